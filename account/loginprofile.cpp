@@ -1,0 +1,6 @@
+#include "account/loginprofile.h"
+
+loginprofile::loginprofile(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The account panel of a logged-in user.
+class loginprofile : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit loginprofile(QWidget *parent = nullptr);
+};

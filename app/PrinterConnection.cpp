@@ -1,0 +1,115 @@
+#include "app/PrinterConnection.h"
+
+#include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
+#include "app/core/ProcessState.h"
+#include "app/core/StaleTemporaryFiles.h"
+#include "controller/interface/RERuzeririzur.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QSettings>
+
+PrinterConnection::PrinterConnection(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<Logtype>("Logtype");
+}
+
+PrinterConnection::~PrinterConnection() = default;
+
+void PrinterConnection::initializePlugin()
+{
+    m_mainWindow = new RedEzuzaru();
+    QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
+    settings.setValue(QStringLiteral("currentVersion"), voz::appVersion());
+    m_mainWindow->commandLineFiles.append(commandLineFiles);
+}
+
+void PrinterConnection::LoadPreview()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->hostPrintFileRequest = false;
+    for (const QString &name : voz::staleTemporaryFileNames())
+        m_mainWindow->DeleteRealonlyFile(dataFolder + name);
+    m_mainWindow->releaseTexturedModels();
+}
+
+void PrinterConnection::wireAndShowWindow()
+{
+    m_mainWindow->connectSettingSignals();
+    m_mainWindow->show();
+    startScheduledDiscovery(3000);
+}
+
+void PrinterConnection::texturedModelDataAvailable()
+{
+    if (!m_mainWindow)
+        return;
+    wireAndShowWindow();
+    m_mainWindow->setWindowTitle(voz::mainWindowTitle());
+    m_mainWindow->renderPreview();
+}
+
+void PrinterConnection::DataIsAvailable()
+{
+    if (!m_mainWindow)
+        return;
+    wireAndShowWindow();
+    m_mainWindow->renderPreview();
+    m_mainWindow->setWindowTitle(voz::mainWindowTitle());
+}
+
+void PrinterConnection::get3WPath(QString ThreeWFilePath)
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->hostPrintFileRequest = true;
+    if (ThreeWFilePath.isEmpty())
+        return;
+    wireAndShowWindow();
+    m_mainWindow->LoadThreeWFile(ThreeWFilePath);
+    m_mainWindow->setWindowTitle(voz::mainWindowTitle());
+}
+
+void PrinterConnection::ShowUI()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->setWindowTitle(voz::mainWindowTitle());
+    m_mainWindow->show();
+}
+
+void PrinterConnection::GetTexturedModelData(QVector<TexturedShapeData *> data)
+{
+    if (m_mainWindow)
+        m_mainWindow->texturedModels = data;
+}
+
+void PrinterConnection::selectCommandLinePrinter()
+{
+    if (m_mainWindow && !printerModelCode.isEmpty())
+        m_mainWindow->selectPrinterByName(QString(printerModelCode));
+}
+
+void PrinterConnection::pluginsInitialized()
+{
+    auto *menu = new QMenu(tr("Print"));
+    emit addMenubarAction(menu->menuAction(), QStringLiteral("menuFile"));
+    auto *action = new QAction(tr("VOZazaro"), this);
+    action->setStatusTip(tr("VOZazaro"));
+    connect(action, &QAction::triggered, this, &PrinterConnection::LoadPreview);
+    menu->addAction(action);
+
+    QDir base(QCoreApplication::applicationDirPath());
+    base.cd(QStringLiteral("./Plugins"));
+    QFile file(base.absolutePath() + QStringLiteral("/Printers_data.json"));
+    if (file.open(QIODevice::ReadOnly))
+        m_printerInformation = QJsonDocument::fromJson(file.readAll()).object();
+    emit NotifyPrinterInformation(m_printerInformation);
+}

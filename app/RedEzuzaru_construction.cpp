@@ -1,0 +1,270 @@
+// Construction and teardown of the main window, in the fixed start-up order.
+
+#include "app/RedEzuzaru.h"
+
+#include "account/loginprofile.h"
+#include "app/core/DataFolderMigration.h"
+#include "app/core/PrinterCatalogue.h"
+#include "app/core/ProcessState.h"
+#include "app/core/AppVersion.h"
+#include "app/overlays/Top.h"
+#include "app/overlays/TransparentMask.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "dialogs/About.h"
+#include "dialogs/FeedBack.h"
+#include "dialogs/MaskDialog.h"
+#include "dialogs/PreviewModeFunction.h"
+#include "dialogs/PrintingModeToolTip.h"
+#include "dialogs/Privacy.h"
+#include "dialogs/SettingDialog.h"
+#include "dialogs/ShortcutKeys.h"
+#include "dialogs/SplpshScreen.h"
+#include "history/RatingDialog.h"
+#include "platform/DataFolder.h"
+#include "preview/GCodeRenderControlTest.h"
+#include "preview/GcodeAdvancedView.h"
+#include "preview/OriginDrawer.h"
+#include "preview/ToolDrawer.h"
+#include "preview/objectInfoPro.h"
+#include "printer/ListenThread.h"
+#include "printer/ListenThread_UDP.h"
+#include "printer/ManagePrinters.h"
+#include "printer/PrinterInfo.h"
+#include "printer/VidIdodUzeziR.h"
+#include "slicing/ProfilesDialog.h"
+#include "tools/frame_object_list.h"
+#include "view/ScreenshotPreview_controller.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStringListModel>
+#include <QSurfaceFormat>
+#include <QTimer>
+
+RedEzuzaru::RedEzuzaru(QWidget *parent)
+    : QWidget(parent)
+{
+    // 1. Members that need no form.
+    toolDrawer = new ToolDrawer(this);
+    gcodeRenderControl = new GCodeRenderControlTest();
+    gcodeAdvancedView = new GcodeAdvancedView();
+    gcodeAdvancedView->hide();
+    previewModeSwitcher = new PreviewModeFunction();
+    previewModeSwitcher->hide();
+    archiverPath = QCoreApplication::applicationDirPath() + QStringLiteral("/7z.exe");
+    database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    memberServicePath = QStringLiteral("/DEZAdiderar/Members/WITHTOKEN/JSON");
+    clientRegisterPath = QStringLiteral("/VURSupport/Support/ClientRegister/JSON");
+    updateCheckPath = QStringLiteral("/api2/CheckForUpdates?");
+    accountNetworkManager = new QNetworkAccessManager(this);
+    updateNetworkManager = new QNetworkAccessManager(this);
+    extraNetworkManager = new QNetworkAccessManager(this);
+    loginProfile = new loginprofile();
+    settingDialog = new SettingDialog();
+    feedBackDialog = new FeedBack();
+    aboutDialog = new About();
+    managePrinters = new ManagePrinters();
+    shortcutKeysDialog = new ShortcutKeys();
+
+    // 2. Splash, painted before the long work starts.
+    splash = new SplpshScreen();
+    splash->show();
+    QCoreApplication::processEvents();
+
+    // 3. Keeps the splash alive whenever events are processed below.
+    splashTimer = new QTimer();
+    connect(splashTimer, &QTimer::timeout, this, &RedEzuzaru::timerSplash);
+    splashTimer->start(0);
+
+    // 4. The form.
+    setupUi(this);
+
+    // 5. Surface format of the 3D view.
+    QSurfaceFormat format;
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::NoProfile);
+    format.setSamples(4);
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setAlphaBufferSize(8);
+    format.setDepthBufferSize(16);
+    format.setStencilBufferSize(0);
+    objectPreview->setFormat(format);
+
+    // 6. Data folder.
+    dataFolder = voz::platform::dataFolderPath();
+    voz::platform::ensurePrivateFolder(dataFolder);
+    tempModelPath = dataFolder + QStringLiteral("/tempSTLpath.VOZuveza.stl");
+
+    // 7. One-time migration of earlier versions' records.
+    {
+        QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
+        if (!settings.value(QStringLiteral("IsDirMoved"), false).toBool())
+            migrateDataFolder();
+    }
+
+    // 8. Invisible holders of the nozzle use.
+    nozzleUseSpin1 = new QSpinBox(this);
+    nozzleUseSpin1->setVisible(false);
+    nozzleUseSpin2 = new QSpinBox(this);
+    nozzleUseSpin2->setVisible(false);
+
+    // 9. Printer state and its listener; the other workers are made per run.
+    printerInfo = new PrinterInfo();
+    listenThread = new ListenThread();
+
+    // 10. Banner timers.
+    bannerTimer = new QTimer();
+    bannerCloseTimer = new QTimer();
+
+    // 12. Overlays.
+    for (Top *&overlay : tipOverlays) {
+        overlay = new Top();
+        overlay->hide();
+    }
+    transparentMask = new TransparentMask();
+    transparentMask->hide();
+
+    // 13. Object list over the 3D view.
+    objectList = new frame_object_list(objectPreview);
+
+    // 14. Print-information panels.
+    for (objectInfoPro *&panel : printInfoPanels)
+        panel = new objectInfoPro(this);
+
+    // 16. Folder of the preview pictures and unrated print records.
+    QDir().mkpath(dataFolder + QStringLiteral("/RatePrinting"));
+
+    // 17. Enable tick, started by its users.
+    enableTickTimer = new QTimer();
+    connect(enableTickTimer, &QTimer::timeout, this, &RedEzuzaru::timerEnableTick);
+
+    // 18.
+    widgetPrinterDetails->setStyleSheet(QStringLiteral("#widgetPrinterDetails{background: rgb(102,175,255,120;)}"));
+    widgetPrinterDetails->raise();
+
+    // 19. - 22. Printer catalogue, first discovery pass, printer list, dashboard.
+    readPrinterCatalogueAndInformLibrary();
+    runFirstDiscoveryPass();
+    printerListWidget = new QListWidget(this);
+    printerListWidget->hide();
+    printerListWidget2 = new QListWidget(this);
+    printerListWidget2->hide();
+    showPrinterList();
+    dashboard = new VidIdodUzeziR(this);
+    dashboard->hide();
+
+    // 23. Preview drawables.
+    originDrawer = new OriginDrawer();
+    originDrawer->setObjectName(QStringLiteral("m_originDrawer"));
+    toolDrawer->setToolPosition(QVector3D(0, 0, 0));
+    toolDrawer->setObjectName(QStringLiteral("m_toolDrawer"));
+
+    // 24. Dialogs that are children of the window, and the print-tab tick.
+    privacyDialog = new Privacy(this);
+    privacyDialog->setModal(true);
+    privacyDialog->setWindowFlags(privacyDialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    privacyDialog->setAttribute(Qt::WA_TranslucentBackground);
+    privacyDialog->hide();
+    printingModeToolTip = new PrintingModeToolTip(this);
+    printingModeToolTip->setWindowFlags(printingModeToolTip->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    printingModeToolTip->setAttribute(Qt::WA_TranslucentBackground);
+    printingModeToolTip->hide();
+    for (MaskDialog **mask : {&maskDialog, &maskDialog2}) {
+        *mask = new MaskDialog(this);
+        (*mask)->setModal(true);
+        (*mask)->setWindowFlags((*mask)->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        (*mask)->setAttribute(Qt::WA_TranslucentBackground);
+        (*mask)->hide();
+    }
+    profilesDialog = new ProfilesDialog(this);
+    profilesDialog->setModal(true);
+    profilesDialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    profilesDialog->setAttribute(Qt::WA_TranslucentBackground);
+    profilesDialog->hide();
+    ratingDialog = new RatingDialog(this);
+    ratingDialog->setModal(true);
+    ratingDialog->setAttribute(Qt::WA_TranslucentBackground);
+    ratingDialog->resize(ratingDialog->width(), height());
+    ratingDialog->hide();
+    tickTimer = new QTimer();
+
+    // 26. Frameless window.
+    setMouseTracking(true);
+    setWindowFlags(windowFlags() | Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint
+                   | Qt::WindowCloseButtonHint);
+    frame->setStyleSheet(QStringLiteral("#frame{border: 2px solid rgb(198,198,198)}"));
+    frame->setMouseTracking(true);
+    lbl_WindowTitle->setMouseTracking(true);
+    setAcceptDrops(true);
+
+    // 27. Developer screenshot camera.
+    screenshotController = new ScreenshotPreview_controller(this);
+    screenshotController->hide();
+
+    // 28. Nozzle temperatures and the material list.
+    loadNozzleTemp(0);
+    materialListModel = new QStringListModel();
+
+    // 29. Title.
+    lbl_WindowTitle->setText(QStringLiteral("VOZazaro"));
+    lbl_WindowIcon->setStyleSheet(
+        QStringLiteral("background-color:rgb(73,73,73);image:url(:/REDEzuzaru/Resource/vozazaro_icon.png)"));
+    lbl_WindowTitle->setText(QStringLiteral("VOZazaro Beta"));
+
+    // 32. The splash needs no more keeping alive.
+    splashTimer->stop();
+
+    // 33. - 34. Floating preview panels become children of the window.
+    previewModeSwitcher->setParent(this);
+    previewModeSwitcher->hide();
+    if (advancedGcodeView) {
+        gcodeAdvancedView->setParent(this);
+        gcodeAdvancedView->hide();
+    }
+}
+
+RedEzuzaru::~RedEzuzaru() = default;
+
+void RedEzuzaru::readPrinterCatalogueAndInformLibrary()
+{
+    printerModels = voz::loadBuiltInPrinterModels();
+    if (!printerModels.isEmpty())
+        initREDezuzarus(printerModels);
+}
+
+// The library's discovery call has no time limit; the GUI thread keeps
+// turning meanwhile so the splash stays painted.
+void RedEzuzaru::runFirstDiscoveryPass()
+{
+    discoveryThread = new ListenThread_UDP();
+    discoveryThread->start(QThread::InheritPriority);
+    while (!discoveryThread->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    discoveryThread->wait();
+}
+
+void RedEzuzaru::timerSplash()
+{
+    if (splash)
+        splash->setWindowModality(Qt::ApplicationModal);
+    QCoreApplication::processEvents();
+}
+
+void RedEzuzaru::timerEnableTick()
+{
+    enableTickTimer->stop();
+}
+
+void RedEzuzaru::releaseTexturedModels()
+{
+    texturedModels.clear();
+    texturedModels.squeeze();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "records/PrinterModelRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace voz {
+
+// Resource path of the printer catalogue built into the program.
+inline QString printerCatalogueResource() { return QStringLiteral(":Printer/Resource/Printers.xml"); }
+
+// Reads every Printer entry of a catalogue document. Fields are taken by the
+// position of the entry's child elements, not by their names. A document that
+// does not parse, or is empty, gives an empty list.
+PrinterModelList readPrinterCatalogue(const QByteArray &xml);
+
+// The entries shown to users: visible ones of type "Consumer", in file order.
+PrinterModelList visibleConsumerModels(const PrinterModelList &all);
+
+// Reads the built-in catalogue and keeps the visible consumer models.
+PrinterModelList loadBuiltInPrinterModels();
+
+} // namespace voz

@@ -1,0 +1,8 @@
+#include "app/core/ProcessState.h"
+
+QString dataFolder;
+PrinterModelRecord currentPrinter;
+int uiLanguage = 0;
+bool dualNozzleMode = false;
+bool smartInfillNozzle1 = false;
+bool smartInfillNozzle2 = false;

@@ -1,0 +1,6 @@
+#include "app/overlays/Top.h"
+
+Top::Top(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "app/overlays/TransparentMask.h"
+
+TransparentMask::TransparentMask(QWidget *parent)
+    : QWidget(parent)
+{
+}

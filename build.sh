@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# One entry point for developers and CI:
+#   ./build.sh run    install what is missing, build, start the program
+#   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh build  install what is missing and build only
+#   ./build.sh bench  build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$PWD
+BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+MODE=${1:-build}
+shift || true
+
+# Debian packages the build, the tests and the program need.
+PACKAGES=(
+  cmake g++ make ccache pkg-config
+  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev
+  libqt5serialport5-dev libqt5opengl5-dev libqt5sql5-sqlite libqt5svg5-dev
+  libglu1-mesa-dev libgl1-mesa-dri
+  librsvg2-bin
+  fonts-crosextra-carlito
+  xvfb xauth iproute2 util-linux
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "build.sh: installing ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+  export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+  cmake --build "$BUILD_DIR" -j"$(nproc)"
+}
+
+# Runs a command inside a private network namespace with only loopback up,
+# so nothing a test or the program does can reach another machine.
+in_private_network() {
+  unshare -n -- bash -c 'ip link set lo up && exec "$@"' bash "$@"
+}
+
+install_missing
+configure_and_build
+
+case "$MODE" in
+  build) ;;
+  run)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "build.sh: no display; starting the program under Xvfb" >&2
+      exec xvfb-run -a -s "-screen 0 1920x1080x24" "$BUILD_DIR/bin/VOZazaro" "$@"
+    fi
+    exec "$BUILD_DIR/bin/VOZazaro" "$@"
+    ;;
+  test)
+    cd "$BUILD_DIR"
+    in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" \
+      ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"
+    ;;
+  bench)
+    for b in "$BUILD_DIR"/bench/*; do
+      [ -x "$b" ] && in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b"
+    done
+    ;;
+  *) echo "usage: $0 run|test|build|bench" >&2; exit 2 ;;
+esac

@@ -1,0 +1,20 @@
+# voz_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [GUI])
+# Builds one QtTest executable and registers it with ctest. Every test runs
+# with its own temporary XDG_DATA_HOME and XDG_CONFIG_HOME, so the data folder
+# and the settings it sees are fresh. Tests without GUI run on the offscreen
+# platform; GUI tests use the X display that build.sh provides with xvfb-run.
+function(voz_add_test)
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_definitions(${T_NAME} PRIVATE VOZ_APP_DIR="${VOZ_APP_DIR}"
+                             VOZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(T_GUI)
+    set(platform "")
+  else()
+    set(platform "offscreen")
+  endif()
+  add_test(NAME ${T_NAME}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/run_isolated.sh "${platform}" $<TARGET_FILE:${T_NAME}>)
+endfunction()

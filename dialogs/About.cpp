@@ -1,0 +1,6 @@
+#include "dialogs/About.h"
+
+About::About(QWidget *parent)
+    : QDialog(parent)
+{
+}

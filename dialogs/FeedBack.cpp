@@ -1,0 +1,6 @@
+#include "dialogs/FeedBack.h"
+
+FeedBack::FeedBack(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dialogs/MaskDialog.h"
+
+MaskDialog::MaskDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}

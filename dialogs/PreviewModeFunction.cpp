@@ -1,0 +1,6 @@
+#include "dialogs/PreviewModeFunction.h"
+
+PreviewModeFunction::PreviewModeFunction(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dialogs/PrintingModeToolTip.h"
+
+PrintingModeToolTip::PrintingModeToolTip(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dialogs/Privacy.h"
+
+Privacy::Privacy(QWidget *parent)
+    : QDialog(parent)
+{
+}

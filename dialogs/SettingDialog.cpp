@@ -1,0 +1,6 @@
+#include "dialogs/SettingDialog.h"
+
+SettingDialog::SettingDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dialogs/ShortcutKeys.h"
+
+ShortcutKeys::ShortcutKeys(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "dialogs/SplpshScreen.h"
+
+SplpshScreen::SplpshScreen(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "history/RatingDialog.h"
+
+RatingDialog::RatingDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "preview/GCodeRenderControlTest.h"
+
+GCodeRenderControlTest::GCodeRenderControlTest(QWidget *parent)
+    : QWidget(parent)
+{
+}

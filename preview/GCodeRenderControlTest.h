@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// Control panel of the toolpath preview.
+class GCodeRenderControlTest : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GCodeRenderControlTest(QWidget *parent = nullptr);
+};

@@ -1,0 +1,6 @@
+#include "preview/GcodeAdvancedView.h"
+
+GcodeAdvancedView::GcodeAdvancedView(QWidget *parent)
+    : QWidget(parent)
+{
+}

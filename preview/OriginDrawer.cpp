@@ -1,0 +1,6 @@
+#include "preview/OriginDrawer.h"
+
+OriginDrawer::OriginDrawer(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "preview/PluginDoubleSliderWidget.h"
+
+PluginDoubleSliderWidget::PluginDoubleSliderWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "preview/PluginSliderWidget.h"
+
+PluginSliderWidget::PluginSliderWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "preview/ToolDrawer.h"
+
+ToolDrawer::ToolDrawer(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "preview/objectInfoPro.h"
+
+objectInfoPro::objectInfoPro(QWidget *parent)
+    : QWidget(parent)
+{
+}

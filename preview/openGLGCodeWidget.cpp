@@ -1,0 +1,6 @@
+#include "preview/openGLGCodeWidget.h"
+
+openGLGCodeWidget::openGLGCodeWidget(QWidget *parent)
+    : QOpenGLWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "printer/ManagePrinters.h"
+
+ManagePrinters::ManagePrinters(QWidget *parent)
+    : QDialog(parent)
+{
+}

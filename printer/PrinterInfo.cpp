@@ -1,0 +1,6 @@
+#include "printer/PrinterInfo.h"
+
+PrinterInfo::PrinterInfo(QObject *parent)
+    : QObject(parent)
+{
+}

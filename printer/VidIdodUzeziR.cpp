@@ -1,0 +1,6 @@
+#include "printer/VidIdodUzeziR.h"
+
+VidIdodUzeziR::VidIdodUzeziR(QWidget *parent)
+    : QWidget(parent)
+{
+}

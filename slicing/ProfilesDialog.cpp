@@ -1,0 +1,6 @@
+#include "slicing/ProfilesDialog.h"
+
+ProfilesDialog::ProfilesDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}

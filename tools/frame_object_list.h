@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The list of the objects on the plate, over the 3D view.
+class frame_object_list : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frame_object_list(QWidget *parent = nullptr);
+};
