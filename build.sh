@@ -19,7 +19,7 @@ PACKAGES=(
   libglu1-mesa-dev libgl1-mesa-dri
   librsvg2-bin
   fonts-crosextra-carlito
-  xvfb xauth iproute2 util-linux
+  xvfb xauth x11-utils iproute2 util-linux
 )
 
 install_missing() {

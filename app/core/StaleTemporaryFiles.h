@@ -5,10 +5,7 @@
 namespace voz {
 
 // Temporary print and model files a previous run may have left in the data
-// folder, removed at start-up.
+// folder, each to be appended to the folder's path; removed at start-up.
 QStringList staleTemporaryFileNames();
-
-// Removes them from `folder`, read-only ones included.
-void removeStaleTemporaryFiles(const QString &folder);
 
 } // namespace voz

@@ -1,0 +1,124 @@
+#include "app/PrinterConnection.h"
+#include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
+#include "app/core/PrinterCatalogue.h"
+#include "app/core/ProcessState.h"
+#include "platform/DataFolder.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+// Start-up as the entry point runs it, on one facade and one main window
+// shared by the test functions (the window is never deleted, as in the
+// program).
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    PrinterConnection facade;
+
+    static void writeReadOnly(const QString &path)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("stale");
+        file.close();
+        QFile::setPermissions(path, QFile::ReadOwner);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        facade.initializePlugin();
+        QVERIFY(facade.mainWindow());
+    }
+
+    void dataFolderIsCreatedAndMigrationMarked()
+    {
+        QCOMPARE(dataFolder, voz::platform::dataFolderPath());
+        QVERIFY(QFileInfo(dataFolder).isDir());
+        QVERIFY(QFileInfo(dataFolder + "/RatePrinting").isDir());
+        QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
+        QVERIFY(settings.value("IsDirMoved").toBool());
+        QCOMPARE(settings.value("currentVersion").toString(), QStringLiteral("2.1.2"));
+    }
+
+    void catalogueIsRead()
+    {
+        RedEzuzaru *window = facade.mainWindow();
+        QCOMPARE(window->printerModels.size(), 8);
+        QCOMPARE(window->printerModels.first().PrinterId, QStringLiteral("24"));
+        QCOMPARE(window->printerModels.last().File3wModelName, QStringLiteral("ts1MW0C000"));
+    }
+
+    void loadPreviewRemovesStaleTemporaryFiles()
+    {
+        const QStringList names = {"/0.3w", "/1.3w", "/tempPLYpath.VOZuveza.ply"};
+        for (const QString &name : names)
+            writeReadOnly(dataFolder + name);
+        facade.LoadPreview();
+        for (const QString &name : names)
+            QVERIFY2(!QFileInfo::exists(dataFolder + name), qPrintable(name));
+        QVERIFY(!facade.mainWindow()->hostPrintFileRequest);
+    }
+
+    void windowIsShownWithItsTitleAndForm()
+    {
+        facade.texturedModelDataAvailable();
+        RedEzuzaru *window = facade.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowTitle(), QStringLiteral("VOZazaro V2.1.2(2V15777)"));
+        QCOMPARE(window->lbl_WindowTitle->text(), QStringLiteral("VOZazaro Beta"));
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(window->minimumSize(), QSize(1150, 725));
+        QCOMPARE(window->panel->currentIndex(), 4);
+        QCOMPARE(window->panel->count(), 7);
+        QCOMPARE(window->showObject->currentIndex(), 0);
+        QCOMPARE(window->Title_Widget->height(), 67);
+        QVERIFY(window->panel->width() >= 330 && window->panel->width() <= 370);
+        QVERIFY(window->splash == nullptr);
+        QVERIFY(!window->splashTimer->isActive());
+    }
+
+    void commandLinePrinterIsSelected()
+    {
+        facade.printerModelCode = QString();
+        facade.selectCommandLinePrinter();
+        QCOMPARE(currentModelCode(), QString());
+        facade.printerModelCode = QStringLiteral("ts1CP0A0");
+        facade.selectCommandLinePrinter();
+        QCOMPARE(currentModelCode(), QStringLiteral("ts1CP0A000"));
+    }
+
+    void pluginInterfaces()
+    {
+        const QStringList ids = {"VOZuveza.BasePluginInterface/1.0", "VOZuveza.MenuInterface/1.0",
+                                 "VOZuveza.LogGeneratorInterface/1.0", "VOZuveza.CrossConnectionInterface/1.0",
+                                 "VOZuveza.PrinterInterface/1.0", "VOZuveza.ModelTransferInterface/1.0"};
+        for (const QString &id : ids)
+            QVERIFY2(facade.qt_metacast(id.toLatin1().constData()) != nullptr, qPrintable(id));
+        QCOMPARE(facade.qt_metacast("BasePluginInterface"),
+                 static_cast<void *>(static_cast<BasePluginInterface *>(&facade)));
+        QCOMPARE(facade.qt_metacast("PrinterConnection"), static_cast<void *>(&facade));
+        QCOMPARE(facade.qt_metacast("NoSuchInterface"), nullptr);
+        QCOMPARE(facade.version(), QStringLiteral("1.0"));
+        QCOMPARE(facade.name(), QStringLiteral("REDEzuzaru"));
+    }
+
+    // Last: the close button leaves the event loop with 1000 and keeps the
+    // window placement.
+    void closeButtonEndsTheEventLoopWith1000()
+    {
+        RedEzuzaru *window = facade.mainWindow();
+        QTimer::singleShot(0, window->btn_WindowClose, &QPushButton::click);
+        QCOMPARE(QCoreApplication::exec(), 1000);
+        QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
+        for (const char *key : {"geometry", "windowState", "Resolution", "screenNumber", "screenCount"})
+            QVERIFY2(settings.contains(key), key);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

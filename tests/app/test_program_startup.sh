@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Starts the program as a user would, under the test's X display and inside
+# the private network namespace build.sh provides:
+#  - its window appears with the exact title;
+#  - a second start exits with 1 at once and shows nothing;
+#  - after a fatal signal crash.dmp exists and the next start succeeds.
+set -euo pipefail
+program=$1
+title='VOZazaro V2.1.2(2V15777)'
+dump="$XDG_DATA_HOME/DIZazivovarIri/VOZazaro/crash.dmp"
+ulimit -c 0
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+window_count() {
+  xwininfo -root -tree 2>/dev/null | grep -cF "\"$title\"" || true
+}
+
+wait_for_window() {
+  for _ in $(seq 1 300); do
+    [ "$(window_count)" -ge 1 ] && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+"$program" & first=$!
+wait_for_window $first || fail "the window did not appear"
+echo "window shown"
+
+start=$(date +%s%N)
+set +e
+timeout 20 "$program"; second=$?
+set -e
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ $second -eq 1 ] || fail "second instance exited with $second, expected 1"
+[ $elapsed_ms -lt 5000 ] || fail "second instance took ${elapsed_ms} ms to give up"
+[ "$(window_count)" -eq 1 ] || fail "the second instance showed a window"
+echo "second instance refused in ${elapsed_ms} ms"
+
+rm -f "$dump"
+kill -SEGV $first
+wait $first 2>/dev/null || true
+[ -s "$dump" ] || fail "no crash dump after SIGSEGV"
+grep -q 'signal: SIGSEGV' "$dump" || fail "crash dump does not name the signal"
+echo "crash dump written"
+
+"$program" & again=$!
+wait_for_window $again || fail "the program did not start again after the crash"
+kill $again; wait $again 2>/dev/null || true
+echo "1 passed, 0 failed"
