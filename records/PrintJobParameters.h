@@ -10,7 +10,8 @@
 //
 // "First" and "Second" fields hold the value of nozzle 1 and nozzle 2 (the
 // first and second comma-separated entries of the header value). Where the
-// file leaves a value out the update stores 999 (-999 for unretract speeds).
+// file leaves a value out the update stores a marker, mostly 999 (-999 for
+// the unretract speeds).
 // Texts written as flags are "Y" or "N".
 struct PrintJobParameters
 {
@@ -60,7 +61,8 @@ struct PrintJobParameters
     double resolution = 0;                      // "resolution"
     QString avoidCrossingPerimeters;            // "avoid_crossing_perimeters" flag
     QString bridgeDetect;                       // "bridge_detect" flag
-    // Speeds: doubled for the printers that run at twice the header's figure.
+    // Speeds: twice the header's figure when the file's printer model code
+    // contains "ts1MW0A0" or "ts1MX0A0".
     int topSolidInfillSpeedFirst = 0;           // "top_solid_infill_speed"
     int solidInfillSpeedFirst = 0;              // "solid_infill_speed"
     int perimeterSpeedFirst = 0;                // "perimeter_speed"
