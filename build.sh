@@ -20,6 +20,7 @@ PACKAGES=(
   librsvg2-bin
   fonts-crosextra-carlito
   xvfb xauth iproute2 util-linux
+  libssl-dev openssl
 )
 
 install_missing() {
