@@ -68,7 +68,9 @@ case "$MODE" in
     ;;
   bench)
     for b in "$BUILD_DIR"/bench/*; do
-      [ -x "$b" ] && in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b"
+      if [ -f "$b" ] && [ -x "$b" ]; then
+        in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b"
+      fi
     done
     ;;
   *) echo "usage: $0 run|test|build|bench" >&2; exit 2 ;;

@@ -3,6 +3,7 @@
 
 #include "CryptoTestFiles.h"
 #include "modelio/crypto/CryptoLibrary.h"
+#include "modelio/crypto/CryptoResultText.h"
 #include "modelio/crypto/ProcessCrypto.h"
 
 #include <QTemporaryDir>
@@ -101,6 +102,16 @@ void TestCryptoBinding::fileRoundTripAndRefusal()
     QVERIFY(QFile::remove(back));
     QCOMPARE(crypto.decryptFile(QFile::encodeName(sealed), QFile::encodeName(back), nullptr),
              int(VUR3W_ERR_AUTHENTICATION));
+    QVERIFY(!QFile::exists(back));
+    QCOMPARE(cryptoResultText(VUR3W_ERR_AUTHENTICATION),
+             QStringLiteral("The print file is damaged or was changed after it was written."));
+
+    // Cut short: named as incomplete.
+    bytes.chop(1);
+    QVERIFY(writeFile(sealed, bytes));
+    const int truncated = crypto.decryptFile(QFile::encodeName(sealed), QFile::encodeName(back), nullptr);
+    QCOMPARE(cryptoResultText(truncated),
+             QStringLiteral("The file is not a print file, or it is incomplete."));
     QVERIFY(!QFile::exists(back));
 }
 
