@@ -1,17 +1,17 @@
 #include "controller/crypto/HexToBytes.h"
 
+#include <cctype>
+#include <cstring>
+
 namespace reruz {
 namespace {
 
+// The value of a hex digit of either case, -1 for any other character.
 int hexDigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    static const char kDigits[] = "0123456789abcdef";
+    const char *found = c ? std::strchr(kDigits, std::tolower(static_cast<unsigned char>(c))) : nullptr;
+    return found ? int(found - kDigits) : -1;
 }
 
 } // namespace

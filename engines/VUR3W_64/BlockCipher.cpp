@@ -1,43 +1,16 @@
 #include "engines/VUR3W_64/BlockCipher.h"
 
+#include "engines/VUR3W_64/AesCipher.h"
 #include "engines/VUR3W_64/VUR3W_64.h"
 
-#include <openssl/evp.h>
-
 #include <climits>
-#include <memory>
+#include <algorithm>
 #include <vector>
 
 namespace vur3w {
 namespace {
 
 constexpr int kBlock = 16;
-
-struct CipherContextFree
-{
-    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
-
-const EVP_CIPHER *cbcFor(int keyLength)
-{
-    switch (keyLength) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default: return nullptr;
-    }
-}
-
-const EVP_CIPHER *ecbFor(int keyLength)
-{
-    switch (keyLength) {
-    case 16: return EVP_aes_128_ecb();
-    case 24: return EVP_aes_192_ecb();
-    case 32: return EVP_aes_256_ecb();
-    default: return nullptr;
-    }
-}
 
 // Runs whole blocks through the cipher with libcrypto's padding switched off;
 // the callers have already laid the padding out in the input.
@@ -77,7 +50,7 @@ int pkcs7PaddedLength(int length)
 int cbcZeroPadEncrypt(const unsigned char *key, int keyLength, const unsigned char *in,
                       unsigned char *out, int length)
 {
-    const EVP_CIPHER *cipher = cbcFor(keyLength);
+    const EVP_CIPHER *cipher = aesCipher(AesMode::Cbc, keyLength);
     if (!cipher || !validArguments(key, in, out, length) || length > INT_MAX - kBlock)
         return VUR3W_ERR_ARGUMENT;
     if (length == 0)
@@ -91,7 +64,7 @@ int cbcZeroPadEncrypt(const unsigned char *key, int keyLength, const unsigned ch
 int cbcDecrypt(const unsigned char *key, int keyLength, const unsigned char *in,
                unsigned char *out, int length)
 {
-    const EVP_CIPHER *cipher = cbcFor(keyLength);
+    const EVP_CIPHER *cipher = aesCipher(AesMode::Cbc, keyLength);
     if (!cipher || !validArguments(key, in, out, length) || length % kBlock != 0)
         return VUR3W_ERR_ARGUMENT;
     if (length == 0)
@@ -102,7 +75,7 @@ int cbcDecrypt(const unsigned char *key, int keyLength, const unsigned char *in,
 int ecbPkcs7Encrypt(const unsigned char *key, int keyLength, const unsigned char *in,
                     unsigned char *out, int length)
 {
-    const EVP_CIPHER *cipher = ecbFor(keyLength);
+    const EVP_CIPHER *cipher = aesCipher(AesMode::Ecb, keyLength);
     if (!cipher || !validArguments(key, in, out, length) || length > INT_MAX - kBlock)
         return VUR3W_ERR_ARGUMENT;
     const int total = pkcs7PaddedLength(length);
@@ -114,7 +87,7 @@ int ecbPkcs7Encrypt(const unsigned char *key, int keyLength, const unsigned char
 int ecbPkcs7Decrypt(const unsigned char *key, int keyLength, const unsigned char *in,
                     unsigned char *out, int length)
 {
-    const EVP_CIPHER *cipher = ecbFor(keyLength);
+    const EVP_CIPHER *cipher = aesCipher(AesMode::Ecb, keyLength);
     if (!cipher || !validArguments(key, in, out, length) || length <= 0 || length % kBlock != 0)
         return VUR3W_ERR_ARGUMENT;
     // Check the padding in a private copy so that a bad one writes nothing.

@@ -1,9 +1,9 @@
 #include "engines/VUR3W_64/PrintFileContainer.h"
 
+#include "engines/VUR3W_64/AesCipher.h"
 #include "engines/VUR3W_64/VUR3W_64.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <fcntl.h>
@@ -12,8 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 namespace vur3w {
@@ -29,22 +29,6 @@ constexpr uint64_t kMaxPlainLength = (uint64_t(1) << 36) - 32;
 constexpr unsigned char kFileKey[32] = {
     0x5c, 0x1e, 0x93, 0x27, 0xa8, 0x4d, 0xf0, 0x62, 0x0b, 0xd7, 0x39, 0x84, 0xc6, 0x15, 0x7e, 0xaa,
     0x31, 0x9f, 0x48, 0xe2, 0x6d, 0x03, 0xb5, 0x7c, 0xe9, 0x52, 0x1a, 0xcf, 0x86, 0x24, 0x6b, 0xd0};
-
-struct CipherContextFree
-{
-    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
-
-const EVP_CIPHER *gcmFor(int keyLength)
-{
-    switch (keyLength) {
-    case 16: return EVP_aes_128_gcm();
-    case 24: return EVP_aes_192_gcm();
-    case 32: return EVP_aes_256_gcm();
-    default: return nullptr;
-    }
-}
 
 void putLe(unsigned char *p, uint64_t value, int size)
 {
@@ -76,10 +60,13 @@ private:
     int m_fd;
 };
 
-bool readFully(int fd, unsigned char *data, size_t size)
+// Moves size bytes with read or write, resuming after signals; false on an
+// error or a premature end of file.
+template <typename Io, typename Byte>
+bool transferFully(Io io, int fd, Byte *data, size_t size)
 {
     while (size > 0) {
-        const ssize_t n = ::read(fd, data, size);
+        const ssize_t n = io(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -90,18 +77,14 @@ bool readFully(int fd, unsigned char *data, size_t size)
     return true;
 }
 
+bool readFully(int fd, unsigned char *data, size_t size)
+{
+    return transferFully(::read, fd, data, size);
+}
+
 bool writeFully(int fd, const unsigned char *data, size_t size)
 {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
+    return transferFully(::write, fd, data, size);
 }
 
 // A private work file beside the target, renamed over it by publish() and
@@ -145,7 +128,19 @@ private:
 
 bool validKey(FileKey key)
 {
-    return key.bytes && gcmFor(key.length);
+    return key.bytes && aesCipher(AesMode::Gcm, key.length);
+}
+
+// Sets AES-GCM up for one container: its key, the IV from its header, and the
+// whole header as additional authenticated data.
+bool startGcm(EVP_CIPHER_CTX *ctx, bool encrypt, FileKey key, const unsigned char *header)
+{
+    int n = 0;
+    const int enc = encrypt ? 1 : 0;
+    return EVP_CipherInit_ex(ctx, aesCipher(AesMode::Gcm, key.length), nullptr, nullptr, nullptr, enc) == 1
+           && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kIvSize, nullptr) == 1
+           && EVP_CipherInit_ex(ctx, nullptr, nullptr, key.bytes, header + 20, enc) == 1
+           && EVP_CipherUpdate(ctx, nullptr, &n, header, kContainerHeaderSize) == 1;
 }
 
 // Opens a source and checks that it is laid out as a container; fills the
@@ -203,12 +198,9 @@ int encryptFile(const char *sourcePath, const char *targetPath, uint32_t mode, F
         return VUR3W_ERR_CIPHER;
 
     CipherContext ctx(EVP_CIPHER_CTX_new());
-    int n = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), gcmFor(key.length), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kIvSize, nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.bytes, header + 20) != 1
-        || EVP_EncryptUpdate(ctx.get(), nullptr, &n, header, kContainerHeaderSize) != 1)
+    if (!ctx || !startGcm(ctx.get(), true, key, header))
         return VUR3W_ERR_CIPHER;
+    int n = 0;
 
     WorkFile work(targetPath);
     if (!work.valid() || !writeFully(work.fd(), header, sizeof header))
@@ -247,13 +239,9 @@ int decryptToSink(const char *sourcePath, FileKey key,
         return opened;
 
     CipherContext ctx(EVP_CIPHER_CTX_new());
-    int n = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), gcmFor(key.length), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kIvSize, nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.bytes, header + 20) != 1
-        || EVP_DecryptUpdate(ctx.get(), nullptr, &n, header, kContainerHeaderSize) != 1)
+    if (!ctx || !startGcm(ctx.get(), false, key, header))
         return VUR3W_ERR_CIPHER;
-
+    int n = 0;
     std::vector<unsigned char> in(kChunk), out(kChunk);
     int result = VUR3W_OK;
     for (uint64_t left = plainLength; left > 0 && result == VUR3W_OK;) {
@@ -281,15 +269,6 @@ int decryptFile(const char *sourcePath, const char *targetPath, FileKey key)
 {
     if (!sourcePath || !targetPath || !*targetPath || !validKey(key))
         return VUR3W_ERR_ARGUMENT;
-    {
-        // Refuse a foreign file before a work file is even made.
-        Fd probe;
-        unsigned char header[kContainerHeaderSize];
-        uint64_t plainLength = 0;
-        const int opened = openContainer(sourcePath, probe, header, plainLength);
-        if (opened != VUR3W_OK)
-            return opened;
-    }
     WorkFile work(targetPath);
     if (!work.valid())
         return VUR3W_ERR_TARGET;
