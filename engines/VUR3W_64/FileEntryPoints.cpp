@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <mutex>
 #include <string>
 
 namespace {
@@ -50,9 +49,6 @@ vur3w::FileKey callerKey(const char *key, int keyLength)
 {
     return {reinterpret_cast<const unsigned char *>(key), keyLength};
 }
-
-std::mutex temporaryFolderLock;
-std::string temporaryFolder;
 
 } // namespace
 
@@ -99,10 +95,9 @@ int QRTRetrieveGcodeHeader(const char *sourcePath, char *output, int capacity)
 int FindStdTempPath(const char *folder)
 {
     struct stat info {};
+    // Nothing is kept: work files go beside their targets (see the header).
     if (!folder || ::stat(folder, &info) != 0 || !S_ISDIR(info.st_mode))
         return VUR3W_ERR_ARGUMENT;
-    std::lock_guard<std::mutex> lock(temporaryFolderLock);
-    temporaryFolder = folder;
     return VUR3W_OK;
 }
 

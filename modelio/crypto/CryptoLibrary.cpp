@@ -90,7 +90,7 @@ int CryptoLibrary::encryptFile(const char *sourcePath, const char *targetPath,
 }
 
 int CryptoLibrary::decryptFile(const char *sourcePath, const char *targetPath,
-                               char *workBuffer) const
+                               void *workBuffer) const
 {
     if (!QRTDecryptWithFile)
         return MissingEntryPoint;
@@ -99,5 +99,5 @@ int CryptoLibrary::decryptFile(const char *sourcePath, const char *targetPath,
         ownBuffer.assign(VUR3W_SCRATCH_BUFFER_SIZE, 0);
         workBuffer = ownBuffer.data();
     }
-    return QRTDecryptWithFile(sourcePath, targetPath, workBuffer);
+    return QRTDecryptWithFile(sourcePath, targetPath, static_cast<char *>(workBuffer));
 }

@@ -46,7 +46,7 @@ public:
     int encryptFile(const char *sourcePath, const char *targetPath, unsigned int mode) const;
     // QRTDecryptWithFile: 0 once the target holds the authenticated plain
     // text; a failure leaves the target as it was. workBuffer may be null.
-    int decryptFile(const char *sourcePath, const char *targetPath, char *workBuffer) const;
+    int decryptFile(const char *sourcePath, const char *targetPath, void *workBuffer) const;
 
     static int ecbPkcs7OutputSize(int length) { return (length / 16 + 1) * 16; }
     // The library file this binding loads from the application folder.

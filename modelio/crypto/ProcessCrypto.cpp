@@ -36,7 +36,7 @@ int cryptoEncryptFile(const char *sourcePath, const char *targetPath, unsigned i
     return processCryptoLibrary().encryptFile(sourcePath, targetPath, mode);
 }
 
-int cryptoDecryptFile(const char *sourcePath, const char *targetPath, char *workBuffer)
+int cryptoDecryptFile(const char *sourcePath, const char *targetPath, void *workBuffer)
 {
     return processCryptoLibrary().decryptFile(sourcePath, targetPath, workBuffer);
 }

@@ -18,4 +18,4 @@ int cryptoAesEncryptEcbPkcs7(const char *key, int keyLength, const char *input, 
                              int length, int outputCapacity);
 int cryptoEncryptFile(const char *sourcePath, const char *targetPath, unsigned int mode);
 // workBuffer may be null. 0 only when the target holds the decrypted file.
-int cryptoDecryptFile(const char *sourcePath, const char *targetPath, char *workBuffer);
+int cryptoDecryptFile(const char *sourcePath, const char *targetPath, void *workBuffer);
