@@ -20,6 +20,8 @@ PACKAGES=(
   librsvg2-bin
   fonts-crosextra-carlito
   xvfb xauth x11-utils iproute2 util-linux
+  xvfb xauth iproute2 util-linux
+  libssl-dev openssl
 )
 
 install_missing() {
@@ -67,7 +69,9 @@ case "$MODE" in
     ;;
   bench)
     for b in "$BUILD_DIR"/bench/*; do
-      [ -x "$b" ] && in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b"
+      if [ -f "$b" ] && [ -x "$b" ]; then
+        in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b"
+      fi
     done
     ;;
   *) echo "usage: $0 run|test|build|bench" >&2; exit 2 ;;
