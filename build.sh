@@ -20,7 +20,6 @@ PACKAGES=(
   librsvg2-bin
   fonts-crosextra-carlito
   xvfb xauth x11-utils iproute2 util-linux
-  xvfb xauth iproute2 util-linux
   libssl-dev openssl
 )
 
