@@ -36,6 +36,16 @@ QString shownText(const QWidget *widget)
     return widget->property("text").toString();
 }
 
+// The form's translucent colours are written rgb(r,g,b,a); Qt reads them and
+// warns each time a sheet is parsed, which would drown the test's own output.
+QtMessageHandler defaultHandler = nullptr;
+void quietColourNotation(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QCssParser::parseColorValue")))
+        return;
+    defaultHandler(type, context, message);
+}
+
 } // namespace
 
 class TestMainWindowOuterForm : public QObject
@@ -55,12 +65,25 @@ private slots:
     void englishTexts();
     void screenshots_data();
     void screenshots();
+
+private:
+    QWidget englishHost;
+    Ui::RedEzuzaru englishForm;
 };
 
 void TestMainWindowOuterForm::initTestCase()
 {
+    defaultHandler = qInstallMessageHandler(quietColourNotation);
     RedEzuzaru &window = sharedMainWindow();
     QCOMPARE(window.size(), QSize(1150, 725));
+
+    // A bare form, translated to English after it has been built.
+    englishForm.setupUi(&englishHost);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/translations/VOZazaro_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    englishForm.retranslateUi(&englishHost);
+    QCoreApplication::removeTranslator(&english);
 }
 
 void TestMainWindowOuterForm::widgetsAfterConstruction_data()
@@ -255,15 +278,7 @@ void TestMainWindowOuterForm::englishTexts()
     QFETCH(QString, widget);
     QFETCH(QByteArray, property);
     QFETCH(QString, shown);
-    QWidget host;
-    Ui::RedEzuzaru form;
-    form.setupUi(&host);
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/translations/VOZazaro_en.qm")));
-    QCoreApplication::installTranslator(&english);
-    form.retranslateUi(&host);
-    QCoreApplication::removeTranslator(&english);
-    QWidget *target = host.findChild<QWidget *>(widget);
+    QWidget *target = englishHost.findChild<QWidget *>(widget);
     QVERIFY(target);
     if (property == "tab0")
         QCOMPARE(static_cast<QTabWidget *>(target)->tabText(0), shown);
