@@ -18,6 +18,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <initializer_list>
+
 class About;
 class FeedBack;
 class GCodeRenderControlTest;
@@ -198,4 +200,6 @@ private:
     void runFirstDiscoveryPass();
     void saveWindowPlacement();
     void stopWorkersAndRelease();
+    // Hides form widgets that start hidden; the form builds every widget visible.
+    static void hideStartupWidgets(std::initializer_list<QWidget *> widgets);
 };

@@ -36,9 +36,12 @@
 #include "tools/frame_object_list.h"
 #include "view/ScreenshotPreview_controller.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIntValidator>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QSettings>
@@ -111,11 +114,28 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
             migrateDataFolder();
     }
 
-    // 8. Invisible holders of the nozzle use.
+    // 8. Start-up state of the form, then the invisible holders of the nozzle use.
+    hideStartupWidgets({lbl_NewVersion_2, btn_materialProfile1Edit, chk_reduce});
     nozzleUseSpin1 = new QSpinBox(this);
     nozzleUseSpin1->setVisible(false);
     nozzleUseSpin2 = new QSpinBox(this);
     nozzleUseSpin2->setVisible(false);
+    hideStartupWidgets({btn_release, btn_CancelSlice, btn_CancelPrint, btn_CancelSlice_2, btn_show, btn_show_2,
+                        cbb_Language});
+    btn_CloneFile_2->setEnabled(false);
+    hideStartupWidgets({lbl_ScaleX, lbl_ScaleY, lbl_ScaleZ, lbl_NozzleSetting_2, lbl_NozzleSettingName_2,
+                        widget_switch_mode, widgetSwitchMode, lbl_Telephone, lbl_Telephone_Value, lbl_Website,
+                        lbl_Website_Value, btn_materialSetting_sync1, btn_materialSetting_sync2, widget_switchMode});
+    // The progress sliders only display progress.
+    Slider_progressbar->setEnabled(false);
+    Slider_progressbar_Print->setEnabled(false);
+    widget_Weak->hide();
+    lne_ScalePercentage->setValidator(new QIntValidator(1, 1000, lne_ScalePercentage));
+    for (QAbstractScrollArea *area : {static_cast<QAbstractScrollArea *>(treeWidget),
+                                      static_cast<QAbstractScrollArea *>(treeWidget2),
+                                      static_cast<QAbstractScrollArea *>(scrollArea_Dashboard),
+                                      static_cast<QAbstractScrollArea *>(BeforePrint_ScrollArea)})
+        area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 
     // 9. Printer state and its listener; the other workers are made per run.
     printerInfo = new PrinterInfo();
@@ -125,6 +145,17 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     bannerTimer = new QTimer();
     bannerCloseTimer = new QTimer();
 
+    // 11. Widgets whose input the window inspects first (the filter itself is
+    // the window's eventFilter).
+    for (QObject *watched : std::initializer_list<QObject *>{cbb_SelectPrinter, cbb_SelectPrinter_BeforPrint,
+                                                             cbb_profiles, btn_ScaleUp, btn_ScaleDown,
+                                                             lbl_CostRemaining})
+        watched->installEventFilter(this);
+    btn_smartlanding->hide();
+    stackedWidget_ToolBar->setCurrentIndex(0);
+    hideStartupWidgets({btn_strength_analysis, btn_lampShade, btn_decomposition, cb_ShowWeakPart,
+                        btn_PleaseSelectPrinter});
+
     // 12. Overlays.
     for (Top *&overlay : tipOverlays) {
         overlay = new Top();
@@ -132,13 +163,27 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     }
     transparentMask = new TransparentMask();
     transparentMask->hide();
+    hideStartupWidgets({btn_SmartBannerClose, btn_SmartBannerClose_2, btn_Reset});
+    // Log-in opens only when start-up has completed.
+    btn_UserLogin->setEnabled(false);
+    btn_UserLogin_2->setEnabled(false);
+    hideStartupWidgets({btn_SwitchUnit, btn_SwitchUnit_2});
+    btn_scaleOK->setEnabled(false);
+    btn_ManagePrinters->hide();
+    for (QWidget *profileButton : {btn_materialProfile1Minus, btn_materialProfile1Save, btn_materialProfile2Minus,
+                                   btn_materialProfile2Save})
+        profileButton->setEnabled(false);
 
     // 13. Object list over the 3D view.
     objectList = new frame_object_list(objectPreview);
+    objectList->resize(objectList->width(), widgetPrinterDetails->height());
 
     // 14. Print-information panels.
     for (objectInfoPro *&panel : printInfoPanels)
         panel = new objectInfoPro(this);
+
+    // 15.
+    hideStartupWidgets({btn_UserLoginMac, btn_UserLoginMac_2, btn_UserLoginMacGL, btn_UserLoginMacGL_2});
 
     // 16. Folder of the preview pictures and unrated print records.
     QDir().mkpath(dataFolder + QStringLiteral("/RatePrinting"));
@@ -168,7 +213,16 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     toolDrawer->setToolPosition(QVector3D(0, 0, 0));
     toolDrawer->setObjectName(QStringLiteral("m_toolDrawer"));
 
-    // 24. Dialogs that are children of the window, and the print-tab tick.
+    // 24. Floating panels, then the dialogs that are children of the window,
+    // and the print-tab tick.
+    hideStartupWidgets({widget_AdvancedGcodeView_STL, widget_AdvancedGcodeView_GL});
+    btn_Hotkeys->show();
+    btn_Hotkeys_2->show();
+    hideStartupWidgets({widget_PreviewAllMode_STL, widget_PreviewAllMode_GL});
+    stackedWidget_Properties->setAutoFillBackground(true);
+    stackedWidget_Properties->hide();
+    widget_OpenRecently->setAutoFillBackground(true);
+    widget_OpenRecently_GcodeV->setAutoFillBackground(true);
     privacyDialog = new Privacy(this);
     privacyDialog->setModal(true);
     privacyDialog->setWindowFlags(privacyDialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -194,7 +248,10 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     ratingDialog->setModal(true);
     ratingDialog->setAttribute(Qt::WA_TranslucentBackground);
     ratingDialog->resize(ratingDialog->width(), height());
+    widget_switchMode->resize(56, 56);
     ratingDialog->hide();
+    hideStartupWidgets({lbl_NoticeEstimated_K, lbl_Notice_CurrentInk_C, lbl_Notice_CurrentInk_M,
+                        lbl_Notice_CurrentInk_Y, lbl_Notice_CurrentInk_K});
     tickTimer = new QTimer();
 
     // 26. Frameless window.
@@ -204,21 +261,34 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     frame->setStyleSheet(QStringLiteral("#frame{border: 2px solid rgb(198,198,198)}"));
     frame->setMouseTracking(true);
     lbl_WindowTitle->setMouseTracking(true);
+    for (QObject *watched : std::initializer_list<QObject *>{lbl_WindowTitle, page_Main, widget_ToolBar,
+                                                             btn_modeSwitch, btn_mode1, btn_mode2, btn_mode3,
+                                                             btn_mode4, btn_mode5})
+        watched->installEventFilter(this);
     setAcceptDrops(true);
 
     // 27. Developer screenshot camera.
     screenshotController = new ScreenshotPreview_controller(this);
     screenshotController->hide();
+    hideStartupWidgets({btn_PreviewTest, pushButton_GCodeControler});
 
     // 28. Nozzle temperatures and the material list.
     loadNozzleTemp(0);
     materialListModel = new QStringListModel();
+    btn_Ironing->hide();
 
     // 29. Title.
     lbl_WindowTitle->setText(QStringLiteral("VOZazaro"));
     lbl_WindowIcon->setStyleSheet(
         QStringLiteral("background-color:rgb(73,73,73);image:url(:/REDEzuzaru/Resource/vozazaro_icon.png)"));
+    cbb_VerSwitch->setCurrentIndex(0);
     lbl_WindowTitle->setText(QStringLiteral("VOZazaro Beta"));
+
+    // 30. - 31. The preview's recent-file panel opens on demand; the test
+    // widgets stay only on machines that carry the test marker file.
+    widget_OpenRecently_GcodeV->hide();
+    if (!QFile::exists(dataFolder + QStringLiteral("/wwoqbhpxy.zn")))
+        hideStartupWidgets({SWTest_Decrypt, SWTest_Encrypt, cbb_VerSwitch, pushButton_3, pushButton_4});
 
     // 32. The splash needs no more keeping alive.
     splashTimer->stop();
@@ -233,6 +303,12 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
 }
 
 RedEzuzaru::~RedEzuzaru() = default;
+
+void RedEzuzaru::hideStartupWidgets(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *widget : widgets)
+        widget->hide();
+}
 
 void RedEzuzaru::readPrinterCatalogueAndInformLibrary()
 {
