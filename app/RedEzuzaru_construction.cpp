@@ -135,9 +135,9 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // 13. Object list over the 3D view.
     objectList = new frame_object_list(objectPreview);
 
-    // 14. Print-information panels.
-    for (objectInfoPro *&panel : printInfoPanels)
-        panel = new objectInfoPro(this);
+    // 14. Print-information panels in their pages, and the other set-up of
+    //     the information and parameter pages.
+    setUpInformationPages();
 
     // 16. Folder of the preview pictures and unrated print records.
     QDir().mkpath(dataFolder + QStringLiteral("/RatePrinting"));
@@ -211,7 +211,6 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
 
     // 28. Nozzle temperatures and the material list.
     loadNozzleTemp(0);
-    materialListModel = new QStringListModel();
 
     // 29. Title.
     lbl_WindowTitle->setText(QStringLiteral("VOZazaro"));
