@@ -191,6 +191,9 @@ void TestParameterPages::screenshots()
     bar->setValue(bar->minimum());
     save(QStringLiteral("parameters_top.png"));
     QVERIFY(bar->maximum() > 0);
+    // The cleaning walls, with their grey unit pictures and nozzle markers nearby.
+    shown.ui.scrollArea_slicerSetting->ensureWidgetVisible(shown.ui.lne_wallPositionX_1, 0, 300);
+    save(QStringLiteral("parameters_middle.png"));
     bar->setValue(bar->maximum());
     save(QStringLiteral("parameters_bottom.png"));
 
