@@ -55,6 +55,17 @@ void TestParameterPages::inputStartsAsDesigned()
     QVERIFY2(widget, expected.name);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QString::fromLatin1(expected.className));
     QCOMPARE(widget->isEnabled(), expected.enabled);
+    if (expected.toolTip)
+        QCOMPARE(widget->toolTip(), QString::fromUtf8(expected.toolTip));
+    // The unit is drawn by the style as a picture, never as a suffix.
+    const QString sheet = widget->styleSheet();
+    if (*expected.unitPicture) {
+        const QString picture = QStringLiteral("url(:/REDEzuzaru/Resource/%1.png)").arg(QLatin1String(expected.unitPicture));
+        QVERIFY2(sheet.contains(picture), qPrintable(sheet));
+        QVERIFY(QFile::exists(QStringLiteral(":/REDEzuzaru/Resource/%1.png").arg(QLatin1String(expected.unitPicture))));
+    } else {
+        QVERIFY(!sheet.contains(QLatin1String("SpinBox_")));
+    }
 
     if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
         QCOMPARE(spin->minimum(), int(expected.minimum));
