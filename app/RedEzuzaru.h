@@ -89,7 +89,7 @@ public:
     // --- slicing (slicing/) ----------------------------------------------
     void loadNozzleTemp(int tableType);
 
-    // --- form (app/, preview/) ----------------------------------------------
+    // --- form (app/, preview/) -----------------------------------------
     // Translates the form again for a newly installed language; every combo
     // box keeps its current index.
     void retranslateKeepingSelections();
