@@ -94,6 +94,14 @@ public:
     // --- slicing (slicing/) ----------------------------------------------
     void loadNozzleTemp(int tableType);
 
+    // --- form (app/, preview/) -----------------------------------------
+    // Translates the form again for a newly installed language; every combo
+    // box keeps its current index.
+    void retranslateKeepingSelections();
+    // Scroll bars, print-information panels and material model of the
+    // information and slicing-parameter pages.
+    void setUpInformationPages();
+
     // --- window frame and close (app/) -----------------------------------
     // Ends the program the way the close button does: placement saved, exit 1000.
     void closeProgram();

@@ -178,9 +178,9 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     objectList = new frame_object_list(objectPreview);
     objectList->resize(objectList->width(), widgetPrinterDetails->height());
 
-    // 14. Print-information panels.
-    for (objectInfoPro *&panel : printInfoPanels)
-        panel = new objectInfoPro(this);
+    // 14. Print-information panels in their pages, and the other set-up of
+    //     the information and parameter pages.
+    setUpInformationPages();
 
     // 15.
     hideStartupWidgets({btn_UserLoginMac, btn_UserLoginMac_2, btn_UserLoginMacGL, btn_UserLoginMacGL_2});
@@ -274,7 +274,6 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
 
     // 28. Nozzle temperatures and the material list.
     loadNozzleTemp(0);
-    materialListModel = new QStringListModel();
     btn_Ironing->hide();
 
     // 29. Title.
