@@ -1,6 +1,7 @@
 #include "STLfile.h"
 
 #include "AmfFileCheck.h"
+#include "LargeBuffers.h"
 #include "RODIzezIzavozirIzivo.h"
 #include "scene/GeometryFunctions.h"
 
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 
 namespace {
 
@@ -162,26 +166,44 @@ void STLfile::finishLoad(bool centre)
 
 void STLfile::fillVertexLists()
 {
-    m_vertices.reserve(m_vertices.size() + m_facets.facets.size() * 3);
-    m_normals.reserve(m_normals.size() + m_facets.facets.size() * 3);
+    reserveLarge(m_vertices, m_vertices.size() + m_facets.facets.size() * 3);
+    reserveLarge(m_normals, m_normals.size() + m_facets.facets.size() * 3);
     for (const Facet *f : m_facets.facets) {
-        m_normals.insert(m_normals.end(), 3, f->normal);
+        m_normals.push_back(f->normal);
+        m_normals.push_back(f->normal);
+        m_normals.push_back(f->normal);
         m_vertices.push_back(f->corner1);
         m_vertices.push_back(f->corner2);
         m_vertices.push_back(f->corner3);
     }
 }
 
+static_assert(std::is_trivially_destructible<Facet>::value, "facet blocks are freed without destructors");
+
+void STLfile::FreeBlock::operator()(Facet *p) const
+{
+    std::free(p);
+}
+
+// Blocks are raw storage: each facet is constructed when it is added, so a
+// block's pages are written once.
+void STLfile::startFacetBlock(std::size_t capacity)
+{
+    capacity = capacity ? capacity : 1;
+    auto *raw = static_cast<Facet *>(std::malloc(capacity * sizeof(Facet)));
+    if (!raw)
+        throw std::bad_alloc();
+    adviseHugePages(raw, capacity * sizeof(Facet));
+    m_facetBlocks.emplace_back(raw);
+    m_blockSize = capacity;
+    m_blockUsed = 0;
+}
+
 Facet *STLfile::newFacet(const QVector3D &a, const QVector3D &b, const QVector3D &c, const QVector3D &n)
 {
-    if (m_blockUsed == m_blockSize) {
-        m_blockSize = 4096;
-        m_facetBlocks.emplace_back(new Facet[m_blockSize]);
-        m_blockUsed = 0;
-    }
-    Facet *f = &m_facetBlocks.back()[m_blockUsed++];
-    *f = Facet(a, b, c, n);
-    return f;
+    if (m_blockUsed == m_blockSize)
+        startFacetBlock(4096);
+    return new (m_facetBlocks.back().get() + m_blockUsed++) Facet(a, b, c, n);
 }
 
 void STLfile::parseThreeFloats(const QByteArray &line, int keywordLength, QVector3D &out)
@@ -232,16 +254,15 @@ void STLfile::dataFromFileBinarySTL(const QString &path)
     const qint64 size = file.size();
     if (size < BinaryHeaderSize)
         return;
-    // Mapping avoids a second copy of a large file; a plain read serves
-    // devices that cannot be mapped.
-    QByteArray copy;
-    const uchar *data = file.map(0, size);
-    if (!data) {
-        copy = file.readAll();
-        if (copy.size() != size)
-            return;
-        data = reinterpret_cast<const uchar *>(copy.constData());
-    }
+    // One read into a buffer that gets huge pages: cheaper than faulting in a
+    // mapping page by page.
+    std::unique_ptr<uchar, void (*)(void *)> buffer(static_cast<uchar *>(std::malloc(std::size_t(size))), std::free);
+    if (!buffer)
+        return;
+    adviseHugePages(buffer.get(), std::size_t(size));
+    if (file.read(reinterpret_cast<char *>(buffer.get()), size) != size)
+        return;
+    const uchar *data = buffer.get();
     m_suiteFile = QByteArray::fromRawData(reinterpret_cast<const char *>(data), 80).contains("VOZUveza");
     // Only the facets the file really holds are read: a count beyond the
     // file's size never leads past the end of the data.
@@ -249,10 +270,8 @@ void STLfile::dataFromFileBinarySTL(const QString &path)
     const quint64 present = quint64(size - BinaryHeaderSize) / BinaryFacetSize;
     const quint64 n = qMin(declared, present);
 
-    m_facetBlocks.emplace_back(new Facet[n ? n : 1]);
-    m_blockSize = n ? n : 1;
-    m_blockUsed = 0;
-    m_facets.facets.reserve(m_facets.facets.size() + n);
+    startFacetBlock(std::size_t(n));
+    reserveLarge(m_facets.facets, m_facets.facets.size() + n);
     for (quint64 i = 0; i < n; ++i) {
         const uchar *f = data + BinaryHeaderSize + BinaryFacetSize * i;
         float v[12];

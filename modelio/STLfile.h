@@ -124,6 +124,7 @@ private:
     void finishLoad(bool centre);
     void fillVertexLists();
     Facet *newFacet(const QVector3D &a, const QVector3D &b, const QVector3D &c, const QVector3D &n);
+    void startFacetBlock(std::size_t capacity);
     void deleteFacets();
     void deleteObjectRecords();
 
@@ -143,7 +144,11 @@ private:
     // Facet storage: the STL loaders allocate in blocks (one allocation per
     // block instead of per facet); facets handed over one by one (PLY) are
     // kept singly. Both are released with the list.
-    std::vector<std::unique_ptr<Facet[]>> m_facetBlocks;
+    struct FreeBlock
+    {
+        void operator()(Facet *p) const;
+    };
+    std::vector<std::unique_ptr<Facet, FreeBlock>> m_facetBlocks;
     std::size_t m_blockUsed = 0;
     std::size_t m_blockSize = 0;
     std::vector<std::unique_ptr<Facet>> m_adoptedFacets;
