@@ -4,6 +4,7 @@
 #   ./build.sh test   install what is missing, build, run every test
 #   ./build.sh build  install what is missing and build only
 #   ./build.sh bench  build and run the benchmarks
+#   ./build.sh fuzz   build the fuzz targets with clang and run each for 60 s
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
@@ -20,6 +21,7 @@ PACKAGES=(
   librsvg2-bin
   fonts-crosextra-carlito
   xvfb xauth iproute2 util-linux
+  clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -70,5 +72,8 @@ case "$MODE" in
       [ -x "$b" ] && in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b"
     done
     ;;
-  *) echo "usage: $0 run|test|build|bench" >&2; exit 2 ;;
+  fuzz)
+    in_private_network "$ROOT/fuzz/run_fuzz.sh"
+    ;;
+  *) echo "usage: $0 run|test|build|bench|fuzz" >&2; exit 2 ;;
 esac
