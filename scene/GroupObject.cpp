@@ -269,30 +269,41 @@ void GroupObject::rotateZ(float d)
             s->rotateZ(d);
 }
 
+// A temporary group moves each member by the group's change on that axis.
+void GroupObject::moveMembersTo(int axis, float v)
+{
+    if (!isTemporaryGroup())
+        return;
+    for (Shape *s : m_members) {
+        const float target = v - m_position[axis] + s->position()[axis];
+        if (axis == 0)
+            s->setPositionX(target);
+        else if (axis == 1)
+            s->setPositionY(target);
+        else
+            s->setPositionZ(target);
+    }
+}
+
 void GroupObject::setPositionX(float v)
 {
-    if (isTemporaryGroup())
-        for (Shape *s : m_members)
-            s->setPositionX(v - m_position.x() + s->position().x());
+    moveMembersTo(0, v);
     Shape::setPositionX(v);
 }
 
 void GroupObject::setPositionY(float v)
 {
-    if (isTemporaryGroup())
-        for (Shape *s : m_members)
-            s->setPositionY(v - m_position.y() + s->position().y());
+    moveMembersTo(1, v);
     Shape::setPositionY(v);
 }
 
 void GroupObject::setPositionZ(float v)
 {
-    if (isTemporaryGroup())
-        for (Shape *s : m_members)
-            s->setPositionZ(v - m_position.z() + s->position().z());
+    moveMembersTo(2, v);
     Shape::setPositionZ(v);
 }
 
+// A temporary group gives every member the same size on that axis.
 void GroupObject::setSizeX(float v)
 {
     if (!isTemporaryGroup())

@@ -62,6 +62,7 @@ private:
     // shared its members would delete them twice; clone() replaces them.
     GroupObject(const GroupObject &other);
     void dissolveMembers();
+    void moveMembersTo(int axis, float v);
 
     std::vector<Shape *> m_members;
     bool m_selectMembersOnDissolve = false;

@@ -18,14 +18,14 @@ namespace {
 
 constexpr quint32 TriangleCount = 1400000;
 
-// Peak resident set size in KiB since the last reset.
-long peakRssKiB()
+// A "Vm..." line of /proc/self/status, in KiB.
+long statusKiB(const std::string &field)
 {
     std::ifstream status("/proc/self/status");
     std::string key;
     long value = -1;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == field) {
             status >> value;
             break;
         }
@@ -34,19 +34,15 @@ long peakRssKiB()
     return value;
 }
 
+// Peak resident set size since the last reset, and the current one.
+long peakRssKiB()
+{
+    return statusKiB("VmHWM:");
+}
+
 long currentRssKiB()
 {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = -1;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            break;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return value;
+    return statusKiB("VmRSS:");
 }
 
 void resetPeakRss()
