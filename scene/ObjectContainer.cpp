@@ -570,6 +570,43 @@ std::vector<Shape *> applyGroupHistory(std::vector<Shape *> objects, GroupHistor
     return result;
 }
 
+// ---------------------------------------------------------------- draw lists
+
+void ObjectContainer::classifyForDrawing(const QVector4D *plane)
+{
+    plateList.clear();
+    crossingList.clear();
+    outlineList.clear();
+    auto classify = [this, plane](Shape *s) {
+        if (s->isSelected())
+            outlineList.push_back(s);
+        const QVector3D mn = s->bounds().minCorner(), mx = s->bounds().maxCorner();
+        const int height = mn.z() > 0 ? 1 : (mx.z() <= 0 ? -1 : 0);
+        int side = 0;
+        if (plane) {
+            const float d0 = QVector4D::dotProduct(*plane, QVector4D(mx, 1));
+            const float d1 = QVector4D::dotProduct(*plane, QVector4D(mn, 1));
+            side = (d0 >= 0 && d1 >= 0) ? 1 : ((d0 < 0 && d1 < 0) ? -1 : 0);
+        }
+        if (height == 1 && (!plane || side == 1)) {
+            plateList.push_back(s);
+        } else if (height == -1 && (!plane || side == -1)) {
+            crossingList.push_back(s);
+        } else {
+            plateList.push_back(s);
+            crossingList.push_back(s);
+        }
+    };
+    for (Shape *s : m_objects) {
+        if (s->isGroup()) {
+            classify(s);
+        } else {
+            for (Shape *leaf : s->leafShapes())
+                classify(leaf);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- undo, snapshot
 
 void ObjectContainer::setUndoObject(Shape *shape)

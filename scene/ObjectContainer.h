@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector3D>
+#include <QVector4D>
 #include <vector>
 
 class Shape;
@@ -84,6 +85,10 @@ public:
     bool isCountChanged() const { return m_countChanged; }
 
     QVector3D dragAnchor() const { return m_dragAnchor; }
+
+    // Fills the draw lists (GL-free; the passes that draw them belong to the
+    // view). The clip plane may be null.
+    void classifyForDrawing(const QVector4D *clipPlane);
 
     QStringList groupColorNames;
     QString pendingGroupName;

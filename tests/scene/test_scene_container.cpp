@@ -322,6 +322,25 @@ private slots:
         QVERIFY(c.objects().empty());
     }
 
+    void drawListClassification()
+    {
+        ObjectContainer c;
+        Shape *above = makeBox(QVector3D(10, 10, 10), QVector3D(0, 0, 6));
+        Shape *below = makeBox(QVector3D(10, 10, 10), QVector3D(30, 0, -5));
+        Shape *crossing = makeBox(QVector3D(10, 10, 10), QVector3D(-30, 0, 0));
+        c.addObjects({above, below, crossing});
+        above->setSelected(true);
+        c.classifyForDrawing(nullptr);
+        QCOMPARE(c.plateList, (std::vector<Shape *>{above, crossing}));
+        QCOMPARE(c.crossingList, (std::vector<Shape *>{below, crossing}));
+        QCOMPARE(c.outlineList, std::vector<Shape *>{above});
+        // A nozzle clip plane x >= 0 cuts the left box and keeps the right ones.
+        const QVector4D plane(1, 0, 0, 0);
+        c.classifyForDrawing(&plane);
+        QCOMPARE(c.plateList, (std::vector<Shape *>{above, below, crossing}));
+        QCOMPARE(c.crossingList, (std::vector<Shape *>{above, below, crossing}));
+    }
+
     void handleHoverStartsHandleDrag()
     {
         ObjectContainer c;
