@@ -252,33 +252,37 @@ void STLfile::dataFromFileBinarySTL(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return;
     const qint64 size = file.size();
-    if (size < BinaryHeaderSize)
+    char header[BinaryHeaderSize];
+    if (size < BinaryHeaderSize || file.read(header, BinaryHeaderSize) != BinaryHeaderSize)
         return;
-    // One read into a buffer that gets huge pages: cheaper than faulting in a
-    // mapping page by page.
-    std::unique_ptr<uchar, void (*)(void *)> buffer(static_cast<uchar *>(std::malloc(std::size_t(size))), std::free);
-    if (!buffer)
-        return;
-    adviseHugePages(buffer.get(), std::size_t(size));
-    if (file.read(reinterpret_cast<char *>(buffer.get()), size) != size)
-        return;
-    const uchar *data = buffer.get();
-    m_suiteFile = QByteArray::fromRawData(reinterpret_cast<const char *>(data), 80).contains("VOZUveza");
+    m_suiteFile = QByteArray::fromRawData(header, 80).contains("VOZUveza");
     // Only the facets the file really holds are read: a count beyond the
     // file's size never leads past the end of the data.
-    const quint64 declared = qFromLittleEndian<quint32>(data + 80);
+    const quint64 declared = qFromLittleEndian<quint32>(header + 80);
     const quint64 present = quint64(size - BinaryHeaderSize) / BinaryFacetSize;
     const quint64 n = qMin(declared, present);
 
     startFacetBlock(std::size_t(n));
     reserveLarge(m_facets.facets, m_facets.facets.size() + n);
-    for (quint64 i = 0; i < n; ++i) {
-        const uchar *f = data + BinaryHeaderSize + BinaryFacetSize * i;
-        float v[12];
-        for (int k = 0; k < 12; ++k)
-            v[k] = qFromLittleEndian<float>(f + 4 * k);
-        m_facets.addFacet(newFacet(QVector3D(v[3], v[4], v[5]), QVector3D(v[6], v[7], v[8]),
-                                   QVector3D(v[9], v[10], v[11]), QVector3D(v[0], v[1], v[2])));
+    // The file is read in chunks through one small buffer: the facets are the
+    // only large allocation of this step.
+    constexpr quint64 ChunkFacets = 32768;
+    QByteArray chunk(int(ChunkFacets * BinaryFacetSize), Qt::Uninitialized);
+    for (quint64 done = 0; done < n;) {
+        const quint64 count = qMin(ChunkFacets, n - done);
+        const qint64 bytes = qint64(count * BinaryFacetSize);
+        if (file.read(chunk.data(), bytes) != bytes)
+            return;  // the file shrank while being read: keep what was read
+        const uchar *data = reinterpret_cast<const uchar *>(chunk.constData());
+        for (quint64 i = 0; i < count; ++i) {
+            const uchar *f = data + BinaryFacetSize * i;
+            float v[12];
+            for (int k = 0; k < 12; ++k)
+                v[k] = qFromLittleEndian<float>(f + 4 * k);
+            m_facets.addFacet(newFacet(QVector3D(v[3], v[4], v[5]), QVector3D(v[6], v[7], v[8]),
+                                       QVector3D(v[9], v[10], v[11]), QVector3D(v[0], v[1], v[2])));
+        }
+        done += count;
     }
 }
 
