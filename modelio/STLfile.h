@@ -88,6 +88,8 @@ public:
     STLfile(const STLfile &) = delete;
     STLfile &operator=(const STLfile &) = delete;
 
+    // Process-wide; readers are registered once at start-up, before any load
+    // runs on a worker thread.
     static LoaderReaders &readers();
 
     void loadFile(const QString &path);

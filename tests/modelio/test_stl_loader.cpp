@@ -84,7 +84,7 @@ private slots:
 
     void binaryIsCentredUnlessSuite()
     {
-        for (const QByteArray header : {QByteArray("plain"), QByteArray("made by VOZUveza")}) {
+        for (const QByteArray &header : {QByteArray("plain"), QByteArray("made by VOZUveza")}) {
             const QString path = writeFile(dir.path(), "c.stl", binaryStl({tri}, header));
             STLfile f;
             f.loadFile(path);

@@ -235,6 +235,18 @@ private slots:
         QCOMPARE(out.size(), std::size_t(1));
         QCOMPARE(dynamic_cast<GroupObject *>(out[0])->members().size(), std::size_t(2));
         delete out[0];
+
+        // A hidden member cannot join the rebuilt group but stays on the plate.
+        std::vector<Shape *> pair{makeBox(QVector3D(1, 1, 1)), makeBox(QVector3D(1, 1, 1), QVector3D(5, 0, 0))};
+        pair[1]->setObjectIndex(1);
+        pair[1]->setVisible(false);
+        out = applyGroupHistory(pair, GroupHistory{{GroupRecord{1, 2, {0, 1}}}});
+        QCOMPARE(out.size(), std::size_t(2));
+        QCOMPARE(out[0], pair[0]);
+        QCOMPARE(out[0]->objectIndex(), 2);
+        QCOMPARE(out[1], pair[1]);
+        for (Shape *s : out)
+            delete s;
     }
 
     void pasteGivesFreshIds()
