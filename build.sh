@@ -4,6 +4,7 @@
 #   ./build.sh test   install what is missing, build, run every test
 #   ./build.sh build  install what is missing and build only
 #   ./build.sh bench  build and run the benchmarks
+#   ./build.sh fuzz   build the fuzz targets with clang and run each for 60 s
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
@@ -22,6 +23,11 @@ PACKAGES=(
   xvfb xauth x11-utils iproute2 util-linux
   libssl-dev openssl
 )
+
+# Fuzzing needs clang and its sanitizer runtimes; nothing else does.
+if [ "$MODE" = fuzz ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 install_missing() {
   local missing=()
@@ -73,5 +79,8 @@ case "$MODE" in
       fi
     done
     ;;
-  *) echo "usage: $0 run|test|build|bench" >&2; exit 2 ;;
+  fuzz)
+    in_private_network "$ROOT/fuzz/run_fuzz.sh"
+    ;;
+  *) echo "usage: $0 run|test|build|bench|fuzz" >&2; exit 2 ;;
 esac

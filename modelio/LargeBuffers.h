@@ -1,0 +1,16 @@
+#pragma once
+// Large mesh buffers are written once, front to back, right after they are
+// allocated. Asking the kernel for huge pages before the first write cuts the
+// page faults of a million-triangle load several fold; elsewhere it is a no-op.
+#include <cstddef>
+
+void adviseHugePages(void *data, std::size_t bytes);
+
+template <typename Vector>
+void reserveLarge(Vector &v, std::size_t count)
+{
+    const bool fresh = v.capacity() < count;
+    v.reserve(count);
+    if (fresh)
+        adviseHugePages(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(*v.data()));
+}

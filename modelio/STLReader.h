@@ -1,0 +1,50 @@
+#pragma once
+// Reads one STL file, ASCII or binary, into a TriangleMesh. One reader per
+// file: parseSTLFile, then to_triangle_mesh once. Diagnostics go to the
+// process's standard output and error streams.
+#include "TriangleMesh.h"
+
+#include <QByteArray>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QFile;
+
+class STLReader
+{
+public:
+    STLReader();
+    ~STLReader();
+    STLReader(const STLReader &) = delete;
+    STLReader &operator=(const STLReader &) = delete;
+
+    // 1 ASCII, 2 binary, -1 neither.
+    int fileAnalyze(std::wstring path);
+    // 0, or -1 when the file is no STL file.
+    int parseSTLFile(std::wstring path, std::string &error);
+    // 0 on success; negative codes (-1 .. -4) with the error text otherwise.
+    // On failure the given mesh is left as it was.
+    int to_triangle_mesh(TriangleMesh &mesh, std::string &error);
+    int parse_coordinates(unsigned index, double &x, double &y, double &z);
+
+    int fileKind() const { return m_fileKind; }
+
+    bool recalculateNormals = true;
+    int *processRate = nullptr;
+    unsigned processRateStart = 0;
+    unsigned processRateEnd = 100;
+
+private:
+    int to_triangle_mesh_ascii(TriangleMesh &mesh, std::string &error);
+    int to_triangle_mesh_binary(TriangleMesh &mesh, std::string &error);
+    void reportProgress(std::size_t item, std::size_t total) const;
+
+    std::unique_ptr<QFile> m_stream;
+    // The whole text of an ASCII file; tokens are views into it.
+    QByteArray m_tokenText;
+    std::vector<std::string_view> m_tokens;
+    int m_parseState = 0;
+    int m_fileKind = -1;
+};
