@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FaultPlan.h"
+#include "PrinterIdentity.h"
+#include "StatusScript.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QQueue>
+
+// One simulated printer: its identity, its scripted state and the faults
+// queued for its next connections. Turns one command line into the bytes a
+// printer would answer; the endpoints carry them over TCP or a pseudo-terminal.
+class SimulatedPrinter
+{
+public:
+    explicit SimulatedPrinter(PrinterIdentity identity, StatusScript script = StatusScript());
+
+    const PrinterIdentity &identity() const { return m_identity; }
+    void setCommandPort(quint16 port) { m_identity.commandPort = port; }
+
+    // The reply to one command line ("DAZe3/query=a", "DAZe3/action=...", ...).
+    QByteArray reply(const QByteArray &command);
+
+    // Faults for the next connections, one plan each, in order.
+    void queueFault(const FaultPlan &plan);
+    FaultPlan takeFault();
+
+    int statusQueries() const;
+    QList<QByteArray> commandsSeen() const;
+
+private:
+    PrinterIdentity m_identity;
+    StatusScript m_script;
+    mutable QMutex m_lock;
+    int m_statusQueries = 0;
+    QQueue<FaultPlan> m_faults;
+    QList<QByteArray> m_commands;
+};
