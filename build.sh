@@ -4,6 +4,7 @@
 #   ./build.sh test   install what is missing, build, run every test
 #   ./build.sh build  install what is missing and build only
 #   ./build.sh bench  build and run the benchmarks
+#   ./build.sh fuzz   build and run every fuzz target for 30 s (FUZZ_SECONDS)
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
@@ -70,5 +71,10 @@ case "$MODE" in
       [ -x "$b" ] && in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b"
     done
     ;;
-  *) echo "usage: $0 run|test|build|bench" >&2; exit 2 ;;
+  fuzz)
+    for f in "$BUILD_DIR"/fuzz/*; do
+      [ -x "$f" ] && in_private_network "$f" -max_total_time="${FUZZ_SECONDS:-30}"
+    done
+    ;;
+  *) echo "usage: $0 run|test|build|bench|fuzz" >&2; exit 2 ;;
 esac
