@@ -1,6 +1,7 @@
 #include "controller/core/WorkingFolder.h"
 #include "controller/log/LibraryLog.h"
 #include "controller/log/LogRedaction.h"
+#include "controller/protocol/StatusFileHook.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@ private slots:
     void enabledLogMasksSecrets();
     void dumpsFollowTheirSwitch();
     void dumpNamesStayInsideTheFolder();
+    void statusFileStandsInOnlyWithMarker();
     void redaction_data();
     void redaction();
 
@@ -77,6 +79,25 @@ void LibraryLogTest::dumpNamesStayInsideTheFolder()
     LibraryLog on(true);
     on.writeDumpFile("x", "../escaped.txt");
     QVERIFY(!QFile::exists(WorkingFolder::path() + "/../escaped.txt"));
+}
+
+void LibraryLogTest::statusFileStandsInOnlyWithMarker()
+{
+    QVERIFY(StatusFileHook::isCompiledIn());   // tests build with the hooks
+    QDir().mkpath(WorkingFolder::path());
+    QFile reply(WorkingFolder::filePath("querya.txt"));
+    QVERIFY(reply.open(QIODevice::WriteOnly));
+    reply.write("b:90\r\nj:9511\r\n$\r\n");
+    reply.close();
+    QString text = QStringLiteral("b:20\n$");
+    QVERIFY(!StatusFileHook::apply(&text));
+    QCOMPARE(text, QStringLiteral("b:20\n$"));
+
+    QFile marker(WorkingFolder::filePath("xpyljfxdt.wzq"));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QVERIFY(StatusFileHook::apply(&text));
+    QCOMPARE(text, QStringLiteral("b:90\nj:9511\n$\n"));
 }
 
 void LibraryLogTest::redaction_data()
