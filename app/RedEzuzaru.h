@@ -6,6 +6,7 @@
 // and so on). Members and slots are grouped here by the same concerns.
 
 #include "records/ModelTables.h"
+#include "records/PrintFileInfo.h"
 #include "records/PrinterModelRecord.h"
 #include "ui_RedEzuzaru.h"
 
@@ -63,7 +64,8 @@ public:
     void connectSettingSignals();
     void renderPreview();
     void migrateDataFolder();
-    // Empties the list of textured models and gives their storage back.
+    // Deletes the textured-model records, empties the list and gives its
+    // storage back.
     void releaseTexturedModels();
 
     QStringList commandLineFiles;        // files to open once OpenGL is ready
@@ -76,6 +78,7 @@ public:
 
     PrinterModelList printerModels;      // the visible consumer models
     PrinterModelRecord printFilePrinter; // the model a loaded print file was made for
+    PrintFileInfo printFileInfo;         // header settings of the current print file
     ModelNameTable modelNameTable;
     ModelCodeTable modelCodeTable;
 

@@ -14,16 +14,8 @@
 #include "controller/format/PrinterFormat.h"
 #include "controller/interface/HostInfo.h"
 #include "controller/interface/SoftwareInfo.h"
-#include "records/PrinterModelRecord.h"
-
-#if __has_include("records/PrintJobParameters.h")
 #include "records/PrintJobParameters.h"
-#else
-// Stand-in until the shared print-job record is in the tree.
-struct PrintJobParameters
-{
-};
-#endif
+#include "records/PrinterModelRecord.h"
 
 #include <QString>
 
