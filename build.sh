@@ -19,6 +19,7 @@ PACKAGES=(
   libqt5serialport5-dev libqt5opengl5-dev libqt5sql5-sqlite libqt5svg5-dev
   libglu1-mesa-dev libgl1-mesa-dri
   librsvg2-bin
+  zlib1g-dev
   fonts-crosextra-carlito
   xvfb xauth iproute2 util-linux
 )

@@ -30,8 +30,23 @@ void ExchangeSession::feed(const QByteArray &bytes)
         hangUp();
         return;
     }
+    if (m_upload.isReceiving()) {
+        // Frames are binary and answered as soon as each is complete.
+        const QByteArray replies = m_upload.feed(bytes);
+        collectFinishedUpload();
+        if (!replies.isEmpty())
+            m_write(replies);
+        return;
+    }
     m_pending += bytes;
     m_commandEnd.start();
+}
+
+void ExchangeSession::collectFinishedUpload()
+{
+    UploadReceiver::File file;
+    if (m_upload.takeFinished(&file))
+        m_printer.storeUpload(file);
 }
 
 void ExchangeSession::answer()
@@ -57,6 +72,12 @@ void ExchangeSession::answer()
             c = char(QRandomGenerator::global()->bounded(256));
     } else {
         reply = m_printer.reply(command);
+        if (UploadReceiver::isAnnounce(command)) {
+            if (m_upload.start(command))
+                collectFinishedUpload();
+            else
+                reply = "E0\n";
+        }
     }
     QTimer::singleShot(m_plan.delayMs, this, [this, reply] { writeInPieces(reply); });
 }

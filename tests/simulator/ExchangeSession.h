@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultPlan.h"
+#include "UploadReceiver.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -30,6 +31,7 @@ public:
 private:
     void answer();
     void hangUp();
+    void collectFinishedUpload();
     void writeInPieces(const QByteArray &reply);
 
     SimulatedPrinter &m_printer;
@@ -41,4 +43,5 @@ private:
     qint64 m_received = 0;
     bool m_closed = false;
     QTimer m_commandEnd;
+    UploadReceiver m_upload;
 };

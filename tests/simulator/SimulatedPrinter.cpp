@@ -2,6 +2,10 @@
 
 #include "StatusReplyBuilder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 SimulatedPrinter::SimulatedPrinter(PrinterIdentity identity, StatusScript script)
     : m_identity(std::move(identity)), m_script(std::move(script))
 {
@@ -23,8 +27,11 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
         return "info:{" + QByteArray(32, '\x5a') + "}\n";
     if (command == config + "filament")
         return "filament:" + m_identity.serialNumber.toLatin1() + "\n";
+    if (command == "DAZe3/uploadDidFinish")
+        return QByteArray();   // the sender awaits no reply
+    if (UploadReceiver::isAnnounce(command))
+        return "ok\n";
     // Actions and settings: acknowledged, with the state token serial waits look for.
-    // Block uploads are not simulated yet.
     if (command.startsWith("DAZe3/"))
         return "ok\nstat\n";
     return "E0\n";
@@ -52,4 +59,29 @@ QList<QByteArray> SimulatedPrinter::commandsSeen() const
 {
     QMutexLocker locker(&m_lock);
     return m_commands;
+}
+
+void SimulatedPrinter::storeUpload(const UploadReceiver::File &file)
+{
+    QMutexLocker locker(&m_lock);
+    m_uploads.append(file);
+    const QString plainName = QFileInfo(file.name).fileName();
+    if (m_storeFolder.isEmpty() || plainName.isEmpty() || plainName == QLatin1String("..")
+        || plainName == QLatin1String("."))
+        return;
+    QFile out(QDir(m_storeFolder).filePath(plainName));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(file.data);
+}
+
+QList<UploadReceiver::File> SimulatedPrinter::uploads() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_uploads;
+}
+
+void SimulatedPrinter::setStoreFolder(const QString &folder)
+{
+    QMutexLocker locker(&m_lock);
+    m_storeFolder = folder;
 }

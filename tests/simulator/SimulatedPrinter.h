@@ -3,6 +3,7 @@
 #include "FaultPlan.h"
 #include "PrinterIdentity.h"
 #include "StatusScript.h"
+#include "UploadReceiver.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -26,6 +27,12 @@ public:
     void queueFault(const FaultPlan &plan);
     FaultPlan takeFault();
 
+    // Files received by block uploads, in arrival order; with a store
+    // folder set, each is also written there under its plain file name.
+    void storeUpload(const UploadReceiver::File &file);
+    QList<UploadReceiver::File> uploads() const;
+    void setStoreFolder(const QString &folder);
+
     int statusQueries() const;
     QList<QByteArray> commandsSeen() const;
 
@@ -36,4 +43,6 @@ private:
     int m_statusQueries = 0;
     QQueue<FaultPlan> m_faults;
     QList<QByteArray> m_commands;
+    QList<UploadReceiver::File> m_uploads;
+    QString m_storeFolder;
 };

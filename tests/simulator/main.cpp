@@ -50,10 +50,11 @@ int main(int argc, char **argv)
     const QCommandLineOption discoveryPort("discovery-port", "UDP discovery port.", "port", "18500");
     const QCommandLineOption pty("pty", "Also serve the first printer over a pseudo-terminal.");
     const QCommandLineOption ptyLink("pty-link", "Symbolic link to the pseudo-terminal.", "path");
+    const QCommandLineOption store("store", "Folder that keeps the files uploaded to the printers.", "folder");
     const QCommandLineOption fault("fault", "Fault for the next connection: delay=MS;split=N;e35;silent;garbage;"
                                             "drop;drop=BYTES. Repeat for later connections.", "spec");
     options.addOptions({address, port, model, tag, serial, name, state, script, discovery, discoveryBind,
-                        discoveryPort, pty, ptyLink, fault});
+                        discoveryPort, pty, ptyLink, store, fault});
     options.process(app);
 
     StatusScript statusScript;
@@ -90,6 +91,8 @@ int main(int argc, char **argv)
         printers.push_back(std::make_unique<SimulatedPrinter>(identity, statusScript));
         for (const FaultPlan &plan : faults)
             printers.back()->queueFault(plan);
+        if (options.isSet(store))
+            printers.back()->setStoreFolder(options.value(store));
         endpoints.push_back(std::make_unique<TcpPrinterEndpoint>(*printers.back()));
         if (!endpoints.back()->listen(QHostAddress(identity.address), quint16(options.value(port).toUInt())))
             return fail(QStringLiteral("cannot listen on %1: %2").arg(identity.address, endpoints.back()->errorString()));

@@ -7,6 +7,9 @@
 #include "StatusScript.h"
 #include "TcpPrinterEndpoint.h"
 #include "UdpDiscoveryEndpoint.h"
+#include "UploadReceiver.h"
+
+#include <QtEndian>
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
@@ -58,6 +61,25 @@ QByteArray tcpExchange(quint16 port, const QByteArray &command, int waitMs = 300
     return received.bytes;
 }
 
+QByteArray frame(quint32 index, const QByteArray &data, bool corrupt = false)
+{
+    QByteArray bytes(8, '\0');
+    qToBigEndian<quint32>(index, bytes.data());
+    qToBigEndian<quint32>(quint32(data.size()), bytes.data() + 4);
+    bytes += data;
+    QByteArray checksum(4, '\0');
+    qToBigEndian<quint32>(UploadReceiver::crc32(data) ^ (corrupt ? 1u : 0u), checksum.data());
+    return bytes + checksum;
+}
+
+QByteArray payload(int size)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char(i * 7 + 3);
+    return data;
+}
+
 } // namespace
 
 class PrinterSimulatorTest : public QObject
@@ -70,6 +92,8 @@ private slots:
     void faultsBendOneConnectionEach();
     void discoveryProbeAnswered();
     void serialSideOverPseudoTerminal();
+    void uploadFramesCheckedAndStored();
+    void uploadOverTcpAndDropMidway();
     void badScriptsAndFaultsRejected();
     void refusesOutsideAddresses();
 };
@@ -233,6 +257,75 @@ void PrinterSimulatorTest::serialSideOverPseudoTerminal()
     received.bytes.clear();
     port.write("DAZe3/action=PrintServerPause");
     QVERIFY(QTest::qWaitFor([&] { return received.bytes == "E35\n"; }, 3000));
+}
+
+void PrinterSimulatorTest::uploadFramesCheckedAndStored()
+{
+    QCOMPARE(UploadReceiver::crc32("123456789"), 0xCBF43926u);   // the check value of CRC-32
+
+    const QByteArray data = payload(10000);
+    UploadReceiver receiver;
+    QVERIFY(receiver.start("DAZe3/upload=cube,1.3w,10000"));
+    const QByteArray first = frame(0, data.left(8192));
+    QCOMPARE(receiver.feed(first.left(5)), QByteArray());   // frames may arrive in pieces
+    QCOMPARE(receiver.feed(first.mid(5)), QByteArray("ok\n"));
+    QCOMPARE(receiver.feed(frame(1, data.mid(8192), true)), QByteArray("E35\n"));   // bad checksum: resend
+    QCOMPARE(receiver.feed(frame(2, data.mid(8192))), QByteArray("E35\n"));         // wrong index
+    QVERIFY(receiver.isReceiving());
+    QCOMPARE(receiver.feed(frame(1, data.mid(8192))), QByteArray("ok\n"));
+    UploadReceiver::File file;
+    QVERIFY(receiver.takeFinished(&file));
+    QCOMPARE(file.name, QStringLiteral("cube,1.3w"));
+    QCOMPARE(file.data, data);
+    QVERIFY(!receiver.takeFinished(&file));
+
+    QVERIFY(receiver.start(R"(DAZe3/printserverupload={"filename":"a.3w","filesize":0,"jpgsize":0,"filetime":"t","ID":"","PW":""})"));
+    QVERIFY(receiver.takeFinished(&file));
+    QCOMPARE(file.kind, QStringLiteral("printserverupload"));
+    QVERIFY(file.data.isEmpty());
+
+    QVERIFY(receiver.start("DAZe3/materialupload=m.txt,4"));
+    QCOMPARE(receiver.feed(frame(0, payload(8))), QByteArray("E0\n"));   // longer than announced
+    QVERIFY(!receiver.isReceiving());
+    QVERIFY(!receiver.start("DAZe3/upload=nosize"));
+}
+
+void PrinterSimulatorTest::uploadOverTcpAndDropMidway()
+{
+    SimulatedPrinter printer(PrinterIdentity {});
+    TcpPrinterEndpoint endpoint(printer);
+    QVERIFY(endpoint.listen(kLoopback, 0));
+    const QByteArray data = payload(9000);
+    {
+        QTcpSocket socket;
+        Received received(socket);
+        socket.connectToHost(kLoopback, endpoint.port());
+        QVERIFY(socket.waitForConnected(3000));
+        socket.write("DAZe3/upload=part.gcode,9000");
+        QVERIFY(QTest::qWaitFor([&] { return received.bytes == "ok\n"; }, 3000));
+        socket.write(frame(0, data.left(8192)));
+        QVERIFY(QTest::qWaitFor([&] { return received.bytes == "ok\nok\n"; }, 3000));
+        socket.write(frame(1, data.mid(8192)));
+        QVERIFY(QTest::qWaitFor([&] { return received.bytes == "ok\nok\nok\n"; }, 3000));
+        socket.write("DAZe3/uploadDidFinish");
+        QTest::qWait(100);
+    }
+    QCOMPARE(printer.uploads().size(), 1);
+    QCOMPARE(printer.uploads().at(0).data, data);
+
+    FaultPlan drop;
+    drop.dropAfterBytes = 5000;
+    printer.queueFault(drop);
+    QTcpSocket socket;
+    Received received(socket);
+    socket.connectToHost(kLoopback, endpoint.port());
+    QVERIFY(socket.waitForConnected(3000));
+    socket.write("DAZe3/upload=part.gcode,9000");
+    QVERIFY(QTest::qWaitFor([&] { return received.bytes == "ok\n"; }, 3000));
+    socket.write(frame(0, data.left(8192)));
+    QVERIFY(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    QCOMPARE(received.bytes, QByteArray("ok\n"));
+    QCOMPARE(printer.uploads().size(), 1);
 }
 
 void PrinterSimulatorTest::badScriptsAndFaultsRejected()
