@@ -1,6 +1,6 @@
 #include "ParsedStatus.h"
 
-#include "controller/format/PrinterFormatTable.h"
+#include "OneMaterialFormat.h"
 
 #include <QtTest>
 
@@ -216,17 +216,8 @@ void ReplyParserTest::paddedSerialOverNetwork()
 
 void ReplyParserTest::formatTableNamesSpools()
 {
-    PrinterFormat format;
-    format.identifier = QStringLiteral("table-1");
-    FormatMaterial pla;
-    pla.name = QStringLiteral("PLA");
-    pla.codes = QStringLiteral("P-Q");
-    pla.sizes = {FormatSpoolSize {250000.7, 1000.2, QStringLiteral("3"), 29.5}};
-    FormatGroup group;
-    group.materials = {pla};
-    format.secondGroups = {group};
-    PrinterFormatTable table;
-    table.replace(format);
+    const PrinterFormatTable table =
+        oneMaterialFormat("PLA", "P-Q", FormatSpoolSize {250000.7, 1000.2, QStringLiteral("3"), 29.5});
 
     const QString mismatch = firstMismatch(parsedStatus({"w:1,RAQ3z"}, false, &table),
         R"({"Filaments":[{"Index":1,"RemainingLength":0,"SerialNumber":"RAQ3z","TotalFilamentLength":250000,

@@ -3,7 +3,7 @@
 // libFuzzer target under clang, otherwise with a small mutation driver of its
 // own; both take -max_total_time=SECONDS.
 
-#include "controller/format/PrinterFormatTable.h"
+#include "../controller/OneMaterialFormat.h"
 #include "controller/protocol/ReplyParser.h"
 
 #include <QStringList>
@@ -21,20 +21,8 @@ namespace {
 
 const PrinterFormatTable &loadedTable()
 {
-    static const PrinterFormatTable table = [] {
-        PrinterFormat format;
-        format.identifier = QStringLiteral("fuzz");
-        FormatMaterial material;
-        material.name = QStringLiteral("PLA");
-        material.codes = QStringLiteral("P-A-X");
-        material.sizes = {FormatSpoolSize {1000, 300, QStringLiteral("3"), 9.5}};
-        FormatGroup group;
-        group.materials = {material};
-        format.secondGroups = {group};
-        PrinterFormatTable t;
-        t.replace(format);
-        return t;
-    }();
+    static const PrinterFormatTable table =
+        oneMaterialFormat("PLA", "P-A-X", FormatSpoolSize {1000, 300, QStringLiteral("3"), 9.5});
     return table;
 }
 

@@ -63,6 +63,13 @@ QList<QByteArray> SimulatedPrinter::commandsSeen() const
 
 void SimulatedPrinter::storeUpload(const UploadReceiver::File &file)
 {
+    UploadHook hook;
+    {
+        QMutexLocker locker(&m_lock);
+        hook = m_uploadHook;
+    }
+    if (hook)
+        hook(file);
     QMutexLocker locker(&m_lock);
     m_uploads.append(file);
     const QString plainName = QFileInfo(file.name).fileName();
@@ -84,4 +91,10 @@ void SimulatedPrinter::setStoreFolder(const QString &folder)
 {
     QMutexLocker locker(&m_lock);
     m_storeFolder = folder;
+}
+
+void SimulatedPrinter::setUploadHook(UploadHook hook)
+{
+    QMutexLocker locker(&m_lock);
+    m_uploadHook = std::move(hook);
 }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QQueue>
+#include <functional>
 
 // One simulated printer: its identity, its scripted state and the faults
 // queued for its next connections. Turns one command line into the bytes a
@@ -32,6 +33,11 @@ public:
     void storeUpload(const UploadReceiver::File &file);
     QList<UploadReceiver::File> uploads() const;
     void setStoreFolder(const QString &folder);
+    // Called with every completed upload, e.g. to decrypt and check a print
+    // file with the print-file crypto stand-in; the printer itself keeps the
+    // bytes as received.
+    using UploadHook = std::function<void(const UploadReceiver::File &)>;
+    void setUploadHook(UploadHook hook);
 
     int statusQueries() const;
     QList<QByteArray> commandsSeen() const;
@@ -45,4 +51,5 @@ private:
     QList<QByteArray> m_commands;
     QList<UploadReceiver::File> m_uploads;
     QString m_storeFolder;
+    UploadHook m_uploadHook;
 };

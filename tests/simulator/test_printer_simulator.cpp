@@ -80,6 +80,16 @@ QByteArray payload(int size)
     return data;
 }
 
+// Opens a connection and announces a 9000-byte upload; true once the printer accepted it.
+bool announceUpload(QTcpSocket &socket, Received &received, quint16 port)
+{
+    socket.connectToHost(kLoopback, port);
+    if (!socket.waitForConnected(3000))
+        return false;
+    socket.write("DAZe3/upload=part.gcode,9000");
+    return QTest::qWaitFor([&] { return received.bytes == "ok\n"; }, 3000);
+}
+
 } // namespace
 
 class PrinterSimulatorTest : public QObject
@@ -296,13 +306,12 @@ void PrinterSimulatorTest::uploadOverTcpAndDropMidway()
     TcpPrinterEndpoint endpoint(printer);
     QVERIFY(endpoint.listen(kLoopback, 0));
     const QByteArray data = payload(9000);
+    int hooked = 0;
+    printer.setUploadHook([&hooked](const UploadReceiver::File &) { ++hooked; });
     {
         QTcpSocket socket;
         Received received(socket);
-        socket.connectToHost(kLoopback, endpoint.port());
-        QVERIFY(socket.waitForConnected(3000));
-        socket.write("DAZe3/upload=part.gcode,9000");
-        QVERIFY(QTest::qWaitFor([&] { return received.bytes == "ok\n"; }, 3000));
+        QVERIFY(announceUpload(socket, received, endpoint.port()));
         socket.write(frame(0, data.left(8192)));
         QVERIFY(QTest::qWaitFor([&] { return received.bytes == "ok\nok\n"; }, 3000));
         socket.write(frame(1, data.mid(8192)));
@@ -312,16 +321,14 @@ void PrinterSimulatorTest::uploadOverTcpAndDropMidway()
     }
     QCOMPARE(printer.uploads().size(), 1);
     QCOMPARE(printer.uploads().at(0).data, data);
+    QCOMPARE(hooked, 1);
 
     FaultPlan drop;
     drop.dropAfterBytes = 5000;
     printer.queueFault(drop);
     QTcpSocket socket;
     Received received(socket);
-    socket.connectToHost(kLoopback, endpoint.port());
-    QVERIFY(socket.waitForConnected(3000));
-    socket.write("DAZe3/upload=part.gcode,9000");
-    QVERIFY(QTest::qWaitFor([&] { return received.bytes == "ok\n"; }, 3000));
+    QVERIFY(announceUpload(socket, received, endpoint.port()));
     socket.write(frame(0, data.left(8192)));
     QVERIFY(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
     QCOMPARE(received.bytes, QByteArray("ok\n"));
