@@ -341,6 +341,11 @@ void PrinterSimulatorTest::badScriptsAndFaultsRejected()
     QString error;
     QVERIFY(!StatusScript::fromJson("{", &script, &error));
     QVERIFY(!StatusScript::fromJson(R"({"steps":[]})", &script, &error));
+    QFile example(VOZ_SOURCE_DIR "/tests/simulator/scripts/print-run.json");
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    QVERIFY2(StatusScript::fromJson(example.readAll(), &script, &error), qPrintable(error));
+    QCOMPARE(script.snapshotAt(0).status, QStringLiteral("9511"));
+    QCOMPARE(script.snapshotAt(1000).status, QStringLiteral("9508"));
     FaultPlan plan;
     QVERIFY(!FaultPlan::parse("delay=x", &plan, &error));
     QVERIFY(!FaultPlan::parse("explode", &plan, &error));
