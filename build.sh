@@ -4,7 +4,7 @@
 #   ./build.sh test   install what is missing, build, run every test
 #   ./build.sh build  install what is missing and build only
 #   ./build.sh bench  build and run the benchmarks
-#   ./build.sh fuzz   build the fuzz targets with clang and run each for 60 s
+#   ./build.sh fuzz   build and run every fuzz target (FUZZ_SECONDS each)
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
@@ -19,6 +19,7 @@ PACKAGES=(
   libqt5serialport5-dev libqt5opengl5-dev libqt5sql5-sqlite libqt5svg5-dev
   libglu1-mesa-dev libgl1-mesa-dri
   librsvg2-bin
+  zlib1g-dev
   fonts-crosextra-carlito
   xvfb xauth x11-utils iproute2 util-linux
   libssl-dev openssl
@@ -81,6 +82,9 @@ case "$MODE" in
     ;;
   fuzz)
     in_private_network "$ROOT/fuzz/run_fuzz.sh"
+    for f in "$BUILD_DIR"/fuzz/*; do
+      [ -f "$f" ] && [ -x "$f" ] && in_private_network "$f" -max_total_time="${FUZZ_SECONDS:-30}"
+    done
     ;;
   *) echo "usage: $0 run|test|build|bench|fuzz" >&2; exit 2 ;;
 esac

@@ -42,6 +42,12 @@ void DiscoveryScheduler::start(int intervalMs)
     m_worker->start();
 }
 
+bool DiscoveryScheduler::isRunning()
+{
+    QMutexLocker locker(&m_lock);
+    return m_worker != nullptr;
+}
+
 void DiscoveryScheduler::stop()
 {
     QMutexLocker locker(&m_lock);

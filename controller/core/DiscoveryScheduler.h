@@ -17,6 +17,7 @@ public:
     void runOnePass();
     void start(int intervalMs);
     void stop();
+    bool isRunning();
     int passCount() const { return m_passes.load(); }
 
 private:

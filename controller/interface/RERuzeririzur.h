@@ -1,11 +1,23 @@
 #pragma once
 
 // The exported interface of the printer-control library. Every function has
-// an unadorned C name and runs on the caller's thread. Results: 0 success,
-// -1 failure, -2 bad argument. JSON state comes back in buffers the library
-// allocates and the caller releases.
+// an unadorned C name (except the few that take or return QString, and
+// close(), which must not shadow the C library's close) and runs on the
+// caller's thread. Results: 0 success, -1 failure, -2 bad argument, unless a
+// comment says otherwise. Texts cross as NUL-terminated UTF-8. JSON state
+// comes back in a new array the library allocates for each call; the caller
+// owns it and releases it with delete[]. Records passed by value are copied.
+//
+// Functions whose subsystem is not in the library yet return -1 (or their
+// empty result) and write "not available" to the library log.
 
+#include "controller/format/PrinterFormat.h"
+#include "controller/interface/HostInfo.h"
+#include "controller/interface/SoftwareInfo.h"
+#include "records/PrintJobParameters.h"
 #include "records/PrinterModelRecord.h"
+
+#include <QString>
 
 #if defined(RERUZERIRIZUR_BUILD)
 #define RERUZ_API __attribute__((visibility("default")))
@@ -13,24 +25,197 @@
 #define RERUZ_API
 #endif
 
+// The library's controller object; it holds no state.
+class RERUZ_API RERuzeririzur
+{
+public:
+    RERuzeririzur();
+    RERuzeririzur &operator=(const RERuzeririzur &other);
+    RERuzeririzur &operator=(RERuzeririzur &&other);
+};
+
+// The material catalogue class; of it the printer-control core owns the path helper.
+class RERUZ_API VURJsonObject
+{
+public:
+    // Windows short 8.3 form of a path; the path itself on this platform.
+    static QString shortPathName(const QString &path);
+};
+
+using PrinterListCallback = void (*)(const char *printerListJson);
+using SliceProgressCallback = void (*)(int percent);
+
 extern "C" {
 
+// ---- Connection and selection --------------------------------------------
+// Adopts a discovered printer as the selected connection: 0 adopted, -1 not discovered.
+RERUZ_API int openWithIP4(const char *ip, const char *port);
+RERUZ_API int openWithSerialPort(const char *portName);
+// Posts a cancel to a transfer or reply wait in progress; returns the connection type.
+RERUZ_API int ClosePortAndWifi();
+// Stops the three timers and forgets the selected printer's address; returns 0.
+RERUZ_API int CloseAll();
+RERUZ_API int closeScheduledListener();
+// Optional host registration: 0, or -2 for a null record, zero code or empty name.
+RERUZ_API int initialize(const HostInfo *host);
+// Always -2.
+RERUZ_API int finalize();
 // Replaces the library's printer-model table with a copy of the list.
 // Returns 0 when the list holds at least one record, else -1.
 RERUZ_API int initREDezuzarus(QList<PrinterModelRecord> models);
+RERUZ_API void setSoftwareInfo(SoftwareInfo info);
+RERUZ_API void setReceivePrinterListCallBack(PrinterListCallback callback);
 
+// ---- Discovery and polling -------------------------------------------------
 // With 0: one discovery pass on the caller's thread. Otherwise: periodic
 // discovery every max(intervalMs, 3000) ms on the library's worker thread.
 RERUZ_API int startScheduledDiscovery(int intervalMs);
 RERUZ_API void stopScheduledDiscovery();
-
-// Closes the current serial port or network socket; returns the connection type.
-RERUZ_API int ClosePortAndWifi();
-// Stops every timer of the library and forgets the current connection.
-RERUZ_API int CloseAll();
-RERUZ_API void stopWifiTimer();
+RERUZ_API bool isScheduledDiscovering();
+RERUZ_API int startScheduledListener(int intervalMs);
+RERUZ_API void stopScheduledListener();
+RERUZ_API bool isScheduledListening();
+RERUZ_API bool isSerialTimering();
+RERUZ_API bool isWifiTimering();
 RERUZ_API void stopSerialTimer();
+RERUZ_API void stopWifiTimer();
+RERUZ_API void sendQueryCommand(const char *query);
+
+// ---- Printer information ---------------------------------------------------
+RERUZ_API void getPrinterInfo(char **out);
+RERUZ_API void getPrinterList(char **out);
+RERUZ_API void getWirelessAPList(char **out);
+RERUZ_API int getCameraPhoto(const char *destinationPath);
+RERUZ_API void setInkEstimate(double c, double m, double y, double k);
+
+// ---- Printer operations (one command over the current connection) ----------
+RERUZ_API int autolevel_on_Mini();
+RERUZ_API int autolevel_off_Mini();
+RERUZ_API int buzzer_on_Mini();
+RERUZ_API int buzzer_off_Mini();
+RERUZ_API int restoredefault_Mini();
+RERUZ_API int calibrate_start_Mini();
+RERUZ_API int calibrate_continue_Mini();
+RERUZ_API int calibrate_release_Mini();
+RERUZ_API int calibrate_cancel_Nano();
+RERUZ_API int cleanNozzle_start_Mini();
+RERUZ_API int cleanNozzle_cancel_Mini();
+RERUZ_API int loadFilament_start_Mini();
+RERUZ_API int loadFilament_retry_Mini();
+RERUZ_API int loadFilament_cancel_Mini();
+RERUZ_API int unloadFilament_start_Mini();
+RERUZ_API int unloadFilament_retry_Mini();
+RERUZ_API int unloadFilament_cancel_Mini();
+RERUZ_API int home_Mini();
+RERUZ_API int jog_Mini(const char *axis, const char *direction, const char *length);
+RERUZ_API int zOffset_up_Mini();
+RERUZ_API int zOffset_down_Mini();
+RERUZ_API int zOffset_set_Mini(int value);
+RERUZ_API int print_pause_Mini();
+RERUZ_API int print_resume_Mini();
+RERUZ_API int print_cancel_Mini();
+RERUZ_API int print_complete_Mini();
+RERUZ_API int setWebCamOnOff(int mode);
+RERUZ_API int engrave_placeobject();
+RERUZ_API int capturePrintingModel(const char *fileName);
+RERUZ_API int writeForFWLog(const char *text);
+
+// ---- Print job and print-server queue --------------------------------------
+RERUZ_API int printFile(const char *path, int *progress, PrintJobParameters parameters);
+RERUZ_API int PrintServerUpload(const char *path, int copies, const char *account,
+                                const char *password, const char *jobName, int *progress,
+                                PrintJobParameters parameters);
+RERUZ_API int PrintServerPause();
+RERUZ_API int PrintServerResume();
+RERUZ_API int ClearPrintQueue();
+RERUZ_API int PriorityTop(int jobId);
+RERUZ_API int PriorityUp(int jobId);
+RERUZ_API int PriorityDown(int jobId);
+RERUZ_API int QueueJobPause(int jobId, const char *account, const char *password);
+RERUZ_API int QueueJobResume(int jobId, const char *account, const char *password);
+RERUZ_API int QueueJobDelete(int jobId, const char *account, const char *password);
+RERUZ_API int CheckPrintServerStatus(int first, int second, const char *status);
+
+// ---- Firmware and Wi-Fi configuration --------------------------------------
+RERUZ_API int upgradeFW(const char *imagePath, int *progress);
+RERUZ_API int SendPrinterName(const char *name);
+RERUZ_API int setDHCPEnabled(bool on);
+RERUZ_API int setStaticIP(const char *address);
+RERUZ_API int switchToAPMode();
+RERUZ_API int switchToAPModePro();
+RERUZ_API int switchToSTAMode(const char *ssid, const char *key);
+RERUZ_API int switchToSTAModeByStaticIP(const char *ssid, const char *key, const char *address,
+                                        const char *mask, const char *gateway);
+RERUZ_API int startWirelessConnection(const char *ssid, const char *key, int mode);
+RERUZ_API int stopWirelessConnection();
+
+// ---- Material and formats ----------------------------------------------------
+RERUZ_API int getFufureFilament(const char *name);
+RERUZ_API int setFufureFilament(const char *data);
+RERUZ_API int setPrinterFormat(PrinterFormat format);
+RERUZ_API void sendPrintLog(const char *path);
+
+// ---- Slicing (forwarded to the slicing engine bridge) ------------------------
+RERUZ_API int sliceInitial(const float *vertices, const int *faceCounts, int objectCount, int option,
+                           const char *parameterFilePath, const char *outputPath);
+RERUZ_API int sliceInitial_color(const float *vertices, const int *faceCounts, int objectCount,
+                                 const float *colours, const float *textureCoordinates,
+                                 const int *materialIds, int option, int colorMode,
+                                 const int *objectKinds, const char *parameterFilePath,
+                                 const char *outputPath);
+RERUZ_API int slice(int *status);
+RERUZ_API int slice_color(int *status);
+RERUZ_API int sliceWithCallback(SliceProgressCallback callback);
+RERUZ_API int sliceExport(int *status);
+RERUZ_API int sliceExport_color(int *status);
+RERUZ_API int sliceExportMemory(int *status, char **text, int kind);
+RERUZ_API int sliceExportWithCallback(SliceProgressCallback callback);
+RERUZ_API int sliceExportMemoryWithCallback(SliceProgressCallback callback, int size);
+RERUZ_API void sliceRelease();
+RERUZ_API void stop_slice_normal();
+RERUZ_API void stop_slice_color();
+
+// ---- Mesh tools (forwarded to the mesh-tools bridge) --------------------------
+// Arrays stay the caller's; arrays returned through out-pointers belong to the
+// mesh-tools library and go back through freeAllArray / meshRelease.
+#define RERUZ_MESH_TOOL(name)                                                                   \
+    RERUZ_API int name(const float *vertices, int triangleCount, const double *parameters,     \
+                       int parameterCount, float **outVertices, int *outTriangleCount)
+RERUZ_MESH_TOOL(balancingFromData);
+RERUZ_MESH_TOOL(balancingPreviewFromData);
+RERUZ_MESH_TOOL(cellularInFillFromData);
+RERUZ_MESH_TOOL(decompositionAutoFromData);
+RERUZ_MESH_TOOL(decompositionAutoPreview);
+RERUZ_MESH_TOOL(decompositionUniformFromData);
+RERUZ_MESH_TOOL(decompositionUniformPreview);
+RERUZ_MESH_TOOL(errorDetectAfterMeshReduceFromColorData);
+RERUZ_MESH_TOOL(errorDetectFromColorData);
+RERUZ_MESH_TOOL(hollowFromData);
+RERUZ_MESH_TOOL(lampshadeFromData);
+RERUZ_MESH_TOOL(lampshadePreview);
+RERUZ_MESH_TOOL(meshReduceDetectFromData);
+RERUZ_MESH_TOOL(meshReduceFromColorData);
+RERUZ_MESH_TOOL(meshReduceFromDataModelList);
+RERUZ_MESH_TOOL(modelRepairFromColorDataWithPostDetection);
+RERUZ_MESH_TOOL(modelRepairFromData);
+RERUZ_MESH_TOOL(modelSaveObjFromData);
+RERUZ_MESH_TOOL(orientationOptimization);
+RERUZ_MESH_TOOL(strengthColoringFromData);
+#undef RERUZ_MESH_TOOL
+RERUZ_API int meshReduceDetectFromFile(const char *path, const double *parameters, int parameterCount,
+                                       float **outVertices, int *outTriangleCount);
+RERUZ_API int weaknessDetect(const float *vertices, int triangleCount, float **outPoints,
+                             float **outValues, int **outPointCounts, int *outContourCount,
+                             int *outFurther);
+RERUZ_API bool freeAllArray();
 // Releases the vertex arrays the mesh-tools library returned.
 RERUZ_API bool meshRelease();
 
 } // extern "C"
+
+// Decorated exports: they take or return QString, or would clash with the C library.
+RERUZ_API int close();
+RERUZ_API int getMaterialProfileByPrinterModel(QString model, char *&out);
+RERUZ_API QString sliceGetGcode();
+RERUZ_API QString sliceGetGcodeColor();
+RERUZ_API unsigned sliceGetGcodeSize();

@@ -1,0 +1,75 @@
+// Printer information, printer list, wireless networks, ink estimate and the
+// printer-format table.
+
+#include "controller/interface/RERuzeririzur.h"
+
+#include "controller/core/LibraryState.h"
+#include "controller/interface/NotYetAvailable.h"
+#include "controller/json/JsonHandOver.h"
+#include "controller/json/PrinterInfoJson.h"
+#include "controller/json/PrinterListJson.h"
+#include "controller/log/LibraryLog.h"
+#include "controller/network/WirelessNetworkList.h"
+
+#include <QJsonDocument>
+#include <QMutexLocker>
+
+using namespace reruz;
+
+extern "C" {
+
+void getPrinterInfo(char **out)
+{
+    QJsonObject document;
+    {
+        QMutexLocker locker(&g_printerStateLock);
+        document = PrinterInfoJson::build(g_DEZAdiderarInfo, g_currentPrinter.connectionType);
+    }
+    JsonHandOver::toCaller(document, out);
+}
+
+void getPrinterList(char **out)
+{
+    QVector<DiscoveredPrinter> found;
+    {
+        QMutexLocker locker(&g_printerStateLock);
+        found = g_discoveredPrinters;
+    }
+    const QByteArray text = QJsonDocument(PrinterListJson::printers(found)).toJson(QJsonDocument::Compact);
+    JsonHandOver::toCaller(text, out);
+    LibraryLog::writeLog(QStringLiteral("getPrinterList"));
+    LibraryLog::writeLog(QString::fromUtf8(text));
+}
+
+void getWirelessAPList(char **out)
+{
+    JsonHandOver::toCaller(PrinterListJson::wirelessNetworks(WirelessNetworkList::current()), out);
+}
+
+int getCameraPhoto(const char *)
+{
+    return NotYetAvailable::report("getCameraPhoto");
+}
+
+void setInkEstimate(double c, double m, double y, double k)
+{
+    QMutexLocker locker(&g_printerStateLock);
+    g_DEZAdiderarInfo.inkEstimate = {InkEstimateEntry {c, m, y, k}};
+}
+
+int setPrinterFormat(PrinterFormat format)
+{
+    PrinterFormatTable table;
+    table.replace(format);   // built outside the lock; readers never see half a map
+    QMutexLocker locker(&g_printerStateLock);
+    g_printerFormat = std::move(table);
+    return 0;
+}
+
+} // extern "C"
+
+int getMaterialProfileByPrinterModel(QString, char *&out)
+{
+    JsonHandOver::toCaller(QByteArrayLiteral("pprinterModel"), &out);
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include "ExchangeSession.h"
+
+#include "SimulatedPrinter.h"
+
+#include <QRandomGenerator>
+
+namespace {
+constexpr int kCommandPauseMs = 25;
+constexpr int kPieceGapMs = 20;
+}
+
+ExchangeSession::ExchangeSession(SimulatedPrinter &printer, Writer write, Closer close, bool faultPerCommand,
+                                 QObject *parent)
+    : QObject(parent), m_printer(printer), m_write(std::move(write)), m_close(std::move(close)),
+      m_faultPerCommand(faultPerCommand)
+{
+    if (!m_faultPerCommand)
+        m_plan = m_printer.takeFault();
+    m_commandEnd.setSingleShot(true);
+    m_commandEnd.setInterval(kCommandPauseMs);
+    connect(&m_commandEnd, &QTimer::timeout, this, &ExchangeSession::answer);
+}
+
+void ExchangeSession::feed(const QByteArray &bytes)
+{
+    if (m_closed)
+        return;
+    m_received += bytes.size();
+    if (m_plan.dropAfterBytes >= 0 && m_received >= m_plan.dropAfterBytes) {
+        hangUp();
+        return;
+    }
+    if (m_upload.isReceiving()) {
+        // Frames are binary and answered as soon as each is complete.
+        const QByteArray replies = m_upload.feed(bytes);
+        collectFinishedUpload();
+        if (!replies.isEmpty())
+            m_write(replies);
+        return;
+    }
+    m_pending += bytes;
+    m_commandEnd.start();
+}
+
+void ExchangeSession::collectFinishedUpload()
+{
+    UploadReceiver::File file;
+    if (m_upload.takeFinished(&file))
+        m_printer.storeUpload(file);
+}
+
+void ExchangeSession::answer()
+{
+    const QByteArray command = m_pending;
+    m_pending.clear();
+    if (m_faultPerCommand)
+        m_received = 0;
+    if (m_faultPerCommand)
+        m_plan = m_printer.takeFault();
+    if (m_plan.drop) {
+        hangUp();
+        return;
+    }
+    if (m_plan.silent)
+        return;
+    QByteArray reply;
+    if (m_plan.refuseE35) {
+        reply = "E35\n";
+    } else if (m_plan.garbage) {
+        reply.resize(64);
+        for (char &c : reply)
+            c = char(QRandomGenerator::global()->bounded(256));
+    } else {
+        reply = m_printer.reply(command);
+        if (UploadReceiver::isAnnounce(command)) {
+            if (m_upload.start(command))
+                collectFinishedUpload();
+            else
+                reply = "E0\n";
+        }
+    }
+    QTimer::singleShot(m_plan.delayMs, this, [this, reply] { writeInPieces(reply); });
+}
+
+void ExchangeSession::hangUp()
+{
+    // A connection ends for good; a pseudo-terminal only loses this command.
+    m_pending.clear();
+    if (!m_faultPerCommand)
+        m_closed = true;
+    m_close();
+}
+
+void ExchangeSession::writeInPieces(const QByteArray &reply)
+{
+    if (m_closed)
+        return;
+    const int piece = m_plan.splitBytes > 0 ? m_plan.splitBytes : reply.size();
+    m_write(reply.left(piece));
+    if (reply.size() > piece)
+        QTimer::singleShot(kPieceGapMs, this, [this, rest = reply.mid(piece)] { writeInPieces(rest); });
+}

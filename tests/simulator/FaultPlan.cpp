@@ -1,0 +1,43 @@
+#include "FaultPlan.h"
+
+#include <QStringList>
+
+bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
+{
+    FaultPlan result;
+    for (const QString &part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
+        const QString value = part.section(QLatin1Char('='), 1);
+        bool ok = true;
+        const int number = value.isEmpty() ? 0 : value.toInt(&ok);
+        if (!ok || number < 0) {
+            *error = QStringLiteral("bad number in fault \"%1\"").arg(part);
+            return false;
+        }
+        if (key == QLatin1String("delay"))
+            result.delayMs = number;
+        else if (key == QLatin1String("split"))
+            result.splitBytes = number;
+        else if (key == QLatin1String("e35"))
+            result.refuseE35 = true;
+        else if (key == QLatin1String("silent"))
+            result.silent = true;
+        else if (key == QLatin1String("garbage"))
+            result.garbage = true;
+        else if (key == QLatin1String("drop") && value.isEmpty())
+            result.drop = true;
+        else if (key == QLatin1String("drop"))
+            result.dropAfterBytes = number;
+        else {
+            *error = QStringLiteral("unknown fault \"%1\"").arg(part);
+            return false;
+        }
+    }
+    *plan = result;
+    return true;
+}
+
+bool FaultPlan::isNone() const
+{
+    return delayMs == 0 && splitBytes == 0 && !refuseE35 && !silent && !garbage && !drop && dropAfterBytes < 0;
+}

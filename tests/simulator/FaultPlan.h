@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Misbehaviour injected into one connection (one command over a pseudo-terminal).
+// Text form, parts separated by ";": "delay=MS", "split=BYTES", "e35",
+// "silent", "garbage", "drop" (close without answering), "drop=BYTES"
+// (close once that many bytes were received, as in the middle of an upload).
+struct FaultPlan
+{
+    int delayMs = 0;
+    int splitBytes = 0;        // write the reply in pieces of this size
+    bool refuseE35 = false;
+    bool silent = false;
+    bool garbage = false;
+    bool drop = false;
+    int dropAfterBytes = -1;
+
+    static bool parse(const QString &text, FaultPlan *plan, QString *error);
+    bool isNone() const;
+};

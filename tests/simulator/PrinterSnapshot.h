@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One moment of a simulated printer's state, as its status reply reports it.
+struct PrinterSnapshot
+{
+    QString status = QStringLiteral("9511");      // 9511 ready, 9501 heating, 9505 printing, 9601 paused, 9508 finished
+    QString subStatus = QStringLiteral("0");
+    int printReceivable = 1;
+    int bedTemperature = 20;
+    int nozzle1Temperature = 20;
+    int nozzle2Temperature = 0;
+    int percent = 0;
+    int elapsed = 0;
+    int estimated = 0;
+    int totalLayers = 0;
+    int currentLayer = 0;
+    int gcodeLine = 0;
+    QString errorNumbers = QStringLiteral("0");   // decimal numbers as the printer sends them
+    QString nozzleType = QStringLiteral("42");
+    QString nozzleSerial = QStringLiteral("N1-A2-B3-C4-D5-E6-1500");
+    QStringList spoolSerials {QStringLiteral("RAP3SIM001")};
+    QVector<int> spoolRemaining {150000};
+    bool sdCard = true;
+    bool filamentInserted = true;
+    bool buzzer = true;
+    QString zOffset = QStringLiteral("0.0");
+};

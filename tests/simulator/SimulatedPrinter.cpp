@@ -1,0 +1,100 @@
+#include "SimulatedPrinter.h"
+
+#include "StatusReplyBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+SimulatedPrinter::SimulatedPrinter(PrinterIdentity identity, StatusScript script)
+    : m_identity(std::move(identity)), m_script(std::move(script))
+{
+}
+
+QByteArray SimulatedPrinter::reply(const QByteArray &command)
+{
+    QMutexLocker locker(&m_lock);
+    m_commands.append(command);
+    static const QByteArray query = "DAZe3/query=";
+    static const QByteArray config = "DAZe3/config=";
+    if (command.startsWith(query)) {
+        const QString code = QString::fromLatin1(command.mid(query.size()));
+        return StatusReplyBuilder::build(m_identity, m_script.snapshotAt(m_statusQueries++), code);
+    }
+    if (command.startsWith("DAZe3/fetch=[filename:capture.jpg]"))
+        return "vekok";   // no camera fitted
+    if (command == config + "info")
+        return "info:{" + QByteArray(32, '\x5a') + "}\n";
+    if (command == config + "filament")
+        return "filament:" + m_identity.serialNumber.toLatin1() + "\n";
+    if (command == "DAZe3/uploadDidFinish")
+        return QByteArray();   // the sender awaits no reply
+    if (UploadReceiver::isAnnounce(command))
+        return "ok\n";
+    // Actions and settings: acknowledged, with the state token serial waits look for.
+    if (command.startsWith("DAZe3/"))
+        return "ok\nstat\n";
+    return "E0\n";
+}
+
+void SimulatedPrinter::queueFault(const FaultPlan &plan)
+{
+    QMutexLocker locker(&m_lock);
+    m_faults.enqueue(plan);
+}
+
+FaultPlan SimulatedPrinter::takeFault()
+{
+    QMutexLocker locker(&m_lock);
+    return m_faults.isEmpty() ? FaultPlan {} : m_faults.dequeue();
+}
+
+int SimulatedPrinter::statusQueries() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_statusQueries;
+}
+
+QList<QByteArray> SimulatedPrinter::commandsSeen() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_commands;
+}
+
+void SimulatedPrinter::storeUpload(const UploadReceiver::File &file)
+{
+    UploadHook hook;
+    {
+        QMutexLocker locker(&m_lock);
+        hook = m_uploadHook;
+    }
+    if (hook)
+        hook(file);
+    QMutexLocker locker(&m_lock);
+    m_uploads.append(file);
+    const QString plainName = QFileInfo(file.name).fileName();
+    if (m_storeFolder.isEmpty() || plainName.isEmpty() || plainName == QLatin1String("..")
+        || plainName == QLatin1String("."))
+        return;
+    QFile out(QDir(m_storeFolder).filePath(plainName));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(file.data);
+}
+
+QList<UploadReceiver::File> SimulatedPrinter::uploads() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_uploads;
+}
+
+void SimulatedPrinter::setStoreFolder(const QString &folder)
+{
+    QMutexLocker locker(&m_lock);
+    m_storeFolder = folder;
+}
+
+void SimulatedPrinter::setUploadHook(UploadHook hook)
+{
+    QMutexLocker locker(&m_lock);
+    m_uploadHook = std::move(hook);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "FaultPlan.h"
+#include "PrinterIdentity.h"
+#include "StatusScript.h"
+#include "UploadReceiver.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QQueue>
+#include <functional>
+
+// One simulated printer: its identity, its scripted state and the faults
+// queued for its next connections. Turns one command line into the bytes a
+// printer would answer; the endpoints carry them over TCP or a pseudo-terminal.
+class SimulatedPrinter
+{
+public:
+    explicit SimulatedPrinter(PrinterIdentity identity, StatusScript script = StatusScript());
+
+    const PrinterIdentity &identity() const { return m_identity; }
+    void setCommandPort(quint16 port) { m_identity.commandPort = port; }
+
+    // The reply to one command line ("DAZe3/query=a", "DAZe3/action=...", ...).
+    QByteArray reply(const QByteArray &command);
+
+    // Faults for the next connections, one plan each, in order.
+    void queueFault(const FaultPlan &plan);
+    FaultPlan takeFault();
+
+    // Files received by block uploads, in arrival order; with a store
+    // folder set, each is also written there under its plain file name.
+    void storeUpload(const UploadReceiver::File &file);
+    QList<UploadReceiver::File> uploads() const;
+    void setStoreFolder(const QString &folder);
+    // Called with every completed upload, e.g. to decrypt and check a print
+    // file with the print-file crypto stand-in; the printer itself keeps the
+    // bytes as received.
+    using UploadHook = std::function<void(const UploadReceiver::File &)>;
+    void setUploadHook(UploadHook hook);
+
+    int statusQueries() const;
+    QList<QByteArray> commandsSeen() const;
+
+private:
+    PrinterIdentity m_identity;
+    StatusScript m_script;
+    mutable QMutex m_lock;
+    int m_statusQueries = 0;
+    QQueue<FaultPlan> m_faults;
+    QList<QByteArray> m_commands;
+    QList<UploadReceiver::File> m_uploads;
+    QString m_storeFolder;
+    UploadHook m_uploadHook;
+};

@@ -1,0 +1,47 @@
+#include "StatusReplyBuilder.h"
+
+#include <QStringList>
+
+namespace {
+
+QString joined(const QVector<int> &numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts.append(QString::number(n));
+    return texts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+QByteArray StatusReplyBuilder::build(const PrinterIdentity &id, const PrinterSnapshot &s, const QString &queryCode)
+{
+    QStringList lines;
+    if (queryCode == QLatin1String("F")) {
+        lines << QStringLiteral("F:");   // an empty queue
+    } else {
+        lines << QStringLiteral("j:%1,%2,%3,0,0").arg(s.status, s.subStatus).arg(s.printReceivable)
+              << QStringLiteral("b:%1").arg(s.bedTemperature)
+              << QStringLiteral("t:0,%1,%2").arg(s.nozzle1Temperature).arg(s.nozzle2Temperature)
+              << QStringLiteral("X:%1,%2").arg(s.nozzleType, s.nozzleSerial)
+              << QStringLiteral("d:%1,%2,%3,%4,1,%5,%6")
+                     .arg(s.percent).arg(s.elapsed).arg(s.estimated).arg(s.totalLayers)
+                     .arg(s.currentLayer).arg(s.gcodeLine)
+              << QStringLiteral("e:%1").arg(s.errorNumbers)
+              << QStringLiteral("i:%1").arg(id.serialNumber)
+              << QStringLiteral("p:%1").arg(id.modelCode)
+              << QStringLiteral("n:%1").arg(id.customerName)
+              << QStringLiteral("v:%1,%2,%3").arg(id.firmwareOS, id.firmwareApp, id.firmwareEngine)
+              << QStringLiteral("s:{\"sd\":\"%1\",\"buzzer\":\"%2\",\"fd\":%3,\"wc\":\"1\",\"of\":\"1\"}")
+                     .arg(s.sdCard ? "yes" : "no", s.buzzer ? "on" : "off")
+                     .arg(s.filamentInserted ? 1 : 0)
+              << QStringLiteral("f:%1,%2").arg(s.spoolRemaining.size()).arg(joined(s.spoolRemaining))
+              << QStringLiteral("w:%1,%2").arg(s.spoolSerials.size()).arg(s.spoolSerials.join(QLatin1Char(',')))
+              << QStringLiteral("o:p8,1,1,a+")
+              << QStringLiteral("z:%1").arg(s.zOffset)
+              << QStringLiteral("4:{\"wlan\":{\"ip\":\"%1\",\"ssid\":\"simnet\",\"rssiValue\":\"-40\"}}")
+                     .arg(id.address);
+    }
+    lines << QStringLiteral("$");
+    return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The printer's side of a block upload: after an announce line ("upload=",
+// "firmware=", "printserverupload=", "materialupload=") the file arrives in
+// frames of index (4 bytes), length n (4), n data bytes and their CRC-32 (4),
+// big-endian. Each good frame is answered "ok"; a frame whose checksum or
+// index is wrong is answered "E35" so the sender resends it.
+class UploadReceiver
+{
+public:
+    struct File
+    {
+        QString kind;   // "upload", "firmware", "printserverupload", "materialupload"
+        QString name;
+        QByteArray data;
+    };
+
+    static bool isAnnounce(const QByteArray &command);
+
+    // Begins a transfer; false when the announce carries no usable size.
+    bool start(const QByteArray &announce);
+    bool isReceiving() const { return m_receiving; }
+    // Takes frame bytes as they arrive and returns the replies for the
+    // frames completed by them.
+    QByteArray feed(const QByteArray &bytes);
+    // True once after a transfer completed; the file is then in `finished()`.
+    bool takeFinished(File *file);
+
+    static quint32 crc32(const QByteArray &data);
+
+private:
+    static constexpr quint32 kLargestBlock = 262144;
+
+    bool m_receiving = false;
+    bool m_done = false;
+    File m_file;
+    qint64 m_expectedSize = 0;
+    quint32 m_nextIndex = 0;
+    QByteArray m_frame;
+};
