@@ -5,6 +5,7 @@
 #include "app/core/ProcessState.h"
 #include "app/core/StaleTemporaryFiles.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "records/TexturedShapeData.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -87,8 +88,15 @@ void PrinterConnection::ShowUI()
 
 void PrinterConnection::GetTexturedModelData(QVector<TexturedShapeData *> data)
 {
-    if (m_mainWindow)
-        m_mainWindow->texturedModels = data;
+    if (!m_mainWindow)
+        return;
+    // The window owns its records: the ones the new list does not carry over
+    // are freed rather than leaked.
+    for (TexturedShapeData *old : qAsConst(m_mainWindow->texturedModels)) {
+        if (!data.contains(old))
+            delete old;
+    }
+    m_mainWindow->texturedModels = data;
 }
 
 void PrinterConnection::selectCommandLinePrinter()

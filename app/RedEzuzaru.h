@@ -192,18 +192,24 @@ public:
     float lastPreCheckFeedRate = 1000.0f;
     bool closing = false;
 
-    // Account service values; the hosts are settings with no built-in default.
+    // Account service values. Hosts and the service key come from
+    // voz::ServiceSettings; these are the paths and reply keys on those hosts.
     QSqlDatabase database;
     QNetworkRequest accountRequest;
     QString memberServicePath;
     QString clientRegisterPath;
     QString updateCheckPath;
+    QString replyMessageKey;
+    QString replyCodeKey;
+    QString replyPrivateKeyKey;
+    QString accountGroupId;
+    QString accountSourceName;
+    QStringList tokenFileNames;
     QNetworkAccessManager *accountNetworkManager = nullptr;
     QNetworkAccessManager *updateNetworkManager = nullptr;
     QNetworkAccessManager *extraNetworkManager = nullptr;
 
 private:
-    void createDialogsAndPanels();
     void readPrinterCatalogueAndInformLibrary();
     void runFirstDiscoveryPass();
     void saveWindowPlacement();

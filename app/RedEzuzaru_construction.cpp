@@ -65,6 +65,13 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     memberServicePath = QStringLiteral("/DEZAdiderar/Members/WITHTOKEN/JSON");
     clientRegisterPath = QStringLiteral("/VURSupport/Support/ClientRegister/JSON");
     updateCheckPath = QStringLiteral("/api2/CheckForUpdates?");
+    replyMessageKey = QStringLiteral("retMessage");
+    replyCodeKey = QStringLiteral("retCode");
+    replyPrivateKeyKey = QStringLiteral("privateKey");
+    accountGroupId = QStringLiteral("7c3e9b20d41f8a65e02b9d7c4f1a3e5820190304150927");
+    accountSourceName = QStringLiteral("VUDovaduro");
+    tokenFileNames = QStringList{QStringLiteral("tokenstore"), QStringLiteral("tokenstorage.key"),
+                      QStringLiteral("passkeystorage.key"), QStringLiteral("tokenClientRegister.key")};
     accountNetworkManager = new QNetworkAccessManager(this);
     updateNetworkManager = new QNetworkAccessManager(this);
     extraNetworkManager = new QNetworkAccessManager(this);
@@ -294,6 +301,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
 
     // 33. - 34. Floating preview panels become children of the window.
     previewModeSwitcher->setParent(this);
+    previewModeSwitcher->setSceneView(objectPreview);
     previewModeSwitcher->hide();
     if (advancedGcodeView) {
         gcodeAdvancedView->setParent(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 // The preview-mode switcher floating over a scene view.
@@ -9,4 +10,11 @@ class PreviewModeFunction : public QWidget
 
 public:
     explicit PreviewModeFunction(QWidget *parent = nullptr);
+
+    // The view whose drawing mode the switcher changes.
+    void setSceneView(QWidget *view) { m_sceneView = view; }
+    QWidget *sceneView() const { return m_sceneView; }
+
+private:
+    QPointer<QWidget> m_sceneView;
 };

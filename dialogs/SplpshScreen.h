@@ -9,4 +9,7 @@ class SplpshScreen : public QWidget
 
 public:
     explicit SplpshScreen(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
