@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+
+class GcodeParser;
+
+// Runs a whole G-code text through the parser the way the preview loads a
+// file: lines holding "M205" are left out, comment lines open and close the
+// structure sections (perimeter, infill, skirt, support, colour column), and
+// every line goes to GcodeParser::processLine. Works on the bytes in place.
+class GcodeTextFeeder
+{
+public:
+    GcodeTextFeeder() = delete;
+
+    // Returns whether a perimeter, infill or skirt start marker was seen.
+    static bool feed(GcodeParser &parser, const char *data, std::size_t size);
+
+    // Applies the section markers of one line that starts with ';'; returns
+    // whether it held a perimeter, infill or skirt start marker.
+    static bool applySectionMarkers(GcodeParser &parser, const char *begin, const char *end);
+
+    static bool containsM205(const char *begin, const char *end);
+};

@@ -1,0 +1,182 @@
+#include "preview/gcode/GcodeWords.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+bool isAsciiLetter(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+char GcodeWord::letter() const
+{
+    if (size <= 0)
+        return 0;
+    char c = text[0];
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+double GcodeWord::number() const
+{
+    bool ok = false;
+    double value = size > 0 ? gcodeNumber(text + 1, text + size, &ok) : 0.0;
+    return ok ? value : 0.0;
+}
+
+bool GcodeWord::hasNumber() const
+{
+    bool ok = false;
+    if (size > 0)
+        gcodeNumber(text + 1, text + size, &ok);
+    return ok;
+}
+
+bool GcodeWord::equals(const char *literal) const
+{
+    std::size_t n = std::strlen(literal);
+    return static_cast<std::size_t>(size) == n && std::memcmp(text, literal, n) == 0;
+}
+
+double gcodeNumber(const char *begin, const char *end, bool *ok)
+{
+    // Words hold only digits, '-' and '.' after their letter unless letters
+    // were run together (XY10); the fast path covers the first case exactly,
+    // Qt's own conversion the rest.
+    bool plain = begin != end;
+    for (const char *p = begin; p != end && plain; ++p)
+        plain = isDigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '.';
+    if (plain) {
+        double value = 0.0;
+        auto result = std::from_chars(begin, end, value);
+        *ok = result.ec == std::errc() && result.ptr == end;
+        return *ok ? value : 0.0;
+    }
+    if (begin == end) {
+        *ok = false;
+        return 0.0;
+    }
+    double value = QString::fromLatin1(begin, static_cast<int>(end - begin)).toDouble(ok);
+    return *ok ? value : 0.0;
+}
+
+const char *simpleCommentCut(const char *begin, const char *end)
+{
+    const char *semicolon = static_cast<const char *>(std::memchr(begin, ';', static_cast<std::size_t>(end - begin)));
+    const char *stop = semicolon ? semicolon : end;
+    if (std::memchr(begin, '(', static_cast<std::size_t>(stop - begin)))
+        return nullptr;
+    return stop;
+}
+
+void removeComments(const char *begin, const char *end, std::vector<char> &out)
+{
+    out.clear();
+    const char *p = begin;
+    while (p < end) {
+        if (*p != '(') {
+            out.push_back(*p++);
+            continue;
+        }
+        // A run of '(' opens a comment that ends at the last ')' before the
+        // next '('; without such a ')' the run is plain text.
+        const char *afterRun = p;
+        while (afterRun < end && *afterRun == '(')
+            ++afterRun;
+        const char *nextOpen = std::find(afterRun, end, '(');
+        const char *lastClose = nullptr;
+        for (const char *q = nextOpen; q > afterRun; --q) {
+            if (q[-1] == ')') {
+                lastClose = q - 1;
+                break;
+            }
+        }
+        if (lastClose) {
+            p = lastClose + 1;
+        } else {
+            out.insert(out.end(), p, afterRun);
+            p = afterRun;
+        }
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == ';') {
+            out.resize(i);
+            break;
+        }
+    }
+}
+
+void GcodeWords::clear()
+{
+    m_words.clear();
+    m_used = 0;
+}
+
+void GcodeWords::appendWord(const char *text, int size)
+{
+    // Words point into m_chars, so it must not move once words exist: grow
+    // it and re-point the words when needed.
+    if (m_used + static_cast<std::size_t>(size) > m_chars.size()) {
+        const char *old = m_chars.data();
+        m_chars.resize((m_used + static_cast<std::size_t>(size)) * 2 + 64);
+        for (GcodeWord &w : m_words)
+            w.text = m_chars.data() + (w.text - old);
+    }
+    char *dst = m_chars.data() + m_used;
+    std::memcpy(dst, text, static_cast<std::size_t>(size));
+    m_words.push_back(GcodeWord{dst, size});
+    m_used += static_cast<std::size_t>(size);
+}
+
+void GcodeWords::splitLine(const char *begin, const char *end)
+{
+    if (const char *cut = simpleCommentCut(begin, end)) {
+        splitStripped(begin, cut);
+        return;
+    }
+    removeComments(begin, end, m_stripped);
+    splitStripped(m_stripped.data(), m_stripped.data() + m_stripped.size());
+}
+
+void GcodeWords::splitStripped(const char *begin, const char *end)
+{
+    clear();
+    std::size_t length = static_cast<std::size_t>(end - begin);
+    if (m_chars.size() < length)
+        m_chars.resize(length * 2 + 64);
+    char *out = m_chars.data();
+    char *wordStart = out;
+    bool inNumber = false;
+    auto finishWord = [&]() {
+        if (out != wordStart)
+            m_words.push_back(GcodeWord{wordStart, static_cast<int>(out - wordStart)});
+        wordStart = out;
+    };
+    for (const char *p = begin; p != end; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (inNumber && !isDigit(c) && c != '.') {
+            finishWord();
+            inNumber = false;
+            if (isAsciiLetter(c))
+                *out++ = static_cast<char>(c);
+        } else if (isDigit(c) || c == '-' || c == '.') {
+            *out++ = static_cast<char>(c);
+            inNumber = true;
+        } else if (isAsciiLetter(c)) {
+            *out++ = static_cast<char>(c);
+        }
+    }
+    finishWord();
+    m_used = static_cast<std::size_t>(out - m_chars.data());
+}
