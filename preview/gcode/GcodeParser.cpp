@@ -65,6 +65,7 @@ PointSegment *GcodeParser::processWords(const GcodeWords &words)
     else if (m_forcedTool == 2)
         m_toolIndex = 1;
 
+    const LineValues values = readLineValues(words);
     PointSegment *result = nullptr;
     bool anyCode = false;
     for (const GcodeWord &w : words) {
@@ -72,23 +73,60 @@ PointSegment *GcodeParser::processWords(const GcodeWords &words)
             continue;
         anyCode = true;
         m_code.assign(w.text + 1, static_cast<std::size_t>(w.size - 1));
-        result = applyGCode(words);
+        result = applyGCode(words, values);
     }
     if (!anyCode && !m_lastMotionCode.empty()) {
         m_code = m_lastMotionCode;
-        result = applyGCode(words);
+        result = applyGCode(words, values);
     }
     return result;
 }
 
-PointSegment *GcodeParser::applyGCode(const GcodeWords &words)
+GcodeParser::LineValues GcodeParser::readLineValues(const GcodeWords &words)
 {
-    QVector3D next = GcodePreprocessorUtils::applyAxisWords(words, m_currentPoint, m_absoluteMode);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    LineValues v{nan, nan, nan, nan, nan};
+    for (const GcodeWord &w : words) {
+        switch (w.letter()) {
+        case 'X':
+            v.x = w.number();
+            break;
+        case 'Y':
+            v.y = w.number();
+            break;
+        case 'Z':
+            v.z = w.number();
+            break;
+        case 'F':
+            if (std::isnan(v.f)) {
+                const double f = w.number();
+                if (f > 0)
+                    v.f = f;
+            }
+            break;
+        case 'E':
+            if (std::isnan(v.e)) {
+                const double e = w.number();
+                if (e > 0)
+                    v.e = e;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return v;
+}
+
+PointSegment *GcodeParser::applyGCode(const GcodeWords &words, const LineValues &values)
+{
+    QVector3D next = GcodePreprocessorUtils::applyAxisValues(m_currentPoint, values.x, values.y, values.z,
+                                                             m_absoluteMode);
     if (m_code.size() >= 2 && m_code[0] == '0')
         m_code.erase(0, 1);
 
-    m_lineF = static_cast<float>(GcodePreprocessorUtils::positiveWordValue(words, 'F'));
-    m_lineE = static_cast<float>(GcodePreprocessorUtils::positiveWordValue(words, 'E'));
+    m_lineF = static_cast<float>(values.f);
+    m_lineE = static_cast<float>(values.e);
     bool extruding = !std::isnan(m_lineE);
     if (!std::isnan(m_lineF))
         m_lastFeedRate = m_isMetric ? m_lineF : m_lineF * 25.4;

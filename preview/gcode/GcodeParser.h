@@ -66,7 +66,15 @@ public:
     const std::deque<PointSegment> &points() const { return m_points; }
 
 private:
-    PointSegment *applyGCode(const GcodeWords &words);
+    // What one line says, read in a single pass over its words: the last X,
+    // Y and Z, and the first F and E greater than zero (NaN when absent).
+    struct LineValues
+    {
+        double x, y, z, f, e;
+    };
+    static LineValues readLineValues(const GcodeWords &words);
+
+    PointSegment *applyGCode(const GcodeWords &words, const LineValues &values);
     PointSegment *appendLinearPoint(const QVector3D &next, bool extruding);
     PointSegment *appendArcPoint(const QVector3D &next, bool clockwise, const GcodeWords &words);
 

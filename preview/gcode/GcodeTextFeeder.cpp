@@ -2,7 +2,10 @@
 
 #include "preview/gcode/GcodeParser.h"
 
+#include <QIODevice>
+
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -21,7 +24,15 @@ bool contains(const char *begin, const char *end, const char (&needle)[N])
 
 bool GcodeTextFeeder::containsM205(const char *begin, const char *end)
 {
-    return contains(begin, end, "M205");
+    // Most lines hold no 'M' at all; look for that first.
+    for (const char *p = begin; p < end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, 'M', static_cast<std::size_t>(end - p)));
+        if (!p)
+            return false;
+        if (end - p >= 4 && p[1] == '2' && p[2] == '0' && p[3] == '5')
+            return true;
+    }
+    return false;
 }
 
 bool GcodeTextFeeder::applySectionMarkers(GcodeParser &parser, const char *begin, const char *end)
@@ -74,4 +85,29 @@ bool GcodeTextFeeder::feed(GcodeParser &parser, const char *data, std::size_t si
         p = newline ? newline + 1 : end;
     }
     return markersSeen;
+}
+
+bool GcodeTextFeeder::feed(GcodeParser &parser, QIODevice &device)
+{
+    const std::size_t chunk = 4u << 20;
+    std::vector<char> buffer(chunk);
+    std::size_t carried = 0;   // bytes of an unfinished line at the buffer's start
+    bool markersSeen = false;
+    for (;;) {
+        if (buffer.size() - carried < chunk / 2)
+            buffer.resize(carried + chunk);   // one line longer than half a chunk
+        const qint64 got = device.read(buffer.data() + carried, static_cast<qint64>(buffer.size() - carried));
+        if (got <= 0) {
+            if (carried > 0 && feed(parser, buffer.data(), carried))
+                markersSeen = true;
+            return markersSeen;
+        }
+        const std::size_t filled = carried + static_cast<std::size_t>(got);
+        const char *lastNewline = static_cast<const char *>(memrchr(buffer.data(), '\n', filled));
+        const std::size_t complete = lastNewline ? static_cast<std::size_t>(lastNewline - buffer.data()) + 1 : 0;
+        if (complete > 0 && feed(parser, buffer.data(), complete))
+            markersSeen = true;
+        carried = filled - complete;
+        std::memmove(buffer.data(), buffer.data() + complete, carried);
+    }
 }

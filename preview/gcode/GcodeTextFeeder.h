@@ -3,6 +3,7 @@
 #include <cstddef>
 
 class GcodeParser;
+class QIODevice;
 
 // Runs a whole G-code text through the parser the way the preview loads a
 // file: lines holding "M205" are left out, comment lines open and close the
@@ -15,6 +16,9 @@ public:
 
     // Returns whether a perimeter, infill or skirt start marker was seen.
     static bool feed(GcodeParser &parser, const char *data, std::size_t size);
+    // The same over a device read in large chunks, so a big file never sits
+    // in memory as a whole. Lines cut by a chunk border are joined first.
+    static bool feed(GcodeParser &parser, QIODevice &device);
 
     // Applies the section markers of one line that starts with ';'; returns
     // whether it held a perimeter, infill or skirt start marker.

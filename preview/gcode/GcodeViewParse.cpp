@@ -89,7 +89,7 @@ int GcodeViewParse::buildLines(GcodeParser &parser, double precision, bool degre
     // the next, so only the previous position is kept; points leave the
     // parser's list (and memory) as they are used.
     while (!points.empty()) {
-        PointSegment p = points.front();
+        PointSegment p = std::move(points.front());
         points.pop_front();
         p.toMillimetres();
         const QVector3D end = *p.point();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -19,14 +20,6 @@ bool isDigit(unsigned char c)
 }
 
 } // namespace
-
-char GcodeWord::letter() const
-{
-    if (size <= 0)
-        return 0;
-    char c = text[0];
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 double GcodeWord::number() const
 {
@@ -49,6 +42,44 @@ bool GcodeWord::equals(const char *literal) const
     return static_cast<std::size_t>(size) == n && std::memcmp(text, literal, n) == 0;
 }
 
+namespace {
+
+// Short decimals (at most 15 digits, at most 22 after the point) convert
+// exactly as one division of two exactly representable doubles, which is
+// the correctly rounded result; the common G-code number takes this path.
+bool shortDecimal(const char *p, const char *end, double *value)
+{
+    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
+    bool point = false;
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (mantissa != 0)
+                ++digits;
+            if (point)
+                ++fraction;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits > 15 || fraction > 22)
+        return false;
+    const double v = static_cast<double>(mantissa) / powers[fraction];
+    *value = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
 double gcodeNumber(const char *begin, const char *end, bool *ok)
 {
     // Words hold only digits, '-' and '.' after their letter unless letters
@@ -59,6 +90,14 @@ double gcodeNumber(const char *begin, const char *end, bool *ok)
         plain = isDigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '.';
     if (plain) {
         double value = 0.0;
+        // Needs at least one digit ("-" and "." alone are no numbers).
+        bool digit = false;
+        for (const char *p = begin; p != end && !digit; ++p)
+            digit = isDigit(static_cast<unsigned char>(*p));
+        if (digit && shortDecimal(begin, end, &value)) {
+            *ok = true;
+            return value;
+        }
         auto result = std::from_chars(begin, end, value);
         *ok = result.ec == std::errc() && result.ptr == end;
         return *ok ? value : 0.0;

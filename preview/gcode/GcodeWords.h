@@ -11,7 +11,13 @@ struct GcodeWord
     int size = 0;
 
     // The word's first character, upper-cased; 0 for an empty word.
-    char letter() const;
+    char letter() const
+    {
+        if (size <= 0)
+            return 0;
+        const char c = text[0];
+        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
     // Whether the word's text after its letter converts to a number.
     bool hasNumber() const;
     // The text after the letter as a number; text that does not convert gives

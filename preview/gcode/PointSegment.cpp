@@ -2,39 +2,43 @@
 
 PointSegment::PointSegment(const QVector3D &point) : m_point(point) {}
 
+ArcProperties &PointSegment::arc()
+{
+    if (!m_arc)
+        m_arc = std::make_unique<ArcProperties>();
+    return *m_arc;
+}
+
 void PointSegment::setArcCenter(const QVector3D &center)
 {
-    m_hasArcProperties = true;
-    m_arc.center = center;
-    m_arc.hasCenter = true;
+    arc().center = center;
+    m_arc->hasCenter = true;
     m_isArc = true;
 }
 
 void PointSegment::setArcRadius(double radius)
 {
-    m_hasArcProperties = true;
-    m_arc.radius = radius;
+    arc().radius = radius;
 }
 
 void PointSegment::setArcClockwise(bool clockwise)
 {
-    m_hasArcProperties = true;
-    m_arc.clockwise = clockwise;
+    arc().clockwise = clockwise;
 }
 
 const QVector3D *PointSegment::arcCenter() const
 {
-    return m_hasArcProperties && m_arc.hasCenter ? &m_arc.center : nullptr;
+    return m_arc && m_arc->hasCenter ? &m_arc->center : nullptr;
 }
 
 double PointSegment::arcRadius() const
 {
-    return m_hasArcProperties && m_arc.hasCenter ? m_arc.radius : 0.0;
+    return m_arc && m_arc->hasCenter ? m_arc->radius : 0.0;
 }
 
 bool PointSegment::arcClockwise() const
 {
-    return m_hasArcProperties && m_arc.hasCenter ? m_arc.clockwise : false;
+    return m_arc && m_arc->hasCenter ? m_arc->clockwise : false;
 }
 
 void PointSegment::toMillimetres()
@@ -43,8 +47,8 @@ void PointSegment::toMillimetres()
         return;
     m_isMetric = true;
     m_point *= 25.4f;
-    if (m_isArc && m_hasArcProperties) {
-        m_arc.center *= 25.4f;
-        m_arc.radius *= 25.4;
+    if (m_isArc && m_arc) {
+        m_arc->center *= 25.4f;
+        m_arc->radius *= 25.4;
     }
 }

@@ -4,17 +4,21 @@
 
 #include <QVector3D>
 #include <cstdint>
+#include <memory>
 
 // Arc plane of a G17/G18/G19 move.
 enum ArcPlane { XY = 0, ZX = 1, YZ = 2 };
 
 // End point of one parsed G-code move, with what the preview needs to know
-// about the move that led there. A plain value: a file of millions of moves is
-// held in one deque, so nothing here allocates.
+// about the move that led there. A small movable value (32 bytes): a file of
+// millions of moves is held in one deque, and only arc moves allocate (their
+// arc record).
 class PointSegment
 {
 public:
     explicit PointSegment(const QVector3D &point = QVector3D());
+    PointSegment(PointSegment &&) noexcept = default;
+    PointSegment &operator=(PointSegment &&) noexcept = default;
 
     QVector3D *point() { return &m_point; }
     const QVector3D *point() const { return &m_point; }
@@ -54,17 +58,19 @@ public:
     const QVector3D *arcCenter() const;
     double arcRadius() const;
     bool arcClockwise() const;
-    const ArcProperties *arcProperties() const { return m_hasArcProperties ? &m_arc : nullptr; }
+    const ArcProperties *arcProperties() const { return m_arc.get(); }
 
     // Inch points become millimetres; a point is converted at most once.
     void toMillimetres();
 
 private:
+    ArcProperties &arc();
+
+private:
     QVector3D m_point;
     float m_speed = 0.0f;
     float m_extrusion = 0.0f;
-    ArcProperties m_arc;
-    bool m_hasArcProperties = false;
+    std::unique_ptr<ArcProperties> m_arc;   // owned; only arc moves have one
     bool m_isMetric = true;
     bool m_isArc = false;
     bool m_isExtruding = false;
