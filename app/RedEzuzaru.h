@@ -6,6 +6,7 @@
 // and so on). Members and slots are grouped here by the same concerns.
 
 #include "records/ModelTables.h"
+#include "records/PrintFileInfo.h"
 #include "records/PrinterModelRecord.h"
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeViewParse.h"
@@ -65,7 +66,8 @@ public:
     void connectSettingSignals();
     void renderPreview();
     void migrateDataFolder();
-    // Empties the list of textured models and gives their storage back.
+    // Deletes the textured-model records, empties the list and gives its
+    // storage back.
     void releaseTexturedModels();
 
     QStringList commandLineFiles;        // files to open once OpenGL is ready
@@ -78,6 +80,7 @@ public:
 
     PrinterModelList printerModels;      // the visible consumer models
     PrinterModelRecord printFilePrinter; // the model a loaded print file was made for
+    PrintFileInfo printFileInfo;         // header settings of the current print file
     ModelNameTable modelNameTable;
     ModelCodeTable modelCodeTable;
 

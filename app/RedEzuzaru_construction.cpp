@@ -31,6 +31,7 @@
 #include "printer/ManagePrinters.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
+#include "records/TexturedShapeData.h"
 #include "slicing/ProfilesDialog.h"
 #include "tools/frame_object_list.h"
 #include "view/ScreenshotPreview_controller.h"
@@ -265,6 +266,7 @@ void RedEzuzaru::timerEnableTick()
 
 void RedEzuzaru::releaseTexturedModels()
 {
+    qDeleteAll(texturedModels);
     texturedModels.clear();
     texturedModels.squeeze();
 }

@@ -2,6 +2,7 @@
 
 QString dataFolder;
 PrinterModelRecord currentPrinter;
+PrintJobParameters printJobParameters;
 int uiLanguage = 0;
 bool dualNozzleMode = false;
 bool smartInfillNozzle1 = false;

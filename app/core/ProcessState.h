@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/PrintJobParameters.h"
 #include "records/PrinterModelRecord.h"
 
 #include <QString>
@@ -25,3 +26,7 @@ extern bool dualNozzleMode;
 // Raised before a slicing run that needs smart-infill data for nozzle 1 or 2.
 extern bool smartInfillNozzle1;
 extern bool smartInfillNozzle2;
+
+// The job parameters of the loaded print file; the print-information update
+// fills them and the print worker hands a copy to the printer-control library.
+extern PrintJobParameters printJobParameters;
