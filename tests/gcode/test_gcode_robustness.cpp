@@ -1,7 +1,9 @@
-// Randomised robustness run over the whole G-code pipeline: mutated and
-// random text must never crash, hang or break an invariant. Runs two seconds
-// by default; set VOZ_FUZZ_SECONDS for a longer run (CI uses 30).
+// Randomised robustness runs over the whole G-code pipeline and the header
+// reader: mutated and random text must never crash, hang or break an
+// invariant. Each runs two seconds by default; set VOZ_FUZZ_SECONDS for
+// longer runs (CI uses 30).
 #include "preview/gcode/GCodeStripModelParser.h"
+#include "preview/gcode/GcodeHeaderReader.h"
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeTextFeeder.h"
 #include "preview/gcode/GcodeViewParse.h"
@@ -21,6 +23,19 @@ const char *const kSeeds[] = {
 };
 
 const char kAlphabet[] = "GXYZIJKREFTMS0123456789.-; ()\n\t*gxyz";
+
+const char *const kHeaderSeeds[] = {
+    "; layer_height = 0.2", "; materialid = 1,0", "; speed = 40,50", "; dimension = 1:2:3", "; dimension =",
+    ";TIME:", ";PRINT.TIME:x", "; print_time = 99999999999", "; extruder_filament = :", "; filamentid = ,",
+    "; machine = zu1DA3V000", "; machine = ts1FPEA000", "; machine = ts1JPXA000", "M109 S T0 T1",
+    "M109 S210 T1", "M104 S", "M190", "M193 T0 S", "; infill_expand = 0.1", "; nozzle_diameter = 0",
+    "; preheating_time =", "G29", "M103 S70", "; layer_gcode = M106 P5 S1", "=", ";", "",
+};
+
+int fuzzSeconds()
+{
+    return qEnvironmentVariableIsSet("VOZ_FUZZ_SECONDS") ? qEnvironmentVariableIntValue("VOZ_FUZZ_SECONDS") : 2;
+}
 
 QByteArray randomText(QRandomGenerator &rng)
 {
@@ -56,9 +71,7 @@ private slots:
 
     void randomisedPipeline()
     {
-        const int seconds = qEnvironmentVariableIsSet("VOZ_FUZZ_SECONDS")
-                                ? qEnvironmentVariableIntValue("VOZ_FUZZ_SECONDS")
-                                : 2;
+        const int seconds = fuzzSeconds();
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("seed %u", seed);
         QRandomGenerator rng(seed);
@@ -90,6 +103,36 @@ private slots:
                                 QVERIFY(index < quint32(mesh->positions.size()));
                 }
             }
+            ++rounds;
+        }
+        qInfo("%d rounds", rounds);
+    }
+
+    void randomisedHeader()
+    {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator rng(seed);
+        QElapsedTimer timer;
+        timer.start();
+        int rounds = 0;
+        while (timer.elapsed() < fuzzSeconds() * 1000) {
+            QStringList lines;
+            const int count = rng.bounded(12);
+            for (int i = 0; i < count; ++i) {
+                QByteArray line = kHeaderSeeds[rng.bounded(int(sizeof kHeaderSeeds / sizeof *kHeaderSeeds))];
+                if (rng.bounded(2) == 0)
+                    line += randomText(rng).left(rng.bounded(20));
+                if (!line.isEmpty() && rng.bounded(3) == 0)
+                    line[rng.bounded(line.size())] = char(rng.bounded(256));
+                lines << QString::fromLatin1(line);
+            }
+            GcodeHeaderReader reader;
+            reader.dualNozzleMode = rng.bounded(2) == 0;
+            reader.setLines(lines);
+            reader.readGcodeHeader();
+            QVERIFY(reader.activeNozzle == 1 || reader.activeNozzle == 2);
+            QVERIFY(reader.remainingLines().size() <= lines.size());
             ++rounds;
         }
         qInfo("%d rounds", rounds);
