@@ -1,5 +1,6 @@
 #include "preview/gcode/GcodePreprocessorUtils.h"
 
+#include "preview/gcode/CommentRemoval.h"
 #include "preview/gcode/PointSegment.h"
 
 #include <QDebug>
@@ -54,37 +55,11 @@ void GcodePreprocessorUtils::toWords(const QStringList &words, GcodeWords &out)
 
 QString GcodePreprocessorUtils::stripComments(const QString &line)
 {
-    // Same removal as the byte form, over UTF-16 text.
     QString out;
     out.reserve(line.size());
-    const QChar *p = line.constData();
-    const QChar *end = p + line.size();
-    while (p < end) {
-        if (*p != QLatin1Char('(')) {
-            out.append(*p++);
-            continue;
-        }
-        const QChar *afterRun = p;
-        while (afterRun < end && *afterRun == QLatin1Char('('))
-            ++afterRun;
-        const QChar *nextOpen = afterRun;
-        while (nextOpen < end && *nextOpen != QLatin1Char('('))
-            ++nextOpen;
-        const QChar *lastClose = nullptr;
-        for (const QChar *q = nextOpen; q > afterRun; --q) {
-            if (q[-1] == QLatin1Char(')')) {
-                lastClose = q - 1;
-                break;
-            }
-        }
-        if (lastClose) {
-            p = lastClose + 1;
-        } else {
-            out.append(p, static_cast<int>(afterRun - p));
-            p = afterRun;
-        }
-    }
-    int semicolon = out.indexOf(QLatin1Char(';'));
+    removeParenComments(line.constData(), line.constData() + line.size(),
+                        [&out](const QChar *from, const QChar *to) { out.append(from, int(to - from)); });
+    const int semicolon = out.indexOf(QLatin1Char(';'));
     if (semicolon >= 0)
         out.truncate(semicolon);
     return out.trimmed();

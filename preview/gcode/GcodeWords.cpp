@@ -1,5 +1,7 @@
 #include "preview/gcode/GcodeWords.h"
 
+#include "preview/gcode/CommentRemoval.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -122,32 +124,7 @@ const char *simpleCommentCut(const char *begin, const char *end)
 void removeComments(const char *begin, const char *end, std::vector<char> &out)
 {
     out.clear();
-    const char *p = begin;
-    while (p < end) {
-        if (*p != '(') {
-            out.push_back(*p++);
-            continue;
-        }
-        // A run of '(' opens a comment that ends at the last ')' before the
-        // next '('; without such a ')' the run is plain text.
-        const char *afterRun = p;
-        while (afterRun < end && *afterRun == '(')
-            ++afterRun;
-        const char *nextOpen = std::find(afterRun, end, '(');
-        const char *lastClose = nullptr;
-        for (const char *q = nextOpen; q > afterRun; --q) {
-            if (q[-1] == ')') {
-                lastClose = q - 1;
-                break;
-            }
-        }
-        if (lastClose) {
-            p = lastClose + 1;
-        } else {
-            out.insert(out.end(), p, afterRun);
-            p = afterRun;
-        }
-    }
+    removeParenComments(begin, end, [&out](const char *from, const char *to) { out.insert(out.end(), from, to); });
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (out[i] == ';') {
             out.resize(i);
