@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -87,9 +88,9 @@ bool GcodeTextFeeder::feed(GcodeParser &parser, const char *data, std::size_t si
     return markersSeen;
 }
 
-bool GcodeTextFeeder::feed(GcodeParser &parser, QIODevice &device)
+bool GcodeTextFeeder::feed(GcodeParser &parser, QIODevice &device, std::size_t chunkBytes)
 {
-    const std::size_t chunk = 4u << 20;
+    const std::size_t chunk = std::max<std::size_t>(chunkBytes, 2);
     std::vector<char> buffer(chunk);
     std::size_t carried = 0;   // bytes of an unfinished line at the buffer's start
     bool markersSeen = false;

@@ -18,7 +18,7 @@ public:
     static bool feed(GcodeParser &parser, const char *data, std::size_t size);
     // The same over a device read in large chunks, so a big file never sits
     // in memory as a whole. Lines cut by a chunk border are joined first.
-    static bool feed(GcodeParser &parser, QIODevice &device);
+    static bool feed(GcodeParser &parser, QIODevice &device, std::size_t chunkBytes = 4u << 20);
 
     // Applies the section markers of one line that starts with ';'; returns
     // whether it held a perimeter, infill or skirt start marker.

@@ -51,9 +51,11 @@ float mitreWidth(float r, const QVector3D &current, const QVector3D &previous, c
     const QVector3D in = unitOf(current - previous);
     const QVector3D out = unitOf(next - current);
     *bisector = unitOf(in + out);
+    // c is the cosine of the angle between the two segments at this point;
+    // sin(angle / 2) follows from it by the half-angle identity, without
+    // taking the angle itself.
     const float c = std::clamp(QVector3D::dotProduct(in, -out), -1.0f, 1.0f);
-    const float phi = std::acos(c);
-    const double s = std::sin(phi / 2.0);
+    const double s = std::sqrt((1.0 - c) / 2.0);
     const float f = static_cast<float>(r / s) / r;
     return r * std::min(3.0f, f);
 }

@@ -3,6 +3,7 @@
 #include "preview/gcode/GcodePreprocessorUtils.h"
 #include "preview/gcode/GcodeTextFeeder.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 #include <cmath>
@@ -372,6 +373,20 @@ private slots:
         QVERIFY(at(4)->isInfill());   // the end marker sat on an M205 line, which is dropped
         QVERIFY(at(5)->isSupport());
         QVERIFY(parser.inSupport());
+
+        // Read from a device in chunks that cut lines anywhere: the same points.
+        for (std::size_t chunk : {std::size_t(2), std::size_t(7), std::size_t(64)}) {
+            QByteArray copy = text;
+            QBuffer device(&copy);
+            QVERIFY(device.open(QIODevice::ReadOnly));
+            GcodeParser chunked;
+            QVERIFY(GcodeTextFeeder::feed(chunked, device, chunk));
+            QCOMPARE(chunked.points().size(), pts.size());
+            for (std::size_t i = 1; i < pts.size(); ++i) {
+                QCOMPARE(*chunked.points()[i].point(), *pts[i].point());
+                QCOMPARE(chunked.points()[i].isInfill(), pts[i].isInfill());
+            }
+        }
     }
 };
 
