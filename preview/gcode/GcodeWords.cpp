@@ -30,14 +30,6 @@ double GcodeWord::number() const
     return ok ? value : 0.0;
 }
 
-bool GcodeWord::hasNumber() const
-{
-    bool ok = false;
-    if (size > 0)
-        gcodeNumber(text + 1, text + size, &ok);
-    return ok;
-}
-
 bool GcodeWord::equals(const char *literal) const
 {
     std::size_t n = std::strlen(literal);
@@ -144,10 +136,13 @@ void GcodeWords::appendWord(const char *text, int size)
     // Words point into m_chars, so it must not move once words exist: grow
     // it and re-point the words when needed.
     if (m_used + static_cast<std::size_t>(size) > m_chars.size()) {
-        const char *old = m_chars.data();
+        std::vector<std::size_t> offsets;
+        offsets.reserve(m_words.size());
+        for (const GcodeWord &w : m_words)
+            offsets.push_back(static_cast<std::size_t>(w.text - m_chars.data()));
         m_chars.resize((m_used + static_cast<std::size_t>(size)) * 2 + 64);
-        for (GcodeWord &w : m_words)
-            w.text = m_chars.data() + (w.text - old);
+        for (std::size_t i = 0; i < m_words.size(); ++i)
+            m_words[i].text = m_chars.data() + offsets[i];
     }
     char *dst = m_chars.data() + m_used;
     std::memcpy(dst, text, static_cast<std::size_t>(size));

@@ -18,8 +18,6 @@ struct GcodeWord
         const char c = text[0];
         return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
-    // Whether the word's text after its letter converts to a number.
-    bool hasNumber() const;
     // The text after the letter as a number; text that does not convert gives
     // 0, the way the rest of the reader treats bad numbers.
     double number() const;
