@@ -8,6 +8,8 @@
 #include "records/ModelTables.h"
 #include "records/PrintFileInfo.h"
 #include "records/PrinterModelRecord.h"
+#include "preview/gcode/GcodeParser.h"
+#include "preview/gcode/GcodeViewParse.h"
 #include "ui_RedEzuzaru.h"
 
 #include <QFutureWatcher>
@@ -165,6 +167,10 @@ public:
     RatingDialog *ratingDialog = nullptr;
     ScreenshotPreview_controller *screenshotController = nullptr;
     QStringListModel *materialListModel = nullptr;
+
+    // G-code reading of the toolpath preview (preview/gcode/).
+    GcodeParser gcodeParser;
+    GcodeViewParse gcodeViewParse;
 
     // Start values other subsystems rely on.
     bool advancedGcodeView = true;

@@ -1,0 +1,114 @@
+#include "preview/gcode/GcodeTextFeeder.h"
+
+#include "preview/gcode/GcodeParser.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool contains(const char *begin, const char *end, const char *needle, std::size_t n)
+{
+    return memmem(begin, static_cast<std::size_t>(end - begin), needle, n) != nullptr;
+}
+
+template <std::size_t N>
+bool contains(const char *begin, const char *end, const char (&needle)[N])
+{
+    return contains(begin, end, needle, N - 1);
+}
+
+} // namespace
+
+bool GcodeTextFeeder::containsM205(const char *begin, const char *end)
+{
+    // Most lines hold no 'M' at all; look for that first.
+    for (const char *p = begin; p < end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, 'M', static_cast<std::size_t>(end - p)));
+        if (!p)
+            return false;
+        if (end - p >= 4 && p[1] == '2' && p[2] == '0' && p[3] == '5')
+            return true;
+    }
+    return false;
+}
+
+bool GcodeTextFeeder::applySectionMarkers(GcodeParser &parser, const char *begin, const char *end)
+{
+    bool seen = false;
+    // For each pair the start marker wins; the end marker is looked for only
+    // when the start marker is absent.
+    if (contains(begin, end, "perimeter_start")) {
+        parser.setInPerimeter(true);
+        seen = true;
+    } else if (contains(begin, end, "perimeter_end")) {
+        parser.setInPerimeter(false);
+    }
+    if (contains(begin, end, "infill_start")) {
+        parser.setInInfill(true);
+        seen = true;
+    } else if (contains(begin, end, "infill_end")) {
+        parser.setInInfill(false);
+    }
+    if (contains(begin, end, "skirt start")) {
+        parser.setInSkirt(true);
+        seen = true;
+    } else if (contains(begin, end, "skirt end")) {
+        parser.setInSkirt(false);
+    }
+    if (contains(begin, end, "support material_start"))
+        parser.setInSupport(true);
+    else if (contains(begin, end, "support material_end"))
+        parser.setInSupport(false);
+    if (contains(begin, end, "build_column_for_color_changing"))
+        parser.setInBuildColumn(true);
+    else if (contains(begin, end, "end_column_for_color_changing"))
+        parser.setInBuildColumn(false);
+    return seen;
+}
+
+bool GcodeTextFeeder::feed(GcodeParser &parser, const char *data, std::size_t size)
+{
+    bool markersSeen = false;
+    const char *p = data;
+    const char *end = data + size;
+    while (p < end) {
+        const char *newline = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const char *lineEnd = newline ? newline : end;
+        if (!containsM205(p, lineEnd)) {
+            if (*p == ';' && applySectionMarkers(parser, p, lineEnd))
+                markersSeen = true;
+            parser.processLine(p, lineEnd);
+        }
+        p = newline ? newline + 1 : end;
+    }
+    return markersSeen;
+}
+
+bool GcodeTextFeeder::feed(GcodeParser &parser, QIODevice &device, std::size_t chunkBytes)
+{
+    const std::size_t chunk = std::max<std::size_t>(chunkBytes, 2);
+    std::vector<char> buffer(chunk);
+    std::size_t carried = 0;   // bytes of an unfinished line at the buffer's start
+    bool markersSeen = false;
+    for (;;) {
+        if (buffer.size() - carried < chunk / 2)
+            buffer.resize(carried + chunk);   // one line longer than half a chunk
+        const qint64 got = device.read(buffer.data() + carried, static_cast<qint64>(buffer.size() - carried));
+        if (got <= 0) {
+            if (carried > 0 && feed(parser, buffer.data(), carried))
+                markersSeen = true;
+            return markersSeen;
+        }
+        const std::size_t filled = carried + static_cast<std::size_t>(got);
+        const char *lastNewline = static_cast<const char *>(memrchr(buffer.data(), '\n', filled));
+        const std::size_t complete = lastNewline ? static_cast<std::size_t>(lastNewline - buffer.data()) + 1 : 0;
+        if (complete > 0 && feed(parser, buffer.data(), complete))
+            markersSeen = true;
+        carried = filled - complete;
+        std::memmove(buffer.data(), buffer.data() + complete, carried);
+    }
+}

@@ -1,0 +1,133 @@
+#include "preview/gcode/GcodeViewParse.h"
+
+#include "preview/gcode/GcodeParser.h"
+#include "preview/gcode/GcodePreprocessorUtils.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const float kNaNf = std::numeric_limits<float>::quiet_NaN();
+
+// min/max that ignore a NaN on either side.
+float lowest(float a, float b)
+{
+    if (std::isnan(a))
+        return b;
+    if (std::isnan(b))
+        return a;
+    return std::min(a, b);
+}
+
+float highest(float a, float b)
+{
+    if (std::isnan(a))
+        return b;
+    if (std::isnan(b))
+        return a;
+    return std::max(a, b);
+}
+
+} // namespace
+
+GcodeViewParse::GcodeViewParse()
+{
+    reset();
+}
+
+void GcodeViewParse::reset()
+{
+    m_lines.clear();
+    m_lines.shrink_to_fit();
+    m_minExtent = QVector3D(kNaNf, kNaNf, kNaNf);
+    m_maxExtent = QVector3D(kNaNf, kNaNf, kNaNf);
+}
+
+void GcodeViewParse::extendExtents(float x, float y, float z)
+{
+    m_minExtent = QVector3D(lowest(m_minExtent.x(), x), lowest(m_minExtent.y(), y), lowest(m_minExtent.z(), z));
+    m_maxExtent = QVector3D(highest(m_maxExtent.x(), x), highest(m_maxExtent.y(), y), highest(m_maxExtent.z(), z));
+}
+
+LineSegment GcodeViewParse::takeFirstLine(bool *end, bool *none)
+{
+    if (m_lines.empty()) {
+        *end = true;
+        *none = true;
+        return LineSegment();
+    }
+    LineSegment line = m_lines.front();
+    m_lines.pop_front();
+    *end = false;
+    *none = false;
+    return line;
+}
+
+void GcodeViewParse::appendLine(const QVector3D &start, const QVector3D &end, const PointSegment &from)
+{
+    LineSegment &line = m_lines.emplace_back(start, end);
+    line.setIsExtruding(from.isExtruding());
+    line.setToolIndex(from.toolIndex());
+    line.setIsInfill(from.isInfill());
+    line.setIsPerimeter(from.isPerimeter());
+    line.setIsSkirt(from.isSkirt());
+    line.setIsBuildColumn(from.isBuildColumn());
+    line.setIsSupport(from.isSupport());
+    extendExtents(end.x(), end.y(), end.z());
+}
+
+int GcodeViewParse::buildLines(GcodeParser &parser, double precision, bool degreeMode)
+{
+    std::deque<PointSegment> &points = parser.points();
+    int layers = 0;
+    float topZ = 0.0f;
+    bool havePrevious = false;
+    QVector3D previous;
+
+    // Each point is needed only as the end of its own line and the start of
+    // the next, so only the previous position is kept; points leave the
+    // parser's list (and memory) as they are used.
+    while (!points.empty()) {
+        PointSegment p = std::move(points.front());
+        points.pop_front();
+        p.toMillimetres();
+        const QVector3D end = *p.point();
+
+        if (havePrevious) {
+            const QVector3D move = end - previous;
+            auto countLayer = [&](const LineSegment &line) {
+                if (!line.isExtruding())
+                    return;
+                float length = move.length();
+                if (!(length > 0.00001f))
+                    return;
+                if (previous.z() > topZ) {
+                    ++layers;
+                    topZ = previous.z();
+                }
+            };
+            if (p.isArc()) {
+                const QVector3D *center = p.arcCenter();
+                QVector<QVector3D> chords = GcodePreprocessorUtils::expandArc(
+                    p.plane(), previous, end, center ? *center : QVector3D(kNaNf, kNaNf, kNaNf),
+                    p.arcClockwise(), p.arcRadius(), 0.1, precision, degreeMode);
+                QVector3D from = previous;
+                for (const QVector3D &q : chords) {
+                    if (q == from)
+                        continue;
+                    appendLine(from, q, p);
+                    countLayer(m_lines.back());
+                    from = q;
+                }
+            } else {
+                appendLine(previous, end, p);
+                countLayer(m_lines.back());
+            }
+        }
+        previous = end;
+        havePrevious = true;
+    }
+    points.shrink_to_fit();
+    return layers;
+}

@@ -1,0 +1,84 @@
+// Real slicer output: when prusa-slicer is installed, a small cube is sliced
+// here and the preview's reading of the result is checked against the cube.
+#include "preview/gcode/GcodeParser.h"
+#include "preview/gcode/GcodeTextFeeder.h"
+#include "preview/gcode/GcodeViewParse.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A 20 mm cube as ASCII STL, centred on the plate by the slicer.
+QByteArray cubeStl()
+{
+    const float s = 20;
+    const float v[8][3] = {{0, 0, 0}, {s, 0, 0}, {s, s, 0}, {0, s, 0}, {0, 0, s}, {s, 0, s}, {s, s, s}, {0, s, s}};
+    const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    QByteArray out = "solid cube\n";
+    for (const auto &tri : f) {
+        out += "facet normal 0 0 0\nouter loop\n";
+        for (int k : tri)
+            out += QByteArray("vertex ") + QByteArray::number(v[k][0]) + ' ' + QByteArray::number(v[k][1]) + ' '
+                   + QByteArray::number(v[k][2]) + '\n';
+        out += "endloop\nendfacet\n";
+    }
+    return out + "endsolid cube\n";
+}
+
+} // namespace
+
+class TestGcodeSlicerOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slicedCubeParses()
+    {
+        const QString slicer = QStandardPaths::findExecutable(QStringLiteral("prusa-slicer"));
+        if (slicer.isEmpty())
+            QSKIP("prusa-slicer is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile stl(dir.filePath("cube.stl"));
+        QVERIFY(stl.open(QIODevice::WriteOnly));
+        stl.write(cubeStl());
+        stl.close();
+        const QString gcodePath = dir.filePath("cube.gcode");
+        QProcess run;
+        run.start(slicer, {"--export-gcode", "--layer-height", "0.2", "--first-layer-height", "0.2",
+                           "--center", "100,100", "--output", gcodePath, stl.fileName()});
+        QVERIFY(run.waitForFinished(120000));
+        QCOMPARE(run.exitCode(), 0);
+        QFile file(gcodePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+
+        GcodeParser parser;
+        GcodeTextFeeder::feed(parser, text.constData(), std::size_t(text.size()));
+        GcodeViewParse view;
+        const int layers = view.buildLines(parser, 5.0, true);
+        QCOMPARE(layers, 100);   // 20 mm at 0.2 mm
+        // The cube's top layer sits at 20 mm; the nozzle may lift above it.
+        QVERIFY(view.maximumExtents().z() >= 20.0f - 0.01f);
+        // Extrusion stays on the cube (perimeter widths aside).
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const LineSegment &line : view.lines()) {
+            if (!line.isExtruding() || line.end().z() < 1.0f)
+                continue;   // skirt and brim lie on the first layer
+            minX = std::min(minX, line.end().x());
+            maxX = std::max(maxX, line.end().x());
+            minY = std::min(minY, line.end().y());
+            maxY = std::max(maxY, line.end().y());
+        }
+        QVERIFY(std::fabs(minX - 90) < 0.6f && std::fabs(maxX - 110) < 0.6f);
+        QVERIFY(std::fabs(minY - 90) < 0.6f && std::fabs(maxY - 110) < 0.6f);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGcodeSlicerOutput)
+#include "test_gcode_slicer_output.moc"
