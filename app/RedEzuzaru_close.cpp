@@ -5,6 +5,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/AppVersion.h"
+#include "app/core/ModelToolBuffers.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/ListenThread.h"
 #include "printer/ListenThread_UDP.h"
@@ -65,6 +66,7 @@ void RedEzuzaru::on_btn_WindowShowmix_clicked()
 void RedEzuzaru::stopWorkersAndRelease()
 {
     closing = true;
+    modelToolBuffers.cancelRequested = true;
     for (QThread *worker : {repairThread, printThread, loadDataThread, cellularThread, hollowThread, slicerThread,
                             static_cast<QThread *>(listenThread), static_cast<QThread *>(discoveryThread)}) {
         if (!worker)
@@ -73,6 +75,8 @@ void RedEzuzaru::stopWorkersAndRelease()
         worker->wait(kWorkerJoinTimeoutMs);
     }
     ClosePortAndWifi();
+    gcodeParser.reset();
+    gcodeViewParse.reset();
     CloseAll();
     stopScheduledDiscovery();
     stopWifiTimer();

@@ -1,6 +1,7 @@
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
+#include "app/core/ModelToolBuffers.h"
 #include "app/core/PrinterCatalogue.h"
 #include "app/core/ProcessState.h"
 #include "platform/DataFolder.h"
@@ -105,6 +106,17 @@ private slots:
         QCOMPARE(facade.qt_metacast("NoSuchInterface"), nullptr);
         QCOMPARE(facade.version(), QStringLiteral("1.0"));
         QCOMPARE(facade.name(), QStringLiteral("REDEzuzaru"));
+    }
+
+    // Closing the window any other way stops the workers and the library's
+    // threads first; the program itself goes on until the event loop ends.
+    void closeEventRaisesTheStopFlags()
+    {
+        RedEzuzaru *window = facade.mainWindow();
+        QVERIFY(window->close());
+        QVERIFY(window->closing);
+        QVERIFY(modelToolBuffers.cancelRequested);
+        QVERIFY(!window->isVisible());
     }
 
     // Last: the close button leaves the event loop with 1000 and keeps the

@@ -1,0 +1,3 @@
+#include "app/core/ModelToolBuffers.h"
+
+ModelToolBuffers modelToolBuffers;

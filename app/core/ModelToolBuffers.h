@@ -1,0 +1,18 @@
+#pragma once
+
+#include <atomic>
+
+// The process-wide exchange record between the model-tool and slicing
+// preparers on the GUI thread and their workers. Flags and counters are
+// atomic: workers write them while the GUI thread waits and reads.
+struct ModelToolBuffers
+{
+    // Raised by the cancel buttons and when the main window closes; cleared
+    // when slicing, export, printing, file loading or a model tool starts,
+    // and tested by their workers.
+    std::atomic<bool> cancelRequested {false};
+    std::atomic<int> progress {0};
+    std::atomic<int> workerResult {0};
+};
+
+extern ModelToolBuffers modelToolBuffers;
