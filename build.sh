@@ -45,6 +45,8 @@ install_missing() {
 
 configure_and_build() {
   export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+  # Hits across checkouts in other folders (CI clones afresh each time).
+  export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   cmake --build "$BUILD_DIR" -j"$(nproc)"
