@@ -25,8 +25,8 @@ PACKAGES=(
   libssl-dev openssl
 )
 
-# Fuzzing needs clang and its sanitizer runtimes; nothing else does.
-if [ "$MODE" = fuzz ]; then
+# The fuzz targets are built with clang and its sanitizer runtimes.
+if [ "$MODE" = fuzz ] || [ "$MODE" = test ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
 
@@ -71,6 +71,9 @@ case "$MODE" in
     exec "$BUILD_DIR/bin/VOZazaro" "$@"
     ;;
   test)
+    # The fuzz targets run first, for the time each is given, so that ctest's
+    # summary closes the run.
+    in_private_network "$ROOT/fuzz/run_fuzz.sh"
     cd "$BUILD_DIR"
     in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" \
       ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"

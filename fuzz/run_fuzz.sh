@@ -1,38 +1,60 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for FUZZ_SECONDS (60 by
-# default). Any crash or sanitizer report fails the run.
+# Builds the fuzz targets with clang and runs each for its time (FUZZ_SECONDS
+# overrides them all). Any crash or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 HERE=$PWD
 BUILD=${FUZZ_BUILD_DIR:-$HERE/../build-fuzz}
-SECONDS_PER_TARGET=${FUZZ_SECONDS:-60}
 
+export CCACHE_BASEDIR=$(cd "$HERE/.." && pwd) CCACHE_NOHASHDIR=1
 cmake -S "$HERE" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-corpus=$work/corpus
-mkdir -p "$corpus"
-# Seeds: first byte 0 -> ".stl". An ASCII solid and a one-facet binary file.
-printf '\000solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid s\n' \
-  > "$corpus/ascii"
-{ printf '\000'; head -c 80 /dev/zero; printf '\001\000\000\000'; head -c 50 /dev/zero; } > "$corpus/binary"
-printf '\002<?xml version="1.0"?><model><resources></resources><build></build></model>' > "$corpus/3mf"
-printf '\003ply\nformat ascii 1.0\n' > "$corpus/ply"
-
 export TMPDIR=$work
 export QT_QPA_PLATFORM=offscreen
-# Readers print a line per step; -close_fd_mask keeps the run fast while the
-# fuzzer and the sanitizers still report on their own descriptor.
-"$BUILD/fuzz_model_readers" -max_total_time="$SECONDS_PER_TARGET" -close_fd_mask=3 \
-  -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/" "$corpus" 2>&1 | tail -n 25
-status=${PIPESTATUS[0]}
-if [ "$status" -ne 0 ]; then
-  echo "fuzz_model_readers: failure (exit $status); artifacts:" >&2
-  ls "$work" >&2
-  for a in "$work"/crash-* "$work"/leak-* "$work"/timeout-*; do [ -f "$a" ] && od -c "$a" | head -20 >&2; done
-  exit "$status"
-fi
-echo "fuzz_model_readers: ${SECONDS_PER_TARGET}s without a crash or sanitizer report"
+
+# run_target NAME SECONDS: runs one target on the seeds in $work/NAME.
+run_target() {
+  local name=$1 seconds=${FUZZ_SECONDS:-$2}
+  local corpus=$work/$name
+  # Readers print a line per step; -close_fd_mask keeps the run fast while the
+  # fuzzer and the sanitizers still report on their own descriptor.
+  set +e
+  "$BUILD/$name" -max_total_time="$seconds" -close_fd_mask=3 -max_len=4096 -print_final_stats=1 \
+    -artifact_prefix="$work/$name-" "$corpus" > "$work/$name.log" 2>&1
+  local status=$?
+  set -e
+  tail -n 12 "$work/$name.log"
+  if [ "$status" -ne 0 ]; then
+    echo "$name: failure (exit $status); artifacts:" >&2
+    for a in "$work/$name"-crash-* "$work/$name"-leak-* "$work/$name"-timeout-*; do
+      [ -f "$a" ] && od -c "$a" | head -20 >&2
+    done
+    exit "$status"
+  fi
+  echo "$name: ${seconds}s without a crash or sanitizer report"
+}
+
+# Model readers. The first byte picks the suffix: 0 ".stl", 2 ".3mf", 3 ".ply".
+mkdir -p "$work/fuzz_model_readers"
+printf '\000solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid s\n' \
+  > "$work/fuzz_model_readers/ascii"
+{ printf '\000'; head -c 80 /dev/zero; printf '\001\000\000\000'; head -c 50 /dev/zero; } > "$work/fuzz_model_readers/binary"
+printf '\002<?xml version="1.0"?><model><resources></resources><build></build></model>' > "$work/fuzz_model_readers/3mf"
+printf '\003ply\nformat ascii 1.0\n' > "$work/fuzz_model_readers/ply"
+run_target fuzz_model_readers 60
+
+# G-code pipeline: the first byte holds the options.
+mkdir -p "$work/fuzz_gcode_pipeline"
+printf '\000;LAYER:0\nG1 Z0.2 F600\nG1 X10 Y10 E1 F1800\nG2 X20 Y10 I5 J0 E2\nT1\nG1 X0 Y0 E3\n' \
+  > "$work/fuzz_gcode_pipeline/moves"
+printf '\021G20\nG91\nG1 X1 Y1 Z0.1 E1\nG18\nG3 X1 Z1 I0.5 K0.5\n' > "$work/fuzz_gcode_pipeline/inch"
+run_target fuzz_gcode_pipeline 30
+
+mkdir -p "$work/fuzz_gcode_header"
+printf '\001; layer_height = 0.2\n; materialid = 1,0\n; speed = 40,50\n; dimension = 10:20:30\n; print_time = 3725\nM109 S210 T1\n' \
+  > "$work/fuzz_gcode_header/header"
+run_target fuzz_gcode_header 30

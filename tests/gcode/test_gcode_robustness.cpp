@@ -1,7 +1,7 @@
 // Randomised robustness runs over the whole G-code pipeline and the header
 // reader: mutated and random text must never crash, hang or break an
 // invariant. Each runs two seconds by default; set VOZ_FUZZ_SECONDS for
-// longer runs (CI uses 30).
+// longer runs. The coverage-guided targets in fuzz/ cover the same code.
 #include "preview/gcode/GCodeStripModelParser.h"
 #include "preview/gcode/GcodeHeaderReader.h"
 #include "preview/gcode/GcodeParser.h"
