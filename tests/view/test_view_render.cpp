@@ -9,11 +9,14 @@
 #include "scene/GeometryFunctions.h"
 #include "scene/Shape.h"
 #include "scene/gl/ObjectShader.h"
+#include "scene/gl/TextureLoaderManager.h"
 #include "tests/form/MainWindowFixture.h"
 #include "view/openGLWidget.h"
 
 #include <QDir>
 #include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +90,9 @@ private slots:
     void stlOnThePlateInTheMainWindow();
     void drawPassesKeepObjectColours();
     void buffersAreReleasedWithTheirObjects();
+    void objectBelowThePlateShowsTheClipBand();
+    void totalsFollowTheSelection();
+    void textureCacheOwnsItsTextures();
     void tooOldContextReportsAndCarriesOn_data();
     void tooOldContextReportsAndCarriesOn();
     void plateScreenshotsOfTwoPrinterModels();
@@ -206,6 +212,87 @@ void TestViewRender::buffersAreReleasedWithTheirObjects()
     QCOMPARE(ObjectShader::liveBufferCount(), shared + 3);
     deleteAll(view);
     QCOMPARE(ObjectShader::liveBufferCount(), before);
+}
+
+void TestViewRender::objectBelowThePlateShowsTheClipBand()
+{
+    openGLWidget &view = *sharedMainWindow().objectPreview;
+    view.setAutoScaleSmallModels(false);
+    Shape *box = loadBox(view, m_folder.path(), QVector3D(-20, -20, -20), QVector3D(20, 20, 20));
+    QVERIFY(box);
+    box->setColor(kObjectColour);
+    auto yellowPixels = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 200 && c.green() > 200 && c.blue() < 80;
+            }
+        return n;
+    };
+    view.refreshView();
+    QCOMPARE(yellowPixels(view.grabFramebuffer()), 0);
+
+    // Half sunk: the part below the plate is drawn translucent with a yellow
+    // band just under the plate; above it the object keeps its colour.
+    box->setPositionZ(0);
+    box->updateBoundingBox();
+    view.refreshView();
+    const QImage image = view.grabFramebuffer();
+    image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/view_main_window_box_sunk.png"));
+    QVERIFY2(yellowPixels(image) > 20, qPrintable(QString::number(yellowPixels(image))));
+    const QColor above = image.pixelColor(pixelOf(view, image, QVector3D(0, -20, 10)));
+    QVERIFY2(above.blue() > above.red() + 80, qPrintable(above.name()));
+}
+
+void TestViewRender::totalsFollowTheSelection()
+{
+    openGLWidget &view = *sharedMainWindow().objectPreview;
+    view.setAutoScaleSmallModels(false);
+    QVERIFY(loadBox(view, m_folder.path(), QVector3D(-5, -5, -5), QVector3D(5, 5, 5)));
+    Shape *second = loadBox(view, m_folder.path(), QVector3D(-5, -5, -5), QVector3D(5, 5, 5));
+    QVERIFY(second);
+    QSignalSpy totals(&view, &openGLWidget::computeTotalVertex);
+    view.grabFramebuffer();
+    QCOMPARE(totals.last().at(1).toInt(), 24);
+    QCOMPARE(totals.last().at(0).toInt(), 16);  // distinct corners of both boxes
+    second->setSelected(true);
+    view.grabFramebuffer();
+    QCOMPARE(totals.last().at(1).toInt(), 12);
+}
+
+void TestViewRender::textureCacheOwnsItsTextures()
+{
+    openGLWidget &view = *sharedMainWindow().objectPreview;
+    view.grabFramebuffer();
+    view.makeCurrent();
+    QOpenGLFunctions *gl = view.context()->functions();
+    QImage image(4, 4, QImage::Format_RGBA8888);
+    image.fill(Qt::red);
+    std::vector<unsigned> ids;
+    {
+        TextureLoaderManager cache;
+        QCOMPARE(cache.textureId(QStringLiteral("7")), 0u);
+        QVERIFY(!cache.contains(QStringLiteral("7")));
+        QVERIFY(cache.loadFromImage(image, QStringLiteral("0")));
+        const unsigned first = cache.textureId(QStringLiteral("0"));
+        // The same key again: one entry holding the second texture, and the
+        // first one is not left behind.
+        QVERIFY(cache.loadFromImage(image, QStringLiteral("0")));
+        QVERIFY(cache.textureId(QStringLiteral("0")) != first);
+        QVERIFY(!gl->glIsTexture(first));
+        QVERIFY(cache.loadFromImage(image, QStringLiteral("1")));
+        QVERIFY(cache.loadFromImage(image, QStringLiteral("2")));
+        QVERIFY(!cache.loadFromFile(m_folder.path() + QStringLiteral("/missing.png"), QStringLiteral("3")));
+        for (const char *key : {"0", "1", "2"})
+            ids.push_back(cache.textureId(QString::fromLatin1(key)));
+        QVERIFY(cache.deleteTexture(QStringLiteral("2")));
+        QVERIFY(!cache.deleteTexture(QStringLiteral("2")));  // its id is 0 now
+        QVERIFY(cache.contains(QStringLiteral("2")));
+    }
+    for (unsigned id : ids)
+        QVERIFY(!gl->glIsTexture(id));
+    view.doneCurrent();
 }
 
 void TestViewRender::tooOldContextReportsAndCarriesOn_data()
