@@ -3,6 +3,7 @@
 #include "dialogs/FeedBack.h"
 #include "scene/GeometryFunctions.h"
 #include "scene/Shape.h"
+#include "scene/gl/GenerateTex.h"
 #include "scene/gl/ObjectDrawPasses.h"
 #include "view/PlateGeometry.h"
 
@@ -92,28 +93,29 @@ void openGLWidget::gridVisibleValue(int gridVisi)
     refreshView();
 }
 
-void openGLWidget::setCleaningWallVisible(int wallVisible, double x, double y, double w, double h, bool red,
-                                          int direction, int pType)
+void openGLWidget::setWall(int index, const CleaningWall &wall, int printerType)
 {
-    m_walls[0] = CleaningWall{wallVisible, x, y, w, h, red, direction};
-    m_wallPrinterType = pType;
+    m_walls[index] = wall;
+    m_wallPrinterType = printerType;
     refreshView();
+}
+
+void openGLWidget::setCleaningWallVisible(int wallVisible, double x, double y, double w, double h, bool red,
+                                         int direction, int pType)
+{
+    setWall(0, CleaningWall{wallVisible, x, y, w, h, red, direction}, pType);
 }
 
 void openGLWidget::setCleaningWallVisible_N1(int wallVisible, double x, double y, double w, double h, bool red,
-                                             int direction, int pType)
+                                            int direction, int pType)
 {
-    m_walls[1] = CleaningWall{wallVisible, x, y, w, h, red, direction};
-    m_wallPrinterType = pType;
-    refreshView();
+    setWall(1, CleaningWall{wallVisible, x, y, w, h, red, direction}, pType);
 }
 
 void openGLWidget::setCleaningWallVisible_N2(int wallVisible, double x, double y, double w, double h, bool red,
-                                             int direction, int pType)
+                                            int direction, int pType)
 {
-    m_walls[2] = CleaningWall{wallVisible, x, y, w, h, red, direction};
-    m_wallPrinterType = pType;
-    refreshView();
+    setWall(2, CleaningWall{wallVisible, x, y, w, h, red, direction}, pType);
 }
 
 void openGLWidget::setDualDisableZone(int zoneVisible, double x, double y, double w, double h, double d, bool red,
@@ -272,12 +274,9 @@ void openGLWidget::loadLogoTexture()
     QImage image;
     if (!image.load(QStringLiteral(":/DashBoard/DEZadiderarText.png")))
         QMessageBox::information(this, QStringLiteral("Error"), QStringLiteral("Could not load image"));
-    const QImage gl = image.convertToFormat(QImage::Format_RGBA8888).mirrored();
-    glGenTextures(1, &m_logoTexture);
-    glBindTexture(GL_TEXTURE_2D, m_logoTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, gl.width(), gl.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, gl.constBits());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    GenerateTex maker;  // the view owns the texture and deletes it on teardown
+    maker.createFromImage(image);
+    m_logoTexture = maker.textureId();
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

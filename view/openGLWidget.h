@@ -165,6 +165,7 @@ private:
     };
 
     void buildActions();
+    void setWall(int index, const CleaningWall &wall, int printerType);
     std::unique_ptr<QOpenGLShaderProgram> buildProgram(const QString &vertexPath, const QString &fragmentPath);
     void loadLogoTexture();
     void drawBuildVolume();

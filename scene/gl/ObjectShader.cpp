@@ -94,42 +94,40 @@ void ObjectShader::releaseBuffers()
     texCoordBuffer.reset();
 }
 
+template <typename T>
+void ObjectShader::uploadInto(BufferPtr &slot, const std::vector<T> &data)
+{
+    if (!data.empty())
+        slot = makeBuffer(data.data(), int(data.size() * sizeof(T)));
+}
+
 void ObjectShader::uploadVertices()
 {
     if (vertexBuffer)
         return;
     const std::vector<QVector3D> v = vertices();
     m_drawVertexCount = int(v.size());
-    if (!v.empty())
-        vertexBuffer = makeBuffer(v.data(), int(v.size() * sizeof(QVector3D)));
+    uploadInto(vertexBuffer, v);
 }
 
 void ObjectShader::uploadNormals()
 {
-    if (normalBuffer)
-        return;
-    const std::vector<QVector3D> n = normals();
-    if (!n.empty())
-        normalBuffer = makeBuffer(n.data(), int(n.size() * sizeof(QVector3D)));
+    if (!normalBuffer)
+        uploadInto(normalBuffer, normals());
 }
 
 void ObjectShader::uploadColors()
 {
-    if (colorBuffer)
-        return;
-    const std::vector<QVector4D> c = vertexColors();
-    if (!c.empty())
-        colorBuffer = makeBuffer(c.data(), int(c.size() * sizeof(QVector4D)));
+    if (!colorBuffer)
+        uploadInto(colorBuffer, vertexColors());
 }
 
 void ObjectShader::uploadTexCoords()
 {
     if (!mesh.hasContentFlags(ContentTexture))
         return;
-    const std::vector<QVector2D> t = mesh.texCoords();
     texCoordBuffer.reset();
-    if (!t.empty())
-        texCoordBuffer = makeBuffer(t.data(), int(t.size() * sizeof(QVector2D)));
+    uploadInto(texCoordBuffer, mesh.texCoords());
 }
 
 void ObjectShader::uploadAll()

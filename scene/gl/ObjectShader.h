@@ -49,6 +49,8 @@ private:
     void uploadTexCoords();
     void loadTextures();
     static BufferPtr makeBuffer(const void *data, int bytes);
+    template <typename T>
+    static void uploadInto(BufferPtr &slot, const std::vector<T> &data);
 
     BufferPtr vertexBuffer;
     BufferPtr normalBuffer;

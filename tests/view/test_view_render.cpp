@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -49,16 +50,19 @@ QPoint pixelOf(openGLWidget &view, const QImage &image, const QVector3D &world)
     return QPoint(int(w.x() * scale), int(image.height() - 1 - w.y() * scale));
 }
 
-// Orange of the selection rim: red well above blue.
-int orangePixels(const QImage &image)
+int countPixels(const QImage &image, const std::function<bool(const QColor &)> &test)
 {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            n += c.red() - c.blue() > 60 && c.green() > 120;
-        }
+        for (int x = 0; x < image.width(); ++x)
+            n += test(image.pixelColor(x, y));
     return n;
+}
+
+// Orange of the selection rim: red well above blue.
+int orangePixels(const QImage &image)
+{
+    return countPixels(image, [](const QColor &c) { return c.red() - c.blue() > 60 && c.green() > 120; });
 }
 
 // The form's rgb(r,g,b,a) colours and the scene's debug lines would drown the
@@ -222,13 +226,7 @@ void TestViewRender::objectBelowThePlateShowsTheClipBand()
     QVERIFY(box);
     box->setColor(kObjectColour);
     auto yellowPixels = [](const QImage &image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                n += c.red() > 200 && c.green() > 200 && c.blue() < 80;
-            }
-        return n;
+        return countPixels(image, [](const QColor &c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; });
     };
     view.refreshView();
     QCOMPARE(yellowPixels(view.grabFramebuffer()), 0);
@@ -358,12 +356,8 @@ void TestViewRender::plateScreenshotsOfTwoPrinterModels()
         // A plate corner lies on the outline; the larger plate covers more.
         const QColor edge = image.pixelColor(pixelOf(view, image, QVector3D(-w / 2, -d / 2, 0)));
         QVERIFY2(edge.blue() > edge.red(), qPrintable(name + edge.name()));
-        int platePixels = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                platePixels += c.blue() > c.red() + 10 && c.green() > c.red();
-            }
+        const int platePixels = countPixels(
+            image, [](const QColor &c) { return c.blue() > c.red() + 10 && c.green() > c.red(); });
         QVERIFY(platePixels > previousPlatePixels);
         previousPlatePixels = platePixels;
         deleteAll(view);
