@@ -242,6 +242,10 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
         if (!vertexBuffer || !vertexBuffer->isCreated())
             return;
     }
+    // Objects are built before any context is current, so their textures
+    // are made on the first draw.
+    if (!textureManager)
+        loadTextures();
 
     const QVector4D plate = planeFromPoints(QVector3D(-1, -1, 0), QVector3D(1, -1, 0), QVector3D(1, 1, 0));
     const QMatrix4x4 shadow = shadowProjectionMatrix(plate, QVector4D(0, 0, 1000, 0));

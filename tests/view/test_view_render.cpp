@@ -96,6 +96,7 @@ private slots:
     void buffersAreReleasedWithTheirObjects();
     void objectBelowThePlateShowsTheClipBand();
     void totalsFollowTheSelection();
+    void texturedRangesDrawTheirMaterials();
     void textureCacheOwnsItsTextures();
     void tooOldContextReportsAndCarriesOn_data();
     void tooOldContextReportsAndCarriesOn();
@@ -257,6 +258,48 @@ void TestViewRender::totalsFollowTheSelection()
     second->setSelected(true);
     view.grabFramebuffer();
     QCOMPARE(totals.last().at(1).toInt(), 12);
+}
+
+void TestViewRender::texturedRangesDrawTheirMaterials()
+{
+    // A box whose bottom and top faces carry a red texture; the other faces
+    // have no material and show their vertex colour.
+    ModelVUR3D model;
+    std::vector<QVector3D> positions, normals;
+    std::vector<QVector2D> texCoords;
+    for (const StlTriangle &t : boxTriangles(QVector3D(-20, -20, 0), QVector3D(20, 20, 40)))
+        for (const QVector3D &p : {t.a, t.b, t.c}) {
+            positions.push_back(p);
+            normals.push_back(QVector3D::normal(t.a, t.b, t.c));
+            texCoords.push_back(QVector2D(0.5f, 0.5f));
+        }
+    model.setVertices(positions);
+    model.setNormals(normals);
+    model.setColors(std::vector<QVector4D>(positions.size(), QVector4D(0.15f, 0.3f, 0.85f, 1)));
+    model.setTexCoords(texCoords);
+    model.addContentFlags(ContentColors | ContentTexture);
+    TextureMaterial red;
+    QImage image(8, 8, QImage::Format_RGBA8888);
+    image.fill(QColor(230, 20, 20));
+    red.texture.setImage(image);
+    red.hasTexture = true;
+    model.setMaterials({red});
+    model.setFaceRanges({FaceRange{0, 3, 0}, FaceRange{4, 11, -1}});
+    Shape source;
+    source.setModelData(model);
+
+    openGLWidget &view = *sharedMainWindow().objectPreview;
+    view.setAutoScaleSmallModels(false);
+    view.addRenderedShapes({&source});
+    QCOMPARE(view.container().objects().size(), std::size_t(1));
+    QCOMPARE(view.container().objects().front()->shapeType(), int(Shape::PlacedModel));
+    view.refreshView();
+    const QImage image2 = view.grabFramebuffer();
+    image2.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/view_textured_box.png"));
+    const QColor top = image2.pixelColor(pixelOf(view, image2, QVector3D(0, 0, 40)));
+    const QColor front = image2.pixelColor(pixelOf(view, image2, QVector3D(0, -20, 20)));
+    QVERIFY2(top.red() > top.blue() + 80, qPrintable(top.name()));
+    QVERIFY2(front.blue() > front.red() + 80, qPrintable(front.name()));
 }
 
 void TestViewRender::textureCacheOwnsItsTextures()
