@@ -98,6 +98,7 @@ private slots:
     void totalsFollowTheSelection();
     void texturedRangesDrawTheirMaterials();
     void textureCacheOwnsItsTextures();
+    void exceededFacesWallsAndZones();
     void tooOldContextReportsAndCarriesOn_data();
     void tooOldContextReportsAndCarriesOn();
     void plateScreenshotsOfTwoPrinterModels();
@@ -334,6 +335,29 @@ void TestViewRender::textureCacheOwnsItsTextures()
     for (unsigned id : ids)
         QVERIFY(!gl->glIsTexture(id));
     view.doneCurrent();
+}
+
+void TestViewRender::exceededFacesWallsAndZones()
+{
+    openGLWidget &view = *sharedMainWindow().objectPreview;
+    view.setPlateSize(100, 100, 150);
+    view.gridLinesValue(2);
+    view.setExceedXPlus(true);
+    view.setCleaningWallVisible(0, -60, -60, 50, 50, false, 0, 9);
+    view.setDualDisableZone(0, 0, 0, 200, 200, 0, false, 1);
+    const QImage image = view.grabFramebuffer();
+    image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/view_exceeded_wall_zone_inch.png"));
+    view.setExceedXPlus(false);
+    view.setCleaningWallVisible(1, 0, 0, 0, 0, false, 0, 1);
+    view.setDualDisableZone(1, 0, 0, 0, 0, 0, false, 0);
+    view.gridLinesValue(0);
+    view.setPlateSize(75, 75, 150);
+
+    // The +X face in the warning colour, the wall in blue over the plate.
+    const QColor face = image.pixelColor(pixelOf(view, image, QVector3D(100, 0, 100)));
+    QVERIFY2(face.red() > 200 && face.green() < 120 && face.blue() < 100, qPrintable(face.name()));
+    const QColor wall = image.pixelColor(pixelOf(view, image, QVector3D(-60 + 16, -60, 0)));
+    QVERIFY2(wall.blue() > wall.red() + 60 && wall.green() < 200, qPrintable(wall.name()));
 }
 
 void TestViewRender::tooOldContextReportsAndCarriesOn_data()
