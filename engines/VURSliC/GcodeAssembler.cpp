@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 enum class Section { None, Perimeter, Infill, Skirt, Support };
@@ -82,10 +85,13 @@ int GcodeAssembler::seconds(const QString &text)
 QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineLine &line,
                                     const QStringList &unmapped, const MeshBounds &bounds)
 {
-    const QStringList body = QString::fromLatin1(slicerGcode).split(QLatin1Char('\n'));
-    const int layers = body.filter(QRegularExpression(QStringLiteral("^;LAYER_CHANGE"))).size();
-    const double filament = trailerValue(body, QStringLiteral("; filament used [mm]")).toDouble();
-    const int time = seconds(trailerValue(body, QStringLiteral("; estimated printing time (normal mode)")));
+    // The slicer's G-code can run to many megabytes: one pass over its bytes,
+    // no per-line copies.
+    const int layers = slicerGcode.count(";LAYER_CHANGE");
+    const int trailerStart = std::max(0, slicerGcode.lastIndexOf("\n; filament used [mm]") - 1);
+    const QStringList trailer = QString::fromLatin1(slicerGcode.mid(trailerStart)).split(QLatin1Char('\n'));
+    const double filament = trailerValue(trailer, QStringLiteral("; filament used [mm]")).toDouble();
+    const int time = seconds(trailerValue(trailer, QStringLiteral("; estimated printing time (normal mode)")));
     const QString source = line.inputFiles.isEmpty() ? QString() : QFileInfo(line.inputFiles.first()).fileName();
 
     QStringList out;
@@ -119,23 +125,40 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
     for (const QString &text : line.values(QStringLiteral("start_gcode")))
         out << text.split(QLatin1Char('\n'));
 
+    QByteArray result = out.join(QLatin1Char('\n')).toLatin1();
+    result.reserve(result.size() + slicerGcode.size() + layers * 64 + 4096);
     Section open = Section::None;
-    for (const QString &row : body) {
-        const bool typeLine = row.startsWith(QLatin1String(";TYPE:"));
-        if ((typeLine || row.startsWith(QLatin1String(";LAYER_CHANGE"))) && open != Section::None) {
-            out << QLatin1String(endMarker(open));
+    int from = 0;
+    const int size = slicerGcode.size();
+    while (from < size) {
+        int end = slicerGcode.indexOf('\n', from);
+        if (end < 0)
+            end = size;
+        const char *row = slicerGcode.constData() + from;
+        const int length = end - from;
+        const bool typeLine = length >= 6 && std::memcmp(row, ";TYPE:", 6) == 0;
+        const bool layerLine = length >= 13 && std::memcmp(row, ";LAYER_CHANGE", 13) == 0;
+        if ((typeLine || layerLine) && open != Section::None) {
+            result += '\n';
+            result += endMarker(open);
             open = Section::None;
         }
-        out << row;
+        result += '\n';
+        result.append(row, length);
         if (typeLine) {
-            open = sectionOf(row.mid(6).trimmed());
-            if (open != Section::None)
-                out << QLatin1String(startMarker(open));
+            open = sectionOf(QString::fromLatin1(row + 6, length - 6).trimmed());
+            if (open != Section::None) {
+                result += '\n';
+                result += startMarker(open);
+            }
         }
+        from = end + 1;
     }
-    if (open != Section::None)
-        out << QLatin1String(endMarker(open));
+    if (open != Section::None) {
+        result += '\n';
+        result += endMarker(open);
+    }
     for (const QString &text : line.values(QStringLiteral("end_gcode")))
-        out << text.split(QLatin1Char('\n'));
-    return out.join(QLatin1Char('\n')).toLatin1();
+        result += '\n' + text.toLatin1();
+    return result;
 }

@@ -79,6 +79,8 @@ void SlicingEngineTest::cubeSlicesToLayers()
     QVERIFY(header.contains(";   --multi_color_dpi_x 600"));   // kept, not carried out
     const QRegularExpression filament(QStringLiteral("\n; total_filament = (\\d+\\.\\d+)\n"));
     QVERIFY(filament.match(header).captured(1).toDouble() > 100);
+    const QRegularExpression time(QStringLiteral("\n; print_time = (\\d+)\n"));
+    QVERIFY(time.match(header).captured(1).toInt() > 60);
     QCOMPARE(gcode.count(QLatin1String(";LAYER_CHANGE")), 100);
     for (const char *marker : {"; perimeter_start", "; perimeter_end", "; infill_start", "; skirt start"})
         QVERIFY2(gcode.contains(QLatin1String(marker)), marker);
