@@ -31,10 +31,9 @@ bool isColourModel(const QString &printerModel)
     return false;
 }
 
-} // namespace
-
-int SliceBridge::sliceInitial(const double *vertices, const int *triangleCounts, int objectCount, int meshLayout,
-                              const QString &parameterFilePath, const QString &)
+// The host fields both preparations store before the file is read.
+void storeHostFields(const double *vertices, const int *triangleCounts, int objectCount, int meshLayout,
+                     const QString &parameterFilePath)
 {
     SliceInput &in = g_sliceInput;
     in.vertices = vertices;
@@ -42,8 +41,16 @@ int SliceBridge::sliceInitial(const double *vertices, const int *triangleCounts,
     in.objectCount = objectCount;
     in.parameterFilePath = parameterFilePath;
     in.meshLayout = meshLayout;
+}
+
+} // namespace
+
+int SliceBridge::sliceInitial(const double *vertices, const int *triangleCounts, int objectCount, int meshLayout,
+                              const QString &parameterFilePath, const QString &)
+{
+    storeHostFields(vertices, triangleCounts, objectCount, meshLayout, parameterFilePath);
     const int read = readSliceParameterFile(parameterFilePath);
-    in.colourModel = isColourModel(in.printerModel);
+    g_sliceInput.colourModel = isColourModel(g_sliceInput.printerModel);
     logPrepared();
     return read == 0 ? 0 : -1;
 }
@@ -54,17 +61,13 @@ int SliceBridge::sliceInitial_color(const double *vertices, const int *triangleC
                                     const char *const *texturePaths, const QString &parameterFilePath,
                                     const QString &)
 {
+    storeHostFields(vertices, triangleCounts, objectCount, meshLayout, parameterFilePath);
     SliceInput &in = g_sliceInput;
-    in.vertices = vertices;
-    in.triangleCounts = triangleCounts;
-    in.objectCount = objectCount;
-    in.parameterFilePath = parameterFilePath;
     in.vertexColours = vertexColours;
     in.textureCoords = textureCoords;
     in.textureIndices = textureIndices;
     in.textureCount = textureCount;
     in.texturePaths = texturePaths;
-    in.meshLayout = meshLayout;
     const int read = readSliceParameterFile(parameterFilePath);
     logPrepared();
     return read == 0 ? 0 : -1;

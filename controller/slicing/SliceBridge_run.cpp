@@ -91,24 +91,27 @@ int SliceBridge::sliceWithCallback(ProgressCallback)
     return -1;
 }
 
-int SliceBridge::runNormalEngine(QString line, int *progress)
+namespace {
+
+// Loads the build, resolves its run entry point and calls it through call;
+// the two builds differ only in the entry point's arguments.
+template <typename Run, typename Call>
+int runEngine(SliceBridge::Build build, QString line, const char *missingText, Call call)
 {
     if (!prepareLine(line))
         return -1;
-    const auto engine = loadEngine(Build::Normal);
+    const auto engine = SliceBridge::loadEngine(build);
     if (!engine) {
         LibraryLog::writeLog(QStringLiteral("slice fail. cannot found slice library"));
         return -1;
     }
-    const auto run = reinterpret_cast<VURSliCNormalRun>(engine->resolve("QWfnVUR3rW"));
+    const auto run = reinterpret_cast<Run>(engine->resolve("QWfnVUR3rW"));
     if (!run) {
-        LibraryLog::writeLog(QStringLiteral("QWfnVUR3rW not found..."));
+        LibraryLog::writeLog(QLatin1String(missingText));
         return -1;
     }
-    const SliceInput &in = g_sliceInput;
     LibraryLog::writeLog(QStringLiteral("do Slicing begin"));
-    const int result = run(reinterpret_cast<const char16_t *>(line.utf16()), in.vertices, in.triangleCounts,
-                           in.objectCount, progress);
+    const int result = call(run, reinterpret_cast<const char16_t *>(line.utf16()));
     LibraryLog::writeLog(QStringLiteral("do Slicing finished"));
     if (result != 0) {
         LibraryLog::writeLog(QStringLiteral("pVURSlic failed"));
@@ -117,31 +120,26 @@ int SliceBridge::runNormalEngine(QString line, int *progress)
     return 0;
 }
 
+} // namespace
+
+int SliceBridge::runNormalEngine(QString line, int *progress)
+{
+    const SliceInput &in = g_sliceInput;
+    return runEngine<VURSliCNormalRun>(Build::Normal, line, "QWfnVUR3rW not found...",
+                                       [&](VURSliCNormalRun run, const char16_t *text) {
+                                           return run(text, in.vertices, in.triangleCounts, in.objectCount, progress);
+                                       });
+}
+
 int SliceBridge::runColorEngine(QString line, int *progress)
 {
-    if (!prepareLine(line))
-        return -1;
-    const auto engine = loadEngine(Build::Colour);
-    if (!engine) {
-        LibraryLog::writeLog(QStringLiteral("slice fail. cannot found slice library"));
-        return -1;
-    }
-    const auto run = reinterpret_cast<VURSliCColourRun>(engine->resolve("QWfnVUR3rW"));
-    if (!run) {
-        LibraryLog::writeLog(QStringLiteral("fnVUR3r not found..."));
-        return -1;
-    }
     const SliceInput &in = g_sliceInput;
-    LibraryLog::writeLog(QStringLiteral("do Slicing begin"));
-    const int result = run(reinterpret_cast<const char16_t *>(line.utf16()), in.vertices, in.vertexColours,
-                           in.textureCoords, in.textureIndices, in.triangleCounts, in.objectCount, in.texturePaths,
-                           in.textureCount, progress);
-    LibraryLog::writeLog(QStringLiteral("do Slicing finished"));
-    if (result != 0) {
-        LibraryLog::writeLog(QStringLiteral("pVURSlic failed"));
-        return -1;
-    }
-    return 0;
+    return runEngine<VURSliCColourRun>(Build::Colour, line, "fnVUR3r not found...",
+                                       [&](VURSliCColourRun run, const char16_t *text) {
+                                           return run(text, in.vertices, in.vertexColours, in.textureCoords,
+                                                      in.textureIndices, in.triangleCounts, in.objectCount,
+                                                      in.texturePaths, in.textureCount, progress);
+                                       });
 }
 
 void SliceBridge::stop(Build build)

@@ -36,6 +36,7 @@ private slots:
     void unknownModelUsesTheDefaultProfile();
     void unsafeNamesAreRefused();
     void missingEngineFailsWithoutCrash();
+    void markerFileOverridesTheLine();
     void exportsWithoutEngine();
 
 private:
@@ -261,6 +262,32 @@ void SliceBridgeTest::missingEngineFailsWithoutCrash()
     bridge.stop_slice_normal();   // nothing to stop, nothing shown
     bridge.stop_slice_color();
     QCOMPARE(bridge.sliceWithCallback(nullptr), -1);
+}
+
+void SliceBridgeTest::markerFileOverridesTheLine()
+{
+    const int counts[1] = {};
+    SliceBridge bridge;
+    bridge.sliceInitial(nullptr, counts, 1, 1, writeFile("o.txt", R"({"SaveTo":"/o/1.3w"})"), QString());
+    QDir().mkpath(WorkingFolder::path());
+    const auto workFile = [](const char *name, const QByteArray &content) {
+        QFile file(WorkingFolder::filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+    workFile("xpyljfxdt.wzq", "");
+    workFile("paraparapara.txt", " --layer_height 0.3");
+    QCOMPARE(bridge.buildArgumentLine(), QStringLiteral(" --layer_height 0.3"));
+    int progress = 0;
+    QCOMPARE(bridge.slice(&progress), -1);   // no engine here
+    QFile dump(WorkingFolder::filePath(QStringLiteral("VEKeditor.txt")));
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    QCOMPARE(dump.readAll(), QByteArray(" --layer_height 0.3"));
+    // An empty override is an empty line: the run fails before any engine.
+    workFile("paraparapara.txt", "");
+    QCOMPARE(bridge.runNormalEngine(bridge.buildArgumentLine(), &progress), -1);
+    for (const char *name : {"xpyljfxdt.wzq", "paraparapara.txt", "VEKeditor.txt"})
+        QFile::remove(WorkingFolder::filePath(QLatin1String(name)));
 }
 
 void SliceBridgeTest::exportsWithoutEngine()

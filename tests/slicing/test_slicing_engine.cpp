@@ -112,6 +112,18 @@ void SlicingEngineTest::cubeSlicesToLayers()
     QFile plain(m_dataFolder + QStringLiteral("/1.3w"));
     QVERIFY(plain.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(plain.readAll()), gcode);
+
+    // A printer that takes a colour header gets the settings header on its own.
+    QFile::remove(m_dataFolder + QStringLiteral("/header.3w"));
+    const QString colourParameters = m_dataFolder + QStringLiteral("/colourPara.txt");
+    QFile file(colourParameters);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"PrinterModel":"ts1SW0A000"})");
+    file.close();
+    QCOMPARE(sliceInitial(cube.data(), counts, 1, 1, colourParameters.toLocal8Bit().constData(), ""), 0);
+    QCOMPARE(sliceExport(&writeProgress), 0);
+    QVERIFY(QFileInfo(m_dataFolder + QStringLiteral("/header.3w")).size() > 0);
+    sliceRelease();
 }
 
 void SlicingEngineTest::stopEndsALongSlice()

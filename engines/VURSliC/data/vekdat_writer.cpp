@@ -92,21 +92,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "vekdat_writer: no printers read or no output folder\n");
         return 1;
     }
+    // The generic printer first, under "Default", then one profile per printer for all its codes.
+    QVector<CataloguePrinter> profiles = printers;
+    profiles.prepend({QString(), {QStringLiteral("Default")}, PrinterGeometry()});
     QJsonObject rules;
-    const auto add = [&](const QString &key, const QString &fileName, const PrinterGeometry &geometry) {
-        if (!writeProfile(folder.filePath(fileName), MachineProfile::build(geometry)))
-            return false;
-        rules.insert(key, QJsonObject {{QStringLiteral("FilePath"), fileName}, {QStringLiteral("Type"), QStringLiteral("FDM")}});
-        return true;
-    };
-    if (!add(QStringLiteral("Default"), QStringLiteral("machine_default.dat"), PrinterGeometry()))
-        return 1;
-    for (const CataloguePrinter &printer : printers) {
+    for (const CataloguePrinter &printer : profiles) {
         const QString fileName = QStringLiteral("machine_%1.dat").arg(printer.codes.first());
         if (!writeProfile(folder.filePath(fileName), MachineProfile::build(printer.geometry)))
             return 1;
+        const QJsonObject rule {{QStringLiteral("FilePath"), fileName}, {QStringLiteral("Type"), QStringLiteral("FDM")}};
         for (const QString &code : printer.codes)
-            rules.insert(code, QJsonObject {{QStringLiteral("FilePath"), fileName}, {QStringLiteral("Type"), QStringLiteral("FDM")}});
+            rules.insert(code, rule);
     }
     QFile rulesFile(folder.filePath(QStringLiteral("modelRule.txt")));
     if (!rulesFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
