@@ -112,7 +112,8 @@ int sliceMeshes(const QString &lineText, const double *vertices, const int *tria
                              QStringLiteral("--load"), configPath, QStringLiteral("--export-gcode"),
                              QStringLiteral("--output"), gcodePath, QStringLiteral("--loglevel"),
                              QStringLiteral("1"), QStringLiteral("--dont-arrange")};
-    if (line.merge && objects.size() > 1)
+    // Separate objects would be re-placed by the slicer; merged, every one keeps its plate position.
+    if (objects.size() > 1)
         arguments << QStringLiteral("--merge");
     for (int object : objects) {
         const QString stl = work.filePath(QStringLiteral("object%1.stl").arg(object));
