@@ -63,13 +63,9 @@ QString quoted(const QString &text)
 
 QString profileName(const QString &modelRulePath, const QString &printerModel)
 {
-    QFile file(modelRulePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QJsonObject rules;
+    if (!readJsonObjectFile(modelRulePath, rules))
         return QString();
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject())
-        return QString();
-    const QJsonObject rules = document.object();
     const QString key = isPresent(rules, printerModel) ? printerModel : QStringLiteral("Default");
     const QJsonObject entry = rules.value(key).toObject();
     if (!isPresent(entry, QStringLiteral("FilePath")))
@@ -176,13 +172,10 @@ QString SliceBridge::decodeMachineParameters(const QString &profilePath, const Q
 
 QString SliceBridge::profileToEngineOptions(const QString &paramFilePath)
 {
-    QFile file(paramFilePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QJsonObject profile;
+    if (!readJsonObjectFile(paramFilePath, profile))
         return QString();
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject())
-        return QString();
-    ProfileTranslator translator(document.object(), g_sliceInput.printerModel);
+    ProfileTranslator translator(profile, g_sliceInput.printerModel);
     const QString options = translator.translate();
     if (!translator.refusedKeys().isEmpty())
         LibraryLog::writeLog(QStringLiteral("values refused for the engine line: %1")

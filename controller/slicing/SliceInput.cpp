@@ -37,15 +37,25 @@ void takeSwitch(const QJsonObject &object, const char *key, bool &field)
 
 } // namespace
 
-int readSliceParameterFile(const QString &path)
+bool readJsonObjectFile(const QString &path, QJsonObject &object, bool *opened)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
+    const bool readable = file.open(QIODevice::ReadOnly);
+    if (opened)
+        *opened = readable;
+    if (!readable)
+        return false;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject())
-        return 0;
-    const QJsonObject object = document.object();
+    object = document.object();
+    return document.isObject();
+}
+
+int readSliceParameterFile(const QString &path)
+{
+    bool opened = false;
+    QJsonObject object;
+    if (!readJsonObjectFile(path, object, &opened))
+        return opened ? 0 : -1;
     SliceInput &input = g_sliceInput;
     takeText(object, "PrinterModel", input.printerModel);
     takeText(object, "NozzleDiameter", input.nozzleDiameter);

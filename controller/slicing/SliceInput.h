@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 namespace reruz {
@@ -36,6 +37,10 @@ struct SliceInput
 };
 
 extern SliceInput g_sliceInput;
+
+// Reads the JSON object a file holds into object: true when it holds one.
+// opened tells whether the file could be read at all.
+bool readJsonObjectFile(const QString &path, QJsonObject &object, bool *opened = nullptr);
 
 // Reads the bridge's own keys of the slice-parameter file into g_sliceInput.
 // 0 when the file opens (whatever it holds), -1 when it does not.
