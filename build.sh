@@ -23,6 +23,7 @@ PACKAGES=(
   fonts-crosextra-carlito
   xvfb xauth x11-utils iproute2 util-linux
   libssl-dev openssl
+  prusa-slicer
 )
 
 # The fuzz targets are built with clang and its sanitizer runtimes.

@@ -34,7 +34,8 @@ void EngineLibrary::setApplicationFolderForTesting(const QString &folder)
     g_folderOverride = folder;
 }
 
-EngineLibrary::EngineLibrary(const QString &baseName)
+EngineLibrary::EngineLibrary(const QString &baseName, Residency residency)
+    : m_residency(residency)
 {
     const QString folder = applicationFolder();
     const bool plainName = !baseName.isEmpty() && !baseName.contains(QLatin1Char('/'))
@@ -49,13 +50,15 @@ EngineLibrary::EngineLibrary(const QString &baseName)
         return;
     }
     m_library.setFileName(path);   // absolute: no search path is consulted
+    if (residency == Residency::StayLoaded)
+        m_library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!m_library.load())
         m_error = QStringLiteral("engine library %1 cannot be loaded: %2").arg(path, m_library.errorString());
 }
 
 EngineLibrary::~EngineLibrary()
 {
-    if (m_library.isLoaded())
+    if (m_library.isLoaded() && m_residency == Residency::UnloadAfterCall)
         m_library.unload();
 }
 

@@ -11,8 +11,12 @@
 class EngineLibrary
 {
 public:
+    // Whether the library goes away with the loader object. The slicing
+    // engine stays, because it keeps the G-code of its last run for later calls.
+    enum class Residency { UnloadAfterCall, StayLoaded };
+
     // `baseName` without prefix or suffix, e.g. "VUR3W_64" -> <app folder>/libVUR3W_64.so.
-    explicit EngineLibrary(const QString &baseName);
+    explicit EngineLibrary(const QString &baseName, Residency residency = Residency::UnloadAfterCall);
     ~EngineLibrary();
     EngineLibrary(const EngineLibrary &) = delete;
     EngineLibrary &operator=(const EngineLibrary &) = delete;
@@ -31,4 +35,5 @@ public:
 private:
     QLibrary m_library;
     QString m_error;
+    Residency m_residency;
 };

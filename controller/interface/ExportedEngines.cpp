@@ -1,73 +1,106 @@
-// Slicing and mesh-tool exports. They forward to the engine bridges, which
-// are not in the library yet: each call reports that and fails.
+// Slicing and mesh-tool exports. Slicing forwards to the slicing bridge; the
+// mesh-tools bridge is not in the library yet: each of its calls reports that and fails.
 
 #include "controller/interface/RERuzeririzur.h"
 
 #include "controller/interface/NotYetAvailable.h"
 #include "controller/log/LibraryLog.h"
+#include "controller/slicing/SliceBridge.h"
 
 
 #define RERUZ_UNAVAILABLE_MESH_TOOL(name)                                               \
     RERUZ_UNAVAILABLE(name, const float *, int, const double *, int, float **, int *)
 
-namespace {
-constexpr int kNotSupported = -129;
-}
+using reruz::SliceBridge;
 
 extern "C" {
 
-int sliceInitial(const float *vertices, const int *faceCounts, int objectCount, int option,
-                 const char *parameterFilePath, const char *outputPath)
+int sliceInitial(const double *vertices, const int *triangleCounts, int objectCount, int meshLayout,
+                 const char *parameterFilePath, const char *text)
 {
+    const QString path = QString::fromLocal8Bit(parameterFilePath);
     LibraryLog::writeLog(QStringLiteral("face_Num=%1,objectcount=%2,parameterFilePath=%3")
-                             .arg(faceCounts ? faceCounts[0] : 0)
+                             .arg(triangleCounts ? triangleCounts[0] : 0)
                              .arg(objectCount)
-                             .arg(QString::fromUtf8(parameterFilePath)));
-    return NotYetAvailable::report("sliceInitial");
+                             .arg(path));
+    return SliceBridge().sliceInitial(vertices, triangleCounts, objectCount, meshLayout, path,
+                                      QString::fromLocal8Bit(text));
 }
 
-int sliceInitial_color(const float *, const int *faceCounts, int objectCount, const float *, const float *,
-                       const int *, int, int colorMode, const int *, const char *parameterFilePath,
-                       const char *)
+int sliceInitial_color(const double *vertices, const int *triangleCounts, int objectCount,
+                       const float *vertexColours, const float *textureCoords, const int *textureIndices,
+                       int textureCount, int meshLayout, const char *const *texturePaths,
+                       const char *parameterFilePath, const char *text)
 {
-    const auto faces = [faceCounts](int i) { return faceCounts ? faceCounts[i] : 0; };
-    if (colorMode == 1) {
+    const QString path = QString::fromLocal8Bit(parameterFilePath);
+    const auto faces = [triangleCounts](int i) { return triangleCounts ? triangleCounts[i] : 0; };
+    if (meshLayout == 1) {
         LibraryLog::writeLog(QStringLiteral("face_Num=%1,objectcount=%2,parameterFilePath=%3")
                                  .arg(faces(0))
                                  .arg(objectCount)
-                                 .arg(QString::fromUtf8(parameterFilePath)));
-    } else if (colorMode == 3 && objectCount == 2) {
+                                 .arg(path));
+    } else if (meshLayout == 3 && objectCount == 2) {
         LibraryLog::writeLog(QStringLiteral("face_Num0=%1,face_Num1=%2,objectcount=%3")
                                  .arg(faces(0)).arg(faces(1)).arg(objectCount));
-    } else if (colorMode == 3 && objectCount >= 4) {
+    } else if (meshLayout == 3 && objectCount >= 4) {
+        // Only read four counts where the host gave four.
         LibraryLog::writeLog(QStringLiteral("face_Num0=%1,face_Num1=%2,face_Num2=%3,face_Num3=%4,objectcount=%5")
                                  .arg(faces(0)).arg(faces(1)).arg(faces(2)).arg(faces(3)).arg(objectCount));
     }
-    return NotYetAvailable::report("sliceInitial_color");
+    return SliceBridge().sliceInitial_color(vertices, triangleCounts, objectCount, vertexColours, textureCoords,
+                                            textureIndices, textureCount, meshLayout, texturePaths, path,
+                                            QString::fromLocal8Bit(text));
 }
 
-RERUZ_UNAVAILABLE(slice, int *)
-RERUZ_UNAVAILABLE(slice_color, int *)
-RERUZ_UNAVAILABLE(sliceWithCallback, SliceProgressCallback)
-RERUZ_UNAVAILABLE(sliceExport, int *)
-RERUZ_UNAVAILABLE(sliceExport_color, int *)
-RERUZ_UNAVAILABLE(sliceExportMemory, int *, char **, int)
-
-int sliceExportWithCallback(SliceProgressCallback)
+int slice(int *progress)
 {
-    return kNotSupported;
+    return SliceBridge().slice(progress);
 }
 
-int sliceExportMemoryWithCallback(SliceProgressCallback, int)
+int slice_color(int *progress)
 {
-    return kNotSupported;
+    return SliceBridge().slice_color(progress);
 }
 
-void sliceRelease() {}
+int sliceWithCallback(SliceProgressCallback callback)
+{
+    return SliceBridge().sliceWithCallback(callback);
+}
 
-void stop_slice_normal() {}
+int sliceExport(int *progress)
+{
+    return SliceBridge().sliceExport(progress);
+}
 
-void stop_slice_color() {}
+int sliceExport_color(int *progress)
+{
+    return SliceBridge().sliceExport_color(progress);
+}
+
+int sliceExportWithCallback(SliceProgressCallback callback)
+{
+    return SliceBridge().sliceExportWithCallback(callback);
+}
+
+int sliceExportMemoryWithCallback(SliceProgressCallback callback, long long value)
+{
+    return SliceBridge().sliceExportMemoryWithCallback(callback, value);
+}
+
+void sliceRelease()
+{
+    SliceBridge().sliceRelease();
+}
+
+void stop_slice_normal()
+{
+    SliceBridge().stop_slice_normal();
+}
+
+void stop_slice_color()
+{
+    SliceBridge().stop_slice_color();
+}
 
 RERUZ_UNAVAILABLE_MESH_TOOL(balancingFromData)
 RERUZ_UNAVAILABLE_MESH_TOOL(balancingPreviewFromData)
@@ -105,17 +138,22 @@ bool meshRelease()
 
 } // extern "C"
 
+int sliceExportMemory(int *progress, QString &text, int kind)
+{
+    return SliceBridge().sliceExportMemory(progress, text, kind);
+}
+
 QString sliceGetGcode()
 {
-    return QString();
+    return SliceBridge().sliceGetGcode();
 }
 
 QString sliceGetGcodeColor()
 {
-    return QString();
+    return SliceBridge().sliceGetGcodeColor();
 }
 
 unsigned sliceGetGcodeSize()
 {
-    return 0;
+    return SliceBridge().sliceGetGcodeSize();
 }

@@ -156,22 +156,26 @@ RERUZ_API int setPrinterFormat(PrinterFormat format);
 RERUZ_API void sendPrintLog(const char *path);
 
 // ---- Slicing (forwarded to the slicing engine bridge) ------------------------
-RERUZ_API int sliceInitial(const float *vertices, const int *faceCounts, int objectCount, int option,
-                           const char *parameterFilePath, const char *outputPath);
-RERUZ_API int sliceInitial_color(const float *vertices, const int *faceCounts, int objectCount,
-                                 const float *colours, const float *textureCoordinates,
-                                 const int *materialIds, int option, int colorMode,
-                                 const int *objectKinds, const char *parameterFilePath,
-                                 const char *outputPath);
-RERUZ_API int slice(int *status);
-RERUZ_API int slice_color(int *status);
+// Prepares a slice: 9 doubles per triangle, one triangle count per object,
+// mesh layout 1 (one mesh per object) or 3 (model and smart-infill mesh
+// pairs). The buffers stay the host's and must live until the slice's last call.
+RERUZ_API int sliceInitial(const double *vertices, const int *triangleCounts, int objectCount, int meshLayout,
+                           const char *parameterFilePath, const char *text);
+RERUZ_API int sliceInitial_color(const double *vertices, const int *triangleCounts, int objectCount,
+                                 const float *vertexColours, const float *textureCoords,
+                                 const int *textureIndices, int textureCount, int meshLayout,
+                                 const char *const *texturePaths, const char *parameterFilePath,
+                                 const char *text);
+// Run the engine on the calling thread; the progress counter goes 0 to 100.
+RERUZ_API int slice(int *progress);
+RERUZ_API int slice_color(int *progress);
 RERUZ_API int sliceWithCallback(SliceProgressCallback callback);
-RERUZ_API int sliceExport(int *status);
-RERUZ_API int sliceExport_color(int *status);
-RERUZ_API int sliceExportMemory(int *status, char **text, int kind);
+RERUZ_API int sliceExport(int *progress);
+RERUZ_API int sliceExport_color(int *progress);
 RERUZ_API int sliceExportWithCallback(SliceProgressCallback callback);
-RERUZ_API int sliceExportMemoryWithCallback(SliceProgressCallback callback, int size);
+RERUZ_API int sliceExportMemoryWithCallback(SliceProgressCallback callback, long long value);
 RERUZ_API void sliceRelease();
+// Callable from any thread while a slice runs.
 RERUZ_API void stop_slice_normal();
 RERUZ_API void stop_slice_color();
 
@@ -216,6 +220,8 @@ RERUZ_API bool meshRelease();
 // Decorated exports: they take or return QString, or would clash with the C library.
 RERUZ_API int close();
 RERUZ_API int getMaterialProfileByPrinterModel(QString model, char *&out);
+// Fills text with the last slice's G-code; kind non-zero: normal build, 0: colour build.
+RERUZ_API int sliceExportMemory(int *progress, QString &text, int kind);
 RERUZ_API QString sliceGetGcode();
 RERUZ_API QString sliceGetGcodeColor();
 RERUZ_API unsigned sliceGetGcodeSize();

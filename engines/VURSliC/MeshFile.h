@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The host's meshes (9 doubles per triangle) as binary STL files for the
+// command-line slicer, and their common bounding box.
+struct MeshBounds
+{
+    double min[3] = {0, 0, 0};
+    double max[3] = {0, 0, 0};
+    bool valid = false;
+
+    double size(int axis) const { return valid ? max[axis] - min[axis] : 0; }
+};
+
+class MeshFile
+{
+public:
+    static MeshBounds bounds(const double *vertices, qint64 triangleCount);
+    // Writes triangles shifted by (dx, dy, 0); false when the file cannot be written.
+    static bool writeStl(const QString &path, const double *vertices, qint64 triangleCount, double dx, double dy);
+};

@@ -1,0 +1,196 @@
+#include "PrusaConfig.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+enum class Form {
+    Number,       // first of a per-nozzle list, must be a number
+    Percent,      // fraction 0..1 or a percentage -> "NN%"
+    NumberOrPct,  // a number, or a number with "%"
+    Switch,       // no value or a number: on unless "0"
+    Pattern,      // infill pattern name, first of a list
+    SupportPattern,
+};
+
+struct Mapping
+{
+    const char *engine;
+    const char *prusa;
+    Form form;
+};
+
+// Engine options that PrusaSlicer understands, and its name for them.
+const Mapping kMappings[] = {
+    {"layer_height", "layer_height", Form::Number},
+    {"first_layer_height", "first_layer_height", Form::Number},
+    {"perimeters", "perimeters", Form::Number},
+    {"top_solid_layers", "top_solid_layers", Form::Number},
+    {"bottom_solid_layers", "bottom_solid_layers", Form::Number},
+    {"fill_density", "fill_density", Form::Percent},
+    {"fill_pattern", "fill_pattern", Form::Pattern},
+    {"nozzle_diameter", "nozzle_diameter", Form::Number},
+    {"temperature", "temperature", Form::Number},
+    {"first_layer_temperature", "first_layer_temperature", Form::Number},
+    {"bed_temperature", "bed_temperature", Form::Number},
+    {"first_layer_bed_temperature", "first_layer_bed_temperature", Form::Number},
+    {"perimeter_speed", "perimeter_speed", Form::Number},
+    {"external_perimeter_speed", "external_perimeter_speed", Form::NumberOrPct},
+    {"small_perimeter_speed", "small_perimeter_speed", Form::NumberOrPct},
+    {"infill_speed", "infill_speed", Form::Number},
+    {"solid_infill_speed", "solid_infill_speed", Form::NumberOrPct},
+    {"top_solid_infill_speed", "top_solid_infill_speed", Form::NumberOrPct},
+    {"bridge_speed", "bridge_speed", Form::Number},
+    {"travel_speed", "travel_speed", Form::Number},
+    {"first_layer_speed", "first_layer_speed", Form::NumberOrPct},
+    {"gap_fill_speed", "gap_fill_speed", Form::Number},
+    {"support_material_speed", "support_material_speed", Form::Number},
+    {"ironing_speed", "ironing_speed", Form::Number},
+    {"min_print_speed", "min_print_speed", Form::Number},
+    {"slowdown_below_layer_time", "slowdown_below_layer_time", Form::Number},
+    {"support_material", "support_material", Form::Switch},
+    {"support_material_pattern", "support_material_pattern", Form::SupportPattern},
+    {"support_material_threshold", "support_material_threshold", Form::Number},
+    {"support_material_interface_layers", "support_material_interface_layers", Form::Number},
+    {"support_material_angle", "support_material_angle", Form::Number},
+    {"raft_layers", "raft_layers", Form::Number},
+    {"brim_width", "brim_width", Form::Number},
+    {"skirts", "skirts", Form::Number},
+    {"retract_length", "retract_length", Form::Number},
+    {"retract_speed", "retract_speed", Form::Number},
+    {"unretract_speed", "deretract_speed", Form::Number},
+    {"retract_lift", "retract_lift", Form::Number},
+    {"retract_before_travel", "retract_before_travel", Form::Number},
+    {"retract_restart_extra", "retract_restart_extra", Form::Number},
+    {"retract_layer_change", "retract_layer_change", Form::Switch},
+    {"only_retract_when_crossing_perimeters", "only_retract_when_crossing_perimeters", Form::Switch},
+    {"avoid_crossing_perimeters", "avoid_crossing_perimeters", Form::Switch},
+    {"extrusion_multiplier", "extrusion_multiplier", Form::Number},
+    {"bridge_flow_ratio", "bridge_flow_ratio", Form::Number},
+    {"thin_walls", "thin_walls", Form::Switch},
+    {"infill_first", "infill_first", Form::Switch},
+    {"ironing", "ironing", Form::Switch},
+    {"fan_always_on", "fan_always_on", Form::Switch},
+    {"disable_fan_first_layers", "disable_fan_first_layers", Form::Number},
+    {"default_acceleration", "default_acceleration", Form::Number},
+    {"perimeter_acceleration", "perimeter_acceleration", Form::Number},
+    {"infill_acceleration", "infill_acceleration", Form::Number},
+    {"bridge_acceleration", "bridge_acceleration", Form::Number},
+    {"first_layer_acceleration", "first_layer_acceleration", Form::Number},
+    {"perimeter_extrusion_width", "perimeter_extrusion_width", Form::NumberOrPct},
+    {"external_perimeter_extrusion_width", "external_perimeter_extrusion_width", Form::NumberOrPct},
+    {"infill_extrusion_width", "infill_extrusion_width", Form::NumberOrPct},
+    {"solid_infill_extrusion_width", "solid_infill_extrusion_width", Form::NumberOrPct},
+    {"top_infill_extrusion_width", "top_infill_extrusion_width", Form::NumberOrPct},
+    {"first_layer_extrusion_width", "first_layer_extrusion_width", Form::NumberOrPct},
+    {"support_material_extrusion_width", "support_material_extrusion_width", Form::NumberOrPct},
+    {"z_offset", "z_offset", Form::Number},
+    {"max_print_height", "max_print_height", Form::Number},
+    {"resolution", "resolution", Form::Number},
+};
+
+// Options the engine itself uses (header, placement, G-code texts, files).
+const char *const kEngineOwn[] = {"machine", "bed_size", "filamentid", "materialid", "Call_From_APP",
+                                  "nozzle_type", "start_gcode", "end_gcode", "notes"};
+
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+
+// The value PrusaSlicer gets; null when it cannot take it.
+QString convert(const QString &raw, Form form)
+{
+    const QString first = raw.section(QLatin1Char(','), 0, 0).trimmed();
+    switch (form) {
+    case Form::Number:
+        return isNumber(first) ? first : QString();
+    case Form::NumberOrPct:
+        if (first.endsWith(QLatin1Char('%')))
+            return isNumber(first.chopped(1)) ? first : QString();
+        return isNumber(first) ? first : QString();
+    case Form::Percent: {
+        if (first.endsWith(QLatin1Char('%')))
+            return isNumber(first.chopped(1)) ? first : QString();
+        bool ok = false;
+        const double value = first.toDouble(&ok);
+        if (!ok || value < 0)
+            return QString();
+        return QString::number(value <= 1.0 ? value * 100.0 : value, 'g', 6) + QLatin1Char('%');
+    }
+    case Form::Switch:
+        if (first.isEmpty())
+            return QStringLiteral("1");
+        return isNumber(first) ? (first.toDouble() == 0 ? QStringLiteral("0") : QStringLiteral("1")) : QString();
+    case Form::Pattern: {
+        static const QStringList known = {QStringLiteral("rectilinear"), QStringLiteral("honeycomb"),
+                                          QStringLiteral("gyroid"), QStringLiteral("concentric"),
+                                          QStringLiteral("grid"), QStringLiteral("cubic"), QStringLiteral("line")};
+        return known.contains(first) ? first : QString();
+    }
+    case Form::SupportPattern:
+        if (first == QLatin1String("honeycomb"))
+            return first;
+        // Concentric supports have no PrusaSlicer form; rectilinear is the nearest.
+        return first.isEmpty() ? QString() : QStringLiteral("rectilinear");
+    }
+    return QString();
+}
+
+} // namespace
+
+bool PrusaConfig::bedSize(const EngineLine &line, double &width, double &depth)
+{
+    const QStringList parts = line.value(QStringLiteral("bed_size"))
+                                  .split(QRegularExpression(QStringLiteral("[,xX*]")), Qt::SkipEmptyParts);
+    bool okWidth = false, okDepth = false;
+    if (parts.size() >= 2) {
+        width = parts[0].trimmed().toDouble(&okWidth);
+        depth = parts[1].trimmed().toDouble(&okDepth);
+    }
+    return okWidth && okDepth && width > 0 && depth > 0;
+}
+
+PrusaConfig PrusaConfig::fromLine(const EngineLine &line)
+{
+    QHash<QString, const Mapping *> byName;
+    for (const Mapping &mapping : kMappings)
+        byName.insert(QLatin1String(mapping.engine), &mapping);
+
+    PrusaConfig config;
+    // Ours, so the G-code suits the system's readers; the engine's own
+    // start and end texts are placed around PrusaSlicer's by the engine.
+    QHash<QString, QString> settings = {
+        {QStringLiteral("gcode_flavor"), QStringLiteral("marlin2")},
+        {QStringLiteral("start_gcode"), QStringLiteral("G28 ; home all axes\\nG1 Z5 F5000 ; lift nozzle")},
+        {QStringLiteral("end_gcode"), QStringLiteral("M104 S0\\nM140 S0\\nM107")},
+        {QStringLiteral("gcode_comments"), QStringLiteral("0")},
+        {QStringLiteral("support_material_auto"), QStringLiteral("1")},
+    };
+    for (const EngineOption &option : line.options) {
+        bool own = false;
+        for (const char *name : kEngineOwn)
+            own = own || option.name == QLatin1String(name);
+        if (own)
+            continue;
+        const Mapping *mapping = byName.value(option.name);
+        const QString value = mapping ? convert(option.value, mapping->form) : QString();
+        if (value.isNull()) {
+            config.unmapped << QStringLiteral("--") + option.name + QLatin1Char(' ') + option.value;
+            continue;
+        }
+        settings.insert(QLatin1String(mapping->prusa), value);
+    }
+    double width = 0, depth = 0;
+    if (bedSize(line, width, depth))
+        settings.insert(QStringLiteral("bed_shape"), QStringLiteral("0x0,%1x0,%1x%2,0x%2").arg(width).arg(depth));
+
+    QStringList keys = settings.keys();
+    keys.sort();
+    for (const QString &key : keys)
+        config.ini += key + QStringLiteral(" = ") + settings.value(key) + QLatin1Char('\n');
+    return config;
+}

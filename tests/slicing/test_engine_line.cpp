@@ -1,0 +1,119 @@
+// The slicing engine's side: reading the argument line back, the options it
+// hands the command-line slicer, and the G-code it builds from the slicer's.
+#include "engines/VURSliC/EngineLine.h"
+#include "engines/VURSliC/GcodeAssembler.h"
+#include "engines/VURSliC/PrusaConfig.h"
+
+#include <QtTest>
+
+class EngineLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsOptionsAndFiles();
+    void gluedMaterialIdList();
+    void slicerSettings_data();
+    void slicerSettings();
+    void unmappedOptionsAreKept();
+    void gcodeHeaderAndMarkers();
+    void timeTexts();
+};
+
+void EngineLineTest::readsOptionsAndFiles()
+{
+    const EngineLine line = EngineLine::parse(QStringLiteral(
+        " --materialid 0  --bed_size 150,150 --machine ts1MX0A000  --end_gcode M104 S0 \nM106 P2 "
+        " --Call_From_APP \"VOZazaro 2.1\" --z_offset -0.1  -merge  -ovek \"/data/my files/1.3w\" \"a b.stl\""));
+    QVERIFY(line.merge);
+    QCOMPARE(line.outputPath, QStringLiteral("/data/my files/1.3w"));
+    QCOMPARE(line.inputFiles, QStringList {QStringLiteral("a b.stl")});
+    QCOMPARE(line.value("machine"), QStringLiteral("ts1MX0A000"));
+    QCOMPARE(line.value("end_gcode"), QStringLiteral("M104 S0 \nM106 P2"));
+    QCOMPARE(line.value("Call_From_APP"), QStringLiteral("VOZazaro 2.1"));
+    QCOMPARE(line.value("z_offset"), QStringLiteral("-0.1"));
+    QVERIFY(line.value("layer_height").isNull());
+}
+
+void EngineLineTest::gluedMaterialIdList()
+{
+    const EngineLine line = EngineLine::parse(QStringLiteral("--materialid 0,0--bed_size 150,150 -ovek \"o\"  \"m\" \"m\""));
+    QCOMPARE(line.value("materialid"), QStringLiteral("0,0"));
+    QCOMPARE(line.value("bed_size"), QStringLiteral("150,150"));
+    QCOMPARE(line.inputFiles.size(), 2);
+    QVERIFY(!line.merge);
+}
+
+void EngineLineTest::slicerSettings_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("density fraction") << " --fill_density 0.20 " << "fill_density = 20%";
+    QTest::newRow("density percent") << " --fill_density 35% " << "fill_density = 35%";
+    QTest::newRow("first nozzle of a pair") << " --temperature 210,220 " << "temperature = 210";
+    QTest::newRow("later value wins") << " --layer_height 0.3  --layer_height 0.2 " << "layer_height = 0.2";
+    QTest::newRow("pattern list") << " --fill_pattern gyroid,rectilinear " << "fill_pattern = gyroid";
+    QTest::newRow("support flag") << " --support_material  --support_material_pattern concentric "
+                                  << "support_material = 1";
+    QTest::newRow("concentric supports") << " --support_material_pattern concentric "
+                                         << "support_material_pattern = rectilinear";
+    QTest::newRow("bed") << "--bed_size 220,200 " << "bed_shape = 0x0,220x0,220x200,0x200";
+    QTest::newRow("unretract") << " --unretract_speed 30 " << "deretract_speed = 30";
+}
+
+void EngineLineTest::slicerSettings()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, setting);
+    const PrusaConfig config = PrusaConfig::fromLine(EngineLine::parse(line));
+    QVERIFY2(config.ini.split('\n').contains(setting), qPrintable(config.ini));
+    QVERIFY(config.unmapped.isEmpty());
+}
+
+void EngineLineTest::unmappedOptionsAreKept()
+{
+    const PrusaConfig config = PrusaConfig::fromLine(EngineLine::parse(QStringLiteral(
+        " --multi_color_dpi_x 600 --layer_height thick  --first_layer_temperature , ")));
+    QCOMPARE(config.unmapped, (QStringList {"--multi_color_dpi_x 600", "--layer_height thick",
+                                            "--first_layer_temperature ,"}));
+    QVERIFY(!config.ini.contains("layer_height"));
+}
+
+void EngineLineTest::gcodeHeaderAndMarkers()
+{
+    const QByteArray slicer = "; generated\nM107\nG21 ; set units\n;LAYER_CHANGE\n;Z:0.2\n;TYPE:Skirt/Brim\n"
+                              "G1 X1 Y1 E1\n;TYPE:External perimeter\nG1 X2 Y1 E2\n;TYPE:Solid infill\n"
+                              "G1 X2 Y2 E3\n;LAYER_CHANGE\n;TYPE:Support material\nG1 X3 Y3 E4\n"
+                              "; filament used [mm] = 123.456\n; estimated printing time (normal mode) = 1h 2m 3s\n";
+    const EngineLine line = EngineLine::parse(QStringLiteral(
+        " --machine ts1MX0A000 --layer_height 0.2 --start_gcode M108 --end_gcode M84 -merge -ovek \"o\" \"/p/cube.stl\""));
+    MeshBounds bounds;
+    bounds.valid = true;
+    bounds.max[0] = 20;
+    bounds.max[1] = 10.5;
+    bounds.max[2] = 5;
+    const QString gcode = QString::fromLatin1(GcodeAssembler::assemble(slicer, line, {"--x 1"}, bounds));
+    const QStringList lines = gcode.split('\n');
+    QCOMPARE(lines.mid(0, 8), (QStringList {"; filename = cube.stl", "; machine = ts1MX0A000",
+                                            "; total_layers = 2", "; total_filament = 123.46",
+                                            "; extruder_filament = 123.46:0.00",
+                                            "; dimension = 20.00:10.50:5.00", "; print_time = 3723",
+                                            "; layer_height = 0.2"}));
+    QVERIFY(lines.contains(";   --x 1"));
+    QVERIFY(lines.indexOf("M108") < lines.indexOf("G21 ; set units"));
+    QCOMPARE(lines.last(), QStringLiteral("M84"));
+    const QStringList markers = lines.filter(QRegularExpression("^; (perimeter|infill|skirt|support)"));
+    QCOMPARE(markers, (QStringList {"; skirt start", "; skirt end", "; perimeter_start", "; perimeter_end",
+                                    "; infill_start", "; infill_end", "; support material_start",
+                                    "; support material_end"}));
+}
+
+void EngineLineTest::timeTexts()
+{
+    QCOMPARE(GcodeAssembler::seconds("1d 2h 3m 4s"), 93784);
+    QCOMPARE(GcodeAssembler::seconds("19m 37s"), 1177);
+    QCOMPARE(GcodeAssembler::seconds(""), 0);
+}
+
+QTEST_GUILESS_MAIN(EngineLineTest)
+#include "test_engine_line.moc"

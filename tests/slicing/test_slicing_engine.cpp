@@ -1,0 +1,174 @@
+// Real slices through the library's exports and the slicing engine, which
+// drives the command-line slicer. Kept to one small model and one stopped run.
+#include "controller/interface/RERuzeririzur.h"
+
+#include "SliceMeshes.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+class SlicingEngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cubeSlicesToLayers();
+    void stopEndsALongSlice();
+    void missingSlicerFails();
+
+private:
+    QString parameterFile(const QString &layerHeight);
+    QString m_dataFolder;
+};
+
+void SlicingEngineTest::initTestCase()
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+        QSKIP("prusa-slicer is not installed");
+    m_dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/DIZazivovarIri/VOZazaro");
+    QVERIFY(QDir().mkpath(m_dataFolder));
+}
+
+QString SlicingEngineTest::parameterFile(const QString &layerHeight)
+{
+    const QString path = m_dataFolder + QStringLiteral("/slicePara.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(QStringLiteral(R"({"PrinterModel":"ts1MX0A000","Material":"PLA","NozzleDiameter":"0.4",
+        "Quality":"Standard","LayerHeight":"%1","FirstLayerHeight":"%1","Infill3DDensity":"0.10",
+        "InfillType":"0","CallFromAPP":"VOZazaro test","SaveTo":"%2","FileSource":"cube.stl",
+        "ColorDpiX":"600"})")
+                   .arg(layerHeight, m_dataFolder + QStringLiteral("/1.3w"))
+                   .toUtf8());
+    return path;
+}
+
+void SlicingEngineTest::cubeSlicesToLayers()
+{
+    const std::vector<double> cube = slice_meshes::box(60, 60, 20, 20, 20);
+    const int counts[1] = {int(cube.size() / 9)};
+    QCOMPARE(sliceInitial(cube.data(), counts, 1, 1, parameterFile("0.2").toLocal8Bit().constData(), ""), 0);
+    int progress = 0;
+    QCOMPARE(slice(&progress), 0);
+    QCOMPARE(progress, 100);
+    QString gcode;
+    int writeProgress = 0;
+    QCOMPARE(sliceExportMemory(&writeProgress, gcode, 1), 0);
+    QCOMPARE(int(sliceGetGcodeSize()), gcode.size());
+
+    // Header the readers expect, before the first move.
+    const int firstMove = gcode.indexOf(QLatin1String("\nG1 X"));
+    const QString header = gcode.left(firstMove);
+    QVERIFY(header.startsWith("; filename = cube.stl\n"));
+    QVERIFY(header.contains("\n; machine = ts1MX0A000\n"));
+    QVERIFY(header.contains("\n; total_layers = 100\n"));
+    QVERIFY(header.contains("\n; dimension = 20.00:20.00:20.00\n"));
+    QVERIFY(header.contains("\n; layer_height = 0.2\n"));
+    QVERIFY(header.contains("\n; Call_From_APP = VOZazaro test\n"));
+    QVERIFY(header.contains("G21"));
+    QVERIFY(header.contains(";   --multi_color_dpi_x 600"));   // kept, not carried out
+    const QRegularExpression filament(QStringLiteral("\n; total_filament = (\\d+\\.\\d+)\n"));
+    QVERIFY(filament.match(header).captured(1).toDouble() > 100);
+    const QRegularExpression time(QStringLiteral("\n; print_time = (\\d+)\n"));
+    QVERIFY(time.match(header).captured(1).toInt() > 60);
+    QCOMPARE(gcode.count(QLatin1String(";LAYER_CHANGE")), 100);
+    for (const char *marker : {"; perimeter_start", "; perimeter_end", "; infill_start", "; skirt start"})
+        QVERIFY2(gcode.contains(QLatin1String(marker)), marker);
+
+    // Extruding moves stay on the cube's footprint (plus the skirt) and reach its top.
+    double minX = 1e9, maxX = -1e9, maxZ = 0, z = 0;
+    const QRegularExpression move(QStringLiteral("^G1 (?:X([-\\d.]+) Y([-\\d.]+))?(?: Z([\\d.]+))?.* E"));
+    for (const QString &line : gcode.split('\n')) {
+        if (line.startsWith("G1 Z"))
+            z = line.section(' ', 1, 1).mid(1).toDouble();
+        const auto match = move.match(line);
+        if (!match.hasMatch() || match.captured(1).isEmpty() || line.contains(" E-"))
+            continue;
+        minX = qMin(minX, match.captured(1).toDouble());
+        maxX = qMax(maxX, match.captured(1).toDouble());
+        maxZ = qMax(maxZ, z);
+    }
+    QVERIFY2(minX > 50 && minX < 61 && maxX > 79 && maxX < 90, qPrintable(QString("%1 %2").arg(minX).arg(maxX)));
+    QVERIFY(qAbs(maxZ - 20.0) < 0.01);
+
+    // The print file goes through the crypto library next to the plain G-code.
+    const QString printFile = m_dataFolder + QStringLiteral("/0.3w");
+    QFile::remove(printFile);
+    QCOMPARE(sliceExport(&writeProgress), 0);
+    QFile encrypted(printFile);
+    QVERIFY(encrypted.open(QIODevice::ReadOnly));
+    QVERIFY(encrypted.size() > 0);
+    QVERIFY(!encrypted.readAll().contains("; filename"));
+    QFile plain(m_dataFolder + QStringLiteral("/1.3w"));
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(plain.readAll()), gcode);
+
+    // A printer that takes a colour header gets the settings header on its own.
+    QFile::remove(m_dataFolder + QStringLiteral("/header.3w"));
+    const QString colourParameters = m_dataFolder + QStringLiteral("/colourPara.txt");
+    QFile file(colourParameters);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"PrinterModel":"ts1SW0A000"})");
+    file.close();
+    QCOMPARE(sliceInitial(cube.data(), counts, 1, 1, colourParameters.toLocal8Bit().constData(), ""), 0);
+    QCOMPARE(sliceExport(&writeProgress), 0);
+    QVERIFY(QFileInfo(m_dataFolder + QStringLiteral("/header.3w")).size() > 0);
+    sliceRelease();
+}
+
+void SlicingEngineTest::stopEndsALongSlice()
+{
+    // Fine layers of a dense sphere keep the slicer busy for many seconds.
+    const std::vector<double> ball = slice_meshes::sphere(75, 75, 35, 300, 600);
+    const int counts[1] = {int(ball.size() / 9)};
+    QCOMPARE(sliceInitial(ball.data(), counts, 1, 1, parameterFile("0.05").toLocal8Bit().constData(), ""), 0);
+    std::atomic<int> progress {0};
+    std::atomic<int> result {1};
+    std::atomic<bool> done {false};
+    std::thread worker([&] {
+        int counter = 0;
+        result = slice(&counter);
+        progress = counter;
+        done = true;
+    });
+    QTest::qWait(1500);
+    QVERIFY(!done);
+    QElapsedTimer timer;
+    timer.start();
+    stop_slice_normal();
+    while (!done && timer.elapsed() < 5000)
+        QTest::qWait(10);
+    const qint64 stopTime = timer.elapsed();
+    worker.join();
+    QVERIFY2(stopTime < 1000, qPrintable(QString::number(stopTime)));
+    QCOMPARE(result.load(), -1);
+    QCOMPARE(sliceGetGcodeSize(), 0u);   // no partial G-code kept
+    QString gcode;
+    int writeProgress = 0;
+    QCOMPARE(sliceExportMemory(&writeProgress, gcode, 1), -1);
+}
+
+void SlicingEngineTest::missingSlicerFails()
+{
+    const std::vector<double> cube = slice_meshes::box(60, 60, 5, 5, 5);
+    const int counts[1] = {int(cube.size() / 9)};
+    QCOMPARE(sliceInitial(cube.data(), counts, 1, 1, parameterFile("0.2").toLocal8Bit().constData(), ""), 0);
+    qputenv("VURSLIC_SLICER_PROGRAM", "/nonexistent/prusa-slicer");
+    int progress = 0;
+    QCOMPARE(slice(&progress), -1);
+    qunsetenv("VURSLIC_SLICER_PROGRAM");
+    QCOMPARE(sliceGetGcodeSize(), 0u);
+}
+
+QTEST_GUILESS_MAIN(SlicingEngineTest)
+#include "test_slicing_engine.moc"
