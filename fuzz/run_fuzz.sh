@@ -24,15 +24,30 @@ printf '\003ply\nformat ascii 1.0\n' > "$corpus/ply"
 
 export TMPDIR=$work
 export QT_QPA_PLATFORM=offscreen
-# Readers print a line per step; -close_fd_mask keeps the run fast while the
-# fuzzer and the sanitizers still report on their own descriptor.
-"$BUILD/fuzz_model_readers" -max_total_time="$SECONDS_PER_TARGET" -close_fd_mask=3 \
-  -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/" "$corpus" 2>&1 | tail -n 25
-status=${PIPESTATUS[0]}
-if [ "$status" -ne 0 ]; then
-  echo "fuzz_model_readers: failure (exit $status); artifacts:" >&2
-  ls "$work" >&2
-  for a in "$work"/crash-* "$work"/leak-* "$work"/timeout-*; do [ -f "$a" ] && od -c "$a" | head -20 >&2; done
-  exit "$status"
-fi
-echo "fuzz_model_readers: ${SECONDS_PER_TARGET}s without a crash or sanitizer report"
+
+# Seeds for the OBJ/MTL and PLY target: first byte even -> OBJ (NUL splits
+# off the material library), odd -> PLY.
+objply=$work/objply
+mkdir -p "$objply"
+printf '\000mtllib m.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0 1 0 0\nvt 0 0\nusemtl a\nf 1/1 2/1 3/1 1\n\000newmtl a\nKd 1 0 0\nmap_Kd x.png\n' \
+  > "$objply/obj"
+printf '\001ply\nformat ascii 1.0\ncomment TextureFile t.png\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\nproperty uchar red\nproperty uchar green\nproperty uchar blue\nelement face 1\nproperty list uchar int vertex_indices\nproperty list uchar float texcoord\nproperty int texnumber\nend_header\n0 0 0 1 2 3\n1 0 0 4 5 6\n0 1 0 7 8 9\n3 0 1 2 6 0 0 1 0 0 1 0\n' \
+  > "$objply/ply"
+{ printf '\003ply\nformat binary_big_endian 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n'; head -c 36 /dev/zero; printf '\003\000\000\000\000\000\000\000\001\000\000\000\002'; } > "$objply/plybe"
+
+run_target() {
+  local target=$1 corpus_dir=$2
+  "$BUILD/$target" -max_total_time="$SECONDS_PER_TARGET" -close_fd_mask=3 \
+    -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/" "$corpus_dir" 2>&1 | tail -n 25
+  local status=${PIPESTATUS[0]}
+  if [ "$status" -ne 0 ]; then
+    echo "$target: failure (exit $status); artifacts:" >&2
+    ls "$work" >&2
+    for a in "$work"/crash-* "$work"/leak-* "$work"/timeout-*; do [ -f "$a" ] && od -c "$a" | head -20 >&2; done
+    exit "$status"
+  fi
+  echo "$target: ${SECONDS_PER_TARGET}s without a crash or sanitizer report"
+}
+
+run_target fuzz_model_readers "$corpus"
+run_target fuzz_obj_ply_readers "$objply"
