@@ -1,20 +1,260 @@
 #pragma once
+// The 3D build-plate view: the selected printer's build volume with the
+// models on its plate. Owns every object on the plate (through its container),
+// the orbit camera, the shader programs and the build-volume drawer. The main
+// window drives it through the setters and slots below; everything runs on the
+// GUI thread.
+#include "scene/ObjectContainer.h"
+#include "view/Grid.h"
+#include "view/OrbitCamera.h"
 
+#include <QColor>
+#include <QImage>
+#include <QMatrix4x4>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector3D>
+#include <QVector4D>
+#include <functional>
+#include <memory>
+#include <vector>
 
-// The 3D build-plate view.
-class openGLWidget : public QOpenGLWidget
+class FeedBack;
+class ModelVUR3D;
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QOpenGLShaderProgram;
+class STLfile;
+class Shape;
+
+class openGLWidget : public QOpenGLWidget, protected QOpenGLFunctions
 {
     Q_OBJECT
 
 public:
     explicit openGLWidget(QWidget *parent = nullptr);
+    ~openGLWidget() override;
+
+    // --- build volume (the main window's build-volume check sets these)
+    void setPlateSize(float halfWidth, float halfDepth, float height);
+    float plateHalfWidth() const { return m_plateHalfWidth; }
+    float plateHalfDepth() const { return m_plateHalfDepth; }
+    float plateHeight() const { return m_plateHeight; }
+    void setBuildVolume(int x, int y, int z);
+    void setExceedXPlus(bool on) { m_exceedXPlus = on; }
+    void setExceedXMinus(bool on) { m_exceedXMinus = on; }
+    void setExceedYPlus(bool on) { m_exceedYPlus = on; }
+    void setExceedYMinus(bool on) { m_exceedYMinus = on; }
+    void setExceedTop(bool on) { m_exceedTop = on; }
+    void setExceedBottom(bool on) { m_exceedBottom = on; }
+    void setExceedXPlus_2(bool on) { m_exceedXPlus_2 = on; }
+    void setExceedXMinus_2(bool on) { m_exceedXMinus_2 = on; }
+    void setExceedYPlus_2(bool on) { m_exceedYPlus_2 = on; }
+    void setExceedYMinus_2(bool on) { m_exceedYMinus_2 = on; }
+    void setExceedTop_2(bool on) { m_exceedTop_2 = on; }
+    void setExceedBottom_2(bool on) { m_exceedBottom_2 = on; }
+    int gridStyle() const { return m_gridStyle; }
+
+    // --- loading (flags read by renderFile)
+    void setNozzle1Color(const QColor &c) { m_nozzle1Colour = c; }
+    void setNozzle2Color(const QColor &c) { m_nozzle2Colour = c; }
+    QColor nozzle1Color() const { return m_nozzle1Colour; }
+    QColor nozzle2Color() const { return m_nozzle2Colour; }
+    void setGroupLoadedObjects(bool on) { m_groupLoadedObjects = on; }
+    void setApplyNozzleColor(bool on) { m_applyNozzleColour = on; }
+    void setAutoScaleSmallModels(bool on) { m_autoScaleSmallModels = on; }
+    void setFileExtension(const QString &extension) { m_fileExtension = extension; }
+    QString fileExtension() const { return m_fileExtension; }
+    void setMainWindowGeometry(const QRect &r) { m_mainWindowGeometry = r; }
+    void setMainWindowSize(const QSize &s) { m_mainWindowSize = s; }
+
+    // --- interaction switches
+    void setSelectionEnabled(bool on) { m_selectionEnabled = on; }
+    void setNavigationEnabled(bool on) { m_navigationEnabled = on; }
+    void setContextMenuEnabled(bool on) { m_contextMenuEnabled = on; }
+    void setExtruderMenuEnabled(bool on) { m_extruderMenuEnabled = on; }
+
+    // --- camera
+    void setCameraTargets(const QVector3D &target, const QVector3D &homeTarget);
+    void setCameraState(double minDistance, double homeDistance, double azimuth, double polarAngle,
+                        double fieldOfView, double distance);
+    const OrbitCamera &camera() const { return m_camera; }
+    QMatrix4x4 projectionMatrix() const { return m_projection; }
+    QMatrix4x4 viewMatrix() const { return m_view; }
+    QRect viewportRect() const { return m_viewport; }
+
+    // --- scene
+    ObjectContainer &container() { return m_container; }
+    void renderFile(STLfile *file);
+    void addRenderedShapes(std::vector<Shape *> shapes);
+    void checkNewObjectSizes(const std::vector<Shape *> &objects);
+    void scaleObjectsToFit(const std::vector<Shape *> &objects, const QVector3D &factors, const QVector3D &boxMin,
+                           const QVector3D &boxMax, int buildHeight);
+    void objectBounds(Shape *shape, QVector3D &min, QVector3D &max);
+    void refreshObjectBounds();
+    void update_renderedObjects(Shape *shape);
+    void deselectAll();
+
+    void refreshView();
+    void refreshViewAndSelection();
+
+    // Counts of the last frame.
+    int totalVertices() const { return m_totalVertices; }
+    int totalTriangles() const { return m_totalTriangles; }
+
+    // Weakness contours of the strength analysis, one entry per expanded
+    // object: contour points, contour levels, points per contour; contours
+    // per object.
+    void setWeaknessData(std::vector<std::vector<QVector3D>> points, std::vector<std::vector<float>> levels,
+                         std::vector<std::vector<int>> pointCounts, std::vector<int> contourCounts);
+
+    // Seams for the tests: the context version initializeGL checks, and the
+    // way the size prompt is run (returns the choice; the default shows the
+    // dialog modally).
+    void setContextVersionOverride(int major, int minor);
+    void setScalePromptRunner(std::function<int(FeedBack &)> runner) { m_runScalePrompt = std::move(runner); }
+
+public slots:
+    void gridLinesValue(int grid);
+    void gridVisibleValue(int gridVisi);
+    void setOutPrintingZone_sync(int zone) { m_zoneLayout = zone; }
+    void setCleaningWallVisible(int wallVisible, double x, double y, double w, double h, bool red, int direction,
+                                int pType);
+    void setCleaningWallVisible_N1(int wallVisible, double x, double y, double w, double h, bool red, int direction,
+                                   int pType);
+    void setCleaningWallVisible_N2(int wallVisible, double x, double y, double w, double h, bool red, int direction,
+                                   int pType);
+    void setDualDisableZone(int zoneVisible, double x, double y, double w, double h, double d, bool red, int pType);
+    void setSyncPrintingZone(int zoneVisible, double x, double y, double w, double h, double d, bool red, int pType);
+    void updatePrinterGuide(int guideLine, float lineX, float lineY, float lineZ);
+    void slot_ShowWeakness(bool isShow);
+    void slot_IsShowLampShadePreview(bool isShow);
+    void slot_IsShowDecompositionPreview(bool isShow);
+    void timerForAnimation() {}
+    void slot_SmartRotation() {}
 
 signals:
     // Emitted once, at the end of the OpenGL set-up: start-up files may load.
     void openGLIsInitialize();
+    void errorMessageToCloseApp(QString message);
+    void transferObject(Shape *shape);
+    void computeTotalVertex(int vertex, int triangles);
+    void SIGNAL_DisplayUnitMM();
+    void SIGNAL_DisplayUnitInch();
 
 protected:
     void initializeGL() override;
+    void resizeGL(int w, int h) override;
     void paintGL() override;
+
+private:
+    struct CleaningWall
+    {
+        int hidden = 1;
+        double x = 0, y = 0, w = 0, h = 0;
+        bool red = false;
+        int direction = 0;
+    };
+    struct Zone
+    {
+        double x = 0, y = 0, w = 0, h = 0, d = 0;
+    };
+
+    void buildActions();
+    std::unique_ptr<QOpenGLShaderProgram> buildProgram(const QString &vertexPath, const QString &fragmentPath);
+    void loadLogoTexture();
+    void drawBuildVolume();
+    void drawPlate();
+    void drawLogo(float u, float v);
+    void drawPlateShadows();
+    void drawObjectPass();
+    void drawWeaknessContours();
+    void countTotals();
+    void wrapped(const std::function<void()> &draw, bool offset);
+    Shape *shapeFromModel(const ModelVUR3D &source, int kind, bool suiteFile, float &bottom);
+    int runScalePrompt(int pageType);
+
+    ObjectContainer m_container;
+    std::vector<Shape *> m_clipboard;
+
+    OrbitCamera m_camera;
+    QMatrix4x4 m_projection;
+    QMatrix4x4 m_view;
+    QRect m_viewport;
+    int m_width = 0;
+    int m_height = 0;
+
+    bool m_enableShader = true;
+    std::unique_ptr<QOpenGLShaderProgram> m_lightProgram;
+    std::unique_ptr<QOpenGLShaderProgram> m_shadowProgram;
+    double m_backgroundColour[4] = {237 / 255.0, 237 / 255.0, 237 / 255.0, 1.0};
+    float m_lightPosition[4] = {0, 0, 1000, 1};
+    int m_clipPlaneEnabled = 1;
+    int m_nozzleClipEnabled = 0;
+    int m_clipBorderEnabled = 0;
+    int m_clipBehaviour = 1;
+    QVector4D m_printBedClipPlane{0, 0, 1, 0};
+    QVector4D m_nozzleClipPlane{0, 0, 0, 0};
+    bool m_enableSmartLanding = false;
+    bool m_advanceMode = false;
+    QVector3D m_smartLandingNormal{0, 0, 0};
+    bool m_showWeakness = true;
+    bool m_showLampShadePreview = false;
+    bool m_showDecompositionPreview = false;
+    std::vector<std::vector<QVector3D>> m_weaknessPoints;
+    std::vector<std::vector<float>> m_weaknessLevels;
+    std::vector<std::vector<int>> m_weaknessPointCounts;
+    std::vector<int> m_weaknessContourCounts;
+    int m_totalVertices = 0;
+    int m_totalTriangles = 0;
+    GLuint m_logoTexture = 0;
+
+    Grid m_grid;
+    float m_plateHalfWidth = 75;
+    float m_plateHalfDepth = 75;
+    float m_plateHeight = 150;
+    bool m_exceedXPlus = false, m_exceedXMinus = false, m_exceedYPlus = false, m_exceedYMinus = false,
+         m_exceedTop = false, m_exceedBottom = false;
+    bool m_exceedXPlus_2 = false, m_exceedXMinus_2 = false, m_exceedYPlus_2 = false, m_exceedYMinus_2 = false,
+         m_exceedTop_2 = false, m_exceedBottom_2 = false;
+    int m_zoneLayout = 0;
+    int m_gridStyle = 0;
+    int m_plateMode = 0;
+    CleaningWall m_walls[3];
+    int m_wallPrinterType = 1;
+    int m_disableZoneCode = 1;
+    Zone m_disableZone;
+    Zone m_syncZone;
+    bool m_syncZoneRed = false;
+    bool m_zoneRed = false;
+    int m_zonePrinterType = 0;
+    int m_guideLine = 2;
+
+    bool m_selectionEnabled = true;
+    bool m_navigationEnabled = true;
+    bool m_contextMenuEnabled = true;
+    bool m_extruderMenuEnabled = false;
+    QMenu *m_contextMenu = nullptr;
+    QAction *m_actions[9] = {};
+    bool m_nozzleAssignmentChanged = false;
+
+    QColor m_nozzle1Colour;
+    QColor m_nozzle2Colour;
+    QColor m_defaultObjectColour;  // never assigned: reads as opaque black
+    bool m_groupLoadedObjects = false;
+    bool m_applyNozzleColour = false;
+    bool m_autoScaleSmallModels = true;
+    QString m_fileExtension;
+    int m_buildVolume[3] = {150, 150, 150};
+    QRect m_mainWindowGeometry;
+    QSize m_mainWindowSize;
+    std::unique_ptr<FeedBack> m_scaleDialog;
+    std::function<int(FeedBack &)> m_runScalePrompt;
+
+    int m_versionOverrideMajor = -1;
+    int m_versionOverrideMinor = -1;
 };

@@ -1,0 +1,328 @@
+#include "scene/gl/ObjectShader.h"
+
+#include "scene/GeometryFunctions.h"
+#include "scene/gl/TextureLoaderManager.h"
+
+#include <QDebug>
+#include <QOpenGLShaderProgram>
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_liveBuffers{0};
+
+// Deletes the GL buffer with its last sharer. The context must be current,
+// as it is for every draw and for the view's teardown.
+struct BufferDeleter
+{
+    void operator()(QOpenGLBuffer *b) const
+    {
+        if (b->isCreated())
+            --g_liveBuffers;
+        b->destroy();
+        delete b;
+    }
+};
+
+} // namespace
+
+int ObjectShader::liveBufferCount()
+{
+    return g_liveBuffers.load();
+}
+
+ObjectShader::ObjectShader() = default;
+
+ObjectShader::ObjectShader(const Shape &source)
+{
+    m_shapeType = source.shapeType();
+    setVertices(source.vertices());
+    setNormals(source.normals());
+    setVertexColors(source.vertexColors());
+    setDisplayColor(source.color());
+    m_localMin = source.localMin();
+    m_localMax = source.localMax();
+    m_bounds.setMinMax(m_localMin, m_localMax);
+    m_suppressed = source.isSuppressed();
+    m_objectIndex = source.objectIndex();
+    m_position = source.position();
+    m_parentMatrix = source.parentMatrix();
+    m_bakedTransform = source.bakedTransform();
+    setPlacementMatrix(source.placementMatrix());
+    m_importFormat = source.importFormat();
+    ensureVertexColors();
+    updateBoundingBox();
+}
+
+ObjectShader::ObjectShader(const ObjectShader &other)
+    : Shape(other),
+      QOpenGLFunctions(other),
+      vertexBuffer(other.vertexBuffer),
+      normalBuffer(other.normalBuffer),
+      colorBuffer(other.colorBuffer),
+      texCoordBuffer(other.texCoordBuffer),
+      textureManager(other.textureManager),
+      m_drawVertexCount(other.m_drawVertexCount),
+      m_functionsReady(other.m_functionsReady)
+{
+}
+
+ObjectShader::~ObjectShader()
+{
+    releaseBuffers();
+    textureManager.reset();
+}
+
+ObjectShader::BufferPtr ObjectShader::makeBuffer(const void *data, int bytes)
+{
+    BufferPtr buffer(new QOpenGLBuffer(QOpenGLBuffer::VertexBuffer), BufferDeleter());
+    if (!buffer->create())
+        return buffer;
+    ++g_liveBuffers;
+    buffer->bind();
+    buffer->setUsagePattern(QOpenGLBuffer::StaticDraw);
+    buffer->allocate(data, bytes);
+    buffer->release();
+    return buffer;
+}
+
+void ObjectShader::releaseBuffers()
+{
+    vertexBuffer.reset();
+    normalBuffer.reset();
+    colorBuffer.reset();
+    texCoordBuffer.reset();
+}
+
+void ObjectShader::uploadVertices()
+{
+    if (vertexBuffer)
+        return;
+    const std::vector<QVector3D> v = vertices();
+    m_drawVertexCount = int(v.size());
+    if (!v.empty())
+        vertexBuffer = makeBuffer(v.data(), int(v.size() * sizeof(QVector3D)));
+}
+
+void ObjectShader::uploadNormals()
+{
+    if (normalBuffer)
+        return;
+    const std::vector<QVector3D> n = normals();
+    if (!n.empty())
+        normalBuffer = makeBuffer(n.data(), int(n.size() * sizeof(QVector3D)));
+}
+
+void ObjectShader::uploadColors()
+{
+    if (colorBuffer)
+        return;
+    const std::vector<QVector4D> c = vertexColors();
+    if (!c.empty())
+        colorBuffer = makeBuffer(c.data(), int(c.size() * sizeof(QVector4D)));
+}
+
+void ObjectShader::uploadTexCoords()
+{
+    if (!mesh.hasContentFlags(ContentTexture))
+        return;
+    const std::vector<QVector2D> t = mesh.texCoords();
+    texCoordBuffer.reset();
+    if (!t.empty())
+        texCoordBuffer = makeBuffer(t.data(), int(t.size() * sizeof(QVector2D)));
+}
+
+void ObjectShader::uploadAll()
+{
+    uploadVertices();
+    uploadNormals();
+    uploadColors();
+    uploadTexCoords();
+}
+
+void ObjectShader::ensureFunctions()
+{
+    if (!m_functionsReady) {
+        initializeOpenGLFunctions();
+        m_functionsReady = true;
+    }
+}
+
+void ObjectShader::rebuildBuffers()
+{
+    ensureFunctions();
+    uploadAll();
+    loadTextures();
+}
+
+void ObjectShader::createBuffers()
+{
+    releaseBuffers();
+    rebuildBuffers();
+}
+
+void ObjectShader::loadTextures()
+{
+    std::vector<FaceRange> ranges = mesh.faceRanges();
+    bool anyValue = false;
+    for (const FaceRange &r : ranges)
+        anyValue = anyValue || r.value != -1;
+    std::vector<TextureMaterial> materials = mesh.materials();
+    if (!anyValue || materials.empty())
+        return;
+    if (!textureManager)
+        textureManager = std::make_shared<TextureLoaderManager>();
+    bool changed = false;
+    for (const FaceRange &r : ranges) {
+        if (r.value < 0 || r.value >= int(materials.size()))
+            continue;
+        TextureMaterial &material = materials[std::size_t(r.value)];
+        const QString key = QString::number(r.value);
+        if (!textureManager->contains(key)) {
+            qDebug() << material.texture.image() << material.texture.name();
+            if (!textureManager->loadFromImage(material.texture.image(), key)
+                && !textureManager->loadFromFile(material.texture.name(), key))
+                continue;
+        }
+        const unsigned id = textureManager->textureId(key);
+        if (id != 0) {
+            material.texture.id = int(id);
+            changed = true;
+            qDebug() << key;
+        }
+    }
+    if (changed)
+        mesh.setMaterials(materials);
+}
+
+void ObjectShader::refreshBuffers()
+{
+    if (m_verticesDirty || m_normalsDirty) {
+        m_verticesDirty = m_normalsDirty = m_colorsDirty = m_texCoordsDirty = false;
+        releaseBuffers();
+        uploadAll();
+        return;
+    }
+    if (m_colorsDirty) {
+        m_colorsDirty = false;
+        colorBuffer.reset();
+        uploadColors();
+    }
+    if (m_texCoordsDirty) {
+        m_texCoordsDirty = false;
+        texCoordBuffer.reset();
+        uploadTexCoords();
+    }
+}
+
+void ObjectShader::draw(QOpenGLShaderProgram *program)
+{
+    drawMesh(program, modelMatrix());
+}
+
+void ObjectShader::drawWithMatrix(QOpenGLShaderProgram *program, const QMatrix4x4 &matrix)
+{
+    drawMesh(program, matrix * modelMatrix());
+}
+
+void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &model)
+{
+    ensureFunctions();
+    refreshBuffers();
+    if (!vertexBuffer && !normalBuffer) {
+        if (mesh.positionCount() == 0)
+            return;
+        releaseBuffers();
+        uploadAll();
+        loadTextures();
+    }
+    if (!vertexBuffer || !vertexBuffer->isCreated()) {
+        if (mesh.positionCount() == 0)
+            return;
+        uploadAll();
+        loadTextures();
+        if (!vertexBuffer || !vertexBuffer->isCreated())
+            return;
+    }
+
+    const QVector4D plate = planeFromPoints(QVector3D(-1, -1, 0), QVector3D(1, -1, 0), QVector3D(1, 1, 0));
+    const QMatrix4x4 shadow = shadowProjectionMatrix(plate, QVector4D(0, 0, 1000, 0));
+    const QMatrix3x3 normalMatrix = (m_viewMatrix * model).normalMatrix();
+
+    const int vertexLoc = program->attributeLocation("qt_Vertex");
+    const int normalLoc = program->attributeLocation("qt_Normal");
+    const int colorLoc = program->attributeLocation("qt_Color");
+    const int texLoc = program->attributeLocation("qt_MultiTexCoord0");
+    const bool texturing = mesh.hasContentFlags(ContentTexture) && !m_xray && !m_useSingleColor;
+
+    program->setUniformValue("qt_ModelMatrix", model);
+    program->setUniformValue("normalMatrix", normalMatrix);
+    program->setUniformValue("initialColor", m_color);
+    program->setUniformValue("enableLight", m_lightEnabled);
+    program->setUniformValue("invertNormal", false);
+    program->setUniformValue("usedSingleColor", m_useSingleColor);
+    program->setUniformValue("useStrengthColor", false);
+    program->setUniformValue("qt_shadowProjectionMatrix", shadow);
+    program->setUniformValue("enableTexture", texturing);
+
+    const struct { BufferPtr buffer; int loc; int size; } attributes[] = {
+        {vertexBuffer, vertexLoc, 3}, {normalBuffer, normalLoc, 3}, {colorBuffer, colorLoc, 4}};
+    for (const auto &a : attributes) {
+        if (!a.buffer || !a.buffer->isCreated() || a.loc == -1)
+            continue;
+        a.buffer->bind();
+        program->enableAttributeArray(a.loc);
+        program->setAttributeBuffer(a.loc, GL_FLOAT, 0, a.size, a.size * int(sizeof(float)));
+        a.buffer->release();
+    }
+
+    const int vertexTotal = m_drawVertexCount;
+    if (texCoordBuffer) {
+        if (texCoordBuffer->isCreated() && texLoc != -1) {
+            texCoordBuffer->bind();
+            program->enableAttributeArray(texLoc);
+            program->setAttributeBuffer(texLoc, GL_FLOAT, 0, 2, 8);
+            texCoordBuffer->release();
+        }
+        glEnable(GL_TEXTURE_2D);
+        for (const FaceRange &r : mesh.faceRanges()) {
+            const TextureMaterial *material = mesh.material(r.value);
+            bool textured = false;
+            if (material) {
+                if (material->texture.id <= 0 || material->hasColor) {
+                    glDisable(GL_TEXTURE_2D);
+                } else {
+                    glEnable(GL_TEXTURE_2D);
+                    glBindTexture(GL_TEXTURE_2D, GLuint(material->texture.id));
+                    textured = true;
+                }
+            }
+            program->setUniformValue("enableTexture", textured && texturing);
+            const int first = 3 * r.firstFace;
+            const int count = 3 * (r.lastFace - r.firstFace + 1);
+            if (first >= 0 && count > 0 && first + count <= vertexTotal)
+                glDrawArrays(GL_TRIANGLES, first, count);
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_TEXTURE_2D);
+    } else {
+        glDrawArrays(GL_TRIANGLES, 0, vertexTotal);
+    }
+
+    for (int loc : {vertexLoc, normalLoc, colorLoc, texLoc})
+        if (loc != -1)
+            program->disableAttributeArray(loc);
+}
+
+void ObjectShader::flipWinding()
+{
+    if (mesh.indexedMode() == 0) {
+        mesh.flipWinding();
+        recomputeNormals();
+    } else if (mesh.indexedMode() == 1) {
+        mesh.flipFaceWinding();
+    } else {
+        return;
+    }
+    m_verticesDirty = true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Writes binary STL files of boxes for the view tests and the benchmark.
+#include <QFile>
+#include <QString>
+#include <QVector3D>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+struct StlTriangle
+{
+    QVector3D a, b, c;
+};
+
+inline bool writeBinaryStl(const QString &path, const std::vector<StlTriangle> &triangles)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    char header[80] = {};
+    std::strncpy(header, "view test mesh", sizeof header);
+    file.write(header, sizeof header);
+    const std::uint32_t count = std::uint32_t(triangles.size());
+    file.write(reinterpret_cast<const char *>(&count), 4);
+    for (const StlTriangle &t : triangles) {
+        const QVector3D n = QVector3D::normal(t.a, t.b, t.c);
+        float record[12] = {n.x(), n.y(), n.z(), t.a.x(), t.a.y(), t.a.z(),
+                            t.b.x(), t.b.y(), t.b.z(), t.c.x(), t.c.y(), t.c.z()};
+        file.write(reinterpret_cast<const char *>(record), sizeof record);
+        const std::uint16_t attribute = 0;
+        file.write(reinterpret_cast<const char *>(&attribute), 2);
+    }
+    return true;
+}
+
+// Twelve outward-facing triangles of the box from min to max.
+inline std::vector<StlTriangle> boxTriangles(const QVector3D &mn, const QVector3D &mx)
+{
+    const QVector3D p[8] = {{mn.x(), mn.y(), mn.z()}, {mx.x(), mn.y(), mn.z()}, {mx.x(), mx.y(), mn.z()},
+                            {mn.x(), mx.y(), mn.z()}, {mn.x(), mn.y(), mx.z()}, {mx.x(), mn.y(), mx.z()},
+                            {mx.x(), mx.y(), mx.z()}, {mn.x(), mx.y(), mx.z()}};
+    const int quads[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+    std::vector<StlTriangle> out;
+    for (const auto &q : quads) {
+        out.push_back({p[q[0]], p[q[1]], p[q[2]]});
+        out.push_back({p[q[0]], p[q[2]], p[q[3]]});
+    }
+    return out;
+}
