@@ -1,8 +1,10 @@
-// Fuzz target: the OBJ/MTL reader and the PLY reader, through the model-file
-// worker's read steps, on arbitrary file contents. The first byte picks the
-// reader; for OBJ the input is split at the first NUL into the OBJ text and
-// a material library it may name as "m.mtl".
+// Fuzz target: the OBJ/MTL reader and the PLY readers, through the
+// model-file worker's read steps and the loader front, on arbitrary file
+// contents. The first byte picks the reader; for OBJ the input is split at
+// the first NUL into the OBJ text and a material library it may name as
+// "m.mtl".
 #include "modelio/FileSupport.h"
+#include "modelio/STLfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         writeFile(scratchFile("t.obj"), body, objLength);
         writeFile(scratchFile("m.mtl"), nul ? nul + 1 : "", nul ? length - objLength - 1 : 0);
         worker.openFile_OBJ(scratchFile("t.obj"), models);
+        STLfile front;  // the loader front's own OBJ road
+        front.loadByType(scratchFile("t.obj"), STL_OBJ);
     } else {
         writeFile(scratchFile("t.ply"), body, length);
         worker.openFile_PLY(scratchFile("t.ply"), models);
+        STLfile front;  // the loader front's own PLY road
+        front.loadByType(scratchFile("t.ply"), STL_PLY);
+        front.meshData();
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "MTLFileReader.h"
 #include "ModelDataRecord.h"
 #include "ProgressCounter.h"
+#include "scene/ModelVUR3D.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -53,6 +54,9 @@ public:
     int loadOBJFile(const QString &path, int &lineCount, bool mergeGroups);
     // Appends one record per group.
     void outputModelData(ModelDataList &models) const;
+    // Appends one indexed mesh per group (each vertex and texture coordinate
+    // once per group), for the loader front.
+    void outputIndexedModels(std::vector<ModelVUR3D> &models) const;
 
     int groupCount() const { return int(m_groups.size()); }
 

@@ -6,6 +6,7 @@
 #include "modelio/OBJFileReader.h"
 #include "modelio/PLYFileReader.h"
 #include "modelio/PlyWriter.h"
+#include "modelio/STLfile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -253,6 +254,31 @@ private slots:
                  0);
         QCOMPARE(out.at(0).triangleCount, 1);
         QCOMPARE(out.at(0).texCoords.size(), 0);
+    }
+
+    void loaderFrontReadsObjAndPly()
+    {
+        const QString ply = writeFile(dir.filePath("front.ply"),
+                                      "ply\nformat ascii 1.0\ncomment made by VOZuveza suite\nelement vertex 4\n"
+                                      "property float x\nproperty float y\nproperty float z\nproperty uchar red\n"
+                                      "property uchar green\nproperty uchar blue\nelement face 2\n"
+                                      "property list uchar int vertex_indices\nend_header\n"
+                                      "0 0 0 255 0 0\n2 0 0 0 255 0\n0 2 0 0 0 255\n2 2 0 9 9 9\n"
+                                      "4 0 1 3 2\n3 0 1 7\n");
+        STLfile plyFront;
+        plyFront.loadFile(ply);
+        QCOMPARE(plyFront.fileType(), STL_PLY);
+        QVERIFY(plyFront.isSuiteFile() && plyFront.colorFlag());
+        QCOMPARE(plyFront.models().size(), std::size_t(1));
+        QCOMPARE(plyFront.meshData().vertices.size(), std::size_t(6));  // the quad; the bad face is dropped
+
+        const QString obj = writeFile(dir.filePath("front.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\n"
+                                                                 "g a\nf 1 2 3\ng b\nf 2 4 3\n");
+        STLfile objFront;
+        objFront.loadFile(obj);
+        QCOMPARE(objFront.fileType(), STL_OBJ);
+        QCOMPARE(objFront.models().size(), std::size_t(1));  // groups merged
+        QCOMPARE(objFront.models().front().positionCount(), std::size_t(4));
     }
 };
 
