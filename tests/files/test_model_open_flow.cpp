@@ -40,24 +40,9 @@ class ModelOpenFlowTest : public QObject
         };
     }
 
-    // A model file of the given kind, written by our own writers, lifted
-    // above the plate so landing shows.
     QString modelFile(const QString &name, int type)
     {
-        ModelDataRecord r = strip(4, type != FILE_STL);
-        if (type != FILE_STL) {
-            r.materials << textured("skin.png", Qt::yellow);
-            r.materialCount = 1;
-            r.faceRanges = {{0, 0, 1}, {-1, 2, 3}};
-        }
-        ModelDataList list{r};
-        FileSupport w;
-        w.filePath = dir.filePath(name);
-        w.fileType = type;
-        w.mode = 1;
-        w.outputModels = &list;
-        w.run();
-        return w.filePath;
+        return writeStripModel(dir.filePath(name), type, 4, 2, 0);
     }
 
 private slots:

@@ -29,22 +29,7 @@ class ModelOpenWindowTest : public QObject
 
     QString modelFile(const QString &name, int type)
     {
-        ModelDataRecord r = strip(25, type != FILE_STL);
-        for (QVector3D &v : r.vertices)
-            v += QVector3D(0, 0, 7);  // above the plate
-        if (type != FILE_STL) {
-            r.materials << textured("skin.png", Qt::yellow);
-            r.materialCount = 1;
-            r.faceRanges = {{0, 0, 9}, {-1, 10, 24}};
-        }
-        ModelDataList list{r};
-        FileSupport w;
-        w.filePath = dir.filePath(name);
-        w.fileType = type;
-        w.mode = 1;
-        w.outputModels = &list;
-        w.run();
-        return w.filePath;
+        return writeStripModel(dir.filePath(name), type, 25, 10, 7);  // above the plate
     }
 
 private slots:

@@ -1,5 +1,6 @@
 #pragma once
 // Small model records and files shared by the model-file tests.
+#include "modelio/FileSupport.h"
 #include "modelio/ModelDataRecord.h"
 
 #include <QByteArray>
@@ -62,6 +63,33 @@ inline QString writeFile(const QString &path, const QByteArray &bytes)
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
     return path;
+}
+
+// Writes the records with the model-file worker; returns the path written.
+inline QString writeModel(const QString &path, int type, ModelDataList records)
+{
+    FileSupport w;
+    w.filePath = path;
+    w.fileType = type;
+    w.mode = 1;
+    w.outputModels = &records;
+    w.run();
+    return w.filePath;
+}
+
+// A strip of n triangles raised by lift; for OBJ and PLY the first textured
+// with "skin.png", the rest plain.
+inline QString writeStripModel(const QString &path, int type, int n, int texturedCount, float lift)
+{
+    ModelDataRecord r = strip(n, type != FILE_STL);
+    for (QVector3D &v : r.vertices)
+        v += QVector3D(0, 0, lift);
+    if (type != FILE_STL) {
+        r.materials << textured("skin.png", Qt::yellow);
+        r.materialCount = 1;
+        r.faceRanges = {{0, 0, texturedCount - 1}, {-1, texturedCount, n - 1}};
+    }
+    return writeModel(path, type, {r});
 }
 
 }  // namespace fixtures

@@ -134,51 +134,43 @@ private slots:
         QFETCH(PlyStorage, storage);
         const QString path = dir.filePath("s.ply");
         QFile::remove(path);
-        PlyWriter w;
-        QVERIFY(w.create(path, storage));
-        w.addComment("TextureFile skin.png");
-        w.addElement("vertex", 4);
-        for (const char *p : {"x", "y", "z"})
-            w.addScalarProperty(p, PlyType::Float32);
-        w.addScalarProperty("nx", PlyType::Float64);  // read past, not used
-        for (const char *p : {"red", "green", "blue"})
-            w.addScalarProperty(p, PlyType::UInt8);
-        w.addElement("face", 1);
-        w.addListProperty("vertex_indices", PlyType::UInt8, PlyType::Int32);
-        w.addListProperty("texcoord", PlyType::UInt8, PlyType::Float32);
-        QVERIFY(w.writeHeader());
+        // Four vertices with a normal read past and byte colours; one quad
+        // face with texture coordinates.
+        auto declare = [&](PlyWriter &w) {
+            w.addComment("TextureFile skin.png");
+            w.addElement("vertex", 4);
+            for (const char *p : {"x", "y", "z"})
+                w.addScalarProperty(p, PlyType::Float32);
+            w.addScalarProperty("nx", PlyType::Float64);
+            for (const char *p : {"red", "green", "blue"})
+                w.addScalarProperty(p, PlyType::UInt8);
+            w.addElement("face", 1);
+            w.addListProperty("vertex_indices", PlyType::UInt8, PlyType::Int32);
+            w.addListProperty("texcoord", PlyType::UInt8, PlyType::Float32);
+            return w.writeHeader();
+        };
         const double vertices[4][7] = {{0, 0, 0, 1, 255, 0, 0}, {-1.5, 0, 0, 1, 0, 255, 0},
                                        {1, 1e6, 0, 1, 0, 0, 255}, {0, 1, 0.25, 1, 10, 20, 30}};
+        const double face[] = {4., 0., 1., 2., 3., 8., 0., 0., 1., 0., 1., 1., 0., 1.};
+        PlyWriter w;
+        QVERIFY(w.create(path, storage) && declare(w));
         for (const auto &v : vertices) {
             for (double x : v)
                 QVERIFY(w.write(x));
         }
-        for (double x : {4., 0., 1., 2., 3.})
-            QVERIFY(w.write(x));
-        for (double x : {8., 0., 0., 1., 0., 1., 1., 0., 1.})
+        for (double x : face)
             QVERIFY(w.write(x));
         QVERIFY(!w.write(1));  // beyond the declared data
-        w.close();
+        QVERIFY(!w.close());
         QVERIFY(!QFile::exists(path));  // a failed write leaves nothing
 
         PlyWriter ok;
-        QVERIFY(ok.create(path, storage));
-        ok.addComment("TextureFile skin.png");
-        ok.addElement("vertex", 4);
-        for (const char *p : {"x", "y", "z"})
-            ok.addScalarProperty(p, PlyType::Float32);
-        ok.addScalarProperty("nx", PlyType::Float64);
-        for (const char *p : {"red", "green", "blue"})
-            ok.addScalarProperty(p, PlyType::UInt8);
-        ok.addElement("face", 1);
-        ok.addListProperty("vertex_indices", PlyType::UInt8, PlyType::Int32);
-        ok.addListProperty("texcoord", PlyType::UInt8, PlyType::Float32);
-        QVERIFY(ok.writeHeader());
+        QVERIFY(ok.create(path, storage) && declare(ok));
         for (const auto &v : vertices) {
             for (double x : v)
                 ok.write(x);
         }
-        for (double x : {4., 0., 1., 2., 3., 8., 0., 0., 1., 0., 1., 1., 0., 1.})
+        for (double x : face)
             QVERIFY(ok.write(x));
         QVERIFY(ok.close());
 
