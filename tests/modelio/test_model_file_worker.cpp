@@ -121,6 +121,34 @@ private slots:
         QCOMPARE(seen.size(), 3);
     }
 
+    void objColourClassesNeedMoreThanTwentyFaces_data()
+    {
+        QTest::addColumn<int>("faces");
+        QTest::addColumn<bool>("library");
+        QTest::newRow("20") << 20 << false;
+        QTest::newRow("21") << 21 << true;
+    }
+
+    void objColourClassesNeedMoreThanTwentyFaces()
+    {
+        QFETCH(int, faces);
+        QFETCH(bool, library);
+        ModelDataRecord r = strip(faces);
+        r.colors.fill(QVector4D(1, 1, 1, 1));
+        const QString name = QStringLiteral("white%1").arg(faces);
+        ModelDataList out{r};
+        QCOMPARE(runWorker(at(name + ".obj"), FILE_OBJ, 1, out).result, 0);
+        QFile obj(at(name + ".obj"));
+        QVERIFY(obj.open(QIODevice::ReadOnly));
+        const QByteArray text = obj.readAll();
+        QCOMPARE(text.contains("mtllib " + name.toUtf8() + ".mtl"), library);
+        QCOMPARE(text.contains("usemtl FaceColor_0"), library);
+        QVERIFY(text.contains("usemtl Default_Vertex_Color"));
+        QVERIFY(text.contains("v 0.000000 0.000000 1.000000 1.000000 1.000000 1.000000\n"));
+        QCOMPARE(text.count("\nv "), 2 * faces + 1);  // neighbouring triangles share a corner
+        QCOMPARE(QFile::exists(at(name + ".mtl")), library);
+    }
+
     void plyRoundTripWithTextures()
     {
         ModelDataRecord r = strip(6, true);
