@@ -167,6 +167,10 @@ QString RedEzuzaru::chooseModelFile()
 
 void RedEzuzaru::on_btn_OpenRecently_clicked()
 {
+    // The load waits in a loop that keeps events flowing: a second click
+    // meanwhile must not start a load inside the running one.
+    if (modelOpenFlow().busy)
+        return;
     QString path;
     if (!droppedFilePending && droppedFilePath.isEmpty()) {
         path = chooseModelFile();
@@ -223,6 +227,8 @@ void RedEzuzaru::on_btn_OpenRecentlyGcodeV_clicked()
 
 void RedEzuzaru::on_btn_AddFile_clicked()
 {
+    if (modelOpenFlow().busy)
+        return;
     widget_OpenRecently->hide();
     widget_OpenRecently_GcodeV->hide();
     auto clearPlate = [this] {
