@@ -20,7 +20,9 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 
 class About;
 class FeedBack;
@@ -54,6 +56,7 @@ class frame_object_list;
 class loginprofile;
 class objectInfoPro;
 class QThread;
+class ModelOpenFlow;
 struct TexturedShapeData;
 
 class RedEzuzaru : public QWidget, public Ui::RedEzuzaru
@@ -93,6 +96,28 @@ public:
     QString archiverPath;
     QString tempModelPath;
 
+    // --- model open flow and the add-file command (files/) -------------
+    // Reads a model file on a worker thread and puts its objects on the
+    // plate; print files go to LoadThreeWFile.
+    void OpenRODIzezIzavozirIzivoTFile(QString path, int forColorPreview, int recentIndex);
+    void finishedLoadingFile(const QString &path);
+    // Destroys the records of the loaded models.
+    void freeTexturedModel();
+    // Shows a notice page of the feedback dialog, centred over the window;
+    // 0 Yes, 1 No, 2 Cancel, 99 closed.
+    int askNotice(int type, int kind);
+    ModelOpenFlow &modelOpenFlow();
+
+    // Seams for the tests: answers in place of the notice dialogs and the
+    // add-file dialog (an empty path is a cancelled dialog).
+    std::function<int(int type, int kind)> noticeAnswer;
+    std::function<int(int kind)> meshNoticeAnswer;
+    std::function<QString(const QString &filter, const QString &folder)> addFileDialogAnswer;
+    bool droppedFilePending = false;
+    QString droppedFilePath;
+    bool printFileShown = false;
+    bool previewFromPrintFile = false;
+
     // --- slicing (slicing/) ----------------------------------------------
     void loadNozzleTemp(int tableType);
 
@@ -112,6 +137,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 public slots:
+    void on_btn_OpenRecently_clicked();
+    void on_btn_OpenRecentlyGcodeV_clicked();
+    void on_btn_AddFile_clicked();
     void on_btn_WindowClose_clicked();
     void on_btn_WindowShowmax_clicked();
     void on_btn_WindowShowmix_clicked();
@@ -216,6 +244,10 @@ public:
     QNetworkAccessManager *extraNetworkManager = nullptr;
 
 private:
+    void bindModelOpenFlow(ModelOpenFlow &flow);
+    QString chooseModelFile();
+    std::shared_ptr<ModelOpenFlow> m_modelOpenFlow;
+
     void readPrinterCatalogueAndInformLibrary();
     void runFirstDiscoveryPass();
     void saveWindowPlacement();

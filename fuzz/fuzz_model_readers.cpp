@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     STLReader reader;
-    int progress = 0;
+    ProgressCounter progress{0};
     reader.processRate = &progress;
     std::string error;
     if (reader.parseSTLFile(path.toStdWString(), error) == 0) {

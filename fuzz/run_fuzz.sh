@@ -47,6 +47,17 @@ printf '\002<?xml version="1.0"?><model><resources></resources><build></build></
 printf '\003ply\nformat ascii 1.0\n' > "$work/fuzz_model_readers/ply"
 run_target fuzz_model_readers 60
 
+# Seeds for the OBJ/MTL and PLY target: first byte even -> OBJ (NUL splits
+# off the material library), odd -> PLY.
+objply=$work/fuzz_obj_ply_readers
+mkdir -p "$objply"
+printf '\000mtllib m.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0 1 0 0\nvt 0 0\nusemtl a\nf 1/1 2/1 3/1 1\n\000newmtl a\nKd 1 0 0\nmap_Kd x.png\n' \
+  > "$objply/obj"
+printf '\001ply\nformat ascii 1.0\ncomment TextureFile t.png\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\nproperty uchar red\nproperty uchar green\nproperty uchar blue\nelement face 1\nproperty list uchar int vertex_indices\nproperty list uchar float texcoord\nproperty int texnumber\nend_header\n0 0 0 1 2 3\n1 0 0 4 5 6\n0 1 0 7 8 9\n3 0 1 2 6 0 0 1 0 0 1 0\n' \
+  > "$objply/ply"
+{ printf '\003ply\nformat binary_big_endian 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n'; head -c 36 /dev/zero; printf '\003\000\000\000\000\000\000\000\001\000\000\000\002'; } > "$objply/plybe"
+run_target fuzz_obj_ply_readers 30
+
 # G-code pipeline: the first byte holds the options.
 mkdir -p "$work/fuzz_gcode_pipeline"
 printf '\000;LAYER:0\nG1 Z0.2 F600\nG1 X10 Y10 E1 F1800\nG2 X20 Y10 I5 J0 E2\nT1\nG1 X0 Y0 E3\n' \

@@ -2,6 +2,7 @@
 // Reads one STL file, ASCII or binary, into a TriangleMesh. One reader per
 // file: parseSTLFile, then to_triangle_mesh once. Diagnostics go to the
 // process's standard output and error streams.
+#include "ProgressCounter.h"
 #include "TriangleMesh.h"
 
 #include <QByteArray>
@@ -28,11 +29,16 @@ public:
     // On failure the given mesh is left as it was.
     int to_triangle_mesh(TriangleMesh &mesh, std::string &error);
     int parse_coordinates(unsigned index, double &x, double &y, double &z);
+    // Writes n facets (9 corner floats and 3 normal floats each) as a binary
+    // STL file marked "VURMesh"; this reader only carries the progress target.
+    // 0 written, -1 when the file cannot be created or written (no partial
+    // file is left behind).
+    int writeBinarySTL(std::wstring path, int count, const float *vertices, const float *normals);
 
     int fileKind() const { return m_fileKind; }
 
     bool recalculateNormals = true;
-    int *processRate = nullptr;
+    ProgressCounter *processRate = nullptr;
     unsigned processRateStart = 0;
     unsigned processRateEnd = 100;
 

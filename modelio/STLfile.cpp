@@ -2,6 +2,7 @@
 
 #include "AmfFileCheck.h"
 #include "LargeBuffers.h"
+#include "PLYfile.h"
 #include "RODIzezIzavozirIzivo.h"
 #include "scene/GeometryFunctions.h"
 
@@ -42,6 +43,8 @@ LoaderReaders &STLfile::readers()
     static LoaderReaders r = [] {
         LoaderReaders d;
         d.amfCheck = [](const QString &path) { return isAmfFile(path); };
+        d.readPly = readPlyForLoader;
+        d.readObj = readObjForLoader;
         return d;
     }();
     return r;

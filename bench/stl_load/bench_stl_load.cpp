@@ -3,6 +3,7 @@
 // second and peak memory of each.
 #include "modelio/LargeBuffers.h"
 #include "modelio/STLfile.h"
+#include "../common/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,37 +19,9 @@ namespace {
 
 constexpr quint32 TriangleCount = 1400000;
 
-// A "Vm..." line of /proc/self/status, in KiB.
-long statusKiB(const std::string &field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = -1;
-    while (status >> key) {
-        if (key == field) {
-            status >> value;
-            break;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return value;
-}
-
-// Peak resident set size since the last reset, and the current one.
-long peakRssKiB()
-{
-    return statusKiB("VmHWM:");
-}
-
-long currentRssKiB()
-{
-    return statusKiB("VmRSS:");
-}
-
-void resetPeakRss()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+using bench::currentRssKiB;
+using bench::peakRssKiB;
+using bench::resetPeakRss;
 
 void writeBinaryStl(const QString &path)
 {

@@ -198,13 +198,13 @@ private slots:
         std::vector<Tri> tris(1000, Tri{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0});
         const QString path = writeFile(dir.path(), "p.stl", binaryStl(tris));
         STLReader r;
-        int progress = -1;
+        ProgressCounter progress{-1};
         r.processRate = &progress;
         std::string err;
         QCOMPARE(r.parseSTLFile(path.toStdWString(), err), 0);
         TriangleMesh mesh;
         QCOMPARE(r.to_triangle_mesh(mesh, err), 0);
-        QCOMPARE(progress, 99);
+        QCOMPARE(progress.load(), 99);
         QCOMPARE(mesh.triangleCount(), 1000);
     }
 };

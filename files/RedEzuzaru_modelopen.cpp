@@ -1,0 +1,254 @@
+// The model open flow of the main window and the add-file and new-project
+// commands: the flow itself lives in files/core; this file binds it to the
+// window's widgets, dialogs and the build-plate view.
+#include "app/RedEzuzaru.h"
+
+#include "app/core/ProcessState.h"
+#include "dialogs/FeedBack.h"
+#include "dialogs/MaskDialog.h"
+#include "files/core/ModelOpenFlow.h"
+#include "files/core/ModelRecordConversion.h"
+#include "modelio/STLfile.h"
+#include "scene/Shape.h"
+#include "view/openGLWidget.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const char *const progressStyleSheet =
+    "QSlider::groove:horizontal {background-color: rgb(240, 240, 240);}QSlider::handle:horizontal {image: "
+    "url(:/REDEzuzaru/Resource/process_indicator_2x.png);border-top-left-radius: 3px;border-bottom-left-radius: "
+    "3px;}QSlider::add-page:qlineargradient {background-color:rgb(198, 198, 198);border-top-right-radius: "
+    "3px;border-bottom-right-radius: 3px;border-top-left-radius:3px;border-bottom-left-radius: "
+    "3px;}QSlider::sub-page:qlineargradient {background-color:rgb(92, 188, 202);border-top-right-radius: "
+    "3px;border-bottom-right-radius: 3px;border-top-left-radius: 3px;border-bottom-left-radius: 3px;}";
+
+QSettings appSettings()
+{
+    return QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+}
+
+// Deletes every object on the plate with the view's context current (the
+// objects may own GL buffers).
+void removeAllObjects(openGLWidget *view)
+{
+    view->makeCurrent();
+    view->container().deleteAllObjects();
+    view->doneCurrent();
+    view->refreshView();
+}
+
+}  // namespace
+
+ModelOpenFlow &RedEzuzaru::modelOpenFlow()
+{
+    if (!m_modelOpenFlow) {
+        m_modelOpenFlow = std::make_shared<ModelOpenFlow>();
+        bindModelOpenFlow(*m_modelOpenFlow);
+    }
+    return *m_modelOpenFlow;
+}
+
+int RedEzuzaru::askNotice(int type, int kind)
+{
+    if (noticeAnswer)
+        return noticeAnswer(type, kind);
+    feedBackDialog->preparePage(type, kind, QString());
+    feedBackDialog->setModal(true);
+    feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2, y() + (height() - feedBackDialog->height()) / 2);
+    feedBackDialog->exec();
+    return feedBackDialog->choice();
+}
+
+void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
+{
+    flow.dataFolder = dataFolder;
+    ModelOpenHooks &h = flow.hooks;
+    h.askNotice = [this](int type, int kind) { return askNotice(type, kind); };
+    h.askMeshNotice = [this](int kind) {
+        if (meshNoticeAnswer)
+            return meshNoticeAnswer(kind);
+        maskDialog->move(-10, 29);
+        return maskDialog->exec();
+    };
+    h.showProgress = [this](int value) {
+        Slider_progressbar->setValue(value);
+        lbl_ProgressValue->setText(QString::number(value) + QLatin1Char('%'));
+        lbl_busyProgress->setText(tr("Loading model..."));
+        Slider_progressbar->setStyleSheet(QString::fromLatin1(progressStyleSheet));
+    };
+    h.beforeLoad = [this] {
+        widget_OpenRecently->hide();
+        widget_OpenRecently_GcodeV->hide();
+        if (objectPreview->container().selectedObjects().size() == 1) {
+            objectPreview->deselectAll();
+            btn_DeleteFile->setEnabled(false);
+        }
+    };
+    h.afterLoad = [this] { widget_Properties->hide(); };
+    h.loadPrintFile = [this](const QString &path) { LoadThreeWFile(path); };
+    h.presentOnPlate = [this](STLfile &models, bool groupObjects) {
+        ModelOpenFlow &f = modelOpenFlow();
+        const QString upper = f.openedFileSuffix.toUpper();
+        objectPreview->setBuildVolume(int(buildAreaSize[0]), int(buildAreaSize[1]), int(buildAreaSize[2]));
+        objectPreview->setMainWindowGeometry(geometry());
+        objectPreview->setMainWindowSize(size());
+        objectPreview->setApplyNozzleColor(upper == QLatin1String("STL"));
+        objectPreview->setAutoScaleSmallModels(f.colorModelRecords.empty() && upper != QLatin1String("3CP")
+                                               && upper != QLatin1String("GCODE") && upper != QLatin1String("3W"));
+        objectPreview->setFileExtension(upper);
+        objectPreview->setGroupLoadedObjects(groupObjects);
+        objectPreview->renderFile(&models);
+        ObjectContainer &container = objectPreview->container();
+        const std::vector<Shape *> objects = container.expandedObjects();
+        if (autoLand && !objects.empty()) {
+            container.deselectAll();
+            objects.back()->setSelected(true);
+            bool landed = false;
+            container.landSelectedObject(&landed);
+        }
+        objectPreview->refreshObjectBounds();
+        objectPreview->deselectAll();
+        setEnabled(true);
+    };
+}
+
+void RedEzuzaru::OpenRODIzezIzavozirIzivoTFile(QString path, int forColorPreview, int recentIndex)
+{
+    ModelOpenFlow &flow = modelOpenFlow();
+    flow.autoLand = autoLand;
+    flow.open(path, forColorPreview, recentIndex);
+    widget_PreviewAllMode_STL->move(frame_list_object->x() - widget_PreviewAllMode_STL->width(),
+                                    widget_PreviewAllMode_STL->y());
+}
+
+void RedEzuzaru::finishedLoadingFile(const QString &path)
+{
+    modelOpenFlow().finishedLoadingFile(path);
+}
+
+void RedEzuzaru::freeTexturedModel()
+{
+    ModelOpenFlow &flow = modelOpenFlow();
+    flow.modelRecords.clear();
+    flow.colorModelRecords.clear();
+}
+
+QString RedEzuzaru::chooseModelFile()
+{
+    QStringList patterns = {"*.stl", "*.3w", "*.obj", "*.ply", "*.amf", "*.3mf",
+                            "*.stp", "*.step", "*.igs", "*.iges", "*.gcode"};
+    if (currentPrinter.SlicingOutput == QLatin1String(".3cp"))
+        patterns.replace(1, QStringLiteral("*.3cp"));
+    if (!currentPrinter.GCodeSave)
+        patterns.removeAll(QStringLiteral("*.gcode"));
+    const QString filter = QStringLiteral("All(") + patterns.join(QLatin1Char(';')) + QStringLiteral(";)");
+    QSettings settings = appSettings();
+    QString folder = settings.value(QStringLiteral("lastpath")).toString();
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    QString chosen;
+    if (addFileDialogAnswer) {
+        chosen = addFileDialogAnswer(filter, folder);
+    } else {
+        QFileDialog dialog(nullptr, tr("Add file"), folder, filter);
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        chosen = dialog.selectedFiles().value(0);
+    }
+    if (!chosen.isEmpty())
+        settings.setValue(QStringLiteral("lastpath"), QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+void RedEzuzaru::on_btn_OpenRecently_clicked()
+{
+    // The load waits in a loop that keeps events flowing: a second click
+    // meanwhile must not start a load inside the running one.
+    if (modelOpenFlow().busy)
+        return;
+    QString path;
+    if (!droppedFilePending && droppedFilePath.isEmpty()) {
+        path = chooseModelFile();
+        if (path.isEmpty())
+            return;  // a cancelled dialog changes nothing
+    }
+    if (!droppedFilePath.isEmpty() && droppedFilePending && !modelOpenFlow().busy)
+        path = droppedFilePath;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    modelOpenFlow().openedFileSuffix = suffix;
+    previewFromPrintFile = false;
+    if (!isPrintFileSuffix(suffix)) {
+        if (printFileShown) {
+            const int answer = askNotice(2, 2);
+            if (answer == 2)
+                return;
+            if (answer == 0 || answer == 1) {
+                btn_Export->setEnabled(false);
+                modelOpenFlow().modelRecords.clear();
+                removeAllObjects(objectPreview);
+                printFileShown = false;
+                btn_Export->show();
+                OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
+            }
+        } else {
+            OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
+        }
+    } else {
+        previewFromPrintFile = true;
+        const bool plateEmpty = objectPreview->container().expandedObjects().empty();
+        bool load = true;
+        if (printFileShown || !plateEmpty) {
+            const int answer = askNotice(printFileShown ? 2 : 1, printFileShown ? 2 : 3);
+            // "Save first" cannot complete until models can be saved; the
+            // plate is kept rather than thrown away unsaved.
+            if (answer == 2 || (!printFileShown && answer == 0))
+                return;
+            load = answer == 0 || answer == 1;
+            if (load) {
+                modelOpenFlow().modelRecords.clear();
+                removeAllObjects(objectPreview);
+            }
+        }
+        if (load)
+            LoadThreeWFile(path);
+    }
+    objectPreview->refreshView();
+}
+
+void RedEzuzaru::on_btn_OpenRecentlyGcodeV_clicked()
+{
+    on_btn_OpenRecently_clicked();
+}
+
+void RedEzuzaru::on_btn_AddFile_clicked()
+{
+    if (modelOpenFlow().busy)
+        return;
+    widget_OpenRecently->hide();
+    widget_OpenRecently_GcodeV->hide();
+    auto clearPlate = [this] {
+        freeTexturedModel();
+        removeAllObjects(objectPreview);
+    };
+    if (printFileShown) {
+        const int answer = askNotice(2, 2);
+        if (answer != 0 && answer != 1)
+            return;
+        clearPlate();
+        printFileShown = false;
+    } else if (!objectPreview->container().expandedObjects().empty()) {
+        const int answer = askNotice(1, 3);
+        // Yes asks to save first, which cannot complete until models can be
+        // saved: the plate is kept rather than thrown away unsaved.
+        if (answer == 2 || answer == 0)
+            return;
+        if (answer == 1)
+            clearPlate();
+    }
+    objectPreview->refreshView();
+}

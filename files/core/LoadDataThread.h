@@ -1,0 +1,34 @@
+#pragma once
+// Mesh-check worker of a model load: gathers every corner of the loaded
+// records into one mesh and asks the printer-control library to reduce it
+// and look for defects. Runs once on its own thread; done is set last.
+#include "modelio/RODIzezIzavozirIzivo.h"
+
+#include <QObject>
+#include <atomic>
+#include <vector>
+
+class LoadDataThread : public QObject
+{
+    Q_OBJECT
+public:
+    void setModels(std::vector<RODIzezIzavozirIzivo *> models) { m_models = std::move(models); }
+
+    std::atomic<bool> done{false};
+    std::atomic<int> progress{0};
+    bool skipCheck = false;     // textured models are shown unchecked
+    int checkResult = 0;        // 1: defects found
+    bool toolsMissing = false;  // the mesh-tools library could not run the check
+    std::vector<float> reducedMesh;  // nine floats per facet
+    int reducedFacetCount = 0;
+
+signals:
+    void processStart(const QString &text);
+    void processEnd(const QString &text);
+
+public slots:
+    void run();
+
+private:
+    std::vector<RODIzezIzavozirIzivo *> m_models;
+};

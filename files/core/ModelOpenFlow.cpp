@@ -1,0 +1,190 @@
+#include "ModelOpenFlow.h"
+
+#include "LoadDataThread.h"
+#include "ModelRecordConversion.h"
+#include "modelio/FileSupport.h"
+#include "modelio/STLfile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+// Runs a worker's run() on a new thread and keeps the event loop turning
+// until its done flag is set; each pass reports the worker's progress.
+template <typename Worker>
+void runAndWait(Worker &worker, const std::function<void(int)> &eachPass)
+{
+    QThread thread;
+    worker.moveToThread(&thread);
+    QObject::connect(&thread, &QThread::started, &worker, &Worker::run);
+    thread.start();
+    while (!worker.done.load(std::memory_order_acquire)) {
+        if (eachPass)
+            eachPass(worker.progress.load(std::memory_order_relaxed));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    thread.quit();
+    thread.wait();
+    QObject::disconnect(&thread, nullptr, &worker, nullptr);
+}
+
+}  // namespace
+
+ModelOpenFlow::ModelOpenFlow() = default;
+ModelOpenFlow::~ModelOpenFlow() = default;
+
+void ModelOpenFlow::ask(int type, int kind)
+{
+    if (hooks.askNotice)
+        hooks.askNotice(type, kind);
+}
+
+void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentIndex)
+{
+    if (path.isEmpty()) {
+        if (hooks.afterLoad)
+            hooks.afterLoad();
+        return;
+    }
+    if (hooks.beforeLoad)
+        hooks.beforeLoad();
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
+    openedFileSuffix = suffix;
+    if (isPrintFileSuffix(suffix)) {
+        if (hooks.loadPrintFile)
+            hooks.loadPrintFile(path);
+        return;
+    }
+    FileSupport worker;
+    const int code = modelFileTypeForSuffix(suffix);
+    if (code != FILE_NONE) {
+        worker.filePath = path;
+        worker.fileType = code;
+    }
+    if (forColorPreview == 0) {
+        modelFormat = suffix;
+        modelFileName = loadedModelName = info.fileName();
+    }
+    ModelDataList records;
+    worker.outputModels = &records;
+    worker.mode = 0;
+    loadProgress = 0;
+    busy = true;
+    runAndWait(worker, [this](int progress) {
+        loadProgress = progress / 2;
+        if (hooks.showProgress)
+            hooks.showProgress(loadProgress);
+        if (hooks.setProgressStatus)
+            hooks.setProgressStatus(1);
+    });
+    if (!worker.success) {
+        ask(3, 1);
+        if (hooks.setProgressStatus)
+            hooks.setProgressStatus(4);
+        loadFailed = true;
+        busy = false;
+    } else {
+        if (worker.warning)
+            ask(0, 4);
+        if (forColorPreview == 0)
+            modelRecords.clear();
+        colorModelRecords.clear();
+        if (!loadingPackageModel && !plateReplacedByPreview) {
+            if (modelFormat != QLatin1String("fav") && autoLand)
+                FileSupport::placeTexturedModelsOnPlate(records);
+            else if (modelFormat == QLatin1String("fav"))
+                FileSupport::centerTexturedModelsXY(records);
+        }
+        for (int k = 0; k < records.size(); ++k) {
+            if (forColorPreview == 0 && modelFormat == QLatin1String("ply")
+                && exportMaterialTextures(records[k], dataFolder))
+                fillFaceColorsFromMaterials(records[k]);
+            bool textured = false;
+            std::unique_ptr<RODIzezIzavozirIzivo> r(
+                recordFromModelData(records[k], k + 1, loadedModelName, dataFolder, textured));
+            texturedModelLoaded = textured;
+            (forColorPreview == 0 ? modelRecords : colorModelRecords).push_back(std::move(r));
+        }
+        finishedLoadingFile(path);
+        loadFailed = false;
+        if (forColorPreview == 0 && hooks.recordRecent)
+            hooks.recordRecent(info.absoluteFilePath(), info.completeBaseName(), recentIndex);
+    }
+    if (hooks.afterLoad)
+        hooks.afterLoad();
+}
+
+void ModelOpenFlow::finishedLoadingFile(const QString &path)
+{
+    if (!colorModelRecords.empty()) {
+        presentLoadedModels();
+    } else {
+        meshCheckResult = 0;
+        meshToolsMissing = false;
+        LoadDataThread check;
+        std::vector<RODIzezIzavozirIzivo *> models;
+        for (const auto &r : modelRecords)
+            models.push_back(r.get());
+        check.setModels(models);
+        check.skipCheck = texturedModelLoaded;
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("fav")) {
+            check.done = true;
+        } else {
+            runAndWait(check, [this](int progress) {
+                if (hooks.showProgress)
+                    hooks.showProgress(progress / 2 + loadProgress);
+            });
+        }
+        meshCheckResult = check.checkResult;
+        meshToolsMissing = check.toolsMissing;
+        if (meshCheckResult == 1 && !loadingPackageModel) {
+            const bool repairable = suffix == QLatin1String("stl") || suffix == QLatin1String("stp")
+                                    || suffix == QLatin1String("step") || suffix == QLatin1String("igs")
+                                    || suffix == QLatin1String("iges");
+            if (hooks.askMeshNotice)
+                hooks.askMeshNotice(repairable ? 0 : 9);
+        } else if (suffix == QLatin1String("stl") && check.reducedFacetCount > 0 && modelRecords.size() == 1) {
+            // The reduced mesh replaces the record's corners.
+            RODIzezIzavozirIzivo &r = *modelRecords.front();
+            r.positions.clear();
+            for (int i = 0; i < check.reducedFacetCount * 3; ++i)
+                r.positions.emplace_back(check.reducedMesh[std::size_t(3 * i)],
+                                         check.reducedMesh[std::size_t(3 * i + 1)],
+                                         check.reducedMesh[std::size_t(3 * i + 2)]);
+            r.faceRanges = {FaceRange{0, check.reducedFacetCount - 1, -1}};
+        }
+        presentLoadedModels();
+    }
+    if (hooks.setProgressStatus)
+        hooks.setProgressStatus(0);
+    busy = false;
+    if (path.contains(QLatin1String("VOZuveza/TemporarilyModelFromMakerToPrint.amf")) && QFileInfo::exists(path))
+        QFile::remove(path);
+}
+
+std::unique_ptr<STLfile> ModelOpenFlow::createStlFileFromModels(const RecordList &records)
+{
+    auto file = std::make_unique<STLfile>();
+    std::vector<RODIzezIzavozirIzivo *> list;
+    list.reserve(records.size());
+    for (const auto &r : records)
+        list.push_back(r.get());
+    file->loadTexturedModels(list);
+    return file;
+}
+
+void ModelOpenFlow::presentLoadedModels()
+{
+    const bool colour = !colorModelRecords.empty();
+    std::unique_ptr<STLfile> file = createStlFileFromModels(colour ? colorModelRecords : modelRecords);
+    const QString upper = openedFileSuffix.toUpper();
+    const bool group = !colour && (upper == QLatin1String("AMF") || upper == QLatin1String("FAV"));
+    if (hooks.presentOnPlate)
+        hooks.presentOnPlate(*file, group);
+    file->clearTriangles();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The road of a model file from a path to objects handed to the plate: the
+// model-file worker reads it on a worker thread while the window shows the
+// progress, every mesh becomes a per-object record, the mesh check runs, and
+// a loader front built from the records goes to the plate. The window's
+// widgets, dialogs and the view take part through the hooks, so the flow
+// itself needs no display.
+#include "modelio/ModelDataRecord.h"
+#include "modelio/RODIzezIzavozirIzivo.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class STLfile;
+
+using RecordList = std::vector<std::unique_ptr<RODIzezIzavozirIzivo>>;
+
+struct ModelOpenHooks
+{
+    // Notice pages of the feedback dialog: 0 Yes, 1 No, 2 Cancel, 99 closed.
+    std::function<int(int type, int kind)> askNotice;
+    // Mesh-defect notice (0 repair question, 9 information); 1 accepted.
+    std::function<int(int kind)> askMeshNotice;
+    std::function<void(int value)> showProgress;   // one pass of a wait loop
+    std::function<void(int kind)> setProgressStatus;
+    std::function<void()> beforeLoad;              // window tidy-up before a read
+    std::function<void()> afterLoad;               // window tidy-up after a read
+    std::function<void(const QString &path)> loadPrintFile;
+    std::function<void(const QString &path, const QString &baseName, int index)> recordRecent;
+    // The view builds the plate objects from the loader front and lands them.
+    std::function<void(STLfile &models, bool groupObjects)> presentOnPlate;
+};
+
+class ModelOpenFlow
+{
+public:
+    ModelOpenFlow();
+    ~ModelOpenFlow();
+
+    void open(const QString &path, int forColorPreview, int recentIndex);
+    void finishedLoadingFile(const QString &path);
+    void presentLoadedModels();
+    // A new loader front (owned by the caller) holding the given records.
+    static std::unique_ptr<STLfile> createStlFileFromModels(const RecordList &records);
+
+    ModelOpenHooks hooks;
+    QString dataFolder;
+
+    RecordList modelRecords;
+    RecordList colorModelRecords;
+    bool busy = false;
+    bool loadFailed = false;
+    int loadProgress = 0;
+    QString openedFileSuffix;
+    QString modelFormat;
+    QString modelFileName;
+    QString loadedModelName;
+    bool texturedModelLoaded = false;
+    bool autoLand = true;
+    bool loadingPackageModel = false;
+    bool plateReplacedByPreview = false;
+    // Mesh-check outcome of the last load.
+    int meshCheckResult = 0;
+    bool meshToolsMissing = false;
+
+private:
+    void ask(int type, int kind);
+};

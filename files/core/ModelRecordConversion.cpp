@@ -1,0 +1,102 @@
+#include "ModelRecordConversion.h"
+
+#include <QImage>
+
+int modelFileTypeForSuffix(const QString &suffix)
+{
+    if (suffix == QLatin1String("obj"))
+        return FILE_OBJ;
+    if (suffix == QLatin1String("stl"))
+        return FILE_STL;
+    if (suffix == QLatin1String("ply"))
+        return FILE_PLY;
+    if (suffix == QLatin1String("amf"))
+        return FILE_AMF;
+    if (suffix == QLatin1String("3mf"))
+        return FILE_3MF;
+    if (suffix == QLatin1String("stp") || suffix == QLatin1String("step"))
+        return FILE_STEP;
+    if (suffix == QLatin1String("igs") || suffix == QLatin1String("iges"))
+        return FILE_IGES;
+    return FILE_NONE;
+}
+
+bool isPrintFileSuffix(const QString &suffix)
+{
+    return suffix == QLatin1String("3w") || suffix == QLatin1String("3cp") || suffix == QLatin1String("gcode");
+}
+
+TextureMaterial plateMaterial(const TexturedModelMaterial &source, int index, const QString &dataFolder)
+{
+    MaterialTexture texture;
+    texture.setImage(source.texture.image);
+    texture.setPath(source.texture.path);
+    texture.setName(dataFolder + QLatin1Char('/') + QString::number(index) + QStringLiteral(".png"));
+    TextureMaterial material;
+    material.texture = texture;
+    material.color = source.color;
+    if (source.texture.hasTexture)
+        material.hasTexture = true;
+    else if (source.hasColor)
+        material.hasColor = true;
+    return material;
+}
+
+RODIzezIzavozirIzivo *recordFromModelData(const ModelDataRecord &record, int objectId, const QString &name,
+                                          const QString &dataFolder, bool &textured)
+{
+    auto *out = new RODIzezIzavozirIzivo;
+    out->positions.assign(record.vertices.begin(), record.vertices.end());
+    out->normals.assign(record.normals.begin(), record.normals.end());
+    out->colors.assign(record.colors.begin(), record.colors.end());
+    out->texCoords.assign(record.texCoords.begin(), record.texCoords.end());
+    textured = false;
+    for (int i = 0; i < record.materials.size(); ++i) {
+        out->materials.push_back(plateMaterial(record.materials.at(i), i, dataFolder));
+        textured = textured || record.materials.at(i).texture.hasTexture;
+    }
+    const int corners = int(out->positions.size());
+    out->triangleIndices.reserve(std::size_t(corners / 3));
+    for (int t = 0; t + 2 < corners; t += 3)
+        out->triangleIndices.push_back({{t, t + 1, t + 2}});
+    for (const MaterialFaceRange &range : record.faceRanges) {
+        FaceRange r;
+        r.firstFace = range.first;
+        r.lastFace = range.last;
+        r.value = range.material;
+        out->faceRanges.push_back(r);
+    }
+    out->objectIndex = objectId;
+    out->offset = QVector3D(0, 0, 0);
+    out->text = name;
+    return out;
+}
+
+bool exportMaterialTextures(const ModelDataRecord &record, const QString &dataFolder)
+{
+    for (int i = 0; i < record.materials.size(); ++i) {
+        const TextureMaterial material = plateMaterial(record.materials.at(i), i, dataFolder);
+        material.texture.image().save(material.texture.name(), "PNG");
+        if (material.hasTexture)
+            return true;
+        if (material.hasColor)
+            return false;
+    }
+    return false;
+}
+
+void fillFaceColorsFromMaterials(ModelDataRecord &record)
+{
+    record.texCoords.clear();
+    for (const MaterialFaceRange &range : record.faceRanges) {
+        if (range.material < 0 || range.material >= record.materials.size()
+            || !record.materials.at(range.material).texture.hasTexture)
+            continue;
+        const QVector4D color = record.materials.at(range.material).color;
+        for (int t = qMax(0, range.first); t <= range.last && 3 * t + 2 < record.colors.size(); ++t)
+            record.colors[3 * t] = record.colors[3 * t + 1] = record.colors[3 * t + 2] = color;
+    }
+    record.materialCount = 0;
+    record.materials.clear();
+    record.faceRanges = {{-1, 0, record.triangleCount - 1}};
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Model-file worker: reads or writes one model file per run, by format code,
+// on the thread it was moved to. The caller sets the inputs, starts run()
+// through the thread's started signal and polls done and progress; the other
+// outputs are complete once done is seen set.
+#include "ModelDataRecord.h"
+#include "ProgressCounter.h"
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <functional>
+
+// Importers that live in other parts of the program plug in here; a missing
+// one makes its formats fail as a failed read does.
+struct FileSupportImporters
+{
+    // AMF: read (mode 0) or write (mode 1); result as the worker's.
+    std::function<int(int mode, QString &path, ModelDataList &models, QString &errorText,
+                      ProgressCounter *progress, QString *stateText)>
+        amf;
+    std::function<int(const QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress)>
+        threeMf;
+    // STEP, IGES, VRML and FAV through the mesh-tools library: -1 library not
+    // loaded, -2 entry point missing, 1 texture data lost, 0 done.
+    std::function<int(int fileType, const QString &path, ModelDataList &models, QString &errorText,
+                      ProgressCounter *progress, QString *stateText)>
+        meshLibrary;
+};
+
+class FileSupport : public QObject
+{
+    Q_OBJECT
+public:
+    FileSupport();
+
+    static FileSupportImporters &importers();
+
+    // When the suffix of path does not contain extension (ignoring case),
+    // appends "." and extension.
+    static void ensureFileSuffix(QString &path, const QString &extension);
+    static void centerTexturedModelsXY(ModelDataList &models);
+    static void placeTexturedModelsOnPlate(ModelDataList &models);
+    // Gives imported records face normals and a face range when they have none.
+    static void finishImportedModels(ModelDataList &models);
+
+    QString stateText = QStringLiteral("preparing...");
+    std::atomic<bool> done{false};
+    bool success = false;
+    int result = -1;
+    bool warning = false;
+    bool mergeObjGroups = true;
+    QString errorText = QStringLiteral("No Error.");
+    QString filePath;
+    ModelDataList *outputModels = nullptr;
+    int fileType = FILE_NONE;
+    int mode = 0;
+    ProgressCounter progress{0};
+
+    // The read steps; each appends to models and returns the worker's code.
+    int openFile_STL(const QString &path, ModelDataList &models);
+    int openFile_OBJ(const QString &path, ModelDataList &models);
+    int openFile_PLY(const QString &path, ModelDataList &models);
+
+signals:
+    void finish();
+    void currentProcessPercentage(unsigned percentage);
+    void currentProcessStateMessage(const QString &message);
+
+public slots:
+    void run();
+
+private:
+    int dispatch();
+    int writeSTL(const ModelDataList &models);
+    int writeOBJ(const ModelDataList &models);
+    int writePLY(const ModelDataList &models);
+    int readThroughMeshLibrary();
+    bool rejectEmptyList();
+};

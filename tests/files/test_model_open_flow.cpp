@@ -1,0 +1,144 @@
+// The model open flow without a display: each file kind read through the
+// worker becomes per-object records, landed on the plate and handed over as
+// a loader front; a failing file asks the failure page and keeps the plate.
+#include "../modelio/ModelRecordFixtures.h"
+#include "files/core/ModelOpenFlow.h"
+#include "files/core/ModelRecordConversion.h"
+#include "modelio/FileSupport.h"
+#include "modelio/STLfile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace fixtures;
+
+class ModelOpenFlowTest : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QList<QPair<int, int>> notices;
+    QList<int> progress;
+    int presented = 0;
+    std::size_t presentedModels = 0;
+    QString printFile;
+
+    void bind(ModelOpenFlow &flow)
+    {
+        notices.clear();
+        progress.clear();
+        presented = 0;
+        flow.dataFolder = dir.path();
+        flow.hooks.askNotice = [this](int type, int kind) {
+            notices.append({type, kind});
+            return 0;
+        };
+        flow.hooks.showProgress = [this](int value) { progress.append(value); };
+        flow.hooks.loadPrintFile = [this](const QString &path) { printFile = path; };
+        flow.hooks.presentOnPlate = [this](STLfile &file, bool) {
+            ++presented;
+            presentedModels = file.models().size();
+        };
+    }
+
+    QString modelFile(const QString &name, int type)
+    {
+        return writeStripModel(dir.filePath(name), type, 4, 2, 0);
+    }
+
+private slots:
+    void opensEachKind_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("textured");
+        QTest::newRow("stl") << "part.STL" << int(FILE_STL) << false;
+        QTest::newRow("obj") << "part.obj" << int(FILE_OBJ) << true;
+        QTest::newRow("ply") << "part.ply" << int(FILE_PLY) << true;
+    }
+
+    void opensEachKind()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(bool, textured);
+        const QString path = modelFile(name, type);
+        ModelOpenFlow flow;
+        bind(flow);
+        flow.open(path, 0, -1);
+        QVERIFY(!flow.loadFailed);
+        QVERIFY(!flow.busy);
+        QVERIFY(notices.isEmpty());
+        QCOMPARE(presented, 1);
+        QCOMPARE(presentedModels, std::size_t(1));
+        QCOMPARE(flow.modelRecords.size(), std::size_t(1));
+        const RODIzezIzavozirIzivo &r = *flow.modelRecords.front();
+        QCOMPARE(r.positions.size(), std::size_t(12));
+        QCOMPARE(r.triangleIndices.back(), (std::array<int, 3>{{9, 10, 11}}));
+        QCOMPARE(r.objectIndex, 1);
+        QCOMPARE(r.text, QFileInfo(path).fileName());
+        float lowest = 1e9f;
+        for (const QVector3D &p : r.positions)
+            lowest = qMin(lowest, p.z());
+        QCOMPARE(lowest, 0.f);  // landed
+        QCOMPARE(flow.modelFormat, QFileInfo(path).suffix().toLower());
+        // The mesh check skips models shown with a texture; without the mesh-tools
+        // library a checked model loads with a warning.
+        QCOMPARE(flow.meshToolsMissing, type != FILE_OBJ);
+        if (type == FILE_PLY) {
+            // A textured PLY model is shown with the texture baked into colours.
+            QVERIFY(r.materials.empty());
+            QVERIFY(QFile::exists(dir.filePath("0.png")));
+        } else if (textured) {
+            QVERIFY(flow.texturedModelLoaded);
+            QCOMPARE(r.materials.front().texture.name(), dir.filePath("0.png"));
+        }
+        QVERIFY(!progress.isEmpty());
+    }
+
+    void failingFileKeepsPlate_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("damaged obj") << QByteArray("v 0 0\n") << "bad.obj";
+        QTest::newRow("damaged ply") << QByteArray("ply\nformat ascii 1.0\n") << "bad.ply";
+        QTest::newRow("vrml") << QByteArray("#VRML V2.0 utf8\n") << "bad.wrl";
+    }
+
+    void failingFileKeepsPlate()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        ModelOpenFlow flow;
+        bind(flow);
+        flow.open(modelFile("keep.stl", FILE_STL), 0, -1);
+        QCOMPARE(flow.modelRecords.size(), std::size_t(1));
+        flow.open(writeFile(dir.filePath(name), bytes), 0, -1);
+        QCOMPARE(notices, (QList<QPair<int, int>>{{3, 1}}));
+        QVERIFY(flow.loadFailed);
+        QVERIFY(!flow.busy);
+        QCOMPARE(presented, 1);
+        QCOMPARE(flow.modelRecords.size(), std::size_t(1));
+    }
+
+    void materialWarningStillLoads()
+    {
+        ModelOpenFlow flow;
+        bind(flow);
+        flow.open(writeFile(dir.filePath("w.obj"), "mtllib gone.mtl\nv 0 0 1\nv 1 0 1\nv 0 1 1\nf 1 2 3\n"), 0, -1);
+        QCOMPARE(notices, (QList<QPair<int, int>>{{0, 4}}));
+        QVERIFY(!flow.loadFailed);
+        QCOMPARE(flow.modelRecords.size(), std::size_t(1));
+    }
+
+    void printFilesTakeTheirRoad()
+    {
+        ModelOpenFlow flow;
+        bind(flow);
+        flow.open(dir.filePath("print.3W"), 0, -1);
+        QCOMPARE(printFile, dir.filePath("print.3W"));
+        QCOMPARE(presented, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(ModelOpenFlowTest)
+#include "test_model_open_flow.moc"
