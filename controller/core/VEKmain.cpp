@@ -59,6 +59,22 @@ void markSilentPoll(bool answered)
     g_DEZAdiderarInfo._printStatus = answered ? QStringLiteral("busy") : QString();
 }
 
+// Copies a discovered printer into the selection (not its own name or the
+// time it was seen); the caller holds g_printerStateLock.
+void adoptSelection(const DiscoveredPrinter &entry, bool withWifiBox)
+{
+    g_currentPrinter.portName = entry.portName;
+    g_currentPrinter.connectionType = entry.connectionType;
+    g_currentPrinter.ipv4 = entry.ipv4;
+    g_currentPrinter.VID_PID = entry.VID_PID;
+    g_currentPrinter.PrinterName = entry.PrinterName;
+    g_currentPrinter.SN = entry.SN;
+    if (withWifiBox) {
+        g_currentPrinter.WiFiBoxFWversion = entry.WiFiBoxFWversion;
+        g_currentPrinter.WiFiBoxPrinterName = entry.WiFiBoxPrinterName;
+    }
+}
+
 } // namespace
 
 VEKmain &VEKmain::instance()
@@ -355,14 +371,7 @@ int VEKmain::openWithIP4(const QString &ip, const QString &port)
     QMutexLocker locker(&g_printerStateLock);
     for (const DiscoveredPrinter &entry : g_discoveredPrinters)
         if (entry.ipv4 == ip) {
-            g_currentPrinter.portName = entry.portName;
-            g_currentPrinter.connectionType = entry.connectionType;
-            g_currentPrinter.ipv4 = entry.ipv4;
-            g_currentPrinter.VID_PID = entry.VID_PID;
-            g_currentPrinter.PrinterName = entry.PrinterName;
-            g_currentPrinter.SN = entry.SN;
-            g_currentPrinter.WiFiBoxFWversion = entry.WiFiBoxFWversion;
-            g_currentPrinter.WiFiBoxPrinterName = entry.WiFiBoxPrinterName;
+            adoptSelection(entry, true);
             return 0;
         }
     return -1;
@@ -379,12 +388,7 @@ int VEKmain::openWithSerialPort(const QString &port)
     QMutexLocker locker(&g_printerStateLock);
     for (const DiscoveredPrinter &entry : g_discoveredPrinters)
         if (entry.portName == port) {
-            g_currentPrinter.portName = entry.portName;
-            g_currentPrinter.connectionType = entry.connectionType;
-            g_currentPrinter.ipv4 = entry.ipv4;
-            g_currentPrinter.VID_PID = entry.VID_PID;
-            g_currentPrinter.PrinterName = entry.PrinterName;
-            g_currentPrinter.SN = entry.SN;
+            adoptSelection(entry, false);
             return 0;
         }
     return -1;

@@ -3,6 +3,7 @@
 #include "controller/log/LibraryLog.h"
 #include "controller/protocol/StatusFileHook.h"
 #include "controller/transport/CommandLine.h"
+#include "controller/transport/ReplyText.h"
 #include "controller/transport/SerialPortCatalog.h"
 #include "controller/transport/TimingProfile.h"
 #include "controller/transport/TransferAbort.h"
@@ -20,7 +21,6 @@ constexpr int kCheckPasses = 10;
 constexpr int kInfoPasses = 3;
 constexpr int kQuerySilenceMs = 1000;
 constexpr int kCameraSilenceMs = 3000;
-constexpr int kCameraPauseMs = 1000;
 
 bool isZOffsetVerb(const QString &verb)
 {
@@ -265,16 +265,9 @@ QString VEKserial::fetchInfo(const QString &portName, const QString &setting)
         QString result;
         while (port.bytesAvailable() > 0 || port.waitForReadyRead(TimingProfile::ms(kTokenWaitMs))) {
             buffer += port.readAll();
-            if (buffer.contains("info:") && buffer.size() == 40) {
-                QByteArray payload = buffer;
-                if (payload.startsWith("info:{"))
-                    payload.remove(0, 6);
-                if (payload.endsWith("}\n"))
-                    payload.chop(2);
-                result = QString::fromLatin1(payload.toHex());
-            } else if (buffer.contains("filament:")) {
-                result = QString::fromUtf8(buffer);
-            }
+            const QString match = ReplyText::infoOrFilament(buffer);
+            if (!match.isEmpty())
+                result = match;
         }
         if (!result.isEmpty())
             return result;
@@ -314,9 +307,7 @@ QStringList VEKserial::query(const QString &portName, const QString &code)
     }
     if (!rawBytes) {
         StatusFileHook::apply(&text);
-        for (const QString &part : text.split(QLatin1Char('\n')))
-            if (!part.trimmed().isEmpty())
-                lines << part;
+        lines << ReplyText::statusLines(text);
     }
     replied = 1;
     port.close();
@@ -333,17 +324,7 @@ int VEKserial::captureCamera(const QString &portName, const QString &targetPath)
     writeAndFlush(CommandLine::bytes(CommandLine::cameraFetch()));
     const QByteArray picture = readUntilSilence(kCameraSilenceMs, false);
     port.close();
-    // An empty reply is no picture: the last good one stays.
-    if (picture.isEmpty())
-        return -1;
-    if (!picture.endsWith("vekok")) {
-        QFile::remove(targetPath);
-        QFile out(targetPath);
-        if (!out.open(QIODevice::WriteOnly) || out.write(picture) != picture.size())
-            return -1;
-    }
-    QThread::msleep(ulong(TimingProfile::ms(kCameraPauseMs)));
-    return 0;
+    return ReplyText::storeCameraPicture(picture, targetPath);
 }
 
 void VEKserial::cancelWait()

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QVector>
 
+namespace reruz {
+struct UploadLink;
+}
+
 // The printer protocol over a USB serial port: the same command lines as
 // over TCP, with the serial waits, tokens and one repeat of a command the
 // printer did not answer. Built on the stack for one operation.
@@ -57,6 +61,7 @@ private:
     bool openPort();
     void writeAndFlush(const QByteArray &bytes);
     QByteArray readUntilSilence(int silenceMs, bool stopAtStatusEnd);
+    reruz::UploadLink uploadLink(const QString &portName, int waitMs);
     int sendAndAcknowledge(const QString &portName, const QString &setting);
     // Sends the line again after a failed wait, and waits once more.
     template <typename Wait>

@@ -16,23 +16,29 @@ constexpr int kFirmwareWaitMs = 3000;
 
 } // namespace
 
-int VEKserial::send_File_to_Print(const QString &portName, const QString &path, int *progress, bool *isConnected)
+UploadLink VEKserial::uploadLink(const QString &portName, int waitMs)
 {
-    g_serialAbort.store(false);
-    const UploadPlan plan = UploadPlan::printFile(path, UploadPlan::Link::Serial);
     UploadLink link;
-    link.open = [&] {
+    link.open = [this, portName] {
         setupPort(portName);
         return openPort();
     };
     link.writeAndFlush = [this](const QByteArray &bytes) { writeAndFlush(bytes); };
-    link.waitAnnounce = [this] { return CheckReceiveValue(kPrintFileWaitMs); };
-    link.waitBlock = [this](bool) { return CheckReceiveValue(kPrintFileWaitMs); };
+    link.waitAnnounce = [this, waitMs] { return CheckReceiveValue(waitMs); };
+    link.waitBlock = [this, waitMs](bool) { return CheckReceiveValue(waitMs); };
     link.close = [this] { port.close(); };
+    return link;
+}
+
+int VEKserial::send_File_to_Print(const QString &portName, const QString &path, int *progress, bool *isConnected)
+{
+    g_serialAbort.store(false);
+    const UploadPlan plan = UploadPlan::printFile(path, UploadPlan::Link::Serial);
     UploadEnding ending;
     ending.pauseAfterFinishMs = 500;
     return BlockTransfer::run(
-        plan, link, ending, [progress](int percent) { storeProgress(progress, percent); },
+        plan, uploadLink(portName, kPrintFileWaitMs), ending,
+        [progress](int percent) { storeProgress(progress, percent); },
         [isConnected] { clearConnectionFlag(isConnected); });
 }
 
@@ -40,12 +46,7 @@ int VEKserial::sendFirmware(const QString &portName, const QString &path, int *p
 {
     g_serialAbort.store(false);
     const UploadPlan plan = UploadPlan::firmware(path, UploadPlan::Link::Serial);
-    UploadLink link;
-    link.open = [&] {
-        setupPort(portName);
-        return openPort();
-    };
-    link.writeAndFlush = [this](const QByteArray &bytes) { writeAndFlush(bytes); };
+    UploadLink link = uploadLink(portName, kFirmwareWaitMs);
     link.waitAnnounce = [this, &plan] {
         LibraryLog::writeLog(QStringLiteral("sendData=\"%1\"").arg(plan.announce));
         const int reply = CheckReceiveValue(kFirmwareWaitMs);
@@ -53,8 +54,6 @@ int VEKserial::sendFirmware(const QString &portName, const QString &path, int *p
             LibraryLog::writeLog(QStringLiteral("#572 response=\"ignore title return -1\""));
         return reply;
     };
-    link.waitBlock = [this](bool) { return CheckReceiveValue(kFirmwareWaitMs); };
-    link.close = [this] { port.close(); };
     UploadEnding ending;
     ending.pauseBeforeFinishMs = 100;
     ending.pauseAfterFinishMs = 500;

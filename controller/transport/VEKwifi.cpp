@@ -4,6 +4,7 @@
 #include "controller/protocol/StatusFileHook.h"
 #include "controller/transport/BlockTransfer.h"
 #include "controller/transport/CommandLine.h"
+#include "controller/transport/ReplyText.h"
 #include "controller/transport/TimingProfile.h"
 #include "controller/transport/TransferAbort.h"
 #include "controller/transport/UploadOutputs.h"
@@ -25,7 +26,6 @@ constexpr int kActionSilenceMs = 1700;
 constexpr int kInfoSilenceMs = 600;
 constexpr int kQuerySilenceMs = 1000;
 constexpr int kCameraSilenceMs = 2000;
-constexpr int kCameraPauseMs = 1000;
 
 void logLine(const QString &text)
 {
@@ -237,16 +237,9 @@ QString VEKwifi::fetchInfo(const QString &address, const QString &port, const QS
         while (result.isEmpty()
                && (socket->bytesAvailable() > 0 || socket->waitForReadyRead(TimingProfile::ms(kInfoSilenceMs)))) {
             buffer += socket->readAll();
-            if (buffer.contains("info:") && buffer.size() == 40) {
-                QByteArray payload = buffer;
-                if (payload.startsWith("info:{"))
-                    payload.remove(0, 6);
-                if (payload.endsWith("}\n"))
-                    payload.chop(2);
-                result = QString::fromLatin1(payload.toHex());
-            } else if (buffer.contains("filament:")) {
-                result = QString::fromUtf8(buffer);
-            }
+            const QString match = ReplyText::infoOrFilament(buffer);
+            if (!match.isEmpty())
+                result = match;
         }
         if (!result.isEmpty())
             return result;
@@ -280,9 +273,7 @@ QStringList VEKwifi::query(const QString &address, const QString &port, const QS
     }
     if (!rawBytes) {
         StatusFileHook::apply(&text);
-        for (const QString &part : text.split(QLatin1Char('\n')))
-            if (!part.trimmed().isEmpty())
-                lines << part;
+        lines << ReplyText::statusLines(text);
     }
     replied = 1;
     closeConnection();
@@ -302,17 +293,7 @@ int VEKwifi::captureCamera(const QString &address, const QString &port, const QS
     const QByteArray picture = readUntilSilence(kCameraSilenceMs, false);
     closeConnection();
     logLine(QStringLiteral("receive: ") + QString::fromUtf8(picture));
-    // An empty reply is no picture: the last good one stays.
-    if (picture.isEmpty())
-        return -1;
-    if (!picture.endsWith("vekok")) {
-        QFile::remove(targetPath);
-        QFile out(targetPath);
-        if (!out.open(QIODevice::WriteOnly) || out.write(picture) != picture.size())
-            return -1;
-    }
-    QThread::msleep(ulong(TimingProfile::ms(kCameraPauseMs)));
-    return 0;
+    return ReplyText::storeCameraPicture(picture, targetPath);
 }
 
 void VEKwifi::cancelWait()
@@ -320,18 +301,17 @@ void VEKwifi::cancelWait()
     g_wifiAbort.store(true);
 }
 
-int VEKwifi::sendFile(const QString &address, const QString &port, const QString &path, int *progress,
-                      bool *isConnected)
+UploadLink VEKwifi::uploadLink(const QString &address, const QString &port)
 {
-    g_wifiAbort.store(false);
-    const UploadPlan plan = UploadPlan::printFile(path, UploadPlan::Link::Network);
     UploadLink link;
-    link.open = [&] {
+    link.open = [this, address, port] {
         connectPrinter(address, port);
         return true;
     };
     link.writeAndFlush = [this](const QByteArray &bytes) { writeAndFlush(bytes); };
     link.waitAnnounce = [this] { return waitForReply(QStringLiteral("ok")); };
+    // A block's first answer may be anything short of "ok"; a resend must be
+    // answered "ok" or "E35".
     link.waitBlock = [this](bool resend) {
         return resend ? waitForReply(QStringLiteral("ok")) : waitForBlockReply(QStringLiteral("ok"));
     };
@@ -341,20 +321,30 @@ int VEKwifi::sendFile(const QString &address, const QString &port, const QString
         logLine(QStringLiteral("resend"));
         logLine(QStringLiteral("-----------------"));
     };
-    UploadEnding ending;
-    ending.closeAfterFinish = true;   // lets the finish line reach the printer before the socket goes
+    return link;
+}
+
+int VEKwifi::sendFile(const QString &address, const QString &port, const QString &path, int *progress,
+                      bool *isConnected)
+{
+    g_wifiAbort.store(false);
+    const UploadPlan plan = UploadPlan::printFile(path, UploadPlan::Link::Network);
+    // Closed after the finish line, so the line reaches the printer before the socket goes.
     return BlockTransfer::run(
-        plan, link, ending, [progress](int percent) { storeProgress(progress, percent); },
+        plan, uploadLink(address, port), UploadEnding {},
+        [progress](int percent) { storeProgress(progress, percent); },
         [isConnected] { clearConnectionFlag(isConnected); });
 }
 
 int VEKwifi::sendFirmware(const QString &address, const QString &port, const QString &path, int *progress,
                           bool *isConnected)
 {
+    Q_UNUSED(isConnected)   // a failed firmware transfer leaves the flag to the next poll
     const UploadPlan plan = UploadPlan::firmware(path, UploadPlan::Link::Network);
-    UploadLink link;
-    link.open = [&] {
-        connectPrinter(address, port);
+    UploadLink link = uploadLink(address, port);
+    const auto connectFirst = link.open;
+    link.open = [connectFirst, &plan] {
+        connectFirst();
         logLine(QStringLiteral("Command: ") + plan.announce);
         return true;
     };
@@ -363,19 +353,8 @@ int VEKwifi::sendFirmware(const QString &address, const QString &port, const QSt
             logLine(QStringLiteral("Command: ") + CommandLine::finish());
         writeAndFlush(bytes);
     };
-    link.waitAnnounce = [this] { return waitForReply(QStringLiteral("ok")); };
-    link.waitBlock = [this](bool resend) {
-        return resend ? waitForReply(QStringLiteral("ok")) : waitForBlockReply(QStringLiteral("ok"));
-    };
-    link.close = [this] { closeConnection(); };
-    link.beforeResend = [] {
-        logLine(QStringLiteral("-----------------"));
-        logLine(QStringLiteral("resend"));
-        logLine(QStringLiteral("-----------------"));
-    };
     UploadEnding ending;
     ending.pauseAfterFinishMs = 500;
-    // A failed firmware transfer leaves the connection flag to the next poll.
     return BlockTransfer::run(
         plan, link, ending, [progress](int percent) { storeProgress(progress, percent); }, nullptr);
 }

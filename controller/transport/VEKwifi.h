@@ -9,6 +9,9 @@
 #include <QVector>
 
 class QTcpSocket;
+namespace reruz {
+struct UploadLink;
+}
 
 // The printer protocol over TCP, one connection per command line, and UDP
 // discovery. Built on the stack for one operation and dropped afterwards.
@@ -66,6 +69,7 @@ private:
     QByteArray readUntilSilence(int silenceMs, bool stopAtStatusEnd);
     void writeAndFlush(const QByteArray &bytes);
     void closeConnection();
+    reruz::UploadLink uploadLink(const QString &address, const QString &port);
     int acknowledged(const QString &address, const QString &port, const QString &setting);
 
     QTcpSocket *socket;
