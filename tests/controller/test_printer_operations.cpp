@@ -42,6 +42,7 @@ private slots:
     void unsafeValuesAreNotSent();
     void wirelessJoinSendsItsSetting();
     void plainGcodeIsEncryptedOnACopy();
+    void firmwareLogKeepsOneEntry();
 
 private:
     void selectNetwork();
@@ -190,6 +191,21 @@ void PrinterOperationsTest::plainGcodeIsEncryptedOnACopy()
     QCOMPARE(printFile(folder.filePath(QStringLiteral("missing.3w")).toLocal8Bit().constData(), &progress,
                        PrintJobParameters {}),
              -1);
+}
+
+void PrinterOperationsTest::firmwareLogKeepsOneEntry()
+{
+    QTemporaryDir folder;
+    const QString infoFolder = folder.filePath(QStringLiteral("VOZazaroInfo"));
+    selectNetwork();
+    QCOMPARE(writeForFWLog(infoFolder.toLocal8Bit().constData()), 0);
+    QCOMPARE(writeForFWLog(infoFolder.toLocal8Bit().constData()), 0);
+    QFile log(infoFolder + QStringLiteral("/filamentInfo.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QCOMPARE(text.count(" Log : "), 1);
+    QVERIFY(text.contains("filament:3DP01PEU0000001"));
+    QVERIFY(text.contains(QByteArray(32, '\x5a').toHex()));
 }
 
 PRIVATE_NETWORK_TEST_MAIN(PrinterOperationsTest)
