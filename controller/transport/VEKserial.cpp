@@ -144,7 +144,8 @@ bool VEKserial::waitForToken(const QString &tokens)
             for (const QString &token : wanted)
                 if (text.contains(token))
                     return true;
-            if (text.startsWith(QLatin1String("E0\n")))
+            // An error or a refusal ends the wait at once.
+            if (text.startsWith(QLatin1String("E0\n")) || text.startsWith(QLatin1String("E35")))
                 return false;
         }
     }

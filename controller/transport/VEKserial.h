@@ -34,7 +34,7 @@ public:
     // 0 "ok", 1 "E35", -1 "E0", silence, abort or the port gone; the reply
     // is gathered over the whole call.
     int CheckReceiveValue(int waitMs);
-    // Tokens separated by "§".
+    // Tokens separated by "§"; a reply starting "E0\n" or "E35" fails at once.
     bool waitForToken(const QString &tokens);
     bool waitForAnyReply();
 

@@ -43,6 +43,7 @@ private slots:
     void wirelessJoinSendsItsSetting();
     void plainGcodeIsEncryptedOnACopy();
     void firmwareLogKeepsOneEntry();
+    void refusedActionFails();
 
 private:
     void selectNetwork();
@@ -206,6 +207,25 @@ void PrinterOperationsTest::firmwareLogKeepsOneEntry()
     QCOMPARE(text.count(" Log : "), 1);
     QVERIFY(text.contains("filament:3DP01PEU0000001"));
     QVERIFY(text.contains(QByteArray(32, '\x5a').toHex()));
+}
+
+void PrinterOperationsTest::refusedActionFails()
+{
+    FaultPlan refuse;
+    refuse.refuseE35 = true;
+    // Over the network the refusal comes back while the action reports.
+    selectNetwork();
+    m_network->queueFault(refuse);
+    QCOMPARE(home_Mini(), -1);
+    // Over USB the action is tried twice, then given up.
+    selectSerial();
+    m_serial->queueFault(refuse);
+    m_serial->queueFault(refuse);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(home_Mini(), -1);
+    QVERIFY(timer.elapsed() < 3000);
+    QCOMPARE(home_Mini(), 0);
 }
 
 PRIVATE_NETWORK_TEST_MAIN(PrinterOperationsTest)
