@@ -44,7 +44,6 @@ QDateTime VEKserial::currentTime()
 
 void VEKserial::setupPort(const QString &name)
 {
-    currentPortName = name;
     port.setPortName(name);
     port.setParity(QSerialPort::NoParity);
     port.setDataBits(QSerialPort::Data8);
@@ -114,7 +113,9 @@ int VEKserial::CheckReceiveValue(int waitMs)
         }
         const int wait = TimingProfile::ms(waitMs);
         while (port.bytesAvailable() > 0 || port.waitForReadyRead(wait)) {
-            if (!SerialPortCatalog::isKnown(currentPortName)) {
+            // The description taken at set-up; asking the system again for
+            // every chunk would cost more than the chunk.
+            if (!portInfoValid || port.error() == QSerialPort::ResourceError) {
                 LibraryLog::writeLog(QStringLiteral("response=\"isValid\""));
                 return -1;
             }

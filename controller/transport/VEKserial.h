@@ -68,6 +68,5 @@ private:
     int repeatOnce(const QString &portName, const QString &line, Wait wait);
 
     QSerialPort port;
-    QString currentPortName;      // as given: QSerialPort shortens device paths
     bool portInfoValid = false;   // the system (or a test) knows the port by that name
 };
