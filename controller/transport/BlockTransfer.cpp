@@ -21,18 +21,18 @@ int BlockTransfer::percent(qint64 sent, qint64 total, bool integerArithmetic)
 int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const UploadEnding &ending,
                        const ProgressSink &progress, const Disconnected &markDisconnected)
 {
-    auto giveUp = [&] {
+    auto giveUp = [&](bool duringBlocks) {
         link.close();
-        if (markDisconnected)
+        if (markDisconnected && !(duringBlocks && link.blockFailureKeepsConnectionFlag))
             markDisconnected();
         return -1;
     };
 
     if (!link.open())
-        return giveUp();
+        return giveUp(false);
     link.writeAndFlush(CommandLine::bytes(plan.announce));
     if (link.waitAnnounce() < 0)
-        return giveUp();
+        return giveUp(false);
 
     const QByteArray &payload = plan.payload;
     const qint64 total = payload.size();
@@ -50,7 +50,7 @@ int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const Upl
             reply = link.waitBlock(true);
         }
         if (reply != 0)
-            return giveUp();
+            return giveUp(true);
         sent += n;
         ++index;
         if (progress)

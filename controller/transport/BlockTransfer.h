@@ -18,6 +18,9 @@ struct UploadLink
     std::function<int(bool resend)> waitBlock;
     std::function<void()> close;
     std::function<void()> beforeResend;   // log lines, where the kind has them
+    // The network firmware upload clears the connection flag only when its
+    // announce fails; a block given up leaves it to the next poll.
+    bool blockFailureKeepsConnectionFlag = false;
 };
 
 // How the conversation ends after the last block.

@@ -339,7 +339,6 @@ int VEKwifi::sendFile(const QString &address, const QString &port, const QString
 int VEKwifi::sendFirmware(const QString &address, const QString &port, const QString &path, int *progress,
                           bool *isConnected)
 {
-    Q_UNUSED(isConnected)   // a failed firmware transfer leaves the flag to the next poll
     const UploadPlan plan = UploadPlan::firmware(path, UploadPlan::Link::Network);
     UploadLink link = uploadLink(address, port);
     const auto connectFirst = link.open;
@@ -353,8 +352,10 @@ int VEKwifi::sendFirmware(const QString &address, const QString &port, const QSt
             logLine(QStringLiteral("Command: ") + CommandLine::finish());
         writeAndFlush(bytes);
     };
+    link.blockFailureKeepsConnectionFlag = true;
     UploadEnding ending;
     ending.pauseAfterFinishMs = 500;
     return BlockTransfer::run(
-        plan, link, ending, [progress](int percent) { storeProgress(progress, percent); }, nullptr);
+        plan, link, ending, [progress](int percent) { storeProgress(progress, percent); },
+        [isConnected] { clearConnectionFlag(isConnected); });
 }

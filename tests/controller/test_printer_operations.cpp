@@ -44,6 +44,7 @@ private slots:
     void plainGcodeIsEncryptedOnACopy();
     void firmwareLogKeepsOneEntry();
     void refusedActionFails();
+    void firmwareUpgrade();
 
 private:
     void selectNetwork();
@@ -226,6 +227,39 @@ void PrinterOperationsTest::refusedActionFails()
     QCOMPARE(home_Mini(), -1);
     QVERIFY(timer.elapsed() < 3000);
     QCOMPARE(home_Mini(), 0);
+}
+
+void PrinterOperationsTest::firmwareUpgrade()
+{
+    QTemporaryDir folder;
+    const QString image = folder.filePath(QStringLiteral("fw.bin"));
+    const QByteArray header = "0123456789abcdef";
+    const QByteArray body(20000, 'w');
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(header + body);
+    file.close();
+
+    // Network: progress is published in the status record, the caller's
+    // counter stays as it was; an ordinary image goes whole.
+    selectNetwork();
+    int progress = -7;
+    QCOMPARE(upgradeFW(image.toLocal8Bit().constData(), &progress), 0);
+    QCOMPARE(progress, -7);
+    char *json = nullptr;
+    getPrinterInfo(&json);
+    QCOMPARE(QJsonDocument::fromJson(QByteArray(json)).object().value("transmitPercentage").toInt(), 100);
+    delete[] json;
+    QTRY_VERIFY(!m_network->uploads().isEmpty() && m_network->uploads().last().kind == QLatin1String("firmware"));
+    QCOMPARE(m_network->uploads().last().data, header + body);
+
+    // USB: the 16-byte header stays behind.
+    selectSerial();
+    progress = 0;
+    QCOMPARE(upgradeFW(image.toLocal8Bit().constData(), &progress), 0);
+    QCOMPARE(progress, 100);
+    QTRY_VERIFY(!m_serial->uploads().isEmpty() && m_serial->uploads().last().kind == QLatin1String("firmware"));
+    QCOMPARE(m_serial->uploads().last().data, body);
 }
 
 PRIVATE_NETWORK_TEST_MAIN(PrinterOperationsTest)
