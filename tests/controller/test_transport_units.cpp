@@ -1,4 +1,4 @@
-// The transports' plain pieces: command values, block frames, upload plans,
+// The transports' plain building blocks: command values, block frames, upload plans,
 // the transfer loop, discovery replies and the discovery merge.
 
 #include "controller/core/DiscoveryMerge.h"
@@ -46,7 +46,7 @@ DiscoveredPrinter entry(int type, const QString &ip, const QDateTime &seen, cons
 
 } // namespace
 
-class TransportPiecesTest : public QObject
+class TransportUnitsTest : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private slots:
     void mergeAndExpiry();
 };
 
-void TransportPiecesTest::commandValues_data()
+void TransportUnitsTest::commandValues_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("safe");
@@ -79,14 +79,14 @@ void TransportPiecesTest::commandValues_data()
     QTest::newRow("non-latin") << QString::fromUtf8("Büro") << true;
 }
 
-void TransportPiecesTest::commandValues()
+void TransportUnitsTest::commandValues()
 {
     QFETCH(QString, value);
     QFETCH(bool, safe);
     QCOMPARE(CommandLine::isSafeValue(value), safe);
 }
 
-void TransportPiecesTest::blockFrameLayout()
+void TransportUnitsTest::blockFrameLayout()
 {
     const QByteArray full = BlockFrame::build(0, QByteArray(8192, 'x'));
     QCOMPARE(full.size(), 8192 + 12);
@@ -100,7 +100,7 @@ void TransportPiecesTest::blockFrameLayout()
     QCOMPARE(CommandLine::bytes(QString::fromUtf8("DAZe3/upload=€.3w,1")), QByteArray("DAZe3/upload=?.3w,1"));
 }
 
-void TransportPiecesTest::uploadPlans_data()
+void TransportUnitsTest::uploadPlans_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("serial");
@@ -116,7 +116,7 @@ void TransportPiecesTest::uploadPlans_data()
     QTest::newRow("colour engraving") << "engravingsc.gcode" << true << 262144 << "DAZe3/upload=engraver.3w,";
 }
 
-void TransportPiecesTest::uploadPlans()
+void TransportUnitsTest::uploadPlans()
 {
     QFETCH(QString, name);
     QFETCH(bool, serial);
@@ -129,7 +129,7 @@ void TransportPiecesTest::uploadPlans()
     QCOMPARE(plan.announce, announcePrefix + QStringLiteral("10"));
 }
 
-void TransportPiecesTest::firmwareHeaderRules()
+void TransportUnitsTest::firmwareHeaderRules()
 {
     QTemporaryDir dir;
     const QByteArray header = "zu1DA3V0+abcdefg";
@@ -146,7 +146,7 @@ void TransportPiecesTest::firmwareHeaderRules()
     QCOMPARE(UploadPlan::firmware(box, UploadPlan::Link::Network).payload, QByteArray("payload"));
 }
 
-void TransportPiecesTest::transferResendsRefusedBlockTenTimes()
+void TransportUnitsTest::transferResendsRefusedBlockTenTimes()
 {
     UploadPlan plan;
     plan.announce = QStringLiteral("DAZe3/upload=a.3w,3");
@@ -168,7 +168,7 @@ void TransportPiecesTest::transferResendsRefusedBlockTenTimes()
     QCOMPARE(progress, -1);
 }
 
-void TransportPiecesTest::transferProgress()
+void TransportUnitsTest::transferProgress()
 {
     QCOMPARE(BlockTransfer::percent(8192, 8193, false), 99);
     QCOMPARE(BlockTransfer::percent(8193, 8193, false), 100);
@@ -190,7 +190,7 @@ void TransportPiecesTest::transferProgress()
     QCOMPARE(written.last(), QByteArray("DAZe3/uploadDidFinish"));
 }
 
-void TransportPiecesTest::discoveryReplies_data()
+void TransportUnitsTest::discoveryReplies_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("sender");
@@ -212,7 +212,7 @@ void TransportPiecesTest::discoveryReplies_data()
         << QStringList {"10.1.1.5"} << "DEZadiderar Vorex 7D Large";
 }
 
-void TransportPiecesTest::discoveryReplies()
+void TransportUnitsTest::discoveryReplies()
 {
     QFETCH(QByteArray, reply);
     QFETCH(QString, sender);
@@ -230,7 +230,7 @@ void TransportPiecesTest::discoveryReplies()
     QCOMPARE(seen, addresses);
 }
 
-void TransportPiecesTest::mergeAndExpiry()
+void TransportUnitsTest::mergeAndExpiry()
 {
     const QDateTime now = QDateTime::currentDateTime();
     // Wi-Fi box relay reply of nine fields.
@@ -271,5 +271,5 @@ void TransportPiecesTest::mergeAndExpiry()
     QCOMPARE(list[0].ipv4, QStringLiteral("10.1.1.9"));
 }
 
-QTEST_GUILESS_MAIN(TransportPiecesTest)
-#include "test_transport_pieces.moc"
+QTEST_GUILESS_MAIN(TransportUnitsTest)
+#include "test_transport_units.moc"
