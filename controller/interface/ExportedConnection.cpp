@@ -2,10 +2,9 @@
 
 #include "controller/interface/RERuzeririzur.h"
 
-#include "controller/core/DiscoveryScheduler.h"
 #include "controller/core/LibraryState.h"
 #include "controller/core/PrinterModelTable.h"
-#include "controller/interface/NotYetAvailable.h"
+#include "controller/core/VEKmain.h"
 
 #include <QMutexLocker>
 #include <cstring>
@@ -27,32 +26,34 @@ void forgetSelectedAddress()
 
 extern "C" {
 
-int openWithIP4(const char *, const char *)
+int openWithIP4(const char *ip, const char *port)
 {
-    return NotYetAvailable::report("openWithIP4");
+    return VEKmain::instance().openWithIP4(QString::fromLocal8Bit(ip ? ip : ""), QString::fromLocal8Bit(port ? port : ""));
 }
 
-int openWithSerialPort(const char *)
+int openWithSerialPort(const char *port)
 {
-    return NotYetAvailable::report("openWithSerialPort");
+    return VEKmain::instance().openWithSerialPort(QString::fromLocal8Bit(port ? port : ""));
 }
 
 int ClosePortAndWifi()
 {
-    // The transports' abort flags arrive with the transports; no wait can run yet.
-    QMutexLocker locker(&g_printerStateLock);
-    return g_currentPrinter.connectionType;
+    VEKmain::instance().closePortAndWifi();
+    return 0;
 }
 
 int CloseAll()
 {
-    DiscoveryScheduler::instance().stop();
+    VEKmain::instance().stopAllTimers();
     forgetSelectedAddress();
     return 0;
 }
 
 int closeScheduledListener()
 {
+    VEKmain::instance().stopScheduledListener();
+    VEKmain::instance().stopSerialTimer();
+    VEKmain::instance().stopWifiTimer();
     forgetSelectedAddress();
     return 0;
 }
@@ -82,60 +83,64 @@ void setSoftwareInfo(SoftwareInfo info)
     g_softwareInfo = info;
 }
 
-void setReceivePrinterListCallBack(PrinterListCallback)
+void setReceivePrinterListCallBack(PrinterListCallback callback)
 {
-    NotYetAvailable::report("setReceivePrinterListCallBack");
+    VEKmain::instance().setReceivePrinterListCallBack(callback);
 }
 
 int startScheduledDiscovery(int intervalMs)
 {
-    if (intervalMs == 0)
-        DiscoveryScheduler::instance().runOnePass();
-    else
-        DiscoveryScheduler::instance().start(intervalMs);
-    return 0;
+    return VEKmain::instance().startScheduledDiscovery(intervalMs);
 }
 
 void stopScheduledDiscovery()
 {
-    DiscoveryScheduler::instance().stop();
+    VEKmain::instance().stopScheduledDiscovery();
 }
 
 bool isScheduledDiscovering()
 {
-    return DiscoveryScheduler::instance().isRunning();
+    return VEKmain::instance().isScheduledDiscovering();
 }
 
-int startScheduledListener(int)
+int startScheduledListener(int intervalMs)
 {
-    return NotYetAvailable::report("startScheduledListener");
+    return VEKmain::instance().startScheduledListener(intervalMs);
 }
 
-void stopScheduledListener() {}
+void stopScheduledListener()
+{
+    VEKmain::instance().stopScheduledListener();
+}
 
 bool isScheduledListening()
 {
-    return false;
+    return VEKmain::instance().isScheduledListening();
 }
 
 bool isSerialTimering()
 {
-    return false;
+    return VEKmain::instance().isSerialTimering();
 }
 
 bool isWifiTimering()
 {
-    return false;
+    return VEKmain::instance().isWifiTimering();
 }
 
-// No status-poll thread runs yet, so there is nothing to stop.
-void stopSerialTimer() {}
-
-void stopWifiTimer() {}
-
-void sendQueryCommand(const char *)
+void stopSerialTimer()
 {
-    NotYetAvailable::report("sendQueryCommand");
+    VEKmain::instance().stopSerialTimer();
+}
+
+void stopWifiTimer()
+{
+    VEKmain::instance().stopWifiTimer();
+}
+
+void sendQueryCommand(const char *command)
+{
+    VEKmain::instance().sendQueryCommand(QString::fromLocal8Bit(command ? command : ""));
 }
 
 } // extern "C"

@@ -4,7 +4,7 @@
 #include "controller/interface/RERuzeririzur.h"
 
 #include "controller/core/LibraryState.h"
-#include "controller/interface/NotYetAvailable.h"
+#include "controller/core/VEKmain.h"
 #include "controller/json/JsonHandOver.h"
 #include "controller/json/PrinterInfoJson.h"
 #include "controller/json/PrinterListJson.h"
@@ -46,9 +46,9 @@ void getWirelessAPList(char **out)
     JsonHandOver::toCaller(PrinterListJson::wirelessNetworks(WirelessNetworkList::current()), out);
 }
 
-int getCameraPhoto(const char *)
+int getCameraPhoto(const char *path)
 {
-    return NotYetAvailable::report("getCameraPhoto");
+    return VEKmain::instance().getCameraPhoto(QString::fromLocal8Bit(path ? path : ""));
 }
 
 void setInkEstimate(double c, double m, double y, double k)

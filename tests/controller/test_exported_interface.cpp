@@ -104,6 +104,8 @@ void ExportedInterfaceTest::closeAndCloseAllAgree()
     QCOMPARE(startScheduledDiscovery(5000), 0);
     QVERIFY(isScheduledDiscovering());
     QCOMPARE(close(), 0);
+    // Closing stops the timer; the thread ends through its own stop export.
+    stopScheduledDiscovery();
     QVERIFY(!isScheduledDiscovering());
     QCOMPARE(CloseAll(), 0);
     QCOMPARE(closeScheduledListener(), 0);

@@ -32,7 +32,9 @@ void ExchangeSession::feed(const QByteArray &bytes)
     }
     if (m_upload.isReceiving()) {
         // Frames are binary and answered as soon as each is complete.
-        const QByteArray replies = m_upload.feed(bytes);
+        QByteArray replies = m_upload.feed(bytes);
+        if (m_plan.refuseBlocks)
+            replies.replace("ok\n", "E35\n");
         collectFinishedUpload();
         if (!replies.isEmpty())
             m_write(replies);
@@ -40,6 +42,15 @@ void ExchangeSession::feed(const QByteArray &bytes)
     }
     m_pending += bytes;
     m_commandEnd.start();
+}
+
+void ExchangeSession::finishPending()
+{
+    if (m_pending.isEmpty() || m_upload.isReceiving())
+        return;
+    m_commandEnd.stop();
+    m_printer.reply(m_pending);
+    m_pending.clear();
 }
 
 void ExchangeSession::collectFinishedUpload()

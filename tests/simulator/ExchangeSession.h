@@ -27,6 +27,9 @@ public:
                     QObject *parent = nullptr);
 
     void feed(const QByteArray &bytes);
+    // The client hung up: a command it sent without waiting for the
+    // answer (a setting) still reaches the printer.
+    void finishPending();
 
 private:
     void answer();

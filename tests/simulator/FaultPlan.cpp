@@ -20,6 +20,8 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
             result.splitBytes = number;
         else if (key == QLatin1String("e35"))
             result.refuseE35 = true;
+        else if (key == QLatin1String("refuse-blocks"))
+            result.refuseBlocks = true;
         else if (key == QLatin1String("silent"))
             result.silent = true;
         else if (key == QLatin1String("garbage"))
@@ -39,5 +41,6 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
 
 bool FaultPlan::isNone() const
 {
-    return delayMs == 0 && splitBytes == 0 && !refuseE35 && !silent && !garbage && !drop && dropAfterBytes < 0;
+    return delayMs == 0 && splitBytes == 0 && !refuseE35 && !silent && !garbage && !drop && dropAfterBytes < 0
+           && !refuseBlocks;
 }

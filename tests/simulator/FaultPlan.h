@@ -4,7 +4,8 @@
 
 // Misbehaviour injected into one connection (one command over a pseudo-terminal).
 // Text form, parts separated by ";": "delay=MS", "split=BYTES", "e35",
-// "silent", "garbage", "drop" (close without answering), "drop=BYTES"
+// "silent", "garbage", "refuse-blocks" (every upload block answered "E35"),
+// "drop" (close without answering), "drop=BYTES"
 // (close once that many bytes were received, as in the middle of an upload).
 struct FaultPlan
 {
@@ -15,6 +16,7 @@ struct FaultPlan
     bool garbage = false;
     bool drop = false;
     int dropAfterBytes = -1;
+    bool refuseBlocks = false;
 
     static bool parse(const QString &text, FaultPlan *plan, QString *error);
     bool isNone() const;

@@ -15,11 +15,12 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
 {
     QMutexLocker locker(&m_lock);
     m_commands.append(command);
+    m_reaction.apply(command, m_script.snapshotAt(m_statusQueries));
     static const QByteArray query = "DAZe3/query=";
     static const QByteArray config = "DAZe3/config=";
     if (command.startsWith(query)) {
         const QString code = QString::fromLatin1(command.mid(query.size()));
-        return StatusReplyBuilder::build(m_identity, m_script.snapshotAt(m_statusQueries++), code);
+        return StatusReplyBuilder::build(m_identity, m_reaction.shape(m_script.snapshotAt(m_statusQueries++)), code);
     }
     if (command.startsWith("DAZe3/fetch=[filename:capture.jpg]"))
         return "vekok";   // no camera fitted
@@ -47,6 +48,18 @@ FaultPlan SimulatedPrinter::takeFault()
 {
     QMutexLocker locker(&m_lock);
     return m_faults.isEmpty() ? FaultPlan {} : m_faults.dequeue();
+}
+
+QByteArray SimulatedPrinter::lastCommand() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_commands.isEmpty() ? QByteArray() : m_commands.last();
+}
+
+QString SimulatedPrinter::currentStatus() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_reaction.shape(m_script.snapshotAt(m_statusQueries)).status;
 }
 
 int SimulatedPrinter::statusQueries() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandReaction.h"
 #include "FaultPlan.h"
 #include "PrinterIdentity.h"
 #include "StatusScript.h"
@@ -41,10 +42,14 @@ public:
 
     int statusQueries() const;
     QList<QByteArray> commandsSeen() const;
+    QByteArray lastCommand() const;   // empty before the first
+    // The status the next query would report.
+    QString currentStatus() const;
 
 private:
     PrinterIdentity m_identity;
     StatusScript m_script;
+    CommandReaction m_reaction;
     mutable QMutex m_lock;
     int m_statusQueries = 0;
     QQueue<FaultPlan> m_faults;

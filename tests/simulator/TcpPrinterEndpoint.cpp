@@ -29,6 +29,10 @@ void TcpPrinterEndpoint::acceptConnections()
             m_printer, [socket](const QByteArray &bytes) { socket->write(bytes); socket->flush(); },
             [socket] { socket->abort(); socket->deleteLater(); }, false, socket);
         connect(socket, &QTcpSocket::readyRead, session, [socket, session] { session->feed(socket->readAll()); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, session, [socket, session] {
+            session->feed(socket->readAll());
+            session->finishPending();
+            socket->deleteLater();
+        });
     }
 }

@@ -1,0 +1,63 @@
+// Block uploads over USB serial.
+
+#include "controller/transport/VEKserial.h"
+
+#include "controller/log/LibraryLog.h"
+#include "controller/transport/BlockTransfer.h"
+#include "controller/transport/TransferAbort.h"
+#include "controller/transport/UploadOutputs.h"
+
+using namespace reruz;
+
+namespace {
+
+constexpr int kPrintFileWaitMs = 600;
+constexpr int kFirmwareWaitMs = 3000;
+
+} // namespace
+
+UploadLink VEKserial::uploadLink(const QString &portName, int waitMs)
+{
+    UploadLink link;
+    link.open = [this, portName] {
+        setupPort(portName);
+        return openPort();
+    };
+    link.writeAndFlush = [this](const QByteArray &bytes) { writeAndFlush(bytes); };
+    link.waitAnnounce = [this, waitMs] { return CheckReceiveValue(waitMs); };
+    link.waitBlock = [this, waitMs](bool) { return CheckReceiveValue(waitMs); };
+    link.close = [this] { port.close(); };
+    return link;
+}
+
+int VEKserial::send_File_to_Print(const QString &portName, const QString &path, int *progress, bool *isConnected)
+{
+    g_serialAbort.store(false);
+    const UploadPlan plan = UploadPlan::printFile(path, UploadPlan::Link::Serial);
+    UploadEnding ending;
+    ending.pauseAfterFinishMs = 500;
+    return BlockTransfer::run(
+        plan, uploadLink(portName, kPrintFileWaitMs), ending,
+        [progress](int percent) { storeProgress(progress, percent); },
+        [isConnected] { clearConnectionFlag(isConnected); });
+}
+
+int VEKserial::sendFirmware(const QString &portName, const QString &path, int *progress, bool *isConnected)
+{
+    g_serialAbort.store(false);
+    const UploadPlan plan = UploadPlan::firmware(path, UploadPlan::Link::Serial);
+    UploadLink link = uploadLink(portName, kFirmwareWaitMs);
+    link.waitAnnounce = [this, &plan] {
+        LibraryLog::writeLog(QStringLiteral("sendData=\"%1\"").arg(plan.announce));
+        const int reply = CheckReceiveValue(kFirmwareWaitMs);
+        if (reply < 0)
+            LibraryLog::writeLog(QStringLiteral("#572 response=\"ignore title return -1\""));
+        return reply;
+    };
+    UploadEnding ending;
+    ending.pauseBeforeFinishMs = 100;
+    ending.pauseAfterFinishMs = 500;
+    return BlockTransfer::run(
+        plan, link, ending, [progress](int percent) { storeProgress(progress, percent); },
+        [isConnected] { clearConnectionFlag(isConnected); });
+}

@@ -1,0 +1,361 @@
+#include "controller/transport/VEKwifi.h"
+
+#include "controller/log/LibraryLog.h"
+#include "controller/protocol/StatusFileHook.h"
+#include "controller/transport/BlockTransfer.h"
+#include "controller/transport/CommandLine.h"
+#include "controller/transport/ReplyText.h"
+#include "controller/transport/TimingProfile.h"
+#include "controller/transport/TransferAbort.h"
+#include "controller/transport/UploadOutputs.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpSocket>
+#include <QThread>
+
+using namespace reruz;
+
+namespace {
+
+constexpr int kConnectWaitMs = 30000;
+constexpr int kReplyWaitMs = 30000;
+// Once a reply has begun, this much silence ends it.
+constexpr int kReplySettleMs = 1000;
+constexpr int kActionSilenceMs = 1700;
+constexpr int kInfoSilenceMs = 600;
+constexpr int kQuerySilenceMs = 1000;
+constexpr int kCameraSilenceMs = 2000;
+
+void logLine(const QString &text)
+{
+    LibraryLog::writeLog(text);
+}
+
+} // namespace
+
+VEKwifi::VEKwifi(QObject *parent) : QObject(parent), socket(new QTcpSocket(this)) {}
+
+VEKwifi::~VEKwifi() = default;
+
+QDateTime VEKwifi::currentTime()
+{
+    return LibraryLog::currentTime();
+}
+
+bool VEKwifi::isJobQueueVerb(const QString &verb)
+{
+    return CommandLine::isJobQueueVerb(verb);
+}
+
+void VEKwifi::connectPrinter(const QString &address, const QString &port)
+{
+    socket->abort();
+    socket->connectToHost(address, quint16(port.toUShort()), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    socket->waitForConnected(TimingProfile::ms(kConnectWaitMs));
+}
+
+void VEKwifi::writeAndFlush(const QByteArray &bytes)
+{
+    socket->write(bytes);
+    socket->flush();
+    // Blocking use: push the bytes out before the caller waits or closes.
+    while (socket->bytesToWrite() > 0 && socket->state() == QAbstractSocket::ConnectedState)
+        if (!socket->waitForBytesWritten(TimingProfile::ms(kReplyWaitMs)))
+            break;
+}
+
+void VEKwifi::closeConnection()
+{
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+        socket->disconnectFromHost();
+        if (socket->state() != QAbstractSocket::UnconnectedState)
+            socket->waitForDisconnected(TimingProfile::ms(kReplySettleMs));
+    }
+    socket->abort();
+}
+
+int VEKwifi::sendLine(const QString &address, const QString &port, const QString &line)
+{
+    connectPrinter(address, port);
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        socket->abort();
+        return -1;
+    }
+    logLine(QStringLiteral("Command: ") + line);
+    writeAndFlush(CommandLine::bytes(line));
+    return 0;
+}
+
+int VEKwifi::sendAction(const QString &address, const QString &port, const QString &verb)
+{
+    return sendLine(address, port, CommandLine::action(verb));
+}
+
+int VEKwifi::sendConfig(const QString &address, const QString &port, const QString &setting)
+{
+    return sendLine(address, port, CommandLine::config(setting));
+}
+
+int VEKwifi::sendQuery(const QString &address, const QString &port, const QString &code)
+{
+    return sendLine(address, port, CommandLine::query(code));
+}
+
+int VEKwifi::waitForReply(const QString &expected)
+{
+    return awaitReply(expected, false);
+}
+
+int VEKwifi::waitForBlockReply(const QString &expected)
+{
+    return awaitReply(expected, true);
+}
+
+int VEKwifi::awaitReply(const QString &expected, bool lenient)
+{
+    const QByteArray token = expected.toUtf8();
+    QByteArray buffer;
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer sinceData;
+    // What a reply that is neither the token nor a refusal means.
+    auto otherText = [&] {
+        if (lenient)
+            return 1;
+        g_wifiAbort.store(false);
+        return -1;
+    };
+    for (;;) {
+        if (takeAbort(g_wifiAbort))
+            return -1;
+        if (!socket->isValid() || !socket->isOpen())
+            return -1;
+        if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(1)) {
+            if (socket->state() != QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0)
+                return -1;
+            if (!buffer.isEmpty() && sinceData.elapsed() >= TimingProfile::ms(kReplySettleMs))
+                return otherText();
+            if (total.elapsed() >= TimingProfile::ms(kReplyWaitMs))
+                return buffer.isEmpty() ? 1 : otherText();
+            continue;
+        }
+        buffer += socket->readAll();
+        sinceData.start();
+        if (buffer.contains(token))
+            return 0;
+        if (buffer.contains("E35"))
+            return 1;
+        if (CommandLine::hasRefusalLine(buffer))
+            return otherText();
+    }
+}
+
+QByteArray VEKwifi::readUntilSilence(int silenceMs, bool stopAtStatusEnd)
+{
+    QByteArray buffer;
+    while (socket->bytesAvailable() > 0 || socket->waitForReadyRead(TimingProfile::ms(silenceMs))) {
+        buffer += socket->readAll();
+        if (stopAtStatusEnd && QString::fromUtf8(buffer).trimmed().endsWith(QLatin1Char('$')))
+            break;
+    }
+    return buffer;
+}
+
+int VEKwifi::runAction(const QString &address, const QString &port, const QString &verb)
+{
+    if (CommandLine::isJobQueueVerb(verb)) {
+        if (sendAction(address, port, verb) != 0)
+            return -1;
+        const int reply = waitForReply(QStringLiteral("ok"));
+        closeConnection();
+        return reply == 0 ? 0 : -1;
+    }
+    if (sendAction(address, port, verb) != 0) {
+        closeConnection();
+        return -1;
+    }
+    // The printer reports a procedure's progress; a refusal or error among
+    // what it says means the action did not start.
+    const QByteArray reply = readUntilSilence(kActionSilenceMs, false);
+    closeConnection();
+    return CommandLine::hasRefusalLine(reply) ? -1 : 0;
+}
+
+int VEKwifi::runConfig(const QString &address, const QString &port, const QString &setting)
+{
+    const int sent = sendConfig(address, port, setting);
+    closeConnection();
+    return sent == 0 ? 0 : -1;
+}
+
+int VEKwifi::acknowledged(const QString &address, const QString &port, const QString &setting)
+{
+    int result = -1;
+    if (sendConfig(address, port, setting) == 0)
+        result = waitForReply(QStringLiteral("ok")) == 0 ? 0 : -1;
+    closeConnection();
+    return result;
+}
+
+int VEKwifi::runConfigAcked(const QString &address, const QString &port, const QString &setting)
+{
+    return acknowledged(address, port, setting);
+}
+
+int VEKwifi::setWebcam(const QString &address, const QString &port, int mode)
+{
+    const QString state = mode == 0 ? QStringLiteral("on") : mode == 1 ? QStringLiteral("off") : QString();
+    return acknowledged(address, port, QStringLiteral("webcam[") + state + QLatin1Char(']'));
+}
+
+int VEKwifi::joinNetwork(const QString &address, const QString &port, const QString &ssid, const QString &key,
+                         int mode)
+{
+    if (!CommandLine::isSafeValue(ssid) || !CommandLine::isSafeValue(key))
+        return -1;
+    return acknowledged(address, port,
+                        QStringLiteral("ssid:[%1,%2,%3]").arg(ssid, key, QString::number(mode)));
+}
+
+int VEKwifi::disconnectAp(const QString &address, const QString &port)
+{
+    return acknowledged(address, port, QStringLiteral("disconnectap"));
+}
+
+QString VEKwifi::fetchInfo(const QString &address, const QString &port, const QString &setting)
+{
+    if (sendConfig(address, port, setting) != 0) {
+        closeConnection();
+        return QString();
+    }
+    QByteArray buffer;
+    for (int pass = 0; pass < 5; ++pass) {
+        if (takeAbort(g_wifiAbort))
+            return QString();
+        QString result;
+        while (result.isEmpty()
+               && (socket->bytesAvailable() > 0 || socket->waitForReadyRead(TimingProfile::ms(kInfoSilenceMs)))) {
+            buffer += socket->readAll();
+            const QString match = ReplyText::infoOrFilament(buffer);
+            if (!match.isEmpty())
+                result = match;
+        }
+        if (!result.isEmpty())
+            return result;
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            break;
+    }
+    return QString();
+}
+
+QStringList VEKwifi::query(const QString &address, const QString &port, const QString &code)
+{
+    if (sendQuery(address, port, code) != 0) {
+        replied = 0;
+        return {};
+    }
+    const bool rawBytes = code.contains(QLatin1String("g:"));
+    QStringList lines;
+    QByteArray buffer;
+    QString text;
+    while (socket->bytesAvailable() > 0 || socket->waitForReadyRead(TimingProfile::ms(kQuerySilenceMs))) {
+        buffer += socket->readAll();
+        if (rawBytes) {
+            text = QStringLiteral("g:") + QString::fromLatin1(buffer.toHex());
+            lines << text;
+        } else {
+            text = QString::fromUtf8(buffer);
+            logLine(QStringLiteral("receive: ") + text);
+        }
+        if (text.trimmed().endsWith(QLatin1Char('$')))
+            break;
+    }
+    if (!rawBytes) {
+        StatusFileHook::apply(&text);
+        lines << ReplyText::statusLines(text);
+    }
+    replied = 1;
+    closeConnection();
+    return lines;
+}
+
+int VEKwifi::captureCamera(const QString &address, const QString &port, const QString &targetPath)
+{
+    g_wifiAbort.store(false);
+    logLine(QStringLiteral("Command: ") + CommandLine::cameraFetch());
+    connectPrinter(address, port);
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        socket->abort();
+        return -1;
+    }
+    writeAndFlush(CommandLine::bytes(CommandLine::cameraFetch()));
+    const QByteArray picture = readUntilSilence(kCameraSilenceMs, false);
+    closeConnection();
+    logLine(QStringLiteral("receive: ") + QString::fromUtf8(picture));
+    return ReplyText::storeCameraPicture(picture, targetPath);
+}
+
+void VEKwifi::cancelWait()
+{
+    g_wifiAbort.store(true);
+}
+
+UploadLink VEKwifi::uploadLink(const QString &address, const QString &port)
+{
+    UploadLink link;
+    link.open = [this, address, port] {
+        connectPrinter(address, port);
+        return true;
+    };
+    link.writeAndFlush = [this](const QByteArray &bytes) { writeAndFlush(bytes); };
+    link.waitAnnounce = [this] { return waitForReply(QStringLiteral("ok")); };
+    // A block's first answer may be anything short of "ok"; a resend must be
+    // answered "ok" or "E35".
+    link.waitBlock = [this](bool resend) {
+        return resend ? waitForReply(QStringLiteral("ok")) : waitForBlockReply(QStringLiteral("ok"));
+    };
+    link.close = [this] { closeConnection(); };
+    link.beforeResend = [] {
+        logLine(QStringLiteral("-----------------"));
+        logLine(QStringLiteral("resend"));
+        logLine(QStringLiteral("-----------------"));
+    };
+    return link;
+}
+
+int VEKwifi::sendFile(const QString &address, const QString &port, const QString &path, int *progress,
+                      bool *isConnected)
+{
+    g_wifiAbort.store(false);
+    const UploadPlan plan = UploadPlan::printFile(path, UploadPlan::Link::Network);
+    // Closed after the finish line, so the line reaches the printer before the socket goes.
+    return BlockTransfer::run(
+        plan, uploadLink(address, port), UploadEnding {},
+        [progress](int percent) { storeProgress(progress, percent); },
+        [isConnected] { clearConnectionFlag(isConnected); });
+}
+
+int VEKwifi::sendFirmware(const QString &address, const QString &port, const QString &path, int *progress,
+                          bool *isConnected)
+{
+    const UploadPlan plan = UploadPlan::firmware(path, UploadPlan::Link::Network);
+    UploadLink link = uploadLink(address, port);
+    const auto connectFirst = link.open;
+    link.open = [connectFirst, &plan] {
+        connectFirst();
+        logLine(QStringLiteral("Command: ") + plan.announce);
+        return true;
+    };
+    link.writeAndFlush = [this](const QByteArray &bytes) {
+        if (bytes == CommandLine::bytes(CommandLine::finish()))
+            logLine(QStringLiteral("Command: ") + CommandLine::finish());
+        writeAndFlush(bytes);
+    };
+    link.blockFailureKeepsConnectionFlag = true;
+    UploadEnding ending;
+    ending.pauseAfterFinishMs = 500;
+    return BlockTransfer::run(
+        plan, link, ending, [progress](int percent) { storeProgress(progress, percent); },
+        [isConnected] { clearConnectionFlag(isConnected); });
+}

@@ -1,0 +1,46 @@
+#include "PrivateTestNetwork.h"
+
+#include <QNetworkInterface>
+#include <cstdlib>
+#include <sched.h>
+
+bool PrivateTestNetwork::enter(QString *error)
+{
+    if (unshare(CLONE_NEWNET) != 0) {
+        *error = QStringLiteral("no private network namespace (needs root or CAP_SYS_ADMIN)");
+        return false;
+    }
+    const int status = std::system("ip link set lo up"
+                                   " && ip link add vzt0 type veth peer name vzt1"
+                                   " && ip addr add 10.213.7.1/24 dev vzt0"
+                                   " && ip link set vzt0 up && ip link set vzt1 up");
+    if (status != 0) {
+        *error = QStringLiteral("could not set up the test network");
+        return false;
+    }
+    return isSealed();
+}
+
+bool PrivateTestNetwork::isSealed()
+{
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        const QString name = iface.name();
+        if (name != QLatin1String("lo") && name != QLatin1String("vzt0") && name != QLatin1String("vzt1"))
+            return false;
+        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+            const QHostAddress ip = entry.ip();
+            if (ip.protocol() == QAbstractSocket::IPv4Protocol && !ip.isLoopback()
+                && !ip.isInSubnet(QHostAddress(QStringLiteral("10.213.7.0")), 24))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool PrivateTestNetwork::addAddress(const QString &address)
+{
+    if (!QHostAddress(address).isInSubnet(QHostAddress(QStringLiteral("10.213.7.0")), 24))
+        return false;
+    const QByteArray command = "ip addr add " + address.toLatin1() + "/24 dev vzt0";
+    return std::system(command.constData()) == 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// Moves the test process into a network namespace of its own before any
+// thread or socket exists, with loopback up and one veth pair carrying only
+// test addresses (10.213.7.0/24). Nothing the test sends can leave it.
+class PrivateTestNetwork
+{
+public:
+    static constexpr const char *kLocalAddress = "10.213.7.1";
+    static constexpr const char *kBroadcast = "10.213.7.255";
+
+    // Call first in main(); false (with the reason) when the namespace
+    // could not be made, in which case the test must not run.
+    static bool enter(QString *error);
+    // True when every interface is loopback or the test pair.
+    static bool isSealed();
+    // A further test address on the pair, for one more simulated printer.
+    static bool addAddress(const QString &address);
+};
+
+// main() of a test that talks to simulated printers: the namespace first,
+// then the application object and the test class.
+#define PRIVATE_NETWORK_TEST_MAIN(TestClass)                                                         \
+    int main(int argc, char **argv)                                                                  \
+    {                                                                                                \
+        QString reason;                                                                              \
+        if (!PrivateTestNetwork::enter(&reason)) {                                                   \
+            fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));  \
+            return 1;                                                                                \
+        }                                                                                            \
+        QCoreApplication app(argc, argv);                                                            \
+        TestClass test;                                                                              \
+        return QTest::qExec(&test, argc, argv);                                                      \
+    }

@@ -1,0 +1,266 @@
+// The printer-operation and print-job exports, through the shared library,
+// against the printer simulator inside a private network namespace.
+
+#include "PrivateTestNetwork.h"
+#include "SimulatorRig.h"
+
+#include "controller/interface/RERuzeririzur.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+const QString kPrinter = QStringLiteral("10.213.7.4");
+
+QString printerStatus()
+{
+    sendQueryCommand("a");
+    char *json = nullptr;
+    getPrinterInfo(&json);
+    const QJsonObject info = QJsonDocument::fromJson(QByteArray(json)).object();
+    delete[] json;
+    return info.value(QStringLiteral("printerStatus")).toString();
+}
+
+} // namespace
+
+class PrinterOperationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void operationsSendTheirCommandTexts_data();
+    void operationsSendTheirCommandTexts();
+    void printControlChangesPrinterState();
+    void unsafeValuesAreNotSent_data();
+    void unsafeValuesAreNotSent();
+    void wirelessJoinSendsItsSetting();
+    void plainGcodeIsEncryptedOnACopy();
+    void firmwareLogKeepsOneEntry();
+    void refusedActionFails();
+    void firmwareUpgrade();
+
+private:
+    void selectNetwork();
+    void selectSerial();
+
+    SimulatorRig m_rig;
+    SimulatedPrinter *m_network = nullptr;
+    SimulatedPrinter *m_serial = nullptr;
+    QString m_ttyPath;
+};
+
+void PrinterOperationsTest::initTestCase()
+{
+    QVERIFY(PrivateTestNetwork::isSealed());
+    QVERIFY(PrivateTestNetwork::addAddress(kPrinter));
+    qputenv("RERUZ_TIMING_SCALE", "0.2");
+    PrinterIdentity identity;
+    identity.address = kPrinter;
+    m_network = &m_rig.addNetworkPrinter(identity);
+    m_serial = &m_rig.addSerialPrinter(&m_ttyPath);
+    QVERIFY(!m_ttyPath.isEmpty());
+    qputenv("RERUZ_TEST_SERIAL_PORTS", (m_ttyPath + QStringLiteral("|Sim USB printer|28e7|302")).toLocal8Bit());
+}
+
+void PrinterOperationsTest::selectNetwork()
+{
+    openWithIP4(kPrinter.toLatin1().constData(), QByteArray::number(m_network->identity().commandPort).constData());
+}
+
+void PrinterOperationsTest::selectSerial()
+{
+    QCOMPARE(openWithSerialPort(m_ttyPath.toLocal8Bit().constData()), 0);
+}
+
+using Operation = std::function<int()>;
+Q_DECLARE_METATYPE(Operation)
+
+void PrinterOperationsTest::operationsSendTheirCommandTexts_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QByteArray>("networkLine");
+    QTest::addColumn<QByteArray>("serialLine");
+    auto row = [](const char *name, Operation op, const QByteArray &network, const QByteArray &serial = {}) {
+        QTest::newRow(name) << op << network << (serial.isEmpty() ? network : serial);
+    };
+    row("pause", print_pause_Mini, "DAZe3/config=print:[pause]");
+    row("resume", print_resume_Mini, "DAZe3/config=print:[resume]");
+    row("cancel", print_cancel_Mini, "DAZe3/config=print:[cancel]");
+    row("load", loadFilament_start_Mini, "DAZe3/action=load:new");
+    row("unload", unloadFilament_start_Mini, "DAZe3/action=unload:new");
+    row("unload retry", unloadFilament_retry_Mini, "DAZe3/action=unload:new");
+    row("home", home_Mini, "DAZe3/action=home");
+    row("jog", [] { return jog_Mini("X", "+", "10"); }, "DAZe3/action=jog:{\"axis\":\"X\",\"dir\":\"+\",\"len\":\"10\"}");
+    row("calibrate", calibrate_start_Mini, "DAZe3/action=calibratejr:new");
+    row("calibrate cancel", calibrate_cancel_Nano, "DAZe3/action=calibratejr:continue",
+        "DAZe3/action=calibratejr:cancel");
+    row("z offset", [] { return zOffset_set_Mini(-3); }, "DAZe3/config=zoffset:set:[-3]");
+}
+
+void PrinterOperationsTest::operationsSendTheirCommandTexts()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QByteArray, networkLine);
+    QFETCH(QByteArray, serialLine);
+
+    selectNetwork();
+    QCOMPARE(operation(), 0);
+    // A setting goes without waiting for the printer, so it may still be on its way.
+    QTRY_COMPARE_WITH_TIMEOUT(m_network->lastCommand(), networkLine, 2000);
+
+    selectSerial();
+    QCOMPARE(operation(), 0);
+    QCOMPARE(m_serial->lastCommand(), serialLine);
+}
+
+void PrinterOperationsTest::printControlChangesPrinterState()
+{
+    selectNetwork();
+    QCOMPARE(print_pause_Mini(), 0);
+    QCOMPARE(printerStatus(), QStringLiteral("9601"));
+    QCOMPARE(print_resume_Mini(), 0);
+    QCOMPARE(printerStatus(), QStringLiteral("9511"));
+    QCOMPARE(print_cancel_Mini(), 0);
+    QCOMPARE(printerStatus(), QStringLiteral("9602"));
+    QCOMPARE(loadFilament_start_Mini(), 0);
+    QCOMPARE(printerStatus(), QStringLiteral("9530"));
+    QCOMPARE(loadFilament_cancel_Mini(), 0);
+    QCOMPARE(printerStatus(), QStringLiteral("9511"));
+}
+
+void PrinterOperationsTest::unsafeValuesAreNotSent_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("jog axis") << Operation([] { return jog_Mini("X\",\"len\":\"999", "+", "10"); });
+    QTest::newRow("jog direction") << Operation([] { return jog_Mini("X", "++", "10"); });
+    QTest::newRow("jog length") << Operation([] { return jog_Mini("Y", "-", "1e9"); });
+    QTest::newRow("ssid comma") << Operation([] { return startWirelessConnection("home,evil", "key", 1); });
+    QTest::newRow("key line break") << Operation([] { return startWirelessConnection("home", "k\r\nDAZe3/x", 1); });
+    QTest::newRow("empty ssid") << Operation([] { return startWirelessConnection("", "key", 1); });
+    QTest::newRow("sta key bracket") << Operation([] { return switchToSTAMode("home", "key]"); });
+}
+
+void PrinterOperationsTest::unsafeValuesAreNotSent()
+{
+    QFETCH(Operation, operation);
+    selectNetwork();
+    const int before = m_network->commandsSeen().size();
+    QCOMPARE(operation(), -1);
+    QCOMPARE(m_network->commandsSeen().size(), before);
+}
+
+void PrinterOperationsTest::wirelessJoinSendsItsSetting()
+{
+    selectNetwork();
+    QCOMPARE(startWirelessConnection("home", "secret", 1), 0);
+    QCOMPARE(m_network->lastCommand(), QByteArray("DAZe3/config=ssid:[home,secret,1]"));
+    QCOMPARE(setStaticIP("10.213.7.9"), 1);
+    QTRY_COMPARE(m_network->lastCommand(), QByteArray("DAZe3/config=staticIP:10.213.7.9"));
+    selectSerial();
+    QCOMPARE(setStaticIP("10.213.7.9"), -1);
+}
+
+void PrinterOperationsTest::plainGcodeIsEncryptedOnACopy()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("job.gcode"));
+    const QByteArray plain = "; machine = sim\nG28\nG1 X10 Y10\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(plain);
+    file.close();
+
+    selectNetwork();
+    const int before = m_network->uploads().size();
+    int progress = 0;
+    QCOMPARE(printFile(path.toLocal8Bit().constData(), &progress, PrintJobParameters {}), 0);
+    QCOMPARE(progress, 100);
+    QTRY_COMPARE(m_network->uploads().size(), before + 1);
+    const auto received = m_network->uploads().last();
+    QCOMPARE(received.name, QStringLiteral("job.gcode"));
+    QVERIFY(received.data != plain);
+    // The user's own file is untouched.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), plain);
+
+    QCOMPARE(printFile(folder.filePath(QStringLiteral("missing.3w")).toLocal8Bit().constData(), &progress,
+                       PrintJobParameters {}),
+             -1);
+}
+
+void PrinterOperationsTest::firmwareLogKeepsOneEntry()
+{
+    QTemporaryDir folder;
+    const QString infoFolder = folder.filePath(QStringLiteral("VOZazaroInfo"));
+    selectNetwork();
+    QCOMPARE(writeForFWLog(infoFolder.toLocal8Bit().constData()), 0);
+    QCOMPARE(writeForFWLog(infoFolder.toLocal8Bit().constData()), 0);
+    QFile log(infoFolder + QStringLiteral("/filamentInfo.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QCOMPARE(text.count(" Log : "), 1);
+    QVERIFY(text.contains("filament:3DP01PEU0000001"));
+    QVERIFY(text.contains(QByteArray(32, '\x5a').toHex()));
+}
+
+void PrinterOperationsTest::refusedActionFails()
+{
+    FaultPlan refuse;
+    refuse.refuseE35 = true;
+    // Over the network the refusal comes back while the action reports.
+    selectNetwork();
+    m_network->queueFault(refuse);
+    QCOMPARE(home_Mini(), -1);
+    // Over USB the action is tried twice, then given up.
+    selectSerial();
+    m_serial->queueFault(refuse);
+    m_serial->queueFault(refuse);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(home_Mini(), -1);
+    QVERIFY(timer.elapsed() < 3000);
+    QCOMPARE(home_Mini(), 0);
+}
+
+void PrinterOperationsTest::firmwareUpgrade()
+{
+    QTemporaryDir folder;
+    const QString image = folder.filePath(QStringLiteral("fw.bin"));
+    const QByteArray header = "0123456789abcdef";
+    const QByteArray body(20000, 'w');
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(header + body);
+    file.close();
+
+    // Network: progress is published in the status record, the caller's
+    // counter stays as it was; an ordinary image goes whole.
+    selectNetwork();
+    int progress = -7;
+    QCOMPARE(upgradeFW(image.toLocal8Bit().constData(), &progress), 0);
+    QCOMPARE(progress, -7);
+    char *json = nullptr;
+    getPrinterInfo(&json);
+    QCOMPARE(QJsonDocument::fromJson(QByteArray(json)).object().value("transmitPercentage").toInt(), 100);
+    delete[] json;
+    QTRY_VERIFY(!m_network->uploads().isEmpty() && m_network->uploads().last().kind == QLatin1String("firmware"));
+    QCOMPARE(m_network->uploads().last().data, header + body);
+
+    // USB: the 16-byte header stays behind.
+    selectSerial();
+    progress = 0;
+    QCOMPARE(upgradeFW(image.toLocal8Bit().constData(), &progress), 0);
+    QCOMPARE(progress, 100);
+    QTRY_VERIFY(!m_serial->uploads().isEmpty() && m_serial->uploads().last().kind == QLatin1String("firmware"));
+    QCOMPARE(m_serial->uploads().last().data, body);
+}
+
+PRIVATE_NETWORK_TEST_MAIN(PrinterOperationsTest)
+#include "test_printer_operations.moc"

@@ -1,0 +1,391 @@
+// The transports, discovery, the scheduler and the uploads against the
+// printer simulator, inside a private network namespace.
+
+#include "PrivateTestNetwork.h"
+#include "SimulatorRig.h"
+
+#include "controller/core/LibraryState.h"
+#include "controller/core/VEKmain.h"
+#include "controller/json/PrinterInfoJson.h"
+#include "controller/transport/SerialPortCatalog.h"
+#include "controller/transport/TimingProfile.h"
+#include "controller/transport/TransferAbort.h"
+#include "controller/transport/VEKserial.h"
+#include "controller/transport/VEKwifi.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+using namespace reruz;
+
+namespace {
+
+const QString kPrinterA = QStringLiteral("10.213.7.2");
+const QString kPrinterB = QStringLiteral("10.213.7.3");
+const QString kSerialDescription = QStringLiteral("Sim USB printer");
+
+std::atomic<int> g_callbacks {0};
+std::atomic<bool> g_callbackOffMainThread {false};
+QThread *g_mainThread = nullptr;
+
+void countPass(const char *)
+{
+    ++g_callbacks;
+    if (QThread::currentThread() != g_mainThread)
+        g_callbackOffMainThread = true;
+}
+
+QByteArray payload(int size)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 131 + 7) & 0xff);
+    return data;
+}
+
+void selectNetwork(const QString &ip, quint16 port)
+{
+    QMutexLocker locker(&g_printerStateLock);
+    g_currentPrinter = DiscoveredPrinter {};
+    g_currentPrinter.connectionType = 1;
+    g_currentPrinter.ipv4 = ip;
+    g_currentPrinter.portName = QString::number(port);
+}
+
+void selectSerial(const QString &port)
+{
+    QMutexLocker locker(&g_printerStateLock);
+    g_currentPrinter = DiscoveredPrinter {};
+    g_currentPrinter.connectionType = 0;
+    g_currentPrinter.portName = port;
+}
+
+QString printerStatus()
+{
+    QMutexLocker locker(&g_printerStateLock);
+    return PrinterInfoJson::build(g_DEZAdiderarInfo, g_currentPrinter.connectionType).value("printerStatus").toString();
+}
+
+} // namespace
+
+class PrinterTransportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void discoveryFindsNetworkAndSerialPrinters();
+    void periodicDiscoveryRunsOnItsThread();
+    void statusFollowsScriptedPrint();
+    void periodicPollsRunAtTheirIntervals();
+    void uploadsArriveIntact_data();
+    void uploadsArriveIntact();
+    void droppedConnectionFailsUpload();
+    void tenRefusalsFailUpload_data();
+    void tenRefusalsFailUpload();
+    void splitAcknowledgementCounts();
+    void cancelEndsWaitAndClearsFlag();
+    void emptyCameraReplyKeepsPicture();
+
+private:
+    SimulatorRig m_rig;
+    SimulatedPrinter *m_a = nullptr;
+    SimulatedPrinter *m_b = nullptr;
+    SimulatedPrinter *m_serial = nullptr;
+    QString m_ttyPath;
+};
+
+void PrinterTransportTest::initTestCase()
+{
+    QVERIFY(PrivateTestNetwork::isSealed());
+    QVERIFY(PrivateTestNetwork::addAddress(kPrinterA));
+    QVERIFY(PrivateTestNetwork::addAddress(kPrinterB));
+    g_mainThread = QThread::currentThread();
+    TimingProfile::setScale(0.2);
+
+    PrinterIdentity a;
+    a.address = kPrinterA;
+    a.customerName = QStringLiteral("Workshop");
+    a.discoveryTag = QStringLiteral("8R1JWP");
+    a.moduleFirmware = QStringLiteral("1.0.1");
+    StatusScript script;
+    QFile scriptFile(QStringLiteral(VOZ_SOURCE_DIR "/tests/simulator/scripts/print-run.json"));
+    QVERIFY(scriptFile.open(QIODevice::ReadOnly));
+    QVERIFY(StatusScript::fromJson(scriptFile.readAll(), &script, nullptr));
+    m_a = &m_rig.addNetworkPrinter(a, script);
+
+    PrinterIdentity b;
+    b.address = kPrinterB;
+    b.customerName = QStringLiteral("Lab");
+    b.discoveryTag = QStringLiteral("9RC70P");
+    b.serialNumber = QStringLiteral("3DP01PEU0000002");
+    b.moduleFirmware = QStringLiteral("1.0.2");
+    m_b = &m_rig.addNetworkPrinter(b);
+    QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
+
+    m_serial = &m_rig.addSerialPrinter(&m_ttyPath);
+    QVERIFY(!m_ttyPath.isEmpty());
+    SerialPortCatalog::addTestPort({m_ttyPath, kSerialDescription, 0x28e7, 0x0302});
+}
+
+void PrinterTransportTest::discoveryFindsNetworkAndSerialPrinters()
+{
+    QCOMPARE(VEKwifi::netmaskOf(QString::fromLatin1(PrivateTestNetwork::kLocalAddress)),
+             QStringLiteral("255.255.255.0"));
+    VEKmain::instance().startScheduledDiscovery(0);
+    QVector<DiscoveredPrinter> found;
+    {
+        QMutexLocker locker(&g_printerStateLock);
+        found = g_discoveredPrinters;
+    }
+    auto byPort = [&](const QString &ip, const QString &port) {
+        for (const DiscoveredPrinter &p : found)
+            if (p.ipv4 == ip && p.portName == port)
+                return p;
+        return DiscoveredPrinter {};
+    };
+    const DiscoveredPrinter a = byPort(kPrinterA, QString::number(m_a->identity().commandPort));
+    QCOMPARE(a.PrinterName, QStringLiteral("DEZadiderar Vorex JR10W"));
+    QCOMPARE(a.CusName, QStringLiteral("Workshop"));
+    QCOMPARE(a.connectionType, 1);
+    const DiscoveredPrinter b = byPort(kPrinterB, QString::number(m_b->identity().commandPort));
+    QCOMPARE(b.PrinterName, QStringLiteral("DEZadiderar Vorex 7D Large"));
+    QCOMPARE(b.SN, QStringLiteral("3DP01PEU0000002"));
+    const DiscoveredPrinter tty = byPort(QString(), m_ttyPath);
+    QCOMPARE(tty.PrinterName, kSerialDescription);
+    QCOMPARE(tty.VID_PID, QStringLiteral("USB\\\\VID_28e7&PID_302"));
+    QCOMPARE(tty.connectionType, 0);
+    // Each printer once, although it answered the probe of every local address.
+    QCOMPARE(std::count_if(found.begin(), found.end(), [](const DiscoveredPrinter &p) { return p.ipv4 == kPrinterA; }),
+             1L);
+}
+
+void PrinterTransportTest::periodicDiscoveryRunsOnItsThread()
+{
+    VEKmain &scheduler = VEKmain::instance();
+    scheduler.setReceivePrinterListCallBack(&countPass);
+    g_callbacks = 0;
+    // 5000 ms, scaled to 1000 ms here.
+    scheduler.startScheduledDiscovery(5000);
+    QVERIFY(scheduler.isScheduledDiscovering());
+    QTest::qWait(3400);
+    scheduler.stopScheduledDiscovery();
+    scheduler.setReceivePrinterListCallBack(nullptr);
+    QVERIFY(!scheduler.isScheduledDiscovering());
+    QVERIFY2(g_callbacks >= 2 && g_callbacks <= 4, qPrintable(QString::number(g_callbacks)));
+    QVERIFY(g_callbackOffMainThread);
+}
+
+void PrinterTransportTest::statusFollowsScriptedPrint()
+{
+    QCOMPARE(VEKmain::instance().openWithIP4(kPrinterA, QString::number(m_a->identity().commandPort)), 0);
+    QStringList seen;
+    for (int poll = 0; poll < 42; ++poll) {
+        VEKmain::instance().sendQueryCommand(QStringLiteral("a"));
+        const QString status = printerStatus();
+        if (seen.isEmpty() || seen.last() != status)
+            seen << status;
+    }
+    QCOMPARE(seen, (QStringList {"9511", "9501", "9505", "9601", "9505", "9508"}));
+    QMutexLocker locker(&g_printerStateLock);
+    QVERIFY(g_DEZAdiderarInfo.isConnected);
+    QCOMPARE(g_DEZAdiderarInfo.printingPercentage, 100);
+}
+
+void PrinterTransportTest::periodicPollsRunAtTheirIntervals()
+{
+    VEKmain &scheduler = VEKmain::instance();
+    // Network: every 2000 ms whatever is asked (400 ms scaled).
+    selectNetwork(kPrinterB, m_b->identity().commandPort);
+    int before = m_b->statusQueries();
+    scheduler.startScheduledListener(500);
+    QVERIFY(scheduler.isScheduledListening());
+    QTest::qWait(2200);
+    scheduler.stopScheduledListener();
+    QVERIFY(!scheduler.isScheduledListening());
+    int polls = m_b->statusQueries() - before;
+    QVERIFY2(polls >= 4 && polls <= 6, qPrintable(QString::number(polls)));
+    QVERIFY(scheduler.isWifiTimering());
+    scheduler.stopWifiTimer();
+    QVERIFY(!scheduler.isWifiTimering());
+
+    // Serial: at least 3000 ms (600 ms scaled).
+    selectSerial(m_ttyPath);
+    before = m_serial->statusQueries();
+    scheduler.startScheduledListener(500);
+    QTest::qWait(2100);
+    scheduler.stopSerialTimer();
+    polls = m_serial->statusQueries() - before;
+    QVERIFY2(polls >= 2 && polls <= 4, qPrintable(QString::number(polls)));
+    QMutexLocker locker(&g_printerStateLock);
+    QVERIFY(g_DEZAdiderarInfo.isConnected);
+}
+
+void PrinterTransportTest::uploadsArriveIntact_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<int>("size");
+    for (bool serial : {false, true})
+        for (int size : {0, 8192, 8193, 300000}) {
+            const QByteArray name = (serial ? "serial " : "tcp ") + QByteArray::number(size);
+            QTest::newRow(name.constData()) << serial << size;
+        }
+}
+
+void PrinterTransportTest::uploadsArriveIntact()
+{
+    QFETCH(bool, serial);
+    QFETCH(int, size);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("part.3w"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray data = payload(size);
+    file.write(data);
+    file.close();
+
+    SimulatedPrinter &printer = serial ? *m_serial : *m_a;
+    const int uploadsBefore = printer.uploads().size();
+    int progress = -1;
+    bool connected = true;
+    int result = -1;
+    if (serial) {
+        VEKserial transport;
+        result = transport.send_File_to_Print(m_ttyPath, path, &progress, &connected);
+    } else {
+        VEKwifi transport;
+        result = transport.sendFile(kPrinterA, QString::number(m_a->identity().commandPort), path, &progress,
+                                    &connected);
+    }
+    QCOMPARE(result, 0);
+    QVERIFY(connected);
+    QCOMPARE(progress, size == 0 ? -1 : 100);
+    QTRY_COMPARE(printer.uploads().size(), uploadsBefore + 1);
+    const UploadReceiver::File received = printer.uploads().last();
+    QCOMPARE(received.name, QStringLiteral("part.3w"));
+    QCOMPARE(received.data.size(), data.size());
+    QVERIFY(received.data == data);
+}
+
+void PrinterTransportTest::droppedConnectionFailsUpload()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cut.3w"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(payload(100000));
+    file.close();
+    FaultPlan drop;
+    drop.dropAfterBytes = 30000;
+    m_a->queueFault(drop);
+    const int uploadsBefore = m_a->uploads().size();
+    int progress = 0;
+    bool connected = true;
+    VEKwifi transport;
+    QCOMPARE(transport.sendFile(kPrinterA, QString::number(m_a->identity().commandPort), path, &progress, &connected),
+             -1);
+    QVERIFY(!connected);
+    QVERIFY(progress < 100);
+    QCOMPARE(m_a->uploads().size(), uploadsBefore);
+}
+
+void PrinterTransportTest::tenRefusalsFailUpload_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("tcp") << false;
+    QTest::newRow("serial") << true;
+}
+
+void PrinterTransportTest::tenRefusalsFailUpload()
+{
+    QFETCH(bool, serial);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("refused.3w"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(payload(5000));
+    file.close();
+    FaultPlan refuse;
+    refuse.refuseBlocks = true;
+    int progress = 0;
+    bool connected = true;
+    int result = 0;
+    const int before = (serial ? m_serial : m_a)->commandsSeen().size();
+    if (serial) {
+        m_serial->queueFault(refuse);
+        VEKserial transport;
+        result = transport.send_File_to_Print(m_ttyPath, path, &progress, &connected);
+    } else {
+        m_a->queueFault(refuse);
+        VEKwifi transport;
+        result = transport.sendFile(kPrinterA, QString::number(m_a->identity().commandPort), path, &progress,
+                                    &connected);
+    }
+    QCOMPARE(result, -1);
+    QCOMPARE(progress, 0);
+    QVERIFY(!connected);
+    // The finish line never went out.
+    const QList<QByteArray> commands = (serial ? m_serial : m_a)->commandsSeen().mid(before);
+    QVERIFY(!commands.contains("DAZe3/uploadDidFinish"));
+}
+
+void PrinterTransportTest::splitAcknowledgementCounts()
+{
+    FaultPlan split;
+    split.splitBytes = 1;
+    m_b->queueFault(split);
+    VEKwifi transport;
+    QCOMPARE(transport.setWebcam(kPrinterB, QString::number(m_b->identity().commandPort), 2), 0);
+    QCOMPARE(m_b->lastCommand(), QByteArray("DAZe3/config=webcam[]"));
+
+    FaultPlan refuse;
+    refuse.refuseE35 = true;
+    m_b->queueFault(refuse);
+    QCOMPARE(transport.runConfigAcked(kPrinterB, QString::number(m_b->identity().commandPort),
+                                      QStringLiteral("switchAP")),
+             -1);
+}
+
+void PrinterTransportTest::cancelEndsWaitAndClearsFlag()
+{
+    FaultPlan silent;
+    silent.silent = true;
+    m_b->queueFault(silent);
+    VEKwifi transport;
+    QElapsedTimer timer;
+    timer.start();
+    // The host's GUI thread cancels while this thread waits.
+    std::thread canceller([] {
+        QThread::msleep(300);
+        VEKwifi().cancelWait();
+    });
+    QCOMPARE(transport.runAction(kPrinterB, QString::number(m_b->identity().commandPort),
+                                 QStringLiteral("PriorityUP:{\"id\":1}")),
+             -1);
+    QVERIFY(timer.elapsed() < 3000);
+    canceller.join();
+    QVERIFY(!g_wifiAbort.load());
+}
+
+void PrinterTransportTest::emptyCameraReplyKeepsPicture()
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("capture.jpg"));
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old picture");
+    file.close();
+    FaultPlan silent;
+    silent.silent = true;
+    m_b->queueFault(silent);
+    VEKwifi transport;
+    QCOMPARE(transport.captureCamera(kPrinterB, QString::number(m_b->identity().commandPort), picture), -1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old picture"));
+}
+
+PRIVATE_NETWORK_TEST_MAIN(PrinterTransportTest)
+#include "test_printer_transport.moc"

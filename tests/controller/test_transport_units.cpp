@@ -1,0 +1,275 @@
+// The transports' plain building blocks: command values, block frames, upload plans,
+// the transfer loop, discovery replies and the discovery merge.
+
+#include "controller/core/DiscoveryMerge.h"
+#include "controller/transport/BlockFrame.h"
+#include "controller/transport/BlockTransfer.h"
+#include "controller/transport/CommandLine.h"
+#include "controller/transport/DiscoveryReplyReader.h"
+#include "controller/transport/DiscoveryTagTable.h"
+#include "controller/transport/UploadPlan.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace reruz;
+
+namespace {
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &data)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(data);
+    return path;
+}
+
+QNetworkAddressEntry network(const char *ip, int prefix)
+{
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(QLatin1String(ip)));
+    entry.setPrefixLength(prefix);
+    return entry;
+}
+
+DiscoveredPrinter entry(int type, const QString &ip, const QDateTime &seen, const QString &name = QStringLiteral("P"))
+{
+    DiscoveredPrinter p;
+    p.connectionType = type;
+    p.ipv4 = ip;
+    p.lastSeen = seen;
+    p.PrinterName = name;
+    p.portName = type == 0 ? QStringLiteral("/dev/ttyUSB0") : QStringLiteral("9100");
+    return p;
+}
+
+} // namespace
+
+class TransportUnitsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandValues_data();
+    void commandValues();
+    void blockFrameLayout();
+    void uploadPlans_data();
+    void uploadPlans();
+    void firmwareHeaderRules();
+    void transferResendsRefusedBlockTenTimes();
+    void transferProgress();
+    void discoveryReplies_data();
+    void discoveryReplies();
+    void mergeAndExpiry();
+};
+
+void TransportUnitsTest::commandValues_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("plain") << "Home Network 5G" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("comma") << "a,b" << false;
+    QTest::newRow("bracket") << "a]" << false;
+    QTest::newRow("line feed") << "a\nb" << false;
+    QTest::newRow("carriage return") << "a\rb" << false;
+    QTest::newRow("nul") << QString(QChar(0)) << false;
+    QTest::newRow("quote") << "a\"b" << false;
+    QTest::newRow("non-latin") << QString::fromUtf8("Büro") << true;
+}
+
+void TransportUnitsTest::commandValues()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, safe);
+    QCOMPARE(CommandLine::isSafeValue(value), safe);
+}
+
+void TransportUnitsTest::blockFrameLayout()
+{
+    const QByteArray full = BlockFrame::build(0, QByteArray(8192, 'x'));
+    QCOMPARE(full.size(), 8192 + 12);
+    QCOMPARE(full.left(8).toHex(), QByteArray("0000000000002000"));
+    const QByteArray one = BlockFrame::build(1, QByteArray("A"));
+    QCOMPARE(one.size(), 13);
+    QCOMPARE(one.left(8).toHex(), QByteArray("0000000100000001"));
+    // CRC-32 of "A" as zlib computes it.
+    QCOMPARE(one.right(4).toHex(), QByteArray("d3d99e8b"));
+    QCOMPARE(BlockFrame::build(0, QByteArray("A"), true).right(4).toHex(), QByteArray("00000000"));
+    QCOMPARE(CommandLine::bytes(QString::fromUtf8("DAZe3/upload=€.3w,1")), QByteArray("DAZe3/upload=?.3w,1"));
+}
+
+void TransportUnitsTest::uploadPlans_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<int>("blockSize");
+    QTest::addColumn<QString>("announcePrefix");
+    QTest::newRow("3w") << "job.3w" << false << 8192 << "DAZe3/upload=job.3w,";
+    QTest::newRow("3cp network") << "job.3cp" << false << 262144 << "DAZe3/upload=job.3cp,";
+    QTest::newRow("3CP network") << "job.3CP" << false << 8192 << "DAZe3/upload=job.3CP,";
+    QTest::newRow("3CP serial") << "job.3CP" << true << 262144 << "DAZe3/upload=job.3CP,";
+    QTest::newRow("tar.gz serial") << "job.tar.gz" << true << 262144 << "DAZe3/upload=job.tar.gz,";
+    QTest::newRow("tar.gz network") << "job.tar.gz" << false << 8192 << "DAZe3/upload=job.tar.gz,";
+    QTest::newRow("engraving") << "engraving.gcode" << false << 8192 << "DAZe3/upload=engraver.3w,";
+    QTest::newRow("colour engraving") << "engravingsc.gcode" << true << 262144 << "DAZe3/upload=engraver.3w,";
+}
+
+void TransportUnitsTest::uploadPlans()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, serial);
+    QFETCH(int, blockSize);
+    QFETCH(QString, announcePrefix);
+    QTemporaryDir dir;
+    const UploadPlan plan = UploadPlan::printFile(writeFile(dir, name, QByteArray(10, 'z')),
+                                                  serial ? UploadPlan::Link::Serial : UploadPlan::Link::Network);
+    QCOMPARE(plan.blockSize, blockSize);
+    QCOMPARE(plan.announce, announcePrefix + QStringLiteral("10"));
+}
+
+void TransportUnitsTest::firmwareHeaderRules()
+{
+    QTemporaryDir dir;
+    const QByteArray header = "zu1DA3V0+abcdefg";
+    const QString image = writeFile(dir, QStringLiteral("fw.bin"), header + QByteArray(100, 'f'));
+    const UploadPlan serial = UploadPlan::firmware(image, UploadPlan::Link::Serial);
+    QCOMPARE(serial.announce, QStringLiteral("DAZe3/firmware=temp.bin,100"));
+    QCOMPARE(serial.payload, QByteArray(100, 'f'));
+    QCOMPARE(serial.blockSize, 262144);
+    QVERIFY(serial.zeroChecksum);
+    const UploadPlan network = UploadPlan::firmware(image, UploadPlan::Link::Network);
+    QCOMPARE(network.payload.size(), 116);
+    QCOMPARE(network.blockSize, 8192);
+    const QString box = writeFile(dir, QStringLiteral("box.bin"), QByteArray("xxts1WBxxxxxxxxx") + "payload");
+    QCOMPARE(UploadPlan::firmware(box, UploadPlan::Link::Network).payload, QByteArray("payload"));
+}
+
+void TransportUnitsTest::transferResendsRefusedBlockTenTimes()
+{
+    UploadPlan plan;
+    plan.announce = QStringLiteral("DAZe3/upload=a.3w,3");
+    plan.payload = "abc";
+    int writes = 0;
+    bool closed = false;
+    UploadLink link;
+    link.open = [] { return true; };
+    link.writeAndFlush = [&](const QByteArray &) { ++writes; };
+    link.waitAnnounce = [] { return 1; };   // a silent announce does not stop the transfer
+    link.waitBlock = [](bool) { return 1; };
+    link.close = [&] { closed = true; };
+    int progress = -1;
+    bool disconnected = false;
+    QCOMPARE(BlockTransfer::run(plan, link, {}, [&](int p) { progress = p; }, [&] { disconnected = true; }), -1);
+    QCOMPARE(writes, 1 + 11);   // announce, then the block 11 times; no finish line
+    QVERIFY(closed);
+    QVERIFY(disconnected);
+    QCOMPARE(progress, -1);
+}
+
+void TransportUnitsTest::transferProgress()
+{
+    QCOMPARE(BlockTransfer::percent(8192, 8193, false), 99);
+    QCOMPARE(BlockTransfer::percent(8193, 8193, false), 100);
+    QCOMPARE(BlockTransfer::percent(1, 3, true), 33);
+    UploadPlan plan;
+    plan.payload = QByteArray(8193, 'q');
+    QList<QByteArray> written;
+    UploadLink link;
+    link.open = [] { return true; };
+    link.writeAndFlush = [&](const QByteArray &bytes) { written << bytes; };
+    link.waitAnnounce = [] { return 0; };
+    link.waitBlock = [](bool) { return 0; };
+    link.close = [] {};
+    QList<int> progress;
+    QCOMPARE(BlockTransfer::run(plan, link, {}, [&](int p) { progress << p; }, nullptr), 0);
+    QCOMPARE(progress, (QList<int> {99, 100}));
+    QCOMPARE(written.size(), 4);
+    QCOMPARE(written[2].size(), 13);
+    QCOMPARE(written.last(), QByteArray("DAZe3/uploadDidFinish"));
+}
+
+void TransportUnitsTest::discoveryReplies_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("six fields") << QByteArray("x\n10.1.1.5\n9100\nShop\n\n8R1JWP") << "10.1.1.5"
+                                << QStringList {"10.1.1.5"} << "DEZadiderar Vorex JR10W";
+    QTest::newRow("other sender") << QByteArray("x\n10.1.1.5\n9100\nShop\n\n8R1JWP") << "10.1.1.77"
+                                  << QStringList {} << "";
+    QTest::newRow("no address") << QByteArray("x\n0.0.0.0\n9100\nShop\n\n8R1JWP") << "10.1.1.5" << QStringList {}
+                                << "";
+    QTest::newRow("own probe") << QByteArray("rEdEzUzArU") << "10.1.1.5" << QStringList {} << "";
+    QTest::newRow("unknown tag") << QByteArray("x\n10.1.1.5\n9100\nShop\n\nZZZZZZ") << "10.1.1.5" << QStringList {}
+                                 << "";
+    QTest::newRow("second address") << QByteArray("x\n10.1.1.5\n9100\nA\n\n9RC70P\n\nfw\nSN\n10.1.1.6") << "10.1.1.5"
+                                    << QStringList {"10.1.1.5", "10.1.1.6"} << "DEZadiderar Vorex 7D Large";
+    QTest::newRow("second address elsewhere")
+        << QByteArray("x\n10.1.1.5\n9100\nA\n\n9RC70P\n\nfw\nSN\n192.168.9.9") << "10.1.1.5"
+        << QStringList {"10.1.1.5"} << "DEZadiderar Vorex 7D Large";
+}
+
+void TransportUnitsTest::discoveryReplies()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, sender);
+    QFETCH(QStringList, addresses);
+    QFETCH(QString, name);
+    QVector<DiscoveredPrinter> found;
+    DiscoveryReplyReader::read(reply, QHostAddress(sender), network("10.1.1.1", 24), DiscoveryTagTable::builtIn(),
+                               QDateTime::currentDateTime(), &found);
+    QStringList seen;
+    for (const DiscoveredPrinter &p : found) {
+        seen << p.ipv4;
+        QCOMPARE(p.PrinterName, name);
+        QCOMPARE(p.portName, QStringLiteral("9100"));
+    }
+    QCOMPARE(seen, addresses);
+}
+
+void TransportUnitsTest::mergeAndExpiry()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    // Wi-Fi box relay reply of nine fields.
+    QVector<DiscoveredPrinter> relay;
+    DiscoveryReplyReader::read("x\n10.1.1.8\n9100\nJr\n\n\nBox name\nfw7\nSN8", QHostAddress("10.1.1.8"),
+                               network("10.1.1.1", 24), DiscoveryTagTable::builtIn(), now, &relay);
+    QCOMPARE(relay.size(), 1);
+    QCOMPARE(relay[0].PrinterName, DiscoveryTagTable::wifiBoxName());
+    QCOMPARE(relay[0].CusName, QStringLiteral("Box name"));
+    QCOMPARE(relay[0].WiFiBoxPrinterName, QStringLiteral("Jr"));
+    QCOMPARE(relay[0].SN, QStringLiteral("SN8"));
+
+    QVector<DiscoveredPrinter> known {entry(0, QString(), now.addSecs(-3), QStringLiteral("usb")),
+                                      entry(1, QStringLiteral("10.1.1.5"), now.addSecs(-20)),
+                                      entry(1, QStringLiteral("10.1.1.6"), now.addSecs(-40)),
+                                      entry(1, QStringLiteral("10.1.1.8"), now, DiscoveryTagTable::wifiBoxName())};
+    // A network reply with no address must not refresh the serial entry.
+    DiscoveryMerge::mergeNetworkReplies(known, {entry(1, QString(), now)}, now);
+    DiscoveryMerge::expire(known, now);
+    QStringList left;
+    for (const DiscoveredPrinter &p : known)
+        left << p.ipv4;
+    // The unplugged serial port and the silent printer are gone, the box is
+    // listed as its latest reply only.
+    QCOMPARE(left, (QStringList {"10.1.1.5", ""}));
+
+    // A printer at a new address with the same module firmware: the old entry ages out.
+    DiscoveredPrinter old = entry(1, QStringLiteral("10.1.1.5"), now);
+    old.WiFiBoxFWversion = QStringLiteral("fw1");
+    DiscoveredPrinter moved = entry(1, QStringLiteral("10.1.1.9"), now);
+    moved.WiFiBoxFWversion = QStringLiteral("fw1");
+    QVector<DiscoveredPrinter> list {old};
+    DiscoveryMerge::mergeNetworkReplies(list, {moved}, now);
+    DiscoveryMerge::expire(list, now);
+    QCOMPARE(list.size(), 0);
+    DiscoveryMerge::mergeNetworkReplies(list, {moved}, now);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0].ipv4, QStringLiteral("10.1.1.9"));
+}
+
+QTEST_GUILESS_MAIN(TransportUnitsTest)
+#include "test_transport_units.moc"
