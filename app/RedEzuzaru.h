@@ -76,6 +76,9 @@ public:
     void releaseTexturedModels();
 
     QStringList commandLineFiles;        // files to open once OpenGL is ready
+    QString pendingStartupFile;          // the last of them, opened after start-up
+    bool pendingStartupFileOpened = false;
+    bool startupCompleted = false;       // renderPreview has run
     bool hostPrintFileRequest = false;   // a host asked to open a print file
     QVector<TexturedShapeData *> texturedModels;
 
@@ -146,6 +149,7 @@ public slots:
 
 private slots:
     void timerSplash();
+    void checkAndRenderModelByInitializeInput();
     void timerEnableTick();
 
 public:
@@ -249,6 +253,7 @@ private:
     std::shared_ptr<ModelOpenFlow> m_modelOpenFlow;
 
     void readPrinterCatalogueAndInformLibrary();
+    void openPendingStartupFile();
     void runFirstDiscoveryPass();
     void saveWindowPlacement();
     void stopWorkersAndRelease();

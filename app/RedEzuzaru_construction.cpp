@@ -274,7 +274,10 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
         watched->installEventFilter(this);
     setAcceptDrops(true);
 
-    // 27. Developer screenshot camera.
+    // 27. Files named on the command line open once the 3D view is ready.
+    connect(objectPreview, SIGNAL(openGLIsInitialize()), this, SLOT(checkAndRenderModelByInitializeInput()));
+
+    // Developer screenshot camera.
     screenshotController = new ScreenshotPreview_controller(this);
     screenshotController->hide();
     hideStartupWidgets({btn_PreviewTest, pushButton_GCodeControler});

@@ -22,6 +22,29 @@ void RedEzuzaru::connectSettingSignals()
 
 void RedEzuzaru::renderPreview()
 {
+    startupCompleted = true;
+    openPendingStartupFile();
+}
+
+// The 3D view is ready: the files named on the command line take turns as the
+// pending file, so the last one is opened.
+void RedEzuzaru::checkAndRenderModelByInitializeInput()
+{
+    for (const QString &file : qAsConst(commandLineFiles))
+        pendingStartupFile = file;
+    openPendingStartupFile();
+}
+
+// Opens the pending file once both the view is ready and start-up has
+// completed, whichever of the two comes last.
+void RedEzuzaru::openPendingStartupFile()
+{
+    if (!startupCompleted || pendingStartupFile.isEmpty() || pendingStartupFileOpened)
+        return;
+    pendingStartupFileOpened = true;
+    const QString path = pendingStartupFile;
+    pendingStartupFile.clear();
+    OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
 }
 
 // Copies the old per-user records in once. The flag is set only when every

@@ -4,8 +4,11 @@
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/PrinterCatalogue.h"
 #include "app/core/ProcessState.h"
+#include "dialogs/FeedBack.h"
 #include "platform/DataFolder.h"
+#include "scene/ObjectContainer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QtTest>
@@ -32,7 +35,21 @@ private:
 private slots:
     void initTestCase()
     {
+        // A model named on the command line, opened once the view is ready.
+        const QString model = QDir::tempPath() + "/command-line-cube.stl";
+        QFile stl(model);
+        QVERIFY(stl.open(QIODevice::WriteOnly));
+        stl.write("solid c\n"
+                  "facet normal 0 0 -1\nouter loop\nvertex 0 0 0\nvertex 10 0 0\nvertex 0 10 0\nendloop\nendfacet\n"
+                  "facet normal 0 0 1\nouter loop\nvertex 0 0 5\nvertex 10 0 5\nvertex 0 10 5\nendloop\nendfacet\n"
+                  "endsolid c\n");
+        stl.close();
+        facade.commandLineFiles = QStringList{model};
         facade.initializePlugin();
+        // Notices (the mesh-tools library is not there) are answered as a
+        // user would, with the first choice.
+        facade.mainWindow()->noticeAnswer = [](int, int) { return 0; };
+        facade.mainWindow()->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         QVERIFY(facade.mainWindow());
     }
 
@@ -81,6 +98,15 @@ private slots:
         QVERIFY(window->panel->width() >= 330 && window->panel->width() <= 370);
         QVERIFY(window->splash == nullptr);
         QVERIFY(!window->splashTimer->isActive());
+    }
+
+    void commandLineModelLandsOnThePlate()
+    {
+        RedEzuzaru *window = facade.mainWindow();
+        QCOMPARE(window->commandLineFiles.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(window->objectPreview->container().objects().size(), std::size_t(1), 20000);
+        QVERIFY(window->pendingStartupFileOpened);
+        QVERIFY(window->pendingStartupFile.isEmpty());
     }
 
     void commandLinePrinterIsSelected()
