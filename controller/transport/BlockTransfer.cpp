@@ -41,6 +41,8 @@ int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const Upl
     while (sent < total) {
         const int n = int(std::min<qint64>(plan.blockSize, total - sent));
         const QByteArray frame = BlockFrame::build(index, payload.mid(int(sent), n), plan.zeroChecksum);
+        if (link.beforeBlock)
+            link.beforeBlock();
         link.writeAndFlush(frame);
         int reply = link.waitBlock(false);
         for (int resends = 0; reply == 1 && resends < kMaxResends; ++resends) {

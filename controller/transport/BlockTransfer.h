@@ -18,6 +18,7 @@ struct UploadLink
     std::function<int(bool resend)> waitBlock;
     std::function<void()> close;
     std::function<void()> beforeResend;   // log lines, where the kind has them
+    std::function<void()> beforeBlock;    // before a block's first send, where the kind logs it
     // The network firmware upload clears the connection flag only when its
     // announce fails; a block given up leaves it to the next poll.
     bool blockFailureKeepsConnectionFlag = false;

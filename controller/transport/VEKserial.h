@@ -55,6 +55,11 @@ public:
 
     int send_File_to_Print(const QString &portName, const QString &path, int *progress, bool *isConnected);
     int sendFirmware(const QString &portName, const QString &path, int *progress, bool *isConnected);
+    // A job for the printer's print server; the password goes only to the printer, never to the log.
+    int sendPrintServerFile(const QString &portName, const QString &path, qint32 previewSize,
+                            const QString &fileTime, const QString &accountId, const QString &password,
+                            int *progress, bool *isConnected);
+    int sendMaterialFile(const QString &portName, const QString &path);
 
 private:
     int sendLine(const QString &portName, const QString &line);

@@ -14,6 +14,21 @@ namespace {
 constexpr int kPrintFileWaitMs = 600;
 constexpr int kFirmwareWaitMs = 3000;
 
+int runWithOutputs(const UploadPlan &plan, const UploadLink &link, const UploadEnding &ending, int *progress,
+                   bool *isConnected)
+{
+    return BlockTransfer::run(
+        plan, link, ending, [progress](int percent) { storeProgress(progress, percent); },
+        [isConnected] { clearConnectionFlag(isConnected); });
+}
+
+UploadEnding pauseAfterFinish(int ms)
+{
+    UploadEnding ending;
+    ending.pauseAfterFinishMs = ms;
+    return ending;
+}
+
 } // namespace
 
 UploadLink VEKserial::uploadLink(const QString &portName, int waitMs)
@@ -34,12 +49,8 @@ int VEKserial::send_File_to_Print(const QString &portName, const QString &path, 
 {
     g_serialAbort.store(false);
     const UploadPlan plan = UploadPlan::printFile(path, UploadPlan::Link::Serial);
-    UploadEnding ending;
-    ending.pauseAfterFinishMs = 500;
-    return BlockTransfer::run(
-        plan, uploadLink(portName, kPrintFileWaitMs), ending,
-        [progress](int percent) { storeProgress(progress, percent); },
-        [isConnected] { clearConnectionFlag(isConnected); });
+    return runWithOutputs(plan, uploadLink(portName, kPrintFileWaitMs), pauseAfterFinish(500), progress,
+                          isConnected);
 }
 
 int VEKserial::sendFirmware(const QString &portName, const QString &path, int *progress, bool *isConnected)
@@ -54,10 +65,25 @@ int VEKserial::sendFirmware(const QString &portName, const QString &path, int *p
             LibraryLog::writeLog(QStringLiteral("#572 response=\"ignore title return -1\""));
         return reply;
     };
-    UploadEnding ending;
+    UploadEnding ending = pauseAfterFinish(500);
     ending.pauseBeforeFinishMs = 100;
-    ending.pauseAfterFinishMs = 500;
-    return BlockTransfer::run(
-        plan, link, ending, [progress](int percent) { storeProgress(progress, percent); },
-        [isConnected] { clearConnectionFlag(isConnected); });
+    return runWithOutputs(plan, link, ending, progress, isConnected);
+}
+
+int VEKserial::sendPrintServerFile(const QString &portName, const QString &path, qint32 previewSize,
+                                   const QString &fileTime, const QString &accountId, const QString &password,
+                                   int *progress, bool *isConnected)
+{
+    g_serialAbort.store(false);
+    const UploadPlan plan = UploadPlan::printServerJob(
+        path, UploadPlan::JobHeader {previewSize, fileTime, accountId, password}, UploadPlan::Link::Serial);
+    return runWithOutputs(plan, uploadLink(portName, kPrintFileWaitMs), pauseAfterFinish(500), progress,
+                          isConnected);
+}
+
+int VEKserial::sendMaterialFile(const QString &portName, const QString &path)
+{
+    g_serialAbort.store(false);
+    return BlockTransfer::run(UploadPlan::materialFile(path), uploadLink(portName, kPrintFileWaitMs),
+                              pauseAfterFinish(500), nullptr, nullptr);
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTcpSocket>
 #include <QThread>
+#include <memory>
 
 using namespace reruz;
 
@@ -341,21 +342,58 @@ int VEKwifi::sendFirmware(const QString &address, const QString &port, const QSt
 {
     const UploadPlan plan = UploadPlan::firmware(path, UploadPlan::Link::Network);
     UploadLink link = uploadLink(address, port);
-    const auto connectFirst = link.open;
-    link.open = [connectFirst, &plan] {
-        connectFirst();
-        logLine(QStringLiteral("Command: ") + plan.announce);
-        return true;
-    };
-    link.writeAndFlush = [this](const QByteArray &bytes) {
-        if (bytes == CommandLine::bytes(CommandLine::finish()))
-            logLine(QStringLiteral("Command: ") + CommandLine::finish());
-        writeAndFlush(bytes);
-    };
+    logAnnounceAndFinish(link, QStringLiteral("Command: ") + plan.loggedAnnounce);
     link.blockFailureKeepsConnectionFlag = true;
     UploadEnding ending;
     ending.pauseAfterFinishMs = 500;
     return BlockTransfer::run(
         plan, link, ending, [progress](int percent) { storeProgress(progress, percent); },
         [isConnected] { clearConnectionFlag(isConnected); });
+}
+
+int VEKwifi::sendPrintServerFile(const QString &address, const QString &port, const QString &path,
+                                 qint32 previewSize, const QString &fileTime, const QString &accountId,
+                                 const QString &password, int *progress, bool *isConnected)
+{
+    g_wifiAbort.store(false);
+    const UploadPlan plan = UploadPlan::printServerJob(
+        path, UploadPlan::JobHeader {previewSize, fileTime, accountId, password}, UploadPlan::Link::Network);
+    UploadLink link = uploadLink(address, port);
+    // The print server wants a definite answer to every block, and its
+    // resends go unlogged.
+    link.waitBlock = [this](bool) { return waitForReply(QStringLiteral("ok")); };
+    link.beforeResend = nullptr;
+    logAnnounceAndFinish(link, QStringLiteral("Command: ") + plan.loggedAnnounce);
+    UploadEnding ending;
+    ending.pauseAfterFinishMs = 1000;
+    return BlockTransfer::run(
+        plan, link, ending, [progress](int percent) { storeProgress(progress, percent); },
+        [isConnected] { clearConnectionFlag(isConnected); });
+}
+
+int VEKwifi::sendMaterialFile(const QString &address, const QString &port, const QString &path)
+{
+    g_wifiAbort.store(false);
+    const UploadPlan plan = UploadPlan::materialFile(path);
+    UploadLink link = uploadLink(address, port);
+    logAnnounceAndFinish(link, QStringLiteral("send job 1 times: ") + plan.loggedAnnounce);
+    auto sends = std::make_shared<int>(1);
+    link.beforeBlock = [sends] { logLine(QStringLiteral("send job %1 times: ").arg(++*sends)); };
+    return BlockTransfer::run(plan, link, UploadEnding {}, nullptr, nullptr);
+}
+
+void VEKwifi::logAnnounceAndFinish(UploadLink &link, const QString &announceLine)
+{
+    const auto connectFirst = link.open;
+    link.open = [connectFirst, announceLine] {
+        const bool opened = connectFirst();
+        logLine(announceLine);
+        return opened;
+    };
+    const auto write = link.writeAndFlush;
+    link.writeAndFlush = [write](const QByteArray &bytes) {
+        if (bytes == CommandLine::bytes(CommandLine::finish()))
+            logLine(QStringLiteral("Command: ") + CommandLine::finish());
+        write(bytes);
+    };
 }

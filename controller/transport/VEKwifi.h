@@ -60,6 +60,11 @@ public:
     int sendFile(const QString &address, const QString &port, const QString &path, int *progress, bool *isConnected);
     int sendFirmware(const QString &address, const QString &port, const QString &path, int *progress,
                      bool *isConnected);
+    // A job for the printer's print server; the password goes only to the printer, never to the log.
+    int sendPrintServerFile(const QString &address, const QString &port, const QString &path, qint32 previewSize,
+                            const QString &fileTime, const QString &accountId, const QString &password,
+                            int *progress, bool *isConnected);
+    int sendMaterialFile(const QString &address, const QString &port, const QString &path);
 
     static bool isJobQueueVerb(const QString &verb);
 
@@ -70,6 +75,8 @@ private:
     void writeAndFlush(const QByteArray &bytes);
     void closeConnection();
     reruz::UploadLink uploadLink(const QString &address, const QString &port);
+    // Logs the given line once connected, before the announce, and the finish line before it goes.
+    static void logAnnounceAndFinish(reruz::UploadLink &link, const QString &announceLine);
     int acknowledged(const QString &address, const QString &port, const QString &setting);
 
     QTcpSocket *socket;

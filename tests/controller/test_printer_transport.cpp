@@ -5,6 +5,8 @@
 #include "SimulatorRig.h"
 
 #include "controller/core/LibraryState.h"
+#include "controller/core/WorkingFolder.h"
+#include "controller/log/LibraryLog.h"
 #include "controller/core/VEKmain.h"
 #include "controller/json/PrinterInfoJson.h"
 #include "controller/transport/SerialPortCatalog.h"
@@ -83,6 +85,8 @@ private slots:
     void periodicPollsRunAtTheirIntervals();
     void uploadsArriveIntact_data();
     void uploadsArriveIntact();
+    void jobAndMaterialUploadsArrive_data();
+    void jobAndMaterialUploadsArrive();
     void droppedConnectionFailsUpload();
     void tenRefusalsFailUpload_data();
     void tenRefusalsFailUpload();
@@ -268,6 +272,64 @@ void PrinterTransportTest::uploadsArriveIntact()
     QCOMPARE(received.name, QStringLiteral("part.3w"));
     QCOMPARE(received.data.size(), data.size());
     QVERIFY(received.data == data);
+}
+
+void PrinterTransportTest::jobAndMaterialUploadsArrive_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<bool>("material");
+    for (bool serial : {false, true})
+        for (bool material : {false, true}) {
+            const QByteArray name = QByteArray(serial ? "serial " : "tcp ") + (material ? "material" : "job");
+            QTest::newRow(name.constData()) << serial << material;
+        }
+}
+
+void PrinterTransportTest::jobAndMaterialUploadsArrive()
+{
+    QFETCH(bool, serial);
+    QFETCH(bool, material);
+    QTemporaryDir folder;
+    const QString name = material ? QStringLiteral("pla.dat") : QStringLiteral("job \"1\".3w");
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray data = payload(8193);
+    file.write(data);
+    file.close();
+    const QString password = QStringLiteral("pa\"ss-71x");
+
+    SimulatedPrinter &printer = serial ? *m_serial : *m_a;
+    const int uploadsBefore = printer.uploads().size();
+    int progress = -1;
+    bool connected = true;
+    int result = -1;
+    LibraryLog::setEnabled(true);
+    if (serial) {
+        VEKserial transport;
+        result = material ? transport.sendMaterialFile(m_ttyPath, path)
+                          : transport.sendPrintServerFile(m_ttyPath, path, 77, QStringLiteral("1700000000"),
+                                                          QStringLiteral("me"), password, &progress, &connected);
+    } else {
+        VEKwifi transport;
+        const QString port = QString::number(m_a->identity().commandPort);
+        result = material ? transport.sendMaterialFile(kPrinterA, port, path)
+                          : transport.sendPrintServerFile(kPrinterA, port, path, 77, QStringLiteral("1700000000"),
+                                                          QStringLiteral("me"), password, &progress, &connected);
+    }
+    LibraryLog::setEnabled(false);
+    QCOMPARE(result, 0);
+    QVERIFY(connected);
+    QCOMPARE(progress, material ? -1 : 100);
+    QTRY_COMPARE(printer.uploads().size(), uploadsBefore + 1);
+    const UploadReceiver::File received = printer.uploads().last();
+    QCOMPARE(received.kind, material ? QStringLiteral("materialupload") : QStringLiteral("printserverupload"));
+    QCOMPARE(received.name, name);
+    QVERIFY(received.data == data);
+
+    QFile log(WorkingFolder::filePath(LibraryLog::logFileName()));
+    if (log.open(QIODevice::ReadOnly))
+        QVERIFY(!log.readAll().contains("ss-71x"));
 }
 
 void PrinterTransportTest::droppedConnectionFailsUpload()

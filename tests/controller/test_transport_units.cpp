@@ -9,6 +9,8 @@
 #include "controller/transport/DiscoveryTagTable.h"
 #include "controller/transport/UploadPlan.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,6 +59,9 @@ private slots:
     void uploadPlans_data();
     void uploadPlans();
     void firmwareHeaderRules();
+    void jobAndMaterialPlans_data();
+    void jobAndMaterialPlans();
+    void jobHeaderKeepsValuesInside();
     void transferResendsRefusedBlockTenTimes();
     void transferProgress();
     void discoveryReplies_data();
@@ -144,6 +149,75 @@ void TransportUnitsTest::firmwareHeaderRules()
     QCOMPARE(network.blockSize, 8192);
     const QString box = writeFile(dir, QStringLiteral("box.bin"), QByteArray("xxts1WBxxxxxxxxx") + "payload");
     QCOMPARE(UploadPlan::firmware(box, UploadPlan::Link::Network).payload, QByteArray("payload"));
+}
+
+void TransportUnitsTest::jobAndMaterialPlans_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<int>("blockSize");
+    QTest::addColumn<QString>("announcePrefix");
+    QTest::newRow("job 3w") << "job" << "a.3w" << false << 8192 << "DAZe3/printserverupload={";
+    QTest::newRow("job 3CP serial") << "job" << "a.3CP" << true << 262144 << "DAZe3/printserverupload={";
+    QTest::newRow("job 3CP network") << "job" << "a.3CP" << false << 8192 << "DAZe3/printserverupload={";
+    QTest::newRow("job tar.gz serial") << "job" << "a.tar.gz" << true << 262144 << "DAZe3/printserverupload={";
+    QTest::newRow("job engraving network") << "job" << "engravingsc.gcode" << false << 262144
+                                           << "DAZe3/upload=engraver.3w,10";
+    QTest::newRow("job engraving serial") << "job" << "engravingsc.gcode" << true << 8192
+                                          << "DAZe3/printserverupload={";
+    QTest::newRow("material") << "material" << "pla.3cp" << false << 8192 << "DAZe3/materialupload=pla.3cp,10";
+}
+
+void TransportUnitsTest::jobAndMaterialPlans()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(bool, serial);
+    QFETCH(int, blockSize);
+    QFETCH(QString, announcePrefix);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, name, QByteArray(10, 'z'));
+    const UploadPlan plan = kind == QLatin1String("job")
+                                ? UploadPlan::printServerJob(path, UploadPlan::JobHeader {},
+                                                             serial ? UploadPlan::Link::Serial : UploadPlan::Link::Network)
+                                : UploadPlan::materialFile(path);
+    QCOMPARE(plan.blockSize, blockSize);
+    QVERIFY2(plan.announce.startsWith(announcePrefix), qPrintable(plan.announce));
+    QCOMPARE(plan.payload.size(), 10);
+}
+
+void TransportUnitsTest::jobHeaderKeepsValuesInside()
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("a\"b\\c.3w");
+    const QString path = writeFile(dir, name, QByteArray(300, 'z'));
+    UploadPlan::JobHeader header;
+    header.previewSize = 1234;
+    header.fileTime = QStringLiteral("2026-12-13 10:00:00");
+    header.accountId = QStringLiteral("me\",\"PW\":\"forged");
+    header.password = QStringLiteral("se\"cr\nt");
+    const UploadPlan plan = UploadPlan::printServerJob(path, header, UploadPlan::Link::Network);
+    const QString prefix = QStringLiteral("DAZe3/printserverupload=");
+    QVERIFY(plan.announce.startsWith(prefix));
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(plan.announce.mid(prefix.size()).toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(json.value("filename").toString(), name);
+    QCOMPARE(json.value("filesize").toInt(), 300);
+    QCOMPARE(json.value("jpgsize").toInt(), 1234);
+    QCOMPARE(json.value("filetime").toString(), header.fileTime);
+    QCOMPARE(json.value("ID").toString(), header.accountId);
+    QCOMPARE(json.value("PW").toString(), header.password);
+    QCOMPARE(json.size(), 6);
+    QVERIFY(plan.announce.contains(QLatin1String("\"filesize\":300,")));
+    // The log sees the header without the password.
+    QVERIFY(!plan.loggedAnnounce.contains(QLatin1String("cr")));
+    QVERIFY(plan.loggedAnnounce.contains(QLatin1String("\"PW\":\"***\"")));
+
+    const UploadPlan anonymous = UploadPlan::printServerJob(path, UploadPlan::JobHeader {}, UploadPlan::Link::Serial);
+    QVERIFY(anonymous.announce.contains(QLatin1String("\"ID\":\"\"")));
+    QVERIFY(anonymous.announce.contains(QLatin1String("\"PW\":\"\"")));
 }
 
 void TransportUnitsTest::transferResendsRefusedBlockTenTimes()
