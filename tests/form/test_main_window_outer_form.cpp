@@ -80,7 +80,7 @@ void TestMainWindowOuterForm::initTestCase()
     // A bare form, translated to English after it has been built.
     englishForm.setupUi(&englishHost);
     QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/translations/VOZazaro_en.qm")));
+    QVERIFY(english.load(QStringLiteral(":/lang/translation/English.qm")));
     QCoreApplication::installTranslator(&english);
     englishForm.retranslateUi(&englishHost);
     QCoreApplication::removeTranslator(&english);

@@ -48,7 +48,7 @@ void TestParameterRetranslation::languageSwitchAndBackKeepsEveryComboIndex()
     QSignalSpy supportTypeChanges(form.ui.cbb_SupportType, SIGNAL(currentIndexChanged(int)));
 
     QTranslator german;
-    QVERIFY(german.load(QStringLiteral(":/translations/VOZazaro_de.qm")));
+    QVERIFY(german.load(QStringLiteral(":/lang/translation/German.qm")));
     QCoreApplication::installTranslator(&german);
     retranslateKeepingSelections(form);
     QCOMPARE(form.ui.label_10->text(), QStringLiteral("OBJEKTINFORMATIONEN"));
@@ -86,7 +86,7 @@ void TestParameterRetranslation::englishFileRendersItsOwnTexts()
 {
     MainWindowForm form;
     QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/translations/VOZazaro_en.qm")));
+    QVERIFY(english.load(QStringLiteral(":/lang/translation/English.qm")));
     QCoreApplication::installTranslator(&english);
     retranslateKeepingSelections(form);
     QCoreApplication::removeTranslator(&english);
