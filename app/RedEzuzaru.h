@@ -13,16 +13,19 @@
 #include "ui_RedEzuzaru.h"
 
 #include <QFutureWatcher>
+#include <QJsonDocument>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
+#include <QVector3D>
 #include <QWidget>
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class About;
 class FeedBack;
@@ -56,6 +59,7 @@ class frame_object_list;
 class loginprofile;
 class objectInfoPro;
 class QThread;
+class Shape;
 class ModelOpenFlow;
 struct TexturedShapeData;
 
@@ -121,8 +125,42 @@ public:
     bool printFileShown = false;
     bool previewFromPrintFile = false;
 
-    // --- slicing (slicing/) ----------------------------------------------
-    void loadNozzleTemp(int tableType);
+    // --- slicing defaults, profiles and lookups (slicing/) ----------------
+    // Setting records of the nozzle-1 page and of the nozzle-2 page.
+    void writeSettingRecord(QString path);
+    void writeProfile2Record(QString path);
+    // Material and nozzle-type lists of the printer model.
+    void refreshMaterialList(QString material);
+    void fillNozzleTypeList();
+    void updateNozzleTypeLabels();
+    // Support, raft-gap and bridge values of nozzle 1 (B) and nozzle 2 (A).
+    void applyMaterialDefaultsB();
+    void applyMaterialDefaultsA();
+    // Extent of the listed objects; the start values when the list is empty.
+    void getSceneBounds(const std::vector<Shape *> &objects, QVector3D &minimum, QVector3D &maximum);
+    QString nozzleTypeForModel();
+    QString nozzleTypeToCode();
+    QJsonDocument nozzleTempTable;       // the nozzle-temperature table in use
+    bool plainGcodeLoaded = false;       // the preview shows a plain G-code file
+
+    // --- settings-panel switch states (kept by the panel's switches) ------
+    bool supportsEnabled = false;
+    bool supportsEnabled2 = false;
+    bool raftEnabled = false;
+    bool raftEnabled2 = false;
+    bool brimEnabled = false;
+    bool brimEnabled2 = false;
+    bool ironingEnabled = false;
+    bool ironingEnabled2 = false;
+    bool avoidCrossingEnabled = false;
+    bool chamberEnabled = false;
+    bool fullColorEnabled = false;
+    bool cleaningWallEnabled = false;
+    bool lightweightEnabled = false;
+    bool lightweightEnabled2 = false;
+    bool autoSpeedingEnabled = false;
+    bool triggeredIfZAxisEnabled = false;
+    bool triggeredShellsEnabled = false;
 
     // --- form (app/, preview/) -----------------------------------------
     // Translates the form again for a newly installed language; every combo
@@ -146,6 +184,14 @@ public slots:
     void on_btn_WindowClose_clicked();
     void on_btn_WindowShowmax_clicked();
     void on_btn_WindowShowmix_clicked();
+
+    // Slicing lookups (slicing/), also invoked by name.
+    QString getICCProfile();
+    QString getInkType();
+    QString getMaterialstringByid(int filamentid);
+    QString getPrinterByModelName(QString ModelName);
+    QVector<int> getPreheatingTime(int decreaseTemp, int increaseTemp, int finalTemp);
+    void loadNozzleTemp(int type);
 
 private slots:
     void timerSplash();

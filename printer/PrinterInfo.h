@@ -1,6 +1,22 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+// Serial numbers and capacities of a printer's colour-ink cartridges.
+struct InkCartridgeInfo
+{
+    QString serialNumberC = QStringLiteral("--");
+    QString serialNumberM = QStringLiteral("--");
+    QString serialNumberY = QStringLiteral("--");
+    QString serialNumberK = QStringLiteral("--");
+    QString serialNumber = QStringLiteral("--");
+    double totalCapacityC = 40.0;
+    double totalCapacityM = 40.0;
+    double totalCapacityY = 40.0;
+    double totalCapacityK = 40.0;
+    double totalCapacity = 40.0;
+};
 
 // The program's copy of one printer's state, filled from the library's
 // printer-information JSON.
@@ -10,4 +26,7 @@ class PrinterInfo : public QObject
 
 public:
     explicit PrinterInfo(QObject *parent = nullptr);
+
+    bool isConnected = false;         // the library reports the printer as connected
+    InkCartridgeInfo inkCartridges;
 };

@@ -1,0 +1,91 @@
+// Material and nozzle-type lists of the slicing panel, by printer model.
+
+#include "app/RedEzuzaru.h"
+#include "app/core/ProcessState.h"
+#include "slicing/core/MaterialLists.h"
+
+#include <QSignalBlocker>
+
+namespace {
+
+void fill(QComboBox *combo, const QStringList &items)
+{
+    combo->clear();
+    combo->addItems(items);
+}
+
+// The first item goes in with the combo's change handlers live, the rest
+// without them.
+void fillFirstItemOpen(QComboBox *combo, const QStringList &items)
+{
+    combo->clear();
+    if (items.isEmpty())
+        return;
+    combo->addItem(items.first());
+    const QSignalBlocker quiet(combo);
+    combo->addItems(items.mid(1));
+}
+
+} // namespace
+
+void RedEzuzaru::refreshMaterialList(QString material)
+{
+    const MaterialListPlan plan = materialListFor(currentModelCode(), cbb_nozzleType->currentText());
+    const bool hardened = cbb_nozzleType->currentText() == QLatin1String("Hardened Steel");
+
+    switch (plan.combos) {
+    case MaterialListPlan::Combos::ProfileOnly:
+        fill(cbb_materialProfile1, plan.materials);
+        break;
+    case MaterialListPlan::Combos::GeneralThenProfile:
+        fill(cbb_materialGeneral, plan.materials);
+        fill(cbb_materialProfile1, plan.materials);
+        break;
+    case MaterialListPlan::Combos::ProfileThenGeneral:
+        if (plan.signalMode == MaterialListPlan::Signals::Open) {
+            fill(cbb_materialProfile1, plan.materials);
+            fill(cbb_materialGeneral, plan.materials);
+        } else if (hardened) {
+            // Both combos stay quiet from the second nozzle-1 item on.
+            cbb_materialProfile1->clear();
+            cbb_materialProfile1->addItem(plan.materials.first());
+            const QSignalBlocker quietProfile(cbb_materialProfile1);
+            const QSignalBlocker quietGeneral(cbb_materialGeneral);
+            cbb_materialProfile1->addItems(plan.materials.mid(1));
+            fill(cbb_materialGeneral, plan.materials);
+        } else {
+            fillFirstItemOpen(cbb_materialProfile1, plan.materials);
+            fillFirstItemOpen(cbb_materialGeneral, plan.materials);
+        }
+        break;
+    }
+    if (plan.firstItemCurrent) {
+        cbb_materialProfile1->setCurrentIndex(0);
+        cbb_materialGeneral->setCurrentIndex(0);
+    }
+
+    cbb_materialProfile1->setCurrentText(material);
+    cbb_materialGeneral->setCurrentText(material);
+}
+
+void RedEzuzaru::fillNozzleTypeList()
+{
+    const NozzleTypePlan plan = nozzleTypeListFor(currentModelCode());
+    cbb_nozzleType->setEnabled(true);
+    fill(cbb_nozzleType, plan.types);
+    cbb_nozzleType->setCurrentIndex(plan.currentIndex);
+    if (plan.fillSecondNozzle) {
+        fill(cbb_nozzleType2, plan.types);
+        cbb_nozzleType2->setCurrentIndex(0);
+    }
+    if (!plan.enabled)
+        cbb_nozzleType->setEnabled(false);
+}
+
+void RedEzuzaru::updateNozzleTypeLabels()
+{
+    lbl_NozzleSettingName->setText(
+        nozzleTypeLabel(cbb_nozzleType->currentText(), lbl_NozzleSettingName->text()));
+    lbl_NozzleSettingName_2->setText(
+        nozzleTypeLabel(cbb_nozzleType2->currentText(), lbl_NozzleSettingName_2->text()));
+}

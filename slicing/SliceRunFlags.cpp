@@ -1,0 +1,3 @@
+#include "slicing/SliceRunFlags.h"
+
+int slicePassIndex = 0;

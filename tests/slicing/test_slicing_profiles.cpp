@@ -1,0 +1,630 @@
+// The slicing panel's setting records, material and nozzle lists, material
+// defaults and lookups on the main window, and the profiles dialog driven as
+// a user would, saving and deleting profiles through the record writers.
+#include "app/PrinterConnection.h"
+#include "app/RedEzuzaru.h"
+#include "app/core/ProcessState.h"
+#include "printer/PrinterInfo.h"
+#include "slicing/ProfilesDialog.h"
+#include "ui_ProfilesDialog.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// A stable number per widget name, so every control gets its own value and a
+// value read from the wrong control shows in the record.
+uint nameHash(const QString &name)
+{
+    uint h = 17;
+    for (QChar c : name)
+        h = h * 31 + c.unicode();
+    return h;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject readRecord(const QString &path)
+{
+    return QJsonDocument::fromJson(readFile(path)).object();
+}
+
+} // namespace
+
+class SlicingProfilesTest : public QObject
+{
+    Q_OBJECT
+    PrinterConnection facade;
+    RedEzuzaru *w = nullptr;
+
+    void selectModel(const QString &code, const QString &type = QStringLiteral("Consumer"))
+    {
+        currentPrinter.File3wModelName = code;
+        currentPrinter.PrinterType = type;
+    }
+
+    // Every value control of the panel gets a value of its own.
+    void fillPanel()
+    {
+        const QStringList skipped{"cbb_materialProfile1", "cbb_materialProfile2", "cbb_materialGeneral",
+                                  "cbb_nozzleType", "cbb_nozzleType2", "cbb_profiles", "cbb_profiles2"};
+        for (QSpinBox *box : w->findChildren<QSpinBox *>(QRegularExpression("^(lne|sb)_")))
+            box->setValue(box->minimum() + int(nameHash(box->objectName()) % uint(box->maximum() - box->minimum() + 1)));
+        for (QDoubleSpinBox *box : w->findChildren<QDoubleSpinBox *>(QRegularExpression("^lne_"))) {
+            const int steps = qMax(1, qRound((box->maximum() - box->minimum()) / box->singleStep()));
+            box->setValue(box->minimum() + int(nameHash(box->objectName()) % uint(steps + 1)) * box->singleStep());
+        }
+        for (QComboBox *combo : w->findChildren<QComboBox *>(QRegularExpression("^cbb_"))) {
+            if (skipped.contains(combo->objectName()))
+                continue;
+            if (combo->count() == 0)
+                combo->addItems({"0.3", "0.4", "0.6", "0.8", "e"});
+            combo->setCurrentIndex(int(nameHash(combo->objectName()) % uint(combo->count())));
+        }
+        for (QCheckBox *box : w->findChildren<QCheckBox *>(QRegularExpression("^chk_")))
+            box->setChecked(nameHash(box->objectName()) & 2);
+        w->rb_cooling->setChecked(true);
+        w->lne_LayerHeight->setValue(0.2);
+        bool on = true;
+        for (bool *flag : {&w->raftEnabled, &w->brimEnabled2, &w->ironingEnabled, &w->chamberEnabled,
+                           &w->cleaningWallEnabled, &w->autoSpeedingEnabled, &w->triggeredShellsEnabled}) {
+            *flag = on;
+        }
+        for (bool *flag : {&w->supportsEnabled, &w->supportsEnabled2, &w->raftEnabled2, &w->brimEnabled,
+                           &w->ironingEnabled2, &w->avoidCrossingEnabled, &w->fullColorEnabled,
+                           &w->lightweightEnabled, &w->lightweightEnabled2, &w->triggeredIfZAxisEnabled}) {
+            *flag = !on;
+        }
+    }
+
+    void setMaterials(QComboBox *combo, const QStringList &items, const QString &current)
+    {
+        combo->clear();
+        combo->addItems(items);
+        combo->setCurrentText(current);
+    }
+
+    // Runs exec() on the dialog while a step acts on it as a user would.
+    int execWith(QDialog *dialog, std::function<void()> step)
+    {
+        QTimer::singleShot(0, dialog, [dialog, step] {
+            QTRY_VERIFY(dialog->isVisible());
+            step();
+        });
+        return dialog->exec();
+    }
+
+    Ui::ProfilesDialog &form() { return *w->profilesDialog->form(); }
+
+    void compareGolden(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = QStringLiteral(VOZ_GOLDEN_DIR "/") + name + ".json";
+        if (qEnvironmentVariableIsSet("VOZ_UPDATE_GOLDEN")) {
+            QDir().mkpath(VOZ_GOLDEN_DIR);
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        QCOMPARE(bytes, readFile(path));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        facade.initializePlugin();
+        w = facade.mainWindow();
+        QVERIFY(w);
+    }
+
+    void recordsMatchTheirGoldenFiles_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("basic");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("advanced_zu1DA3V0") << "zu1DA3V000" << false << 1 << "PC"
+            << QStringList{"record_PreHeating", "record_Chamber", "record_GapInfillRatio", "record_AvoidCrossing",
+                           "record_Nozzle1Temperature", "record_SupportSmallArea"}
+            << QStringList{"record_SystemFan", "record_ColorQuality", "record_Quality", "record_Shells"};
+        QTest::newRow("basic_ts1MW0C0") << "ts1MW0C000" << true << 1 << "PLA"
+            << QStringList{"record_PreHeating", "record_Chamber", "record_Quality", "record_RetractLength_General"}
+            << QStringList{"record_GapInfillRatio", "record_AvoidCrossing", "record_FanControl",
+                           "record_Nozzle1Temperature", "record_Heated_bed_temp"};
+        QTest::newRow("advanced_ts1SW0A0") << "ts1SW0A000" << false << 1 << "Other Material"
+            << QStringList{"record_SystemFan"}
+            << QStringList{"record_SideFan", "record_FanControl", "record_PreHeating", "record_Chamber",
+                           "record_GapInfillRatio"};
+        QTest::newRow("advanced_ts1JPXB0_fan_control_off") << "ts1JPXB000" << false << 1 << "PLA"
+            << QStringList{"record_SystemFan", "record_SideFan", "record_FanControl"}
+            << QStringList{"record_FanHeating", "record_FanCooling"};
+        QTest::newRow("advanced_ts1JPXA0_fan_control_on") << "ts1JPXA000" << false << 1 << "ABS"
+            << QStringList{"record_FanControl", "record_FanHeating", "record_FanCooling"} << QStringList{};
+        QTest::newRow("basic_ts1MWCA0") << "ts1MWCA000" << true << 1 << "PETG"
+            << QStringList{"record_ColorQuality"} << QStringList{"record_SystemFan"};
+        QTest::newRow("advanced_ts1MWCA0") << "ts1MWCA000" << false << 1 << "PETG"
+            << QStringList{"record_ColorQuality"} << QStringList{"record_PreHeating"};
+        QTest::newRow("nozzle2_advanced_vo1VE7D0") << "vo1VE7D000" << false << 2 << "Water_Soluble"
+            << QStringList{"record_PreHeating", "record_Insets", "record_AvoidCrossing", "record_Heated_bed_temp"}
+            << QStringList{"record_Chamber", "record_SupportSmallArea", "record_GapInfillRatio", "record_SeamCornerPreference",
+                           "record_InsetsHole", "record_SupportsBaseEnable", "record_CleanWallSize"};
+        QTest::newRow("nozzle2_basic_zu1DA3V0") << "zu1DA3V000" << true << 2 << "Other Material"
+            << QStringList{"record_PreHeating", "record_Chamber", "record_RetractLength", "record_Shells"}
+            << QStringList{"record_RetractLength_General", "record_RetractSpeed_General", "record_SystemFan",
+                           "record_ColorQuality", "record_Insets"};
+    }
+
+    void recordsMatchTheirGoldenFiles()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, basic);
+        QFETCH(int, page);
+        QFETCH(QString, material);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        selectModel(model);
+        w->basicMode = basic;
+        fillPanel();
+        const QStringList materials{"ABS", "PC", "PETG", "PLA", "Water_Soluble", "Other Material"};
+        setMaterials(w->cbb_materialProfile1, materials, page == 1 ? material : "ABS");
+        setMaterials(w->cbb_materialProfile2, materials, page == 2 ? material : "PLA");
+        setMaterials(w->cbb_nozzleType, {"Copper", "Hardened Steel"}, "Hardened Steel");
+        // Fan control on for one model, off elsewhere; an empty spin box text.
+        w->chk_FanControl->setChecked(model.startsWith("ts1JPXA0"));
+        w->lne_SupportsGap->findChild<QLineEdit *>()->clear();
+        w->lne_SupportsGap_2->findChild<QLineEdit *>()->clear();
+        if (page == 2) {
+            w->supportsEnabled = false;
+            w->supportsEnabled2 = true;
+        }
+
+        const QString profileFolder = dataFolder + "/Profiles/" + model;
+        QDir(profileFolder).removeRecursively();
+        const QString path = profileFolder + "/" + material + " - golden.ini";
+        const QString again = dataFolder + "/again.txt";
+        if (page == 1) {
+            QDir().mkpath(profileFolder);
+            w->writeSettingRecord(path);
+            w->writeSettingRecord(again);
+        } else {
+            w->writeProfile2Record(path); // creates the model folder itself
+            w->writeProfile2Record(again);
+        }
+        const QByteArray bytes = readFile(path);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(readFile(again), bytes);
+        compareGolden(QTest::currentDataTag(), bytes);
+
+        const QJsonObject record = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(record.value("PrinterModel").toString(), model);
+        QCOMPARE(record.value("record_IsBasicMode").toBool(), basic);
+        for (const QString &key : present)
+            QVERIFY2(record.contains(key), qPrintable(key));
+        for (const QString &key : absent)
+            QVERIFY2(!record.contains(key), qPrintable(key));
+        const QJsonValue mat = record.value("record_Material");
+        if (material == "Other Material")
+            QCOMPARE(mat.toInt(), 99);
+        else if (model.startsWith("zu1DA3V0"))
+            QCOMPARE(mat.toString(), material);
+        else
+            QCOMPARE(mat.toInt(-5), materials.indexOf(material));
+        QCOMPARE(record.value("record_SupportGap").toInt(-1), 0);
+        if (!basic) {
+            QVERIFY(bytes.contains("\"record_LayerHeight\": 0.2,\n"));
+        }
+        if (page == 2)
+            QCOMPARE(record.value("record_Support").toBool(), true);
+    }
+
+    void recordWriteIntoMissingFolderIsSilent()
+    {
+        selectModel("ts1MW0C000");
+        const QString path = dataFolder + "/no/such/folder/LastSetting.txt";
+        w->writeSettingRecord(path);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void materialAndNozzleListsFollowTheModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("nozzle");  // chosen after the nozzle list is filled; empty keeps the default
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QStringList>("nozzles");
+        QTest::addColumn<bool>("nozzleEnabled");
+        QTest::addColumn<QStringList>("materials");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("unknown code") << "XX9YY8Z0" << "" << "PLA" << QStringList{"Copper"} << false
+            << QStringList{"ABS", "Flexible", "PLA", "Tough PLA"} << "PLA";
+        QTest::newRow("missing material keeps the first") << "XX9YY8Z0" << "" << "Nylon" << QStringList{"Copper"} << false
+            << QStringList{"ABS", "Flexible", "PLA", "Tough PLA"} << "ABS";
+        QTest::newRow("VorevozJR10S") << "VorevozJR10S" << "" << "PETG" << QStringList{"Copper"} << false
+            << QStringList{"Anti-Bact", "Color Inkjet PLA", "PETG", "PLA", "Tough PLA"} << "PETG";
+        QTest::newRow("ts1FPEA0 high temp") << "ts1FPEA000" << "Hardened Steel High Temp." << "PC"
+            << QStringList{"Hardened Steel", "Hardened Steel High Temp."} << true
+            << QStringList{"PAHT CF15", "PC", "PET CF15", "Other Material"} << "PC";
+        QTest::newRow("ts1FPEA0 hardened") << "ts1FPEA000" << "" << "TPU"
+            << QStringList{"Hardened Steel", "Hardened Steel High Temp."} << true
+            << QStringList{"ABS", "Anti-Bact", "Nylon", "PETG", "PLA", "PP GF30", "Tough PLA", "TPU",
+                           "Premium Metallic PLA", "VUR Carbon Fiber", "Other Material"} << "TPU";
+        QTest::newRow("ts1CPSA0 stainless") << "ts1CPSA000" << "" << "Tough PLA"
+            << QStringList{"Copper", "Stainless Steel", "Hardened Steel"} << true
+            << QStringList{"Anti-Bact", "Color Inkjet PLA", "PETG", "PLA", "Tough PLA"} << "Tough PLA";
+        QTest::newRow("BW-300") << "BW-300" << "" << "Flexible" << QStringList{"Copper", "Hardened Steel"} << true
+            << QStringList{"ABS", "PLA", "Other Material"} << "ABS";
+    }
+
+    void materialAndNozzleListsFollowTheModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, nozzle);
+        QFETCH(QString, asked);
+        QFETCH(QStringList, nozzles);
+        QFETCH(bool, nozzleEnabled);
+        QFETCH(QStringList, materials);
+        QFETCH(QString, selected);
+        selectModel(model);
+        w->fillNozzleTypeList();
+        QStringList items;
+        for (int i = 0; i < w->cbb_nozzleType->count(); ++i)
+            items << w->cbb_nozzleType->itemText(i);
+        QCOMPARE(items, nozzles);
+        QCOMPARE(w->cbb_nozzleType->isEnabled(), nozzleEnabled);
+        if (model.startsWith("ts1CPSA0"))
+            QCOMPARE(w->cbb_nozzleType->currentText(), QStringLiteral("Stainless Steel"));
+        if (!nozzle.isEmpty())
+            w->cbb_nozzleType->setCurrentText(nozzle);
+
+        w->refreshMaterialList(asked);
+        for (QComboBox *combo : {w->cbb_materialProfile1, w->cbb_materialGeneral}) {
+            items.clear();
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            QCOMPARE(items, materials);
+            QCOMPARE(combo->currentText(), selected);
+        }
+    }
+
+    void listsTouchOnlyTheirCombos()
+    {
+        // zu1DA3V0 refills the nozzle-1 material list only.
+        selectModel("zu1DA3V000");
+        setMaterials(w->cbb_materialGeneral, {"kept"}, "kept");
+        setMaterials(w->cbb_nozzleType, {"Copper"}, "Copper");
+        w->refreshMaterialList("Water_Soluble");
+        QCOMPARE(w->cbb_materialProfile1->currentText(), QStringLiteral("Water_Soluble"));
+        QCOMPARE(w->cbb_materialGeneral->count(), 1);
+
+        // The two-nozzle models fill the nozzle-2 type list too.
+        selectModel("de1ZE1Z000");
+        w->cbb_nozzleType2->clear();
+        w->fillNozzleTypeList();
+        QCOMPARE(w->cbb_nozzleType2->count(), 2);
+        QCOMPARE(w->cbb_nozzleType2->currentIndex(), 0);
+
+        // On ts1FPEA0 with a hardened nozzle the general combo fills silently.
+        selectModel("ts1FPEA000");
+        setMaterials(w->cbb_nozzleType, {"Hardened Steel"}, "Hardened Steel");
+        QSignalSpy general(w->cbb_materialGeneral, SIGNAL(currentIndexChanged(int)));
+        QSignalSpy profile(w->cbb_materialProfile1, SIGNAL(currentIndexChanged(int)));
+        w->refreshMaterialList("ABS");
+        QCOMPARE(general.count(), 0);
+        QVERIFY(profile.count() >= 1);
+        selectModel("ts1MW0C000");
+        general.clear();
+        w->refreshMaterialList("PLA");
+        QVERIFY(general.count() >= 1);
+    }
+
+    void nozzleLabels()
+    {
+        const QList<QPair<QString, QString>> cases{{"Stainless Steel", "SS"}, {"Hardened Steel High Temp.", "HSN(HT)"},
+                                                   {"Hardened Steel", "HSN"}, {"Copper", "COPPER"}};
+        for (const auto &c : cases) {
+            setMaterials(w->cbb_nozzleType, {c.first}, c.first);
+            setMaterials(w->cbb_nozzleType2, {"Other"}, "Other");
+            w->lbl_NozzleSettingName_2->setText("unchanged");
+            w->updateNozzleTypeLabels();
+            QCOMPARE(w->lbl_NozzleSettingName->text(), c.second);
+            QCOMPARE(w->lbl_NozzleSettingName_2->text(), QStringLiteral("unchanged"));
+        }
+    }
+
+    void materialDefaults()
+    {
+        selectModel("ts1MW0C000");
+        w->basicMode = false;
+        w->supportsEnabled = true;
+        w->supportsEnabled2 = true;
+        setMaterials(w->cbb_materialProfile1, {"PLA", "Flexible", "Water_Soluble"}, "Flexible");
+        w->lne_LayerHeight->setValue(0.2);
+        w->applyMaterialDefaultsB();
+        QCOMPARE(w->cbb_SupportDensity->currentText(), QStringLiteral("High"));
+        QCOMPARE(w->lne_SupportDensity->value(), 20);
+        QCOMPARE(w->lne_SmallSupportDensity->value(), 20);
+        QCOMPARE(w->lne_RaftGapValue->value(), 0.0);
+        QCOMPARE(w->lne_SupportsGap->value(), 2);
+        QVERIFY(!w->chk_bridgeDetect->isChecked());
+
+        selectModel("de1ZE1Z000", "Commercial");
+        w->cbb_SupportType->setCurrentIndex(0);
+        w->cbb_materialProfile1->setCurrentText("Water_Soluble");
+        w->applyMaterialDefaultsB();
+        QCOMPARE(w->cbb_SupportType->currentText(), QStringLiteral("Honey Comb"));
+        QCOMPARE(w->cbb_SupportDensity->currentText(), QStringLiteral("Low"));
+        QVERIFY(w->chk_bridgeDetect->isChecked());
+
+        // Raft gap from the advanced layer-height text.
+        selectModel("ts1MW0C000");
+        w->cbb_materialProfile1->setCurrentText("PLA");
+        const QList<QPair<double, double>> layers{{0.05, 0.25}, {0.20, 0.25}, {0.25, 0.25}, {0.30, 0.3}, {0.40, 0.3}};
+        for (const auto &layer : layers) {
+            w->lne_LayerHeight->setValue(layer.first);
+            w->applyMaterialDefaultsB();
+            QCOMPARE(w->lne_RaftGapValue->value(), layer.second);
+        }
+        w->lne_LayerHeight->setLocale(QLocale(QLocale::German));
+        w->lne_LayerHeight->setValue(0.2);
+        QCOMPARE(w->lne_LayerHeight->text(), QStringLiteral("0,20"));
+        w->applyMaterialDefaultsB();
+        QCOMPARE(w->lne_RaftGapValue->value(), 0.3);
+        w->lne_LayerHeight->setLocale(QLocale::c());
+
+        // Nozzle 2, with supports off: the density widgets stay disabled but
+        // take the values.
+        w->supportsEnabled2 = false;
+        w->cbb_SupportDensity_2->setEnabled(false);
+        w->lne_SupportDensity_2->setEnabled(false);
+        setMaterials(w->cbb_materialProfile2, {"PLA", "Water_Soluble"}, "Water_Soluble");
+        w->applyMaterialDefaultsA();
+        QCOMPARE(w->cbb_SupportDensity_2->currentText(), QStringLiteral("Medium"));
+        QCOMPARE(w->lne_SupportDensity_2->value(), 17);
+        QVERIFY(!w->cbb_SupportDensity_2->isEnabled() && !w->lne_SupportDensity_2->isEnabled());
+        QCOMPARE(w->lne_RaftGapValue_2->value(), 0.0);
+        QCOMPARE(w->lne_SupportsGap_2->value(), 1);
+        QVERIFY(w->chk_bridgeDetect_2->isChecked());
+        w->supportsEnabled2 = true;
+        w->applyMaterialDefaultsA();
+        QVERIFY(w->cbb_SupportDensity_2->isEnabled() && w->lne_SupportDensity_2->isEnabled());
+    }
+
+    void lookups()
+    {
+        QCOMPARE(w->getPreheatingTime(180, 220, 160), (QVector<int>{41, 46, 74}));
+        QVERIFY(w->getPreheatingTime(180, 285, 160).isEmpty());
+        QVERIFY(w->getPreheatingTime(200, 200, 160).isEmpty());
+        w->loadNozzleTemp(1);
+        QCOMPARE(w->nozzleTempTable.object().value("tUp260").toInt(), 81);
+        QVERIFY(!w->nozzleTempTable.object().contains("tUp280"));
+        w->loadNozzleTemp(0);
+        QCOMPARE(w->nozzleTempTable.object().value("tUp280").toInt(), 150);
+        QCOMPARE(w->getPreheatingTime(180, 220, 160), (QVector<int>{41, 46, 74}));
+
+        QString name;
+        QVERIFY(QMetaObject::invokeMethod(w, "getMaterialstringByid", Q_RETURN_ARG(QString, name), Q_ARG(int, 51)));
+        QCOMPARE(name, QStringLiteral("PLA"));
+        QCOMPARE(w->getMaterialstringByid(53), QStringLiteral("--"));
+        QCOMPARE(w->getPrinterByModelName("FXX"), QStringLiteral("All"));
+        QCOMPARE(w->getPrinterByModelName(w->printerModels.first().File3wModelName.left(8) + "QQ"),
+                 QString(w->printerModels.first().PrinterName).replace("Junior", "Jr."));
+
+        w->printerInfo->isConnected = true;
+        w->printerInfo->inkCartridges.serialNumberC = "C1234567";
+        QCOMPARE(w->getInkType(), QStringLiteral("75"));
+        w->printerInfo->isConnected = false;
+        QCOMPARE(w->getInkType(), QStringLiteral("90"));
+
+        selectModel("vo1VE7D000");
+        setMaterials(w->cbb_nozzleType, {"Copper", "Stainless Steel"}, "Stainless Steel");
+        setMaterials(w->cbb_nozzelDiameter, {"0.4", "0.8"}, "0.4");
+        QCOMPARE(w->nozzleTypeForModel(), QStringLiteral("50"));
+        QCOMPARE(w->nozzleTypeToCode(), QStringLiteral("8671"));
+        w->cbb_nozzelDiameter->setCurrentText("0.8");
+        QCOMPARE(w->nozzleTypeForModel(), QStringLiteral("8874"));
+        QVERIFY(w->getICCProfile().endsWith("/VEKdat/VEKRGBAfterVEKFDM.dat"));
+
+        QVector3D low, high;
+        w->getSceneBounds({}, low, high);
+        QCOMPARE(low, QVector3D(999999, 999999, 999999));
+        QCOMPARE(high, QVector3D(-999999, -999999, -999999));
+    }
+
+    void nameFieldRefusesForbiddenCharacters()
+    {
+        ProfilesDialog *d = w->profilesDialog;
+        d->showPage(ProfilesDialog::NamePage, 600);
+        form().lne_profileName->setText("a/b");
+        QCOMPARE(form().lne_profileName->text(), QString());
+        QVERIFY(!form().btn_ok->isEnabled());
+        QCOMPARE(form().btn_ok->text(), QStringLiteral("SAVE PROFILE"));
+        for (const char *bad : {"\"", "?", "*", ":", "^", "<", ">", "|", "\\"}) {
+            form().lne_profileName->setText("a");
+            form().lne_profileName->setText(QStringLiteral("a") + bad);
+            QCOMPARE(form().lne_profileName->text(), QStringLiteral("a"));
+        }
+        form().lne_profileName->setText("a/b");
+        QCOMPARE(form().lne_profileName->text(), QStringLiteral("a"));
+        QVERIFY(form().btn_ok->isEnabled());
+
+        form().lne_profileName->clear();
+        QTest::keyClicks(form().lne_profileName, QString(31, QLatin1Char('x')));
+        QCOMPARE(form().lne_profileName->text(), QString(30, QLatin1Char('x')));
+    }
+
+    void dialogOutcomes()
+    {
+        ProfilesDialog *d = w->profilesDialog;
+        d->showPage(ProfilesDialog::NamePage, 600);
+        QCOMPARE(d->height(), 568);
+        QCOMPARE(execWith(d, [this] { QTest::mouseClick(form().btn_cancel, Qt::LeftButton); }), int(QDialog::Rejected));
+        QCOMPARE(d->resultList(), (QStringList{"1", "RuxelZZZ", "RuxelZZZ"}));
+
+        d->showPage(ProfilesDialog::NamePage, 600);
+        QCOMPARE(execWith(d, [d] { QTest::keyClick(d, Qt::Key_Escape); }), int(QDialog::Rejected));
+        QVERIFY(d->resultList().isEmpty());
+
+        d->showPage(ProfilesDialog::DeletePage, 600);
+        QCOMPARE(execWith(d, [this] { QTest::mouseClick(form().btn_delete, Qt::LeftButton); }), int(QDialog::Accepted));
+        d->showPage(ProfilesDialog::DeletePage, 600);
+        QCOMPARE(execWith(d, [this] { QTest::mouseClick(form().btn_deleteCancel, Qt::LeftButton); }), int(QDialog::Rejected));
+        d->showPage(ProfilesDialog::DeletePage, 600);
+        QCOMPARE(execWith(d, [d] { QTest::keyClick(d, Qt::Key_Escape); }), int(QDialog::Rejected));
+
+        d->showPage(ProfilesDialog::ReferencePage, 600);
+        d->setCompareProfiles("PLA - Fine", "PLA - Fine 2");
+        QCOMPARE(form().btn_profile1->text(), QStringLiteral("#1 - PLA - Fine"));
+        QCOMPARE(execWith(d, [d] { QTest::keyClick(d, Qt::Key_Escape); }), int(QDialog::Rejected));
+        QCOMPARE(d->referenceChoice(), 1);
+        d->showPage(ProfilesDialog::ReferencePage, 600);
+        QCOMPARE(execWith(d, [this] { QTest::mouseClick(form().btn_profile2, Qt::LeftButton); }), int(QDialog::Rejected));
+        QCOMPARE(d->referenceChoice(), 2);
+        d->showPage(ProfilesDialog::ReferencePage, 600);
+        QCOMPARE(execWith(d, [d] { QTest::keyClick(d, Qt::Key_Escape); }), int(QDialog::Rejected));
+        QCOMPARE(d->referenceChoice(), 2);
+    }
+
+    // Plus, name, SAVE PROFILE as the nozzle-1 and nozzle-2 plus buttons do
+    // it; the same name again needs the second click; minus deletes.
+    void profilesAreSavedReplacedAndDeleted()
+    {
+        ProfilesDialog *d = w->profilesDialog;
+        const QString model = QStringLiteral("ts1JP0A000");
+        selectModel(model);
+        w->basicMode = false;
+        setMaterials(w->cbb_materialProfile1, {"ABS", "PLA"}, "PLA");
+        setMaterials(w->cbb_materialProfile2, {"ABS", "PLA"}, "PLA");
+        const QString folder = dataFolder + "/Profiles/" + model;
+        QDir(folder).removeRecursively();
+
+        auto prepare = [&] {
+            d->focusNameField();
+            d->showPage(ProfilesDialog::NamePage, w->height());
+            d->displayPrefix = w->cbb_materialProfile2->currentText() + " - ";
+            d->folderPrefix = folder + "/" + d->displayPrefix;
+        };
+
+        // A nozzle-2 save creates the model folder.
+        prepare();
+        execWith(d, [this] {
+            QTest::keyClicks(form().lne_profileName, "Fine");
+            QTest::mouseClick(form().btn_ok, Qt::LeftButton);
+        });
+        QStringList result = d->resultList();
+        QCOMPARE(result, (QStringList{"0", "PLA - Fine", folder + "/PLA - Fine.ini"}));
+        w->writeProfile2Record(result.at(2));
+        QVERIFY(QFileInfo::exists(folder + "/PLA - Fine.ini"));
+        QCOMPARE(QDir(folder).entryList({"*.ini"}, QDir::Files), QStringList{"PLA - Fine.ini"});
+        QCOMPARE(QFileInfo(folder + "/PLA - Fine.ini").completeBaseName(), QStringLiteral("PLA - Fine"));
+
+        // The same name again: warning first, replaced only after "Yes".
+        w->lne_Nozzle2->setValue(233);
+        prepare();
+        QStringList afterFirstClick;
+        bool warned = false;
+        execWith(d, [&] {
+            QTest::keyClicks(form().lne_profileName, "Fine");
+            QTest::mouseClick(form().btn_ok, Qt::LeftButton);
+            afterFirstClick = d->resultList();
+            warned = d->isVisible() && form().lbl_HasTaken->isVisible() && form().lbl_redIcon->isVisible()
+                     && form().btn_ok->text() == QLatin1String("Yes")
+                     && form().lne_profileName->styleSheet().contains("3px solid #e9573f");
+            QDir().mkpath(VOZ_SCREENSHOT_DIR);
+            d->grab().save(VOZ_SCREENSHOT_DIR "/profiles_dialog_name_in_use.png");
+            // Editing away and back hides the warning until the next save.
+            QTest::keyClick(form().lne_profileName, Qt::Key_Backspace);
+            const bool cleared = !form().lbl_HasTaken->isVisible() && form().btn_ok->text() == "SAVE PROFILE";
+            QTest::keyClicks(form().lne_profileName, "e");
+            warned = warned && cleared && form().btn_ok->text() == "SAVE PROFILE";
+            QTest::mouseClick(form().btn_ok, Qt::LeftButton);
+            warned = warned && form().btn_ok->text() == "Yes" && d->isVisible();
+            QTest::mouseClick(form().btn_ok, Qt::LeftButton);
+        });
+        QVERIFY(afterFirstClick.isEmpty());
+        QVERIFY(warned);
+        result = d->resultList();
+        QCOMPARE(result, (QStringList{"0", "PLA - Fine", folder + "/PLA - Fine.ini"}));
+        w->writeProfile2Record(result.at(2));
+        QCOMPARE(readRecord(folder + "/PLA - Fine.ini").value("record_Nozzle1Temperature").toInt(), 233);
+
+        // A nozzle-1 save into the existing folder.
+        w->lne_Nozzle1->setValue(215);
+        prepare();
+        d->displayPrefix = w->cbb_materialProfile1->currentText() + " - ";
+        d->folderPrefix = folder + "/" + d->displayPrefix;
+        execWith(d, [this] {
+            QTest::keyClicks(form().lne_profileName, "Draft");
+            QTest::mouseClick(form().btn_ok, Qt::LeftButton);
+        });
+        w->writeSettingRecord(d->resultList().at(2));
+        QCOMPARE(readRecord(folder + "/PLA - Draft.ini").value("record_Nozzle1Temperature").toInt(), 215);
+
+        // Minus: CANCEL keeps the file, DELETE removes it.
+        const QString fine = folder + "/PLA - Fine.ini";
+        d->showPage(ProfilesDialog::DeletePage, w->height());
+        if (execWith(d, [this] { QTest::mouseClick(form().btn_deleteCancel, Qt::LeftButton); }) == QDialog::Accepted)
+            QFile::remove(fine);
+        QVERIFY(QFileInfo::exists(fine));
+        d->showPage(ProfilesDialog::DeletePage, w->height());
+        if (execWith(d, [this] { QTest::mouseClick(form().btn_delete, Qt::LeftButton); }) == QDialog::Accepted)
+            QFile::remove(fine);
+        QVERIFY(!QFileInfo::exists(fine));
+    }
+
+    void languageChangeEmptiesTheFieldAndSetsFonts()
+    {
+        ProfilesDialog *d = w->profilesDialog;
+        d->showPage(ProfilesDialog::NamePage, 600);
+        form().lne_profileName->setText("Fine");
+        QVERIFY(form().btn_ok->isEnabled());
+
+        const QStringList languages{"German", "Thai", "Korean", "Ukranian"};
+        for (const QString &language : languages) {
+            QTranslator translator;
+            QVERIFY2(translator.load(":/lang/translation/" + language + ".qm"), qPrintable(language));
+            QCoreApplication::installTranslator(&translator);
+            QCoreApplication::processEvents();
+            QCOMPARE(QCoreApplication::translate("ProfilesDialog", "current_language"), language);
+            QCOMPARE(form().lne_profileName->text(), QString());
+            QVERIFY(!form().btn_ok->isEnabled());
+            QVERIFY(form().btn_cancel->text() != QLatin1String("CANCEL"));
+            const bool thai = language == "Thai";
+            QCOMPARE(form().lbl_HasTaken->font().pointSize(), thai ? 11 : 13);
+            QCOMPARE(form().lbl_profileContent->font().pointSize(), thai ? 10 : 13);
+            QCoreApplication::removeTranslator(&translator);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(form().btn_cancel->text(), QStringLiteral("CANCEL"));
+        QCOMPARE(form().lbl_HasTaken->font().pointSize(), 13);
+    }
+
+    void screenshotsOfThePages()
+    {
+        ProfilesDialog *d = w->profilesDialog;
+        QDir().mkpath(VOZ_SCREENSHOT_DIR);
+        d->showPage(ProfilesDialog::NamePage, 420);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTest::keyClicks(form().lne_profileName, "Fine");
+        QVERIFY(d->grab().save(VOZ_SCREENSHOT_DIR "/profiles_dialog_name.png"));
+        d->showPage(ProfilesDialog::DeletePage, 420);
+        QVERIFY(d->grab().save(VOZ_SCREENSHOT_DIR "/profiles_dialog_delete.png"));
+        d->showPage(ProfilesDialog::ReferencePage, 420);
+        d->setCompareProfiles("PLA - Fine", "PLA - Draft");
+        QVERIFY(d->grab().save(VOZ_SCREENSHOT_DIR "/profiles_dialog_reference.png"));
+        d->hide();
+    }
+};
+
+QTEST_MAIN(SlicingProfilesTest)
+#include "test_slicing_profiles.moc"

@@ -1,0 +1,457 @@
+// The widget-free rules of the slicing panel: setting-record forms and file
+// writing, material and nozzle lists by model, material defaults and the
+// slicing lookups with their nozzle-temperature tables.
+#include "slicing/core/MaterialDefaults.h"
+#include "slicing/core/MaterialLists.h"
+#include "slicing/core/SettingRecord.h"
+#include "slicing/core/SlicingLookups.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace SlicingLookups;
+
+
+class SlicingTablesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordFormsAndLayout()
+    {
+        SettingRecord r;
+        r.setText("PrinterModel", "ts1MW0C000");
+        r.setDecimalText("record_LayerHeight", "0.20");
+        r.setDecimalText("record_Ironing_Speed", "40");
+        r.setDecimalText("record_RaftGap", "");
+        r.setDecimalText("record_Insets", "0,5");
+        r.setIntText("record_SupportGap", "");
+        r.setIntText("record_ShellsNormal", "3");
+        r.setIntText("record_RetractSpeed", "2.5");
+        r.setIndex("record_RaftType", -1);
+        r.setFlag("record_Brim", true);
+        r.setDecimalText("record_overhangThreshold", "45");
+        QCOMPARE(QString::fromUtf8(r.toJson()),
+                 QStringLiteral("{\n"
+                                "    \"PrinterModel\": \"ts1MW0C000\",\n"
+                                "    \"record_Brim\": true,\n"
+                                "    \"record_Insets\": 0,\n"
+                                "    \"record_Ironing_Speed\": 40,\n"
+                                "    \"record_LayerHeight\": 0.2,\n"
+                                "    \"record_RaftGap\": 0,\n"
+                                "    \"record_RaftType\": -1,\n"
+                                "    \"record_RetractSpeed\": 0,\n"
+                                "    \"record_ShellsNormal\": 3,\n"
+                                "    \"record_SupportGap\": 0,\n"
+                                "    \"record_overhangThreshold\": 45\n"
+                                "}\n"));
+    }
+
+    void recordMaterialRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("other material anywhere") << "Other Material" << "zu1DA3V000" << "99";
+        QTest::newRow("other material elsewhere") << "Other Material" << "ts1SW0A000" << "99";
+        QTest::newRow("text on zu1DA3V0") << "PC" << "zu1DA3V000" << "\"PC\"";
+        QTest::newRow("starts-with only") << "PC" << "Xzu1DA3V0" << "4";
+        QTest::newRow("index elsewhere") << "PLA" << "ts1MW0C000" << "4";
+    }
+
+    void recordMaterialRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, model);
+        QFETCH(QString, expected);
+        SettingRecord r;
+        r.setMaterial(text, 4, model);
+        QVERIFY2(r.toJson().contains("\"record_Material\": " + expected.toUtf8()), r.toJson().constData());
+    }
+
+    void recordModelConditions()
+    {
+        using namespace RecordModelRules;
+        QVERIFY(hasChamber("xxzu1DA3V0yy") && !hasChamber("zu1da3v0"));
+        QVERIFY(hasSystemFan("ts1SW0A000") && !hasSideFan("ts1SW0A000"));
+        for (const char *code : {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})
+            QVERIFY2(hasSystemFan(code) && hasSideFan(code), code);
+        QVERIFY(!hasSystemFan("ts1MWCA0") && hasColorQuality("ts1MWCA000") && !hasColorQuality("ts1MW0C0"));
+    }
+
+    void recordFileIsReplacedWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("LastSetting.txt");
+        SettingRecord big;
+        for (int i = 0; i < 50; ++i)
+            big.setIntText(QStringLiteral("record_K%1").arg(i), "7");
+        QVERIFY(big.writeTo(path));
+        SettingRecord small;
+        small.setFlag("record_Raft", false);
+        QVERIFY(small.writeTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), small.toJson());
+        // A missing folder: nothing written, no stray file.
+        QVERIFY(!small.writeTo(dir.filePath("Profiles/ts1MW0C000/PLA - a.ini")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("Profiles")));
+    }
+
+    void materialLists_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("nozzle");
+        QTest::addColumn<QStringList>("materials");
+        QTest::addColumn<int>("combos");
+        const QStringList plaFamily{"Anti-Bact", "Color Inkjet PLA", "PETG", "PLA", "Tough PLA"};
+        const QStringList metal{"Premium Metallic PLA", "VUR Carbon Fiber"};
+        const int both = int(MaterialListPlan::Combos::ProfileThenGeneral);
+        const int generalFirst = int(MaterialListPlan::Combos::GeneralThenProfile);
+        const int profileOnly = int(MaterialListPlan::Combos::ProfileOnly);
+        QTest::newRow("unknown") << "XX9" << "Copper" << QStringList{"ABS", "Flexible", "PLA", "Tough PLA"} << both;
+        QTest::newRow("colour, stainless") << "ts1CPSA000" << "Stainless Steel" << plaFamily << both;
+        QTest::newRow("colour, hardened") << "ts1MWCA000" << "Hardened Steel" << metal << both;
+        QTest::newRow("dual, copper") << "vo1VE7D000" << "Copper"
+            << QStringList{"Anti-Bact", "Color Inkjet PLA", "Flexible", "PETG", "PLA", "Tough PLA", "Water_Soluble"}
+            << generalFirst;
+        QTest::newRow("dual, hardened") << "de1ZE1Z000" << "Hardened Steel"
+            << QStringList{"Anti-Bact", "Color Inkjet PLA", "Flexible", "PETG", "PLA", "Tough PLA", "Water_Soluble",
+                           "Premium Metallic PLA", "VUR Carbon Fiber"} << generalFirst;
+        QTest::newRow("ts1SW0A0 copper") << "ts1SW0A000" << "Copper"
+            << QStringList{"ABS", "Anti-Bact", "Color Inkjet PLA", "Flexible", "Nylon", "PETG", "PLA", "Tough PLA",
+                           "TPU", "Other Material"} << both;
+        QTest::newRow("ts1SW0A0 hardened") << "ts1SW0A000" << "Hardened Steel" << metal + QStringList{"Other Material"} << both;
+        QTest::newRow("zu1DA3V0 copper") << "zu1DA3V000" << "Copper"
+            << QStringList{"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", "Water_Soluble"} << profileOnly;
+        QTest::newRow("zu1DA3V0 hardened") << "zu1DA3V000" << "Hardened Steel"
+            << QStringList{"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", "PC", "Premium Metallic PLA", "VUR Carbon Fiber"}
+            << profileOnly;
+        QTest::newRow("VorevozJR10S") << "VorevozJR10S" << "Copper" << plaFamily << both;
+        QTest::newRow("ts1JP0A0 adds other") << "ts1JP0A000" << "Copper" << plaFamily + QStringList{"Other Material"} << both;
+        QTest::newRow("ts1MW0C0 hardened") << "ts1MW0C000" << "Hardened Steel" << metal << both;
+        QTest::newRow("ro1RE0R0 ignores nozzle") << "ro1RE0R000" << "Hardened Steel" << plaFamily << both;
+        QTest::newRow("DudidarER10") << "DudidarER10" << "Hardened Steel"
+            << QStringList{"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", "Other Material"} << both;
+        QTest::newRow("ts1JPXB0 no ABS") << "ts1JPXB000" << "Copper"
+            << QStringList{"Anti-Bact", "PETG", "PLA", "Tough PLA", "Other Material"} << both;
+        QTest::newRow("ts1JPXC0 ABS") << "ts1JPXC000" << "Copper"
+            << QStringList{"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", "Other Material"} << both;
+        QTest::newRow("ts1FPEA0 high temp") << "ts1FPEA000" << "Hardened Steel High Temp."
+            << QStringList{"PAHT CF15", "PC", "PET CF15", "Other Material"} << both;
+        QTest::newRow("ts1FPEA0 hardened") << "ts1FPEA000" << "Hardened Steel"
+            << QStringList{"ABS", "Anti-Bact", "Nylon", "PETG", "PLA", "PP GF30", "Tough PLA", "TPU",
+                           "Premium Metallic PLA", "VUR Carbon Fiber", "Other Material"} << both;
+        QTest::newRow("BW-300") << "BW-300" << "Copper" << QStringList{"ABS", "PLA", "Other Material"} << both;
+    }
+
+    void materialLists()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, nozzle);
+        QFETCH(QStringList, materials);
+        QFETCH(int, combos);
+        const MaterialListPlan plan = materialListFor(model, nozzle);
+        QCOMPARE(plan.materials, materials);
+        QCOMPARE(int(plan.combos), combos);
+        QCOMPARE(plan.signalMode == MaterialListPlan::Signals::FirstItemOnly, model.contains("ts1FPEA0"));
+        QCOMPARE(plan.firstItemCurrent, model == "BW-300");
+    }
+
+    void nozzleTypeLists_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("second");
+        const QStringList ch{"Copper", "Hardened Steel"};
+        const QStringList csh{"Copper", "Stainless Steel", "Hardened Steel"};
+        QTest::newRow("ts1JPWA0") << "ts1JPWA000" << QStringList{"Stainless Steel", "Hardened Steel"} << 0 << true << false;
+        QTest::newRow("ts1CPSA0 stainless default") << "ts1CPSA000" << csh << 1 << true << false;
+        QTest::newRow("ts1JCXA0") << "ts1JCXA000" << ch << 0 << true << false;
+        QTest::newRow("ts1FPEA0") << "ts1FPEA000" << QStringList{"Hardened Steel", "Hardened Steel High Temp."} << 0 << true << false;
+        QTest::newRow("zu1DA3V0") << "zu1DA3V000" << ch << 0 << true << false;
+        QTest::newRow("BW-300") << "BW-300" << ch << 0 << true << false;
+        QTest::newRow("ts1MWCA0") << "ts1MWCA000" << csh << 0 << true << false;
+        QTest::newRow("de1ZE1Z0 fills nozzle 2") << "de1ZE1Z000" << ch << 0 << true << true;
+        QTest::newRow("VorevozJR10S") << "VorevozJR10S" << QStringList{"Copper"} << 0 << false << false;
+    }
+
+    void nozzleTypeLists()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, types);
+        QFETCH(int, index);
+        QFETCH(bool, enabled);
+        QFETCH(bool, second);
+        const NozzleTypePlan plan = nozzleTypeListFor(model);
+        QCOMPARE(plan.types, types);
+        QCOMPARE(plan.currentIndex, index);
+        QCOMPARE(plan.enabled, enabled);
+        QCOMPARE(plan.fillSecondNozzle, second);
+    }
+
+    void nozzleLabels()
+    {
+        QCOMPARE(nozzleTypeLabel("Stainless Steel", "x"), QStringLiteral("SS"));
+        QCOMPARE(nozzleTypeLabel("Hardened Steel High Temp.", "x"), QStringLiteral("HSN(HT)"));
+        QCOMPARE(nozzleTypeLabel("Hardened Steel", "x"), QStringLiteral("HSN"));
+        QCOMPARE(nozzleTypeLabel("Copper", "x"), QStringLiteral("COPPER"));
+        QCOMPARE(nozzleTypeLabel("Stainless Steel 2", "keep"), QStringLiteral("keep"));
+        QCOMPARE(nozzleTypeLabel("", "keep"), QStringLiteral("keep"));
+    }
+
+    void raftGapFromLayerText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("gap");
+        for (const char *t : {"0.05", "0.10", "0.20", "0.25", " 0.02 ", "0.29"})
+            QTest::newRow(t) << t << 0.25;
+        for (const char *t : {"0.30", "0.40", "0,20", "0.01", "", "1.00"})
+            QTest::newRow(t) << t << 0.3;
+    }
+
+    void raftGapFromLayerText()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, gap);
+        QCOMPARE(raftGapForLayerText(text), gap);
+    }
+
+    void nozzle1Defaults_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("dynamic");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("density");
+        QTest::addColumn<int>("small");
+        QTest::addColumn<bool>("honeyComb");
+        QTest::newRow("Flexible") << "Flexible" << "ts1MW0C000" << false << 2 << 20 << 20 << false;
+        QTest::newRow("Other Material") << "Other Material" << "ts1SW0A000" << false << 2 << 20 << 20 << false;
+        QTest::newRow("Water_Soluble de1ZE1Z0") << "Water_Soluble" << "de1ZE1Z000" << false << 0 << 15 << 15 << true;
+        QTest::newRow("Water_Soluble vo1VE7D0") << "Water_Soluble" << "vo1VE7D000" << false << 0 << 15 << 15 << true;
+        QTest::newRow("Water_Soluble zu1DA3V0") << "Water_Soluble" << "zu1DA3V000" << false << 0 << 15 << 15 << false;
+        QTest::newRow("PLA fine") << "PLA" << "ts1MW0C000" << true << 0 << 20 << -1 << false;
+        QTest::newRow("PLA plain") << "PLA" << "ts1MW0C000" << false << 0 << 15 << -1 << false;
+        QTest::newRow("PETG fine") << "PETG" << "ts1MW0C000" << true << 0 << 15 << -1 << false;
+        QTest::newRow("PLA other model") << "Color Inkjet PLA" << "ts1MW0A000" << true << 0 << 15 << -1 << false;
+    }
+
+    void nozzle1Defaults()
+    {
+        QFETCH(QString, material);
+        QFETCH(QString, model);
+        QFETCH(bool, dynamic);
+        QFETCH(int, level);
+        QFETCH(int, density);
+        QFETCH(int, small);
+        QFETCH(bool, honeyComb);
+        const SupportDensityDefaults d = nozzle1SupportDefaults(material, model, dynamic);
+        QCOMPARE(d.level, level);
+        QCOMPARE(d.density, density);
+        QCOMPARE(d.smallDensity, small);
+        QCOMPARE(d.honeyCombSupport, honeyComb);
+    }
+
+    void raftGaps()
+    {
+        QCOMPARE(nozzle1RaftGap("Flexible", "ts1SW0A000", false, "0.20", "0.1"), 0.0);
+        QCOMPARE(nozzle1RaftGap("Water_Soluble", "XX", true, "0.20", "0.1"), 0.0);
+        // Listed models follow the advanced text even in basic mode.
+        QCOMPARE(nozzle1RaftGap("PLA", "ts1SW0A000", true, "0.30", "0.1"), 0.3);
+        QCOMPARE(nozzle1RaftGap("PLA", "ts1SW0A000", true, "0.20", "0.3"), 0.25);
+        QCOMPARE(nozzle1RaftGap("PLA", "ts1MW0C000", true, "0.30", "0.1"), 0.25);
+        QCOMPARE(nozzle1RaftGap("PLA", "ts1MW0C000", true, "0.10", "0.2"), 0.25);
+        QCOMPARE(nozzle1RaftGap("PLA", "ts1MW0C000", true, "0.10", "0.3"), 0.3);
+        QCOMPARE(nozzle1RaftGap("PLA", "ts1MW0C000", true, "0.10", ""), 0.3);
+        QCOMPARE(nozzle1RaftGap("PLA", "ts1MW0C000", false, "0.40", "0.1"), 0.3);
+        QCOMPARE(nozzle2RaftGap("Water_Soluble", "0.20"), 0.0);
+        QCOMPARE(nozzle2RaftGap("PLA", "0.20"), 0.25);
+        QCOMPARE(nozzle2RaftGap("PLA", "0,20"), 0.3);
+    }
+
+    void nozzle2DefaultsAndBridges()
+    {
+        const SupportDensityDefaults water = nozzle2SupportDefaults("Water_Soluble");
+        QCOMPARE(water.level, 1);
+        QCOMPARE(water.density, 17);
+        QCOMPARE(nozzle2SupportDefaults("ABS").level, 2);
+        QCOMPARE(nozzle2SupportDefaults("ABS").density, 20);
+        QCOMPARE(nozzle2SupportDefaults("PLA").density, 15);
+        QVERIFY(nozzle1BridgeDetect("Commercial", "ts1MW0C000"));
+        QVERIFY(nozzle1BridgeDetect("Consumer", "ts1FPEA000"));
+        QVERIFY(!nozzle1BridgeDetect("Consumer", "Xts1FPEA0"));
+        QVERIFY(!nozzle1BridgeDetect("Consumer", "ts1MW0C000"));
+    }
+
+    void materialNames()
+    {
+        const QList<QPair<int, QString>> cases{{20, "Other Material"}, {41, "ABS"}, {45, "VUR Carbon Fiber"},
+                                               {50, "PLA"}, {51, "PLA"}, {53, "--"}, {56, "Water_Soluble"},
+                                               {177, "PAHT CF15"}, {182, "PP GF30"}, {183, "Metal 316L"},
+                                               {-41, "--"}, {0, "--"}};
+        for (const auto &c : cases)
+            QCOMPARE(materialNameById(c.first), c.second);
+    }
+
+    void nozzleTypeCodes_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("professional");
+        QTest::newRow("zu1 0.4 HS") << "zu1DA3V000" << "Hardened Steel" << "0.4" << "156" << "8671";
+        QTest::newRow("zu1 0.8 HS") << "zu1DA3V000" << "Hardened Steel" << "0.8" << "155" << "8671";
+        QTest::newRow("zu1 0.4 Cu") << "zu1DA3V000" << "Copper" << "0.4" << "140" << "8671";
+        QTest::newRow("zu1 0.8 Cu") << "zu1DA3V000" << "Copper" << "0.8" << "142" << "8671";
+        QTest::newRow("zu1 0.6 Cu") << "zu1DA3V000" << "Copper" << "0.6" << "50" << "8671";
+        QTest::newRow("ts1JPWA0 SS") << "ts1JPWA000" << "Stainless Steel" << "0.4" << "86" << "8671";
+        QTest::newRow("ts1JPWA0 HS") << "ts1JPWA000" << "Hardened Steel" << "0.4" << "79" << "8671";
+        QTest::newRow("ts1CP0A0 SS") << "ts1CP0A000" << "Stainless Steel" << "0.4" << "52" << "8671";
+        QTest::newRow("ts1CPSA0 HS") << "ts1CPSA000" << "Hardened Steel" << "0.4" << "53" << "8671";
+        QTest::newRow("ts1CPSA0 Cu") << "ts1CPSA000" << "Copper" << "0.4" << "50" << "8671";
+        QTest::newRow("ts1FPEA0 HT") << "ts1FPEA000" << "Hardened Steel High Temp." << "0.4" << "8876" << "8671";
+        QTest::newRow("ts1FPEA0 HS") << "ts1FPEA000" << "Hardened Steel" << "0.4" << "8675" << "8671";
+        QTest::newRow("vo1 0.8 any") << "vo1VE7D000" << "Copper" << "0.8" << "8874" << "8874";
+        QTest::newRow("vo1 HS") << "vo1VE7D000" << "Hardened Steel" << "0.4" << "8872" << "8872";
+        QTest::newRow("de1 Cu") << "de1ZE1Z000" << "Copper" << "0.4" << "8671" << "8671";
+        QTest::newRow("de1 SS") << "de1ZE1Z000" << "Stainless Steel" << "0.4" << "50" << "8671";
+        QTest::newRow("ts1MWCA0 SS") << "ts1MWCA000" << "Stainless Steel" << "0.4" << "170" << "8671";
+        QTest::newRow("ts1MWCA0 HS") << "ts1MWCA000" << "Hardened Steel" << "0.4" << "171" << "8671";
+        QTest::newRow("ts1SW0A0 HS") << "ts1SW0A000" << "Hardened Steel" << "0.4" << "54" << "8671";
+        QTest::newRow("ts1SW0A0 Cu") << "ts1SW0A000" << "Copper" << "0.4" << "81" << "8671";
+        QTest::newRow("ts1MX0B0 HS") << "ts1MX0B000" << "Hardened Steel" << "0.4" << "157" << "8671";
+        QTest::newRow("ts1MW0C0 Cu") << "ts1MW0C000" << "Copper" << "0.4" << "74" << "8671";
+        QTest::newRow("ts1JA0A0 HS") << "ts1JA0A000" << "Hardened Steel" << "0.4" << "154" << "8671";
+        QTest::newRow("ts1JA0A0 Cu") << "ts1JA0A000" << "Copper" << "0.4" << "69" << "8671";
+        QTest::newRow("JR10 0.3") << "VorevozJR10W" << "Copper" << "0.3" << "51" << "8671";
+        QTest::newRow("JR10 0.4") << "VorevozJR10" << "Copper" << "0.4" << "87" << "8671";
+        QTest::newRow("ts1JP0A0 0.3") << "ts1JP0A000" << "Hardened Steel" << "0.3" << "51" << "8671";
+        QTest::newRow("ts1JP0A0 Cu") << "ts1JP0A000" << "Copper" << "0.4" << "82" << "8671";
+        QTest::newRow("ts1JP0A0 HS") << "ts1JP0A000" << "Hardened Steel" << "0.4" << "79" << "8671";
+        QTest::newRow("ts1JP0A0 SS") << "ts1JP0A000" << "Stainless Steel" << "0.4" << "50" << "8671";
+        QTest::newRow("do1VE0D0 0.3") << "do1VE0D000" << "Copper" << "0.3" << "75" << "8671";
+        QTest::newRow("ro1RE0R0 0.4") << "ro1RE0R000" << "Copper" << "0.4" << "57" << "8671";
+        QTest::newRow("ZezovorUZ10") << "ZezovorUZ10" << "Hardened Steel" << "0.3" << "65" << "8671";
+        QTest::newRow("tsF1W0A0") << "tsF1W0A000" << "Copper" << "0.4" << "65" << "8671";
+        QTest::newRow("ts1JPXD0 HS") << "ts1JPXD000" << "Hardened Steel" << "0.4" << "8890" << "8671";
+        QTest::newRow("ts1JPXA0 Cu") << "ts1JPXA000" << "Copper" << "0.4" << "8688" << "8671";
+        QTest::newRow("ts1JCXA0 HS") << "ts1JCXA000" << "Hardened Steel" << "0.4" << "8876" << "8671";
+        QTest::newRow("ts1JCXA0 Cu") << "ts1JCXA000" << "Copper" << "0.4" << "8675" << "8671";
+        QTest::newRow("unknown") << "QQ" << "Hardened Steel" << "0.4" << "50" << "8671";
+    }
+
+    void nozzleTypeCodes()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, type);
+        QFETCH(QString, diameter);
+        QFETCH(QString, code);
+        QFETCH(QString, professional);
+        QCOMPARE(nozzleTypeCode(model, type, diameter), code);
+        QCOMPARE(professionalNozzleTypeCode(model, type, diameter), professional);
+    }
+
+    void iccFilesInkAndPrinterNames()
+    {
+        QCOMPARE(iccProfileFile("ts1CP0A000", 0), QStringLiteral("/VEKdat/VEKRGBAfterVEKFDM_flat.dat"));
+        QCOMPARE(iccProfileFile("ts1CPSA000", 1), QStringLiteral("/VEKdat/VEKRGBAfter.dat"));
+        QCOMPARE(iccProfileFile("vo1VE7D000", 0), QStringLiteral("/VEKdat/VEKRGBAfterVEKFDM.dat"));
+        QCOMPARE(iccProfileFile("ts1JCXA000", 1), QStringLiteral("/VEKdat/VEKRGBAfter.dat"));
+        QCOMPARE(iccProfileFile("ts1MWCA000", 1), QStringLiteral("/VEKdat/VEKRGBAfterMini.dat"));
+        QCOMPARE(iccProfileFile("ts1MW0C000", 0), QStringLiteral("/VEKdat/VEKRGBAfter.dat"));
+
+        QCOMPARE(inkType(false, "12345678"), QStringLiteral("90"));
+        QCOMPARE(inkType(true, "12345678"), QStringLiteral("75"));
+        QCOMPARE(inkType(true, "12345678z"), QStringLiteral("90"));
+        QCOMPARE(inkType(true, "12345678Y1"), QStringLiteral("75"));
+
+        PrinterModelList models{PrinterModelRecord(), PrinterModelRecord(), PrinterModelRecord()};
+        models[0].File3wModelName = "ts1MW0C000";
+        models[0].PrinterName = "Mini Junior";
+        models[1].File3wModelName = "ts1MW0C0XX";
+        models[1].PrinterName = "Second";
+        models[2].File3wModelName = "ts1SW0A000";
+        models[2].PrinterName = "Super";
+        QCOMPARE(printerDisplayName("FXX", models, false, "Alle"), QStringLiteral("Alle"));
+        QCOMPARE(printerDisplayName("ts1SW0A000", models, true, "Alle"), QStringLiteral("Alle"));
+        QCOMPARE(printerDisplayName("", models, false, "Alle"), QStringLiteral("--"));
+        QCOMPARE(printerDisplayName("ts1MW0C0ZZ", models, false, "Alle"), QStringLiteral("Mini Jr."));
+        QCOMPARE(printerDisplayName("ts1SW", models, false, "Alle"), QStringLiteral("Super"));
+        QCOMPARE(printerDisplayName("ab1CD2E3FG", models, false, "Alle"), QStringLiteral("ab1CD2E3FG"));
+    }
+
+    void nozzleTablesHoldTheirRows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<QList<QList<int>>>("rows"); // T, tUp, tDown
+        QTest::newRow("standard") << 0 << 280
+            << QList<QList<int>>{{100, 0, 217}, {160, 35, 114}, {200, 64, 68}, {250, 111, 24}, {260, 123, 14}, {280, 150, 0}};
+        QTest::newRow("0.8 mm") << 1 << 260
+            << QList<QList<int>>{{100, 0, 213}, {160, 24, 105}, {200, 40, 58}, {250, 73, 11}, {260, 81, 0}};
+    }
+
+    void nozzleTablesHoldTheirRows()
+    {
+        QFETCH(int, type);
+        QFETCH(int, top);
+        QFETCH(QList<QList<int>>, rows);
+        QJsonDocument table;
+        QVERIFY(loadNozzleTable(type, table));
+        const QJsonObject times = table.object();
+        QCOMPARE(times.size(), 2 * (top - 100 + 1));
+        for (const QList<int> &row : rows) {
+            QCOMPARE(times.value(QStringLiteral("tUp%1").arg(row[0])).toInt(-1), row[1]);
+            QCOMPARE(times.value(QStringLiteral("tDown%1").arg(row[0])).toInt(-1), row[2]);
+        }
+        for (int t = 101; t <= top; ++t) {
+            QVERIFY(times.value(QStringLiteral("tUp%1").arg(t)).toInt() >= times.value(QStringLiteral("tUp%1").arg(t - 1)).toInt());
+            QVERIFY(times.value(QStringLiteral("tDown%1").arg(t)).toInt() <= times.value(QStringLiteral("tDown%1").arg(t - 1)).toInt());
+        }
+        QVERIFY(!times.contains(QStringLiteral("tUp%1").arg(top + 1)));
+    }
+
+    void preheatingTimes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("decrease");
+        QTest::addColumn<int>("increase");
+        QTest::addColumn<int>("final");
+        QTest::addColumn<QVector<int>>("times");
+        QTest::newRow("standard example") << 0 << 180 << 220 << 160 << QVector<int>{41, 46, 74};
+        QTest::newRow("above the table") << 0 << 180 << 285 << 160 << QVector<int>{};
+        QTest::newRow("equal temperatures") << 0 << 200 << 200 << 160 << QVector<int>{};
+        QTest::newRow("final above increase") << 0 << 180 << 220 << 230 << QVector<int>{};
+        QTest::newRow("0.8 mm rows") << 1 << 160 << 250 << 200 << QVector<int>{94, 33, 143};
+        QTest::newRow("0.8 mm above 260") << 1 << 160 << 270 << 200 << QVector<int>{};
+    }
+
+    void preheatingTimes()
+    {
+        QFETCH(int, type);
+        QFETCH(int, decrease);
+        QFETCH(int, increase);
+        QFETCH(int, final);
+        QFETCH(QVector<int>, times);
+        QJsonDocument table;
+        QVERIFY(loadNozzleTable(type, table));
+        QCOMPARE(SlicingLookups::preheatingTimes(table, decrease, increase, final), times);
+    }
+
+    void unusableTablesGiveNothing()
+    {
+        QCOMPARE(SlicingLookups::preheatingTimes(QJsonDocument(), 180, 220, 160), QVector<int>{});
+        QCOMPARE(SlicingLookups::preheatingTimes(QJsonDocument(QJsonObject()), 180, 220, 160), QVector<int>{});
+        QCOMPARE(SlicingLookups::preheatingTimes(QJsonDocument::fromJson("[1,2]"), 180, 220, 160), QVector<int>{});
+        QCOMPARE(nozzleTableResource(7), nozzleTableResource(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(SlicingTablesTest)
+#include "test_slicing_tables.moc"
