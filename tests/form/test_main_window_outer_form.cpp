@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 // Nearest ancestor that carries a name of the form (Qt's own helper widgets,
@@ -98,7 +100,10 @@ void TestMainWindowOuterForm::widgetsAfterConstruction()
     QFETCH(int, row);
     const OuterWidgetRow &expected = outerWidgetRows[row];
     RedEzuzaru &window = sharedMainWindow();
-    const QList<QWidget *> found = window.findChildren<QWidget *>(QLatin1String(expected.name));
+    // Dialogs the window owns are windows of their own and may reuse names.
+    QList<QWidget *> found = window.findChildren<QWidget *>(QLatin1String(expected.name));
+    found.erase(std::remove_if(found.begin(), found.end(), [&window](QWidget *w) { return w->window() != &window; }),
+                found.end());
     QCOMPARE(found.size(), 1);
     QWidget *widget = found.first();
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QString::fromLatin1(expected.className));
