@@ -1,4 +1,5 @@
 #include "slicing/core/MaterialDefaults.h"
+#include "slicing/core/ModelCodeRules.h"
 
 #include <cmath>
 
@@ -8,14 +9,6 @@ bool isOneOf(const QString &text, std::initializer_list<const char *> names)
 {
     for (const char *name : names)
         if (text == QLatin1String(name))
-            return true;
-    return false;
-}
-
-bool containsAny(const QString &modelCode, std::initializer_list<const char *> codes)
-{
-    for (const char *code : codes)
-        if (modelCode.contains(QLatin1String(code)))
             return true;
     return false;
 }
@@ -47,7 +40,7 @@ SupportDensityDefaults nozzle1SupportDefaults(const QString &material, const QSt
     } else if (material == QLatin1String("Water_Soluble")) {
         d.density = 15;
         d.smallDensity = 15;
-        d.honeyCombSupport = containsAny(modelCode, {"de1ZE1Z0", "vo1VE7D0"});
+        d.honeyCombSupport = modelCodeContainsAny(modelCode, {"de1ZE1Z0", "vo1VE7D0"});
     } else {
         const bool finePla = modelCode.contains(QLatin1String("ts1MW0C0")) && dynamicResolution
                              && isOneOf(material, {"PLA", "Anti-Bact", "Tough PLA", "Color Inkjet PLA"});
@@ -61,7 +54,7 @@ double nozzle1RaftGap(const QString &material, const QString &modelCode, bool ba
 {
     if (raftSitsOnFilament(material))
         return 0;
-    if (containsAny(modelCode, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0",
+    if (modelCodeContainsAny(modelCode, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0",
                                 "ts1JPWA0", "zu1DA3V0"}))
         return raftGapForLayerText(advancedLayerText);
     if (basicMode) {

@@ -1,14 +1,7 @@
 #include "slicing/core/MaterialLists.h"
+#include "slicing/core/ModelCodeRules.h"
 
 namespace {
-
-bool containsAny(const QString &modelCode, std::initializer_list<const char *> codes)
-{
-    for (const char *code : codes)
-        if (modelCode.contains(QLatin1String(code)))
-            return true;
-    return false;
-}
 
 const QStringList &hardenedSteelMaterials()
 {
@@ -30,9 +23,9 @@ MaterialListPlan materialListFor(const QString &modelCode, const QString &nozzle
     const QString other = QStringLiteral("Other Material");
     MaterialListPlan plan;
 
-    if (containsAny(modelCode, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"})) {
+    if (modelCodeContainsAny(modelCode, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"})) {
         plan.materials = hardened ? hardenedSteelMaterials() : plaFamily();
-    } else if (containsAny(modelCode, {"vo1VE7D0", "de1ZE1Z0"})) {
+    } else if (modelCodeContainsAny(modelCode, {"vo1VE7D0", "de1ZE1Z0"})) {
         plan.combos = MaterialListPlan::Combos::GeneralThenProfile;
         plan.materials = QStringList{"Anti-Bact", "Color Inkjet PLA", "Flexible", "PETG", "PLA",
                                      "Tough PLA", "Water_Soluble"};
@@ -50,24 +43,24 @@ MaterialListPlan materialListFor(const QString &modelCode, const QString &nozzle
             plan.materials << QStringLiteral("Water_Soluble");
         if (nozzleType.contains(QLatin1String("Hardened Steel")))
             plan.materials << QStringLiteral("PC") << hardenedSteelMaterials();
-    } else if (containsAny(modelCode, {"VorevozJR10", "ts1MW0A0", "ts1MX0A0", "VorevozJR20W", "ts1JA0A0",
+    } else if (modelCodeContainsAny(modelCode, {"VorevozJR10", "ts1MW0A0", "ts1MX0A0", "VorevozJR20W", "ts1JA0A0",
                                        "ts1JP0A0", "ts1JPWA0", "ts1MX0B0", "ts1MW0C0"})) {
         if (hardened) {
             plan.materials = hardenedSteelMaterials();
         } else {
             plan.materials = plaFamily();
-            if (containsAny(modelCode, {"ts1JP0A0", "ts1JPWA0", "ts1JA0A0"}))
+            if (modelCodeContainsAny(modelCode, {"ts1JP0A0", "ts1JPWA0", "ts1JA0A0"}))
                 plan.materials << other;
         }
-    } else if (containsAny(modelCode, {"ro1RE0R0", "do1VE0D0"})) {
+    } else if (modelCodeContainsAny(modelCode, {"ro1RE0R0", "do1VE0D0"})) {
         plan.materials = plaFamily();
-    } else if (containsAny(modelCode, {"ZezovorUZ10", "DudidarER10"})) {
+    } else if (modelCodeContainsAny(modelCode, {"ZezovorUZ10", "DudidarER10"})) {
         plan.materials = QStringList{"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", other};
-    } else if (containsAny(modelCode, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0"})) {
+    } else if (modelCodeContainsAny(modelCode, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0"})) {
         if (hardened) {
             plan.materials = hardenedSteelMaterials() + QStringList{other};
         } else {
-            if (containsAny(modelCode, {"ts1JPXA0", "ts1JPXC0"}))
+            if (modelCodeContainsAny(modelCode, {"ts1JPXA0", "ts1JPXC0"}))
                 plan.materials << QStringLiteral("ABS");
             plan.materials << QStringList{"Anti-Bact", "PETG", "PLA", "Tough PLA", other};
         }
@@ -98,16 +91,16 @@ NozzleTypePlan nozzleTypeListFor(const QString &modelCode)
     } else if (modelCode.contains(QLatin1String("ts1CPSA0"))) {
         plan.types = QStringList{copper, stainless, hardened};
         plan.currentIndex = 1;
-    } else if (containsAny(modelCode, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1JCXA0"})) {
+    } else if (modelCodeContainsAny(modelCode, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1JCXA0"})) {
         plan.types = QStringList{copper, hardened};
     } else if (modelCode.contains(QLatin1String("ts1FPEA0"))) {
         plan.types = QStringList{hardened, QStringLiteral("Hardened Steel High Temp.")};
-    } else if (containsAny(modelCode, {"zu1DA3V0", "ts1CP0A0", "ts1SW0A0", "ts1JA0A0", "ts1JP0A0", "ts1MX0A0",
+    } else if (modelCodeContainsAny(modelCode, {"zu1DA3V0", "ts1CP0A0", "ts1SW0A0", "ts1JA0A0", "ts1JP0A0", "ts1MX0A0",
                                        "ts1MW0A0", "ts1MX0B0", "ts1MW0C0", "BW-300"})) {
         plan.types = QStringList{copper, hardened};
     } else if (modelCode.contains(QLatin1String("ts1MWCA0"))) {
         plan.types = QStringList{copper, stainless, hardened};
-    } else if (containsAny(modelCode, {"vo1VE7D0", "de1ZE1Z0"})) {
+    } else if (modelCodeContainsAny(modelCode, {"vo1VE7D0", "de1ZE1Z0"})) {
         plan.types = QStringList{copper, hardened};
         plan.fillSecondNozzle = true;
     } else {

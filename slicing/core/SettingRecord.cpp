@@ -1,4 +1,5 @@
 #include "slicing/core/SettingRecord.h"
+#include "slicing/core/ModelCodeRules.h"
 
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -74,14 +75,6 @@ double SettingRecord::decimalFromText(const QString &text)
 
 namespace RecordModelRules {
 
-static bool containsAny(const QString &modelCode, std::initializer_list<const char *> codes)
-{
-    for (const char *code : codes)
-        if (modelCode.contains(QLatin1String(code)))
-            return true;
-    return false;
-}
-
 bool hasChamber(const QString &modelCode)
 {
     return modelCode.contains(QLatin1String("zu1DA3V0"));
@@ -94,7 +87,7 @@ bool hasSystemFan(const QString &modelCode)
 
 bool hasSideFan(const QString &modelCode)
 {
-    return containsAny(modelCode, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"});
+    return modelCodeContainsAny(modelCode, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"});
 }
 
 bool hasColorQuality(const QString &modelCode)

@@ -1,4 +1,5 @@
 #include "slicing/core/SlicingLookups.h"
+#include "slicing/core/ModelCodeRules.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -11,14 +12,6 @@ static void registerNozzleTables()
 namespace SlicingLookups {
 
 namespace {
-
-bool containsAny(const QString &modelCode, std::initializer_list<const char *> codes)
-{
-    for (const char *code : codes)
-        if (modelCode.contains(QLatin1String(code)))
-            return true;
-    return false;
-}
 
 struct CodeRule
 {
@@ -77,11 +70,11 @@ QString nozzleTypeCode(const QString &modelCode, const QString &type, const QStr
     }
     if (modelCode.contains(QLatin1String("ts1JPWA0")))
         return byType(type, {{"Stainless Steel", "86"}, {"Hardened Steel", "79"}}, "50");
-    if (containsAny(modelCode, {"ts1CPSA0", "ts1CP0A0"}))
+    if (modelCodeContainsAny(modelCode, {"ts1CPSA0", "ts1CP0A0"}))
         return byType(type, {{"Stainless Steel", "52"}, {"Hardened Steel", "53"}}, "50");
     if (modelCode.contains(QLatin1String("ts1FPEA0")))
         return byType(type, {{"Hardened Steel High Temp.", "8876"}, {"Hardened Steel", "8675"}}, "50");
-    if (containsAny(modelCode, {"vo1VE7D0", "de1ZE1Z0"})) {
+    if (modelCodeContainsAny(modelCode, {"vo1VE7D0", "de1ZE1Z0"})) {
         if (diameter == QLatin1String("0.8"))
             return QStringLiteral("8874");
         return byType(type, {{"Hardened Steel", "8872"}, {"Copper", "8671"}}, "50");
@@ -90,22 +83,22 @@ QString nozzleTypeCode(const QString &modelCode, const QString &type, const QStr
         return byType(type, {{"Stainless Steel", "170"}, {"Hardened Steel", "171"}}, "50");
     if (modelCode.contains(QLatin1String("ts1SW0A0")))
         return byType(type, {{"Hardened Steel", "54"}}, "81");
-    if (containsAny(modelCode, {"ts1MX0A0", "ts1MX0B0", "ts1MW0A0", "ts1MW0C0"}))
+    if (modelCodeContainsAny(modelCode, {"ts1MX0A0", "ts1MX0B0", "ts1MW0A0", "ts1MW0C0"}))
         return byType(type, {{"Hardened Steel", "157"}}, "74");
     if (modelCode.contains(QLatin1String("ts1JA0A0")))
         return byType(type, {{"Hardened Steel", "154"}}, "69");
-    if (containsAny(modelCode, {"VorevozJR10", "ts1JP0A0"})) {
+    if (modelCodeContainsAny(modelCode, {"VorevozJR10", "ts1JP0A0"})) {
         if (diameter == QLatin1String("0.3"))
             return QStringLiteral("51");
         if (modelCode.contains(QLatin1String("ts1JP0A0")))
             return byType(type, {{"Copper", "82"}, {"Hardened Steel", "79"}}, "50");
         return QStringLiteral("87");
     }
-    if (containsAny(modelCode, {"do1VE0D0", "ro1RE0R0"}))
+    if (modelCodeContainsAny(modelCode, {"do1VE0D0", "ro1RE0R0"}))
         return diameter == QLatin1String("0.3") ? QStringLiteral("75") : QStringLiteral("57");
-    if (containsAny(modelCode, {"tsF1WSA0", "tsF1W0A0", "DudidarER10", "ZezovorUZ10"}))
+    if (modelCodeContainsAny(modelCode, {"tsF1WSA0", "tsF1W0A0", "DudidarER10", "ZezovorUZ10"}))
         return QStringLiteral("65");
-    if (containsAny(modelCode, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0"}))
+    if (modelCodeContainsAny(modelCode, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0"}))
         return byType(type, {{"Hardened Steel", "8890"}}, "8688");
     if (modelCode.contains(QLatin1String("ts1JCXA0")))
         return byType(type, {{"Hardened Steel", "8876"}, {"Copper", "8675"}}, "50");
@@ -114,7 +107,7 @@ QString nozzleTypeCode(const QString &modelCode, const QString &type, const QStr
 
 QString professionalNozzleTypeCode(const QString &modelCode, const QString &type, const QString &diameter)
 {
-    if (!containsAny(modelCode, {"vo1VE7D0", "de1ZE1Z0"}))
+    if (!modelCodeContainsAny(modelCode, {"vo1VE7D0", "de1ZE1Z0"}))
         return QStringLiteral("8671");
     if (diameter == QLatin1String("0.8"))
         return QStringLiteral("8874");
@@ -123,11 +116,11 @@ QString professionalNozzleTypeCode(const QString &modelCode, const QString &type
 
 QString iccProfileFile(const QString &modelCode, int slicePass)
 {
-    if (containsAny(modelCode, {"ts1CP0A0", "ts1CPSA0"}) && slicePass == 0)
+    if (modelCodeContainsAny(modelCode, {"ts1CP0A0", "ts1CPSA0"}) && slicePass == 0)
         return QStringLiteral("/VEKdat/VEKRGBAfterVEKFDM_flat.dat");
-    if (containsAny(modelCode, {"vo1VE7D0", "ts1JCXA0"}) && slicePass == 0)
+    if (modelCodeContainsAny(modelCode, {"vo1VE7D0", "ts1JCXA0"}) && slicePass == 0)
         return QStringLiteral("/VEKdat/VEKRGBAfterVEKFDM.dat");
-    if (containsAny(modelCode, {"ts1CP0A0", "ts1CPSA0", "vo1VE7D0", "ts1JCXA0"}))
+    if (modelCodeContainsAny(modelCode, {"ts1CP0A0", "ts1CPSA0", "vo1VE7D0", "ts1JCXA0"}))
         return QStringLiteral("/VEKdat/VEKRGBAfter.dat");
     if (modelCode.contains(QLatin1String("ts1MWCA0")))
         return QStringLiteral("/VEKdat/VEKRGBAfterMini.dat");
