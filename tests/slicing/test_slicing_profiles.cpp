@@ -601,6 +601,14 @@ private slots:
             const bool thai = language == "Thai";
             QCOMPARE(form().lbl_HasTaken->font().pointSize(), thai ? 11 : 13);
             QCOMPARE(form().lbl_profileContent->font().pointSize(), thai ? 10 : 13);
+            if (thai) {
+                QDir().mkpath(VOZ_SCREENSHOT_DIR);
+                form().lbl_HasTaken->show();
+                d->grab().save(VOZ_SCREENSHOT_DIR "/profiles_dialog_name_thai.png");
+                d->showPage(ProfilesDialog::ReferencePage, 600);
+                d->grab().save(VOZ_SCREENSHOT_DIR "/profiles_dialog_reference_thai.png");
+                d->showPage(ProfilesDialog::NamePage, 600);
+            }
             QCoreApplication::removeTranslator(&translator);
             QCoreApplication::processEvents();
         }
