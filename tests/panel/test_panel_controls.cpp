@@ -152,6 +152,8 @@ private slots:
     void categoryPages();
     void pageScreenshots();
 
+    void nozzleSettingAndMaterialPages();
+    void reinforcementAndResizeSwitches();
     void nozzleModes();
     void colourPrinting();
     void resetsAndTwoNozzleRefresh();
@@ -744,6 +746,8 @@ void openPage(RedEzuzaru &w, const PageCase &c)
     w.findChild<QPushButton *>(QStringLiteral("btn_") + c.page)->click();
     if (c.nozzle == 2)
         w.btn_NozzleSwitch2->click();
+    else if (!w.btn_NozzleSwitch1->isHidden())
+        w.btn_NozzleSwitch1->click();
 }
 
 void TestPanelControls::categoryPages_data()
@@ -829,6 +833,87 @@ void TestPanelControls::pageScreenshots()
     w.btn_NozzleSetting->click();
     QCoreApplication::processEvents();
     QVERIFY(w.panel->grab().save(screenshotFolder() + QStringLiteral("/panel_NozzleSetting.png")));
+}
+
+void TestPanelControls::nozzleSettingAndMaterialPages()
+{
+    RedEzuzaru &w = window();
+    {
+        const QSignalBlocker block(w.cbb_nozzleType);
+        w.cbb_nozzleType->clear();
+        w.cbb_nozzleType->addItems({"Copper", "Stainless Steel", "Hardened Steel"});
+    }
+    selectPrinter(QStringLiteral("ts1MWCA0"));
+    setMaterial(w.cbb_materialGeneral, QStringLiteral("Color Inkjet PLA"));
+    for (const char *nozzle : {"Stainless Steel", "Hardened Steel"}) {
+        w.cbb_nozzleType->setCurrentText(QLatin1String(nozzle));
+        w.btn_NozzleSetting->click();
+        QCOMPARE(w.panel->currentIndex(), 5);
+        const bool offered = QLatin1String(nozzle) != QLatin1String("Hardened Steel");
+        QCOMPARE(!w.btn_FullColor->isHidden(), offered);
+        QCOMPARE(!w.cbb_ColorQuality->isHidden(), offered);
+    }
+
+    // The nozzle-1 material page is titled by the nozzle type.
+    for (const char *nozzle : {"Copper", "Stainless Steel"}) {
+        w.cbb_nozzleType->setCurrentText(QLatin1String(nozzle));
+        w.btn_materialSetting->click();
+        QCOMPARE(w.btn_headMaterialSetting1->text(), QLatin1String(nozzle) == QLatin1String("Copper")
+                                                         ? QStringLiteral("Nozzle 01 (Left)")
+                                                         : QStringLiteral("MaterialProfile (1)"));
+        QCOMPARE(w.currentSettingPageTitle, QStringLiteral("MaterialProfile (1)"));
+    }
+    // A de1ZE1Z0 page opened after the nozzle-2 material page shows nozzle 2.
+    selectPrinter(QStringLiteral("de1ZE1Z0"));
+    w.btn_mode3->click();
+    w.btn_material2Setting->click();
+    QCOMPARE(w.settingsNozzleIndex, 2);
+    w.btn_Speed->click();
+    QVERIFY(w.lne_ShellNormal2->isVisibleTo(w.scrollArea_slicerSetting));
+    QVERIFY(!w.lne_ShellNormal->isVisibleTo(w.scrollArea_slicerSetting));
+    // A header that names no two-nozzle page: the switch only swaps buttons.
+    w.btn_Others->click();
+    const QStringList before = shownWidgetNames(w.scrollArea_slicerSetting);
+    w.btn_NozzleSwitch1->setEnabled(true);
+    w.btn_NozzleSwitch1->click();
+    QVERIFY(!w.btn_NozzleSwitch1->isEnabled() && w.btn_NozzleSwitch2->isEnabled());
+    QCOMPARE(shownWidgetNames(w.scrollArea_slicerSetting), before);
+    w.btn_mode1->click();
+
+    w.cbb_ColorQuality->clear();
+    w.cbb_ColorQuality->addItems({"Fast", "Standard", "Fine"});
+    w.cbb_ColorQuality->setCurrentIndex(1);
+    QVERIFY(w.cbb_ColorQuality->toolTip().contains(QLatin1String("Suitable for general printing purposes")));
+    w.cbb_ColorQuality->setCurrentIndex(2);
+    QVERIFY(w.cbb_ColorQuality->toolTip().contains(QLatin1String("Suitable for general printing purposes")));
+}
+
+void TestPanelControls::reinforcementAndResizeSwitches()
+{
+    RedEzuzaru &w = window();
+    placeBox(w, QVector3D(20, 20, 20), QPointF(-50, 0), 1);
+    placeBox(w, QVector3D(20, 20, 20), QPointF(50, 0), 1);
+    w.chk_ReinforcementEnable->setChecked(false);
+    w.btn_ReinforcementEnable->click();
+    QVERIFY(w.objectPreview->extruder2Locked());
+    for (Shape *s : w.objectPreview->container().objects())
+        QCOMPARE(s->nozzleIndex, 0);
+    QVERIFY(!w.objectPreview->container().hasSelection());
+    QVERIFY(w.cbb_ReinforcementType->isEnabled());
+    w.btn_Reinforcement->click();
+    QVERIFY(w.lne_ReinforcementLayers->isEnabled());
+    w.btn_ReinforcementEnable->click();
+    QVERIFY(!w.objectPreview->extruder2Locked());
+    w.btn_Reinforcement->click();
+    QVERIFY(!w.cbb_ReinforcementType->isEnabled() && !w.lne_ReinforcementLayers->isEnabled());
+
+    const bool resize = w.chk_resizeCleaningWall->isChecked();
+    w.btn_resizeCleaningWall->click();
+    QCOMPARE(w.lne_cleanWallSize->isEnabled(), !resize);
+    QVERIFY(w.btn_resizeCleaningWall->styleSheet().contains(QLatin1String("  QToolTip { background-color: white; }")));
+    w.btn_resizeCleaningWall->click();
+    QCOMPARE(w.chk_resizeCleaningWall->isChecked(), resize);
+    QCOMPARE(w.lne_cleanWallSize->isEnabled(), resize);
 }
 
 // ------------------------------------------------------------- nozzle modes
