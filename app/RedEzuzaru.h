@@ -39,6 +39,7 @@ class OriginDrawer;
 class PreviewModeFunction;
 class PrinterInfo;
 class PrintingModeToolTip;
+class RatePrintHistory;
 class Privacy;
 class ProfilesDialog;
 class QListWidget;
@@ -143,25 +144,6 @@ public:
     QJsonDocument nozzleTempTable;       // the nozzle-temperature table in use
     bool plainGcodeLoaded = false;       // the preview shows a plain G-code file
 
-    // --- settings-panel switch states (kept by the panel's switches) ------
-    bool supportsEnabled = false;
-    bool supportsEnabled2 = false;
-    bool raftEnabled = false;
-    bool raftEnabled2 = false;
-    bool brimEnabled = false;
-    bool brimEnabled2 = false;
-    bool ironingEnabled = false;
-    bool ironingEnabled2 = false;
-    bool avoidCrossingEnabled = false;
-    bool chamberEnabled = false;
-    bool fullColorEnabled = false;
-    bool cleaningWallEnabled = false;
-    bool lightweightEnabled = false;
-    bool lightweightEnabled2 = false;
-    bool autoSpeedingEnabled = false;
-    bool triggeredIfZAxisEnabled = false;
-    bool triggeredShellsEnabled = false;
-
     // --- form (app/, preview/) -----------------------------------------
     // Translates the form again for a newly installed language; every combo
     // box keeps its current index.
@@ -173,6 +155,194 @@ public:
     // --- window frame and close (app/) -----------------------------------
     // Ends the program the way the close button does: placement saved, exit 1000.
     void closeProgram();
+
+    // --- settings panel controls: switches, supports, colour, cleaning walls,
+    // category pages and nozzle modes (slicing/) ---------------------------
+    // Switch states. Other code forces a switch to a state by writing the
+    // opposite into its flag and calling its clicked slot.
+    bool supportsEnabled = false, supportsEnabled2 = false;
+    bool raftEnabled = false, raftEnabled2 = false;
+    bool brimEnabled = false, brimEnabled2 = false;
+    bool autoSpeedingEnabled = false, autoSpeedingEnabled2 = false;
+    bool avoidCrossingEnabled = false, avoidCrossingEnabled2 = false;
+    bool ironingEnabled = false, ironingEnabled2 = false;
+    bool chamberEnabled = false;
+    bool lightweightEnabled = false, lightweightEnabled2 = false;
+    bool triggeredIfZAxisEnabled = false, triggeredIfZAxisEnabled2 = false;
+    bool triggeredShellsEnabled = false, triggeredShellsEnabled2 = false;
+    bool fullColorEnabled = false;
+    bool fullColorSwitching = false;     // the colour switch is running
+    bool cleaningWallEnabled = false;    // the common wall is on
+    int cleaningWallDirection = 0;       // direction of the wall checked last
+    bool zoneWarning = false;            // the two-nozzle zone shows its warning colour
+    QString currentSettingPageTitle;     // untranslated title of the page shown last
+    QPointer<RatePrintHistory> historyWindow;
+
+    void resetSettingsToDefaults();
+    void resetSettingPageButtons();
+    void refreshNozzleInfoPanel();
+    double lineWidthFromTriple(const QString &triple) const;
+    void showDualNozzlePage(int page, int nozzle);
+    void setPrintheadModeImage(const QString &mode);
+    void checkCleaningWallOverlap();
+    void checkCleaningWallOverlap_N1();
+    void checkCleaningWallOverlap_N2();
+    void installInputEventFilters();
+    // Owned by the build-volume checks (tools/).
+    void checkIfObjectIsOutofBounds();
+    // Owned by the material lists and defaults, and the record reader.
+    void refreshMaterialList(QString material);
+    void applyMaterialDefaultsA();
+    void applyMaterialDefaultsB();
+    void updateNozzleTypeLabels();
+    void readTheLastSlicerSetting(QString path, QString second);
+    QString buildToolTipTable(QString text);
+
+public slots:
+    void dualModuleUseNozzleRefresh();
+    void getCopysetting();
+    // option switches
+    void on_btn_AutoSpeeding_clicked();
+    void on_btn_AutoSpeeding_2_clicked();
+    void on_btn_AvoidCrossing_clicked();
+    void on_btn_AvoidCrossing_2_clicked();
+    void on_btn_IroningEnable_clicked();
+    void on_btn_IroningEnable_2_clicked();
+    void on_btn_chamber_clicked();
+    void on_btn_DynamicResolution_clicked();
+    void on_btn_FanControl_clicked();
+    void on_btn_PrintBed_clicked();
+    void on_btn_PrintBed_FirstLayer_clicked();
+    void on_btn_ReinforcementEnable_clicked();
+    void on_btn_SideFan_clicked();
+    void on_btn_SystemFan_clicked();
+    void on_btn_WarmFan_clicked();
+    void on_btn_TriggeredIfZAxis_clicked();
+    void on_btn_TriggeredIfZAxis_2_clicked();
+    void on_btn_TriggeredShells_clicked();
+    void on_btn_TriggeredShells_2_clicked();
+    void on_btn_ZAxis_PrintedPart_Movement_clicked();
+    void on_btn_accelerationSpeed_clicked();
+    void on_btn_adjust_junction_clicked();
+    void on_btn_bridgeDetect_clicked();
+    void on_btn_bridgeDetect_2_clicked();
+    void on_btn_lightweight_clicked();
+    void on_btn_lightweight_2_clicked();
+    void on_btn_preheating_clicked();
+    void on_btn_printbedCompensation_clicked();
+    void on_chk_AutoSpeed_toggled(bool checked);
+    void on_chk_AutoSpeed_2_toggled(bool checked);
+    void on_chk_DynamicResolution_toggled(bool checked);
+    void on_chk_FanControl_toggled(bool checked);
+    void on_chk_PrintBed_toggled(bool checked);
+    void on_chk_PrintBed_FirstLayer_toggled(bool checked);
+    void on_chk_ReinforcementEnable_toggled(bool checked);
+    void on_chk_SideFan_toggled(bool checked);
+    void on_chk_SystemFan_toggled(bool checked);
+    void on_chk_WarmFan_toggled(bool checked);
+    void on_chk_TriggeredIfZAxis_toggled(bool checked);
+    void on_chk_TriggeredIfZAxis_2_toggled(bool checked);
+    void on_chk_TriggeredShells_toggled(bool checked);
+    void on_chk_TriggeredShells_2_toggled(bool checked);
+    void on_chk_ZAxis_PrintedPart_Movement_toggled(bool checked);
+    void on_chk_accelerationSpeed_toggled(bool checked);
+    void on_chk_adjust_junction_toggled(bool checked);
+    void on_chk_bridgeDetect_toggled(bool checked);
+    void on_chk_bridgeDetect_2_toggled(bool checked);
+    void on_chk_lightweight1_toggled(bool checked);
+    void on_chk_lightweight2_toggled(bool checked);
+    void on_chk_preheating_toggled(bool checked);
+    void on_chk_printbedCompensation_toggled(bool checked);
+    void on_rb_cooling_toggled(bool checked);
+    // supports, raft and brim
+    void on_btn_SupportsEnable_clicked();
+    void on_btn_SupportsEnable_2_clicked();
+    void on_btn_RaftEnable_clicked();
+    void on_btn_RaftEnable_2_clicked();
+    void on_btn_BrimEnable_clicked();
+    void on_btn_BrimEnable_2_clicked();
+    void on_btn_SupportsBaseEnable_clicked();
+    void on_btn_SupportsBaseEnable_2_clicked();
+    void on_chk_SupportsBaseEnable_toggled(bool checked);
+    void on_chk_SupportsBaseEnable_2_toggled(bool checked);
+    // value fields
+    void on_cbb_InfillDensity_currentIndexChanged(int index);
+    void on_cbb_InfillDensity_2_currentIndexChanged(int index);
+    void on_cbb_Seam_Corner_Preference_currentIndexChanged(int index);
+    void on_lne_DetailThreshold_valueChanged(double value);
+    void on_lne_FirstLayerHeight_valueChanged(double value);
+    void on_lne_InfillOverlapPer_valueChanged(int value);
+    void on_lne_ShellThicknessBottomSurface_valueChanged(int value);
+    void on_lne_SideFanHeight_value_valueChanged(double value);
+    void on_lne_SideFanLayer_value_valueChanged(int value);
+    // full-colour printing
+    void on_btn_FullColor_clicked();
+    void on_cbb_ColorQuality_currentIndexChanged(int index);
+    void on_btn_ColorWall_clicked();
+    void on_btn_ColorWall_1_clicked();
+    void on_btn_ColorWall_2_clicked();
+    // cleaning walls
+    void on_chk_cleaningWall_toggled(bool checked);
+    void on_chk_cleaningWall_1_toggled(bool checked);
+    void on_chk_cleaningWall_2_toggled(bool checked);
+    void on_lne_wallPositionX_valueChanged(double value);
+    void on_lne_wallPositionY_valueChanged(double value);
+    void on_lne_wallPositionX_1_valueChanged(double value);
+    void on_lne_wallPositionY_1_valueChanged(double value);
+    void on_lne_wallPositionX_2_valueChanged(double value);
+    void on_lne_wallPositionY_2_valueChanged(double value);
+    void on_cbb_wallDirections_currentIndexChanged(int index);
+    void on_btn_resizeCleaningWall_clicked();
+    void on_chk_resizeCleaningWall_toggled(bool checked);
+    // category pages
+    void on_btn_General_clicked();
+    void on_btn_Speed_clicked();
+    void on_btn_Retraction_clicked();
+    void on_btn_Supports_clicked();
+    void on_btn_ExtrusionRatio_clicked();
+    void on_btn_Ironing_clicked();
+    void on_btn_Reinforcement_clicked();
+    void on_btn_ColorPrinting_clicked();
+    void on_btn_Others_clicked();
+    void on_btn_materialSetting_clicked();
+    void on_btn_material2Setting_clicked();
+    void on_btn_NozzleSetting_clicked();
+    void on_btn_materialSetting_sync1_clicked();
+    void on_btn_materialSetting_sync2_clicked();
+    // nozzle modes
+    void on_btn_mode1_clicked();
+    void on_btn_mode2_clicked();
+    void on_btn_mode3_clicked();
+    void on_btn_mode4_clicked();
+    void on_btn_mode5_clicked();
+    void on_btn_NozzleSwitch1_clicked();
+    void on_btn_NozzleSwitch2_clicked();
+    void on_cbb_SupportExtruder_currentIndexChanged(int index);
+    void on_cbb_materialGeneral_currentIndexChanged(const QString &text);
+    void on_lne_NormalLayersByNozzle1_valueChanged(int value);
+    void on_lne_Nozzle1_valueChanged(int value);
+    void on_lne_Nozzle2_valueChanged(int value);
+    void on_chkAdvanced2_toggled(bool checked);
+
+private:
+    void forceFlagSwitch(bool &flag, bool on, void (RedEzuzaru::*clicked)());
+    void applyDynamicResolutionValues(bool checked);
+    void showRows(std::initializer_list<QWidget *> widgets);
+    void setGridMargins(int left);
+    void openCategoryPage(const char *title, int left, bool offerSwitches);
+    void showGeneralRows();
+    void showSpeedRows();
+    void showRetractionRows();
+    void showMaterialPage(int nozzle);
+    void showDualGeneralRows(bool nozzle1, bool switchCondition);
+    void hideWallWidgets();
+    void setProfileCaptions();
+    void refreshCategoryPageForNozzle();
+    void forceFullColor(bool on);
+    void hideViewWalls();
+    bool modeFourSwitchCondition() const;
+
+public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;

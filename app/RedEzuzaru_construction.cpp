@@ -127,6 +127,10 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     nozzleUseSpin1->setVisible(false);
     nozzleUseSpin2 = new QSpinBox(this);
     nozzleUseSpin2->setVisible(false);
+    connect(nozzleUseSpin1, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &RedEzuzaru::dualModuleUseNozzleRefresh);
+    connect(nozzleUseSpin2, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &RedEzuzaru::dualModuleUseNozzleRefresh);
     hideStartupWidgets({btn_release, btn_CancelSlice, btn_CancelPrint, btn_CancelSlice_2, btn_show, btn_show_2,
                         cbb_Language});
     btn_CloneFile_2->setEnabled(false);

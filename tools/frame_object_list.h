@@ -9,4 +9,7 @@ class frame_object_list : public QWidget
 
 public:
     explicit frame_object_list(QWidget *parent = nullptr);
+
+    // Refills the list from the plate's objects; narrow rows when set.
+    void rebuildList(bool narrowRows);
 };

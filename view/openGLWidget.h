@@ -77,6 +77,14 @@ public:
     void setNavigationEnabled(bool on) { m_navigationEnabled = on; }
     void setContextMenuEnabled(bool on) { m_contextMenuEnabled = on; }
     void setExtruderMenuEnabled(bool on) { m_extruderMenuEnabled = on; }
+    bool extruderMenuEnabled() const { return m_extruderMenuEnabled; }
+    // While set, the context menu offers the extruder-2 entry disabled.
+    void setExtruder2Locked(bool on) { m_extruder2Locked = on; }
+    bool extruder2Locked() const { return m_extruder2Locked; }
+
+    // --- selection and nozzle assignment of the plate's objects
+    void selectAllObjects();
+    void objAllSelectNozzle1();
 
     // --- camera
     void setCameraTargets(const QVector3D &target, const QVector3D &homeTarget);
@@ -119,6 +127,9 @@ public:
     void setScalePromptRunner(std::function<int(FeedBack &)> runner) { m_runScalePrompt = std::move(runner); }
 
 public slots:
+    void objSelectNozzle1();
+    void objSelectNozzle2();
+    void objResetNozzleSetting();
     void gridLinesValue(int grid);
     void gridVisibleValue(int gridVisi);
     void setOutPrintingZone_sync(int zone) { m_zoneLayout = zone; }
@@ -145,13 +156,18 @@ signals:
     void computeTotalVertex(int vertex, int triangles);
     void SIGNAL_DisplayUnitMM();
     void SIGNAL_DisplayUnitInch();
+    void warningMessage(QString message);
+    void checkOutofBounds();
+    void Signal_ToChangeUIObjectInfo();
 
 protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
 
-private:
+public:
+    // What the view was last told to draw: the three cleaning walls (common,
+    // nozzle 1, nozzle 2) and the two-nozzle zones.
     struct CleaningWall
     {
         int hidden = 1;
@@ -163,6 +179,16 @@ private:
     {
         double x = 0, y = 0, w = 0, h = 0, d = 0;
     };
+    const CleaningWall &cleaningWall(int index) const { return m_walls[index]; }
+    int wallPrinterType() const { return m_wallPrinterType; }
+    int disableZoneCode() const { return m_disableZoneCode; }
+    const Zone &disableZone() const { return m_disableZone; }
+    bool disableZoneRed() const { return m_zoneRed; }
+    int zonePrinterType() const { return m_zonePrinterType; }
+    const Zone &syncZone() const { return m_syncZone; }
+
+private:
+    void assignSelectedToNozzle(int nozzle);
 
     void buildActions();
     void setWall(int index, const CleaningWall &wall, int printerType);
@@ -239,6 +265,7 @@ private:
     bool m_navigationEnabled = true;
     bool m_contextMenuEnabled = true;
     bool m_extruderMenuEnabled = false;
+    bool m_extruder2Locked = false;
     QMenu *m_contextMenu = nullptr;
     QAction *m_actions[9] = {};
     bool m_nozzleAssignmentChanged = false;

@@ -23,6 +23,16 @@ extern int uiLanguage;
 // Two-nozzle printing state of the current printer.
 extern bool dualNozzleMode;
 
+// While dualNozzleMode is on: every object and support uses one nozzle.
+extern bool g_singleNozzleInUse;
+// Synchronous two-nozzle printing (nozzle mode 4); the slicing run reads it.
+extern bool isSyncPrinting;
+// The loaded print file carries colour data.
+extern bool colorFileLoaded;
+// A textured object of the plate has an image texture: colour slicing uses
+// the OBJ working file instead of the PLY one.
+extern bool hasTexturedMaterial;
+
 // Raised before a slicing run that needs smart-infill data for nozzle 1 or 2.
 extern bool smartInfillNozzle1;
 extern bool smartInfillNozzle2;

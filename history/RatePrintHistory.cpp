@@ -1,0 +1,6 @@
+#include "history/RatePrintHistory.h"
+
+RatePrintHistory::RatePrintHistory(QWidget *parent)
+    : QWidget(parent)
+{
+}

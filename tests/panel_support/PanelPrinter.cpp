@@ -1,0 +1,89 @@
+#include "tests/panel_support/PanelPrinter.h"
+
+#include "app/RedEzuzaru.h"
+#include "app/core/PrinterCatalogue.h"
+#include "app/core/ProcessState.h"
+#include "modelio/STLfile.h"
+#include "scene/Shape.h"
+#include "view/openGLWidget.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstring>
+
+bool selectCataloguePrinter(const QString &code)
+{
+    QFile file(voz::printerCatalogueResource());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (const PrinterModelRecord &model : voz::readPrinterCatalogue(file.readAll())) {
+        if (model.File3wModelName.startsWith(code)) {
+            currentPrinter = model;
+            return true;
+        }
+    }
+    return false;
+}
+
+void clearPlate(RedEzuzaru &window)
+{
+    window.objectPreview->container().deleteAllObjects();
+}
+
+namespace {
+
+bool writeBox(const QString &path, const QVector3D &size)
+{
+    const QVector3D mx = size / 2, mn = -mx;
+    const QVector3D p[8] = {{mn.x(), mn.y(), mn.z()}, {mx.x(), mn.y(), mn.z()}, {mx.x(), mx.y(), mn.z()},
+                            {mn.x(), mx.y(), mn.z()}, {mn.x(), mn.y(), mx.z()}, {mx.x(), mn.y(), mx.z()},
+                            {mx.x(), mx.y(), mx.z()}, {mn.x(), mx.y(), mx.z()}};
+    const int quads[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    char header[80] = {};
+    file.write(header, sizeof header);
+    const std::uint32_t count = 12;
+    file.write(reinterpret_cast<const char *>(&count), 4);
+    for (const auto &q : quads) {
+        const int tris[2][3] = {{q[0], q[1], q[2]}, {q[0], q[2], q[3]}};
+        for (const auto &t : tris) {
+            const QVector3D n = QVector3D::normal(p[t[0]], p[t[1]], p[t[2]]);
+            float record[12] = {n.x(), n.y(), n.z()};
+            for (int v = 0; v < 3; ++v)
+                for (int a = 0; a < 3; ++a)
+                    record[3 + v * 3 + a] = p[t[v]][a];
+            file.write(reinterpret_cast<const char *>(record), sizeof record);
+            const std::uint16_t attribute = 0;
+            file.write(reinterpret_cast<const char *>(&attribute), 2);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, int nozzle)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/box.stl");
+    if (!writeBox(path, size))
+        return nullptr;
+    openGLWidget &view = *window.objectPreview;
+    STLfile file;
+    file.loadFile(path);
+    view.setFileExtension(QStringLiteral("STL"));
+    view.setAutoScaleSmallModels(false);
+    view.renderFile(&file);
+    const std::vector<Shape *> objects = view.container().objects();
+    if (objects.empty())
+        return nullptr;
+    Shape *box = objects.back();
+    box->setPosition(QVector3D(float(at.x()), float(at.y()), box->position().z()));
+    box->nozzleIndex = nozzle;
+    box->updateBoundingBox();
+    view.container().deselectAll();
+    return box;
+}
