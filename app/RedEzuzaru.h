@@ -190,11 +190,7 @@ public:
     void installInputEventFilters();
     // Owned by the build-volume checks (tools/).
     void checkIfObjectIsOutofBounds();
-    // Owned by the material lists and defaults, and the record reader.
-    void refreshMaterialList(QString material);
-    void applyMaterialDefaultsA();
-    void applyMaterialDefaultsB();
-    void updateNozzleTypeLabels();
+    // Owned by the setting-record reader and the tool tips.
     void readTheLastSlicerSetting(QString path, QString second);
     QString buildToolTipTable(QString text);
 
