@@ -6,4 +6,5 @@ PrintJobParameters printJobParameters;
 int uiLanguage = 0;
 bool dualNozzleMode = false;
 bool smartInfillNozzle1 = false;
+bool buildZoneFlag = false;
 bool smartInfillNozzle2 = false;
