@@ -148,7 +148,10 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
     chk_DontShow->setObjectName(QStringLiteral("chk_DontShow"));
     chk_DontShow->setGeometry(55, 440, 211, 20);
     chk_DontShow->setFont(calibri(12));
-    chk_DontShow->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);\nbackground-color: transparent;"));
+    chk_DontShow->setStyleSheet(QStringLiteral(
+        "QCheckBox{color: rgb(255, 255, 255);\nbackground-color: transparent;}"
+        "QCheckBox::indicator{width: 14px; height: 14px; border: 1px solid rgb(255, 255, 255);}"
+        "QCheckBox::indicator:checked{background-color: rgb(255, 255, 255);}"));
     lbl_ColorInkMsg = makeLabel(page_ColorInk, "lbl_ColorInkMsg", QRect(20, 250, 331, 231), kMessageLabelStyle, 63);
     btn_OK_ColorInk = makeButton(page_ColorInk, "btn_OK_ColorInk", QRect(265, 440, 71, 30), true);
     lbl_ColorInkPic = makeLabel(page_ColorInk, "lbl_ColorInkPic", QRect(70, 80, 260, 180), kTitleLabelStyle, -1);

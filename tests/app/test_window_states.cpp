@@ -202,6 +202,8 @@ private slots:
         const QColor frame = pixel(w->btn_Export, 1, w->btn_Export->height() / 2);
         QVERIFY2(qAbs(frame.red() - 105) < 20 && qAbs(frame.green() - 204) < 20 && qAbs(frame.blue() - 227) < 20,
                  qPrintable(frame.name()));
+        w->panel->setCurrentIndex(0);
+        w->widget_OpenRecently->hide();
         QVERIFY(w->grab().save(QStringLiteral(VOZ_APP_DIR "/../screenshots/window_prepare_prompt.png")));
 
         // X-ray brings the plain PREPARE back and turns every object see-through and white.
@@ -498,8 +500,10 @@ private slots:
             QCOMPARE(w->tipOverlays[i]->isTipVisible(), i == tipPart);
             QVERIFY(!w->tipOverlays[i]->isHidden());
         }
-        if (state == 0)
+        if (state == 0) {
             QVERIFY(w->grab().save(QStringLiteral(VOZ_APP_DIR "/../screenshots/window_printer_choice.png")));
+            QVERIFY(w->tipOverlays[2]->grab().save(QStringLiteral(VOZ_APP_DIR "/../screenshots/overlay_part3.png")));
+        }
         w->showPrinterChoiceMask(false, 1150, 725);
         for (Top *overlay : w->tipOverlays)
             QVERIFY(overlay->isHidden());
