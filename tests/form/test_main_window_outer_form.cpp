@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -98,7 +99,17 @@ void TestMainWindowOuterForm::widgetsAfterConstruction()
     QFETCH(int, row);
     const OuterWidgetRow &expected = outerWidgetRows[row];
     RedEzuzaru &window = sharedMainWindow();
-    const QList<QWidget *> found = window.findChildren<QWidget *>(QLatin1String(expected.name));
+    // The notice overlays and the printing-mode tip lying in the window carry
+    // forms of their own, whose widget names repeat some of the window's.
+    QList<QWidget *> found = window.findChildren<QWidget *>(QLatin1String(expected.name));
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&window](QWidget *w) {
+                                   for (QWidget *p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+                                       if (qobject_cast<QDialog *>(p) || p->inherits("PrintingModeToolTip"))
+                                           return true;
+                                   return false;
+                               }),
+                found.end());
     QCOMPARE(found.size(), 1);
     QWidget *widget = found.first();
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QString::fromLatin1(expected.className));
