@@ -1,6 +1,7 @@
 #include "dialogs/FeedBack.h"
 
 #include "app/ScreenDensity.h"
+#include "dialogs/DialogLook.h"
 #include "dialogs/FeedBackForm.h"
 
 #include <QCoreApplication>
@@ -10,32 +11,17 @@ namespace {
 
 const char *const kTitleStyle = "color: rgb(255, 255, 255);\nbackground-color: rgb(100, 100, 100);";
 const char *const kEdgeStyle = "background-color: rgb(100, 100, 100);";
-const char *const kPrimaryStyle =
-    "QPushButton{color: #ffffff; background-color: #646464; border: 1px solid #646464;}"
-    "QPushButton:hover{color: #ffffff; background-color: #69cbe3; border: 1px solid #449aa6;}"
-    "QPushButton:pressed{color: #ffffff; background-color: #5cbcca; border: 1px solid #5cbcca;}";
-const char *const kSecondaryStyle =
-    "QPushButton{color: #646464; background-color: #ffffff; border: 1px solid #646464;}"
-    "QPushButton:hover{color: #ffffff; background-color: #69cbe3; border: 1px solid #449aa6;}"
-    "QPushButton:pressed{color: #ffffff; background-color: #5cbcca; border: 1px solid #5cbcca;}";
 
-QFont calibri(int points, bool bold = false)
+using voz::dialoglook::addPage;
+using voz::dialoglook::calibri;
+using voz::dialoglook::makeButton;
+
+QFont titleFont()
 {
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    if (bold) {
-        font.setBold(true);
-        font.setWeight(75);
-    }
+    QFont font = calibri(19);
+    font.setBold(true);
+    font.setWeight(75);
     return font;
-}
-
-QWidget *makePage(QStackedWidget *stack, const char *name)
-{
-    auto *page = new QWidget();
-    page->setObjectName(QString::fromLatin1(name));
-    stack->addWidget(page);
-    return page;
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry)
@@ -49,7 +35,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry)
 QLabel *makeTitle(QWidget *parent, const char *name, const QRect &geometry)
 {
     QLabel *label = makeLabel(parent, name, geometry);
-    label->setFont(calibri(19, true));
+    label->setFont(titleFont());
     label->setStyleSheet(QString::fromLatin1(kTitleStyle));
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -74,17 +60,6 @@ QLabel *makeText(QWidget *parent, const char *name, const QRect &geometry, int p
     return label;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, bool primary)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setFont(calibri(12));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QString::fromLatin1(primary ? kPrimaryStyle : kSecondaryStyle));
-    return button;
-}
-
 QString number(float value)
 {
     return QString::number(double(value), 'g', 6);
@@ -102,7 +77,7 @@ void Ui::FeedBack::setupUi(QDialog *dialog)
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     stackedWidget->setGeometry(0, 0, 500, 280);
 
-    page = makePage(stackedWidget, "page");
+    page = addPage(stackedWidget, "page");
     lbl_title = makeTitle(page, "lbl_title", QRect(0, 0, 420, 41));
     lbl_content = makeText(page, "lbl_content", QRect(40, 60, 361, 81), 12, true);
     btn_Yes = makeButton(page, "btn_Yes", QRect(290, 150, 91, 31), true);
@@ -118,7 +93,7 @@ void Ui::FeedBack::setupUi(QDialog *dialog)
     btn_Cancel = makeButton(page, "btn_Cancel", QRect(90, 150, 91, 31), false);
     lbl_bottom = makeEdge(page, "lbl_bottom", QRect(-40, 200, 460, 5));
 
-    page_2 = makePage(stackedWidget, "page_2");
+    page_2 = addPage(stackedWidget, "page_2");
     lbl_title_2 = makeTitle(page_2, "lbl_title_2", QRect(0, 0, 501, 41));
     btn_AutoScale = makeButton(page_2, "btn_AutoScale", QRect(360, 230, 110, 31), true);
     btn_No_2 = makeButton(page_2, "btn_No_2", QRect(40, 230, 110, 31), false);
@@ -131,7 +106,7 @@ void Ui::FeedBack::setupUi(QDialog *dialog)
     lbl_AfterScale = makeText(page_2, "lbl_AfterScale", QRect(10, 170, 481, 41), 11, false);
     lbl_AfterScaleInch = makeText(page_2, "lbl_AfterScaleInch", QRect(10, 130, 481, 41), 11, false);
 
-    page_3 = makePage(stackedWidget, "page_3");
+    page_3 = addPage(stackedWidget, "page_3");
     lbl_bottom_5 = makeEdge(page_3, "lbl_bottom_5", QRect(0, 276, 500, 5));
     lbl_left_5 = makeEdge(page_3, "lbl_left_5", QRect(0, 30, 5, 260));
     lbl_contentOBJ = makeLabel(page_3, "lbl_contentOBJ", QRect(20, 50, 471, 181));

@@ -4,6 +4,7 @@
 #include "app/core/ProcessState.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ServiceSettings.h"
+#include "dialogs/DialogLook.h"
 #include "dialogs/MaskDialogForm.h"
 #include "preview/gcode/TemperatureLimits.h"
 
@@ -18,6 +19,10 @@
 
 namespace {
 
+using voz::dialoglook::addPage;
+using voz::dialoglook::calibri;
+using voz::dialoglook::makeButton;
+
 const char *const kMessageLabelStyle =
     "color: rgb(255, 255, 255);\n"
     "background-color: rgb(246, 111, 82);\n"
@@ -31,29 +36,6 @@ const char *const kNoteLabelStyle =
     "background-color: rgb(0, 85, 255,160);\n"
     "image: url(:/DashBoard/Resource/ic_cali-notice.png);\n"
     "image-position: left center;";
-const char *const kPositiveButtonStyle =
-    "QPushButton{color: #ffffff; background-color: #646464; border: 1px solid #646464;}"
-    "QPushButton:hover{color: #ffffff; background-color: #69cbe3; border: 1px solid #449aa6;}"
-    "QPushButton:pressed{color: #ffffff; background-color: #5cbcca; border: 1px solid #5cbcca;}";
-const char *const kNegativeButtonStyle =
-    "QPushButton{color: #646464; background-color: white; border: 1px solid #646464;}"
-    "QPushButton:hover{color: #ffffff; background-color: #69cbe3; border: 1px solid #449aa6;}"
-    "QPushButton:pressed{color: #ffffff; background-color: #5cbcca; border: 1px solid #5cbcca;}";
-
-QFont calibri(int points)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    return font;
-}
-
-QWidget *makePage(QStackedWidget *stack, const char *name)
-{
-    auto *page = new QWidget();
-    page->setObjectName(QString::fromLatin1(name));
-    stack->addWidget(page);
-    return page;
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const char *style, int indent)
 {
@@ -73,17 +55,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, cons
     if (indent >= 0)
         label->setIndent(indent);
     return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, bool positive, int points = 12)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setFont(calibri(points));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QString::fromLatin1(positive ? kPositiveButtonStyle : kNegativeButtonStyle));
-    return button;
 }
 
 QWidget *makeBox(QWidget *parent, const char *name, const QRect &geometry)
@@ -115,7 +86,7 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
     stackedWidget = new QStackedWidget(dialog);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
 
-    page_Repair = makePage(stackedWidget, "page_Repair");
+    page_Repair = addPage(stackedWidget, "page_Repair");
     widget = new QWidget(page_Repair);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setGeometry(0, 0, 380, 3000);
@@ -125,7 +96,7 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
     btn_YES = makeButton(widget, "btn_YES", QRect(300, 360, 56, 30), true);
     btn_NO = makeButton(widget, "btn_NO", QRect(230, 360, 56, 30), false);
 
-    page_SliceFail = makePage(stackedWidget, "page_SliceFail");
+    page_SliceFail = addPage(stackedWidget, "page_SliceFail");
     widget_2 = new QWidget(page_SliceFail);
     widget_2->setObjectName(QStringLiteral("widget_2"));
     widget_2->setGeometry(0, 0, 380, 3000);
@@ -133,16 +104,16 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
     lbl_Warning_2 = makeLabel(lbl_SlicefailMsg, "lbl_Warning_2", QRect(10, 0, 339, 71), kMessageLabelStyle, 65);
     btn_OK = makeButton(widget_2, "btn_OK", QRect(300, 360, 56, 30), true);
 
-    page = makePage(stackedWidget, "page");
+    page = addPage(stackedWidget, "page");
 
-    page_2 = makePage(stackedWidget, "page_2");
+    page_2 = addPage(stackedWidget, "page_2");
     btn_YES_cleanNozzle = makeButton(page_2, "btn_YES_cleanNozzle", QRect(300, 270, 56, 30), true);
     btn_NO_cleanNozzle = makeButton(page_2, "btn_NO_cleanNozzle", QRect(230, 270, 56, 30), false);
     NoticeWidget_2 = makeBox(page_2, "NoticeWidget_2", QRect(10, 40, 360, 221));
     lbl_CleanNozzleMsg =
         makeLabel(NoticeWidget_2, "lbl_CleanNozzleMsg", QRect(10, 0, 339, 211), kMessageLabelStyle, 58);
 
-    page_ColorInk = makePage(stackedWidget, "page_ColorInk");
+    page_ColorInk = addPage(stackedWidget, "page_ColorInk");
     lbl_ColorInkMsg_bk = makeLabel(page_ColorInk, "lbl_ColorInkMsg_bk", QRect(20, 60, 340, 421), kTitleLabelStyle, -1);
     chk_DontShow = new QCheckBox(page_ColorInk);
     chk_DontShow->setObjectName(QStringLiteral("chk_DontShow"));
@@ -158,12 +129,12 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
     lbl_ColorInkMsg_bk->lower();
     chk_DontShow->raise();
 
-    page_3 = makePage(stackedWidget, "page_3");
+    page_3 = addPage(stackedWidget, "page_3");
     lbl_Note = makeLabel(page_3, "lbl_Note", QRect(20, 70, 341, 261), kNoteLabelStyle, 63);
     btn_ApplyModiSet = makeButton(page_3, "btn_ApplyModiSet", QRect(170, 290, 181, 30), true);
     btn_Cancel = makeButton(page_3, "btn_Cancel", QRect(30, 290, 56, 30), false);
 
-    page_ColorInkEmpty = makePage(stackedWidget, "page_ColorInkEmpty");
+    page_ColorInkEmpty = addPage(stackedWidget, "page_ColorInkEmpty");
     lbl_ColorInkEmpty_bk =
         makeLabel(page_ColorInkEmpty, "lbl_ColorInkEmpty_bk", QRect(24, 56, 332, 64), kMessageLabelStyle, -1);
     btn_ColorInk_Purchase = makeButton(page_ColorInkEmpty, "btn_ColorInk_Purchase", QRect(88, 128, 130, 54), true, 9);
@@ -171,11 +142,11 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
     lbl_ColorInkEmpty_Title =
         makeLabel(page_ColorInkEmpty, "lbl_ColorInkEmpty_Title", QRect(84, 56, 271, 64), kTitleLabelStyle, -1);
 
-    page_4 = makePage(stackedWidget, "page_4");
+    page_4 = addPage(stackedWidget, "page_4");
     btn_OK_color = makeButton(page_4, "btn_OK_color", QRect(295, 380, 61, 30), true);
     lbl_RepairMsg_color = makeLabel(page_4, "lbl_RepairMsg_color", QRect(20, 270, 339, 91), kMessageLabelStyle, 65);
 
-    page_Ink_Filament = makePage(stackedWidget, "page_Ink_Filament");
+    page_Ink_Filament = addPage(stackedWidget, "page_Ink_Filament");
     btn_ColorInk_Cancel_2 =
         makeButton(page_Ink_Filament, "btn_ColorInk_Cancel_2", QRect(232, 215, 130, 54), false, 9);
     lbl_ColorInkEmpty_bk_2 =
@@ -192,14 +163,14 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
                                 btn_ColorInk_Cancel_2})
         button->setIconSize(QSize(60, 50));
 
-    page_5 = makePage(stackedWidget, "page_5");
+    page_5 = addPage(stackedWidget, "page_5");
     btn_NO__2nozzle = makeButton(page_5, "btn_NO__2nozzle", QRect(230, 320, 56, 30), false);
     NoticeWidget_3 = makeBox(page_5, "NoticeWidget_3", QRect(10, 190, 360, 101));
     lbl_materialNotice =
         makeLabel(NoticeWidget_3, "lbl_materialNotice", QRect(10, 0, 339, 111), kMessageLabelStyle, 65);
     btn_YES_2nozzle = makeButton(page_5, "btn_YES_2nozzle", QRect(300, 320, 56, 30), true);
 
-    page_6 = makePage(stackedWidget, "page_6");
+    page_6 = addPage(stackedWidget, "page_6");
     btn_LHMsg_NO = makeButton(page_6, "btn_LHMsg_NO", QRect(230, 350, 56, 30), false);
     lbl_LayerHeightMsg = makeLabel(page_6, "lbl_LayerHeightMsg", QRect(20, 220, 339, 121), kMessageLabelStyle, 65);
     btn_LHMsg_YES = makeButton(page_6, "btn_LHMsg_YES", QRect(300, 350, 56, 30), true);

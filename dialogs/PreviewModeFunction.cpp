@@ -394,17 +394,33 @@ void PreviewModeFunction::enterPreviewMode()
 
 // ------------------------------------------------------------ buttons
 
+void PreviewModeFunction::requestMode(PreviewModeType type, bool alreadyActive)
+{
+    if (!objectViewActive) {
+        emit Signal_SyncViewPoint(true);
+        emit SendSignalFromPreviewMode(type);
+    } else if (!alreadyActive) {
+        emit SendSignalFromPreviewMode(type);
+    }
+}
+
+void PreviewModeFunction::showPaletteButtons()
+{
+    if (paletteOpen) {
+        setGeometryButtonsVisible(true, true);
+    } else {
+        ui->btn_GeometryPallete->show();
+        ui->btn_GeometryPallete->setEnabled(true);
+        ui->btn_GeometryReset->hide();
+    }
+}
+
 void PreviewModeFunction::on_btn_TextureModeSwitch_clicked()
 {
     previousMode_ = TextureMode;
     emit SyncPreviousMode(TextureMode);
     lastObjectCount = int(sceneObjects().size());
-    if (!objectViewActive) {
-        emit Signal_SyncViewPoint(true);
-        emit SendSignalFromPreviewMode(TextureMode);
-    } else if (!textureActive) {
-        emit SendSignalFromPreviewMode(TextureMode);
-    }
+    requestMode(TextureMode, textureActive);
 }
 
 void PreviewModeFunction::on_btn_GeometryModeSwitch_clicked()
@@ -423,25 +439,14 @@ void PreviewModeFunction::on_btn_GeometryModeSwitch_clicked()
     if (geometryActive)
         return;
     emit SendSignalFromPreviewMode(GeometryMode);
-    if (paletteOpen) {
-        setGeometryButtonsVisible(true, true);
-    } else {
-        ui->btn_GeometryPallete->show();
-        ui->btn_GeometryPallete->setEnabled(true);
-        ui->btn_GeometryReset->hide();
-    }
+    showPaletteButtons();
 }
 
 void PreviewModeFunction::on_btn_XRayModeSwitch_clicked()
 {
     previousMode_ = XRayMode;
     emit SyncPreviousMode(XRayMode);
-    if (!objectViewActive) {
-        emit Signal_SyncViewPoint(true);
-        emit SendSignalFromPreviewMode(XRayMode);
-    } else if (!xrayActive) {
-        emit SendSignalFromPreviewMode(XRayMode);
-    }
+    requestMode(XRayMode, xrayActive);
 }
 
 void PreviewModeFunction::on_btn_PreviewModeSwitch_clicked()
@@ -502,17 +507,25 @@ void PreviewModeFunction::on_btn_GeometryPallete_clicked()
 
 void PreviewModeFunction::ControlTextureModeDisplay(bool isAllObjectSTL)
 {
+    // Clearing a mode's flag before its button handler makes the handler
+    // apply the mode again, to the new set of objects.
     auto reenterGeometry = [this]() {
         keepPaletteColors = false;
         geometryActive = false;
         on_btn_GeometryModeSwitch_clicked();
-        if (paletteOpen) {
-            setGeometryButtonsVisible(true, true);
+        showPaletteButtons();
+    };
+    auto reenterSeeThroughMode = [this]() {
+        if (xrayActive) {
+            xrayActive = false;
+            on_btn_XRayModeSwitch_clicked();
+        } else if (previewActive) {
+            previewActive = false;
+            on_btn_PreviewModeSwitch_clicked();
         } else {
-            ui->btn_GeometryPallete->show();
-            ui->btn_GeometryPallete->setEnabled(true);
-            ui->btn_GeometryReset->hide();
+            return false;
         }
+        return true;
     };
     if (isAllObjectSTL) {
         ui->btn_TextureModeSwitch->hide();
@@ -522,30 +535,17 @@ void PreviewModeFunction::ControlTextureModeDisplay(bool isAllObjectSTL)
             on_btn_GeometryModeSwitch_clicked();
         } else if (geometryActive) {
             reenterGeometry();
-        } else if (xrayActive) {
-            xrayActive = false;
-            on_btn_XRayModeSwitch_clicked();
-        } else if (previewActive) {
-            previewActive = false;
-            on_btn_PreviewModeSwitch_clicked();
-        } else {
+        } else if (!reenterSeeThroughMode()) {
             on_btn_GeometryModeSwitch_clicked();
         }
     } else {
         const bool textureShown = !ui->btn_TextureModeSwitch->isHidden();
-        if (textureShown && geometryActive) {
+        if (textureShown && geometryActive)
             on_btn_TextureModeSwitch_clicked();
-        } else if (!textureShown && geometryActive) {
+        else if (!textureShown && geometryActive)
             reenterGeometry();
-        } else if (xrayActive) {
-            xrayActive = false;
-            on_btn_XRayModeSwitch_clicked();
-        } else if (previewActive) {
-            previewActive = false;
-            on_btn_PreviewModeSwitch_clicked();
-        } else {
+        else if (!reenterSeeThroughMode())
             on_btn_TextureModeSwitch_clicked();
-        }
         ui->btn_TextureModeSwitch->show();
     }
     keepPaletteColors = true;

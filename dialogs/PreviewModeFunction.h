@@ -95,6 +95,11 @@ private:
     void enterXrayMode();
     void enterPreviewMode();
     void hideGeometryButtons();
+    // Palette shown, and reset too while a palette colour is in force.
+    void showPaletteButtons();
+    // Asks the owner for a mode: always from the G-code view, from the
+    // object view only when the mode is not in force already.
+    void requestMode(PreviewModeType type, bool alreadyActive);
     void setOnlyFlag(PreviewModeType type);
     std::vector<Shape *> sceneObjects() const;
     void refreshAfter(Shape *shape);

@@ -7,6 +7,7 @@
 #include "dialogs/MaskDialog.h"
 #include "dialogs/MaskDialogForm.h"
 #include "dialogs/NozzleMaterialName.h"
+#include "dialogs/PreviewModeFunction.h"
 #include "dialogs/PreviewModeToolTips.h"
 #include "dialogs/PrintingModeToolTip.h"
 
@@ -553,6 +554,15 @@ private slots:
         tip.showPrintingMode(false, 4);
         tip.show();
         QVERIFY(tip.grab().save(folder + "/printing_mode_tip.png"));
+        PreviewModeFunction switcher;
+        switcher.setObjectViewActive(true);
+        switcher.applyMode(GeometryMode, true);
+        switcher.setGeometryButtonsVisible(true, true);
+        switcher.show();
+        QTest::mouseMove(switcher.findChild<QPushButton *>("btn_XRayModeSwitch"));
+        QEvent hover(QEvent::HoverEnter);
+        QCoreApplication::sendEvent(switcher.findChild<QPushButton *>("btn_XRayModeSwitch"), &hover);
+        QVERIFY(switcher.grab().save(folder + "/preview_mode_switcher.png"));
     }
 };
 
