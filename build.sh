@@ -21,6 +21,7 @@ PACKAGES=(
   librsvg2-bin
   zlib1g-dev
   fonts-crosextra-carlito
+  fonts-droid-fallback
   xvfb xauth x11-utils iproute2 util-linux
   libssl-dev openssl
   prusa-slicer

@@ -12,8 +12,12 @@
 #include "preview/gcode/GcodeViewParse.h"
 #include "ui_RedEzuzaru.h"
 
+#include "dialogs/PreviewModeFunction.h"
+
 #include <QFutureWatcher>
 #include <QJsonDocument>
+#include <QIcon>
+#include <QVector3D>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -62,6 +66,7 @@ class objectInfoPro;
 class QThread;
 class Shape;
 class ModelOpenFlow;
+class Shape;
 struct TexturedShapeData;
 
 class RedEzuzaru : public QWidget, public Ui::RedEzuzaru
@@ -339,6 +344,115 @@ private:
     bool modeFourSwitchCondition() const;
 
 public:
+
+    // --- window states and prompts: status line, tool bar, prepare/preview/
+    //     tool modes, object and extruder glue (app/)
+public:
+    void setProgressStatus(int type);
+    void toolbarChecker();
+    void fitSizeToBuildVolume(double &x, double &y, double &z, int axis);
+    void positionPreviewModeSwitcher(bool expanded, bool sideChange);
+    void reapplyPreviewMode();
+    void checkAllObjectsStl();
+    // Colours the STL objects of the extruder, and the view's extruder menu
+    // icon on the two-extruder model; called before and after models load.
+    void applyExtruderColorToModels(QString modelCode, QColor colour, int extruder);
+    void computeScaleRatios();
+    void computeScaleLimits();
+    void showPrinterChoiceMask(bool show, int width, int height);
+    QColor parseColorString(QString text);
+    // The lift of the objects below the plate, two decimals ("slice_z").
+    QString modelZOffsetText();
+    // 0 to go on with the export, -1 when the smart-infill preparation was cancelled.
+    int prepareSmartInfillIfNeeded();
+    void resetRecentFileIcons(bool gcodePanel);
+    // Records the size of the last plate object and the lowest bounding-box
+    // corner below the plate.
+    void collectModelExtents();
+    // Prepare-button looks: plain, and framed in cyan to ask for PREPARE.
+    static QString prepareButtonPlainStyle();
+    static QString prepareButtonPromptStyle();
+
+    int progressStatus = 0;
+    bool applyingPreferences = false;
+    bool exportBusy = false;
+    bool printFileLoaded = false;
+    bool allObjectsInside = true;
+    bool cleaningWallOn = false;
+    bool loginSetupRunning = false;
+    int buildVolumeX = 150;
+    int buildVolumeY = 150;
+    int buildVolumeZ = 150;
+    int buildVolumeXAlt = 150;
+    bool smartLandingApplied = false;
+    bool smartLandingClicked = false;
+    bool returningForObjectEdit = false;
+    bool cancelInProgress = false;
+    bool smartLandingActive = false;
+    bool strengthAnalysisActive = false;
+    bool lampShadeActive = false;
+    bool decompositionActive = false;
+    Shape *amSelectedShape = nullptr;
+    bool bannerShown = false;
+    bool bannerDismissed = false;
+    bool sceneChangedSinceSlice = false;
+    bool prepareRunning = false;       // a prepare (slice for preview) is running
+    bool prepareClearedSelection = false;
+    double scaleRatios[2][3] = {{1, 1, 1}, {1, 1, 1}};
+    double scaleFactor[2] = {1, 1};
+    bool scaleToMaximum = false;
+    int inchMode = 0;
+    int printerChoiceMaskState = 0;
+    QList<QIcon> recentFileIcons;
+    QVector3D shownObjectSize;
+    QVector3D shownObjectPosition;
+    QVector3D lowestModelCorner;
+    int backSlotRuns = 0;              // runs of the back slot, for the tests
+
+    // Calls into later work; see RedEzuzaru_stubs.cpp.
+    using QObject::setProperty;
+    void setProperty(Shape *shape, bool show);
+    void checkCleaningWallOverlap();
+    void checkCleaningWallOverlap_N1();
+    void checkCleaningWallOverlap_N2();
+    void moveObjectAxisZ(double z);
+    int prepareTexturedShapeDataToSmartInfill_dualnozzle();
+    void resetModelToolVertexOffset();
+
+signals:
+    void signal_ShowFullScreenMask();
+    void signal_HideFullScreenMask();
+    void signal_IsAllObejectSTL(bool isObejctSTL);
+    void signal_IsShowLampShadePreview(bool isShow);
+
+public slots:
+    void slot_SetProgressPercentage(int progress);
+    void slot_ShowFullScreenMask();
+    void slot_HideFullScreenMask();
+    void slot_SLNotIdle();
+    void slot_SLSetIdle();
+    void switchInfo(int nozzle);
+    void updatePropertyPosition(QVector3D position);
+    void AMPrepare();
+    void AMReturn();
+    void slot_ChangeAMStatus(bool objSelected, Shape *&selectedShape);
+    void TurnToPreviewModeByType(PreviewModeType previewModeType);
+    void TriggerPrepareEffect(bool isPreviewModeClicked);
+    void UIGoBackToObjectInfo();
+    void ReceiveSignalFromSmartLanding(bool isMouseClicked);
+    void DoAutoLand();
+    void NewWorkSpace(bool type);
+    void OpenGlNotSupport(QString errorMessage);
+    void CheckPrepareStatus();
+    void HotkeyForHomeEndEffect(bool isMaxValue);
+    int GetVersionInt(QString str, int splitNumber);
+    void transferObject(Shape *shape);
+    void checkIfObjectIsOutofBounds();
+    void on_btn_Cancel_clicked();
+
+private:
+    // Connections of the window to its view, switchers and own masks.
+    void connectStateSignals();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

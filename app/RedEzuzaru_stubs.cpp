@@ -7,3 +7,45 @@
 void RedEzuzaru::readTheLastSlicerSetting(QString, QString) {} // does nothing until the setting-record reader is built
 void frame_object_list::rebuildList(bool) {} // does nothing until the object list is built
 QString RedEzuzaru::buildToolTipTable(QString text) { return text; } // gives the text unwrapped until the setting tool tips are built
+// Calls the window's states make into work that is not built yet. Each one is
+// replaced by the real operation when that work lands.
+
+#include "app/RedEzuzaru.h"
+
+#include "preview/objectInfoPro.h"
+#include "scene/Shape.h"
+#include "tools/LampShade.h"
+
+void RedEzuzaru::setProperty(Shape *, bool) {}  // does nothing until object editing is built
+void RedEzuzaru::checkCleaningWallOverlap() {}  // does nothing until the cleaning-wall checks are built
+void RedEzuzaru::checkCleaningWallOverlap_N1() {}  // does nothing until the cleaning-wall checks are built
+void RedEzuzaru::checkCleaningWallOverlap_N2() {}  // does nothing until the cleaning-wall checks are built
+void RedEzuzaru::checkIfObjectIsOutofBounds() {}  // does nothing until the build-volume check is built
+void RedEzuzaru::moveObjectAxisZ(double) {}  // does nothing until object editing is built
+int RedEzuzaru::prepareTexturedShapeDataToSmartInfill_dualnozzle() { return 0; }  // does nothing until smart-infill preparation is built
+void RedEzuzaru::resetModelToolVertexOffset() {}  // does nothing until the model-data preparation is built
+void objectInfoPro::switchNozzleInfo(int) {}  // does nothing until the print-information panel is built
+void Shape::enterLampShade() {}  // does nothing until the lamp-shade tool is built
+bool Shape::previewLampShade(int) { return false; }  // does nothing until the lamp-shade tool is built
+void Shape::enterDecomposition() {}  // does nothing until the decomposition tool is built
+void Shape::previewDecomposition(int) {}  // does nothing until the decomposition tool is built
+int LampShade::computeMaxThickness() { return 0; }  // does nothing until the lamp-shade tool is built
+
+// The back slot, as far as the window's states need it until the slicing
+// run's own back slot is built: back to the 3D view, the slice dropped, and
+// the previous preview mode applied again unless an object edit asked to keep
+// the current one.
+void RedEzuzaru::on_btn_Cancel_clicked()
+{
+    if (!isSliced)
+        return;
+    ++backSlotRuns;
+    cancelInProgress = true;
+    showObject->setCurrentIndex(0);
+    stackedWidget_toolbar->setCurrentIndex(0);
+    isSliced = false;
+    if (!returningForObjectEdit)
+        reapplyPreviewMode();
+    returningForObjectEdit = false;
+    cancelInProgress = false;
+}

@@ -9,4 +9,10 @@ class objectInfoPro : public QWidget
 
 public:
     explicit objectInfoPro(QWidget *parent = nullptr);
+
+    // Shows the values of nozzle 1 or 2.
+    void switchNozzleInfo(int nozzle);
+
+signals:
+    void switchInfo(int nozzle);
 };

@@ -213,6 +213,12 @@ public:
     // fresh ids.
     Shape *cloneWithNewIds() const;
 
+    // Lamp-shade and decomposition previews of the smart tools.
+    void enterLampShade();
+    bool previewLampShade(int thickness);
+    void enterDecomposition();
+    void previewDecomposition(int value);
+
     // Strength tools: both cleared when an analysis finishes.
     void clearStrengthFlags() { strengthOptimized = strengthAnalyzed = false; }
 

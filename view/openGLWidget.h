@@ -110,6 +110,12 @@ public:
     void refreshView();
     void refreshViewAndSelection();
 
+    // --- window states: landing after a slider, the extruder menu actions
+    //     (0 extruder 1, 1 extruder 2) and the smart-landing mode
+    void landSelectedObject();
+    QAction *extruderAction(int extruder) const { return m_actions[extruder == 0 ? 0 : 1]; }
+    bool isSmartLandingMode() const { return m_enableSmartLanding; }
+
     // Counts of the last frame.
     int totalVertices() const { return m_totalVertices; }
     int totalTriangles() const { return m_totalTriangles; }
@@ -158,7 +164,15 @@ signals:
     void SIGNAL_DisplayUnitInch();
     void warningMessage(QString message);
     void checkOutofBounds();
+    // Window states: smart landing, progress, tool selection, edits that
+    // make a slice result stale, and the new-workspace menu entry.
+    void signal_startSmartLanding();
+    void signal_finishSmartLanding();
+    void signal_updateProgress(int progress);
+    void signal_ChangeAMStatus(bool objSelected, Shape *&selectedShape);
     void Signal_ToChangeUIObjectInfo();
+    void Signal_ToChangeUIObjectInfo_ForSmartLanding(bool isMouseClicked);
+    void NewWorkSpace(bool type);
 
 protected:
     void initializeGL() override;

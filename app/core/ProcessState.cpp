@@ -10,4 +10,5 @@ bool isSyncPrinting = false;
 bool colorFileLoaded = false;
 bool hasTexturedMaterial = false;
 bool smartInfillNozzle1 = false;
+bool buildZoneFlag = false;
 bool smartInfillNozzle2 = false;

@@ -37,6 +37,10 @@ extern bool hasTexturedMaterial;
 extern bool smartInfillNozzle1;
 extern bool smartInfillNozzle2;
 
+// Set by the build-volume check for the printer models and printing modes
+// whose build zone is split or reduced.
+extern bool buildZoneFlag;
+
 // The job parameters of the loaded print file; the print-information update
 // fills them and the print worker hands a copy to the printer-control library.
 extern PrintJobParameters printJobParameters;

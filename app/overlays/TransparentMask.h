@@ -1,12 +1,22 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
-// A translucent mask that covers the main window while something asks for attention.
-class TransparentMask : public QWidget
+// A frameless, translucent dialog laid over the main window: darkened (mode
+// 1) while a modal step runs, or fully transparent (any other mode) as a
+// click shield.
+class TransparentMask : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TransparentMask(QWidget *parent = nullptr);
+
+    // Resizes the dialog and the styled inner widget together.
+    void resizeMask(int width, int height);
+    void setMaskStyle(int mode);
+    QWidget *maskWidget() const { return widget; }
+
+private:
+    QWidget *widget = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -100,9 +101,18 @@ void TestMainWindowOuterForm::widgetsAfterConstruction()
     QFETCH(int, row);
     const OuterWidgetRow &expected = outerWidgetRows[row];
     RedEzuzaru &window = sharedMainWindow();
-    // Dialogs the window owns are windows of their own and may reuse names.
+    // Dialogs and tips the window owns carry forms of their own, whose widget
+    // names repeat some of the window's.
     QList<QWidget *> found = window.findChildren<QWidget *>(QLatin1String(expected.name));
-    found.erase(std::remove_if(found.begin(), found.end(), [&window](QWidget *w) { return w->window() != &window; }),
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&window](QWidget *w) {
+                                   if (w->window() != &window)
+                                       return true;
+                                   for (QWidget *p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+                                       if (qobject_cast<QDialog *>(p) || p->inherits("PrintingModeToolTip"))
+                                           return true;
+                                   return false;
+                               }),
                 found.end());
     QCOMPARE(found.size(), 1);
     QWidget *widget = found.first();

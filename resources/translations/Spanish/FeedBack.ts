@@ -1,0 +1,126 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>FeedBack</name>
+    <message>
+        <source>current_language</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Object is too small</source>
+        <translation>Object is too small</translation>
+    </message>
+    <message>
+        <source>Auto Scale</source>
+        <translation>Auto Scale</translation>
+    </message>
+    <message>
+        <source>Import in inches</source>
+        <translation>Import in inches</translation>
+    </message>
+    <message>
+        <source>Selected object is small. Do you want to scale it up?</source>
+        <translation>Selected object is small. Do you want to scale it up?</translation>
+    </message>
+    <message>
+        <source>．Original size of the object is %1 X %2 X %3</source>
+        <translation>．Original size of the object is %1 X %2 X %3</translation>
+    </message>
+    <message>
+        <source>．Auto scale it to %1X %2 X %3</source>
+        <translation>．Auto scale it to (%1) X (%2) X (%3) mm³</translation>
+    </message>
+    <message>
+        <source>．Import in inches (scale it to) %1X %2 X %3</source>
+        <translation>．Import in inches (scale it to) %1X %2 X %3</translation>
+    </message>
+    <message>
+        <source>Unable to find the image file when loading this model.
+
+Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
+Please check that material file (.mtl) has the correct image file name.</source>
+        <translation>Unable to find the image file when loading this model.
+
+Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
+Please check that material file (.mtl) has the correct image file name.</translation>
+    </message>
+    <message>
+        <source>VOZazaro - Error</source>
+        <translation>VOZazaro - Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <translation>Oops!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</source>
+        <translation>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</translation>
+    </message>
+    <message>
+        <source>Do you want to save file before creating new project? If you don&#x27;t save, changes will be permanently lost.</source>
+        <translation>Workspace will be reset. Do you want to save current object(s) now?</translation>
+    </message>
+    <message>
+        <source>When loading this file format, the texture mapping information was lost, continue?</source>
+        <translation>When saving in this file format, the texture mapping information will be lost. We recommend that you save the model using the .obj  and .amf format.  Would you like to continue saving in this file format?</translation>
+    </message>
+    <message>
+        <source>Workspace will be reset.</source>
+        <translation>Workspace will be reset.</translation>
+    </message>
+    <message>
+        <source>Cannot render the selected file/nThe file has missing or damaged file contents.</source>
+        <translation>Cannot render the selected file.
+The file has missing or damaged file contents.</translation>
+    </message>
+    <message>
+        <source>Cannot save with this file format %1</source>
+        <translation>Cannot save with this file format %1</translation>
+    </message>
+    <message>
+        <source>．Original size of the object is (%1) X (%2) X (%3)</source>
+        <translation>．Original size of the object is (%1) X (%2) X (%3) mm³</translation>
+    </message>
+    <message>
+        <source>．Import in inches (Scale it to) (%1 X %2 X %3</source>
+        <translation>．Import in inches (Scale it to) (%1) X (%2) X (%3) mm³</translation>
+    </message>
+    <message>
+        <source>Object is too large. Do you want to auto resize object?</source>
+        <translation>Object is too large. Do you want to auto resize object?</translation>
+    </message>
+    <message>
+        <source>Profile already existing, Overwrite or Rename?</source>
+        <translation>Profile already existing, Overwrite or Rename?</translation>
+    </message>
+    <message>
+        <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
+        <translation>VOZazaro can&#x27;t find or validate the file you are trying to open.</translation>
+    </message>
+</context>
+</TS>
