@@ -230,7 +230,16 @@ void PLYfile::readText(const QString &path)
         word = QByteArray::fromRawData(start, int(at - start));
         return at > start;
     };
-    auto component = [](const QByteArray &word) { return std::min(255u, word.toUInt()); };
+    // Position of a property name in a group of three names, or -1.
+    auto component = [](const QString &name, std::initializer_list<const char *> group) {
+        int k = 0;
+        for (const char *member : group) {
+            if (name == QLatin1String(member))
+                return k;
+            ++k;
+        }
+        return -1;
+    };
 
     QByteArray word;
     QVector3D position, normal;
@@ -239,28 +248,22 @@ void PLYfile::readText(const QString &path)
         for (const QString &name : header.vertexProperties) {
             if (!next(word))
                 return;
-            if (name == QLatin1String("x")) {
-                position.setX(word.toFloat());
-            } else if (name == QLatin1String("y")) {
-                position.setY(word.toFloat());
-            } else if (name == QLatin1String("z")) {
-                position.setZ(word.toFloat());
-                positions.push_back(position);
-            } else if (name == QLatin1String("nx")) {
-                normal.setX(word.toFloat());
-            } else if (name == QLatin1String("ny")) {
-                normal.setY(word.toFloat());
-            } else if (name == QLatin1String("nz")) {
-                normal.setZ(word.toFloat());
-                normals.push_back(normal);
-            } else if (name == QLatin1String("red")) {
-                rgb[0] = int(component(word));
-            } else if (name == QLatin1String("green")) {
-                rgb[1] = int(component(word));
-            } else if (name == QLatin1String("blue")) {
-                rgb[2] = int(component(word));
-                colors.emplace_back(rgb[0], rgb[1], rgb[2]);
-                hasColors = true;
+            // Each group is appended when its last component is read.
+            int k = -1;
+            if ((k = component(name, {"x", "y", "z"})) >= 0) {
+                position[k] = word.toFloat();
+                if (k == 2)
+                    positions.push_back(position);
+            } else if ((k = component(name, {"nx", "ny", "nz"})) >= 0) {
+                normal[k] = word.toFloat();
+                if (k == 2)
+                    normals.push_back(normal);
+            } else if ((k = component(name, {"red", "green", "blue"})) >= 0) {
+                rgb[k] = int(std::min(255u, word.toUInt()));
+                if (k == 2) {
+                    colors.emplace_back(rgb[0], rgb[1], rgb[2]);
+                    hasColors = true;
+                }
             }
         }
     }
