@@ -51,8 +51,13 @@ configure_and_build() {
   export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-  cmake --build "$BUILD_DIR" -j"$(nproc)"
+  cmake --build "$BUILD_DIR" -j"$(nproc)" "$@"
 }
+
+# What `run` needs: the program, its printer-control library and the engine
+# stand-ins with the engine's data folder. Tests, benchmarks and fuzz targets
+# are built by the other modes.
+RUN_TARGETS=(VOZazaro RERuzeririzur VUR3W_64 VURSliC_64N VURSliC_64 VEKdat)
 
 # Runs a command inside a private network namespace with only loopback up,
 # so nothing a test or the program does can reach another machine.
@@ -61,7 +66,11 @@ in_private_network() {
 }
 
 install_missing
-configure_and_build
+if [ "$MODE" = run ]; then
+  configure_and_build --target "${RUN_TARGETS[@]}"
+else
+  configure_and_build
+fi
 
 case "$MODE" in
   build) ;;

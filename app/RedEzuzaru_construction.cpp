@@ -53,7 +53,7 @@
 RedEzuzaru::RedEzuzaru(QWidget *parent)
     : QWidget(parent)
 {
-    // 1. Members that need no form.
+    // Members that need no form.
     toolDrawer = new ToolDrawer(this);
     gcodeRenderControl = new GCodeRenderControlTest();
     gcodeAdvancedView = new GcodeAdvancedView();
@@ -82,20 +82,20 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     managePrinters = new ManagePrinters();
     shortcutKeysDialog = new ShortcutKeys();
 
-    // 2. Splash, painted before the long work starts.
+    // Splash, painted before the long work starts.
     splash = new SplpshScreen();
     splash->show();
     QCoreApplication::processEvents();
 
-    // 3. Keeps the splash alive whenever events are processed below.
+    // Keeps the splash alive whenever events are processed below.
     splashTimer = new QTimer();
     connect(splashTimer, &QTimer::timeout, this, &RedEzuzaru::timerSplash);
     splashTimer->start(0);
 
-    // 4. The form.
+    // The form.
     setupUi(this);
 
-    // 5. Surface format of the 3D view.
+    // Surface format of the 3D view.
     QSurfaceFormat format;
     format.setVersion(2, 1);
     format.setProfile(QSurfaceFormat::NoProfile);
@@ -109,19 +109,19 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     format.setStencilBufferSize(0);
     objectPreview->setFormat(format);
 
-    // 6. Data folder.
+    // Data folder.
     dataFolder = voz::platform::dataFolderPath();
     voz::platform::ensurePrivateFolder(dataFolder);
     tempModelPath = dataFolder + QStringLiteral("/tempSTLpath.VOZuveza.stl");
 
-    // 7. One-time migration of earlier versions' records.
+    // One-time migration of earlier versions' records.
     {
         QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
         if (!settings.value(QStringLiteral("IsDirMoved"), false).toBool())
             migrateDataFolder();
     }
 
-    // 8. Start-up state of the form, then the invisible holders of the nozzle use.
+    // Start-up state of the form, then the invisible holders of the nozzle use.
     hideStartupWidgets({lbl_NewVersion_2, btn_materialProfile1Edit, chk_reduce});
     nozzleUseSpin1 = new QSpinBox(this);
     nozzleUseSpin1->setVisible(false);
@@ -148,15 +148,15 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
                                       static_cast<QAbstractScrollArea *>(BeforePrint_ScrollArea)})
         area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 
-    // 9. Printer state and its listener; the other workers are made per run.
+    // Printer state and its listener; the other workers are made per run.
     printerInfo = new PrinterInfo();
     listenThread = new ListenThread();
 
-    // 10. Banner timers.
+    // Banner timers.
     bannerTimer = new QTimer();
     bannerCloseTimer = new QTimer();
 
-    // 11. Widgets whose input the window inspects first (the filter itself is
+    // Widgets whose input the window inspects first (the filter itself is
     // the window's eventFilter).
     for (QObject *watched : std::initializer_list<QObject *>{cbb_SelectPrinter, cbb_SelectPrinter_BeforPrint,
                                                              cbb_profiles, btn_ScaleUp, btn_ScaleDown,
@@ -167,7 +167,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     hideStartupWidgets({btn_strength_analysis, btn_lampShade, btn_decomposition, cb_ShowWeakPart,
                         btn_PleaseSelectPrinter});
 
-    // 12. Overlays.
+    // Overlays.
     for (Top *&overlay : tipOverlays) {
         overlay = new Top();
         overlay->hide();
@@ -185,29 +185,29 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
                                    btn_materialProfile2Save})
         profileButton->setEnabled(false);
 
-    // 13. Object list over the 3D view.
-    objectList = new frame_object_list(objectPreview);
+    // Object list, in its own frame beside the 3D view.
+    objectList = new frame_object_list(frame_list_object);
     objectList->resize(objectList->width(), widgetPrinterDetails->height());
 
-    // 14. Print-information panels in their pages, and the other set-up of
+    // Print-information panels in their pages, and the other set-up of
     //     the information and parameter pages.
     setUpInformationPages();
 
-    // 15.
+    // The Mac log-in buttons have no use on this platform.
     hideStartupWidgets({btn_UserLoginMac, btn_UserLoginMac_2, btn_UserLoginMacGL, btn_UserLoginMacGL_2});
 
-    // 16. Folder of the preview pictures and unrated print records.
+    // Folder of the preview pictures and unrated print records.
     QDir().mkpath(dataFolder + QStringLiteral("/RatePrinting"));
 
-    // 17. Enable tick, started by its users.
+    // Enable tick, started by its users.
     enableTickTimer = new QTimer();
     connect(enableTickTimer, &QTimer::timeout, this, &RedEzuzaru::timerEnableTick);
 
-    // 18.
+    // The printer details panel sits translucent above the 3D view.
     widgetPrinterDetails->setStyleSheet(QStringLiteral("#widgetPrinterDetails{background: rgb(102,175,255,120;)}"));
     widgetPrinterDetails->raise();
 
-    // 19. - 22. Printer catalogue, first discovery pass, printer list, dashboard.
+    // Printer catalogue, first discovery pass, printer list, dashboard.
     readPrinterCatalogueAndInformLibrary();
     runFirstDiscoveryPass();
     printerListWidget = new QListWidget(this);
@@ -218,13 +218,13 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     dashboard = new VidIdodUzeziR(this);
     dashboard->hide();
 
-    // 23. Preview drawables.
+    // Preview drawables.
     originDrawer = new OriginDrawer();
     originDrawer->setObjectName(QStringLiteral("m_originDrawer"));
     toolDrawer->setToolPosition(QVector3D(0, 0, 0));
     toolDrawer->setObjectName(QStringLiteral("m_toolDrawer"));
 
-    // 24. Floating panels, then the dialogs that are children of the window,
+    // Floating panels, then the dialogs that are children of the window,
     // and the print-tab tick.
     hideStartupWidgets({widget_AdvancedGcodeView_STL, widget_AdvancedGcodeView_GL});
     btn_Hotkeys->show();
@@ -266,7 +266,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
                         lbl_Notice_CurrentInk_Y, lbl_Notice_CurrentInk_K});
     tickTimer = new QTimer();
 
-    // 26. Frameless window.
+    // Frameless window.
     setMouseTracking(true);
     setWindowFlags(windowFlags() | Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint
                    | Qt::WindowCloseButtonHint);
@@ -279,7 +279,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
         watched->installEventFilter(this);
     setAcceptDrops(true);
 
-    // 27. Files named on the command line open once the 3D view is ready.
+    // Files named on the command line open once the 3D view is ready.
     connect(objectPreview, SIGNAL(openGLIsInitialize()), this, SLOT(checkAndRenderModelByInitializeInput()));
 
     // Developer screenshot camera.
@@ -287,27 +287,27 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     screenshotController->hide();
     hideStartupWidgets({btn_PreviewTest, pushButton_GCodeControler});
 
-    // 28. Nozzle temperatures and the material list.
+    // Nozzle temperatures and the material list.
     loadNozzleTemp(0);
     btn_Ironing->hide();
 
-    // 29. Title.
+    // Title.
     lbl_WindowTitle->setText(QStringLiteral("VOZazaro"));
     lbl_WindowIcon->setStyleSheet(
         QStringLiteral("background-color:rgb(73,73,73);image:url(:/REDEzuzaru/Resource/vozazaro_icon.png)"));
     cbb_VerSwitch->setCurrentIndex(0);
     lbl_WindowTitle->setText(QStringLiteral("VOZazaro Beta"));
 
-    // 30. - 31. The preview's recent-file panel opens on demand; the test
+    // The preview's recent-file panel opens on demand; the test
     // widgets stay only on machines that carry the test marker file.
     widget_OpenRecently_GcodeV->hide();
     if (!QFile::exists(dataFolder + QStringLiteral("/wwoqbhpxy.zn")))
         hideStartupWidgets({SWTest_Decrypt, SWTest_Encrypt, cbb_VerSwitch, pushButton_3, pushButton_4});
 
-    // 32. The splash needs no more keeping alive.
+    // The splash needs no more keeping alive.
     splashTimer->stop();
 
-    // 33. - 34. Floating preview panels become children of the window.
+    // Floating preview panels become children of the window.
     previewModeSwitcher->setParent(this);
     previewModeSwitcher->setSceneView(objectPreview);
     previewModeSwitcher->hide();

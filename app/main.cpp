@@ -12,20 +12,20 @@
 
 int main(int argc, char *argv[])
 {
-    // 1. A fatal fault leaves crash.dmp in the data folder.
+    // A fatal fault leaves crash.dmp in the data folder.
     voz::platform::installCrashDumpHandler(voz::platform::dataFolderPath() + QStringLiteral("/crash.dmp"));
 
-    // 2. One instance at a time; a second one ends at once and shows nothing.
+    // One instance at a time; a second one ends at once and shows nothing.
     auto guard = std::make_unique<voz::platform::SingleInstanceGuard>(voz::singleInstanceKey());
     if (guard->anotherInstanceRuns())
         return voz::kExitCodeAlreadyRunning;
 
-    // 3. - 4.
+    // Sizes in pixels as the form gives them, drawn with desktop OpenGL.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     auto app = std::make_unique<QApplication>(argc, argv);
 
-    // 5. - 7. The facade, with what the command line asks for.
+    // The facade, with what the command line asks for.
     auto facade = std::make_unique<PrinterConnection>();
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
@@ -34,16 +34,18 @@ int main(int argc, char *argv[])
     facade->commandLineFiles = request.files;
     facade->printerModelCode = request.printerModelCode;
 
-    // 8. - 11.
+    // The main window is made, stale work files are removed, the window is
+    // wired and shown, and the printer the command line names is selected.
     facade->initializePlugin();
     facade->LoadPreview();
     facade->texturedModelDataAvailable();
     facade->selectCommandLinePrinter();
 
-    // 12.
+    // The event loop; the close button leaves it with kExitCodeClose, which
+    // is a normal end for the process (exit statuses only hold 0 to 255).
     const int result = app->exec();
     facade.reset();
     app.reset();
     guard.reset();
-    return result;
+    return result == voz::kExitCodeClose ? 0 : result;
 }

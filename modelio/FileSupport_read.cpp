@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
+#include <cmath>
 
 int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
 {
@@ -42,6 +43,14 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
         for (int k = 0; k < 3; ++k) {
             const Point3d &v = t.vertex(k);
             p[k] = QVector3D(float(v[0]), float(v[1]), float(v[2]));
+            // A coordinate that is not a finite number (also one beyond the
+            // float range) makes the file damaged, not an empty model.
+            if (!std::isfinite(p[k].x()) || !std::isfinite(p[k].y()) || !std::isfinite(p[k].z())) {
+                errorText = QStringLiteral("STL file holds coordinates that are not finite numbers");
+                qDebug() << "FileSupport::openFile_STL :" << errorText;
+                stateText = QStringLiteral("Done!!");
+                return -1;
+            }
             record.vertices.append(p[k]);
         }
         const QVector3D normal = triangleNormal(p[0], p[1], p[2]);

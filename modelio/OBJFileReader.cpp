@@ -336,6 +336,14 @@ int OBJFileReader::loadOBJFile(const QString &path, int &lineCount, bool mergeGr
             processRate->store(progressValue(processRateStart, processRateEnd, consumed, total),
                                std::memory_order_relaxed);
         nextLine(line);
+        // Comments end at their own line: a trailing backslash in a comment joins nothing.
+        const char *first = line.constData(), *lineEnd = first + line.size();
+        while (first < lineEnd && isBlank(*first))
+            ++first;
+        if (first < lineEnd && *first == '#' && (first + 1 == lineEnd || isBlank(first[1]))) {
+            ++consumed;
+            continue;
+        }
         int joined = 0;
         int backslashes = line.count('\\');
         if (backslashes == 1) {
@@ -366,10 +374,6 @@ int OBJFileReader::loadOBJFile(const QString &path, int &lineCount, bool mergeGr
         while (args < e && isBlank(*args))
             ++args;
         consumed += joined;
-        if (keyword == "#") {
-            ++consumed;
-            continue;
-        }
         ++consumed;
         lineCount = consumed;
         auto split = [&] {

@@ -353,14 +353,12 @@ void STLfile::dataFromFilePLY(const QString &path)
     readers().readPly(path, result);
     if (result.hasVertexColors)
         m_colorFlag = true;
-    m_models.push_back(result.model);
-    // The parser's facets now belong to this loader.
-    for (Facet *f : result.facets) {
-        if (!f)
-            continue;
+    m_models.push_back(std::move(result.model));
+    // The parser's facets and corners now belong to this loader.
+    m_facets = std::move(result.triangles);
+    m_adoptedFacets.reserve(m_facets.facets.size());
+    for (Facet *f : m_facets.facets)
         m_adoptedFacets.emplace_back(f);
-        m_facets.addFacet(f);
-    }
     m_suiteFile = result.suiteFile;
 }
 
@@ -408,7 +406,7 @@ void STLfile::dataFromRODIzezIzavozirIzivo(const std::vector<RODIzezIzavozirIziv
         m.setIndexedMode(0);
         m.setNormalBinding(BindingPerVertex);
         m.setFaceMode(true);
-        m_models.push_back(m);
+        m_models.push_back(std::move(m));
     }
     m_suiteFile = true;
 }

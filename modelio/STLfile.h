@@ -69,7 +69,7 @@ struct LoaderReaders
     struct PlyResult
     {
         ModelVUR3D model;
-        std::vector<Facet *> facets;  // heap facets handed over to the loader
+        FacetList triangles;  // heap facets handed over to the loader, with their corners
         bool hasVertexColors = false;
         bool suiteFile = false;
     };
@@ -101,7 +101,7 @@ public:
     bool isSuiteFile() const { return m_suiteFile; }
     bool colorFlag() const { return m_colorFlag; }
     MeshDataRecord meshData() const;
-    std::vector<ModelVUR3D> models() const { return m_models; }
+    const std::vector<ModelVUR3D> &models() const { return m_models; }
     std::vector<ObjectRecord *> objectRecords() const { return m_objectRecords; }
     std::vector<ObjectRecord *> threeMfObjectRecords() const { return m_threeMfObjectRecords; }
     GroupHistory groupHistory() const { return m_groupHistory; }

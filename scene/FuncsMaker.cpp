@@ -7,18 +7,23 @@
 
 Shape *FuncsMaker::createShape(const ModelVUR3D &model)
 {
+    return createShape(ModelVUR3D(model));
+}
+
+Shape *FuncsMaker::createShape(ModelVUR3D &&model)
+{
     auto *shape = new Shape;
     QVector3D min, max;
-    std::vector<QVector3D> centred = centerPoints(model.vertices(), min, max);
+    std::vector<QVector3D> centred = centerPoints(model.takeVertices(), min, max);
     const QVector3D centre = midpoint(min, max);
     min -= centre;
     max -= centre;
 
     shape->setObjectIndex(model.objectIndex());
     shape->setShapeType(Shape::Model);
-    shape->setVertices(centred);
-    shape->setNormals(model.normals());
-    shape->setVertexColors(model.colors());
+    shape->setVertices(std::move(centred));
+    shape->setNormals(model.takeNormals());
+    shape->setVertexColors(model.takeColors());
     // The centred corners mirror each other; the view reads only |localMax.z|.
     shape->setLocalMin(max);
     shape->setLocalMax(min);

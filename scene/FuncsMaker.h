@@ -10,4 +10,6 @@ class FuncsMaker
 public:
     // The caller owns the new Shape; the model is only read.
     static Shape *createShape(const ModelVUR3D &model);
+    // The same, taking the model's lists over instead of copying them.
+    static Shape *createShape(ModelVUR3D &&model);
 };

@@ -1,5 +1,6 @@
 #include "GroupObject.h"
 
+#include "FixedFunctionMatrix.h"
 #include "GeometryFunctions.h"
 #include "ObjectContainer.h"
 
@@ -114,14 +115,15 @@ void GroupObject::draw(QOpenGLShaderProgram *program)
         s->drawWithMatrix(program, m);
 }
 
-// The fixed-function matrix push belongs to the drawable side; here the
-// members that are not in x-ray mode are drawn in order.
+// Members are drawn through the group's model matrix, as in the shader path.
 void GroupObject::drawFixedFunction()
 {
     updateBoundingBox();
+    FixedFunctionMatrix::pushMultiplied(modelMatrixGl());
     for (Shape *s : m_members)
         if (!s->isXrayMode())
             s->drawFixedFunction();
+    FixedFunctionMatrix::pop();
 }
 
 void GroupObject::updateBoundingBox()

@@ -192,6 +192,21 @@ QVector4D ModelVUR3D::colorAt(int index) const
     return inRange(index, colorList) ? colorList[index] : colorToVector4D(m_color);
 }
 
+std::vector<QVector3D> ModelVUR3D::takeVertices()
+{
+    return m_indexedMode == 0 ? std::move(positionList) : vertices();
+}
+
+std::vector<QVector3D> ModelVUR3D::takeNormals()
+{
+    return m_indexedMode == 0 ? std::move(normalList) : normals();
+}
+
+std::vector<QVector4D> ModelVUR3D::takeColors()
+{
+    return m_indexedMode == 0 ? std::move(colorList) : colors();
+}
+
 std::vector<QVector3D> ModelVUR3D::vertices() const
 {
     if (m_indexedMode == 0)

@@ -97,11 +97,11 @@ public:
     void setSingleColor(const QVector4D &color);
     void setColor(const QColor &color) { m_color = color; }
 
-    // Reading: copies of the stored lists
-    std::vector<QVector3D> flatVertices() const { return positionList; }
-    std::vector<QVector3D> flatNormals() const { return normalList; }
-    std::vector<QVector4D> flatColors() const { return colorList; }
-    std::vector<QVector2D> flatTexCoords() const { return texCoordList; }
+    // Reading: the stored lists themselves (copy them to keep them)
+    const std::vector<QVector3D> &flatVertices() const { return positionList; }
+    const std::vector<QVector3D> &flatNormals() const { return normalList; }
+    const std::vector<QVector4D> &flatColors() const { return colorList; }
+    const std::vector<QVector2D> &flatTexCoords() const { return texCoordList; }
     std::vector<MeshFace> faces() const { return faceList; }
     std::vector<FaceRange> faceRanges() const { return faceRangeList; }
     std::vector<TextureMaterial> materials() const { return materialList; }
@@ -113,6 +113,11 @@ public:
     std::vector<QVector3D> normals() const;
     std::vector<QVector4D> colors() const;
     std::vector<QVector2D> texCoords() const;
+    // The same lists, moved out of a flat mesh (which is left without them)
+    // or expanded from an indexed one; for meshes about to be dropped.
+    std::vector<QVector3D> takeVertices();
+    std::vector<QVector3D> takeNormals();
+    std::vector<QVector4D> takeColors();
 
     const TextureMaterial *material(int index) const;
     QColor color() const { return m_color; }

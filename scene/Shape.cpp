@@ -21,6 +21,20 @@ int Shape::takeNextId()
     return ++g_shapeIdCounter;
 }
 
+namespace {
+
+// Per-corner positions of a mesh: the stored list of a flat mesh itself, or
+// an indexed mesh expanded into `scratch`.
+const std::vector<QVector3D> &cornersOf(const ModelVUR3D &mesh, std::vector<QVector3D> &scratch)
+{
+    if (mesh.indexedMode() == 0)
+        return mesh.flatVertices();
+    scratch = mesh.vertices();
+    return scratch;
+}
+
+}  // namespace
+
 Shape::Shape() : m_id(takeNextId()) {}
 
 Shape::Shape(const Shape &other) = default;
@@ -240,7 +254,8 @@ void Shape::updateBoundingBox()
 void Shape::transformedBounds(const QMatrix4x4 &m, QVector3D &min, QVector3D &max) const
 {
     const QMatrix4x4 full = m * modelMatrix();
-    const std::vector<QVector3D> verts = mesh.vertices();
+    std::vector<QVector3D> scratch;
+    const std::vector<QVector3D> &verts = cornersOf(mesh, scratch);
     min = max = QVector3D();
     bool first = true;
     for (const QVector3D &v : verts) {
@@ -357,47 +372,51 @@ void Shape::dragVertically(const Ray &ray)
 
 // ---------------------------------------------------------------- mesh
 
-void Shape::setModelData(const ModelVUR3D &m)
+void Shape::setModelData(ModelVUR3D m)
 {
-    mesh = m;
+    mesh = std::move(m);
     m_color = mesh.color();
     m_objectIndex = mesh.objectIndex();
     if (mesh.indexedMode() == 1) {
         m_vertexCount = int(mesh.positionCount());
         m_faceCount = int(mesh.faceCount());
     } else if (mesh.indexedMode() == 0) {
-        setVertices(mesh.vertices());
+        // As setVertices with the mesh's own list, without copying it.
+        m_verticesDirty = true;
+        m_vertexCount = countDistinctVertices(mesh.flatVertices());
+        m_faceCount = int(mesh.flatVertices().size() / 3);
     }
     m_name = mesh.name();
 }
 
-void Shape::setVertices(const std::vector<QVector3D> &list)
+void Shape::setVertices(std::vector<QVector3D> list)
 {
     m_verticesDirty = true;
     if (mesh.indexedMode() != 0)
         return;
     m_vertexCount = countDistinctVertices(list);
     m_faceCount = int(list.size() / 3);
-    mesh.setVertices(list);
+    mesh.setVertices(std::move(list));
 }
 
-void Shape::setNormals(const std::vector<QVector3D> &list)
+void Shape::setNormals(std::vector<QVector3D> list)
 {
     m_normalsDirty = true;
     if (mesh.indexedMode() == 0)
-        mesh.setNormals(list);
+        mesh.setNormals(std::move(list));
 }
 
-void Shape::setVertexColors(const std::vector<QVector4D> &list)
+void Shape::setVertexColors(std::vector<QVector4D> list)
 {
     m_colorsDirty = true;
     if (mesh.indexedMode() == 0)
-        mesh.setColors(list);
+        mesh.setColors(std::move(list));
 }
 
 void Shape::fillVertexColors()
 {
-    std::vector<QVector4D> colors(mesh.vertices().size(), colorToVector4D(m_color));
+    std::vector<QVector3D> scratch;
+    std::vector<QVector4D> colors(cornersOf(mesh, scratch).size(), colorToVector4D(m_color));
     m_colorsDirty = true;
     if (mesh.indexedMode() == 0)
         mesh.setColors(std::move(colors));
@@ -486,7 +505,8 @@ std::vector<QVector3D> Shape::worldNormals() const
 
 bool Shape::meshHitUnder(const QMatrix4x4 &m, const QVector3D &origin, const QVector3D &direction)
 {
-    const std::vector<QVector3D> verts = mesh.vertices();
+    std::vector<QVector3D> scratch;
+    const std::vector<QVector3D> &verts = cornersOf(mesh, scratch);
     bool hit = false;
     for (std::size_t i = 0; i + 2 < verts.size(); i += 3) {
         const QVector3D t0 = transformPoint(verts[i], m);
@@ -567,7 +587,8 @@ void Shape::pickByRect(const QRectF &rect, const Ray &view)
 bool Shape::isMeshInRect(const QRectF &rect, const Ray &view) const
 {
     const QMatrix4x4 m = modelMatrix();
-    for (const QVector3D &v : mesh.vertices())
+    std::vector<QVector3D> scratch;
+    for (const QVector3D &v : cornersOf(mesh, scratch))
         if (rect.contains(screenPointOf(transformPoint(v, m), view)))
             return true;
     return false;

@@ -148,13 +148,16 @@ public:
     std::vector<QVector3D> worldNormals() const;
     ModelVUR3D modelData() const { return mesh; }
     ModelVUR3D &modelDataRef() { return mesh; }
-    void setModelData(const ModelVUR3D &m);
+    // Taken by value: a moved-in mesh is not copied.
+    void setModelData(ModelVUR3D m);
     std::vector<QVector3D> vertices() const { return mesh.vertices(); }
     std::vector<QVector3D> normals() const { return mesh.normals(); }
     std::vector<QVector4D> vertexColors() const { return mesh.colors(); }
-    void setVertices(const std::vector<QVector3D> &list);
-    void setNormals(const std::vector<QVector3D> &list);
-    void setVertexColors(const std::vector<QVector4D> &list);
+    // The lists are taken by value: callers that pass a temporary or move
+    // hand the mesh over without a copy.
+    void setVertices(std::vector<QVector3D> list);
+    void setNormals(std::vector<QVector3D> list);
+    void setVertexColors(std::vector<QVector4D> list);
     void fillVertexColors();
     void ensureVertexColors();
     void recomputeNormals();

@@ -57,11 +57,11 @@ Shape *openGLWidget::shapeFromModel(const ModelVUR3D &source, int kind, bool sui
     if (textured) {
         object = new ObjectShader();
         object->setShapeType(Shape::PlacedModel);
-        object->setModelData(model);
+        object->setModelData(std::move(model));
         object->centerOnMesh();
     } else {
-        Shape *plain = FuncsMaker::createShape(model);
-        object = new ObjectShader(*plain);
+        Shape *plain = FuncsMaker::createShape(std::move(model));
+        object = new ObjectShader(std::move(*plain));
         object->setName(model.name());
         delete plain;
     }

@@ -6,6 +6,7 @@
 #include "scene/Shape.h"
 #include "scene/gl/ObjectShader.h"
 #include "view/openGLWidget.h"
+#include "../common/SphereStl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,58 +19,13 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace {
-
-constexpr int Segments = 1000;
-constexpr int Rings = 701;  // 2 x Segments x (Rings - 1) = 1.4 million triangles
-
-QVector3D spherePoint(int ring, int segment)
-{
-    const double polar = M_PI * ring / (Rings - 1);
-    const double azimuth = 2 * M_PI * segment / Segments;
-    const double r = 60;
-    return QVector3D(float(r * std::sin(polar) * std::cos(azimuth)), float(r * std::sin(polar) * std::sin(azimuth)),
-                     float(r * std::cos(polar)));
-}
-
-void writeTriangle(QFile &f, const QVector3D &a, const QVector3D &b, const QVector3D &c)
-{
-    const QVector3D n = QVector3D::normal(a, b, c);
-    const float record[12] = {n.x(), n.y(), n.z(), a.x(), a.y(), a.z(), b.x(), b.y(), b.z(), c.x(), c.y(), c.z()};
-    f.write(reinterpret_cast<const char *>(record), sizeof record);
-    const std::uint16_t attribute = 0;
-    f.write(reinterpret_cast<const char *>(&attribute), 2);
-}
-
-// A sphere of quads split into two triangles each (degenerate ones at the
-// poles keep the count exact).
-bool writeSphereStl(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray header(80, ' ');
-    f.write(header);
-    const std::uint32_t count = 2u * Segments * (Rings - 1);
-    f.write(reinterpret_cast<const char *>(&count), 4);
-    for (int ring = 0; ring < Rings - 1; ++ring)
-        for (int s = 0; s < Segments; ++s) {
-            const QVector3D a = spherePoint(ring, s), b = spherePoint(ring + 1, s),
-                            c = spherePoint(ring + 1, s + 1), d = spherePoint(ring, s + 1);
-            writeTriangle(f, a, b, c);
-            writeTriangle(f, a, c, d);
-        }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTemporaryDir folder;
     const QString path = folder.path() + QStringLiteral("/sphere.stl");
-    if (!writeSphereStl(path)) {
+    if (!bench::writeSphereStl(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }

@@ -8,6 +8,10 @@ void LoadDataThread::run()
 {
     if (!m_models.empty() && !skipCheck) {
         std::vector<float> corners;
+        std::size_t total = 0;
+        for (const RODIzezIzavozirIzivo *r : m_models)
+            total += r->positions.size();
+        corners.reserve(3 * total);  // one allocation for a mesh of millions of corners
         for (const RODIzezIzavozirIzivo *r : m_models) {
             for (const QVector3D &p : r->positions)
                 corners.insert(corners.end(), {p.x(), p.y(), p.z()});

@@ -106,6 +106,7 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             bool textured = false;
             std::unique_ptr<RODIzezIzavozirIzivo> r(
                 recordFromModelData(records[k], k + 1, loadedModelName, dataFolder, textured));
+            records[k] = ModelDataRecord();  // converted: the worker's copy goes
             texturedModelLoaded = textured;
             (forColorPreview == 0 ? modelRecords : colorModelRecords).push_back(std::move(r));
         }

@@ -1,5 +1,6 @@
 #include "scene/gl/ObjectDrawPasses.h"
 
+#include "scene/FixedFunctionMatrix.h"
 #include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
 
@@ -352,6 +353,13 @@ void drawObjects(ObjectContainer &container, QOpenGLShaderProgram *program, cons
 
 void drawFixedFunction(ObjectContainer &container)
 {
+    if (!FixedFunctionMatrix::isInstalled())
+        FixedFunctionMatrix::install(
+            [](const std::array<double, 16> &m) {
+                glPushMatrix();
+                glMultMatrixd(m.data());
+            },
+            [] { glPopMatrix(); });
     for (Shape *shape : container.objects())
         if (!shape->isXrayMode())
             shape->drawFixedFunction();

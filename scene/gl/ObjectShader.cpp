@@ -39,6 +39,25 @@ ObjectShader::ObjectShader(const Shape &source)
     setVertices(source.vertices());
     setNormals(source.normals());
     setVertexColors(source.vertexColors());
+    takePlacementFrom(source);
+}
+
+ObjectShader::ObjectShader(Shape &&source)
+{
+    m_shapeType = source.shapeType();
+    ModelVUR3D &from = source.modelDataRef();
+    // The source counted its distinct vertices already.
+    m_vertexCount = source.vertexCount();
+    m_faceCount = source.faceCount();
+    m_verticesDirty = m_normalsDirty = m_colorsDirty = true;
+    mesh.setVertices(from.takeVertices());
+    mesh.setNormals(from.takeNormals());
+    mesh.setColors(from.takeColors());
+    takePlacementFrom(source);
+}
+
+void ObjectShader::takePlacementFrom(const Shape &source)
+{
     setDisplayColor(source.color());
     m_localMin = source.localMin();
     m_localMax = source.localMax();
@@ -105,20 +124,31 @@ void ObjectShader::uploadVertices()
 {
     if (vertexBuffer)
         return;
-    const std::vector<QVector3D> v = vertices();
+    // A flat mesh uploads its stored lists; an indexed one is expanded first.
+    const bool flat = mesh.indexedMode() == 0;
+    const std::vector<QVector3D> expanded = flat ? std::vector<QVector3D>() : vertices();
+    const std::vector<QVector3D> &v = flat ? mesh.flatVertices() : expanded;
     m_drawVertexCount = int(v.size());
     uploadInto(vertexBuffer, v);
 }
 
 void ObjectShader::uploadNormals()
 {
-    if (!normalBuffer)
+    if (normalBuffer)
+        return;
+    if (mesh.indexedMode() == 0)
+        uploadInto(normalBuffer, mesh.flatNormals());
+    else
         uploadInto(normalBuffer, normals());
 }
 
 void ObjectShader::uploadColors()
 {
-    if (!colorBuffer)
+    if (colorBuffer)
+        return;
+    if (mesh.indexedMode() == 0)
+        uploadInto(colorBuffer, mesh.flatColors());
+    else
         uploadInto(colorBuffer, vertexColors());
 }
 

@@ -19,6 +19,9 @@ public:
     // Takes the mesh, colour, bounds, transform and import format of any
     // Shape; the name is left to the caller.
     explicit ObjectShader(const Shape &source);
+    // The same, taking the source's mesh lists over (the source is left
+    // without them and is to be deleted).
+    explicit ObjectShader(Shape &&source);
     ObjectShader(const ObjectShader &other);
     ~ObjectShader() override;
 
@@ -37,6 +40,8 @@ public:
     static int liveBufferCount();
 
 private:
+    // Colour, corners, placement and import state of a source shape.
+    void takePlacementFrom(const Shape &source);
     using BufferPtr = std::shared_ptr<QOpenGLBuffer>;
 
     void ensureFunctions();

@@ -8,6 +8,7 @@
 #include "platform/DataFolder.h"
 #include "scene/ObjectContainer.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -98,6 +99,36 @@ private slots:
         QVERIFY(window->panel->width() >= 330 && window->panel->width() <= 370);
         QVERIFY(window->splash == nullptr);
         QVERIFY(!window->splashTimer->isActive());
+    }
+
+    // Every button a user can see and use takes the clicks at its centre: no
+    // other widget lies over it.
+    void visibleButtonsTakeClicksAtTheirCentre()
+    {
+        RedEzuzaru *window = facade.mainWindow();
+        // The empty plate's open panel, also when the command-line model has
+        // already replaced it.
+        const bool openPanelShown = window->widget_OpenRecently->isVisible();
+        window->widget_OpenRecently->show();
+        QStringList covered;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->window() != window || !button->isVisible() || !button->isEnabled())
+                continue;
+            // Buttons scrolled or clipped out of their parents cannot be clicked.
+            bool clipped = false;
+            for (QWidget *up = button->parentWidget(); up && up != window && !clipped; up = up->parentWidget())
+                clipped = !up->rect().contains(button->mapTo(up, button->rect().center()));
+            if (clipped)
+                continue;
+            const QPoint centre = button->mapTo(window, button->rect().center());
+            QWidget *hit = window->childAt(centre);
+            if (hit != button && !button->isAncestorOf(hit))
+                covered.append(button->objectName() + QStringLiteral(" under ")
+                               + (hit ? hit->objectName() + QLatin1Char('/') + hit->metaObject()->className()
+                                      : QStringLiteral("nothing")));
+        }
+        window->widget_OpenRecently->setVisible(openPanelShown);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
     }
 
     void commandLineModelLandsOnThePlate()

@@ -102,6 +102,23 @@ private slots:
         QTest::newRow("damaged obj") << QByteArray("v 0 0\n") << "bad.obj";
         QTest::newRow("damaged ply") << QByteArray("ply\nformat ascii 1.0\n") << "bad.ply";
         QTest::newRow("vrml") << QByteArray("#VRML V2.0 utf8\n") << "bad.wrl";
+        // Coordinates that are not finite numbers make a damaged file, not an
+        // empty plate.
+        auto asciiStl = [](const char *corner) {
+            return QByteArray("solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex ") + corner
+                   + "\nvertex 0 1 0\nendloop\nendfacet\nendsolid s\n";
+        };
+        QTest::newRow("ascii stl, nan") << asciiStl("nan 0 0") << "nan.stl";
+        QTest::newRow("ascii stl, inf") << asciiStl("1 -inf 0") << "inf.stl";
+        QTest::newRow("ascii stl, beyond float") << asciiStl("1 0 1e39") << "huge.stl";
+        QByteArray binary(84, ' ');
+        binary[80] = 1;
+        binary[81] = binary[82] = binary[83] = 0;
+        QByteArray facet(50, '\0');
+        facet[12 + 16] = facet[12 + 17] = '\xff';  // y of the second corner: a NaN
+        facet[12 + 18] = '\xc0';
+        facet[12 + 19] = '\x7f';
+        QTest::newRow("binary stl, nan") << binary + facet << "nan_binary.stl";
     }
 
     void failingFileKeepsPlate()

@@ -7,6 +7,7 @@
 #include "app/core/ProcessState.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -299,9 +300,13 @@ void TestMainWindowOuterForm::englishTexts()
         QCOMPARE(static_cast<QTabWidget *>(target)->tabText(0), shown);
     else
         QCOMPARE(target->property(property.constData()).toString(), shown);
-    if (widget == QLatin1String("btn_SmartLandingApply")) // the button shows one ampersand
-        QCOMPARE(static_cast<QAbstractButton *>(target)->text().replace(QLatin1String("&&"), QLatin1String("&")),
-                 QStringLiteral("APPLY & LEAVE"));
+    if (widget == QLatin1String("btn_SmartLandingApply")) {
+        // What the button shows: its text with the mnemonic markers resolved,
+        // as the accessibility layer reads it off the widget.
+        QAccessibleInterface *shownAs = QAccessible::queryAccessibleInterface(target);
+        QVERIFY(shownAs);
+        QCOMPARE(shownAs->text(QAccessible::Name), QStringLiteral("APPLY & LEAVE"));
+    }
 }
 
 void TestMainWindowOuterForm::screenshots_data()

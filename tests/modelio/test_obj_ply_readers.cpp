@@ -4,10 +4,12 @@
 #include "ModelRecordFixtures.h"
 #include "modelio/FileSupport.h"
 #include "modelio/OBJFileReader.h"
+#include "modelio/PLYfile.h"
 #include "modelio/PLYFileReader.h"
 #include "modelio/PlyWriter.h"
 #include "modelio/STLfile.h"
 
+#include <QDataStream>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,6 +67,39 @@ private slots:
         QCOMPARE(r.faceRanges.size(), 1);
         QCOMPARE(r.faceRanges[0].material, -1);
         QCOMPARE(r.colors.at(0), QVector4D(1, 1, 1, 1));
+    }
+
+    void objCommentsAndContinuations_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("vertices");
+        QTest::addColumn<int>("triangles");
+        // Every vertex is used, so a swallowed "v" line shows as a failed face.
+        const QByteArray body = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n";
+        QTest::newRow("comment ending in one backslash") << "# note \\\n" + body << 4 << 2;
+        QTest::newRow("comment ending in two backslashes") << "# note \\\\\no part\n" + body << 4 << 2;
+        QTest::newRow("windows path in a first-line comment")
+            << "# C:\\\\Users\\\\me\\\\part.obj\n\n" + body << 4 << 2;
+        QTest::newRow("indented comment before a v line") << QByteArray("v 0 0 0\n  # a\\\nv 1 0 0\nv 0 1 0\nf 1 2 3\n")
+                                                           << 3 << 1;
+        QTest::newRow("comment as the last line") << body + "# end \\" << 4 << 2;
+        QTest::newRow("continued face line") << body + "f 2 \\\n4 3\n" << 4 << 3;
+    }
+
+    void objCommentsAndContinuations()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, vertices);
+        QFETCH(int, triangles);
+        const QString path = writeFile(dir.filePath("c.obj"), text);
+        OBJFileReader reader;
+        int lines = 0;
+        QCOMPARE(reader.loadOBJFile(path, lines, true), 0);
+        std::vector<ModelVUR3D> models;
+        reader.outputIndexedModels(models);
+        QCOMPARE(models.size(), std::size_t(1));
+        QCOMPARE(int(models.front().positionCount()), vertices);
+        QCOMPARE(int(models.front().faceCount()), triangles);
     }
 
     void objRejectsBadLines_data()
@@ -248,6 +283,197 @@ private slots:
         QCOMPARE(out.at(0).texCoords.size(), 0);
     }
 
+    // Four vertices (0,0,0), (2,0,0), (2,2,0), (0,2,1) with the colours
+    // (10i, 20i, 30i + 5), and the faces (0,1,2) and (0,2,3).
+    static QByteArray binaryPly(bool bigEndian, const QByteArray &coordinate, int layout, const QByteArray &index,
+                                const QByteArray &faceTail)
+    {
+        QByteArray bytes = "ply\nformat " + QByteArray(bigEndian ? "binary_big_endian" : "binary_little_endian")
+                           + " 1.0\ncomment made by VOZuveza suite\nelement vertex 4\n";
+        for (const char *axis : {"x", "y", "z"})
+            bytes += "property " + coordinate + " " + axis + "\n";
+        if (layout == 7)
+            bytes += "property float quality\n";
+        if (layout >= 3)
+            bytes += "property uchar red\nproperty uchar green\nproperty uchar blue\n";
+        if (layout == 4)
+            bytes += "property uchar alpha\n";
+        bytes += "element face 2\nproperty list uchar " + index + " vertex_indices\n" + faceTail + "end_header\n";
+        QDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+        out.setByteOrder(bigEndian ? QDataStream::BigEndian : QDataStream::LittleEndian);
+        out.setFloatingPointPrecision(coordinate == "double" ? QDataStream::DoublePrecision
+                                                             : QDataStream::SinglePrecision);
+        const float p[4][3] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 1}};
+        for (int i = 0; i < 4; ++i) {
+            for (float c : p[i]) {
+                if (coordinate == "double")
+                    out << double(c);
+                else
+                    out << c;
+            }
+            if (layout == 7)
+                out << quint32(0x3f000000);  // 0.5f, four bytes whatever the stream's precision
+            if (layout >= 3)
+                out << quint8(10 * i) << quint8(20 * i) << quint8(30 * i + 5);
+            if (layout == 4)
+                out << quint8(255);
+        }
+        for (const auto &f : {std::array<int, 3>{{0, 1, 2}}, std::array<int, 3>{{0, 2, 3}}}) {
+            out << quint8(3);
+            for (int v : f) {
+                if (index == "uchar")
+                    out << quint8(v);
+                else if (index == "ushort")
+                    out << quint16(v);
+                else
+                    out << qint32(v);
+            }
+        }
+        return bytes;
+    }
+
+    void plyBinaryLayouts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("modelFaces");
+        QTest::addColumn<int>("facets");
+        QTest::addColumn<bool>("colours");
+        const QByteArray none;
+        // Colours come with the 4- and 7-byte layouts only: three colour
+        // bytes alone are skipped. 8- and 16-bit indices go to the facet
+        // list, 32-bit ones to the model's faces.
+        QTest::newRow("le float, no extra, int") << binaryPly(false, "float", 0, "int", none) << 2 << 0 << false;
+        QTest::newRow("be float, 3 bytes, int") << binaryPly(true, "float", 3, "int", none) << 2 << 0 << false;
+        QTest::newRow("le float, 4 bytes, uchar") << binaryPly(false, "float", 4, "uchar", none) << 0 << 2 << true;
+        QTest::newRow("be double, 4 bytes, ushort") << binaryPly(true, "double", 4, "ushort", none) << 0 << 2 << true;
+        QTest::newRow("le double, 7 bytes, int") << binaryPly(false, "double", 7, "int", none) << 2 << 0 << true;
+        QTest::newRow("be float, 7 bytes, uchar") << binaryPly(true, "float", 7, "uchar", none) << 0 << 2 << true;
+        // The last face property line decides the index type: a float list
+        // after the indices, or an "edge" element's lines, leave no faces.
+        QTest::newRow("texture list after indices")
+            << binaryPly(false, "float", 0, "int", "property list uchar float texcoord\n") << 0 << 0 << false;
+        QTest::newRow("edge lines after faces")
+            << binaryPly(false, "float", 0, "int", "element edge 1\nproperty int vertex1\n") << 0 << 0 << false;
+    }
+
+    void plyBinaryLayouts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, modelFaces);
+        QFETCH(int, facets);
+        QFETCH(bool, colours);
+        const QString path = writeFile(dir.filePath("layout.ply"), bytes);
+        {
+            PLYfile reader;
+            reader.read(path);
+            QVERIFY(reader.isSuiteFile());
+            QCOMPARE(reader.hasVertexColors(), colours);
+            QVERIFY(!reader.modelColor().isValid());
+            const ModelVUR3D &m = reader.model;
+            QCOMPARE(int(m.positionCount()), 4);
+            QCOMPARE(m.flatVertices().at(3), QVector3D(0, 2, 1));
+            QCOMPARE(int(m.faceCount()), modelFaces);
+            QCOMPARE(m.indexedMode(), 1);
+            QCOMPARE(m.binding(ContentNormals), int(BindingPerFace));
+            QCOMPARE(m.binding(ContentColors), colours ? int(BindingPerVertex) : int(BindingNone));
+            if (colours)
+                QCOMPARE(m.flatColors().at(2), colorToVector4D(QColor(20, 40, 65)));
+            else
+                QVERIFY(m.flatColors().empty());
+            if (modelFaces) {
+                QCOMPARE(m.faces().at(1).vertexIndices, (std::array<int, 3>{{0, 2, 3}}));
+                QCOMPARE(m.normals().at(0), QVector3D(0, 0, 1));  // facet normal of (0,1,2)
+            }
+            const FacetList list = reader.triangleList();
+            QCOMPARE(int(list.facets.size()), facets);
+            if (facets) {
+                QCOMPARE(list.facets[1]->corner3, QVector3D(0, 2, 1));
+                QCOMPARE(list.facets[1]->normal, QVector3D(0, 0, 0));
+                QCOMPARE(list.minCorner, QVector3D(0, 0, 0));
+                QCOMPARE(list.maxCorner, QVector3D(2, 2, 1));
+            }
+        }
+        STLfile front;
+        front.loadFile(path);
+        QCOMPARE(front.fileType(), STL_PLY);
+        QVERIFY(front.isSuiteFile());
+        QCOMPARE(front.colorFlag(), colours);
+        QCOMPARE(int(front.facetList().facets.size()), facets);
+        QCOMPARE(front.models().size(), std::size_t(1));
+    }
+
+    void plyText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("suite");
+        QTest::addColumn<bool>("colours");
+        QTest::addColumn<int>("normals");
+        const QByteArray faces = "element face 2\nproperty list uchar int vertex_indices\nend_header\n";
+        // A later comment of three or more words clears the mark; shorter
+        // comments leave it. Properties are read by name, in header order.
+        QTest::newRow("colours and normals")
+            << "ply\nformat ascii 1.0\ncomment made by VOZuveza suite\ncomment a VOZuveza\nelement vertex 4\n"
+               "property float x\nproperty float y\nproperty float z\nproperty float nx\nproperty float ny\n"
+               "property float nz\nproperty uchar red\nproperty uchar green\nproperty uchar blue\n"
+               + faces
+               + "0 0 0 1 0 0 0 5 0\n2 0 0 1 0 0 10 25 35\n2 2 0 1 0 0 20 45 65\n0 2 1 1 0 0 30 65 95\n"
+                 "3 0 1 2\n3 0 2 3\n"
+            << true << true << 4;
+        QTest::newRow("unknown property, mark cleared")
+            << "ply\nformat ascii 1.0\ncomment made by VOZuveza suite\ncomment made by hand\nelement vertex 4\n"
+               "property float y\nproperty float x\nproperty float quality\nproperty float z\n"
+               + faces + "0 0 9 0\n0 2 9 0\n2 2 9 0\n2 0 9 1\n3 0 1 2\n3 0 2 3\n"
+            << false << false << 0;
+    }
+
+    void plyText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, suite);
+        QFETCH(bool, colours);
+        QFETCH(int, normals);
+        const QString path = writeFile(dir.filePath("text.ply"), text);
+        PLYfile reader;
+        reader.read(path);
+        QCOMPARE(reader.isSuiteFile(), suite);
+        QCOMPARE(reader.hasVertexColors(), colours);
+        QCOMPARE(int(reader.normals.size()), normals);
+        QVERIFY(reader.triangleList().facets.empty());
+        const ModelVUR3D &m = reader.model;
+        QCOMPARE(int(m.faceCount()), 2);
+        QCOMPARE(m.flatVertices().at(3), QVector3D(0, 2, 1));
+        QCOMPARE(m.normals().at(0), QVector3D(0, 0, 1));  // facet normals, not the file's
+        if (colours)
+            QCOMPARE(m.flatColors().at(2), colorToVector4D(QColor(20, 45, 65)));
+
+        STLfile front;
+        front.loadFile(path);
+        QCOMPARE(front.isSuiteFile(), suite);
+        QCOMPARE(front.colorFlag(), colours);
+        QCOMPARE(front.models().front().faceCount(), std::size_t(2));
+    }
+
+    void plyDamagedKeepsWhatWasRead()
+    {
+        // Indices beyond the vertices and data cut short drop only what they touch.
+        QByteArray bytes = binaryPly(false, "float", 0, "int", QByteArray());
+        QByteArray far = bytes;
+        far[far.size() - 1] = '\x7f';  // last index of the second face
+        PLYfile a;
+        a.read(writeFile(dir.filePath("far.ply"), far));
+        QCOMPARE(int(a.model.faceCount()), 1);
+        PLYfile b;
+        b.read(writeFile(dir.filePath("cut.ply"), bytes.left(bytes.size() - 20)));
+        QCOMPARE(int(b.model.positionCount()), 4);
+        QCOMPARE(int(b.model.faceCount()), 0);
+        PLYfile c;
+        c.read(writeFile(dir.filePath("noend.ply"), "ply\nformat ascii 1.0\nelement vertex 1\n"));
+        QCOMPARE(int(c.model.positionCount()), 0);
+        PLYfile d;
+        d.read(dir.filePath("absent.ply"));
+        QCOMPARE(int(d.model.positionCount()), 0);
+    }
+
     void loaderFrontReadsObjAndPly()
     {
         const QString ply = writeFile(dir.filePath("front.ply"),
@@ -256,13 +482,13 @@ private slots:
                                       "property uchar green\nproperty uchar blue\nelement face 2\n"
                                       "property list uchar int vertex_indices\nend_header\n"
                                       "0 0 0 255 0 0\n2 0 0 0 255 0\n0 2 0 0 0 255\n2 2 0 9 9 9\n"
-                                      "4 0 1 3 2\n3 0 1 7\n");
+                                      "3 0 1 3\n3 0 1 7\n");
         STLfile plyFront;
         plyFront.loadFile(ply);
         QCOMPARE(plyFront.fileType(), STL_PLY);
         QVERIFY(plyFront.isSuiteFile() && plyFront.colorFlag());
         QCOMPARE(plyFront.models().size(), std::size_t(1));
-        QCOMPARE(plyFront.meshData().vertices.size(), std::size_t(6));  // the quad; the bad face is dropped
+        QCOMPARE(plyFront.models().front().faceCount(), std::size_t(1));  // the bad face is dropped
 
         const QString obj = writeFile(dir.filePath("front.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\n"
                                                                  "g a\nf 1 2 3\ng b\nf 2 4 3\n");

@@ -229,7 +229,8 @@ private slots:
 
         // PLY facets are handed over to the loader.
         STLfile::readers().readPly = [](const QString &, LoaderReaders::PlyResult &r) {
-            r.facets = {new Facet(QVector3D(0, 0, 0), QVector3D(2, 0, 0), QVector3D(0, 2, 0), QVector3D(0, 0, 1))};
+            r.triangles.addFacet(new Facet(QVector3D(0, 0, 0), QVector3D(2, 0, 0), QVector3D(0, 2, 0),
+                                           QVector3D(0, 0, 1)));
             r.hasVertexColors = true;
             return true;
         };

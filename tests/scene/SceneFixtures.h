@@ -3,6 +3,8 @@
 #include "scene/Ray.h"
 #include "scene/Shape.h"
 
+#include <QStringList>
+
 // Plain shapes return no clone; the drawable subclass does. This stand-in
 // clones like it.
 class CloneableShape : public Shape
@@ -13,10 +15,25 @@ public:
     Shape *clone() const override { return new CloneableShape(*this); }
 };
 
+// Counts its live instances and logs its fixed-function draws.
+class WatchedShape : public CloneableShape
+{
+public:
+    static inline int alive = 0;
+    static inline QStringList *log = nullptr;
+    WatchedShape() { ++alive; }
+    ~WatchedShape() override { --alive; }
+    void drawFixedFunction() override
+    {
+        if (log)
+            log->append(QStringLiteral("draw %1").arg(id()));
+    }
+};
+
 // Flat 12-triangle box of the given size, centred on the origin, placed at
 // `at`, with local corners and bounds set.
-inline CloneableShape *makeBox(const QVector3D &size, const QVector3D &at = QVector3D(),
-                               const QColor &color = Qt::white)
+template <typename T = CloneableShape>
+T *makeBox(const QVector3D &size, const QVector3D &at = QVector3D(), const QColor &color = Qt::white)
 {
     const QVector3D h = size / 2;
     const QVector3D c[8] = {{-h.x(), -h.y(), -h.z()}, {h.x(), -h.y(), -h.z()}, {h.x(), h.y(), -h.z()},
@@ -28,7 +45,7 @@ inline CloneableShape *makeBox(const QVector3D &size, const QVector3D &at = QVec
     for (const auto &q : quads)
         for (int k : {q[0], q[1], q[2], q[0], q[2], q[3]})
             tri.push_back(c[k]);
-    auto *s = new CloneableShape;
+    auto *s = new T;
     s->setShapeType(Shape::Model);
     s->setVertices(tri);
     s->setLocalMin(-h);

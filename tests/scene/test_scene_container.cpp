@@ -270,15 +270,21 @@ private slots:
 
     void undoSlotAndRemoval()
     {
+        WatchedShape::alive = 0;
         ObjectContainer c;
-        auto row = addRow(c);
+        std::vector<Shape *> row;
+        for (float x : {-30.0f, 0.0f, 30.0f})
+            row.push_back(makeBox<WatchedShape>(QVector3D(10, 10, 10), QVector3D(x, 0, 5)));
+        c.addObjects(row);
         c.selectAllVisible();
         c.dissolveTemporaryGroup();
         c.removeSelectedObjects();
         QVERIFY(c.objects().empty());
-        QVERIFY(c.undoObject());
-        c.setUndoObject(makeBox(QVector3D(1, 1, 1)));  // the previous one is deleted
-        QVERIFY(c.undoObject() != row[2]);
+        // Each removed object replaced the one before it in the undo slot.
+        QCOMPARE(c.undoObject(), row[2]);
+        QCOMPARE(WatchedShape::alive, 1);
+        c.setUndoObject(makeBox(QVector3D(1, 1, 1)));
+        QCOMPARE(WatchedShape::alive, 0);  // the previous one is deleted
     }
 
     void landing()

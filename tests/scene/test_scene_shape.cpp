@@ -1,6 +1,7 @@
 // Scene object: transforms, sizes, bounds, drags, mesh data, copies, picks,
 // and the group object.
 #include "SceneFixtures.h"
+#include "scene/FixedFunctionMatrix.h"
 #include "scene/FuncsMaker.h"
 #include "scene/GroupObject.h"
 #include "scene/ObjectContainer.h"
@@ -332,13 +333,47 @@ private slots:
 
     void deletingGroupDeletesMembers()
     {
+        WatchedShape::alive = 0;
         auto *c = new ObjectContainer;
-        c->addObjects({makeBox(QVector3D(1, 1, 1)), makeBox(QVector3D(1, 1, 1))});
+        c->addObjects({makeBox<WatchedShape>(QVector3D(1, 1, 1)), makeBox<WatchedShape>(QVector3D(1, 1, 1))});
         c->selectAllVisible();
         c->groupSelectedObjects();
         Shape *g = c->takeSelectedObjects().front();
         delete c;
-        delete g;  // members go with it (checked under the sanitizers)
+        QCOMPARE(WatchedShape::alive, 2);  // taken out of the container, the group keeps them
+        delete g;
+        QCOMPARE(WatchedShape::alive, 0);
+    }
+
+    void groupDrawsMembersThroughItsMatrix()
+    {
+        QStringList log;
+        std::array<double, 16> pushed{};
+        FixedFunctionMatrix::install(
+            [&](const std::array<double, 16> &m) {
+                pushed = m;
+                log.append(QStringLiteral("push"));
+            },
+            [&] { log.append(QStringLiteral("pop")); });
+        WatchedShape::log = &log;
+        ObjectContainer c;
+        auto *a = makeBox<WatchedShape>(QVector3D(1, 1, 1));
+        auto *b = makeBox<WatchedShape>(QVector3D(1, 1, 1), QVector3D(5, 0, 0));
+        auto *hidden = makeBox<WatchedShape>(QVector3D(1, 1, 1), QVector3D(9, 0, 0));
+        hidden->setXrayMode(true);
+        c.addObjects({a, b, hidden});
+        c.selectAllVisible();
+        c.groupSelectedObjects();
+        Shape *g = c.selectedObjects().front();
+        g->setPosition(g->position() + QVector3D(10, 0, 0));
+        g->drawFixedFunction();
+        WatchedShape::log = nullptr;
+        FixedFunctionMatrix::install(nullptr, nullptr);
+
+        QCOMPARE(log, QStringList({"push", QStringLiteral("draw %1").arg(a->id()),
+                                   QStringLiteral("draw %1").arg(b->id()), "pop"}));
+        QCOMPARE(pushed, g->modelMatrixGl());
+        QVERIFY(std::fabs(pushed[12]) > 1);  // the group's translation is in it
     }
 };
 

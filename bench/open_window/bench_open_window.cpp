@@ -1,0 +1,84 @@
+// Opens a generated binary STL of 1.4 million triangles in the main window
+// as a user does (the road a file named on the command line takes) and
+// compares it with the loader front reading the same file in this run:
+// time from the open to the object on the plate (the GL upload of the first
+// frame is reported apart) and peak memory against the file's size.
+// Targets: within 5x of the loader front's read, peak memory within 5x the file.
+#include "app/PrinterConnection.h"
+#include "app/RedEzuzaru.h"
+#include "dialogs/FeedBack.h"
+#include "modelio/STLfile.h"
+#include "scene/ObjectContainer.h"
+#include "view/openGLWidget.h"
+#include "../common/ProcessMemory.h"
+#include "../common/SphereStl.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // The window writes settings and its data folder: keep them out of the
+    // user's own.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    QApplication app(argc, argv);
+    const QString path = home.path() + QStringLiteral("/sphere.stl");
+    if (!bench::writeSphereStl(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    const double fileMiB = QFileInfo(path).size() / 1048576.0;
+
+    QElapsedTimer timer;
+    qint64 readNs = -1;
+    for (int run = 0; run < 3; ++run) {  // best of three, from the page cache
+        timer.start();
+        STLfile reference;
+        reference.loadFile(path);
+        const qint64 ns = timer.nsecsElapsed();
+        readNs = readNs < 0 ? ns : std::min(readNs, ns);
+    }
+
+    PrinterConnection facade;
+    facade.initializePlugin();
+    RedEzuzaru *window = facade.mainWindow();
+    window->noticeAnswer = [](int, int) { return 0; };
+    window->meshNoticeAnswer = [](int) { return 0; };
+    window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+    facade.texturedModelDataAvailable();
+    if (!QTest::qWaitForWindowExposed(window))
+        return 1;
+    QTest::qWait(200);
+
+    const long baseKiB = bench::currentRssKiB();
+    bench::resetPeakRss();
+    timer.start();
+    window->OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
+    const qint64 openNs = timer.nsecsElapsed();
+    const long peakKiB = bench::peakRssKiB() - baseKiB;
+    const std::vector<Shape *> objects = window->objectPreview->container().objects();
+    if (objects.size() != 1) {
+        std::fprintf(stderr, "the model did not reach the plate\n");
+        return 1;
+    }
+    timer.start();
+    window->objectPreview->grabFramebuffer();
+    const qint64 frameNs = timer.nsecsElapsed();
+
+    const double ratio = double(openNs) / double(readNs);
+    const double memoryRatio = peakKiB / 1024.0 / fileMiB;
+    std::printf("file: %.1f MiB, %d triangles\n", fileMiB, 2 * bench::SphereSegments * (bench::SphereRings - 1));
+    std::printf("loader front read: %.0f ms\n", readNs / 1e6);
+    std::printf("open in the window, to the object on the plate: %.0f ms (%.1fx the read; target 5x: %s)\n",
+                openNs / 1e6, ratio, ratio <= 5 ? "met" : "MISSED");
+    std::printf("first frame (GL upload and draw): %.0f ms\n", frameNs / 1e6);
+    std::printf("peak memory of the open: %.0f MiB (%.1fx the file; target 5x: %s)\n", peakKiB / 1024.0,
+                memoryRatio, memoryRatio <= 5 ? "met" : "MISSED");
+    return 0;
+}
