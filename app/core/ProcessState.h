@@ -23,6 +23,10 @@ extern int uiLanguage;
 // Two-nozzle printing state of the current printer.
 extern bool dualNozzleMode;
 
+// The model code in the "machine" header line of the G-code shown in the
+// toolpath preview.
+extern QString printFileModelCode;
+
 // Raised before a slicing run that needs smart-infill data for nozzle 1 or 2.
 extern bool smartInfillNozzle1;
 extern bool smartInfillNozzle2;
