@@ -36,15 +36,10 @@ QStringList readLines(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n'))
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.append(QString::fromUtf8(line));
-    }
     return lines;
 }
 
@@ -84,7 +79,9 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     const QStringList lines = readLines(path);
+    const double readStage = timer.nsecsElapsed() / 1e9;
     window.showGcodeInPreview({lines}, true);
+    const double loadStage = timer.nsecsElapsed() / 1e9;
     view.grabFramebuffer();
     const double firstFrame = timer.nsecsElapsed() / 1e9;
 
@@ -103,6 +100,8 @@ int main(int argc, char **argv)
     std::printf("file: %.1f MB (%lld bytes read raw), %d layers\n", fileMB, static_cast<long long>(rawBytes),
                 window.lastLayerCount);
     std::printf("open to first drawn frame: %8.3f s\n", firstFrame);
+    std::printf("  of which reading lines:  %8.3f s, parsing to lines and layers %.3f s, tubes and draw %.3f s\n",
+                readStage, loadStage - readStage, firstFrame - loadStage);
     std::printf("one plain repaint after:   %8.3f s\n", repaint);
     std::printf("raw read of the file:      %8.3f s\n", rawRead);
     std::printf("(first frame - repaint) / raw read = %.1fx (target <= 40x)\n", rawRead > 0 ? work / rawRead : 0.0);
