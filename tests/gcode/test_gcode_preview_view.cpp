@@ -297,6 +297,9 @@ void TestGcodePreviewView::layerSliderPicksTheLayersDrawn()
     QVERIFY(tubesAbove(view.grabFramebuffer(), 2.0f) > 100);
 
     PluginSliderWidget *slider = window.widget_Slider_2;
+    // All layers: the end box at the top of the slider, the start box at its foot.
+    QCOMPARE(slider->form().spinBox_mainSpinBox_End->y(), 4);
+    QCOMPARE(slider->form().spinBox_mainSpinBox_Start->y(), 211);
     auto type = [](QSpinBox *box, int value) {
         box->selectAll();
         QTest::keyClicks(box, QString::number(value));
@@ -343,6 +346,13 @@ void TestGcodePreviewView::layerSliderPicksTheLayersDrawn()
     slider->setValue(50);
     QCOMPARE(drawer->renderData.layerTo, 99);
     window.showObject->setCurrentIndex(1);
+
+    // No drawer at all: the slider only asks for a repaint.
+    QList<GcodeDrawer *> loaded;
+    loaded.swap(window.gcodeDrawers);
+    slider->setValue(0);
+    slider->setValue(100);
+    loaded.swap(window.gcodeDrawers);
 
     // A file of comments only.
     window.showGcodeInPreview({{QStringLiteral("; a comment"), QStringLiteral(";perimeter_start")}}, false);
