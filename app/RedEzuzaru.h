@@ -35,6 +35,8 @@ class About;
 class FeedBack;
 class GCodeRenderControlTest;
 class GcodeAdvancedView;
+class GcodeDrawer;
+class QKeyEvent;
 class ListenThread;
 class ListenThread_UDP;
 class ManagePrinters;
@@ -156,6 +158,50 @@ public:
     // Scroll bars, print-information panels and material model of the
     // information and slicing-parameter pages.
     void setUpInformationPages();
+
+    // --- toolpath preview: G-code loading, layer slider, plate (preview/, slicing/)
+public:
+    // Shows G-code texts in the preview (two for the files of a synchronised
+    // print): new drawers and view parsers replace the old, then each text is
+    // loaded. The print-file loader and the slicing run both come here.
+    void showGcodeInPreview(const QList<QStringList> &texts, bool plainGcode);
+    void attachPreviewDrawables();
+    // Surface format and signal wiring of the preview view and its slider.
+    void connectToolpathPreview();
+    void loadGCodes_multi(QStringList lines, int type);
+    void accumulatePrintTime(bool enabled);
+    void resetPrintEstimate();
+    void setPrintTime();
+    void setLayerSliderRange(int layers);
+    void updatePrintInformation(bool fromPrintFile);
+
+    QList<GcodeViewParse *> viewParsers;   // one per G-code text shown; owned
+    QList<GcodeDrawer *> gcodeDrawers;     // parallel to viewParsers; owned
+    int syncFileIndex = 0;                 // 1 or 2 while loading a synchronised print's files
+    bool isPlainGcode = false;             // the shown file is plain G-code: estimate its time
+    PointSegment *currentPointSegment = nullptr;
+    float estimateX = 0, estimateY = 0, estimateZ = 0, estimateE = 0;
+    float previousX = 0, previousY = 0, previousZ = 0, previousE = 0;
+    float lastFeedRate = 1000;             // millimetres per minute
+    double printTimeSeconds = 0;
+    int lastLayerCount = 0;
+    int maxLayerCount = 0;
+    QString filamentIds[2];
+    int usedNozzle = 1;
+    double nozzleFilamentMetres[2] = {0, 0};
+    double fileTotalFilament = 0;
+    double printerTotalFilament = 0;
+    bool colorInkjetOn = false;            // the colour-inkjet switch of the slicing panel
+    bool colorModeSwitchOffered = false;   // the preview offers its colour-mode switch
+
+public slots:
+    void setPrinterBounds();
+    void _oneSliderValueChanged(int value);
+    void on_chk_SingleLayer_2_clicked(bool checked);
+    void execHotKeysfromOpenGl(QKeyEvent *event);
+    void closeOpenRecent();
+
+public:
 
     // --- window frame and close (app/) -----------------------------------
     // Ends the program the way the close button does: placement saved, exit 1000.
@@ -528,7 +574,6 @@ public:
 
     // G-code reading of the toolpath preview (preview/gcode/).
     GcodeParser gcodeParser;
-    GcodeViewParse gcodeViewParse;
 
     // Start values other subsystems rely on.
     bool advancedGcodeView = true;

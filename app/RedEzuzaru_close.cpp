@@ -76,7 +76,8 @@ void RedEzuzaru::stopWorkersAndRelease()
     }
     ClosePortAndWifi();
     gcodeParser.reset();
-    gcodeViewParse.reset();
+    for (GcodeViewParse *view : viewParsers)
+        view->reset();
     CloseAll();
     stopScheduledDiscovery();
     stopWifiTimer();

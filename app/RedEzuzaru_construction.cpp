@@ -23,6 +23,7 @@
 #include "platform/DataFolder.h"
 #include "preview/GCodeRenderControlTest.h"
 #include "preview/GcodeAdvancedView.h"
+#include "preview/GcodeDrawer.h"
 #include "preview/OriginDrawer.h"
 #include "preview/ToolDrawer.h"
 #include "preview/objectInfoPro.h"
@@ -54,7 +55,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     : QWidget(parent)
 {
     // Members that need no form.
-    toolDrawer = new ToolDrawer(this);
+    toolDrawer = new ToolDrawer();
     gcodeRenderControl = new GCodeRenderControlTest();
     gcodeAdvancedView = new GcodeAdvancedView();
     gcodeAdvancedView->hide();
@@ -220,9 +221,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
 
     // Preview drawables.
     originDrawer = new OriginDrawer();
-    originDrawer->setObjectName(QStringLiteral("m_originDrawer"));
     toolDrawer->setToolPosition(QVector3D(0, 0, 0));
-    toolDrawer->setObjectName(QStringLiteral("m_toolDrawer"));
+    connectToolpathPreview();
 
     // Floating panels, then the dialogs that are children of the window,
     // and the print-tab tick.
@@ -317,7 +317,15 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     }
 }
 
-RedEzuzaru::~RedEzuzaru() = default;
+RedEzuzaru::~RedEzuzaru()
+{
+    // The preview widget only points at the drawables.
+    glwVisualizer->clearDrawables();
+    qDeleteAll(gcodeDrawers);
+    qDeleteAll(viewParsers);
+    delete originDrawer;
+    delete toolDrawer;
+}
 
 void RedEzuzaru::hideStartupWidgets(std::initializer_list<QWidget *> widgets)
 {

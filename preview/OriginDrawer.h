@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "preview/ShaderDrawable.h"
 
-// Draws the origin axes in the toolpath preview.
-class OriginDrawer : public QObject
+// Axes with arrow heads (X red, Y green, Z blue) and a small square at the
+// G-code origin.
+class OriginDrawer : public ShaderDrawable
 {
-    Q_OBJECT
-
 public:
-    explicit OriginDrawer(QObject *parent = nullptr);
+    OriginDrawer();
+    bool updateData() override;
 };

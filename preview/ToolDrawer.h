@@ -1,19 +1,39 @@
 #pragma once
 
-#include <QObject>
+#include "preview/ShaderDrawable.h"
+
+#include <QColor>
 #include <QVector3D>
 
-// Draws the tool-position marker in the toolpath preview.
-class ToolDrawer : public QObject
+// A wire-frame nozzle (a cylinder on a cone) standing on a tip position.
+// Lengths in millimetres.
+class ToolDrawer : public ShaderDrawable
 {
-    Q_OBJECT
-
 public:
-    explicit ToolDrawer(QObject *parent = nullptr);
+    ToolDrawer();
 
-    void setToolPosition(const QVector3D &position) { m_toolPosition = position; }
-    QVector3D toolPosition() const { return m_toolPosition; }
+    void setDiameter(double value);
+    void setLength(double value);
+    void setTipAngle(double degrees);
+    void setToolPosition(const QVector3D &tip);
+    void setColor(const QColor &value) { color = value; }
+
+    double getDiameter() const { return diameter; }
+    double getLength() const { return length; }
+    double getConeHeight() const { return coneHeight; }
+    double getTipAngle() const { return tipAngle; }
+    QVector3D toolPosition() const { return position; }
+    QColor getColor() const { return color; }
+
+    bool updateData() override;
 
 private:
-    QVector3D m_toolPosition;
+    void circleVertices(const QVector3D &centre, double radius, int segments, const QVector3D &colour);
+
+    double diameter = 3;
+    double length = 15;
+    double coneHeight = 0;
+    QVector3D position{0, 0, 0};
+    double tipAngle = 0;
+    QColor color;
 };

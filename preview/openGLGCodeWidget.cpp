@@ -1,6 +1,362 @@
 #include "preview/openGLGCodeWidget.h"
 
+#include "preview/ShaderDrawable.h"
+#include "preview/ShaderHandler.h"
+#include "scene/GeometryFunctions.h"
+
+#include <GL/gl.h>
+#include <QDebug>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLShaderProgram>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kZoomIn = 1 / 1.1;
+constexpr double kZoomOut = 1.1;
+constexpr GLenum kMultisampleFilterHint = 0x8534;
+
+} // namespace
+
 openGLGCodeWidget::openGLGCodeWidget(QWidget *parent)
     : QOpenGLWidget(parent)
+    , stripVertexSource(ShaderHandler::stripMeshVertexSource())
+    , stripFragmentSource(ShaderHandler::stripMeshFragmentSource())
 {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+openGLGCodeWidget::~openGLGCodeWidget()
+{
+    disconnect(contextCleanup);
+    if (context()) {
+        makeCurrent();
+        releaseGlResources();
+        doneCurrent();
+    }
+}
+
+void openGLGCodeWidget::setStripMeshSources(const QString &vertex, const QString &fragment)
+{
+    stripVertexSource = vertex;
+    stripFragmentSource = fragment;
+}
+
+QMatrix4x4 openGLGCodeWidget::gcodeModelTransform() const
+{
+    QMatrix4x4 m;
+    m.rotate(180, 0, 0, 1);
+    m.translate(-plateHalfWidth, -plateHalfDepth, 0);
+    return m;
+}
+
+QMatrix4x4 openGLGCodeWidget::lookAt() const
+{
+    QMatrix4x4 m;
+    m.lookAt(camera.eyePosition(), camera.target, QVector3D(0, 0, 1));
+    return m;
+}
+
+void openGLGCodeWidget::updateView()
+{
+    view = lookAt();
+    update();
+}
+
+void openGLGCodeWidget::resetView()
+{
+    camera.setDefaults();
+    camera.reset();
+    updateView();
+}
+
+void openGLGCodeWidget::setBuildVolume(float halfWidth, float halfDepth, float height)
+{
+    plateHalfWidth = int(halfWidth);
+    plateHalfDepth = int(halfDepth);
+    plateHeight = int(height);
+}
+
+void openGLGCodeWidget::gridLinesValue(int mode)
+{
+    gridMode = mode;
+    updateView();
+}
+
+void openGLGCodeWidget::getCameraVectors(QVector3D &target, QVector3D &homeTarget) const
+{
+    camera.getTargets(target, homeTarget);
+}
+
+void openGLGCodeWidget::getCameraState(double &minDistance, double &homeDistance, double &azimuth,
+                                       double &polarAngle, double &fieldOfView, double &distance) const
+{
+    camera.getState(minDistance, homeDistance, azimuth, polarAngle, fieldOfView, distance);
+}
+
+void openGLGCodeWidget::initializeGL()
+{
+    initializeOpenGLFunctions();
+    // A context made again (the widget moved to another window) starts with
+    // nothing of the old one; free what was built for the old one first.
+    releaseGlResources();
+    disconnect(contextCleanup);
+    contextCleanup = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+            [this] {
+                makeCurrent();
+                releaseGlResources();
+                doneCurrent();
+            },
+            Qt::DirectConnection);
+
+    camera.target = QVector3D(0, 0, 0);
+    camera.minDistance = camera.homeDistance * 0.001;
+    createShaderPrograms();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(GLfloat(clearColor[0]), GLfloat(clearColor[1]), GLfloat(clearColor[2]), GLfloat(clearColor[3]));
+    loadLogoTexture();
+    glShadeModel(GL_SMOOTH);
+}
+
+void openGLGCodeWidget::releaseGlResources()
+{
+    delete quadProgram;
+    quadProgram = nullptr;
+    delete shaderHandler;
+    shaderHandler = nullptr;
+    if (logoTexture) {
+        glDeleteTextures(1, &logoTexture);
+        logoTexture = 0;
+    }
+    // Plain drawables must upload again into the next context.
+    for (ShaderDrawable *drawable : drawables)
+        if (!drawable->renderMode)
+            drawable->markDirty();
+}
+
+void openGLGCodeWidget::createShaderPrograms()
+{
+    quadProgram = new QOpenGLShaderProgram();
+    const bool quadBuilt =
+        quadProgram->addShaderFromSourceFile(QOpenGLShader::Vertex, QStringLiteral(":/GCodeShader/Shader/QuadShader.vert"))
+        && quadProgram->addShaderFromSourceFile(QOpenGLShader::Fragment,
+                                                QStringLiteral(":/GCodeShader/Shader/QuadShader.frag"))
+        && quadProgram->link();
+    if (quadBuilt)
+        qDebug() << "quad shader program created for gcode is success";
+    else
+        qWarning().noquote() << "quad shader program for gcode failed: " + quadProgram->log();
+
+    shaderHandler = new ShaderHandler();
+    shaderHandler->initShader(QStringLiteral("New GCode Render Method"), stripVertexSource, stripFragmentSource);
+    shaderHandler->assignAttributeLocation(QStringLiteral("a_Position"), A_Position);
+    shaderHandler->assignAttributeLocation(QStringLiteral("a_Normal"), A_Normal);
+    shaderHandler->assignUniformLocation(QStringLiteral("u_ColorDiffuse"), U_ColorDiffuse);
+    shaderHandler->assignUniformLocation(QStringLiteral("u_ProjectionMatrix"), U_ProjectionMatrix);
+    shaderHandler->assignUniformLocation(QStringLiteral("u_ViewMatrix"), U_ViewMatrix);
+    shaderHandler->assignUniformLocation(QStringLiteral("u_ViewNormalMatrix"), U_ViewNormalMatrix);
+}
+
+void openGLGCodeWidget::loadLogoTexture()
+{
+    QImage image;
+    if (!image.load(QStringLiteral(":/DashBoard/DEZadiderarText.png")))
+        QMessageBox::information(this, QStringLiteral("Error"), QStringLiteral("Could not load image"), QMessageBox::Ok);
+    const QImage glImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888).mirrored();
+    glGenTextures(1, &logoTexture);
+    glBindTexture(GL_TEXTURE_2D, logoTexture);
+    if (!glImage.isNull())
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, glImage.width(), glImage.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     glImage.constBits());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void openGLGCodeWidget::setPerspective(int w, int h)
+{
+    projection.setToIdentity();
+    projection.perspective(45.0f, float(w) / float(std::max(h, 1)), 1.0f, 3000.0f);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(projection.constData());
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void openGLGCodeWidget::resizeGL(int w, int h)
+{
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, GLsizei(w * ratio), GLsizei(h * ratio));
+    setPerspective(w, h);
+    view.setToIdentity();
+    view.translate(-panOffset[0], -panOffset[1], -panOffset[2]);
+    view *= lookAt();
+}
+
+void openGLGCodeWidget::paintGL()
+{
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(GLfloat(clearColor[0]), GLfloat(clearColor[1]), GLfloat(clearColor[2]), GLfloat(clearColor[3]));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    view.setToIdentity();
+    view.translate(-panOffset[0], -panOffset[1], -panOffset[2]);
+    view *= lookAt();
+    // A widget grabbed before it was ever shown gets no resize call.
+    setPerspective(width(), height());
+    glLoadIdentity();
+    glMultMatrixd(matrixToGlDoubles(view).data());
+
+    drawPlate();
+
+    glEnable(GL_MULTISAMPLE);
+    if (context()->hasExtension(QByteArrayLiteral("GL_NV_multisample_filter_hint")))
+        glHint(kMultisampleFilterHint, GL_NICEST);
+    glDisable(GL_LIGHTING);
+
+    // Nothing of the plate may hide a drawable.
+    glPushAttrib(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glPopAttrib();
+
+    drawDrawables(projection, view * gcodeModelTransform());
+}
+
+void openGLGCodeWidget::drawPlate()
+{
+    const float hw = float(plateHalfWidth);
+    const float hd = float(plateHalfDepth);
+    const float h = float(plateHeight);
+    grid.drawPlateOutline(hw, hd);
+    if (gridMode == 0 || gridMode == 1) {
+        grid.drawCentimetreRulerTicks(hw - 10, hw - 5, hw, hd - 10, hd - 5, hd);
+        grid.drawCentimetreGrid(hw, hd);
+        if (gridMode == 0)
+            grid.drawMillimetreGrid(hw, hd);
+    } else {
+        grid.drawInchRulerTicks(hw - 25, hw - 5, hw, hd - 25, hd - 5, hd);
+        grid.drawInchGrid(hw, hd);
+        grid.drawFineInchGrid(hw, hd);
+    }
+    grid.drawVolumeFrame(hw, hd, h, devicePixelRatioF());
+    glPushMatrix();
+    drawLogo(hw - 15, hd + 10);
+    glPopMatrix();
+}
+
+void openGLGCodeWidget::drawLogo(float x, float y)
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glBindTexture(GL_TEXTURE_2D, logoTexture);
+    glTranslatef(x, -y, 0);
+    glColor4f(1, 1, 1, 0);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex3f(-35, -5, 0);
+    glTexCoord2f(0, 1);
+    glVertex3f(-35, 7.5f, 0);
+    glTexCoord2f(1, 1);
+    glVertex3f(15, 7.5f, 0);
+    glTexCoord2f(1, 0);
+    glVertex3f(15, -5, 0);
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+    glPopAttrib();
+}
+
+void openGLGCodeWidget::drawDrawables(const QMatrix4x4 &projectionMatrix, const QMatrix4x4 &modelView)
+{
+    const QList<ShaderDrawable *> list = drawables;
+    for (ShaderDrawable *drawable : list) {
+        if (!drawable->visible)
+            continue;
+        if (drawable->isDirty()) {
+            if (drawable->renderMode)
+                drawable->refreshRenderData();
+            else if (quadProgram)
+                drawable->uploadGeometry(quadProgram);
+        }
+        if (drawable->renderMode) {
+            if (shaderHandler)
+                drawable->draw(shaderHandler, projectionMatrix, modelView);
+        } else if (quadProgram && quadProgram->isLinked()) {
+            drawable->draw(quadProgram, projectionMatrix, modelView);
+        }
+    }
+}
+
+void openGLGCodeWidget::mousePressEvent(QMouseEvent *event)
+{
+    emit CloseOpenRecentUI();
+    pressPos = lastPos = event->pos();
+    if (event->button() == Qt::RightButton || event->button() == Qt::MiddleButton)
+        camera.beginDrag();
+    updateView();
+}
+
+void openGLGCodeWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->pos();
+    if (event->buttons() & Qt::RightButton) {
+        const float s = std::min(width(), height()) / 3.0f;
+        camera.rotateFromDrag(-(p.x() - pressPos.x()) / s * 0.9, (p.y() - pressPos.y()) / s * 0.9);
+    }
+    if (event->buttons() & Qt::MiddleButton) {
+        const QPoint d = p - lastPos;
+        panOffset[0] -= d.x() * 0.2f;
+        panOffset[1] += d.y() * 0.2f;
+    }
+    lastPos = p;
+    updateView();
+}
+
+void openGLGCodeWidget::zoomStep(double factor)
+{
+    camera.beginDrag();
+    camera.zoomFromDrag(factor);
+}
+
+void openGLGCodeWidget::wheelEvent(QWheelEvent *event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta > 0)
+        zoomStep(kZoomIn);
+    else if (delta < 0)
+        zoomStep(kZoomOut);
+    updateView();
+}
+
+void openGLGCodeWidget::keyPressEvent(QKeyEvent *event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const int key = event->key();
+    bool zoomed = false;
+    if (ctrl && key == Qt::Key_Equal) {
+        zoomStep(kZoomIn);
+        zoomed = true;
+    }
+    if (ctrl && key == Qt::Key_Plus) {
+        zoomStep(kZoomIn);
+        zoomed = true;
+    }
+    if (ctrl && key == Qt::Key_Minus) {
+        zoomStep(kZoomOut);
+        zoomed = true;
+    }
+    if (ctrl && (key == Qt::Key_Q || key == Qt::Key_P || key == Qt::Key_I || key == Qt::Key_N || key == Qt::Key_S))
+        emit Signal_ToHotkeys(event);
+    if (zoomed)
+        updateView();
 }

@@ -1,12 +1,104 @@
 #pragma once
 
-#include <QOpenGLWidget>
+#include "view/Grid.h"
+#include "view/OrbitCamera.h"
 
-// The toolpath preview view.
-class openGLGCodeWidget : public QOpenGLWidget
+#include <QList>
+#include <QMatrix4x4>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QPoint>
+#include <QString>
+#include <QVector3D>
+
+class QKeyEvent;
+class QOpenGLShaderProgram;
+class ShaderDrawable;
+class ShaderHandler;
+
+// The toolpath preview: the plate, grid, volume frame and logo of the file's
+// printer, and above them the registered drawables (origin axes, G-code tubes,
+// nozzle marker) in G-code coordinates, whose origin is the plate corner at
+// (+half width, +half depth). Right drag orbits, middle drag pans, the wheel
+// and Ctrl with +, = or - zoom. Drawables stay owned by whoever added them.
+class openGLGCodeWidget : public QOpenGLWidget, protected QOpenGLFunctions
 {
     Q_OBJECT
 
 public:
     explicit openGLGCodeWidget(QWidget *parent = nullptr);
+    ~openGLGCodeWidget() override;
+
+    void addDrawable(ShaderDrawable *drawable) { drawables.append(drawable); }
+    void clearDrawables() { drawables.clear(); }
+    const QList<ShaderDrawable *> &drawableList() const { return drawables; }
+
+    void updateView();
+    void resetView();
+    void setBuildVolume(float halfWidth, float halfDepth, float height);
+    void gridLinesValue(int mode);
+    void getCameraVectors(QVector3D &target, QVector3D &homeTarget) const;
+    void getCameraState(double &minDistance, double &homeDistance, double &azimuth, double &polarAngle,
+                        double &fieldOfView, double &distance) const;
+
+    int plateWidthHalf() const { return plateHalfWidth; }
+    int plateDepthHalf() const { return plateHalfDepth; }
+    int plateBuildHeight() const { return plateHeight; }
+    int gridLineMode() const { return gridMode; }
+    const OrbitCamera &orbitCamera() const { return camera; }
+    QVector3D pan() const { return QVector3D(panOffset[0], panOffset[1], panOffset[2]); }
+    QMatrix4x4 projectionMatrix() const { return projection; }
+    QMatrix4x4 viewMatrix() const { return view; }
+    // Where a G-code point lands in world coordinates (the plate's centre is
+    // the origin).
+    QMatrix4x4 gcodeModelTransform() const;
+    ShaderHandler *stripMeshProgram() const { return shaderHandler; }
+
+    // Test seam: source texts of the tube program, used from the next
+    // context set-up on.
+    void setStripMeshSources(const QString &vertex, const QString &fragment);
+
+signals:
+    void CloseOpenRecentUI();
+    void Signal_ToHotkeys(QKeyEvent *event);
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createShaderPrograms();
+    void loadLogoTexture();
+    void releaseGlResources();
+    void setPerspective(int w, int h);
+    void drawPlate();
+    void drawLogo(float x, float y);
+    void drawDrawables(const QMatrix4x4 &projectionMatrix, const QMatrix4x4 &modelView);
+    void zoomStep(double factor);
+    QMatrix4x4 lookAt() const;
+
+    Grid grid;
+    int gridMode = 0;
+    double clearColor[4] = {237 / 255.0, 237 / 255.0, 237 / 255.0, 1};
+    unsigned int logoTexture = 0;
+    QPoint pressPos{0, 0};
+    QPoint lastPos{0, 0};
+    QMatrix4x4 projection;
+    QMatrix4x4 view;
+    OrbitCamera camera;
+    int plateHalfWidth = 150;
+    int plateHalfDepth = 150;
+    int plateHeight = 150;
+    QList<ShaderDrawable *> drawables;
+    QOpenGLShaderProgram *quadProgram = nullptr;
+    float panOffset[3] = {0, 0, 0};
+    ShaderHandler *shaderHandler = nullptr;
+    QMetaObject::Connection contextCleanup;
+    QString stripVertexSource;
+    QString stripFragmentSource;
 };

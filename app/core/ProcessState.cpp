@@ -9,6 +9,7 @@ bool g_singleNozzleInUse = false;
 bool isSyncPrinting = false;
 bool colorFileLoaded = false;
 bool hasTexturedMaterial = false;
+QString printFileModelCode;
 bool smartInfillNozzle1 = false;
 bool buildZoneFlag = false;
 bool smartInfillNozzle2 = false;

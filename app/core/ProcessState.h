@@ -33,6 +33,10 @@ extern bool colorFileLoaded;
 // the OBJ working file instead of the PLY one.
 extern bool hasTexturedMaterial;
 
+// The model code in the "machine" header line of the G-code shown in the
+// toolpath preview.
+extern QString printFileModelCode;
+
 // Raised before a slicing run that needs smart-infill data for nozzle 1 or 2.
 extern bool smartInfillNozzle1;
 extern bool smartInfillNozzle2;

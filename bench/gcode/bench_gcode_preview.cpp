@@ -151,14 +151,21 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    const qint64 target = (argc > 1 ? QByteArray(argv[1]).toLongLong() : 50) * 1000 * 1000;
-
+    // A G-code file to run on (real slicer output), or a size in MB for a
+    // generated one.
+    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("synthetic.gcode"));
-    const int writtenLayers = writeSyntheticGcode(path, target);
-    if (writtenLayers < 0) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return 1;
+    QString path = dir.filePath(QStringLiteral("synthetic.gcode"));
+    int writtenLayers = 0;
+    if (!argument.isEmpty() && QFile::exists(argument)) {
+        path = argument;
+    } else {
+        const qint64 target = (argument.isEmpty() ? 50 : argument.toLongLong()) * 1000 * 1000;
+        writtenLayers = writeSyntheticGcode(path, target);
+        if (writtenLayers < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     }
     const double fileMB = QFile(path).size() / 1e6;
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "preview/ShaderDrawable.h"
+
+class GcodeViewParse;
+
+// The printed paths of one G-code text as tubes. A rebuild consumes the
+// lines of its view parser, so rebuilding without a new parse empties it.
+class GcodeDrawer : public ShaderDrawable
+{
+public:
+    GcodeDrawer();
+
+    void setViewParser(GcodeViewParse *parser) { viewParser = parser; }
+    GcodeViewParse *getViewParser() const { return viewParser; }
+    void requestUpdate() { markDirty(); }
+    void setCurrentLayer(int layer) { currentLayer = layer; }
+    int getCurrentLayer() const { return currentLayer; }
+
+    QVector3D boundsSize() override;
+    QVector3D boundsMin() override;
+    QVector3D boundsMax() override;
+    bool updateData() override;
+
+private:
+    GcodeViewParse *viewParser = nullptr;
+    int currentLayer = 0;
+};

@@ -1,0 +1,233 @@
+// The main window's side of the toolpath preview: G-code texts into drawers,
+// the load of one text (header, parse, lines, layer count), and the layer
+// slider beside the view.
+
+#include "app/RedEzuzaru.h"
+
+#include "app/core/ProcessState.h"
+#include "preview/GcodeAdvancedView.h"
+#include "preview/GcodeDrawer.h"
+#include "preview/OriginDrawer.h"
+#include "preview/PluginSliderWidget.h"
+#include "preview/ToolDrawer.h"
+#include "preview/gcode/GcodeHeaderReader.h"
+#include "preview/gcode/GcodeTextFeeder.h"
+#include "preview/objectInfoPro.h"
+#include "preview/openGLGCodeWidget.h"
+
+#include <QDebug>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSurfaceFormat>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+bool isDualHeadModel(const QString &code)
+{
+    return code.contains(QLatin1String("vo1VE7D0")) || code.contains(QLatin1String("de1ZE1Z0"));
+}
+
+} // namespace
+
+void RedEzuzaru::connectToolpathPreview()
+{
+    // The plate, grid and logo are drawn with the fixed-function pipeline.
+    QSurfaceFormat format;
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::NoProfile);
+    format.setSamples(4);
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setDepthBufferSize(16);
+    glwVisualizer->setFormat(format);
+    connect(widget_Slider_2, &PluginSliderWidget::valueChanged, this, &RedEzuzaru::_oneSliderValueChanged);
+    connect(glwVisualizer, &openGLGCodeWidget::Signal_ToHotkeys, this, &RedEzuzaru::execHotKeysfromOpenGl);
+    connect(glwVisualizer, &openGLGCodeWidget::CloseOpenRecentUI, this, &RedEzuzaru::closeOpenRecent);
+}
+
+void RedEzuzaru::showGcodeInPreview(const QList<QStringList> &texts, bool plainGcode)
+{
+    // The widget keeps plain pointers: empty its list before the old drawers go.
+    glwVisualizer->clearDrawables();
+    qDeleteAll(gcodeDrawers);
+    gcodeDrawers.clear();
+    qDeleteAll(viewParsers);
+    viewParsers.clear();
+    for (int i = 0; i < texts.size(); ++i) {
+        auto *parser = new GcodeViewParse();
+        auto *drawer = new GcodeDrawer();
+        drawer->setViewParser(parser);
+        drawer->renderMode = true;
+        viewParsers.append(parser);
+        gcodeDrawers.append(drawer);
+    }
+    attachPreviewDrawables();
+
+    isPlainGcode = plainGcode;
+    maxLayerCount = 0;
+    const bool synchronised = texts.size() > 1;
+    if (synchronised) {
+        viewParsers.first()->reset();
+        gcodeParser.reset();
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        syncFileIndex = synchronised ? i + 1 : 0;
+        loadGCodes_multi(texts.at(i), i + 1);
+    }
+    syncFileIndex = 0;
+}
+
+void RedEzuzaru::attachPreviewDrawables()
+{
+    glwVisualizer->addDrawable(originDrawer);
+    for (GcodeDrawer *drawer : gcodeDrawers)
+        glwVisualizer->addDrawable(drawer);
+    glwVisualizer->addDrawable(toolDrawer);
+    originDrawer->setLineWidth(2);
+    toolDrawer->setDiameter(3);
+    toolDrawer->setLength(30);
+    toolDrawer->setLineWidth(2);
+    for (GcodeDrawer *drawer : gcodeDrawers)
+        drawer->setLineWidth(2);
+    toolDrawer->setTipAngle(15);
+    toolDrawer->setColor(QColor(180, 200, 200));
+    toolDrawer->markDirty();
+    for (GcodeDrawer *drawer : gcodeDrawers)
+        drawer->requestUpdate();
+}
+
+void RedEzuzaru::loadGCodes_multi(QStringList lines, int type)
+{
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QString &line) { return line.contains(QLatin1String("M205")); }),
+                lines.end());
+    GcodeHeaderReader header;
+    const int index = type < 1 ? type : type - 1;
+    try {
+        if (syncFileIndex == 0) {
+            if (!viewParsers.isEmpty())
+                viewParsers.first()->reset();
+            gcodeParser.reset();
+        }
+        gcodeParser.setForcedTool(syncFileIndex);
+        for (GcodeDrawer *drawer : gcodeDrawers)
+            drawer->renderData.clear();
+        resetPrintEstimate();
+
+        header.dualNozzleMode = dualNozzleMode;
+        header.setLines(lines);
+        header.readGcodeHeader();
+        printFileInfo = header.settings();
+        fileTotalFilament = printerTotalFilament = header.totalFilament;
+        printFileModelCode = header.machine;
+        filamentIds[0] = header.firstFilamentId();
+        filamentIds[1] = header.secondFilamentId();
+        usedNozzle = header.activeNozzle;
+        if ((printFileModelCode.startsWith(QLatin1String("vo1VE7D0"))
+             || printFileModelCode.startsWith(QLatin1String("de1ZE1Z0")))
+            && printFileInfo.controlMode == QLatin1String("4")) {
+            if (printFileInfo.nozzleUse == QLatin1String("1"))
+                nozzleFilamentMetres[0] = header.filamentUsed1;
+            else if (printFileInfo.nozzleUse == QLatin1String("2"))
+                nozzleFilamentMetres[1] = header.filamentUsed1;
+        } else {
+            nozzleFilamentMetres[0] = header.filamentUsed1;
+            nozzleFilamentMetres[1] = header.filamentUsed2;
+        }
+        setPrinterBounds();
+
+        bool markersSeen = false;
+        QByteArray bytes;
+        while (!lines.isEmpty()) {
+            const QString line = lines.takeFirst();
+            bytes = line.toUtf8();
+            const char *begin = bytes.constData();
+            const char *end = begin + bytes.size();
+            if (line.startsWith(QLatin1Char(';')))
+                markersSeen |= GcodeTextFeeder::applySectionMarkers(gcodeParser, begin, end);
+            currentPointSegment = gcodeParser.processLine(begin, end);
+            accumulatePrintTime(isPlainGcode);
+        }
+
+        {
+            widget_AdvancedGcodeView_GL->setGcodeContentFlags(
+                false, btn_SupportsEnable->isChecked(), btn_SupportsEnable_2->isChecked(), btn_RaftEnable->isChecked(),
+                btn_RaftEnable_2->isChecked(), btn_BrimEnable->isChecked(), btn_BrimEnable_2->isChecked(),
+                currentPrinter.ColorInkType.contains(QLatin1String("NA")), colorModeSwitchOffered,
+                currentPrinter.PrinterName.contains(QLatin1String("KelVan700 xTC")), false, false, markersSeen);
+        }
+
+        int layers = 0;
+        if (isDualHeadModel(currentModelCode()) && printingMode == 4) {
+            const int parserIndex = syncFileIndex == 0 ? 0 : syncFileIndex - 1;
+            if (GcodeViewParse *view = viewParsers.value(parserIndex, nullptr))
+                layers = view->buildLines(gcodeParser, 5.0, true);
+            lastLayerCount = layers;
+            if (maxLayerCount < layers) {
+                maxLayerCount = layers;
+                setLayerSliderRange(layers);
+            } else {
+                setLayerSliderRange(maxLayerCount);
+            }
+        } else {
+            if (GcodeViewParse *view = viewParsers.value(index, nullptr))
+                layers = view->buildLines(gcodeParser, 5.0, true);
+            lastLayerCount = layers;
+            setLayerSliderRange(layers);
+        }
+        qDebug().noquote() << QStringLiteral("[ RedEzuzaru::loadGCodes_multi ] : layers ") + QString::number(layers);
+        gcodeParser.reset();
+
+        setPrintTime();
+        updatePrintInformation(false);
+
+        const bool firstFile = type == 1;
+        objectInfoPro *pro = printInfoPanels[firstFile ? 0 : 1];
+        objectInfoPro *basic = printInfoPanels[firstFile ? 2 : 3];
+        if (type == 1 || type == 2) {
+            if (pro)
+                pro->setPrintFileInfo(printFileInfo, printerModels, firstFile ? 1 : 2);
+            if (basic)
+                basic->setPrintFileInfo(printFileInfo, printerModels, firstFile ? 3 : 4);
+        }
+        for (objectInfoPro *panel : printInfoPanels)
+            if (panel)
+                panel->switchNozzleInfo(1);
+
+        if (isDualHeadModel(currentModelCode()) && printingMode == 4)
+            for (GcodeDrawer *drawer : gcodeDrawers)
+                drawer->requestUpdate();
+        glwVisualizer->updateView();
+        widget_OpenRecently_GcodeV->hide();
+    } catch (const std::bad_alloc &) {
+        for (GcodeViewParse *view : viewParsers)
+            view->reset();
+        gcodeParser.reset();
+        for (GcodeDrawer *drawer : gcodeDrawers)
+            drawer->renderData.clear();
+        QMessageBox::critical(this, QStringLiteral("VOZazaro"),
+                              QStringLiteral("loadGCodes: <b>Memory out of range!</b>"), QMessageBox::Ok);
+    }
+}
+
+void RedEzuzaru::_oneSliderValueChanged(int)
+{
+    if (showObject->currentIndex() != 1)
+        return;
+    const int lower = widget_Slider_2->lowerValue();
+    const int upper = widget_Slider_2->upperValue();
+    GcodeDrawer *drawer = gcodeDrawers.value(0, nullptr);
+    // Nothing loaded yet: only repaint.
+    if (drawer) {
+        if (upper == 0) {
+            drawer->visible = false;
+        } else {
+            drawer->visible = true;
+            drawer->renderData.layerTo = upper - 1;
+            drawer->renderData.layerFrom = chk_SingleLayer_2->isChecked() ? upper - 1 : std::max(lower - 1, 0);
+        }
+    }
+    glwVisualizer->updateView();
+}

@@ -1,0 +1,158 @@
+#include "preview/ShaderDrawable.h"
+
+#include "preview/ShaderHandler.h"
+#include "preview/gcode/GcodeTypeColors.h"
+#include "preview/gcode/GcodeTypes.h"
+
+#include <QDebug>
+#include <QOpenGLShaderProgram>
+
+#include <cstddef>
+
+#ifndef GL_QUADS
+#define GL_QUADS 0x0007
+#endif
+
+ShaderDrawable::ShaderDrawable() = default;
+
+ShaderDrawable::~ShaderDrawable()
+{
+    // The buffers belong to the preview's context; when it is gone they went
+    // with it, and destroy() only forgets the names.
+    if (vertexArray.isCreated())
+        vertexArray.destroy();
+    if (vertexBuffer.isCreated())
+        vertexBuffer.destroy();
+    renderData.clear();
+    stripParser.clear();
+}
+
+int ShaderDrawable::vertexCount()
+{
+    return quadVertices.size() + pointVertices.size() + lineVertices.size();
+}
+
+PreviewVertex ShaderDrawable::vertex(const QVector3D &position, const QVector3D &color)
+{
+    return PreviewVertex{position, color, QVector3D(65536, 65536, 65536), QVector3D(0, 0, 0)};
+}
+
+void ShaderDrawable::uploadGeometry(QOpenGLShaderProgram *program)
+{
+    if (!vertexArray.isCreated()) {
+        initializeOpenGLFunctions();
+        vertexArray.create();
+        vertexBuffer.create();
+    }
+    vertexArray.bind();
+    vertexBuffer.bind();
+    if (updateData()) {
+        QVector<PreviewVertex> all;
+        all.reserve(vertexCount());
+        all += quadVertices;
+        all += pointVertices;
+        all += lineVertices;
+        vertexBuffer.allocate(all.constData(), int(all.size() * sizeof(PreviewVertex)));
+    }
+    struct Attribute
+    {
+        const char *name;
+        int offset;
+    };
+    for (const Attribute &a : {Attribute{"a_position", int(offsetof(PreviewVertex, position))},
+                               Attribute{"a_color", int(offsetof(PreviewVertex, color))},
+                               Attribute{"a_start", int(offsetof(PreviewVertex, start))},
+                               Attribute{"a_normal", int(offsetof(PreviewVertex, normal))}}) {
+        const int location = program->attributeLocation(a.name);
+        if (location < 0)
+            continue;
+        program->enableAttributeArray(location);
+        program->setAttributeBuffer(location, GL_FLOAT, a.offset, 3, int(sizeof(PreviewVertex)));
+    }
+    vertexArray.release();
+    vertexBuffer.release();
+    dirty = false;
+}
+
+void ShaderDrawable::refreshRenderData()
+{
+    updateData();
+    dirty = false;
+}
+
+void ShaderDrawable::draw(QOpenGLShaderProgram *program, QMatrix4x4 projection, QMatrix4x4 modelView)
+{
+    if (!vertexArray.isCreated())
+        return;
+    program->bind();
+    program->setUniformValue("ProjectionMatrix", projection);
+    program->setUniformValue("ModelViewMatrix", modelView);
+    program->setUniformValue("NormalMatrix_ModelView", modelView.inverted().transposed());
+    program->setUniformValue("point_size", GLfloat(pointSize));
+    vertexArray.bind();
+    glLineWidth(GLfloat(lineWidth));
+    const int nq = quadVertices.size();
+    const int np = pointVertices.size();
+    const int nl = lineVertices.size();
+    glDrawArrays(GL_QUADS, 0, nq);
+    glDrawArrays(GL_LINES, nq + np, nl);
+    glDrawArrays(GL_POINTS, nq, np);
+    vertexArray.release();
+    program->release();
+}
+
+void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, const QMatrix4x4 &modelView)
+{
+    if (!renderMode) {
+        qDebug().noquote() << "[ ShaderDrawable::draw ] : G-code render mode is not set";
+        return;
+    }
+    if (!handler->isLinked()) {
+        // Nothing useful can be drawn; the bind calls below would each log.
+        return;
+    }
+    initializeOpenGLFunctions();
+    handler->bind();
+    handler->bindUniformValue(projection, U_ProjectionMatrix);
+    handler->bindUniformValue(modelView, U_ViewMatrix);
+    handler->bindUniformValue(modelView.inverted().transposed(), U_ViewNormalMatrix);
+
+    const int from = renderData.layerFrom;
+    const int to = renderData.layerTo;
+    const bool highlight = renderData.highlightTopLayer;
+    // An empty or negative range has no list to walk.
+    const bool anyLayer = from <= to && to >= 0;
+    for (int nozzle = 0; anyLayer && nozzle < NOZZLE_TYPE_NUM; ++nozzle) {
+        const StripMeshData *data = renderData.meshData.value(nozzle, nullptr);
+        if (!renderData.nozzleVisible.value(nozzle, false) || !data)
+            continue;
+        for (const ModelStripMesh *mesh : data->meshes) {
+            handler->bindAttributeBuffer(mesh->positions, A_Position);
+            handler->bindAttributeBuffer(mesh->normals, A_Normal);
+            for (int type = 0; type < GCODE_TYPE_NUM; ++type) {
+                if (!renderData.typeVisible.value(type, false))
+                    continue;
+                if (highlight) {
+                    if (const LayerIndexList *top = mesh->listAt(type, to)) {
+                        handler->bindUniformValue(highlightColor(), U_ColorDiffuse);
+                        glDrawElements(GL_QUADS, top->indices.size(), GL_UNSIGNED_INT, top->indices.constData());
+                    }
+                }
+                handler->bindUniformValue(mesh->typeColors.value(type), U_ColorDiffuse);
+                const auto range = mesh->listsInRange(type, from, to);
+                for (auto it = range.first; it != range.second; ++it) {
+                    const LayerIndexList *list = it.value();
+                    glDrawElements(GL_QUADS, list->indices.size(), GL_UNSIGNED_INT, list->indices.constData());
+                }
+            }
+        }
+    }
+    // The client arrays are about to go out of scope for GL: leave no
+    // attribute array pointing at them.
+    for (ShaderAttrib slot : {A_Position, A_Normal}) {
+        const int location = handler->attributeLocationOf(slot);
+        if (location >= 0)
+            glDisableVertexAttribArray(GLuint(location));
+    }
+    handler->release();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "preview/gcode/GCodeStripModelParser.h"
+#include "preview/gcode/GcodeRenderData.h"
+
+#include <QMatrix4x4>
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+#include <QOpenGLVertexArrayObject>
+#include <QVector3D>
+#include <QVector>
+
+class QOpenGLShaderProgram;
+class ShaderHandler;
+
+// Interleaved vertex of the plain drawables, 48 bytes: the layout of their
+// vertex buffer.
+struct PreviewVertex
+{
+    QVector3D position;
+    QVector3D color;
+    QVector3D start;   // x above 65535: a solid line
+    QVector3D normal;  // (0, 0, 0) on lines
+};
+static_assert(sizeof(PreviewVertex) == 48, "PreviewVertex is four packed float triples");
+
+// Base of everything the toolpath preview draws above its plate. Geometry is
+// built lazily: setters only mark the drawable dirty, and the preview widget
+// rebuilds it inside its next paint with its context current. A drawable
+// either draws plain vertex lists with the quad program, or (render mode) the
+// tube meshes of its render data with the strip-mesh program.
+class ShaderDrawable : protected QOpenGLFunctions
+{
+public:
+    ShaderDrawable();
+    virtual ~ShaderDrawable();
+
+    ShaderDrawable(const ShaderDrawable &) = delete;
+    ShaderDrawable &operator=(const ShaderDrawable &) = delete;
+
+    virtual QVector3D boundsSize() { return QVector3D(0, 0, 0); }
+    virtual QVector3D boundsMin() { return QVector3D(0, 0, 0); }
+    virtual QVector3D boundsMax() { return QVector3D(0, 0, 0); }
+    virtual int vertexCount();
+    // Rebuilds the drawable's data; true when the vertex lists changed.
+    virtual bool updateData() = 0;
+
+    void uploadGeometry(QOpenGLShaderProgram *program);
+    void refreshRenderData();
+    void draw(QOpenGLShaderProgram *program, QMatrix4x4 projection, QMatrix4x4 modelView);
+    void draw(ShaderHandler *handler, const QMatrix4x4 &projection, const QMatrix4x4 &modelView);
+
+    bool isDirty() const { return dirty; }
+    void markDirty() { dirty = true; }
+    void setLineWidth(double width) { lineWidth = width; }
+    double getLineWidth() const { return lineWidth; }
+
+    const QVector<PreviewVertex> &quads() const { return quadVertices; }
+    const QVector<PreviewVertex> &points() const { return pointVertices; }
+    const QVector<PreviewVertex> &lines() const { return lineVertices; }
+    // Tests: whether a vertex buffer was ever created for this drawable.
+    bool hasVertexBuffer() const { return vertexBuffer.isCreated(); }
+
+protected:
+    static PreviewVertex vertex(const QVector3D &position, const QVector3D &color);
+
+    double lineWidth = 1.0;
+    double pointSize = 6.0;
+    QVector<PreviewVertex> quadVertices;
+    QVector<PreviewVertex> pointVertices;
+    QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
+    QVector<PreviewVertex> lineVertices;
+    GCodeStripModelParser stripParser;
+
+public:
+    GcodeRenderData renderData;
+    bool renderMode = false;
+
+protected:
+    QOpenGLVertexArrayObject vertexArray;
+
+public:
+    bool dirty = true;
+    bool visible = true;
+};

@@ -1,0 +1,560 @@
+// The toolpath preview in the main window under a real (Mesa) context: a
+// sliced cube drawn as tubes on its printer's plate, the layer slider and the
+// single-layer switch, the camera's mouse and keys, the plate of the file's
+// printer, the print-time estimate, a broken tube program, and the nozzle
+// marker's geometry.
+
+#include "app/core/PrinterCatalogue.h"
+#include "app/core/ProcessState.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "preview/GcodeDrawer.h"
+#include "preview/OriginDrawer.h"
+#include "preview/PluginSliderWidget.h"
+#include "preview/QxtSpanSlider.h"
+#include "preview/ShaderHandler.h"
+#include "preview/ToolDrawer.h"
+#include "preview/openGLGCodeWidget.h"
+#include "tests/form/MainWindowFixture.h"
+#include "tests/slicing/SliceMeshes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+QStringList warnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warnings << message;
+    if (type == QtDebugMsg || message.startsWith(QLatin1String("QCssParser::parseColorValue"))
+        || message.startsWith(QLatin1String("QMetaObject::connectSlotsByName")))
+        return;
+    defaultHandler(type, context, message);
+}
+
+// A tube pixel: the blue of nozzle 1's types, lit or plain; neither the grey
+// background nor the sky-blue grid (whose green stands well above its red).
+bool isTube(const QColor &c)
+{
+    return c.blue() > 200 && std::abs(c.red() - c.green()) < 30 && c.blue() - c.red() > 60;
+}
+
+QPoint pixelOf(openGLGCodeWidget &view, const QImage &image, const QVector3D &gcodePoint)
+{
+    const QVector3D clip = (view.projectionMatrix() * view.viewMatrix() * view.gcodeModelTransform())
+                               .map(gcodePoint);
+    const double scale = double(image.width()) / view.width();
+    const double x = (clip.x() + 1) / 2 * view.width() * scale;
+    const double y = (1 - (clip.y() + 1) / 2) * view.height() * scale;
+    return QPoint(int(std::lround(x)), int(std::lround(y)));
+}
+
+// Whether any pixel within r of p passes the test.
+bool anyNear(const QImage &image, const QPoint &p, int r, const std::function<bool(const QColor &)> &test)
+{
+    for (int y = p.y() - r; y <= p.y() + r; ++y)
+        for (int x = p.x() - r; x <= p.x() + r; ++x)
+            if (image.rect().contains(x, y) && test(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+int countPixels(const QImage &image, const std::function<bool(const QColor &)> &test)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += test(image.pixelColor(x, y));
+    return n;
+}
+
+void sendWheel(QWidget *w, int delta)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent event(at, w->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+void sendMouse(QWidget *w, QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+// The cube's walls from its moves above the first layer, where the skirt
+// no longer runs.
+QPair<float, float> cubeExtent(const QString &gcode, int axis)
+{
+    float z = 0, lo = 1e9f, hi = -1e9f;
+    for (const QString &line : gcode.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("G1 ")))
+            continue;
+        const QStringList words = line.section(QLatin1Char(';'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool extruding = false;
+        float value = NAN;
+        for (const QString &w : words) {
+            if (w.startsWith(QLatin1Char('Z')))
+                z = w.mid(1).toFloat();
+            if (w.startsWith(QLatin1Char('E')))
+                extruding = true;
+            if (w.startsWith(QLatin1Char(axis == 0 ? 'X' : 'Y')))
+                value = w.mid(1).toFloat();
+        }
+        if (extruding && z > 1.0f && !std::isnan(value)) {
+            lo = std::min(lo, value);
+            hi = std::max(hi, value);
+        }
+    }
+    return {lo, hi};
+}
+
+float cubeFrontY(const QString &gcode)
+{
+    return cubeExtent(gcode, 1).second;
+}
+
+float cubeCentreX(const QString &gcode)
+{
+    const QPair<float, float> x = cubeExtent(gcode, 0);
+    return (x.first + x.second) / 2;
+}
+
+QStringList textLines(const QString &text)
+{
+    return text.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestGcodePreviewView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void slicedCubeOnThePlate();
+    void layerSliderPicksTheLayersDrawn();
+    void cameraFollowsMouseAndKeys();
+    void headerMachineSetsThePlate_data();
+    void headerMachineSetsThePlate();
+    void plainGcodeGetsAPrintTime();
+    void brokenTubeProgramKeepsPainting();
+    void toolMarkerGeometry();
+
+private:
+    QString sliceCube();
+    QString m_cube;   // G-code of a 20 mm cube at 0.2 mm layers
+};
+
+QString TestGcodePreviewView::sliceCube()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QStringLiteral("/DIZazivovarIri/VOZazaro");
+    QDir().mkpath(folder);
+    const QString para = folder + QStringLiteral("/slicePara.txt");
+    QFile file(para);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(QStringLiteral(R"({"PrinterModel":"ts1MX0A000","Material":"PLA","NozzleDiameter":"0.4",
+        "Quality":"Standard","LayerHeight":"0.2","FirstLayerHeight":"0.2","Infill3DDensity":"0.10",
+        "InfillType":"0","CallFromAPP":"VOZazaro test","SaveTo":"%1","FileSource":"cube.stl",
+        "ColorDpiX":"600"})")
+                   .arg(folder + QStringLiteral("/1.3w"))
+                   .toUtf8());
+    file.close();
+    const std::vector<double> cube = slice_meshes::box(60, 60, 20, 20, 20);
+    const int counts[1] = {int(cube.size() / 9)};
+    if (sliceInitial(cube.data(), counts, 1, 1, para.toLocal8Bit().constData(), "") != 0)
+        return QString();
+    int progress = 0;
+    if (slice(&progress) != 0)
+        return QString();
+    QString gcode;
+    int writeProgress = 0;
+    if (sliceExportMemory(&writeProgress, gcode, 1) != 0)
+        return QString();
+    return gcode;
+}
+
+void TestGcodePreviewView::initTestCase()
+{
+    defaultHandler = qInstallMessageHandler(collectWarnings);
+    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+        QSKIP("prusa-slicer is not installed");
+    m_cube = sliceCube();
+    QVERIFY(!m_cube.isEmpty());
+    RedEzuzaru &window = sharedMainWindow();
+    window.showObject->setCurrentIndex(1);
+    window.glwVisualizer->resize(900, 700);
+}
+
+void TestGcodePreviewView::slicedCubeOnThePlate()
+{
+    RedEzuzaru &window = sharedMainWindow();
+    openGLGCodeWidget &view = *window.glwVisualizer;
+    window.showGcodeInPreview({textLines(m_cube)}, false);
+    QCOMPARE(window.lastLayerCount, 100);
+    for (PluginSliderWidget *slider : {window.widget_Slider, window.widget_Slider_2}) {
+        QCOMPARE(slider->maximum(), 100);
+        QCOMPARE(slider->upperValue(), 100);
+        QCOMPARE(slider->lowerValue(), 0);
+    }
+    QCOMPARE(printFileModelCode, QStringLiteral("ts1MX0A000"));
+    QCOMPARE(window.gcodeDrawers.size(), 1);
+    GcodeDrawer *drawer = window.gcodeDrawers.first();
+    // The view parser holds the lines until the first paint builds the tubes.
+    const QVector3D mn = drawer->boundsMin();
+    const QVector3D mx = drawer->boundsMax();
+    QVERIFY2(std::fabs(mx.z() - 20) < 0.3f, qPrintable(QString::number(mx.z())));
+    const QVector3D centre = (mn + mx) / 2;
+    // Drawables in registration order: origin, tubes, marker.
+    QCOMPARE(view.drawableList().size(), 3);
+    QCOMPARE(view.drawableList().at(1), static_cast<ShaderDrawable *>(drawer));
+
+    const QImage image = view.grabFramebuffer();
+    QVERIFY(!image.isNull());
+    image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_cube_plate_150.png"));
+    QVERIFY(drawer->renderData.meshData[0]);
+    QVERIFY(!drawer->hasVertexBuffer());
+    QCOMPARE(drawer->renderData.layerTo, 99);
+
+    // The wall facing the viewer (G-code +Y lies towards the front): lit
+    // lighter than the plain shell colour (0, 0, 255).
+    const QPoint wall = pixelOf(view, image, QVector3D(centre.x(), mx.y(), 10));
+    QVERIFY(anyNear(image, wall, 2, [](const QColor &c) {
+        return isTube(c) && c.red() > 60 && c.green() > 60;
+    }));
+    // Axes at the plate corner: X runs along the back edge in red, Y towards
+    // the viewer in green.
+    QVERIFY(anyNear(image, pixelOf(view, image, QVector3D(5, 0, 0)), 3,
+                    [](const QColor &c) { return c.red() > 180 && c.green() < 120 && c.blue() < 120; }));
+    QVERIFY(anyNear(image, pixelOf(view, image, QVector3D(0, 5, 0)), 3,
+                    [](const QColor &c) { return c.green() > 150 && c.red() < 120 && c.blue() < 120; }));
+    // Grid lines on the background colour.
+    QCOMPARE(image.pixelColor(3, 3), QColor(237, 237, 237));
+    const int gridPixels = countPixels(image, [](const QColor &c) {
+        return std::abs(c.red() - 135) < 8 && std::abs(c.green() - 206) < 8 && std::abs(c.blue() - 235) < 8;
+    });
+    QVERIFY2(gridPixels > 200, qPrintable(QString::number(gridPixels)));
+
+    // A larger plate for the second screenshot; the corner moves with it.
+    view.setBuildVolume(557.5f, 235, 200);
+    for (int i = 0; i < 12; ++i)
+        sendWheel(&view, -120);
+    const QImage large = view.grabFramebuffer();
+    large.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_cube_plate_557.png"));
+    QVERIFY(anyNear(large, pixelOf(view, large, QVector3D(2, 0, 0)), 2,
+                    [](const QColor &c) { return c.red() > 150 && c.green() < 140 && c.blue() < 140; }));
+    for (int i = 0; i < 12; ++i)
+        sendWheel(&view, 120);
+    view.setBuildVolume(150, 150, 150);
+}
+
+void TestGcodePreviewView::layerSliderPicksTheLayersDrawn()
+{
+    RedEzuzaru &window = sharedMainWindow();
+    openGLGCodeWidget &view = *window.glwVisualizer;
+    window.showGcodeInPreview({textLines(m_cube)}, false);
+    GcodeDrawer *drawer = window.gcodeDrawers.first();
+    view.grabFramebuffer();
+    // The cube's own front wall (the skirt lies further out), brought to the
+    // middle of the view by a middle drag and zoomed in on.
+    const float front = cubeFrontY(m_cube);
+    const float cx = cubeCentreX(m_cube);
+    const QVector3D eye = view.viewMatrix().map(view.gcodeModelTransform().map(QVector3D(cx, front, 2)));
+    const QPoint from(view.width() / 2, view.height() / 2);
+    sendMouse(&view, QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
+    sendMouse(&view, QEvent::MouseMove, from + QPoint(qRound(-eye.x() / 0.2f), qRound(eye.y() / 0.2f)), Qt::NoButton,
+              Qt::MiddleButton);
+    sendMouse(&view, QEvent::MouseButtonRelease, from, Qt::MiddleButton, Qt::NoButton);
+    for (int i = 0; i < 12; ++i)
+        sendWheel(&view, 120);
+    const QVector3D mx(cx, front, 0);
+    // Tube pixels on screen above the cube's back top edge at a height, over
+    // the cube's width.
+    const QPair<float, float> xs = cubeExtent(m_cube, 0);
+    const float back = cubeExtent(m_cube, 1).first;
+    auto tubesAbove = [&](const QImage &image, float z) {
+        const QPoint left = pixelOf(view, image, QVector3D(xs.first, back, z));
+        const QPoint right = pixelOf(view, image, QVector3D(xs.second, back, z));
+        int n = 0;
+        for (int y = 0; y < std::min(left.y(), right.y()) - 2; ++y)
+            for (int x = std::min(left.x(), right.x()); x <= std::max(left.x(), right.x()); ++x)
+                n += isTube(image.pixelColor(x, y));
+        return n;
+    };
+    QVERIFY(tubesAbove(view.grabFramebuffer(), 2.0f) > 100);
+
+    PluginSliderWidget *slider = window.widget_Slider_2;
+    // All layers: the end box at the top of the slider, the start box at its foot.
+    QCOMPARE(slider->form().spinBox_mainSpinBox_End->y(), 4);
+    QCOMPARE(slider->form().spinBox_mainSpinBox_Start->y(), 211);
+    auto type = [](QSpinBox *box, int value) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Enter);
+    };
+    type(slider->form().spinBox_mainSpinBox_End, 10);
+    type(slider->form().spinBox_mainSpinBox_Start, 3);
+    QCOMPARE(slider->upperValue(), 10);
+    QCOMPARE(slider->lowerValue(), 3);
+    QCOMPARE(drawer->renderData.layerFrom, 2);
+    QCOMPARE(drawer->renderData.layerTo, 9);
+    QImage image = view.grabFramebuffer();
+    image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_cube_layers_3_to_10.png"));
+    QVERIFY(anyNear(image, pixelOf(view, image, QVector3D(cx, mx.y(), 1.4f)), 2, isTube));
+    QCOMPARE(tubesAbove(image, 2.0f), 0);
+
+    // Single layer: only index 9, the top of the range.
+    window.chk_SingleLayer_2->setChecked(true);
+    window.on_chk_SingleLayer_2_clicked(true);
+    QCOMPARE(drawer->renderData.layerFrom, 9);
+    QCOMPARE(drawer->renderData.layerTo, 9);
+    QVERIFY(!slider->form().spinBox_mainSpinBox_Start->isVisibleTo(slider));
+    image = view.grabFramebuffer();
+    image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_cube_single_layer_10.png"));
+    QVERIFY(!anyNear(image, pixelOf(view, image, QVector3D(cx, mx.y(), 1.0f)), 1, isTube));
+    QVERIFY(anyNear(image, pixelOf(view, image, QVector3D(cx, mx.y(), 1.9f)), 2, isTube));
+    window.chk_SingleLayer_2->setChecked(false);
+    window.on_chk_SingleLayer_2_clicked(false);
+
+    // Upper 0 hides the drawer; lower values 0 and 1 both start at layer 0.
+    slider->setValue(0);
+    QVERIFY(!drawer->visible);
+    image = view.grabFramebuffer();
+    QCOMPARE(tubesAbove(image, 0.0f), 0);
+    for (float z : {0.3f, 1.0f, 1.9f})
+        QVERIFY(!anyNear(image, pixelOf(view, image, QVector3D(cx, mx.y(), z)), 2, isTube));
+    slider->setValue(100);
+    QVERIFY(drawer->visible);
+    slider->form().verticalSlider_mainSlider->setLowerValue(1);
+    QCOMPARE(drawer->renderData.layerFrom, 0);
+
+    // Another page shown: the slider leaves the drawer alone.
+    window.showObject->setCurrentIndex(0);
+    slider->setValue(50);
+    QCOMPARE(drawer->renderData.layerTo, 99);
+    window.showObject->setCurrentIndex(1);
+
+    // No drawer at all: the slider only asks for a repaint.
+    QList<GcodeDrawer *> loaded;
+    loaded.swap(window.gcodeDrawers);
+    slider->setValue(0);
+    slider->setValue(100);
+    loaded.swap(window.gcodeDrawers);
+
+    // A file of comments only.
+    window.showGcodeInPreview({{QStringLiteral("; a comment"), QStringLiteral(";perimeter_start")}}, false);
+    QCOMPARE(window.lastLayerCount, 0);
+    QCOMPARE(slider->maximum(), 0);
+    QCOMPARE(slider->upperValue(), 0);
+    QCOMPARE(slider->form().spinBox_mainSpinBox_End->pos(), slider->spinBoxPoint(0));
+    view.grabFramebuffer();
+}
+
+void TestGcodePreviewView::cameraFollowsMouseAndKeys()
+{
+    RedEzuzaru &window = sharedMainWindow();
+    openGLGCodeWidget &view = *window.glwVisualizer;
+    view.grabFramebuffer();
+    QSignalSpy closeRecent(&view, &openGLGCodeWidget::CloseOpenRecentUI);
+    QSignalSpy hotkeys(&view, &openGLGCodeWidget::Signal_ToHotkeys);
+
+    // Zoom limits: 0.35 mm after start-up, 10 mm after a reset, 1575 mm out.
+    QCOMPARE(view.orbitCamera().minDistance, 0.35);
+    for (int i = 0; i < 100; ++i)
+        sendWheel(&view, 120);
+    QCOMPARE(view.orbitCamera().distance, 0.35);
+    const double before = view.orbitCamera().distance;
+    sendWheel(&view, 0);
+    QCOMPARE(view.orbitCamera().distance, before);
+    view.resetView();
+    for (int i = 0; i < 100; ++i)
+        QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(view.orbitCamera().distance, 10.0);
+    for (int i = 0; i < 100; ++i)
+        QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(view.orbitCamera().distance, 1575.0);
+    QTest::keyClick(&view, Qt::Key_Equal, Qt::ControlModifier);
+    QVERIFY(std::fabs(view.orbitCamera().distance - 1575 / 1.1) < 1e-6);
+    view.resetView();
+
+    // A right drag of a third of the smaller side turns 0.9 rad.
+    const double azimuth = view.orbitCamera().azimuth;
+    const int third = std::min(view.width(), view.height()) / 3;
+    const QPoint start(view.width() / 2 - third / 2, view.height() / 2);
+    sendMouse(&view, QEvent::MouseButtonPress, start, Qt::RightButton, Qt::RightButton);
+    sendMouse(&view, QEvent::MouseMove, start + QPoint(third, 0), Qt::NoButton, Qt::RightButton);
+    sendMouse(&view, QEvent::MouseButtonRelease, start + QPoint(third, 0), Qt::RightButton, Qt::NoButton);
+    const double expected = -0.9 * third / (std::min(view.width(), view.height()) / 3.0f);
+    QVERIFY2(std::fabs(view.orbitCamera().azimuth - (azimuth + expected)) < 1e-5,
+             qPrintable(QString::number(view.orbitCamera().azimuth)));
+    QCOMPARE(closeRecent.count(), 1);
+
+    // A middle drag pans 0.2 mm per pixel and a reset keeps the pan.
+    const QVector3D panBefore = view.pan();
+    sendMouse(&view, QEvent::MouseButtonPress, start, Qt::MiddleButton, Qt::MiddleButton);
+    sendMouse(&view, QEvent::MouseMove, start + QPoint(10, 5), Qt::NoButton, Qt::MiddleButton);
+    QVERIFY((view.pan() - panBefore - QVector3D(-2, 1, 0)).length() < 1e-4f);
+    view.resetView();
+    QVERIFY((view.pan() - panBefore - QVector3D(-2, 1, 0)).length() < 1e-4f);
+
+    // The left button moves nothing, but still closes the recent-file lists.
+    const QMatrix4x4 viewBefore = view.viewMatrix();
+    sendMouse(&view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(&view, QEvent::MouseMove, start + QPoint(80, 40), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(view.viewMatrix(), viewBefore);
+    QCOMPARE(closeRecent.count(), 3);
+
+    QTest::keyClick(&view, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(hotkeys.count(), 1);
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_S);
+    QCOMPARE(hotkeys.count(), 1);
+    for (Qt::Key key : {Qt::Key_Q, Qt::Key_P, Qt::Key_I, Qt::Key_N})
+        QTest::keyClick(&view, key, Qt::ControlModifier);
+    QCOMPARE(hotkeys.count(), 5);
+}
+
+void TestGcodePreviewView::headerMachineSetsThePlate_data()
+{
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<int>("halfWidth");
+    QTest::addColumn<int>("halfDepth");
+    QTest::newRow("large dual head") << "de1ZE1Z0" << false << 557 << 235;
+    QTest::newRow("dual nozzle model") << "zu1DA3V0" << false << 147 << 150;
+    QTest::newRow("dual nozzle model printing with both") << "zu1DA3V0" << true << 145 << 135;
+    QTest::newRow("unknown code keeps the plate") << "zz9ZZ9Z0" << false << 111 << 99;
+    QTest::newRow("no code keeps the plate") << "" << false << 111 << 99;
+}
+
+void TestGcodePreviewView::headerMachineSetsThePlate()
+{
+    QFETCH(QString, machine);
+    QFETCH(bool, dual);
+    QFETCH(int, halfWidth);
+    QFETCH(int, halfDepth);
+    RedEzuzaru &window = sharedMainWindow();
+    // The whole catalogue: files may come from models this window hides.
+    QFile catalogue(voz::printerCatalogueResource());
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    const PrinterModelList shown = window.printerModels;
+    window.printerModels = voz::readPrinterCatalogue(catalogue.readAll());
+    window.glwVisualizer->setBuildVolume(111.9f, 99, 150);
+    dualNozzleMode = dual;
+    QStringList lines{QStringLiteral("; machine = ") + machine, QStringLiteral("G1 X10 Y10 F600")};
+    if (machine.isEmpty())
+        lines.removeFirst();
+    window.showGcodeInPreview({lines}, false);
+    dualNozzleMode = false;
+    window.printerModels = shown;
+    QCOMPARE(window.glwVisualizer->plateWidthHalf(), halfWidth);
+    QCOMPARE(window.glwVisualizer->plateDepthHalf(), halfDepth);
+    window.glwVisualizer->setBuildVolume(150, 150, 150);
+}
+
+void TestGcodePreviewView::plainGcodeGetsAPrintTime()
+{
+    RedEzuzaru &window = sharedMainWindow();
+    window.showGcodeInPreview({{QStringLiteral("G1 X10 F600")}}, true);
+    QCOMPARE(window.printTimeSeconds, 1.0);
+    QCOMPARE(window.lbl_PrintTimeValue->text(), QStringLiteral("00h:00m:1s"));
+
+    // No feed rate yet: 1000 mm/min; then it carries over.
+    window.showGcodeInPreview({{QStringLiteral("G1 X50"), QStringLiteral("G1 X100")}}, true);
+    QVERIFY(std::fabs(window.printTimeSeconds - 100 * 60 / 1000.0) < 1e-9);
+
+    // An M205 line, comment or not, never reaches the parser: no section
+    // marker opens and no move is made.
+    window.showGcodeInPreview({{QStringLiteral(";infill_start M205"), QStringLiteral("G1 X20 F600 ; M205"),
+                                QStringLiteral("G1 X30 F600")}}, true);
+    QVERIFY(!window.gcodeParser.inInfill());
+    QCOMPARE(window.printTimeSeconds, 3.0);
+
+    // Printed times of the Part's table, through the header-less estimate.
+    struct Case
+    {
+        double seconds;
+        const char *text;
+    };
+    for (const Case &c : {Case{3725, "1h:7m:3s"}, Case{50, "00h:00m:54s"}, Case{3000, "00h:54m:0s"}}) {
+        window.printTimeSeconds = c.seconds;
+        window.setPrintTime();
+        QCOMPARE(window.lbl_PrintTimeValue->text(), QString::fromLatin1(c.text));
+    }
+    // Encrypted print files show the header's time only.
+    window.showGcodeInPreview({{QStringLiteral("G1 X10 F600")}}, false);
+    QCOMPARE(window.lbl_PrintTimeValue->text(), QString());
+}
+
+void TestGcodePreviewView::brokenTubeProgramKeepsPainting()
+{
+    openGLGCodeWidget view;
+    view.resize(320, 240);
+    view.setStripMeshSources(QStringLiteral("this is not a shader"), ShaderHandler::stripMeshFragmentSource());
+    OriginDrawer origin;
+    GcodeDrawer drawer;
+    GcodeViewParse parser;
+    drawer.setViewParser(&parser);
+    drawer.renderMode = true;
+    view.addDrawable(&origin);
+    view.addDrawable(&drawer);
+    warnings.clear();
+    const QImage image = view.grabFramebuffer();
+    QVERIFY(!image.isNull());
+    QVERIFY(warnings.join('\n').contains(QLatin1String("Vertex shader program [New GCode Render Method] compile fail")));
+    QCOMPARE(view.stripMeshProgram()->uniformLocationOf(U_ViewMatrix), -1);
+    // The plate and the origin axes are still drawn.
+    QCOMPARE(image.pixelColor(3, 3), QColor(237, 237, 237));
+    QVERIFY(countPixels(image, [](const QColor &c) { return c.red() > 180 && c.green() < 120 && c.blue() < 120; })
+            > 0);
+    view.clearDrawables();
+}
+
+void TestGcodePreviewView::toolMarkerGeometry()
+{
+    ToolDrawer tool;
+    tool.setDiameter(3);
+    tool.setLength(30);
+    tool.setTipAngle(15);
+    QVERIFY(std::fabs(tool.getConeHeight() - 11.393631169087728) < 1e-12);
+    QCOMPARE(tool.getLength(), 30.0);
+    tool.updateData();
+    QCOMPARE(tool.lines().size(), 2 * (16 + 40));
+    tool.setTipAngle(2);
+    QVERIFY(std::fabs(tool.getConeHeight() - 85.94) < 0.01);
+    QCOMPARE(tool.getLength(), tool.getConeHeight());
+    tool.setTipAngle(15);
+    QVERIFY(std::fabs(tool.getLength() - 85.94) < 0.01);
+    tool.setTipAngle(180);
+    QCOMPARE(tool.getConeHeight(), 0.0);
+    tool.updateData();
+    QCOMPARE(tool.lines().size(), 2 * (16 + 60));   // the plate circle too
+
+    // Setting the same position again does not mark it dirty.
+    tool.refreshRenderData();
+    tool.setToolPosition(QVector3D(1, 2, 3));
+    QVERIFY(tool.isDirty());
+    tool.refreshRenderData();
+    tool.setToolPosition(QVector3D(1, 2, 3));
+    QVERIFY(!tool.isDirty());
+
+    OriginDrawer origin;
+    origin.updateData();
+    QCOMPARE(origin.lines().size(), 32);
+}
+
+QTEST_MAIN(TestGcodePreviewView)
+#include "test_gcode_preview_view.moc"
