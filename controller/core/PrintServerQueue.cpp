@@ -98,6 +98,9 @@ int PrintServerQueue::upload(const QString &path, qint32 previewSize, const QStr
 
 int PrintServerQueue::sendMaterial(const QString &path)
 {
+    // A missing file would go as an empty one.
+    if (!QFileInfo(path).isFile())
+        return -1;
     const DiscoveredPrinter printer = PrinterCommands::selected();
     if (printer.connectionType == kSerial)
         return VEKserial().sendMaterialFile(printer.portName, path) == 0 ? 0 : -1;
