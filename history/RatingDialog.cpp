@@ -18,6 +18,9 @@
 
 namespace {
 
+constexpr int kNoteBoxY = 320;
+constexpr int kImageAreaHeight = 450;
+
 QString ratingDataFolder()
 {
     return dataFolder.isEmpty() ? voz::platform::dataFolderPath() : dataFolder;
@@ -82,6 +85,13 @@ void RatingDialog::showForPrint(const QString &printedAt, const QString &picture
     ui->widget_2->resize(341, 450);
     ui->edit_content->clear();
     selectedStars = 0;
+    // What the previous showing's note step moved or hid comes back.
+    ui->edit_content->move(ui->edit_content->x(), kNoteBoxY);
+    ui->widget_Image->setMinimumHeight(kImageAreaHeight);
+    ui->widget_Image->setMaximumHeight(kImageAreaHeight);
+    ui->lbl_FeelTitle->show();
+    for (QPushButton *star : starRow(1))
+        star->show();
 
     resize(381, dialogHeight);
     ui->widget_2->move(20, (height() - ui->widget_2->height()) / 2);

@@ -18,6 +18,9 @@ namespace {
 const QString kStarOff = QStringLiteral("icon-star-off.png");
 const QString kStarOn = QStringLiteral("icon-star-on.png");
 
+constexpr int kNoteStepImageAreaHeight = 500;
+constexpr int kNoteBelowStarsY = 372;
+
 // The first picture dialog of the process opens in the user's pictures folder.
 bool firstPictureDialog = true;
 
@@ -108,6 +111,10 @@ void RatingDialog::on_btn_leaveNote_clicked()
     qDebug() << "on_btn_leaveNote_clicked";
     ui->btn_RatingClose->hide();
     showNoteStep();
+    // The note box goes below the second star row, which stays in view.
+    ui->widget_Image->setMinimumHeight(kNoteStepImageAreaHeight);
+    ui->widget_Image->setMaximumHeight(kNoteStepImageAreaHeight);
+    ui->edit_content->move(ui->edit_content->x(), kNoteBelowStarsY);
     placePanel(341, 661);
     ui->stackedWidget->setCurrentIndex(2);
 }
