@@ -98,7 +98,10 @@ void TestMainWindowOuterForm::widgetsAfterConstruction()
     QFETCH(int, row);
     const OuterWidgetRow &expected = outerWidgetRows[row];
     RedEzuzaru &window = sharedMainWindow();
-    const QList<QWidget *> found = window.findChildren<QWidget *>(QLatin1String(expected.name));
+    // Dialogs the window owns have forms of their own, with names of their own.
+    QList<QWidget *> found = window.findChildren<QWidget *>(QLatin1String(expected.name));
+    found.erase(std::remove_if(found.begin(), found.end(), [&window](QWidget *w) { return w->window() != &window; }),
+                found.end());
     QCOMPARE(found.size(), 1);
     QWidget *widget = found.first();
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QString::fromLatin1(expected.className));
