@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QIcon>
 #include <QVector3D>
+#include <QJsonObject>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -202,6 +203,20 @@ public slots:
     void closeOpenRecent();
 
 public:
+    // --- print rating (history/, printer/, slicing/) ---------------------
+    // Looks in "RatePrinting" for the record of the print the selected
+    // printer reports complete and sets ratingDue and the paths below.
+    void collectRatingFiles();
+    // Applies a print's setting copy to the slicing panel, switching the
+    // printer model first when the record beside it names another one.
+    void readTheLastSlicerSetting(QString filePath, QString second);
+    bool ratingDue = false;
+    QString ratingPicturePath;
+    QString ratingRecordPath;
+    QString ratingDateTimeText;
+    QJsonObject lastSlicerSetting;       // the setting record last applied
+    QString lastSlicerSettingPath;
+    int slicerSettingApplications = 0;
 
     // --- window frame and close (app/) -----------------------------------
     // Ends the program the way the close button does: placement saved, exit 1000.
@@ -504,6 +519,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 public slots:
+    // Offers the rating dialog when the selected printer reports a print complete.
+    void CheckRating();
+    void on_btn_History_clicked();
     void on_btn_OpenRecently_clicked();
     void on_btn_OpenRecentlyGcodeV_clicked();
     void on_btn_AddFile_clicked();

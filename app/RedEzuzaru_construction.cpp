@@ -259,9 +259,10 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     ratingDialog = new RatingDialog(this);
     ratingDialog->setModal(true);
     ratingDialog->setAttribute(Qt::WA_TranslucentBackground);
-    ratingDialog->resize(ratingDialog->width(), height());
+    ratingDialog->setDialogHeight(height());
     widget_switchMode->resize(56, 56);
     ratingDialog->hide();
+    connect(ratingDialog, &RatingDialog::callbackHistory, this, &RedEzuzaru::on_btn_History_clicked);
     hideStartupWidgets({lbl_NoticeEstimated_K, lbl_Notice_CurrentInk_C, lbl_Notice_CurrentInk_M,
                         lbl_Notice_CurrentInk_Y, lbl_Notice_CurrentInk_K});
     tickTimer = new QTimer();

@@ -1,26 +1,17 @@
-// Calls into features that are built elsewhere; each does nothing until its
-// feature is built.
-
-#include "app/RedEzuzaru.h"
-#include "tools/frame_object_list.h"
-
-void RedEzuzaru::readTheLastSlicerSetting(QString, QString) {} // does nothing until the setting-record reader is built
-void frame_object_list::rebuildList(bool) {} // does nothing until the object list is built
-QString RedEzuzaru::buildToolTipTable(QString text) { return text; } // gives the text unwrapped until the setting tool tips are built
-// Calls the window's states make into work that is not built yet. Each one is
-// replaced by the real operation when that work lands.
+// Calls into features that are built elsewhere. Each does nothing, or the
+// least its callers need, until its feature is built.
 
 #include "app/RedEzuzaru.h"
 
+#include "preview/GcodeAdvancedView.h"
 #include "preview/objectInfoPro.h"
 #include "scene/Shape.h"
 #include "tools/LampShade.h"
+#include "tools/frame_object_list.h"
 
+void frame_object_list::rebuildList(bool) {} // does nothing until the object list is built
+QString RedEzuzaru::buildToolTipTable(QString text) { return text; } // gives the text unwrapped until the setting tool tips are built
 void RedEzuzaru::setProperty(Shape *, bool) {}  // does nothing until object editing is built
-void RedEzuzaru::checkCleaningWallOverlap() {}  // does nothing until the cleaning-wall checks are built
-void RedEzuzaru::checkCleaningWallOverlap_N1() {}  // does nothing until the cleaning-wall checks are built
-void RedEzuzaru::checkCleaningWallOverlap_N2() {}  // does nothing until the cleaning-wall checks are built
-void RedEzuzaru::checkIfObjectIsOutofBounds() {}  // does nothing until the build-volume check is built
 void RedEzuzaru::moveObjectAxisZ(double) {}  // does nothing until object editing is built
 int RedEzuzaru::prepareTexturedShapeDataToSmartInfill_dualnozzle() { return 0; }  // does nothing until smart-infill preparation is built
 void RedEzuzaru::resetModelToolVertexOffset() {}  // does nothing until the model-data preparation is built
@@ -30,6 +21,15 @@ bool Shape::previewLampShade(int) { return false; }  // does nothing until the l
 void Shape::enterDecomposition() {}  // does nothing until the decomposition tool is built
 void Shape::previewDecomposition(int) {}  // does nothing until the decomposition tool is built
 int LampShade::computeMaxThickness() { return 0; }  // does nothing until the lamp-shade tool is built
+void RedEzuzaru::updatePrintInformation(bool) {} // does nothing until the print-information fill is built
+void RedEzuzaru::execHotKeysfromOpenGl(QKeyEvent *) {} // does nothing until the window's shortcut handler is built
+void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file panels are built
+void GcodeAdvancedView::setGcodeContentFlags(bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool) {} // does nothing until the advanced preview panel is built
+void GcodeAdvancedView::setRange(int, int) {} // does nothing until the advanced preview panel is built
+void GcodeAdvancedView::setSingleStep(int) {} // does nothing until the advanced preview panel is built
+void GcodeAdvancedView::setValue(int) {} // does nothing until the advanced preview panel is built
+void objectInfoPro::setPrintFileInfo(PrintFileInfo, PrinterModelList, int) {} // does nothing until the print-file information panels are built
+void RedEzuzaru::on_btn_History_clicked() {} // does nothing until the print history window is built
 
 // The back slot, as far as the window's states need it until the slicing
 // run's own back slot is built: back to the 3D view, the slice dropped, and
@@ -49,20 +49,3 @@ void RedEzuzaru::on_btn_Cancel_clicked()
     returningForObjectEdit = false;
     cancelInProgress = false;
 }
-// Calls into features that other parts of the program provide; each does
-// nothing until its feature is built.
-
-#include "app/RedEzuzaru.h"
-
-#include "preview/GcodeAdvancedView.h"
-#include "preview/objectInfoPro.h"
-
-void RedEzuzaru::updatePrintInformation(bool) {} // does nothing until the print-information fill is built
-void RedEzuzaru::execHotKeysfromOpenGl(QKeyEvent *) {} // does nothing until the window's shortcut handler is built
-void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file panels are built
-void GcodeAdvancedView::setGcodeContentFlags(bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool) {} // does nothing until the advanced preview panel is built
-void GcodeAdvancedView::setRange(int, int) {} // does nothing until the advanced preview panel is built
-void GcodeAdvancedView::setSingleStep(int) {} // does nothing until the advanced preview panel is built
-void GcodeAdvancedView::setValue(int) {} // does nothing until the advanced preview panel is built
-void objectInfoPro::setPrintFileInfo(PrintFileInfo, PrinterModelList, int) {} // does nothing until the print-file information panels are built
-void objectInfoPro::switchNozzleInfo(int) {} // does nothing until the print-file information panels are built

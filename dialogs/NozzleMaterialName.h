@@ -2,7 +2,6 @@
 
 #include <QString>
 
-// The material name of a nozzle from the type code a printer reports
-// (decimal text, compared exactly); unknown codes are copper nozzles. The
-// names are compared with the nozzle-type selection, so they stay untranslated.
-QString nozzleMaterialName(QString code);
+// The material of a nozzle, untranslated, from its type code in decimal:
+// "Copper", "Stainless Steel", "Hardened Steel" or "Hardened Steel High Temp.".
+QString nozzleMaterialName(const QString &code);

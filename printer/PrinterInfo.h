@@ -29,4 +29,11 @@ public:
 
     bool isConnected = false;         // the library reports the printer as connected
     InkCartridgeInfo inkCartridges;
+    // Refills the copy from the library's printer state.
+    void updatePrinterInfo();
+    // The same from a printer-information JSON document.
+    void updateFromJson(const QByteArray &json);
+
+    bool Complete = false;    // the printer reports its last print complete
+    QString PrintFile;        // the file of that print
 };

@@ -1,6 +1,7 @@
 #include "controller/core/PrintJobSender.h"
 
 #include "controller/core/LibraryState.h"
+#include "controller/core/PrintParameterLog.h"
 #include "controller/core/VEKmain.h"
 #include "controller/core/WorkingFolder.h"
 #include "controller/crypto/VEKcrypt.h"
@@ -51,7 +52,23 @@ bool PrintJobSender::printsDecrypted(const QString &decryptedPath, bool *readabl
 
 int PrintJobSender::send(const QString &path, int *progress, const PrintJobParameters &job)
 {
-    Q_UNUSED(job)
+    const int result = upload(path, progress);
+    if (result == 0 && leavesRecord(path, job))
+        VEKmain::instance().savePrintParameterLog(job, path);
+    return result;
+}
+
+bool PrintJobSender::leavesRecord(const QString &path, const PrintJobParameters &job)
+{
+    static const QStringList engravingFiles {QStringLiteral("engraving.gcode"), QStringLiteral("engravingsc.gcode"),
+                                             QStringLiteral("engravings.3cp")};
+    if (engravingFiles.contains(QFileInfo(path).fileName()) || job.fileName == QLatin1String("2cp"))
+        return false;
+    return PrintParameterLog::consentGiven();
+}
+
+int PrintJobSender::upload(const QString &path, int *progress)
+{
     const QString workingFolder = voz::platform::shortPath(WorkingFolder::path());
     if (!QFileInfo::exists(path))
         return -1;

@@ -18,11 +18,18 @@ public:
     static constexpr quint32 kDefaultPrintFileTag = 0x464A7250u;
 
     // 0 sent; -1 missing file, preparation failed, no connection or upload failed.
+    // A sent print leaves its parameter record (PrintParameterLog).
     static int send(const QString &path, int *progress, const PrintJobParameters &job);
 
     // True when the decrypted text's first "machine=" line (spaces removed)
     // names a model that prints decrypted files.
     static bool printsDecrypted(const QString &decryptedPath, bool *readable);
+
+private:
+    static int upload(const QString &path, int *progress);
+    // Engraving files and two-colour test jobs leave no record, nor does any
+    // print without the user's consent.
+    static bool leavesRecord(const QString &path, const PrintJobParameters &job);
 };
 
 } // namespace reruz

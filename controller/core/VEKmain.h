@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/PrintJobParameters.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -44,6 +46,11 @@ public:
     void closePortAndWifi();
 
     int passCount() const;
+
+    // The print-parameter record of a print just sent (see PrintParameterLog).
+    void savePrintParameterLog(PrintJobParameters job, const QString &printFilePath);
+    // The logged-in user's e-mail, or empty text.
+    static QString readUserInfo();
 
 public slots:
     void gSerialListener(const QString &command);

@@ -1,6 +1,6 @@
 #include "controller/crypto/VEKcrypt.h"
 
-#include "controller/crypto/HexToBytes.h"
+#include "records/HexToBytes.h"
 #include "engines/VUR3W_64/VUR3W_64.h"
 #include "platform/DataFolder.h"
 #include "platform/ModuleFolder.h"

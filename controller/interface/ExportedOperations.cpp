@@ -1,13 +1,15 @@
 // Printer operations, print jobs, firmware, Wi-Fi configuration, and the
-// print-server queue and material exchange (not carried yet: those fail).
+// print-server queue, material exchange and the rated print's record.
 
 #include "controller/interface/RERuzeririzur.h"
 
 #include "controller/core/LibraryState.h"
 #include "controller/core/PrintJobSender.h"
 #include "controller/core/PrinterCommands.h"
+#include "controller/core/PrintParameterLog.h"
+#include "controller/core/PrintServerQueue.h"
+#include "controller/core/SendPrintParameterLog.h"
 #include "controller/core/WorkingFolder.h"
-#include "controller/interface/NotYetAvailable.h"
 #include "controller/transport/CommandLine.h"
 
 #include <QDateTime>
@@ -22,6 +24,11 @@ namespace {
 QString text(const char *value)
 {
     return QString::fromLocal8Bit(value ? value : "");
+}
+
+QString utf8(const char *value)
+{
+    return QString::fromUtf8(value ? value : "");
 }
 
 // The filament and device information of the printer, for support.
@@ -113,21 +120,64 @@ int printFile(const char *path, int *progress, PrintJobParameters parameters)
     return PrintJobSender::send(text(path), progress, parameters);
 }
 
-RERUZ_UNAVAILABLE(PrintServerUpload, const char *, int, const char *, const char *, const char *, int *,
-                  PrintJobParameters)
-RERUZ_UNAVAILABLE(PrintServerPause)
-RERUZ_UNAVAILABLE(PrintServerResume)
-RERUZ_UNAVAILABLE(ClearPrintQueue)
-RERUZ_UNAVAILABLE(PriorityTop, int)
-RERUZ_UNAVAILABLE(PriorityUp, int)
-RERUZ_UNAVAILABLE(PriorityDown, int)
-RERUZ_UNAVAILABLE(QueueJobPause, int, const char *, const char *)
-RERUZ_UNAVAILABLE(QueueJobResume, int, const char *, const char *)
-RERUZ_UNAVAILABLE(QueueJobDelete, int, const char *, const char *)
-RERUZ_UNAVAILABLE(CheckPrintServerStatus, int, int, const char *)
+int PrintServerUpload(const char *path, int previewSize, const char *fileTime, const char *accountId,
+                      const char *password, int *progress, PrintJobParameters)
+{
+    return PrintServerQueue::upload(utf8(path), previewSize, utf8(fileTime), utf8(accountId), utf8(password),
+                                    progress);
+}
 
-RERUZ_UNAVAILABLE(getFufureFilament, const char *)
-RERUZ_UNAVAILABLE(setFufureFilament, const char *)
+int PrintServerPause() { return PrintServerQueue::runVerb(QStringLiteral("PrintServerPause")); }
+int PrintServerResume() { return PrintServerQueue::runVerb(QStringLiteral("PrintServerResume")); }
+int ClearPrintQueue() { return PrintServerQueue::runVerb(QStringLiteral("EmptyPrintQueue")); }
+
+int PriorityTop(int jobId)
+{
+    return PrintServerQueue::runVerb(QStringLiteral("PriorityTOP:") + PrintServerQueue::jobIdObject(jobId));
+}
+
+int PriorityUp(int jobId)
+{
+    return PrintServerQueue::runVerb(QStringLiteral("PriorityUP:") + PrintServerQueue::jobIdObject(jobId));
+}
+
+int PriorityDown(int jobId)
+{
+    return PrintServerQueue::runVerb(QStringLiteral("PriorityDOWN:") + PrintServerQueue::jobIdObject(jobId));
+}
+
+int QueueJobPause(int jobId, const char *accountId, const char *password)
+{
+    return PrintServerQueue::runVerb(QStringLiteral("QueueJobPause:")
+                                     + PrintServerQueue::jobAccessObject(jobId, utf8(accountId), utf8(password)));
+}
+
+int QueueJobResume(int jobId, const char *accountId, const char *password)
+{
+    return PrintServerQueue::runVerb(QStringLiteral("QueueJobResume:")
+                                     + PrintServerQueue::jobAccessObject(jobId, utf8(accountId), utf8(password)));
+}
+
+int QueueJobDelete(int jobId, const char *accountId, const char *password)
+{
+    return PrintServerQueue::runVerb(QStringLiteral("Delete:")
+                                     + PrintServerQueue::jobAccessObject(jobId, utf8(accountId), utf8(password)));
+}
+
+int CheckPrintServerStatus(int first, int second, const char *status)
+{
+    return PrintServerQueue::checkStatus(first, second, utf8(status));
+}
+
+int getFufureFilament(const char *name)
+{
+    return PrintServerQueue::queryMaterial(utf8(name));
+}
+
+int setFufureFilament(const char *path)
+{
+    return PrintServerQueue::sendMaterial(utf8(path));
+}
 
 int upgradeFW(const char *imagePath, int *progress)
 {
@@ -200,9 +250,11 @@ int stopWirelessConnection()
     return PrinterCommands::disconnectAp();
 }
 
-void sendPrintLog(const char *)
+void sendPrintLog(const char *path)
 {
-    NotYetAvailable::report("sendPrintLog");
+    if (!PrintParameterLog::consentGiven())
+        return;
+    SendPrintParameterLog().saveHistory(utf8(path));
 }
 
 } // extern "C"

@@ -122,8 +122,8 @@ RERUZ_API int writeForFWLog(const char *text);
 
 // ---- Print job and print-server queue --------------------------------------
 RERUZ_API int printFile(const char *path, int *progress, PrintJobParameters parameters);
-RERUZ_API int PrintServerUpload(const char *path, int copies, const char *account,
-                                const char *password, const char *jobName, int *progress,
+RERUZ_API int PrintServerUpload(const char *path, int previewSize, const char *fileTime,
+                                const char *accountId, const char *password, int *progress,
                                 PrintJobParameters parameters);
 RERUZ_API int PrintServerPause();
 RERUZ_API int PrintServerResume();

@@ -15,6 +15,7 @@ public:
     static QString query(const QString &code) { return QStringLiteral("DAZe3/query=") + code; }
     static QString fetchFile(const QString &name) { return QStringLiteral("DAZe3/fetch=[file:%1]").arg(name); }
     static QString cameraFetch() { return QStringLiteral("DAZe3/fetch=[filename:capture.jpg]"); }
+    static QString materialQuery(const QString &name) { return QStringLiteral("DAZe3/materialupload=") + name; }
     static QString finish() { return QStringLiteral("DAZe3/uploadDidFinish"); }
 
     // Latin-1 bytes up to the first zero byte; other characters become "?".

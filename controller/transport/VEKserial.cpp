@@ -349,3 +349,16 @@ QVector<DiscoveredPrinter> VEKserial::listPorts()
     }
     return ports;
 }
+
+QByteArray VEKserial::queryMaterial(const QString &portName, const QString &name)
+{
+    constexpr int kMaterialSilenceMs = 600;
+    setupPort(portName);
+    if (!openPort())
+        port.close();
+    // A port that did not open fails the write and the wait at once.
+    writeAndFlush(CommandLine::bytes(CommandLine::materialQuery(name)));
+    const QByteArray reply = readUntilSilence(kMaterialSilenceMs, false);
+    port.close();
+    return reply;
+}

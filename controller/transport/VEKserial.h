@@ -60,6 +60,9 @@ public:
                             const QString &fileTime, const QString &accountId, const QString &password,
                             int *progress, bool *isConnected);
     int sendMaterialFile(const QString &portName, const QString &path);
+    // Asks for the material data of name; the reply gathered until the port
+    // falls silent.
+    QByteArray queryMaterial(const QString &portName, const QString &name);
 
 private:
     int sendLine(const QString &portName, const QString &line);

@@ -397,3 +397,27 @@ void VEKwifi::logAnnounceAndFinish(UploadLink &link, const QString &announceLine
         write(bytes);
     };
 }
+
+QByteArray VEKwifi::queryMaterial(const QString &address, const QString &port, const QString &name)
+{
+    constexpr int kMaterialSilenceMs = 600;
+    constexpr int kEmptyWaits = 3;
+    connectPrinter(address, port);
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+        const QString line = CommandLine::materialQuery(name);
+        logLine(QStringLiteral("Command: ") + line);
+        writeAndFlush(CommandLine::bytes(line));
+    }
+    QByteArray reply;
+    int emptyWaits = 0;
+    while (true) {
+        if (socket->bytesAvailable() > 0 || socket->waitForReadyRead(TimingProfile::ms(kMaterialSilenceMs))) {
+            reply += socket->readAll();
+            continue;
+        }
+        if (!reply.isEmpty() || ++emptyWaits >= kEmptyWaits)
+            break;
+    }
+    closeConnection();
+    return reply;
+}

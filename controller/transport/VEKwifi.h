@@ -65,6 +65,9 @@ public:
                             const QString &fileTime, const QString &accountId, const QString &password,
                             int *progress, bool *isConnected);
     int sendMaterialFile(const QString &address, const QString &port, const QString &path);
+    // Asks for the material data of name; the reply gathered until the
+    // printer falls silent (three empty waits before anything came).
+    QByteArray queryMaterial(const QString &address, const QString &port, const QString &name);
 
     static bool isJobQueueVerb(const QString &verb);
 

@@ -45,6 +45,13 @@ private slots:
     void firmwareLogKeepsOneEntry();
     void refusedActionFails();
     void firmwareUpgrade();
+    void queueVerbsSendTheirObjects_data();
+    void queueVerbsSendTheirObjects();
+    void queueVerbSucceedsOnlyOnOk();
+    void printServerStatus_data();
+    void printServerStatus();
+    void materialFileGoesInBlocks();
+    void materialQuerySendsSafeNamesOnly();
 
 private:
     void selectNetwork();
@@ -260,6 +267,94 @@ void PrinterOperationsTest::firmwareUpgrade()
     QCOMPARE(progress, 100);
     QTRY_VERIFY(!m_serial->uploads().isEmpty() && m_serial->uploads().last().kind == QLatin1String("firmware"));
     QCOMPARE(m_serial->uploads().last().data, body);
+}
+
+void PrinterOperationsTest::queueVerbsSendTheirObjects_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("top") << Operation([] { return PriorityTop(12); })
+                         << QByteArray("DAZe3/action=PriorityTOP:{\"jobId\":12}");
+    QTest::newRow("down") << Operation([] { return PriorityDown(-3); })
+                          << QByteArray("DAZe3/action=PriorityDOWN:{\"jobId\":-3}");
+    QTest::newRow("delete") << Operation([] { return QueueJobDelete(3, "", ""); })
+                            << QByteArray("DAZe3/action=Delete:{\"ID\":\"\",\"PW\":\"\",\"jobId\":3}");
+    QTest::newRow("quote in password") << Operation([] { return QueueJobPause(7, "me", "p\"w\\"); })
+                                       << QByteArray(R"(DAZe3/action=QueueJobPause:{"ID":"me","PW":"p\"w\\","jobId":7})");
+    QTest::newRow("empty queue") << Operation(ClearPrintQueue) << QByteArray("DAZe3/action=EmptyPrintQueue");
+    QTest::newRow("server pause") << Operation(PrintServerPause) << QByteArray("DAZe3/action=PrintServerPause");
+}
+
+void PrinterOperationsTest::queueVerbsSendTheirObjects()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QByteArray, line);
+    selectNetwork();
+    QCOMPARE(operation(), 0);
+    QCOMPARE(m_network->lastCommand(), line);
+    selectSerial();
+    QCOMPARE(operation(), 0);
+    QCOMPARE(m_serial->lastCommand(), line);
+}
+
+void PrinterOperationsTest::queueVerbSucceedsOnlyOnOk()
+{
+    selectNetwork();
+    FaultPlan refuse;
+    refuse.refuseE35 = true;
+    m_network->queueFault(refuse);
+    QCOMPARE(PriorityTop(12), -1);
+    FaultPlan garbage;
+    garbage.garbage = true;
+    m_network->queueFault(garbage);
+    QCOMPARE(PriorityUp(12), -1);
+    QCOMPARE(PriorityTop(12), 0);
+}
+
+void PrinterOperationsTest::printServerStatus_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<int>("result");
+    QTest::newRow("jobs queued") << 1 << 3 << QByteArray("9511") << 1;
+    QTest::newRow("ready and empty") << 1 << 0 << QByteArray("9511") << -1;
+    QTest::newRow("printing") << 0 << 5 << QByteArray("9505") << 1;
+}
+
+void PrinterOperationsTest::printServerStatus()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QByteArray, status);
+    QFETCH(int, result);
+    QCOMPARE(CheckPrintServerStatus(first, second, status.constData()), result);
+}
+
+void PrinterOperationsTest::materialFileGoesInBlocks()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pla.material"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(20000, 'm'));
+    file.close();
+    selectNetwork();
+    QCOMPARE(setFufureFilament(path.toUtf8().constData()), 0);
+    QTRY_VERIFY(!m_network->uploads().isEmpty() && m_network->uploads().last().kind == QLatin1String("materialupload"));
+    QCOMPARE(m_network->uploads().last().blockSizes, (QList<int> {8192, 8192, 3616}));
+    QCOMPARE(setFufureFilament(folder.filePath(QStringLiteral("missing")).toUtf8().constData()), -1);
+}
+
+void PrinterOperationsTest::materialQuerySendsSafeNamesOnly()
+{
+    selectNetwork();
+    QCOMPARE(getFufureFilament("PLA"), 0);
+    QCOMPARE(m_network->lastCommand(), QByteArray("DAZe3/materialupload=PLA"));
+    const int before = m_network->commandsSeen().size();
+    QCOMPARE(getFufureFilament("PLA,99"), -1);
+    QCOMPARE(getFufureFilament("PLA\nDAZe3/action=home"), -1);
+    QCOMPARE(m_network->commandsSeen().size(), before);
 }
 
 PRIVATE_NETWORK_TEST_MAIN(PrinterOperationsTest)

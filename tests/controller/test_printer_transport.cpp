@@ -93,6 +93,8 @@ private slots:
     void splitAcknowledgementCounts();
     void cancelEndsWaitAndClearsFlag();
     void emptyCameraReplyKeepsPicture();
+    void materialReplyInPiecesIsOneText();
+    void silentPrinterCostsThreeMaterialWaits();
 
 private:
     SimulatorRig m_rig;
@@ -447,6 +449,39 @@ void PrinterTransportTest::emptyCameraReplyKeepsPicture()
     QCOMPARE(transport.captureCamera(kPrinterB, QString::number(m_b->identity().commandPort), picture), -1);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old picture"));
+}
+
+// Material queries run at full timing: their silences are what is tested.
+void PrinterTransportTest::materialReplyInPiecesIsOneText()
+{
+    TimingProfile::setScale(1.0);
+    const QByteArray reply = "material:{\"name\":\"PLA\",\"temperature\":210,\"bed\":60}\n";
+    m_b->setMaterialReply(reply);
+    FaultPlan pieces;
+    pieces.splitBytes = (reply.size() + 2) / 3;
+    pieces.pieceGapMs = 400;
+    m_b->queueFault(pieces);
+    VEKwifi wifi;
+    const QByteArray answer = wifi.queryMaterial(kPrinterB, QString::number(m_b->identity().commandPort), "PLA");
+    TimingProfile::setScale(0.2);
+    QCOMPARE(answer, reply);
+    QCOMPARE(m_b->lastCommand(), QByteArray("DAZe3/materialupload=PLA"));
+}
+
+void PrinterTransportTest::silentPrinterCostsThreeMaterialWaits()
+{
+    TimingProfile::setScale(1.0);
+    FaultPlan silent;
+    silent.silent = true;
+    m_b->queueFault(silent);
+    QElapsedTimer timer;
+    timer.start();
+    VEKwifi wifi;
+    const QByteArray answer = wifi.queryMaterial(kPrinterB, QString::number(m_b->identity().commandPort), "PLA");
+    const qint64 elapsed = timer.elapsed();
+    TimingProfile::setScale(0.2);
+    QVERIFY(answer.isEmpty());
+    QVERIFY2(elapsed >= 1750 && elapsed < 2600, QByteArray::number(elapsed));
 }
 
 PRIVATE_NETWORK_TEST_MAIN(PrinterTransportTest)

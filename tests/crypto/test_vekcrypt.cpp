@@ -3,7 +3,7 @@
 // misbehaves. Records it writes must read back through the program's binding.
 
 #include "CryptoTestFiles.h"
-#include "controller/crypto/HexToBytes.h"
+#include "records/HexToBytes.h"
 #include "controller/crypto/VEKcrypt.h"
 #include "engines/VUR3W_64/VUR3W_64.h"
 #include "modelio/crypto/CryptoLibrary.h"
@@ -130,17 +130,21 @@ void TestVekcrypt::recordKeyComesFromTheSettings()
 void TestVekcrypt::hexToBytesCases()
 {
     unsigned char out[4] = {0xee, 0xee, 0xee, 0xee};
-    QCOMPARE(reruz::hexToBytes("0aFf", 4, out, 4), 1);
+    QCOMPARE(hexToBytes("0aFf", 4, out, 4), 1);
     QCOMPARE(out[0], 0x0a);
     QCOMPARE(out[1], 0xff);
     QCOMPARE(out[2], 0xee);
 
     unsigned char bad[2] = {0xee, 0xee};
-    QCOMPARE(reruz::hexToBytes("0gff", 4, bad, 2), 0);
+    QCOMPARE(hexToBytes("0gff", 4, bad, 2), 0);
     QCOMPARE(bad[0], 0xee);
-    QCOMPARE(reruz::hexToBytes("abcd", 4, bad, 1), 1);  // too small: nothing converted
+    // No room for what there is to convert: nothing converted, and no success.
+    QCOMPARE(hexToBytes("abcd", 4, bad, 1), 0);
     QCOMPARE(bad[0], 0xee);
-    QCOMPARE(reruz::hexToBytes(nullptr, 4, bad, 2), 1);
+    QCOMPARE(hexToBytes(nullptr, 4, bad, 2), 0);
+    QCOMPARE(hexToBytes("abcd", 4, nullptr, 2), 0);
+    // Nothing to convert is done at once.
+    QCOMPARE(hexToBytes("", 0, bad, 0), 1);
 }
 
 void TestVekcrypt::printFileInPlaceAndBack()

@@ -6,7 +6,6 @@
 
 namespace {
 constexpr int kCommandPauseMs = 25;
-constexpr int kPieceGapMs = 20;
 }
 
 ExchangeSession::ExchangeSession(SimulatedPrinter &printer, Writer write, Closer close, bool faultPerCommand,
@@ -109,5 +108,5 @@ void ExchangeSession::writeInPieces(const QByteArray &reply)
     const int piece = m_plan.splitBytes > 0 ? m_plan.splitBytes : reply.size();
     m_write(reply.left(piece));
     if (reply.size() > piece)
-        QTimer::singleShot(kPieceGapMs, this, [this, rest = reply.mid(piece)] { writeInPieces(rest); });
+        QTimer::singleShot(m_plan.pieceGapMs, this, [this, rest = reply.mid(piece)] { writeInPieces(rest); });
 }

@@ -18,6 +18,8 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
             result.delayMs = number;
         else if (key == QLatin1String("split"))
             result.splitBytes = number;
+        else if (key == QLatin1String("gap"))
+            result.pieceGapMs = number;
         else if (key == QLatin1String("e35"))
             result.refuseE35 = true;
         else if (key == QLatin1String("refuse-blocks"))

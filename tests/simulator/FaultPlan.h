@@ -3,7 +3,7 @@
 #include <QString>
 
 // Misbehaviour injected into one connection (one command over a pseudo-terminal).
-// Text form, parts separated by ";": "delay=MS", "split=BYTES", "e35",
+// Text form, parts separated by ";": "delay=MS", "split=BYTES", "gap=MS" (between pieces), "e35",
 // "silent", "garbage", "refuse-blocks" (every upload block answered "E35"),
 // "drop" (close without answering), "drop=BYTES"
 // (close once that many bytes were received, as in the middle of an upload).
@@ -11,6 +11,7 @@ struct FaultPlan
 {
     int delayMs = 0;
     int splitBytes = 0;        // write the reply in pieces of this size
+    int pieceGapMs = 20;       // pause between those pieces
     bool refuseE35 = false;
     bool silent = false;
     bool garbage = false;

@@ -28,4 +28,6 @@ struct PrinterSnapshot
     bool filamentInserted = true;
     bool buzzer = true;
     QString zOffset = QStringLiteral("0.0");
+    QString printFile;                            // the file of the last print, reported to query "Z"
+    int complete = 0;                             // not 0 once that print is complete
 };

@@ -30,12 +30,20 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
         return "filament:" + m_identity.serialNumber.toLatin1() + "\n";
     if (command == "DAZe3/uploadDidFinish")
         return QByteArray();   // the sender awaits no reply
+    if (UploadReceiver::isMaterialQuery(command))
+        return m_materialReply;
     if (UploadReceiver::isAnnounce(command))
         return "ok\n";
     // Actions and settings: acknowledged, with the state token serial waits look for.
     if (command.startsWith("DAZe3/"))
         return "ok\nstat\n";
     return "E0\n";
+}
+
+void SimulatedPrinter::setMaterialReply(const QByteArray &reply)
+{
+    QMutexLocker locker(&m_lock);
+    m_materialReply = reply;
 }
 
 void SimulatedPrinter::queueFault(const FaultPlan &plan)

@@ -40,6 +40,9 @@ public:
     using UploadHook = std::function<void(const UploadReceiver::File &)>;
     void setUploadHook(UploadHook hook);
 
+    // The answer to a material query ("DAZe3/materialupload=NAME").
+    void setMaterialReply(const QByteArray &reply);
+
     int statusQueries() const;
     QList<QByteArray> commandsSeen() const;
     QByteArray lastCommand() const;   // empty before the first
@@ -56,5 +59,6 @@ private:
     QList<QByteArray> m_commands;
     QList<UploadReceiver::File> m_uploads;
     QString m_storeFolder;
+    QByteArray m_materialReply = "material:{}\n";
     UploadHook m_uploadHook;
 };

@@ -1,5 +1,7 @@
 #include "StatusReplyBuilder.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 namespace {
@@ -19,6 +21,9 @@ QByteArray StatusReplyBuilder::build(const PrinterIdentity &id, const PrinterSna
     QStringList lines;
     if (queryCode == QLatin1String("F")) {
         lines << QStringLiteral("F:");   // an empty queue
+    } else if (queryCode == QLatin1String("Z")) {
+        const QJsonObject last {{QStringLiteral("PrintFile"), s.printFile}, {QStringLiteral("Complete"), s.complete}};
+        lines << QStringLiteral("Z:") + QString::fromUtf8(QJsonDocument(last).toJson(QJsonDocument::Compact));
     } else {
         lines << QStringLiteral("j:%1,%2,%3,0,0").arg(s.status, s.subStatus).arg(s.printReceivable)
               << QStringLiteral("b:%1").arg(s.bedTemperature)

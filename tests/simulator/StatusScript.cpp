@@ -85,6 +85,8 @@ StatusScript::Step StatusScript::stepFrom(const QJsonObject &o)
     s.nozzleType = textOr(o, "nozzleType", s.nozzleType);
     s.nozzleSerial = textOr(o, "nozzleSerial", s.nozzleSerial);
     s.zOffset = textOr(o, "zOffset", s.zOffset);
+    s.printFile = textOr(o, "printFile", s.printFile);
+    s.complete = o.value(QLatin1String("complete")).toInt(s.complete);
     if (o.contains(QLatin1String("sdCard")))
         s.sdCard = o.value(QLatin1String("sdCard")).toBool();
     if (o.contains(QLatin1String("filamentInserted")))

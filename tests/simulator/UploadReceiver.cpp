@@ -19,10 +19,17 @@ quint32 bigEndianAt(const QByteArray &bytes, int offset)
 
 bool UploadReceiver::isAnnounce(const QByteArray &command)
 {
+    if (isMaterialQuery(command))
+        return false;
     for (const char *kind : kAnnounceKinds)
         if (command.startsWith(QByteArray("DAZe3/") + kind + '='))
             return true;
     return false;
+}
+
+bool UploadReceiver::isMaterialQuery(const QByteArray &command)
+{
+    return command.startsWith("DAZe3/materialupload=") && !command.contains(',');
 }
 
 bool UploadReceiver::start(const QByteArray &announce)
@@ -46,7 +53,7 @@ bool UploadReceiver::start(const QByteArray &announce)
     }
     if (!ok)
         return false;
-    m_file = File {kind, name, QByteArray()};
+    m_file = File {kind, name, QByteArray(), {}};
     m_expectedSize = size;
     m_nextIndex = 0;
     m_frame.clear();
@@ -81,6 +88,7 @@ QByteArray UploadReceiver::feed(const QByteArray &bytes)
             continue;
         }
         m_file.data += data;
+        m_file.blockSizes.append(data.size());
         ++m_nextIndex;
         replies += "ok\n";
         if (m_file.data.size() == m_expectedSize) {

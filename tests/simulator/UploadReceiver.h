@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The printer's side of a block upload: after an announce line ("upload=",
@@ -16,9 +17,12 @@ public:
         QString kind;   // "upload", "firmware", "printserverupload", "materialupload"
         QString name;
         QByteArray data;
+        QList<int> blockSizes;   // data bytes of each accepted frame
     };
 
     static bool isAnnounce(const QByteArray &command);
+    // "materialupload=" with a bare name: a question for material data.
+    static bool isMaterialQuery(const QByteArray &command);
 
     // Begins a transfer; false when the announce carries no usable size.
     bool start(const QByteArray &announce);

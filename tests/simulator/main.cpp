@@ -51,7 +51,7 @@ int main(int argc, char **argv)
     const QCommandLineOption pty("pty", "Also serve the first printer over a pseudo-terminal.");
     const QCommandLineOption ptyLink("pty-link", "Symbolic link to the pseudo-terminal.", "path");
     const QCommandLineOption store("store", "Folder that keeps the files uploaded to the printers.", "folder");
-    const QCommandLineOption fault("fault", "Fault for the next connection: delay=MS;split=N;e35;silent;garbage;"
+    const QCommandLineOption fault("fault", "Fault for the next connection: delay=MS;split=N;gap=MS;e35;silent;garbage;"
                                             "drop;drop=BYTES. Repeat for later connections.", "spec");
     options.addOptions({address, port, model, tag, serial, name, state, script, discovery, discoveryBind,
                         discoveryPort, pty, ptyLink, store, fault});

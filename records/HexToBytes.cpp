@@ -1,9 +1,8 @@
-#include "controller/crypto/HexToBytes.h"
+#include "records/HexToBytes.h"
 
 #include <cctype>
 #include <cstring>
 
-namespace reruz {
 namespace {
 
 // The value of a hex digit of either case, -1 for any other character.
@@ -18,9 +17,12 @@ int hexDigitValue(char c)
 
 int hexToBytes(const char *digits, int digitCount, unsigned char *output, int outputLength)
 {
-    if (!digits || !output || digitCount < 0 || outputLength < digitCount / 2)
+    const int wanted = digitCount / 2;
+    if (wanted <= 0)
         return 1;
-    for (int i = 0; i < digitCount / 2; ++i) {
+    if (!digits || !output || outputLength < wanted)
+        return 0;
+    for (int i = 0; i < outputLength && 2 * i + 1 < digitCount; ++i) {
         const int high = hexDigitValue(digits[2 * i]);
         const int low = hexDigitValue(digits[2 * i + 1]);
         if (high < 0 || low < 0)
@@ -29,5 +31,3 @@ int hexToBytes(const char *digits, int digitCount, unsigned char *output, int ou
     }
     return 1;
 }
-
-} // namespace reruz

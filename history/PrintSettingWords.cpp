@@ -1,0 +1,202 @@
+#include "history/PrintSettingWords.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace PrintSettingWords {
+
+namespace {
+
+const char *const kSlow[] = {"SPEED_SLOW", "SPEED_NORMAL", "SPEED_FAST"};
+const char *const kLayer[] = {"SPEED1_LOW", "SPEED1_MEDIUM", "SPEED1_HIGH", "SPEED1_FAST"};
+
+// The word of the listed speed that equals speed; the decimal otherwise.
+QString listed(int speed, std::initializer_list<int> speeds, bool layerWords)
+{
+    int i = 0;
+    for (int s : speeds) {
+        if (s == speed)
+            return word(layerWords ? kLayer[i] : kSlow[i]);
+        ++i;
+    }
+    return QString::number(speed);
+}
+
+bool startsWithAny(const QString &code, std::initializer_list<const char *> prefixes)
+{
+    for (const char *prefix : prefixes)
+        if (code.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString word(const char *key)
+{
+    return QCoreApplication::translate("RatingDialog", key);
+}
+
+QString shortForm(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString wholeForm(double value)
+{
+    return QString::number(std::round(value), 'f', 0);
+}
+
+QString layersText(int value)
+{
+    return QString::number(value) + QLatin1Char(' ') + word("Layers");
+}
+
+QString yesNo(const QString &flag)
+{
+    return word(flag == QLatin1String("Y") ? "B_YES" : "B_NO");
+}
+
+QString densityWords(double fraction)
+{
+    const QString percent = wholeForm(fraction * 100);
+    if (percent == QLatin1String("0") || percent == QLatin1String("-0"))
+        return word("FILL_DENSITY_HOLLOW") + QStringLiteral(" (0%)");
+    const double v = fraction * 100;
+    const char *key = nullptr;
+    if (v > 0 && v < 20)
+        key = "FILL_DENSITY_SMALL";
+    else if (v >= 20 && v < 50)
+        key = "FILL_DENSITY_MEDIUM";
+    else if (v >= 50 && v < 90)
+        key = "FILL_DENSITY_LARGE";
+    else if (v >= 90)
+        key = "FILL_DENSITY_SOLID";
+    if (!key)
+        return QString();
+    return word(key) + QStringLiteral(" (") + percent + QStringLiteral("%)");
+}
+
+QString shellWords(int shells)
+{
+    switch (shells) {
+    case 1: return word("SHELLS_THIN");
+    case 2: return word("SHELLS_NORMAL");
+    case 3: return word("SHELLS_THICK");
+    default: return layersText(shells);
+    }
+}
+
+QString speedWords(const SpeedInputs &in)
+{
+    const QString &code = in.modelCode;
+    const bool petg = in.material == QLatin1String("PETG");
+    const int I = in.infillSpeed;
+    const double L = in.layerHeight;
+    const bool nozzle04 = in.nozzleDiameter == 0.4;
+    if (in.advanced) {
+        if (code.startsWith(QLatin1String("ro1RE0R0")))
+            return L < 0.3 ? listed(I, {30, 70, 80, 100}, true) : listed(I, {30, 70, 80}, false);
+        if (code.startsWith(QLatin1String("ts1JA0A0"))) {
+            if (petg)
+                return L <= 0.2 ? listed(I, {35, 50, 60, 70}, true) : listed(I, {35, 50, 60}, false);
+            return L <= 0.2 ? listed(I, {50, 65, 70, 120}, true) : listed(I, {50, 65, 70}, false);
+        }
+        if (startsWithAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1JCXA0", "vo1VE7D0", "de1ZE1Z0"}))
+            return listed(I, {30, 40, 60}, false);
+        if (startsWithAny(code, {"ts1MW0A0", "ts1MX0A0", "ts1MW0C0", "ts1MX0B0"})) {
+            if (!nozzle04)
+                return QString();
+            if (petg)
+                return L <= 0.2 ? listed(I, {15, 30, 35, 40}, true) : listed(I, {15, 30, 35}, false);
+            return L <= 0.2 ? listed(I, {15, 48, 50, 60}, true) : listed(I, {15, 48, 50}, false);
+        }
+        if (petg)
+            return L <= 0.2 ? listed(I, {15, 30, 35, 40}, true) : listed(I, {15, 30, 35}, false);
+        return L <= 0.2 ? listed(I, {15, 35, 40, 50}, true) : listed(I, {15, 35, 40}, false);
+    }
+    if (code == QLatin1String("VorevozJR20W"))
+        return listed(I, {15, 30, 45}, false);
+    if (!code.startsWith(QLatin1String("ro1RE0R0")))
+        return listed(I, {30, 45, 60}, false);
+    if (!nozzle04 && !petg)
+        return listed(I, {20, 30, 50}, false);
+    const int P = in.shellSpeed;
+    if (nozzle04) {
+        if (I == 20)
+            return P == 10 ? word("SPEED_SLOW") : P == 15 ? word("SPEED_NORMAL") : QString::number(I);
+        if (I == 25)
+            return word("SPEED_FAST");
+        return QString::number(I);
+    }
+    // Another nozzle with PETG: the shell speed picks the word.
+    if (P != 10 && P != 15)
+        return QString();
+    if (I == 20)
+        return word(P == 10 ? "SPEED_SLOW" : "SPEED_NORMAL");
+    if (I == 25)
+        return word("SPEED_FAST");
+    return QString::number(I);
+}
+
+QString bedTemperature(int degrees)
+{
+    return degrees <= 40 ? QStringLiteral("N/A") : QString::number(degrees) + QStringLiteral(" \u00b0C");
+}
+
+QString temperatureAdjustment(int degrees)
+{
+    if (degrees == 0 || degrees == 999)
+        return QStringLiteral("0 (\u00b1\u00b0C)");
+    return QString::number(degrees) + QStringLiteral(" (\u00b1\u00b0C)");
+}
+
+QString materialText(const QString &first, const QString &second)
+{
+    return second.isEmpty() ? first : first + QLatin1Char(',') + second;
+}
+
+QString printerDisplayName(const QString &modelCode, const PrinterModelList &catalogue)
+{
+    if (modelCode == QLatin1String("FXX"))
+        return word("All");
+    if (modelCode.isEmpty())
+        return QStringLiteral("--");
+    const QString prefix = modelCode.left(8);
+    for (const PrinterModelRecord &printer : catalogue)
+        if (printer.File3wModelName.startsWith(prefix))
+            return QString(printer.PrinterName).replace(QStringLiteral("Junior"), QStringLiteral("Jr."));
+    return modelCode;
+}
+
+Reinforcement reinforcement(const QString &text)
+{
+    Reinforcement r;
+    if (text.isEmpty())
+        return r;
+    r.anyShown = true;
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() < 2) {
+        r.enabled = word("B_NO");
+        return r;
+    }
+    r.enabled = word("B_YES");
+    r.detailsShown = true;
+    r.normalLayers = parts.at(0) + QLatin1Char(' ') + word("Layers");
+    // A list of two or three parts names no type and no second layer count.
+    if (parts.size() >= 3) {
+        switch (parts.at(2).toInt()) {
+        case 0: r.type = word("Layer"); break;
+        case 1: r.type = word("Shell Only"); break;
+        case 2: r.type = word("Infill Only"); break;
+        default: break;
+        }
+    } else {
+        r.type = QStringLiteral("--");
+    }
+    r.reinforcedLayers = parts.size() >= 4 ? parts.at(3) + QLatin1Char(' ') + word("Layers") : QStringLiteral("--");
+    return r;
+}
+
+} // namespace PrintSettingWords

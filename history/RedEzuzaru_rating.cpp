@@ -1,0 +1,30 @@
+// The main window's offer of the rating dialog.
+
+#include "app/RedEzuzaru.h"
+
+#include "app/core/ProcessState.h"
+#include "history/RatingDialog.h"
+
+#include <QSettings>
+
+void RedEzuzaru::CheckRating()
+{
+    const QSettings consent(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu"));
+    if (!consent.value(QStringLiteral("FeedBack"), false).toBool())
+        return;
+    if (!currentPrinter.RateHistory)
+        return;
+    collectRatingFiles();
+    if (!ratingDue)
+        return;
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).setValue(QStringLiteral("RateHistory"), true);
+    ratingDialog->move(2, 30);
+    ratingDialog->clearCopySetting();
+    ratingDialog->setDialogHeight(height());
+    ratingDialog->showForPrint(ratingDateTimeText, ratingPicturePath, ratingRecordPath,
+                               QVector<PrinterModelRecord>(printerModels.begin(), printerModels.end()));
+    ratingDialog->setModal(true);
+    ratingDialog->exec();
+    if (!ratingDialog->getCopySetting().isEmpty())
+        readTheLastSlicerSetting(ratingDialog->getCopySetting(), QString());
+}
