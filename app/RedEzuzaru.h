@@ -254,10 +254,7 @@ public:
     void checkCleaningWallOverlap_N1();
     void checkCleaningWallOverlap_N2();
     void installInputEventFilters();
-    // Owned by the build-volume checks (tools/).
-    void checkIfObjectIsOutofBounds();
     // Owned by the setting-record reader and the tool tips.
-    void readTheLastSlicerSetting(QString path, QString second);
     QString buildToolTipTable(QString text);
 
 public slots:
@@ -473,9 +470,6 @@ public:
     // Calls into later work; see RedEzuzaru_stubs.cpp.
     using QObject::setProperty;
     void setProperty(Shape *shape, bool show);
-    void checkCleaningWallOverlap();
-    void checkCleaningWallOverlap_N1();
-    void checkCleaningWallOverlap_N2();
     void moveObjectAxisZ(double z);
     int prepareTexturedShapeDataToSmartInfill_dualnozzle();
     void resetModelToolVertexOffset();
