@@ -1,15 +1,13 @@
 #include "AMFFileFactoryWriter.h"
 
+#include "AmfDocumentStream.h"
 #include "AmfTextureChannels.h"
 
 #include <rapidxml/rapidxml.hpp>
-#include <rapidxml/rapidxml_print.hpp>
 
 #include <QSaveFile>
 #include <charconv>
 #include <cstring>
-#include <iterator>
-#include <string>
 
 namespace AMFFileFactory {
 
@@ -148,42 +146,55 @@ bool AMFWriter::writeDocument(const QString &path, QList<AmfModel> &models)
         texMaps.emplace(int(i), map);
     }
 
-    Document doc;
-    Node *declaration = doc.allocate_node(rapidxml::node_declaration);
-    appendAttribute(doc, declaration, "version", "1.0");
-    appendAttribute(doc, declaration, "encoding", "utf-8");
-    doc.append_node(declaration);
-    Node *root = appendElement(doc, &doc, "amf");
-    appendAttribute(doc, root, "unit", "millimeter");
-    Node *cad = appendElement(doc, root, "metadata", "VOZuveza");
-    appendAttribute(doc, cad, "type", "cad");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("Cannot Write on the File");
+        return false;
+    }
+    AmfDocumentStream out(file);
+    {
+        Document doc;
+        Node *declaration = doc.allocate_node(rapidxml::node_declaration);
+        appendAttribute(doc, declaration, "version", "1.0");
+        appendAttribute(doc, declaration, "encoding", "utf-8");
+        out.printNode(declaration, 0);
+        out.text("<amf unit=\"millimeter\">\n");
+        Node *cad = doc.allocate_node(rapidxml::node_element, "metadata", "VOZuveza");
+        appendAttribute(doc, cad, "type", "cad");
+        out.printNode(cad, 1);
+    }
 
     report(15, "Writing model Data");
     for (AmfModel &model : models) {
-        ObjectContext ctx{&model, &unique, &texMaps};
-        writeObject(doc, ctx, root);
+        ObjectContext ctx{&model, &unique, &texMaps, &out};
+        writeObject(ctx);
     }
     report(60);
     for (const AmfTexture &t : written) {
+        Document doc;
         const QByteArray type = t.type.toUtf8();
         // QByteArray data carries its terminating NUL, copied along.
-        Node *n = appendElement(doc, root, "texture",
-                                doc.allocate_string(t.data.constData(), std::size_t(t.data.size()) + 1));
+        Node *n = doc.allocate_node(rapidxml::node_element, "texture",
+                                    doc.allocate_string(t.data.constData(), std::size_t(t.data.size()) + 1));
         appendAttribute(doc, n, "id", formatInt(doc, t.id));
         appendAttribute(doc, n, "width", formatInt(doc, t.width));
         appendAttribute(doc, n, "height", formatInt(doc, t.height));
         appendAttribute(doc, n, "depth", "1");
         appendAttribute(doc, n, "tiled", "1");
         appendAttribute(doc, n, "type", type.constData());
+        out.printNode(n, 1);
     }
-    writeGroupMetadata(doc, groups, root);
-
+    {
+        Document doc;
+        Node *holder = doc.allocate_node(rapidxml::node_element, "amf");
+        writeGroupMetadata(doc, groups, holder);
+        for (const Node *n = holder->first_node(); n; n = n->next_sibling())
+            out.printNode(n, 1);
+    }
+    // The closing line break is the document's own, as a whole-tree print ends.
+    out.text("</amf>\n\n");
     report(70, "Writing in the file");
-    std::string text;
-    rapidxml::print(std::back_inserter(text), doc, 0);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
-        || !file.commit()) {
+    if (!out.finish() || !file.commit()) {
         error = QStringLiteral("Cannot Write on the File");
         return false;
     }
@@ -191,14 +202,23 @@ bool AMFWriter::writeDocument(const QString &path, QList<AmfModel> &models)
     return true;
 }
 
-bool AMFWriter::writeObject(Document &doc, ObjectContext &ctx, Node *root)
+bool AMFWriter::writeObject(ObjectContext &ctx)
 {
-    Node *object = appendElement(doc, root, "object");
-    appendAttribute(doc, object, "id", formatInt(doc, unsigned(ctx.model->objectId())));
-    writeColor(doc, colorToVector4D(ctx.model->color()), object);
-    Node *mesh = appendElement(doc, object, "mesh");
-    writeVertices(doc, *ctx.model, mesh);
-    return writeVolume(doc, ctx, mesh);
+    AmfDocumentStream &out = *ctx.out;
+    out.text("\t<object id=\"");
+    out.text(QByteArray::number(unsigned(ctx.model->objectId())).constData());
+    out.text("\">\n");
+    {
+        Document doc;
+        Node *holder = doc.allocate_node(rapidxml::node_element, "object");
+        writeColor(doc, colorToVector4D(ctx.model->color()), holder);
+        out.printNode(holder->first_node(), 2);
+    }
+    out.text("\t\t<mesh>\n");
+    writeVertices(ctx);
+    writeVolume(ctx);
+    out.text("\t\t</mesh>\n\t</object>\n");
+    return true;
 }
 
 bool AMFWriter::writeColor(Document &doc, const QVector4D &color, Node *parent)
@@ -212,13 +232,17 @@ bool AMFWriter::writeColor(Document &doc, const QVector4D &color, Node *parent)
     return true;
 }
 
-bool AMFWriter::writeVertices(Document &doc, const AmfModel &model, Node *mesh)
+bool AMFWriter::writeVertices(ObjectContext &ctx)
 {
-    Node *vertices = doc.allocate_node(rapidxml::node_element, "vertices");
+    AmfDocumentStream &out = *ctx.out;
+    const AmfModel &model = *ctx.model;
+    out.beginList("vertices", 3);
     const std::size_t count = model.vertexRecordCount();
-    for (std::size_t i = 0; i < count; ++i)
-        writeVertex(doc, model, *model.vertexRecord(int(i)), vertices);
-    mesh->append_node(vertices);
+    for (std::size_t i = 0; i < count; ++i) {
+        writeVertex(out.doc(), model, *model.vertexRecord(int(i)), out.holder());
+        out.childAdded();
+    }
+    out.endList();
     return true;
 }
 
@@ -238,29 +262,36 @@ bool AMFWriter::writeVertex(Document &doc, const AmfModel &model, const VertexRe
     return true;
 }
 
-bool AMFWriter::writeVolume(Document &doc, ObjectContext &ctx, Node *mesh)
+bool AMFWriter::writeVolume(ObjectContext &ctx)
 {
-    Node *volume = appendElement(doc, mesh, "volume");
+    AmfDocumentStream &out = *ctx.out;
+    out.beginList("volume", 3);
     const AmfModel &model = *ctx.model;
     if (!model.hasContentFlags(ContentTexture) || !model.hasFaceRangeValues())
-        return writeAllFaces(doc, model, volume);
-    for (const FaceRange &range : model.faceRanges())
-        writeFaceRange(doc, ctx, range, volume);
+        writeAllFaces(ctx);
+    else
+        for (const FaceRange &range : model.faceRanges())
+            writeFaceRange(ctx, range);
+    out.endList();
     return true;
 }
 
-bool AMFWriter::writeAllFaces(Document &doc, const AmfModel &model, Node *volume)
+bool AMFWriter::writeAllFaces(ObjectContext &ctx)
 {
-    const int count = int(model.faceCount());
-    for (int f = 0; f < count; ++f)
-        writeTriangle(doc, model, f, nullptr, volume);
+    AmfDocumentStream &out = *ctx.out;
+    const int count = int(ctx.model->faceCount());
+    for (int f = 0; f < count; ++f) {
+        writeTriangle(out.doc(), *ctx.model, f, nullptr, out.holder());
+        out.childAdded();
+    }
     return true;
 }
 
 // Faces of a range whose material cannot be written (no image and no colour,
 // or not among the written materials) are still written, plainly.
-bool AMFWriter::writeFaceRange(Document &doc, ObjectContext &ctx, const FaceRange &range, Node *volume)
+bool AMFWriter::writeFaceRange(ObjectContext &ctx, const FaceRange &range)
 {
+    AmfDocumentStream &out = *ctx.out;
     AmfModel &model = *ctx.model;
     const TextureMaterial *material = model.material(range.value);
     int rangeColor = -1;
@@ -279,7 +310,8 @@ bool AMFWriter::writeFaceRange(Document &doc, ObjectContext &ctx, const FaceRang
     for (int f = qMax(0, range.firstFace); f <= range.lastFace && f < faceCount; ++f) {
         if (rangeColor != -1)
             model.setFaceColorIndex(f, rangeColor);
-        writeTriangle(doc, model, f, map, volume);
+        writeTriangle(out.doc(), model, f, map, out.holder());
+        out.childAdded();
     }
     return true;
 }

@@ -11,6 +11,8 @@
 #include <map>
 #include <vector>
 
+class AmfDocumentStream;
+
 namespace rapidxml {
 template <class Ch> class xml_node;
 template <class Ch> class xml_document;
@@ -57,17 +59,18 @@ private:
         AmfModel *model = nullptr;
         const std::vector<TextureMaterial> *uniqueMaterials = nullptr;
         const std::map<int, AmfTexMap> *texMaps = nullptr;
+        AmfDocumentStream *out = nullptr;
     };
 
     void report(int percent, const char *text = nullptr);
     bool writeDocument(const QString &path, QList<AmfModel> &models);
-    bool writeObject(Document &doc, ObjectContext &ctx, Node *root);
+    bool writeObject(ObjectContext &ctx);
     bool writeColor(Document &doc, const QVector4D &color, Node *parent);
-    bool writeVertices(Document &doc, const AmfModel &model, Node *mesh);
+    bool writeVertices(ObjectContext &ctx);
     bool writeVertex(Document &doc, const AmfModel &model, const VertexRecord &record, Node *vertices);
-    bool writeVolume(Document &doc, ObjectContext &ctx, Node *mesh);
-    bool writeFaceRange(Document &doc, ObjectContext &ctx, const FaceRange &range, Node *volume);
-    bool writeAllFaces(Document &doc, const AmfModel &model, Node *volume);
+    bool writeVolume(ObjectContext &ctx);
+    bool writeFaceRange(ObjectContext &ctx, const FaceRange &range);
+    bool writeAllFaces(ObjectContext &ctx);
     bool writeTriangle(Document &doc, const AmfModel &model, int face, const AmfTexMap *map, Node *volume);
     bool writeTexMap(Document &doc, const AmfTexMapEntry &entry, Node *triangle);
     bool writeGroupMetadata(Document &doc, const std::vector<AmfGroupLayer> &layers, Node *root);

@@ -3,6 +3,7 @@
 #include "AMFFileFactoryReader.h"
 #include "AMFFileFactoryWriter.h"
 #include "AMFFileFactoryZipper.h"
+#include "AmfVectorHash.h"
 
 #include <QDebug>
 #include <QFile>
@@ -13,33 +14,6 @@
 
 quint32 amfTextureCounter = 0;
 
-namespace {
-
-struct CornerKey
-{
-    QVector3D position;
-    QVector4D color;
-    bool operator==(const CornerKey &o) const
-    {
-        return position.x() == o.position.x() && position.y() == o.position.y() && position.z() == o.position.z()
-            && color.x() == o.color.x() && color.y() == o.color.y() && color.z() == o.color.z()
-            && color.w() == o.color.w();
-    }
-};
-
-struct CornerKeyHash
-{
-    std::size_t operator()(const CornerKey &k) const
-    {
-        std::size_t h = 0;
-        for (float f : {k.position.x(), k.position.y(), k.position.z(), k.color.x(), k.color.y(), k.color.z(),
-                        k.color.w()})
-            h = h * 1000003u ^ std::hash<float>()(f == 0.0f ? 0.0f : f);
-        return h;
-    }
-};
-
-}  // namespace
 
 void AmfFileBridge::report(int percent, const char *text)
 {
@@ -224,7 +198,8 @@ bool AmfFileBridge::recordToAmfModel(const ModelDataRecord &record, AmfModel &mo
     if (n < 0 || record.vertices.size() < corners)
         return false;
     model.setIndexMode(1);
-    std::unordered_map<CornerKey, int, CornerKeyHash> seen;
+    using CornerKey = std::pair<QVector3D, QVector4D>;
+    std::unordered_map<CornerKey, int, amfhash::VectorHash, amfhash::VectorEqual> seen;
     seen.reserve(std::size_t(corners));
     std::vector<int> cornerIndex(static_cast<std::size_t>(corners));
     std::vector<int> texIndex;
@@ -235,7 +210,7 @@ bool AmfFileBridge::recordToAmfModel(const ModelDataRecord &record, AmfModel &mo
         if (found != seen.end()) {
             cornerIndex[std::size_t(i)] = found->second;
         } else {
-            const int v = model.addVertex(key.position, key.color);
+            const int v = model.addVertex(key.first, key.second);
             seen.emplace(key, v);
             cornerIndex[std::size_t(i)] = v;
         }

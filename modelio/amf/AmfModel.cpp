@@ -1,9 +1,13 @@
 #include "AmfModel.h"
 
-#include <cstring>
+#include "AmfVectorHash.h"
+
 #include <unordered_map>
 
 namespace {
+
+using amfhash::VectorEqual;
+using amfhash::VectorHash;
 
 template <typename T>
 const T *elementAt(const std::vector<T> &list, int index)
@@ -11,63 +15,12 @@ const T *elementAt(const std::vector<T> &list, int index)
     return index >= 0 && std::size_t(index) < list.size() ? &list[std::size_t(index)] : nullptr;
 }
 
-// Hash of every component; -0 and +0 compare equal, so they hash alike. The
-// hash only speeds the look-up: list order follows first reference.
-std::size_t floatBits(float f)
-{
-    if (f == 0.0f)
-        f = 0.0f;
-    quint32 bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
-
-std::size_t mix(std::size_t seed, std::size_t value)
-{
-    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-}
-
-struct VectorHash
-{
-    std::size_t operator()(const QVector2D &v) const { return mix(floatBits(v.x()), floatBits(v.y())); }
-    std::size_t operator()(const QVector3D &v) const
-    {
-        return mix(mix(floatBits(v.x()), floatBits(v.y())), floatBits(v.z()));
-    }
-    std::size_t operator()(const QVector4D &v) const
-    {
-        return mix(mix(mix(floatBits(v.x()), floatBits(v.y())), floatBits(v.z())), floatBits(v.w()));
-    }
-    std::size_t operator()(const std::pair<QVector3D, QVector4D> &p) const
-    {
-        return mix((*this)(p.first), (*this)(p.second));
-    }
-};
-
-// Exact float comparison, component by component (Qt's operators allow a
-// tolerance).
-struct VectorEqual
-{
-    bool operator()(const QVector3D &a, const QVector3D &b) const
-    {
-        return a.x() == b.x() && a.y() == b.y() && a.z() == b.z();
-    }
-    bool operator()(const QVector4D &a, const QVector4D &b) const
-    {
-        return a.x() == b.x() && a.y() == b.y() && a.z() == b.z() && a.w() == b.w();
-    }
-    bool operator()(const std::pair<QVector3D, QVector4D> &a, const std::pair<QVector3D, QVector4D> &b) const
-    {
-        return (*this)(a.first, b.first) && (*this)(a.second, b.second);
-    }
-};
-
 // Rebuilds one attribute list keeping each referenced value once.
 template <typename T>
 class Compactor
 {
 public:
-    explicit Compactor(const std::vector<T> &old) : m_old(old) {}
+    explicit Compactor(const std::vector<T> &old) : m_old(old) { m_lookup.reserve(old.size()); }
     void remap(int &index)
     {
         if (index < 0 || std::size_t(index) >= m_old.size())
