@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <unordered_map>
 
 quint32 amfTextureCounter = 0;
 
@@ -199,21 +198,16 @@ bool AmfFileBridge::recordToAmfModel(const ModelDataRecord &record, AmfModel &mo
         return false;
     model.setIndexMode(1);
     using CornerKey = std::pair<QVector3D, QVector4D>;
-    std::unordered_map<CornerKey, int, amfhash::VectorHash, amfhash::VectorEqual> seen;
-    seen.reserve(std::size_t(corners));
+    amfhash::IndexTable<CornerKey> seen(std::size_t(corners) / 2);
     std::vector<int> cornerIndex(static_cast<std::size_t>(corners));
     std::vector<int> texIndex;
     for (int i = 0; i < corners; ++i) {
         // A record without colours is white.
         const CornerKey key{record.vertices.at(i), i < record.colors.size() ? record.colors.at(i) : QVector4D(1, 1, 1, 1)};
-        const auto found = seen.find(key);
-        if (found != seen.end()) {
-            cornerIndex[std::size_t(i)] = found->second;
-        } else {
-            const int v = model.addVertex(key.first, key.second);
-            seen.emplace(key, v);
-            cornerIndex[std::size_t(i)] = v;
-        }
+        bool added = false;
+        cornerIndex[std::size_t(i)] = seen.insert(key, &added);
+        if (added)
+            model.addVertex(key.first, key.second);
         if (i < record.texCoords.size())
             texIndex.push_back(model.addTexCoord(record.texCoords.at(i)));
     }

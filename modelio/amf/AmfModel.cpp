@@ -2,12 +2,10 @@
 
 #include "AmfVectorHash.h"
 
-#include <unordered_map>
 
 namespace {
 
 using amfhash::VectorEqual;
-using amfhash::VectorHash;
 
 template <typename T>
 const T *elementAt(const std::vector<T> &list, int index)
@@ -20,31 +18,21 @@ template <typename T>
 class Compactor
 {
 public:
-    explicit Compactor(const std::vector<T> &old) : m_old(old) { m_lookup.reserve(old.size()); }
+    explicit Compactor(const std::vector<T> &old, bool on) : m_old(old), m_table(on ? old.size() : 0) {}
     void remap(int &index)
     {
-        if (index < 0 || std::size_t(index) >= m_old.size())
-            return;
-        const T &value = m_old[std::size_t(index)];
-        const auto found = m_lookup.find(value);
-        if (found != m_lookup.end()) {
-            index = found->second;
-            return;
-        }
-        m_new.push_back(value);
-        index = int(m_new.size()) - 1;
-        m_lookup.emplace(value, index);
+        if (index >= 0 && std::size_t(index) < m_old.size())
+            index = m_table.insert(m_old[std::size_t(index)]);
     }
     void replace(std::vector<T> &list)
     {
-        if (!m_new.empty())
-            list = std::move(m_new);
+        if (!m_table.values().empty())
+            list = std::move(m_table.values());
     }
 
 private:
     const std::vector<T> &m_old;
-    std::vector<T> m_new;
-    std::unordered_map<T, int, VectorHash, VectorEqual> m_lookup;
+    amfhash::IndexTable<T> m_table;
 };
 
 bool sameColor(const QVector4D &a, const QVector4D &b)
@@ -107,8 +95,8 @@ void AmfModel::foldVertexColorsIntoFaces()
 
 void AmfModel::compactAttributes(bool positions, bool normals, bool colors)
 {
-    Compactor<QVector3D> positionPool(positionList), normalPool(normalList);
-    Compactor<QVector4D> colorPool(colorList);
+    Compactor<QVector3D> positionPool(positionList, positions), normalPool(normalList, normals);
+    Compactor<QVector4D> colorPool(colorList, colors);
     for (VertexRecord &r : vertexRecords) {
         if (positions)
             positionPool.remap(r.positionIndex);
@@ -208,19 +196,15 @@ bool convertToIndexedMesh(AmfModel *model)
     model->vertexRecords.reserve(n);
     model->faceList.reserve(n / 3);
     using Key = std::pair<QVector3D, QVector4D>;
-    std::unordered_map<Key, int, VectorHash, VectorEqual> seen;
-    seen.reserve(n);
+    amfhash::IndexTable<Key> seen(n);
     std::vector<int> corners(3);
     for (std::size_t t = 0; t < n; t += 3) {
         for (std::size_t k = 0; k < 3; ++k) {
             const Key key(positions[t + k], colors[t + k]);
-            const auto found = seen.find(key);
-            if (found != seen.end()) {
-                corners[k] = found->second;
-            } else {
-                corners[k] = model->addVertex(key.first, key.second);
-                seen.emplace(key, corners[k]);
-            }
+            bool added = false;
+            corners[k] = seen.insert(key, &added);
+            if (added)
+                model->addVertex(key.first, key.second);
         }
         model->addFace(corners);
     }

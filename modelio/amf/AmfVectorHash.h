@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace amfhash {
 
@@ -67,6 +68,62 @@ struct VectorEqual
     {
         return (*this)(a.first, b.first) && (*this)(a.second, b.second);
     }
+};
+
+// Distinct values in order of first insertion, found through an open-
+// addressing table of indices (cache-friendly for millions of look-ups).
+template <typename T>
+class IndexTable
+{
+public:
+    explicit IndexTable(std::size_t expected)
+    {
+        m_values.reserve(expected);
+        rehash(expected * 2 + 16);
+    }
+
+    // Index of the value; appended when new, which sets added.
+    int insert(const T &value, bool *added = nullptr)
+    {
+        std::size_t i = VectorHash()(value) & m_mask;
+        for (int slot; (slot = m_slots[i]) != -1; i = (i + 1) & m_mask) {
+            if (VectorEqual()(m_values[std::size_t(slot)], value)) {
+                if (added)
+                    *added = false;
+                return slot;
+            }
+        }
+        if (added)
+            *added = true;
+        m_values.push_back(value);
+        const int index = int(m_values.size()) - 1;
+        m_slots[i] = index;
+        if (m_values.size() * 2 > m_slots.size())
+            rehash(m_slots.size() * 2);
+        return index;
+    }
+
+    std::vector<T> &values() { return m_values; }
+
+private:
+    void rehash(std::size_t minimum)
+    {
+        std::size_t capacity = 16;
+        while (capacity < minimum)
+            capacity <<= 1;
+        m_slots.assign(capacity, -1);
+        m_mask = capacity - 1;
+        for (std::size_t v = 0; v < m_values.size(); ++v) {
+            std::size_t i = VectorHash()(m_values[v]) & m_mask;
+            while (m_slots[i] != -1)
+                i = (i + 1) & m_mask;
+            m_slots[i] = int(v);
+        }
+    }
+
+    std::vector<T> m_values;
+    std::vector<int> m_slots;
+    std::size_t m_mask = 0;
 };
 
 }  // namespace amfhash
