@@ -60,7 +60,8 @@ rapidxml::xml_node<char> *child(const rapidxml::xml_node<char> *node, const char
     return nullptr;
 }
 
-bool toInt(const Text &text, int &out)
+template <typename Int>
+bool toInteger(const Text &text, Int &out)
 {
     if (!text.present)
         return false;
@@ -68,7 +69,7 @@ bool toInt(const Text &text, int &out)
     trim(begin, end);
     if (begin < end && *begin == '+')
         ++begin;
-    int value = 0;
+    Int value = 0;
     const auto r = std::from_chars(begin, end, value, 10);
     if (r.ec != std::errc() || r.ptr != end || begin == end)
         return false;
@@ -76,20 +77,14 @@ bool toInt(const Text &text, int &out)
     return true;
 }
 
+bool toInt(const Text &text, int &out)
+{
+    return toInteger(text, out);
+}
+
 bool toUnsigned(const Text &text, unsigned &out)
 {
-    if (!text.present)
-        return false;
-    const char *begin = text.data, *end = text.data + text.size;
-    trim(begin, end);
-    if (begin < end && *begin == '+')
-        ++begin;
-    unsigned value = 0;
-    const auto r = std::from_chars(begin, end, value, 10);
-    if (r.ec != std::errc() || r.ptr != end || begin == end)
-        return false;
-    out = value;
-    return true;
+    return toInteger(text, out);
 }
 
 float toFloat(const Text &text)

@@ -131,26 +131,27 @@ void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entr
     zip.close();
 }
 
-int readThroughWorker(const QString &path, ModelDataList &out)
+// Runs the model-file worker on an AMF path: mode 0 reads into models, 1
+// writes them; returns the worker's result.
+int runWorker(const QString &path, int mode, ModelDataList &models)
 {
     FileSupport w;
     w.filePath = path;
     w.fileType = FILE_AMF;
-    w.mode = 0;
-    w.outputModels = &out;
+    w.mode = mode;
+    w.outputModels = &models;
     w.run();
     return w.result;
 }
 
+int readThroughWorker(const QString &path, ModelDataList &out)
+{
+    return runWorker(path, 0, out);
+}
+
 int writeThroughWorker(const QString &path, ModelDataList records)
 {
-    FileSupport w;
-    w.filePath = path;
-    w.fileType = FILE_AMF;
-    w.mode = 1;
-    w.outputModels = &records;
-    w.run();
-    return w.result;
+    return runWorker(path, 1, records);
 }
 
 }  // namespace
