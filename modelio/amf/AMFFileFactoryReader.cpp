@@ -66,37 +66,46 @@ bool AMFReader::loadDocument(const QString &filePath, std::vector<char> &buffer)
         error = QStringLiteral("Cannot Open the File");
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    buffer.assign(bytes.constData(), bytes.constData() + bytes.size());
-    buffer.push_back('\0');
+    const qint64 size = file.size();
+    buffer.resize(std::size_t(size) + 1);
+    const bool complete = file.read(buffer.data(), size) == size;
+    buffer[std::size_t(size)] = '\0';
+    if (!complete) {
+        error = QStringLiteral("Cannot Open the File");
+        return false;
+    }
     return true;
 }
 
-// The file check on a loaded document; the buffer is left as it was.
-bool AMFReader::checkBuffer(std::vector<char> &buffer)
+// Parses the loaded document (refusing nesting the recursive parser could
+// not take); the exception's text goes to the debug stream.
+template <int Flags>
+bool parseBuffer(rapidxml::xml_document<char> &doc, std::vector<char> &buffer)
 {
     if (nestingDepth(buffer.data(), buffer.size() - 1) > MaxNestingDepth) {
-        qDebug() << "AMF check: elements nested too deeply";
+        qDebug() << "AMF: elements nested too deeply";
         return false;
     }
-    rapidxml::xml_document<char> doc;
-    constexpr int flags = rapidxml::parse_non_destructive | rapidxml::parse_declaration_node
-        | rapidxml::parse_comment_nodes | rapidxml::parse_doctype_node | rapidxml::parse_pi_nodes;
     try {
-        doc.parse<flags>(buffer.data());
+        doc.parse<Flags>(buffer.data());
     } catch (const std::exception &e) {
-        qDebug() << "AMF check:" << e.what();
+        qDebug() << "AMF:" << e.what();
         return false;
     }
-    Node *amf = child(&doc, "amf");
+    return true;
+}
+
+// The basic content of a parsed document: a first object whose first mesh
+// has a vertex with coordinates or a volume with a triangle.
+bool AMFReader::checkTree(Node *doc)
+{
+    Node *amf = child(doc, "amf");
     Node *object = child(amf, "object");
     Node *mesh = child(object, "mesh");
     Node *vertex = child(child(mesh, "vertices"), "vertex");
     const bool hasCoordinates = child(vertex, "coordinates") != nullptr;
     const bool hasTriangle = child(child(mesh, "volume"), "triangle") != nullptr;
-    Node *first = doc.first_node();
-    forEachChild(first, "metadata", [this](Node *m) {
+    forEachChild(doc->first_node(), "metadata", [this](Node *m) {
         const Text type = attributeValue(m, "type");
         if (type.present && textOf(type) == QLatin1String("cad"))
             generator = textOf(valueOf(m));
@@ -112,15 +121,22 @@ bool AMFReader::check(const QString &filePath)
 {
     report(1, "Checking AMF File");
     std::vector<char> buffer;
-    return loadDocument(filePath, buffer) && checkBuffer(buffer);
+    rapidxml::xml_document<char> doc;
+    constexpr int flags = rapidxml::parse_non_destructive | rapidxml::parse_declaration_node
+        | rapidxml::parse_comment_nodes | rapidxml::parse_doctype_node | rapidxml::parse_pi_nodes;
+    return loadDocument(filePath, buffer) && parseBuffer<flags>(doc, buffer) && checkTree(&doc);
 }
 
 bool AMFReader::read(const QString &filePath)
 {
     generator.clear();
     report(1, "Checking AMF File");
+    // One parse serves the check and the read: a document that parses with
+    // the check's flags parses with the default ones, and the generator text
+    // the check may take is set again from the root below.
     std::vector<char> buffer;
-    if (!loadDocument(filePath, buffer) || !checkBuffer(buffer))
+    rapidxml::xml_document<char> doc;
+    if (!loadDocument(filePath, buffer) || !parseBuffer<rapidxml::parse_default>(doc, buffer) || !checkTree(&doc))
         return false;
     report(5, "Start to Parse Data from AMF File");
     path = filePath;
@@ -128,13 +144,6 @@ bool AMFReader::read(const QString &filePath)
     modelList.clear();
     groups.clear();
     texMaps.clear();
-    rapidxml::xml_document<char> doc;
-    try {
-        doc.parse<rapidxml::parse_default>(buffer.data());
-    } catch (const std::exception &e) {
-        qDebug() << "AMF read:" << e.what();
-        return false;
-    }
     texMapsPerObject.clear();
     materialIdsPerObject.clear();
     rangesPerMaterialId.clear();

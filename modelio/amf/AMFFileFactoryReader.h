@@ -77,7 +77,7 @@ private:
 
     void report(int percent, const char *text = nullptr);
     bool loadDocument(const QString &path, std::vector<char> &buffer);
-    bool checkBuffer(std::vector<char> &buffer);
+    bool checkTree(Node *doc);
     bool readObject(Node *element, ObjectContext &ctx);
     bool readVertices(Node *element, ObjectContext &ctx);
     bool readVertex(Node *element, ObjectContext &ctx);

@@ -88,14 +88,15 @@ int AmfFileBridge::writeFile(const QString &path, QString &errorText)
     }
     report(0, "Start Extracting Data");
     QList<AmfModel> list;
+    list.reserve(models.size());
     for (int i = 0; i < models.size(); ++i) {
-        AmfModel model;
+        list.append(AmfModel());  // filled in place: a model may hold millions of vertices
+        AmfModel &model = list.last();
         if (!recordToAmfModel(models.at(i), model)) {
             errorText = QStringLiteral("Failed to Save File");
             return -1;
         }
         model.setObjectId(i);
-        list.append(model);
     }
     // Document and archive are built in a private folder; the target is
     // replaced only once both are complete.
