@@ -20,6 +20,8 @@ PACKAGES=(
   libglu1-mesa-dev libgl1-mesa-dri
   librsvg2-bin
   zlib1g-dev
+  # AMF files: XML parsing and printing, zip archives
+  librapidxml-dev libquazip1-qt5-dev
   fonts-crosextra-carlito
   fonts-droid-fallback
   xvfb xauth x11-utils iproute2 util-linux

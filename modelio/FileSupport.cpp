@@ -3,6 +3,7 @@
 #include "OBJFileWriter.h"
 #include "PLYFileWriter.h"
 #include "STLReader.h"
+#include "amf/AmfFileBridge.h"
 
 #include <QFileInfo>
 #include <limits>
@@ -12,7 +13,11 @@ FileSupport::FileSupport() = default;
 
 FileSupportImporters &FileSupport::importers()
 {
-    static FileSupportImporters table;
+    static FileSupportImporters table = [] {
+        FileSupportImporters t;
+        t.amf = amfFileStep;
+        return t;
+    }();
     return table;
 }
 

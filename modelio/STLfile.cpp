@@ -4,6 +4,7 @@
 #include "LargeBuffers.h"
 #include "PLYfile.h"
 #include "RODIzezIzavozirIzivo.h"
+#include "amf/AMFReader.h"
 #include "scene/GeometryFunctions.h"
 
 #include <QDebug>
@@ -43,6 +44,7 @@ LoaderReaders &STLfile::readers()
     static LoaderReaders r = [] {
         LoaderReaders d;
         d.amfCheck = [](const QString &path) { return isAmfFile(path); };
+        d.readAmf = readAmfForLoader;
         d.readPly = readPlyForLoader;
         d.readObj = readObjForLoader;
         return d;

@@ -152,6 +152,8 @@ private:
     QVector4D colorAt(int index) const;
     QVector3D positionOfRecord(int recordIndex) const;
 
+protected:
+    // The AMF model record extends the mesh with its own maintenance steps.
     bool faceMode = false;
     std::vector<QVector3D> positionList;
     std::vector<QVector3D> normalList;

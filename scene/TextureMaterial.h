@@ -51,6 +51,15 @@ public:
 
     bool hasColorOrTexture() const { return hasColor || hasTexture; }
 
+    bool operator==(const TextureMaterial &o) const
+    {
+        return texture.id == o.texture.id && texture.name() == o.texture.name()
+            && texture.path() == o.texture.path() && texture.image() == o.texture.image()
+            && color.x() == o.color.x() && color.y() == o.color.y() && color.z() == o.color.z()
+            && color.w() == o.color.w() && hasTexture == o.hasTexture && hasColor == o.hasColor;
+    }
+    bool operator!=(const TextureMaterial &o) const { return !(*this == o); }
+
     MaterialTexture texture;
     bool hasTexture = false;
     QVector4D color;

@@ -1,6 +1,7 @@
 // Opening models through the main window's add-file command, the dialog
-// answered by the test: STL, OBJ and PLY objects land on the plate, and a
-// damaged file shows the failure page and leaves the plate as it was.
+// answered by the test: STL, OBJ and PLY objects land on the plate, an AMF
+// object shows its material colour, and a damaged file shows the failure page
+// and leaves the plate as it was.
 #include "../modelio/ModelRecordFixtures.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
@@ -10,6 +11,7 @@
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,6 +77,46 @@ private slots:
         QVERIFY2(std::fabs(added->bounds().minCorner().z()) < 1e-3f, "landed on the plate");
         QVERIFY(!window->modelOpenFlow().busy);
         QCOMPARE(QSettings("VOZazaro", "dizazevozu").value("lastpath").toString(), dir.path());
+    }
+
+    void materialColouredAmfShowsRed()
+    {
+        // A 30 mm cube whose volume uses a red material.
+        QByteArray vertices, triangles;
+        for (int i = 0; i < 8; ++i)
+            vertices += QByteArray("<vertex><coordinates><x>") + (i & 1 ? "15" : "-15") + "</x><y>"
+                + (i & 2 ? "15" : "-15") + "</y><z>" + (i & 4 ? "30" : "0") + "</z></coordinates></vertex>";
+        const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                                  {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+        for (const auto &f : faces)
+            triangles += "<triangle><v1>" + QByteArray::number(f[0]) + "</v1><v2>" + QByteArray::number(f[1])
+                + "</v2><v3>" + QByteArray::number(f[2]) + "</v3></triangle>";
+        chosen = writeFile(dir.filePath("red.amf"),
+                           "<?xml version=\"1.0\"?><amf unit=\"millimeter\"><object id=\"0\"><mesh><vertices>" + vertices
+                               + "</vertices><volume materialid=\"2\">" + triangles
+                               + "</volume></mesh></object><material id=\"2\"><color><r>1</r><g>0</g><b>0</b>"
+                                 "</color></material></amf>");
+        auto redPixels = [this](const char *screenshot) {
+            window->objectPreview->refreshView();
+            const QImage image = window->objectPreview->grabFramebuffer();
+            QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+            image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(screenshot));
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.red() > c.green() + 80 && c.red() > c.blue() + 80;
+                }
+            return n;
+        };
+        const int redBefore = redPixels("open_amf_before.png");
+        notices.clear();
+        const std::size_t before = window->objectPreview->container().expandedObjects().size();
+        window->on_btn_OpenRecently_clicked();
+        QVERIFY(notices.isEmpty());
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
+        const int redAfter = redPixels("open_amf_material_red.png");
+        QVERIFY2(redAfter > redBefore + 500, qPrintable(QStringLiteral("%1 -> %2").arg(redBefore).arg(redAfter)));
     }
 
     void damagedFileShowsFailurePage()

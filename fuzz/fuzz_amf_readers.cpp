@@ -1,0 +1,73 @@
+// Fuzz target: both AMF readers and the worker's AMF step (plain and zipped
+// files) on arbitrary file contents. The first byte picks the road: 0 the
+// loader front's stream reader, 1 the worker's reader, 2 the worker's step.
+#include "modelio/FileSupport.h"
+#include "modelio/amf/AMFFileFactoryReader.h"
+#include "modelio/amf/AMFReader.h"
+
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <unistd.h>
+
+namespace {
+
+QString scratchFile()
+{
+    static const QString path = [] {
+        const QByteArray tmp = qgetenv("TMPDIR");
+        const QString dir = tmp.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(tmp);
+        return QStringLiteral("%1/voz_fuzz_amf_%2.amf").arg(dir).arg(getpid());
+    }();
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QString path = scratchFile();
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        f.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1));
+    }
+    switch (data[0] % 3) {
+    case 0: {
+        AMFReader reader;
+        if (reader.read(path)) {
+            for (const ModelVUR3D &m : reader.models()) {
+                m.vertices();
+                m.colors();
+                m.texCoords();
+            }
+        }
+        break;
+    }
+    case 1: {
+        AMFFileFactory::AMFReader reader;
+        if (reader.read(path)) {
+            for (const AmfModel &m : reader.models()) {
+                m.vertices();
+                m.colors();
+                m.texCoords();
+            }
+        }
+        break;
+    }
+    default: {
+        ModelDataList out;
+        FileSupport worker;
+        worker.filePath = path;
+        worker.fileType = FILE_AMF;
+        worker.outputModels = &out;
+        worker.run();
+        break;
+    }
+    }
+    QFile::remove(path);
+    return 0;
+}

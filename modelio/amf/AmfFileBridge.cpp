@@ -1,0 +1,293 @@
+#include "AmfFileBridge.h"
+
+#include "AMFFileFactoryReader.h"
+#include "AMFFileFactoryWriter.h"
+#include "AMFFileFactoryZipper.h"
+#include "AmfVectorHash.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+quint32 amfTextureCounter = 0;
+
+
+void AmfFileBridge::report(int percent, const char *text)
+{
+    if (progress)
+        progress->store(percent, std::memory_order_relaxed);
+    if (stateText && text)
+        *stateText = QString::fromLatin1(text);
+}
+
+int AmfFileBridge::readFile(const QString &path, QString &errorText)
+{
+    errorText = QStringLiteral("No Error");
+    const QString name = QFileInfo(path).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || !name.mid(dot + 1).contains(QLatin1String("amf"), Qt::CaseInsensitive))
+        return -1;
+    AMFFileFactory::Zipper zipper;
+    const bool compressed = zipper.isCompressed(path);
+    QString workPath = path;
+    report(0, nullptr);
+    // The extracted entry lives in a private folder removed on every way out.
+    QTemporaryDir folder;
+    if (compressed && (!folder.isValid() || !extractArchive(folder.path(), workPath, path)))
+        return -1;
+    AMFFileFactory::AMFReader reader;
+    reader.progress = progress;
+    reader.stateText = stateText;
+    report(0, "START READING FILE");
+    if (!reader.read(workPath))
+        return -1;
+    qDebug() << "IS SUCCESS";
+    const QList<AmfModel> read = reader.models();
+    for (const AmfModel &m : read) {
+        ModelDataRecord record;
+        amfModelToRecord(m, record);
+        models.append(record);
+    }
+    report(100, "END READING FILE");
+    return models.isEmpty() ? 0 : 1;
+}
+
+// Extracts the archive's first entry into the folder; refuses the archive
+// when any entry could land outside it (absolute, "..", link) or when the
+// first entry is larger than the extraction limit.
+bool AmfFileBridge::extractArchive(const QString &folder, QString &workPath, const QString &archivePath)
+{
+    AMFFileFactory::Zipper zipper;
+    const QList<AMFFileFactory::Zipper::Entry> entries = zipper.entries(archivePath);
+    if (entries.isEmpty())
+        return false;
+    for (const AMFFileFactory::Zipper::Entry &e : entries) {
+        if (!AMFFileFactory::Zipper::isSafeEntryName(e.name) || e.symlink) {
+            qDebug() << "AMF archive: refused entry" << e.name;
+            return false;
+        }
+    }
+    const AMFFileFactory::Zipper::Entry &first = entries.first();
+    if (first.size > AMFFileFactory::Zipper::MaxEntrySize)
+        return false;
+    const QString target = folder + QLatin1Char('/') + QFileInfo(first.name).fileName();
+    if (!zipper.extract(archivePath, first.name, target))
+        return false;
+    workPath = target;
+    return true;
+}
+
+int AmfFileBridge::writeFile(const QString &path, QString &errorText)
+{
+    errorText = QStringLiteral("No Error");
+    if (models.isEmpty()) {
+        errorText = QStringLiteral("No Model Found");
+        return -1;
+    }
+    report(0, "Start Extracting Data");
+    QList<AmfModel> list;
+    list.reserve(models.size());
+    for (int i = 0; i < models.size(); ++i) {
+        list.append(AmfModel());  // filled in place: a model may hold millions of vertices
+        AmfModel &model = list.last();
+        if (!recordToAmfModel(models.at(i), model)) {
+            errorText = QStringLiteral("Failed to Save File");
+            return -1;
+        }
+        model.setObjectId(i);
+    }
+    // Document and archive are built in a private folder; the target is
+    // replaced only once both are complete.
+    QTemporaryDir folder;
+    const QFileInfo info(path);
+    const QString document =
+        folder.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String("_Compressed.") + info.suffix();
+    const QString archive = folder.path() + QLatin1String("/archive.zip");
+    AMFFileFactory::AMFWriter writer;
+    writer.progress = progress;
+    writer.stateText = stateText;
+    report(0, "Start Extracting Data");
+    bool ok = folder.isValid() && writer.write(document, list);
+    if (ok) {
+        report(95, "Compressing File");
+        ok = compressInto(path, document, archive);
+    }
+    if (!ok) {
+        report(100, "Failed to Write");
+        errorText = QStringLiteral("Failed to Save File");
+        return -1;
+    }
+    report(100, nullptr);
+    return 1;
+}
+
+bool AmfFileBridge::compressInto(const QString &path, const QString &document, const QString &archive)
+{
+    AMFFileFactory::Zipper zipper;
+    if (!zipper.compress(archive, document))
+        return false;
+    QFile in(archive);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return in.error() == QFileDevice::NoError && out.commit();
+}
+
+void AmfFileBridge::amfModelToRecord(const AmfModel &model, ModelDataRecord &record)
+{
+    record.triangleCount = model.indexMode() == 1 ? int(model.faceCount()) : int(model.positionCount() / 3);
+    const std::vector<QVector3D> vertices = model.vertices();
+    const std::vector<QVector4D> colors = model.colors();
+    record.vertices = QVector<QVector3D>(vertices.begin(), vertices.end());
+    record.colors = QVector<QVector4D>(colors.begin(), colors.end());
+    if (!model.hasContentFlags(ContentTexture)) {
+        record.texCoords = QVector<QVector2D>(record.vertices.size(), QVector2D(0.5f, 0.5f));
+        return;
+    }
+    const std::vector<QVector2D> texCoords = model.texCoords();
+    record.texCoords = QVector<QVector2D>(texCoords.begin(), texCoords.end());
+    if (!model.hasFaceRangeValues())
+        return;
+    // AMF material -> table entry of its image, so materials sharing one
+    // image keep their texture.
+    QList<QImage> images;
+    const std::vector<TextureMaterial> materials = model.materials();
+    std::vector<int> tableIndex(materials.size(), -1);
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        const TextureMaterial &m = materials[i];
+        const QImage image = m.texture.image();
+        if (!m.hasTexture || image.isNull())
+            continue;
+        int k = images.indexOf(image);
+        if (k < 0) {
+            images.append(image);
+            k = images.size() - 1;
+            TexturedModelMaterial entry;
+            const QString suffix = QString::number(amfTextureCounter) + QString::number(k);
+            entry.name = QStringLiteral("MaterialName_") + suffix;
+            entry.texture.hasTexture = true;
+            entry.texture.path = QStringLiteral("ImageName_") + suffix + QStringLiteral(".png");
+            entry.texture.image = image;
+            record.materials.append(entry);
+        }
+        tableIndex[i] = k;
+        ++amfTextureCounter;
+    }
+    for (const FaceRange &r : model.faceRanges()) {
+        const int material = r.value >= 0 && std::size_t(r.value) < tableIndex.size() ? tableIndex[std::size_t(r.value)] : -1;
+        record.faceRanges.append(MaterialFaceRange{material, r.firstFace, r.lastFace});
+    }
+    record.materialCount = record.materials.size();
+}
+
+bool AmfFileBridge::recordToAmfModel(const ModelDataRecord &record, AmfModel &model)
+{
+    const int n = record.triangleCount;
+    const int corners = 3 * n;
+    if (n < 0 || record.vertices.size() < corners)
+        return false;
+    model.setIndexMode(1);
+    using CornerKey = std::pair<QVector3D, QVector4D>;
+    amfhash::IndexTable<CornerKey> seen(std::size_t(corners) / 2);
+    std::vector<int> cornerIndex(static_cast<std::size_t>(corners));
+    std::vector<int> texIndex;
+    for (int i = 0; i < corners; ++i) {
+        // A record without colours is white.
+        const CornerKey key{record.vertices.at(i), i < record.colors.size() ? record.colors.at(i) : QVector4D(1, 1, 1, 1)};
+        bool added = false;
+        cornerIndex[std::size_t(i)] = seen.insert(key, &added);
+        if (added)
+            model.addVertex(key.first, key.second);
+        if (i < record.texCoords.size())
+            texIndex.push_back(model.addTexCoord(record.texCoords.at(i)));
+    }
+    auto cornersOf = [&cornerIndex](int t) {
+        return std::vector<int>{cornerIndex[std::size_t(3 * t)], cornerIndex[std::size_t(3 * t + 1)],
+                                cornerIndex[std::size_t(3 * t + 2)]};
+    };
+    if (record.materialCount > 0 && !record.faceRanges.isEmpty()) {
+        for (int t = 0; t < n; ++t) {
+            std::optional<TexCoordTriple> triple;
+            if (std::size_t(3 * t + 2) < texIndex.size())
+                triple = TexCoordTriple{texIndex[std::size_t(3 * t)], texIndex[std::size_t(3 * t + 1)],
+                                        texIndex[std::size_t(3 * t + 2)]};
+            model.addFace(cornersOf(t), std::nullopt, std::nullopt, triple);
+        }
+        // Table entry -> AMF material; entries with neither image nor colour
+        // have none.
+        std::vector<int> amfMaterial(std::size_t(record.materials.size()), -1);
+        bool textured = false;
+        for (int i = 0; i < record.materials.size(); ++i) {
+            const TexturedModelMaterial &m = record.materials.at(i);
+            TextureMaterial material;
+            if (m.texture.hasTexture) {
+                textured = true;
+                material.texture.setName(m.texture.path);
+                material.texture.setImage(m.texture.image);
+                material.hasTexture = true;
+            } else if (m.hasColor) {
+                material.color = m.color;
+                material.hasColor = true;
+            } else {
+                continue;
+            }
+            amfMaterial[std::size_t(i)] = model.addMaterial(material);
+        }
+        if (textured)
+            model.addContentFlags(ContentTexture);
+        std::vector<FaceRange> ranges;
+        for (const MaterialFaceRange &r : record.faceRanges) {
+            if (r.first < 0 || r.last >= n)
+                continue;
+            const int value = r.material >= 0 && r.material < record.materials.size()
+                ? amfMaterial[std::size_t(r.material)]
+                : -1;
+            ranges.push_back({r.first, r.last, value});
+        }
+        if (!ranges.empty())
+            model.setFaceRanges(ranges);
+    } else {
+        for (int t = 0; t < n; ++t)
+            model.addFace(cornersOf(t));
+    }
+    model.foldVertexColorsIntoFaces();
+    model.compactAttributes(true, false, true);
+    const int binding = detectColorBinding(&model);
+    if (binding == BindingOverall)
+        if (const QVector4D *c = model.colorAt(0))
+            model.setColor(colorFromVector4D(*c));
+    model.setColorBinding(binding);
+    return true;
+}
+
+int amfFileStep(int mode, QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress,
+                QString *stateText)
+{
+    AmfFileBridge bridge;
+    bridge.progress = progress;
+    bridge.stateText = stateText;
+    QString bridgeError;
+    if (mode == 0) {
+        const int result = bridge.readFile(path, bridgeError);
+        if (result >= 0)
+            models.append(bridge.takeModels());
+        return result;
+    }
+    if (models.isEmpty()) {
+        errorText = QStringLiteral("Input Model Data list is empty...");
+        return -53041;
+    }
+    bridge.setModels(models);
+    return bridge.writeFile(path, bridgeError);
+}

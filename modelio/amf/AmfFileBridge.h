@@ -1,0 +1,39 @@
+#pragma once
+// Between the model-file worker's records and the AMF reader and writer:
+// converts in both directions, reads plain and zipped AMF files and writes
+// every AMF file as a zip archive holding the document.
+#include "AmfModel.h"
+#include "modelio/ModelDataRecord.h"
+#include "modelio/ProgressCounter.h"
+
+#include <QString>
+
+class AmfFileBridge
+{
+public:
+    int readFile(const QString &path, QString &errorText);
+    int writeFile(const QString &path, QString &errorText);
+
+    static void amfModelToRecord(const AmfModel &model, ModelDataRecord &record);
+    // False when the record does not hold the corners it counts.
+    static bool recordToAmfModel(const ModelDataRecord &record, AmfModel &model);
+
+    ModelDataList takeModels() const { return models; }
+    void setModels(const ModelDataList &list) { models = list; }
+
+    ModelDataList models;
+    ProgressCounter *progress = nullptr;
+    QString *stateText = nullptr;
+
+private:
+    void report(int percent, const char *text);
+    bool extractArchive(const QString &folder, QString &workPath, const QString &archivePath);
+    static bool compressInto(const QString &path, const QString &document, const QString &archive);
+};
+
+// Names materials and images of imported AMF textures uniquely.
+extern quint32 amfTextureCounter;
+
+// The worker's AMF step: mode 0 reads into models, mode 1 writes them.
+int amfFileStep(int mode, QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress,
+                QString *stateText);
