@@ -1,6 +1,7 @@
-// Fuzz target: both AMF readers and the worker's AMF step (plain and zipped
-// files) on arbitrary file contents. The first byte picks the road: 0 the
-// loader front's stream reader, 1 the worker's reader, 2 the worker's step.
+// Fuzz targets for the two AMF readers on arbitrary file contents. Built with
+// FUZZ_AMF_STREAM_READER: the loader front's stream reader. Otherwise the
+// worker's side, where the first byte picks the road: even the worker's
+// reader, odd the worker's step (which also takes zipped files).
 #include "modelio/FileSupport.h"
 #include "modelio/amf/AMFFileFactoryReader.h"
 #include "modelio/amf/AMFReader.h"
@@ -35,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return 0;
         f.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1));
     }
-    switch (data[0] % 3) {
+#ifdef FUZZ_AMF_STREAM_READER
+    const int road = 0;
+#else
+    const int road = 1 + data[0] % 2;
+#endif
+    switch (road) {
     case 0: {
         AMFReader reader;
         if (reader.read(path)) {

@@ -45,18 +45,20 @@ printf '\000solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\
 { printf '\000'; head -c 80 /dev/zero; printf '\001\000\000\000'; head -c 50 /dev/zero; } > "$work/fuzz_model_readers/binary"
 printf '\002<?xml version="1.0"?><model><resources></resources><build></build></model>' > "$work/fuzz_model_readers/3mf"
 printf '\003ply\nformat ascii 1.0\n' > "$work/fuzz_model_readers/ply"
-run_target fuzz_model_readers 40
+run_target fuzz_model_readers 60
 
-# AMF readers: first byte 0 the stream reader, 1 the worker's reader, 2 the
-# worker's step (which also takes zipped files).
-amf=$work/fuzz_amf_readers
-mkdir -p "$amf"
+# AMF readers: the loader front's stream reader, and the worker's reader and
+# step (first byte even the reader, odd the step, which also takes zipped
+# files).
 amfdoc='<?xml version="1.0"?><amf><object id="1"><color><r>1</r></color><mesh><vertices><vertex><coordinates><x>0</x><y>0</y><z>0</z></coordinates><color><g>1</g></color></vertex><vertex><coordinates><x>1</x><y>0</y><z>0</z></coordinates></vertex><vertex><coordinates><x>0</x><y>1</y><z>0</z></coordinates></vertex></vertices><volume materialid="2"><triangle><v1>0</v1><v2>1</v2><v3>2</v3><texmap rtexid="0" gtexid="0" btexid="0" atexid="1"><utex1>0</utex1><vtex1>1</vtex1></texmap></triangle></volume></mesh></object><material id="2"><color><b>1</b></color></material><texture id="0" width="1" height="1" type="grayscale">gA==</texture><texture id="1" width="1" height="1" type="grayscale">/w==</texture><metadata type="VOZuveza.Group"><layer id="1"><parent id="2"><child>0,1</child></parent></layer></metadata></amf>'
-for road in 0 1 2; do
-  { printf "\00$road"; printf '%s' "$amfdoc"; } > "$amf/doc$road"
+mkdir -p "$work/fuzz_amf_stream_reader" "$work/fuzz_amf_worker_reader"
+{ printf '\000'; printf '%s' "$amfdoc"; } > "$work/fuzz_amf_stream_reader/doc"
+for road in 0 1; do
+  { printf "\00$road"; printf '%s' "$amfdoc"; } > "$work/fuzz_amf_worker_reader/doc$road"
 done
-cp "$HERE/seeds/amf_zipped" "$amf/zipped"
-run_target fuzz_amf_readers 20
+{ printf '\001'; tail -c +2 "$HERE/seeds/amf_zipped"; } > "$work/fuzz_amf_worker_reader/zipped"
+run_target fuzz_amf_stream_reader 30
+run_target fuzz_amf_worker_reader 30
 
 # Seeds for the OBJ/MTL and PLY target: first byte even -> OBJ (NUL splits
 # off the material library), odd -> PLY.
