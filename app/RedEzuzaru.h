@@ -209,7 +209,7 @@ public:
     void collectRatingFiles();
     // Applies a print's setting copy to the slicing panel, switching the
     // printer model first when the record beside it names another one.
-    void readTheLastSlicerSetting(QString filePath, QString second);
+    void readTheLastSlicerSetting(QString filePath, QString profileKind);
     bool ratingDue = false;
     QString ratingPicturePath;
     QString ratingRecordPath;
@@ -217,6 +217,29 @@ public:
     QJsonObject lastSlicerSetting;       // the setting record last applied
     QString lastSlicerSettingPath;
     int slicerSettingApplications = 0;
+
+    // --- slicing profiles: lists and applying setting records (slicing/) ---
+    // "PLA" <-> "PLA (Default)"; other texts unchanged.
+    static QString materialDisplayName(QString text);
+    // The material name in a decrypted print record; empty when none.
+    static QString printRecordMaterialName(QString recordText);
+    // Rebuilds the nozzle-2 profile list of the two-nozzle profile models.
+    void loadModelProfiles();
+    // Rebuilds the nozzle-1 profile list: default entries, then user profiles.
+    void refreshProfileWidgets(bool selectFromPrinter);
+    // Makes the first entry with exactly that text current; none changes nothing.
+    static void selectProfileEntry(QComboBox *combo, const QString &text);
+    QString rememberedProfile1Name, rememberedProfile2Name;
+    // Recently used model codes, and a catalogue name's model code.
+    QStringList recentPrinterModels();
+    QString findPrinterValueByName(QString name);
+    void switchToRecordPrinter(const QString &modelCode);
+    void applyRecordMode(bool basic);
+    // The value keys of a setting record, in the order they are applied.
+    void applyRecordValues(const QJsonObject &record);
+    bool profileListRefreshing = false;  // a profile combo is being refilled
+    bool printerSelectionBusy = false;   // the printer selector's change is running
+    QStringList printerEntries;          // parallel to cbb_SelectPrinter; field 3 is the catalogue name
 
     // --- window frame and close (app/) -----------------------------------
     // Ends the program the way the close button does: placement saved, exit 1000.

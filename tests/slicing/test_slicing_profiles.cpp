@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
@@ -116,6 +117,26 @@ class SlicingProfilesTest : public QObject
             out.write(bytes);
         }
         QCOMPARE(bytes, readFile(path));
+    }
+
+    // Moves every control away from the values fillPanel gives.
+    void scramblePanel()
+    {
+        for (QSpinBox *box : w->findChildren<QSpinBox *>(QRegularExpression("^(lne|sb)_")))
+            box->setValue(box->value() == box->maximum() ? box->minimum() : box->maximum());
+        for (QDoubleSpinBox *box : w->findChildren<QDoubleSpinBox *>(QRegularExpression("^lne_")))
+            box->setValue(box->value() == box->maximum() ? box->minimum() : box->maximum());
+        for (QCheckBox *box : w->findChildren<QCheckBox *>(QRegularExpression("^chk_")))
+            box->setChecked(!box->isChecked());
+        w->rb_heating->setChecked(true);
+    }
+
+    void writeText(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
     }
 
 private slots:
@@ -226,6 +247,209 @@ private slots:
         }
         if (page == 2)
             QCOMPARE(record.value("record_Support").toBool(), true);
+    }
+
+
+    void recordsComeBackOntoThePanel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("basic");
+        QTest::addColumn<QString>("material");
+        QTest::newRow("advanced_zu1DA3V0") << "zu1DA3V000" << false << "PC";
+        QTest::newRow("basic_ts1MW0C0") << "ts1MW0C000" << true << "PLA";
+        QTest::newRow("advanced_ts1SW0A0") << "ts1SW0A000" << false << "Other Material";
+        QTest::newRow("advanced_ts1JPXA0_fan_control_on") << "ts1JPXA000" << false << "ABS";
+    }
+
+    // A written record read back gives the panel that writes the same record.
+    void recordsComeBackOntoThePanel()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, basic);
+        QFETCH(QString, material);
+        const QByteArray golden = readFile(QStringLiteral(VOZ_GOLDEN_DIR "/") + QTest::currentDataTag() + ".json");
+        QVERIFY(!golden.isEmpty());
+        selectModel(model);
+        w->basicMode = !basic;
+        w->nozzleUseSpin1->setValue(2);
+        fillPanel();
+        scramblePanel();
+        const QStringList materials{"ABS", "PC", "PETG", "PLA", "Water_Soluble", "Other Material"};
+        setMaterials(w->cbb_materialProfile1, materials, "Water_Soluble");
+        setMaterials(w->cbb_materialGeneral, materials, "Water_Soluble");
+        setMaterials(w->cbb_nozzleType, {"Copper", "Hardened Steel"}, "Copper");
+        for (bool *flag : {&w->supportsEnabled, &w->raftEnabled, &w->brimEnabled, &w->ironingEnabled,
+                           &w->chamberEnabled, &w->avoidCrossingEnabled})
+            *flag = !*flag;
+
+        const QString path = dataFolder + "/Profiles/" + model + "/" + material + " - golden.ini";
+        writeText(path, golden);
+        w->readTheLastSlicerSetting(path, "commonProfile");
+        QCOMPARE(w->basicMode, basic);
+        QCOMPARE(w->cbb_materialProfile1->currentText(), material);
+        const QString again = dataFolder + "/roundtrip.txt";
+        w->writeSettingRecord(again);
+        const QJsonObject expected = QJsonDocument::fromJson(golden).object();
+        const QJsonObject actual = readRecord(again);
+        // Couplings of the panel that act in the order keys are applied: a change of the
+        // lightweight box puts the infill type back to its first item; raft or brim on
+        // clears the supports base.
+        QStringList differing;
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            if (actual.value(it.key()) != it.value())
+                differing << it.key();
+        }
+        differing.removeAll("record_InfillType");
+        if (expected.value("record_Raft").toBool() || expected.value("record_Brim").toBool())
+            differing.removeAll("record_SupportsBaseEnable");
+        QCOMPARE(differing, QStringList());
+        w->nozzleUseSpin1->setValue(1);
+    }
+
+    void recordReaderEdges()
+    {
+        selectModel("ts1JP0A000");
+        w->basicMode = false;
+        w->nozzleUseSpin1->setValue(1);
+        setMaterials(w->cbb_materialProfile1, {"ABS", "PLA", "Other Material"}, "ABS");
+        setMaterials(w->cbb_materialGeneral, {"ABS", "PLA", "Other Material"}, "ABS");
+
+        // An empty path reads the last slice's record.
+        writeText(dataFolder + "/LastSetting.txt", R"({"record_Nozzle1Temperature": 201, "record_Material": 99})");
+        w->readTheLastSlicerSetting(QString(), QString());
+        QCOMPARE(w->lne_Nozzle1->value(), 201);
+        QCOMPARE(w->cbb_materialProfile1->currentText(), QString("Other Material"));
+        QCOMPARE(w->cbb_materialGeneral->currentText(), QString("Other Material"));
+
+        // Raft and brim both on end with the brim on; cleaning walls wait for two nozzles;
+        // an index outside the combo leaves it; bed heating off survives.
+        w->raftEnabled = false;
+        w->brimEnabled = false;
+        w->chk_cleaningWall->setChecked(false);
+        w->cbb_RaftType->setCurrentIndex(0);
+        w->chk_PrintBed->setChecked(true);
+        const QString path = dataFolder + "/edges.txt";
+        writeText(path, R"({"record_Raft": true, "record_Brim": true, "record_CleaningWall": true,
+                            "record_RaftType": 57, "record_Heated_bed_temp": false, "record_Nozzle1Temperature": null})");
+        w->readTheLastSlicerSetting(path, QString());
+        QVERIFY(w->brimEnabled);
+        QVERIFY(!w->raftEnabled);
+        QVERIFY(!w->chk_cleaningWall->isChecked());
+        QCOMPARE(w->cbb_RaftType->currentIndex(), 0);
+        QVERIFY(!w->chk_PrintBed->isChecked());
+        QCOMPARE(w->lne_Nozzle1->value(), 201);
+
+        // Missing and broken files change nothing.
+        const int applied = w->slicerSettingApplications;
+        writeText(path, "[1]");
+        w->readTheLastSlicerSetting(path, QString());
+        w->readTheLastSlicerSetting(dataFolder + "/missing.txt", QString());
+        QCOMPARE(w->slicerSettingApplications, applied);
+
+        // zu1DA3V0 takes the material from the profile's file name.
+        selectModel("zu1DA3V000");
+        setMaterials(w->cbb_materialProfile1, {"ABS", "PLA", "PETG"}, "ABS");
+        setMaterials(w->cbb_materialGeneral, {"ABS", "PLA", "PETG"}, "ABS");
+        const QString named = dataFolder + "/PETG - mine.ini";
+        writeText(named, R"({"record_Material": "PLA"})");
+        w->readTheLastSlicerSetting(named, "commonProfile");
+        QCOMPARE(w->cbb_materialProfile1->currentText(), QString("PETG"));
+        writeText(named, R"({"record_Material": ""})");
+        w->cbb_materialProfile1->setCurrentIndex(0);
+        w->readTheLastSlicerSetting(named, "commonProfile");
+        QCOMPARE(w->cbb_materialProfile1->currentText(), QString("ABS"));
+    }
+
+    void recordOfARecentPrinterSwitchesFirst()
+    {
+        selectModel("ts1JP0A000");
+        PrinterModelRecord other;
+        other.PrinterName = "Other Printer";
+        other.File3wModelName = "ts1MW0C000";
+        w->printerModels.append(other);
+        QSettings settings("VOZazaro", "dizazevozu");
+        settings.remove("recentlyPrinters");
+        const QString path = dataFolder + "/switch.txt";
+        writeText(path, R"({"PrinterModel": "ts1MW0C000"})");
+        w->printerEntries = QStringList{"", "a,b", "1,2,Other Printer,3"};
+
+        w->readTheLastSlicerSetting(path, QString());
+        QCOMPARE(currentModelCode(), QString("ts1JP0A000")); // not a recent printer
+
+        settings.setValue("recentlyPrinters/P0", "ts1MW0C000");
+        settings.sync();
+        w->readTheLastSlicerSetting(path, QString());
+        QCOMPARE(currentModelCode(), QString("ts1MW0C000"));
+        w->printerModels.removeLast();
+        w->printerEntries.clear();
+        settings.remove("recentlyPrinters");
+    }
+
+
+    void nozzle1ProfileList()
+    {
+        const QString model = QStringLiteral("ts1JP0A000");
+        const QString root = dataFolder + "/Profiles";
+        QDir(root + "/" + model).removeRecursively();
+        writeText(root + "/flat.ini", R"({"PrinterModel":"ts1JP0A000"})");
+        writeText(root + "/escape.ini", R"({"PrinterModel":"../x"})");
+        writeText(root + "/" + model + "/alpha.ini", "{}");
+        writeText(root + "/" + model + "/Zeta.ini", "{}");
+        writeText(root + "/" + model + "/PLA.initial.ini", "{}");
+        selectModel(model);
+        setMaterials(w->cbb_nozzleType, {"Copper", "Hardened Steel"}, "Copper");
+        w->rememberedProfile1Name = "Zeta";
+        w->refreshProfileWidgets(false);
+
+        QVERIFY(QFile::exists(root + "/" + model + "/flat.ini"));
+        QVERIFY(!QFile::exists(root + "/flat.ini"));
+        QVERIFY(QFile::exists(root + "/escape.ini"));
+        QStringList items;
+        for (int i = 0; i < w->cbb_profiles->count(); ++i)
+            items << w->cbb_profiles->itemText(i);
+        QCOMPARE(items, QStringList({"Anti-Bact (Default)", "Color Inkjet PLA (Default)", "PETG (Default)",
+                                     "PLA (Default)", "Tough PLA (Default)", "Other Material (Default)",
+                                     "PLA.initial", "Zeta", "alpha", "flat"}));
+        QCOMPARE(w->cbb_profiles->currentText(), QString("Zeta"));
+        w->rememberedProfile1Name.clear();
+        QFile::remove(root + "/escape.ini");
+    }
+
+    void nozzle2ProfileList()
+    {
+        const QString model = QStringLiteral("zu1DA3V000");
+        const QString folder = dataFolder + "/Profiles/" + model;
+        QDir(folder).removeRecursively();
+        writeText(folder + "/PLA - kept.ini", R"({"PrinterModel":"zu1DA3V000","record_NozzleType":0,"record_IsBasicMode":false})");
+        writeText(folder + "/PLA - type2.ini", R"({"PrinterModel":"zu1DA3V000","record_NozzleType":2,"record_IsBasicMode":false})");
+        writeText(folder + "/PLA - basic.ini", R"({"PrinterModel":"zu1DA3V000","record_NozzleType":0,"record_IsBasicMode":true})");
+        writeText(folder + "/PLA.initial.ini", R"({"PrinterModel":"zu1DA3V0X1","record_NozzleType":0,"record_IsBasicMode":false})");
+
+        // Other models leave the list and its buttons alone.
+        selectModel("ts1JP0A000");
+        w->cbb_profiles2->clear();
+        w->cbb_profiles2->addItem("untouched");
+        w->btn_materialProfile2Save->setEnabled(true);
+        w->loadModelProfiles();
+        QCOMPARE(w->cbb_profiles2->count(), 1);
+        QVERIFY(w->btn_materialProfile2Save->isEnabled());
+
+        selectModel(model);
+        w->basicMode = false;
+        w->loadModelProfiles();
+        QStringList items;
+        for (int i = 0; i < w->cbb_profiles2->count(); ++i)
+            items << w->cbb_profiles2->itemText(i);
+        QCOMPARE(items.mid(0, 6), QStringList({"ABS (Default)", "Anti-Bact (Default)", "PETG (Default)", "PLA (Default)",
+                                               "Tough PLA (Default)", "Water_Soluble (Default)"}));
+        QStringList users = items.mid(6);
+        users.sort();
+        QCOMPARE(users, QStringList({"PLA - kept", "PLA.initial"}));
+        QCOMPARE(w->cbb_profiles2->currentIndex(), 0);
+        QVERIFY(!w->btn_materialProfile2Save->isEnabled());
+        QVERIFY(!w->btn_materialProfile2Minus->isEnabled());
+        QVERIFY(!w->profileListRefreshing);
+        QCOMPARE(RedEzuzaru::materialDisplayName("Nylon"), QString("Nylon (Default)"));
     }
 
     void recordWriteIntoMissingFolderIsSilent()

@@ -3,10 +3,13 @@
 // slicing lookups with their nozzle-temperature tables.
 #include "slicing/core/MaterialDefaults.h"
 #include "slicing/core/MaterialLists.h"
+#include "slicing/core/ProfileStore.h"
 #include "slicing/core/SettingRecord.h"
 #include "slicing/core/SlicingLookups.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +22,137 @@ class SlicingTablesTest : public QObject
     Q_OBJECT
 
 private slots:
+
+    void profileNamesAndListing()
+    {
+        QCOMPARE(ProfileStore::profileName("PETG fine.ini"), QString("PETG fine"));
+        QCOMPARE(ProfileStore::profileName("PLA.initial.ini"), QString("PLA.initial"));
+        QCOMPARE(ProfileStore::profileName("PLA.INI"), QString("PLA"));
+        QCOMPARE(ProfileStore::profileName("a.ini.txt"), QString("a.ini.txt"));
+
+        QTemporaryDir dir;
+        for (const char *name : {"PLA.initial.ini", "PLA.INI", ".hidden.ini", "notes.txt"}) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QDir(dir.path()).mkdir("folder.ini");
+        QFile::link(dir.filePath("PLA.INI"), dir.filePath("link.ini"));
+        QStringList files = ProfileStore::profileFiles(dir.path());
+        files.sort();
+        QCOMPARE(files, QStringList({"PLA.INI", "PLA.initial.ini"}));
+        QCOMPARE(ProfileStore::fileForProfileName(dir.path(), "PLA.initial"), dir.filePath("PLA.initial.ini"));
+        QCOMPARE(ProfileStore::fileForProfileName(dir.path(), "PLA"), dir.filePath("PLA.INI"));
+        QVERIFY(ProfileStore::profileFiles(dir.filePath("missing")).isEmpty());
+    }
+
+    void flatProfilesMoveIntoTheirModelFolder()
+    {
+        QTemporaryDir data;
+        const QString root = data.path() + "/Profiles";
+        QDir().mkpath(root + "/ts1JP0A000");
+        auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write(root + "/moves.ini", R"({"PrinterModel":"ts1JP0A000"})");
+        write(root + "/escape.ini", R"({"PrinterModel":"../x"})");
+        write(root + "/empty.ini", R"({"PrinterModel":""})");
+        write(root + "/nomodel.ini", R"({"record_Brim":true})");
+        write(root + "/broken.ini", "{");
+        write(root + "/taken.ini", R"({"PrinterModel":"ts1JP0A000","new":1})");
+        write(root + "/ts1JP0A000/taken.ini", R"({"old":1})");
+        write(root + "/Fresh.ini", R"({"PrinterModel":"zu1DA3V000"})");
+
+        QCOMPARE(ProfileStore::migrateFlatProfiles(data.path()), 2);
+        QVERIFY(QFile::exists(root + "/ts1JP0A000/moves.ini"));
+        QVERIFY(!QFile::exists(root + "/moves.ini"));
+        QVERIFY(QFile::exists(root + "/zu1DA3V000/Fresh.ini"));
+        for (const char *stays : {"escape.ini", "empty.ini", "nomodel.ini", "broken.ini", "taken.ini"})
+            QVERIFY2(QFile::exists(root + "/" + stays), stays);
+        QVERIFY(!QFile::exists(data.path() + "/x/escape.ini"));
+        QFile kept(root + "/ts1JP0A000/taken.ini");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray(R"({"old":1})"));
+    }
+
+    void nozzle2ListRules_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("basic");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("type 0") << QByteArray(R"({"PrinterModel":"zu1DA3V000","record_NozzleType":0,"record_IsBasicMode":false})") << false << true;
+        QTest::newRow("type 2 skipped") << QByteArray(R"({"PrinterModel":"zu1DA3V000","record_NozzleType":2,"record_IsBasicMode":false})") << false << false;
+        QTest::newRow("exact vo1VE7D000 any type") << QByteArray(R"({"PrinterModel":"vo1VE7D000","record_NozzleType":2,"record_IsBasicMode":true})") << true << true;
+        QTest::newRow("other vo1VE7D0 form") << QByteArray(R"({"PrinterModel":"vo1VE7D0X1","record_NozzleType":1,"record_IsBasicMode":true})") << true << false;
+        QTest::newRow("other mode") << QByteArray(R"({"PrinterModel":"zu1DA3V000","record_NozzleType":0,"record_IsBasicMode":true})") << false << false;
+        QTest::newRow("other model") << QByteArray(R"({"PrinterModel":"ts1JP0A000","record_NozzleType":0,"record_IsBasicMode":false})") << false << false;
+        QTest::newRow("no nozzle type") << QByteArray(R"({"PrinterModel":"zu1DA3V000","record_IsBasicMode":false})") << false << false;
+        QTest::newRow("null mode") << QByteArray(R"({"PrinterModel":"zu1DA3V000","record_NozzleType":0,"record_IsBasicMode":null})") << false << false;
+        QTest::newRow("fractional type reads 0") << QByteArray(R"({"PrinterModel":"zu1DA3V000","record_NozzleType":1.5,"record_IsBasicMode":false})") << false << true;
+    }
+
+    void nozzle2ListRules()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, basic);
+        QFETCH(bool, offered);
+        QCOMPARE(ProfileStore::offeredOnNozzle2(QJsonDocument::fromJson(record).object(), basic), offered);
+    }
+
+
+    void nozzle1DefaultEntries()
+    {
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("ts1FPEA000", "Copper").size(), 11);
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("ts1FPEA000", "Hardened Steel High Temp.").first(), QString("PAHT CF15 (Default)"));
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("zu1DA3V000", "Hardened Steel").mid(5),
+                 QStringList({"PC (Default)", "Premium Metallic PLA (Default)", "VUR Carbon Fiber (Default)"}));
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("zu1DA3V000", "Copper").last(), QString("Water_Soluble (Default)"));
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("de1ZE1Z000", "Copper").first(), QString("Anti-Bact (Default)"));
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("ts1JPXA000", "Hardened Steel").size(), 3);
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("XX", "").first(), QString("ABS (Default)"));
+    }
+
+    void nozzle2DefaultEntries()
+    {
+        QCOMPARE(ProfileStore::nozzle2DefaultEntries("zu1DA3V000").first(), QString("ABS (Default)"));
+        QCOMPARE(ProfileStore::nozzle2DefaultEntries("vo1VE7D000").size(), 7);
+        QCOMPARE(ProfileStore::nozzle2DefaultEntries("de1ZE1Z000"),
+                 QStringList({"Anti-Bact (Default)", "Flexible (Default)", "PETG (Default)", "PLA (Default)",
+                              "Tough PLA (Default)", "Water_Soluble (Default)"}));
+        QVERIFY(!ProfileStore::hasNozzle2Profiles("ts1JP0A000"));
+    }
+
+    void materialDisplayNames()
+    {
+        QCOMPARE(ProfileStore::materialDisplayName("PLA"), QString("PLA (Default)"));
+        QCOMPARE(ProfileStore::materialDisplayName("PLA (Default)"), QString("PLA"));
+        QCOMPARE(ProfileStore::materialDisplayName("Metal 316L"), QString("Metal 316L (Default)"));
+        for (const QString &text : {QString("pla"), QString("PLA (default)"), QString(), QString("PETG - fine"),
+                                    QString("PLA"), QString("VUR Carbon Fiber (Default)")})
+            QCOMPARE(ProfileStore::materialDisplayName(ProfileStore::materialDisplayName(text)), text);
+        QCOMPARE(ProfileStore::materialDisplayName("pla"), QString("pla"));
+    }
+
+    void printRecordMaterialNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("trailing bytes") << R"({"r":[{"p":{"c":"PETG"}}]}garbage)" << "PETG";
+        QTest::newRow("brace in trailer") << R"({"r":[{"p":{"c":"PETG"}}]}x}y)" << "";
+        QTest::newRow("no r") << R"({"x":1})" << "";
+        QTest::newRow("first with p wins") << R"({"r":[{},{"p":null},{"p":{}},{"p":{"c":"PLA"}}]})" << "";
+        QTest::newRow("skips missing p") << R"({"r":[{"q":1},{"p":{"c":"ABS"}}]})" << "ABS";
+        QTest::newRow("no brace") << "abc" << "";
+        QTest::newRow("array") << "[1]" << "";
+    }
+
+    void printRecordMaterialNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QCOMPARE(ProfileStore::printRecordMaterialName(text), name);
+    }
     void recordFormsAndLayout()
     {
         SettingRecord r;
