@@ -245,6 +245,14 @@ public:
     // Ends the program the way the close button does: placement saved, exit 1000.
     void closeProgram();
 
+    // --- slice-parameter file (slicing/) ----------------------------------
+public slots:
+    // Writes slicePara.txt, LastSetting.txt, its rating copy and the slice note.
+    void RunCSliceNew();
+public:
+    void writeSliceNote();
+    QString printRecordName;             // names the rating copy of the slice's settings
+
     // --- settings panel controls: switches, supports, colour, cleaning walls,
     // category pages and nozzle modes (slicing/) ---------------------------
     // Switch states. Other code forces a switch to a state by writing the

@@ -15,7 +15,8 @@
 #include <memory>
 #include <vector>
 
-struct RODIzezIzavozirIzivo;
+struct TexturedShapeData;
+using RODIzezIzavozirIzivo = TexturedShapeData;
 
 enum STL_Type {
     STL_NONE = 0,

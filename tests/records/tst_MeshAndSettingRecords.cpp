@@ -4,6 +4,7 @@
 
 #include "records/PrinterListEntry.h"
 #include "records/SliceParameterValues.h"
+#include "records/TexturedModelMaterial.h"
 #include "records/TexturedShapeData.h"
 
 #include <QJsonObject>
@@ -47,10 +48,10 @@ private slots:
 void MeshAndSettingRecordsTest::texturedShapeStart()
 {
     const TexturedShapeData shape;
-    QVERIFY(shape.vertices.isEmpty() && shape.triangles.isEmpty() && shape.materials.isEmpty());
-    QCOMPARE(shape.position, QVector3D(0, 0, 0));
+    QVERIFY(shape.positions.empty() && shape.triangleIndices.empty() && shape.materials.empty());
+    QCOMPARE(shape.offset, QVector3D(0, 0, 0));
     QVERIFY(!shape.color.isValid());
-    QCOMPARE(shape.objectId, 0);
+    QCOMPARE(shape.objectIndex, 0);
 
     const TexturedModelMaterial material;
     QCOMPARE(material.name, QStringLiteral("None"));
@@ -63,47 +64,47 @@ void MeshAndSettingRecordsTest::texturedShapeStart()
 void MeshAndSettingRecordsTest::texturedShapeMoveEmptiesSource()
 {
     TexturedShapeData source;
-    source.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    source.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     source.normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
-    source.vertexColors = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+    source.colors = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
     source.texCoords = {{0, 0}, {1, 0}, {0, 1}};
-    source.materials = {TexturedModelMaterial()};
+    source.materials = {TextureMaterial()};
     source.faceRanges = {{0, 0, -1}};
     source.indexTrianglesInOrder();
-    source.name = QStringLiteral("cube");
+    source.text = QStringLiteral("cube");
 
     TexturedShapeData moved(std::move(source));
-    QCOMPARE(moved.vertices.size(), 3);
-    QCOMPARE(moved.triangles.size(), 1);
-    QCOMPARE(moved.faceRanges.size(), 1);
-    QCOMPARE(moved.name, QStringLiteral("cube"));
-    QVERIFY(source.vertices.isEmpty());
-    QVERIFY(source.normals.isEmpty());
-    QVERIFY(source.vertexColors.isEmpty());
-    QVERIFY(source.triangles.isEmpty());
-    QVERIFY(source.texCoords.isEmpty());
-    QVERIFY(source.materials.isEmpty());
-    QVERIFY(source.faceRanges.isEmpty());
+    QCOMPARE(int(moved.positions.size()), 3);
+    QCOMPARE(int(moved.triangleIndices.size()), 1);
+    QCOMPARE(int(moved.faceRanges.size()), 1);
+    QCOMPARE(moved.text, QStringLiteral("cube"));
+    QVERIFY(source.positions.empty());
+    QVERIFY(source.normals.empty());
+    QVERIFY(source.colors.empty());
+    QVERIFY(source.triangleIndices.empty());
+    QVERIFY(source.texCoords.empty());
+    QVERIFY(source.materials.empty());
+    QVERIFY(source.faceRanges.empty());
 
     TexturedShapeData assigned;
     assigned = std::move(moved);
-    QCOMPARE(assigned.vertices.size(), 3);
-    QVERIFY(moved.vertices.isEmpty() && moved.triangles.isEmpty());
+    QCOMPARE(int(assigned.positions.size()), 3);
+    QVERIFY(moved.positions.empty() && moved.triangleIndices.empty());
 }
 
 void MeshAndSettingRecordsTest::trianglesIndexedInOrder()
 {
     const int n = 4;
     TexturedShapeData shape;
-    shape.vertices.resize(3 * n);
+    shape.positions.resize(3 * n);
     shape.indexTrianglesInOrder();
-    QCOMPARE(shape.triangles.size(), n);
+    QCOMPARE(int(shape.triangleIndices.size()), n);
     for (int i = 0; i < n; ++i) {
-        QCOMPARE(shape.triangles[i].a, 3 * i);
-        QCOMPARE(shape.triangles[i].b, 3 * i + 1);
-        QCOMPARE(shape.triangles[i].c, 3 * i + 2);
+        QCOMPARE(shape.triangleIndices[i][0], 3 * i);
+        QCOMPARE(shape.triangleIndices[i][1], 3 * i + 1);
+        QCOMPARE(shape.triangleIndices[i][2], 3 * i + 2);
     }
-    QCOMPARE(shape.triangles.last().c, 3 * n - 1);
+    QCOMPARE(shape.triangleIndices.back()[2], 3 * n - 1);
 }
 
 void MeshAndSettingRecordsTest::printerListEntry()

@@ -21,6 +21,7 @@ class SlicingEngineTest : public QObject
 private slots:
     void initTestCase();
     void cubeSlicesToLayers();
+    void panelWrittenParametersSliceTheCube();
     void stopEndsALongSlice();
     void missingSlicerFails();
 
@@ -51,6 +52,28 @@ QString SlicingEngineTest::parameterFile(const QString &layerHeight)
                    .arg(layerHeight, m_dataFolder + QStringLiteral("/1.3w"))
                    .toUtf8());
     return path;
+}
+
+// The file the settings panel writes for a 0.20 mm layer height.
+void SlicingEngineTest::panelWrittenParametersSliceTheCube()
+{
+    QFile golden(QStringLiteral(VOZ_GOLDEN_DIR "/slicePara_advanced_ts1MW0A0.json"));
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    const QString path = m_dataFolder + QStringLiteral("/slicePara.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(golden.readAll().replace("@DATA@", m_dataFolder.toUtf8()));
+    file.close();
+
+    const std::vector<double> cube = slice_meshes::box(60, 60, 20, 20, 20);
+    const int counts[1] = {int(cube.size() / 9)};
+    QCOMPARE(sliceInitial(cube.data(), counts, 1, 1, path.toLocal8Bit().constData(), ""), 0);
+    int progress = 0;
+    QCOMPARE(slice(&progress), 0);
+    QString gcode;
+    int writeProgress = 0;
+    QCOMPARE(sliceExportMemory(&writeProgress, gcode, 1), 0);
+    QVERIFY(gcode.contains("\n; total_layers = 100\n"));
 }
 
 void SlicingEngineTest::cubeSlicesToLayers()

@@ -6,6 +6,8 @@
 #include "app/core/ProcessState.h"
 #include "printer/PrinterInfo.h"
 #include "slicing/ProfilesDialog.h"
+#include "slicing/core/SliceParameterFile.h"
+#include "controller/slicing/SliceInput.h"
 #include "ui_ProfilesDialog.h"
 
 #include <QDir>
@@ -855,6 +857,134 @@ private slots:
         d->setCompareProfiles("PLA - Fine", "PLA - Draft");
         QVERIFY(d->grab().save(VOZ_SCREENSHOT_DIR "/profiles_dialog_reference.png"));
         d->hide();
+    }
+
+    // The value forms of the slice-parameter file.
+    void sliceParameterValueForms()
+    {
+        namespace spf = SliceParameterFile;
+        QCOMPARE(spf::percent("20"), QStringLiteral("0.20"));
+        QCOMPARE(spf::percent("x"), QStringLiteral("0.00"));
+        QCOMPARE(spf::half("25"), QStringLiteral("12.5"));
+        QCOMPARE(spf::half("30"), QStringLiteral("15"));
+        const struct { const char *shown, *model, *written; } heights[] = {
+            {"0.20", "ts1MW0C000", "0.2"}, {"0.25", "ts1MW0C000", "0.25"}, {"0.125", "ts1MW0C000", "0.125"},
+            {"0.30", "VozovezA10W", "0.36"}, {"0.40", "VozovezA10W", "0.4"}, {"0.10", "VozovezA10", "0.15"}};
+        for (const auto &h : heights)
+            QCOMPARE(spf::layerHeightText(h.shown, h.model), QString(h.written));
+        QCOMPARE(spf::infillType(3, false), QStringLiteral("4"));
+        QCOMPARE(spf::infillType(4, false), QStringLiteral("3"));
+        QCOMPARE(spf::infillType(5, false), QString());
+        QCOMPARE(spf::infillType(3, true), QStringLiteral("5"));
+        QCOMPARE(spf::infillType(-1, true), QStringLiteral("5"));
+    }
+
+    // A file that cannot be written leaves no stale settings behind.
+    void unwritableSliceParameterFileIsRemoved()
+    {
+        const QString folder = dataFolder + QStringLiteral("/unwritable");
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/slicePara.txt");
+        QVERIFY(SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.1"}}));
+        QCOMPARE(readRecord(path).value("LayerHeight").toString(), QStringLiteral("0.1"));
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        if (QFileInfo(path).isWritable())
+            QSKIP("the file stays writable for this user");
+        QVERIFY(!SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.3"}}));
+        QVERIFY(!QFile::exists(path));
+        // A folder in the way of the file fails as well.
+        QDir().mkpath(path + QStringLiteral("/x"));
+        QVERIFY(!SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.3"}}));
+    }
+
+    void sliceParameterFileFromTheAdvancedPanel()
+    {
+        selectModel(QStringLiteral("ts1MW0A000"));
+        w->basicMode = false;
+        fillPanel();
+        w->printRecordName = QStringLiteral("print-1");
+        QDir().mkpath(dataFolder + QStringLiteral("/RatePrinting"));
+        QFile::remove(dataFolder + QStringLiteral("/RatePrinting/print-1.txt"));
+        w->lne_LayerHeight->setValue(0.2);
+        w->lne_ShellNormal->setValue(40);
+        w->lne_SupportSpeed->setValue(30);
+        while (w->cbb_InfillType->count() < 5)
+            w->cbb_InfillType->addItem(QString::number(w->cbb_InfillType->count()));
+        w->cbb_InfillType->setCurrentIndex(3);
+        w->lightweightEnabled = false;
+        w->supportsEnabled = true;
+        w->raftEnabled = false;
+        w->lne_SupportsExpand->setValue(3);
+        w->RunCSliceNew();
+
+        const QString path = dataFolder + QStringLiteral("/slicePara.txt");
+        const QByteArray bytes = readFile(path);
+        QVERIFY(!bytes.contains("null"));
+        const QJsonObject record = readRecord(path);
+        for (auto it = record.begin(); it != record.end(); ++it)
+            QVERIFY2(it.value().isString(), qPrintable(it.key()));
+        QCOMPARE(record.value("LayerHeight").toString(), QStringLiteral("0.2"));
+        QCOMPARE(record.value("PermeterSpeed").toString(), QStringLiteral("20"));
+        QCOMPARE(record.value("ShellSpeedNormal").toString(), QStringLiteral("15"));
+        QCOMPARE(record.value("InfillType").toString(), QStringLiteral("4"));
+        QCOMPARE(record.value("raft_expand").toString(), QStringLiteral("8"));
+        QCOMPARE(record.value("is_pro").toString(), QStringLiteral("1"));
+        QCOMPARE(record.value("notes").toString(),
+                 QStringLiteral("\n; infill_type = 4\n; Seam_Corner_Preference = %1\n")
+                     .arg(w->cbb_Seam_Corner_Preference->currentIndex()));
+        QVERIFY(bytes.startsWith("{\n    \""));
+        QCOMPARE(reruz::readSliceParameterFile(path), 0);
+        QCOMPARE(reruz::g_sliceInput.printerModel, QStringLiteral("ts1MW0A000"));
+
+        // A raft replaces the supports' expansion; lightweight infill is 5.
+        w->raftEnabled = true;
+        w->lightweightEnabled = true;
+        w->RunCSliceNew();
+        QCOMPARE(readRecord(path).value("raft_expand").toString(), w->lne_RaftExpand->text());
+        QCOMPARE(readRecord(path).value("InfillType").toString(), QStringLiteral("5"));
+
+        // The setting record is renewed on every slice, the rating copy kept.
+        QVERIFY(QFile::exists(dataFolder + QStringLiteral("/LastSetting.txt")));
+        const QByteArray copy = readFile(dataFolder + QStringLiteral("/RatePrinting/print-1.txt"));
+        QVERIFY(!copy.isEmpty());
+        w->lne_Nozzle1->setValue(w->lne_Nozzle1->value() + 1);
+        w->RunCSliceNew();
+        QCOMPARE(readFile(dataFolder + QStringLiteral("/RatePrinting/print-1.txt")), copy);
+        QVERIFY(readFile(dataFolder + QStringLiteral("/LastSetting.txt")) != copy);
+
+        // The cube slice of the engine test reads this file.
+        w->raftEnabled = false;
+        w->supportsEnabled = false;
+        w->lightweightEnabled = false;
+        w->brimEnabled = false;
+        w->lne_FirstLayerHeight->setValue(0.2);
+        w->RunCSliceNew();
+        QByteArray golden = readFile(path);
+        golden.replace(dataFolder.toUtf8(), "@DATA@");
+        compareGolden(QStringLiteral("slicePara_advanced_ts1MW0A0"), golden);
+    }
+
+    void sliceNoteOnlyWithItsMarker()
+    {
+        const QString marker = dataFolder + QStringLiteral("/xpyljfxdt.wzqplus");
+        QFile::remove(marker);
+        w->RunCSliceNew();
+        QVERIFY(!QFile::exists(marker));
+
+        QFile seed(marker);
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write("old line\n");
+        seed.close();
+        currentPrinter.PrinterName = QStringLiteral("Printer One");
+        w->RunCSliceNew();
+        w->RunCSliceNew();
+        const QList<QByteArray> lines = readFile(marker).split('\n');
+        QCOMPARE(lines.size(), 10); // nine lines and the empty rest
+        QCOMPARE(lines.at(0), QByteArray("\"Printer_Name\" \"Printer One\" \r"));
+        QCOMPARE(lines.at(1), ("\"Machine_Code\" \"" + currentModelCode() + "\" \r").toUtf8());
+        QVERIFY(lines.at(8).startsWith("\"Quality\" \""));
+        QVERIFY(lines.at(7).startsWith("\"Filament_Name_2\" \""));
+        QFile::remove(marker);
     }
 };
 

@@ -1,0 +1,320 @@
+// The slice-parameter file: the settings panel turned into the record the
+// printer-control library translates for the slicing engine, with the setting
+// record of the last slice, its rating copy and the optional slice note.
+
+#include "app/RedEzuzaru.h"
+
+#include "app/core/ProcessState.h"
+#include "slicing/SliceRunFlags.h"
+#include "slicing/core/SliceParameterFile.h"
+#include "slicing/core/VurLogWriter.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+namespace spf = SliceParameterFile;
+
+class ParameterRecord
+{
+public:
+    void set(const char *key, const QString &value) { m_object.insert(QLatin1String(key), value); }
+    void setFlag(const char *key, bool on) { set(key, on ? QStringLiteral("1") : QStringLiteral("0")); }
+    // The key only when the spin box shows text.
+    void setShown(const char *key, const QAbstractSpinBox *box)
+    {
+        if (!box->text().isEmpty())
+            set(key, box->text());
+    }
+    void setShownPercent(const char *key, const QAbstractSpinBox *box)
+    {
+        if (!box->text().isEmpty())
+            set(key, spf::percent(box->text()));
+    }
+    void setShownHalf(const char *key, const QAbstractSpinBox *box)
+    {
+        if (!box->text().isEmpty())
+            set(key, spf::half(box->text()));
+    }
+    // Reading back never adds a key.
+    QString value(const char *key) const { return m_object.value(QLatin1String(key)).toString(); }
+    const QJsonObject &object() const { return m_object; }
+
+private:
+    QJsonObject m_object;
+};
+
+bool modelIs(const char *name) { return currentModelCode().contains(QLatin1String(name)); }
+
+// The basic page's combo choices as the file's values.
+QString basicLayerHeight(int index)
+{
+    static const char *const jr20w[] = {"0.2", "0.3", "0.4", ""};
+    static const char *const a10[] = {"0.15", "0.25", "0.36", "0.4"};
+    static const char *const others[] = {"0.1", "0.2", "0.3", "0.4"};
+    if (index < 0 || index > 3)
+        return QString();
+    if (modelIs("VorevozJR20W"))
+        return QLatin1String(jr20w[index]);
+    if (modelIs("VozovezA10"))
+        return QLatin1String(a10[index]);
+    return QLatin1String(others[index]);
+}
+
+QString fromTable(int index, std::initializer_list<const char *> values)
+{
+    if (index < 0 || index >= int(values.size()))
+        return QString();
+    return QLatin1String(values.begin()[index]);
+}
+
+} // namespace
+
+void RedEzuzaru::RunCSliceNew()
+{
+    const QString &model = currentModelCode();
+    const QString nozzleDiameter = cbb_nozzelDiameter->currentText();
+    const QString material = cbb_materialProfile1->currentText();
+    ParameterRecord r;
+
+    const QString supportDensity = basicMode ? fromTable(cbb_SupportDensity->currentIndex(), {"0.15", "0.17", "0.2"})
+                                             : spf::percent(lne_SupportDensity->text());
+    const auto writeDynamicResolution = [&] {
+        if (!chk_DynamicResolution->isChecked())
+            return;
+        r.set("VariableLayerHeightDynamic", QStringLiteral("1"));
+        const bool fineTable = modelIs("ts1MW0C0")
+            && (material.contains(QLatin1String("PLA")) || material.contains(QLatin1String("Anti-Bact")));
+        r.set("VariableLayerHeightDynamicArgs",
+              fineTable ? QStringLiteral("0.06,0.12,0.01") : QStringLiteral("0.08,0.2,0.02"));
+    };
+
+    if (!basicMode) {
+        writeDynamicResolution();
+        r.set("LayerHeight", spf::layerHeightText(lne_LayerHeight->text(), model));
+        r.setShown("ShellThicknessNormal", lne_ShellThicknessNormal);
+        r.setShown("ShellThicknessTopPart", lne_ShellThicknessTopSurface);
+        r.setShown("ShellThicknessBottomPart", lne_ShellThicknessBottomSurface);
+        r.setShownPercent("Infill3DDensity", lne_InfillDensity);
+        r.setShown("InfillExpand", lne_InfillOverlap);
+        if (!lne_ShellNormal->text().isEmpty()) {
+            r.set("PermeterSpeed", lne_ShellNormal->text());
+            r.set("ShellSpeedNormal", modelIs("ts1MWCA0") ? QStringLiteral("30") : lne_SupportSpeed->text());
+        }
+        r.setShown("ShellSpeedOuter", lne_ShellOuter);
+        r.setShown("ShellSpeedSmallRadius", lne_ShellSmallRadius);
+        r.setShown("InfillSpeedNormal", lne_InfillNormal);
+        r.setShown("InfillSpeedTopPart", lne_InfillTopSurface);
+        r.setShown("InfillSpeedBottomPart", lne_SolidInfill);
+        r.setShown("BottomLayerSpeed", lne_BottomLayerSpeed);
+        r.setShown("BridgeSpeed", lne_BridgePrintingSpeed);
+        r.setShown("ExtruderMoveSpeed", lne_NonPrintingmovementSpeed);
+        r.setShown("RetractSpeed", lne_RetractSpeed);
+        r.setShown("UnretractSpeed", lne_RetractPrimeSpeed);
+        r.setShown("RetractLength", lne_RetractLength);
+        r.setShown("ActivateThreshold", lne_ActivateThrehold);
+        if (chk_ZAxis_PrintedPart_Movement->isChecked()) {
+            r.set("TravelWithZaxisRising", QStringLiteral("1"));
+            r.set("TravelWithZaxisRisingDistances", lne_ZAxis_Movement->text());
+        }
+        r.setShown("ZAxisMovement", lne_ZAxis_Movement);
+        r.setShown("ExtraFilamentAfterTravel", lne_RestartComp);
+        r.setShownPercent("ShellExtrusionRatio", lne_ShellExtrusionRatio);
+        r.setShownPercent("InfillExtrusionRatio", lne_InfillExtrusionRatio);
+        r.setShownPercent("ExtrusionMultiplierTopInfill", lne_InfillTopSurfaceExtrusionRatio);
+        r.setShownPercent("ExtrusionMultiplierSolidInfill", lne_SolidInfillExtrusionRatio);
+
+        r.setFlag("TriggeredIfZAxisChange", triggeredIfZAxisEnabled);
+        r.setFlag("TriggeredIfChangeShells", triggeredShellsEnabled);
+        const int reinforcement = cbb_ReinforcementType->currentIndex();
+        if (chk_ReinforcementEnable->isChecked() && reinforcement >= 0 && reinforcement <= 2)
+            r.set("ChangeNozzleByLayers", lne_NormalLayersByNozzle1->text() + QStringLiteral(",1,")
+                                              + QString::number(reinforcement) + QLatin1Char(',')
+                                              + lne_ReinforcementLayers->text());
+        r.setFlag("AvoidCrossing", avoidCrossingEnabled);
+        if (material == QLatin1String("ABS") || material == QLatin1String("Flexible"))
+            r.set("MinPrintSpeed", QStringLiteral("10"));
+        r.set("NozzleTemperature", lne_Nozzle1->text());
+        r.set("NozzleFirst_layer_temperature1", lne_Nozzle1_FirstLayer->text());
+
+        if (modelIs("ts1MW0A0") || modelIs("ts1MX0A0")) {
+            if (!lne_ShellNormal->text().isEmpty()) {
+                r.set("PermeterSpeed", spf::half(lne_ShellNormal->text()));
+                r.set("ShellSpeedNormal", spf::half(lne_SupportSpeed->text()));
+            }
+            r.setShownHalf("ShellSpeedOuter", lne_ShellOuter);
+            r.setShownHalf("ShellSpeedSmallRadius", lne_ShellSmallRadius);
+            r.setShownHalf("InfillSpeedNormal", lne_InfillNormal);
+            r.setShownHalf("InfillSpeedTopPart", lne_InfillTopSurface);
+            r.setShownHalf("InfillSpeedBottomPart", lne_SolidInfill);
+            r.setShownHalf("BottomLayerSpeed", lne_BottomLayerSpeed);
+            r.setShownHalf("BridgeSpeed", lne_BridgePrintingSpeed);
+            r.setShownHalf("ExtruderMoveSpeed", lne_NonPrintingmovementSpeed);
+            r.setShownHalf("RetractSpeed", lne_RetractSpeed);
+        } else if (modelIs("VorevozJR10")) {
+            r.setShownHalf("RetractSpeed", lne_RetractSpeed);
+        }
+    }
+
+    // Speed automation and the thin-wall set of "ts1MW0C0".
+    bool thinWallSet = basicMode;
+    if (!basicMode) {
+        r.setFlag("AutoSpeed", autoSpeedingEnabled);
+        thinWallSet = autoSpeedingEnabled;
+    }
+    if (thinWallSet && modelIs("ts1MW0C0")) {
+        static const QStringList slowMaterials{QStringLiteral("PLA"), QStringLiteral("Anti-Bact"),
+                                               QStringLiteral("Tough PLA"), QStringLiteral("Color Inkjet PLA")};
+        r.set("SlowdownBelowLayerTime", QStringLiteral("15"));
+        r.set("MinPrintSpeed", chk_DynamicResolution->isChecked() && slowMaterials.contains(material)
+                                   ? QStringLiteral("5") : QStringLiteral("10"));
+        r.set("AreaThresholdJunctionPosition", QStringLiteral("40000"));
+        r.set("ThinWalls", QStringLiteral("2"));
+        const double lineWidth = lne_shellLineWidth->text().toDouble();
+        r.set("ThinWallsOffset", spf::shortest(lineWidth == 0 ? 0 : 0.6 / lineWidth));
+        r.set("ThinWallsMinExtrusionWidth", spf::shortest(lineWidth - 0.05));
+    }
+
+    // Identity and material.
+    r.set("PrinterModel", model);
+    r.set("NozzleDiameter", nozzleDiameter);
+    r.set("NozzleType", nozzleTypeForModel());
+    r.set("Material", material);
+    r.set("Quality", tr("Normal"));
+
+    // Adhesion, ironing and supports.
+    r.setFlag("Raft", raftEnabled);
+    r.setFlag("Brim", brimEnabled);
+    if (brimEnabled)
+        r.set("BrimWidth", basicMode ? cbb_Brim_Width->currentText() : lne_Brim_Width->text().trimmed());
+    if (!dualNozzleMode)
+        r.setFlag("Ironing", ironingEnabled);
+    if (ironingEnabled) {
+        r.set("Ironing_Speed", lne_IroningSpeed->text().trimmed());
+        r.set("Ironing_Line", lne_IroningLine->text().trimmed());
+    }
+    r.setFlag("Support", supportsEnabled);
+    if (supportsEnabled || raftEnabled || brimEnabled)
+        r.set("ExtruderForSupportStructure", QStringLiteral("1"));
+    if (supportsEnabled) {
+        const int type = cbb_SupportType->currentIndex();
+        if (type >= 0 && type <= 2)
+            r.set("support_type", QString::number(type));
+        r.set("support_material_threshold", lne_SupportsOverhangthreshold->text().trimmed());
+        r.set("support_material_interface_layers", lne_SupportsGap->text().trimmed());
+        const int expand = lne_SupportsExpand->text().trimmed().toInt();
+        if (expand > 0) {
+            r.set("support_material_expand", lne_SupportsExpand->text().trimmed());
+            r.set("raft_expand", QString::number(expand + 5));
+        }
+        r.set("ExtrusionMultiplierSupport", spf::percent(lne_supportExtrusionRatio->text()));
+        r.set("SupportMaterialAngle", lne_SupportsAngle->text().trimmed());
+        r.set("SupportMaterialNoSpacingBelowArea", lne_SupportSmallArea->text().trimmed());
+        if (chk_SupportsBaseEnable->isChecked())
+            r.set("SupportMaterialBottomSolid", QStringLiteral("3"));
+    }
+    if (raftEnabled) {
+        r.set("zOffsetForRaft", lne_RaftGapValue->text().trimmed());
+        r.set("raft_type", cbb_RaftType->currentIndex() != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        r.set("RaftDensity", spf::percent(lne_RaftDensity->text()));
+        r.set("ExtrusionMultiplierRaft", spf::percent(lne_raftExtrusionRatio->text()));
+        r.set("raft_expand", lne_RaftExpand->text());
+    }
+
+    r.set("FileSource", tempModelPath);
+    r.set("SaveTo", dataFolder + QStringLiteral("/1.3w"));
+    r.set("ExecutePath", QString());
+
+    const QString infill = spf::infillType(cbb_InfillType->currentIndex(), lightweightEnabled);
+    if (!infill.isEmpty())
+        r.set("InfillType", infill);
+
+    if (basicMode) {
+        r.set("Infill3DDensity", fromTable(cbb_InfillDensity->currentIndex(),
+                                           {"0", "0.05", "0.1", "0.15", "0.20", "0.25", "0.3", "0.5", "0.9"}));
+        r.set("ShellThicknessNormal", fromTable(cbb_Shells->currentIndex(), {"1", "2", "3"}));
+        writeDynamicResolution();
+        r.set("LayerHeight", basicLayerHeight(cbb_LayerHeight->currentIndex()));
+    } else {
+        r.set("is_pro", QStringLiteral("1"));
+    }
+    r.set("DensityOfSupports", supportDensity);
+
+    if (chk_bridgeDetect->isChecked()) {
+        r.set("BridgeDetect", QStringLiteral("1"));
+        r.set("BridgeFlowRatio", spf::percent(lne_bridgeExtrusionRatio->text()));
+    }
+    if (!lne_FirstLayerHeight->text().isEmpty())
+        r.set("FirstLayerHeight", lne_FirstLayerHeight->text().trimmed());
+    if (cbb_quality->currentIndex() == 3)
+        r.set("NoInfillOverHang", QStringLiteral("1"));
+
+    r.set("print_time", QStringLiteral("1"));
+    r.set("slice_z", modelZOffsetText());
+
+    if (!basicMode) {
+        r.set("InfillExtrusionWidth", lne_infillLineWidth->text());
+        r.set("PerimeterExtrusionWidth", lne_shellLineWidth->text());
+        r.set("TopInfillExtrusionWidth", lne_topBottomLineWidth->text());
+        r.set("FirstLayerExtrusionWidth", spf::shortest(lne_topBottomLineWidth->text().toDouble()
+                                                        * lne_initialLineWidthRatio->text().toDouble() / 100.0));
+    }
+    r.set("DetailThreshold", lne_DetailThreshold->text());
+    r.set("Inset", lne_insets1->text());
+    r.set("Inset_hole", lne_insets_hole->text());
+    if (basicMode) {
+        r.set("ExtrusionMultiplierGapfill", QStringLiteral("1"));
+    } else {
+        r.set("RandomizeStart", QString::number(cbb_Seam_Corner_Preference->currentIndex()));
+        r.set("ExtrusionMultiplierGapfill", spf::percent(lne_gapfillExtrusionRatio->text()));
+    }
+    if (material == QLatin1String("ABS") || material == QLatin1String("Flexible"))
+        r.set("adjustJunction", QStringLiteral("0"));
+    if (modelIs("ts1MW0C0"))
+        r.setFlag("adjustJunction", chk_adjust_junction->isChecked());
+
+    // The setting record of this slice, and its copy for the print's rating,
+    // written once per print record.
+    const QString lastSetting = dataFolder + QStringLiteral("/LastSetting.txt");
+    writeSettingRecord(lastSetting);
+    QFile::copy(lastSetting, dataFolder + QStringLiteral("/RatePrinting/") + printRecordName + QStringLiteral(".txt"));
+
+    if (modelIs("vo1VE7D0")) {
+        r.set("notes", QStringLiteral("; control_mode = ") + QString::number(printingMode)
+                           + QStringLiteral("\n; nozzle_use = 1\n; infill_type = ") + r.value("InfillType")
+                           + QLatin1Char('\n'));
+    } else {
+        QString notes = QStringLiteral("\n; infill_type = ") + r.value("InfillType") + QLatin1Char('\n');
+        if (!basicMode)
+            notes += QStringLiteral("; Seam_Corner_Preference = ") + r.value("RandomizeStart") + QLatin1Char('\n');
+        r.set("notes", notes);
+    }
+    r.set("CallFromAPP", QStringLiteral("VOZazaro V%1").arg(QStringLiteral("2.1.2") + QLatin1Char('_') + QStringLiteral("2V15777")));
+
+    if (!SliceParameterFile::write(dataFolder + QStringLiteral("/slicePara.txt"), r.object()))
+        qWarning() << "RedEzuzaru::RunCSliceNew() : slicePara.txt cannot be written";
+
+    writeSliceNote();
+}
+
+void RedEzuzaru::writeSliceNote()
+{
+    VurLogWriter note;
+    if (!VurLogWriter::noteFileExists(dataFolder + QStringLiteral("/xpyljfxdt.wzqplus")))
+        return;
+    qDebug() << "RedEzuzaru::RunCSliceNew() : Start write printer state detail...";
+    note.createNote(QStringLiteral("xpyljfxdt.wzqplus"), dataFolder);
+    const QString values[] = {currentPrinter.PrinterName,          currentModelCode(),
+                              cbb_nozzleType->currentText(),       cbb_nozzleType2->currentText(),
+                              cbb_nozzelDiameter->currentText(),   cbb_nozzelDiameter2->currentText(),
+                              cbb_quality->currentText(),          cbb_materialProfile1->currentText(),
+                              cbb_materialProfile2->currentText()};
+    // The note ends with the quality, after both filaments.
+    const int order[] = {0, 1, 2, 3, 4, 5, 7, 8, 6};
+    for (int i : order)
+        note.writeNoteLine(note.keys().at(i), values[i]);
+    note.closeNote();
+    qDebug() << "RedEzuzaru::RunCSliceNew() : End write printer state detail!!!";
+}
