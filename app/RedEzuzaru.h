@@ -5,6 +5,7 @@
 // (app/RedEzuzaru_*.cpp for the shell, slicing/RedEzuzaru_*.cpp for slicing,
 // and so on). Members and slots are grouped here by the same concerns.
 
+#include "controller/interface/SoftwareInfo.h"
 #include "records/ModelTables.h"
 #include "records/PrintFileInfo.h"
 #include "records/PrinterModelRecord.h"
@@ -14,7 +15,9 @@
 
 #include "dialogs/PreviewModeFunction.h"
 
+#include <QColor>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QJsonDocument>
 #include <QIcon>
 #include <QVector3D>
@@ -660,6 +663,70 @@ public:
     QNetworkAccessManager *accountNetworkManager = nullptr;
     QNetworkAccessManager *updateNetworkManager = nullptr;
     QNetworkAccessManager *extraNetworkManager = nullptr;
+
+    // --- per-model set-up of the settings panel and its forms (slicing/) ---
+public slots:
+    void initialDefault();
+    void on_BasicMode_clicked();
+    void on_AdvancedMode_clicked();
+public:
+    static bool isAdvancedFamilyModel(const QString &code);
+    void setSettingToolTipsPro();
+    void setSettingToolTips();
+    QString toolTipRangeText(const QString &toolTip, bool layers);
+    QString layerHeightExplanation();
+    QString infillTypeToolTip();
+    QString compensationRangeLine() const;
+    void applyCatalogueToolTips();
+    void applyLayerHeightTips(const QString &material, bool setMinimum);
+    void updateLayerHeightRange(const QString &material);
+    void updateTemperatureOffsetRange();
+    void loadModelProfiles(const QString &name);
+    void switchesOffForModelSetup();
+    void applyDynamicResolutionAndDefaults(const QString &code);
+    void applyFixedPanelValues();
+    void runModelSetupStatusPass();
+    void applyModelVisibility(const QString &code);
+    void fillQualityCombos(const QString &code);
+    void fillModelMaterialCombos(const QString &code);
+    void fillNozzleDiameterCombo(const QString &code);
+    void initialDefaultRangesAndValues();
+    void setTravelSpeedRange(const QString &code);
+    void applyModelRetraction(const QString &code);
+    void applyNozzleTemperatureRanges(const QString &code);
+    void applyBedRangesAndShells(const QString &code);
+    void applyFixedSpeedRanges(const QString &code);
+    void applyNozzle1MaterialValues(const QString &code);
+    void applyNozzle2MaterialValues(const QString &code);
+    void applyProfessionalBlock(const QString &code);
+    void applyStoredPanelMode(const QString &code);
+    void applyStoredAutoPlacement();
+    void applyFanWidgets(const QString &code);
+    void applyBasicLayerAndRetraction(const QString &code);
+    // Layer-height and shell-layer checks as the user types.
+    QStringList threeLevelSpeedLabels() const;
+    QStringList fourLevelSpeedLabels() const;
+    QString shellRangeToolTip() const;
+    void checkShellLayers(QSpinBox *box, int value);
+    void applyShellLook(QSpinBox *box, int value, const QString &layerHeight);
+    void recheckShellLayers(const QString &layerHeight);
+    // Filament colour by one-character colour code.
+    QHash<QString, QColor> materialColorTable;
+    void initialMaterialColorTable();
+    QColor materialColor(const QString &code) const;
+    // Start-up state and signal wiring of the settings panel.
+    void wireSettingsPanel();
+    void fillStartupDensityAndExtruderCombos();
+    static SoftwareInfo softwareIdentity();
+public slots:
+    void onLayerHeightTextChanged(const QString &text);
+    void onFirstLayerHeightTextChanged(const QString &text);
+    void onLayerHeightCurrentIndexChanged();
+    void onShellThicknessTopSurfaceTextChanged(int value);
+    void onShellThicknessBottomSurfaceTextChanged(int value);
+    void onShellThicknessTopSurface2TextChanged(int value);
+    void onShellThicknessBottomSurface2TextChanged(int value);
+public:
 
 private:
     void bindModelOpenFlow(ModelOpenFlow &flow);

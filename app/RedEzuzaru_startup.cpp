@@ -13,6 +13,7 @@
 void RedEzuzaru::connectSettingSignals()
 {
     closing = false;
+    wireSettingsPanel();
     if (splash) {
         splash->hide();
         splash->deleteLater();

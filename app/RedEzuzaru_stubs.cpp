@@ -10,7 +10,6 @@
 #include "tools/frame_object_list.h"
 
 void frame_object_list::rebuildList(bool) {} // does nothing until the object list is built
-QString RedEzuzaru::buildToolTipTable(QString text) { return text; } // gives the text unwrapped until the setting tool tips are built
 void RedEzuzaru::setProperty(Shape *, bool) {}  // does nothing until object editing is built
 void RedEzuzaru::moveObjectAxisZ(double) {}  // does nothing until object editing is built
 int RedEzuzaru::prepareTexturedShapeDataToSmartInfill_dualnozzle() { return 0; }  // does nothing until smart-infill preparation is built
@@ -49,3 +48,5 @@ void RedEzuzaru::on_btn_Cancel_clicked()
     returningForObjectEdit = false;
     cancelInProgress = false;
 }
+
+void RedEzuzaru::loadModelProfiles(const QString &) {} // does nothing until the profile list of the panel is built

@@ -2,6 +2,7 @@
 
 #include "controller/interface/RERuzeririzur.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -27,6 +28,44 @@ void PrinterInfo::updateFromJson(const QByteArray &json)
     if (info.isEmpty())
         return;
     isConnected = info.value(QStringLiteral("isConnected")).toBool();
+    if (!isConnected) {
+        filament1Serial = QStringLiteral("--");
+        filament1MaterialCode = QStringLiteral("0");
+        nozzles[0].diameter = 0.0;
+        return;
+    }
+    readNozzlesAndSpools(info);
     Complete = info.value(QStringLiteral("Complete")).toInt() != 0;
     PrintFile = info.value(QStringLiteral("PrintFile")).toString();
+}
+
+// The material code of a spool: the serial's third character, as a decimal
+// code for a few letters and digits, else as lower-case hexadecimal.
+static QString spoolMaterialCode(const QString &serial)
+{
+    const QChar c = serial.at(2);
+    const int code = c.unicode() > 0xff ? 0 : int(static_cast<signed char>(c.unicode()));
+    if (c == QLatin1Char('M') || c == QLatin1Char('H') || c == QLatin1Char('J') || c == QLatin1Char('X'))
+        return QString::number(code);
+    if (c == QLatin1Char('1') || c == QLatin1Char('6') || c == QLatin1Char('7'))
+        return QString::number(code + 128);
+    return QString::number(code, 16);
+}
+
+void PrinterInfo::readNozzlesAndSpools(const QJsonObject &info)
+{
+    const QJsonValue nozzleList = info.value(QStringLiteral("Nozzles"));
+    for (const QJsonValue &nozzle : nozzleList.toArray()) {
+        const int index = nozzle.toObject().value(QStringLiteral("Index")).toInt();
+        if (index == 1 || index == 2)
+            nozzles[index - 1].diameter = nozzle.toObject().value(QStringLiteral("NozzleDiameter")).toDouble();
+    }
+    const QJsonValue spools = info.value(QStringLiteral("Filaments"));
+    for (const QJsonValue &spool : spools.toArray()) {
+        if (spool.toObject().value(QStringLiteral("Index")).toInt() != 1)
+            continue;
+        filament1Serial = spool.toObject().value(QStringLiteral("SerialNumber")).toString();
+        if (filament1Serial.size() > 3)
+            filament1MaterialCode = spoolMaterialCode(filament1Serial);
+    }
 }

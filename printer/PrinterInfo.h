@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -34,6 +35,19 @@ public:
     // The same from a printer-information JSON document.
     void updateFromJson(const QByteArray &json);
 
+    // Nozzle 1 and nozzle 2 as the printer reports them.
+    struct NozzleInfo
+    {
+        double diameter = 0.4;    // millimetres
+    };
+    NozzleInfo nozzles[2];
+    QString filament1Serial;
+    QString filament1MaterialCode;    // from the third character of the spool serial
+
+private:
+    void readNozzlesAndSpools(const QJsonObject &info);
+
+public:
     bool Complete = false;    // the printer reports its last print complete
     QString PrintFile;        // the file of that print
 };

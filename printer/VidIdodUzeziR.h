@@ -9,4 +9,6 @@ class VidIdodUzeziR : public QWidget
 
 public:
     explicit VidIdodUzeziR(QWidget *parent = nullptr);
+    // Cleared while another status pass runs, so a tick does not apply its result.
+    bool refreshEnabled = true;
 };

@@ -180,6 +180,9 @@ protected:
     void paintGL() override;
 
 public:
+    // New objects are placed automatically; mirrors the main window's setting.
+    bool autoPosition = true;
+
     // What the view was last told to draw: the three cleaning walls (common,
     // nozzle 1, nozzle 2) and the two-nozzle zones.
     struct CleaningWall

@@ -1,0 +1,632 @@
+// The settings panel put into a printer model's state, in the real main
+// window: every catalogue entry, the model and material cases, the stored
+// panel mode and the basic and advanced forms.
+
+#include "app/RedEzuzaru.h"
+#include "app/core/PrinterCatalogue.h"
+#include "app/core/ProcessState.h"
+#include "printer/PrinterInfo.h"
+#include "slicing/ShellLayerRules.h"
+#include "slicing/TabFontSize.h"
+#include "tests/form/MainWindowFixture.h"
+#include "tests/panel_support/PanelPrinter.h"
+#include "view/openGLWidget.h"
+
+#include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+void quietNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg || message.contains(QLatin1String("QMetaObject::connectSlotsByName"))
+        || message.contains(QLatin1String("QCssParser")))
+        return;
+    defaultHandler(type, context, message);
+}
+
+RedEzuzaru &window()
+{
+    return sharedMainWindow();
+}
+
+double value(QWidget *field)
+{
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(field))
+        return d->value();
+    return qobject_cast<QSpinBox *>(field)->value();
+}
+
+QPair<double, double> range(QWidget *field)
+{
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(field))
+        return {d->minimum(), d->maximum()};
+    auto *i = qobject_cast<QSpinBox *>(field);
+    return {double(i->minimum()), double(i->maximum())};
+}
+
+QStringList items(QComboBox *combo)
+{
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+        list << combo->itemText(i);
+    return list;
+}
+
+QSettings panelSettings()
+{
+    return QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+}
+
+PrinterModelList catalogue()
+{
+    QFile file(voz::printerCatalogueResource());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return voz::readPrinterCatalogue(file.readAll());
+}
+
+// Selects the model as the printer choice does, then sets the panel up for it.
+void setUpFor(const QString &code)
+{
+    QVERIFY2(selectCataloguePrinter(code), qPrintable(code));
+    window().initialDefault();
+}
+
+void chooseMaterial(QComboBox *combo, const QString &name)
+{
+    const QSignalBlocker block(combo);
+    if (combo->findText(name) < 0)
+        combo->addItem(name);
+    combo->setCurrentText(name);
+}
+
+} // namespace
+
+class TestModelSetup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void everyCatalogueEntry();
+    void modelCases();
+    void dualNozzleQualityList();
+    void spoolMaterialCodeRaisesPlaStarts();
+    void panelModeFromTheStoredSetting_data();
+    void panelModeFromTheStoredSetting();
+    void autoPlacementWrittenWhenAbsent();
+    void customFormWritesTheModelRow();
+    void customFormLimitsTemperatureToTheRange();
+    void recommendedFormPresets();
+
+    void startUpCombosAndIdentity();
+    void tabFontSizes_data();
+    void tabFontSizes();
+    void speedSetsFollowTheLayerHeight();
+    void suggestedShellLayers_data();
+    void suggestedShellLayers();
+    void shellLayerWarnings();
+    void colourCodeTable();
+    void toolTipTableAndRangeLine();
+    void fullPassStylesLabelsAndPairs();
+    void offsetTipsAndLayerRanges();
+    void screenshots();
+};
+
+void TestModelSetup::initTestCase()
+{
+    defaultHandler = qInstallMessageHandler(quietNoise);
+    RedEzuzaru &w = window();
+    w.resize(1600, 1000);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    panelSettings().remove(QStringLiteral("TORVA"));
+    w.connectSettingSignals();
+}
+
+void TestModelSetup::init()
+{
+    RedEzuzaru &w = window();
+    w.printingMode = 1;
+    w.basicMode = true;
+    dualNozzleMode = false;
+    w.printerInfo->filament1MaterialCode.clear();
+    QSettings settings = panelSettings();
+    settings.remove(QStringLiteral("BasicMode"));
+    settings.remove(QStringLiteral("AutoPosition"));
+    settings.remove(QStringLiteral("AutoLand"));
+}
+
+// Every entry of the built-in catalogue: full colour ends off only on the
+// dual-module models, the spin values sit inside their ranges and every
+// range line of the shells is in place.
+void TestModelSetup::everyCatalogueEntry()
+{
+    RedEzuzaru &w = window();
+    const PrinterModelList models = catalogue();
+    QCOMPARE(models.size(), 34);
+    for (const PrinterModelRecord &model : models) {
+        // One entry has no model code: the set-up then leaves the stored mode alone.
+        currentPrinter = model;
+        const QString code = model.File3wModelName;
+        w.initialDefault();
+        const bool dualModule = code.contains("zu1DA3V0") || code.contains("vo1VE7D0") || code.contains("de1ZE1Z0");
+        QVERIFY2(w.fullColorEnabled == !dualModule, qPrintable(code));
+        QCOMPARE(w.cbb_quality->currentIndex(), 1);
+        QVERIFY2(w.cbb_materialProfile1->count() > 0 || w.cbb_materialGeneral->count() > 0, qPrintable(code));
+        QVERIFY2(w.cbb_nozzelDiameter->count() > 0, qPrintable(code));
+        for (QWidget *field : {static_cast<QWidget *>(w.lne_Nozzle1), static_cast<QWidget *>(w.lne_PrintBed),
+                               static_cast<QWidget *>(w.lne_ShellNormal)}) {
+            const auto r = range(field);
+            QVERIFY2(value(field) >= r.first && value(field) <= r.second, qPrintable(code + field->objectName()));
+        }
+        // A shell warning may replace the tip; either way it names the range.
+        QVERIFY2(w.lne_ShellThicknessBottomSurface2->toolTip().contains("20 layers"), qPrintable(code));
+        // The raft follows colour printing; the other switches end off.
+        QVERIFY(!w.supportsEnabled && !w.ironingEnabled && !w.chamberEnabled && !w.brimEnabled2);
+    }
+}
+
+void TestModelSetup::modelCases()
+{
+    RedEzuzaru &w = window();
+
+    setUpFor("VorevozJR10W");
+    QCOMPARE(items(w.cbb_materialProfile1), QStringList({"PLA", "Tough PLA", "PETG", "Anti-Bact"}));
+    QCOMPARE(items(w.cbb_materialGeneral), items(w.cbb_materialProfile1));
+
+    setUpFor("vo1VE7D0");
+    QCOMPARE(items(w.cbb_materialProfile1), QStringList({"Anti-Bact", "Color Inkjet PLA", "PETG", "PLA", "Tough PLA"}));
+
+    setUpFor("ts1FPEA0");
+    QCOMPARE(w.cbb_materialGeneral->currentText(), QStringLiteral("VUR Carbon Fiber"));
+    QCOMPARE(range(w.lne_PrintBed), qMakePair(10.0, 110.0));
+    QCOMPARE(range(w.lne_PrintBed_FirstLayer), qMakePair(10.0, 110.0));
+    QCOMPARE(range(w.lne_Nozzle1), qMakePair(170.0, 300.0));
+    QVERIFY(w.lne_Nozzle1->toolTip().endsWith("\r\n 170~300 °C"));
+    QCOMPARE(items(w.cbb_nozzelDiameter), QStringList({"0.4"}));
+    QVERIFY(!w.cbb_nozzelDiameter->isEnabled());
+    QVERIFY(w.chk_DynamicResolution->isChecked());
+    QVERIFY(!w.lne_LayerHeight->isEnabled());
+
+    setUpFor("ts1SW0A0");
+    QCOMPARE(value(w.lne_ShellThicknessTopSurface), 5.0);
+    QCOMPARE(value(w.lne_ShellThicknessBottomSurface), 5.0);
+    QCOMPARE(range(w.lne_PrintBed), qMakePair(0.0, 100.0));
+
+    setUpFor("zu1DA3V0");
+    QCOMPARE(w.cbb_materialProfile1->currentText(), QStringLiteral("ABS"));
+    QCOMPARE(value(w.lne_RetractLength), 1.0);
+    QCOMPARE(value(w.lne_RetractLength2), 1.0);
+    QCOMPARE(value(w.lne_ShellSmallRadius), 15.0);
+    QCOMPARE(value(w.lne_Nozzle1), 240.0);
+    QCOMPARE(range(w.lne_NonPrintingmovementSpeed), qMakePair(5.0, 300.0));
+
+    setUpFor("ts1MX0B0");
+    QCOMPARE(range(w.lne_Nozzle1_FirstLayer), qMakePair(170.0, 240.0));
+    QVERIFY(w.lne_Nozzle1_FirstLayer->toolTip().endsWith("\r\n170~240 °C"));
+
+    setUpFor("de1ZE1Z0");
+    QCOMPARE(range(w.lne_PrintBed), qMakePair(40.0, 90.0));
+    QVERIFY(!w.lbl_SideFan->isHidden() && !w.btn_WarmFan->isHidden());
+
+    // The general retraction accepts more than its range line names.
+    QCOMPARE(range(w.lne_RetractSpeed_general).second, 200.0);
+    // After the tool-tip pass it shares the retraction speed's tip.
+    QVERIFY(w.lne_RetractSpeed_general->toolTip().endsWith("\r\n 10~200 mm/s"));
+    QCOMPARE(w.lne_RetractSpeed_general->toolTip(), w.lne_RetractSpeed->toolTip());
+}
+
+void TestModelSetup::dualNozzleQualityList()
+{
+    RedEzuzaru &w = window();
+    dualNozzleMode = true;
+    setUpFor("zu1DA3V0");
+    dualNozzleMode = false;
+    const QStringList three = {RedEzuzaru::tr("Draft"), RedEzuzaru::tr("Normal"), RedEzuzaru::tr("Hollow mode")};
+    for (QComboBox *combo : {w.cbb_quality, w.cbb_PrintType1, w.cbb_PrintType2})
+        QCOMPARE(items(combo), three);
+}
+
+// A spool whose serial carries "T" reports the material code 54.
+void TestModelSetup::spoolMaterialCodeRaisesPlaStarts()
+{
+    RedEzuzaru &w = window();
+    PrinterInfo info;
+    info.updateFromJson(R"({"isConnected":true,"Filaments":[{"Index":1,"SerialNumber":"3DT0123456789"}],
+                            "Nozzles":[{"Index":1,"NozzleDiameter":0.6}]})");
+    QCOMPARE(info.filament1MaterialCode, QStringLiteral("54"));
+    QCOMPARE(info.nozzles[0].diameter, 0.6);
+    info.updateFromJson(R"({"isConnected":false})");
+    QCOMPARE(info.filament1MaterialCode, QStringLiteral("0"));
+
+    setUpFor("VorevozJR10");
+    QCOMPARE(value(w.lne_Nozzle1), 190.0);
+    // The status pass leaves the library's record in place, so the code stays.
+    w.printerInfo->filament1MaterialCode = QStringLiteral("54");
+    w.applyNozzle1MaterialValues(currentModelCode());
+    QCOMPARE(value(w.lne_Nozzle1), 210.0);
+    QCOMPARE(value(w.lne_Nozzle1_FirstLayer), 210.0);
+}
+
+void TestModelSetup::panelModeFromTheStoredSetting_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("basic");
+    QTest::newRow("advanced family, stored true") << "ts1JP0A0" << QVariant(true) << true;
+    QTest::newRow("advanced family, absent") << "ts1JP0A0" << QVariant() << false;
+    QTest::newRow("advanced family, stored false") << "ts1JP0A0" << QVariant(false) << false;
+    QTest::newRow("other model, stored false") << "VorevozJR10W" << QVariant(false) << false;
+    QTest::newRow("other model, absent") << "VorevozJR10W" << QVariant() << true;
+}
+
+void TestModelSetup::panelModeFromTheStoredSetting()
+{
+    QFETCH(QString, code);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, basic);
+    RedEzuzaru &w = window();
+    if (stored.isValid())
+        panelSettings().setValue(QStringLiteral("BasicMode"), stored);
+    setUpFor(code);
+    QCOMPARE(w.basicMode, basic);
+    QCOMPARE(panelSettings().value(QStringLiteral("BasicMode")).toBool(), basic);
+    // The form shown follows: the quality combo belongs to the basic form.
+    QCOMPARE(!w.cbb_quality->isHidden(), basic);
+    QCOMPARE(w.btn_Speed->isHidden(), basic);
+}
+
+void TestModelSetup::autoPlacementWrittenWhenAbsent()
+{
+    RedEzuzaru &w = window();
+    setUpFor("ts1MX0B0");
+    QCOMPARE(panelSettings().value(QStringLiteral("AutoPosition")), QVariant(true));
+    QCOMPARE(panelSettings().value(QStringLiteral("AutoLand")), QVariant(true));
+    QVERIFY(w.autoPosition && w.objectPreview->autoPosition && w.autoLand);
+
+    panelSettings().setValue(QStringLiteral("AutoPosition"), false);
+    setUpFor("ts1MX0B0");
+    QVERIFY(!w.autoPosition && !w.objectPreview->autoPosition);
+    QCOMPARE(panelSettings().value(QStringLiteral("AutoPosition")).toBool(), false);
+}
+
+void TestModelSetup::customFormWritesTheModelRow()
+{
+    RedEzuzaru &w = window();
+    setUpFor("ts1CP0A0");
+    chooseMaterial(w.cbb_materialProfile1, "PETG");
+    chooseMaterial(w.cbb_nozzleType, "Copper");
+    chooseMaterial(w.cbb_nozzelDiameter, "0.4");
+    w.basicMode = false;
+    w.on_AdvancedMode_clicked();
+    QVERIFY(w.cbb_quality->isHidden());
+    const QList<QPair<QWidget *, double>> expected = {
+        {w.lne_LayerHeight, 0.2},      {w.lne_ShellThicknessTopSurface, 5},
+        {w.lne_ShellThicknessBottomSurface, 3}, {w.lne_ShellNormal, 40},     {w.lne_ShellOuter, 40},
+        {w.lne_ShellSmallRadius, 20},     {w.lne_InfillNormal, 40},            {w.lne_InfillTopSurface, 40},
+        {w.lne_SolidInfill, 40},          {w.lne_BottomLayerSpeed, 10},        {w.lne_BridgePrintingSpeed, 20},
+        {w.lne_BridgePrintingSpeed_2, 20}, {w.lne_NonPrintingmovementSpeed, 60}, {w.lne_RetractLength, 4.0},
+        {w.lne_RetractSpeed, 25},         {w.lne_RetractPrimeSpeed, 25},       {w.lne_Nozzle1, 220},
+        {w.lne_Nozzle1_FirstLayer, 220}};
+    for (const auto &e : expected)
+        QVERIFY2(qFuzzyCompare(value(e.first), e.second),
+                 qPrintable(e.first->objectName() + " " + QString::number(value(e.first))));
+    QVERIFY(w.chk_AutoSpeed->isChecked());
+
+    // Any other nozzle than copper retracts PETG faster.
+    chooseMaterial(w.cbb_nozzleType, "Stainless Steel");
+    w.on_AdvancedMode_clicked();
+    QCOMPARE(value(w.lne_RetractSpeed), 50.0);
+}
+
+// Nylon asks for 255 °C; the advanced form has just limited the nozzle to 240.
+void TestModelSetup::customFormLimitsTemperatureToTheRange()
+{
+    RedEzuzaru &w = window();
+    setUpFor("VorevozJR10W");
+    chooseMaterial(w.cbb_materialProfile1, "Nylon");
+    w.basicMode = false;
+    w.on_AdvancedMode_clicked();
+    QCOMPARE(value(w.lne_Nozzle1), 240.0);
+    QCOMPARE(value(w.lne_Nozzle1_FirstLayer), 240.0);
+}
+
+void TestModelSetup::recommendedFormPresets()
+{
+    RedEzuzaru &w = window();
+    panelSettings().setValue(QStringLiteral("BasicMode"), true);
+    setUpFor("ts1JP0A0");
+    QVERIFY(w.basicMode);
+    chooseMaterial(w.cbb_materialGeneral, "PLA");
+    chooseMaterial(w.cbb_nozzelDiameter, "0.4");
+    {
+        // The layer-height presets the form holds.
+        const QSignalBlocker block(w.cbb_LayerHeight);
+        w.cbb_LayerHeight->clear();
+        w.cbb_LayerHeight->addItems({"0.1", "0.2", "0.3", "0.4"});
+    }
+    w.on_BasicMode_clicked();
+    QCOMPARE(w.cbb_LayerHeight->currentIndex(), 2);
+    QCOMPARE(value(w.lne_RetractLength_general), 4.0);
+    QCOMPARE(value(w.lne_RetractSpeed_general), 30.0);
+    QCOMPARE(items(w.cbb_Speed).size(), 3);
+    QCOMPARE(w.cbb_Speed->currentIndex(), 1);
+
+    chooseMaterial(w.cbb_nozzelDiameter, "0.3");
+    w.on_BasicMode_clicked();
+    QCOMPARE(value(w.lne_RetractLength_general), 8.0);
+    QCOMPARE(value(w.lne_RetractSpeed_general), 120.0);
+}
+
+void TestModelSetup::startUpCombosAndIdentity()
+{
+    RedEzuzaru &w = window();
+    // The start-up pass ran once in initTestCase; the set-up since then
+    // leaves these combos alone.
+    for (QComboBox *combo : {w.cbb_InfillDensity, w.cbb_InfillDensity_2}) {
+        QCOMPARE(combo->count(), 9);
+        QCOMPARE(combo->currentText(), QStringLiteral("Low (10%)"));
+        QCOMPARE(combo->itemText(8), QStringLiteral("Solid (90%)"));
+    }
+    QCOMPARE(items(w.cbb_SupportExtruder), QStringList({"Extruder 1(Left)", "Extruder 2(Right)"}));
+    QVERIFY(w.lne_SupportsGap->toolTip().endsWith("\r\n0~3 Layers"));
+    QCOMPARE(w.materialColorTable.size(), 36);
+
+    // The key's presence names the edition, whatever it holds.
+    panelSettings().setValue(QStringLiteral("TORVA"), false);
+    QCOMPARE(RedEzuzaru::softwareIdentity().name, QStringLiteral("VOZazaro_TORVA"));
+    panelSettings().remove(QStringLiteral("TORVA"));
+    QCOMPARE(RedEzuzaru::softwareIdentity().name, QStringLiteral("VOZazaro"));
+}
+
+void TestModelSetup::tabFontSizes_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("points");
+    QTest::newRow("96 English") << 96 << 0 << 12;
+    QTest::newRow("96 Japanese") << 96 << 3 << 11;
+    QTest::newRow("96 German") << 96 << 6 << 10;
+    QTest::newRow("96 Portuguese") << 96 << 11 << 9;
+    QTest::newRow("120 Japanese") << 120 << 3 << 12;
+    QTest::newRow("132 Spanish") << 132 << 5 << 12;
+    QTest::newRow("144 Russian") << 144 << 10 << 8;
+    QTest::newRow("144 French") << 144 << 7 << 9;
+}
+
+void TestModelSetup::tabFontSizes()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, language);
+    QFETCH(int, points);
+    QCOMPARE(tabFontPointSize(dpi, language), points);
+}
+
+void TestModelSetup::speedSetsFollowTheLayerHeight()
+{
+    RedEzuzaru &w = window();
+    const QStringList four = w.fourLevelSpeedLabels(), three = w.threeLevelSpeedLabels();
+    setUpFor("VorevozJR10W");
+    w.basicMode = false;
+    w.lne_LayerHeight->setValue(0.3);
+    w.lne_LayerHeight->setValue(0.20);
+    QCOMPARE(items(w.cbb_Speed), four);
+    QCOMPARE(items(w.cbb_Speed_2), four);
+    QCOMPARE(w.cbb_Speed->currentIndex(), 1);
+    w.lne_LayerHeight->setValue(0.25);
+    QCOMPARE(items(w.cbb_Speed), three);
+
+    // A printer of the basic-mode list keeps three levels in basic mode only.
+    setUpFor("ts1MX0B0");
+    w.basicMode = true;
+    w.lne_LayerHeight->setValue(0.15);
+    QCOMPARE(items(w.cbb_Speed), three);
+    w.basicMode = false;
+    w.lne_LayerHeight->setValue(0.10);
+    QCOMPARE(items(w.cbb_Speed), four);
+
+    // The coarse nozzle steps by a tenth; the first layer ignores it.
+    {
+        const QSignalBlocker block(w.cbb_nozzelDiameter);
+        w.cbb_nozzelDiameter->addItem("0.8");
+        w.cbb_nozzelDiameter->setCurrentText("0.8");
+    }
+    w.lne_LayerHeight->setValue(0.02);
+    QCOMPARE(w.lne_LayerHeight->singleStep(), 0.1);
+    w.lne_FirstLayerHeight->setValue(0.02);
+    QCOMPARE(w.lne_FirstLayerHeight->singleStep(), 0.03);
+}
+
+void TestModelSetup::suggestedShellLayers_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("layers");
+    QTest::newRow("0.30") << "0.30" << 3;
+    QTest::newRow("0.25") << "0.25" << 4;
+    QTest::newRow("0.20") << "0.20" << 5;
+    QTest::newRow("0.02 from the table") << "0.02" << 20;
+    QTest::newRow("0.12 rounded") << "0.12" << 8;
+    QTest::newRow("0.08 rounded") << "0.08" << 13;
+    QTest::newRow("0.50 rounded") << "0.50" << 2;
+    QTest::newRow("not a number") << "abc" << 0;
+    QTest::newRow("zero") << "0.00" << 0;
+}
+
+void TestModelSetup::suggestedShellLayers()
+{
+    QFETCH(QString, height);
+    QFETCH(int, layers);
+    QCOMPARE(shelllayers::suggestedLayers(height), layers);
+}
+
+void TestModelSetup::shellLayerWarnings()
+{
+    RedEzuzaru &w = window();
+    setUpFor("VorevozJR10W");
+    chooseMaterial(w.cbb_materialProfile1, "PLA");
+    chooseMaterial(w.cbb_materialProfile2, "PLA");
+    w.chk_DynamicResolution->setChecked(false);
+    w.lne_LayerHeight->setValue(0.20);
+    w.lne_ShellThicknessTopSurface->setValue(5);
+    QVERIFY(w.lne_ShellThicknessTopSurface->styleSheet().contains("SpinBox_layers.png"));
+    QCOMPARE(w.lne_ShellThicknessTopSurface->toolTip(), QStringLiteral("0~20 layers"));
+    w.lne_ShellThicknessTopSurface->setValue(4);
+    QVERIFY(w.lne_ShellThicknessTopSurface->styleSheet().contains("icon_warning.png"));
+    QCOMPARE(w.lne_ShellThicknessTopSurface->toolTip(),
+             QStringLiteral("Layer Height 0.20 ,suggest 5 layer. (0~20 layers)"));
+
+    w.lne_ShellThicknessBottomSurface2->setValue(3);
+    QCOMPARE(w.lne_ShellThicknessBottomSurface2->toolTip(),
+             QStringLiteral("Layer Height 0.20 ,suggest 5 layer. (1~20 layers)"));
+
+    // A new layer height re-checks the boxes: 0.25 suggests 4.
+    w.lne_LayerHeight->setValue(0.25);
+    QVERIFY(w.lne_ShellThicknessTopSurface->styleSheet().contains("SpinBox_layers.png"));
+
+    // No warning with dynamic resolution, nor for an unchecked material.
+    w.chk_DynamicResolution->setChecked(true);
+    w.lne_ShellThicknessTopSurface->setValue(9);
+    QVERIFY(!w.lne_ShellThicknessTopSurface->styleSheet().contains("icon_warning.png"));
+    w.chk_DynamicResolution->setChecked(false);
+    chooseMaterial(w.cbb_materialProfile1, "PETG");
+    w.lne_ShellThicknessTopSurface->setValue(1);
+    QVERIFY(!w.lne_ShellThicknessTopSurface->styleSheet().contains("icon_warning.png"));
+
+    // Nozzle 2 with such a material: the bottom box turns plain on a height change.
+    chooseMaterial(w.cbb_materialProfile2, "PETG");
+    w.lne_LayerHeight->setValue(0.30);
+    QVERIFY(!w.lne_ShellThicknessBottomSurface2->styleSheet().contains("SpinBox_layers.png"));
+    QVERIFY(!w.lne_ShellThicknessBottomSurface2->styleSheet().contains("icon_warning.png"));
+}
+
+void TestModelSetup::colourCodeTable()
+{
+    RedEzuzaru &w = window();
+    w.initialMaterialColorTable();
+    QCOMPARE(w.materialColorTable.size(), 36);
+    const QColor grey(182, 182, 182), white(255, 255, 255);
+    QCOMPARE(w.materialColor("a"), grey);
+    QCOMPARE(w.materialColor("AB"), grey);
+    for (const char *code : {"W", "Z", "3"})
+        QCOMPARE(w.materialColor(code), white);
+    QCOMPARE(w.materialColor("A"), w.materialColor("N"));
+    QCOMPARE(w.materialColor("0"), QColor(205, 127, 50));
+}
+
+void TestModelSetup::toolTipTableAndRangeLine()
+{
+    RedEzuzaru &w = window();
+    const QString shortTip = w.buildToolTipTable("Short");
+    const int width = QLabel().fontMetrics().horizontalAdvance("Short");
+    QCOMPARE(shortTip, QStringLiteral("<html>\n<table width=\"%1\"><tr><td width=\"%1\"> Short </td></tr>\n</table>\n</html>")
+                           .arg(width));
+    const QString longTip = w.buildToolTipTable(QString(200, QLatin1Char('x')));
+    QVERIFY(longTip.startsWith("<html>\n<table width=\"350\"><tr><td width=\"350\">"));
+
+    QCOMPARE(w.toolTipRangeText("no line", false), QStringLiteral("no line"));
+    QCOMPARE(w.toolTipRangeText("E\r\n1\r\n 5~60 mm/s", false), QStringLiteral("\r\n 5~60 mm/s"));
+    QCOMPARE(w.toolTipRangeText("E\r\n 1~10 layers", true), QStringLiteral("\r\n 1~10 Layers"));
+    QCOMPARE(w.toolTipRangeText("E\r\n 0~20 layers ", true), QStringLiteral("\r\n 0~20 layers Layers"));
+}
+
+void TestModelSetup::fullPassStylesLabelsAndPairs()
+{
+    RedEzuzaru &w = window();
+    setUpFor("VorevozJR10W");
+    const QString blue = QStringLiteral("background-color: #1e62c7;");
+    const QString green = QStringLiteral("background-color: #457c3c;");
+    int markers = 0;
+    for (QLabel *label : w.scrollAreaWidgetContents_7->findChildren<QLabel *>()) {
+        const QString sheet = label->styleSheet();
+        if (sheet.contains(blue) || sheet.contains(green))
+            ++markers;
+        else
+            QVERIFY2(sheet.contains("rgb(134,134,134)"), qPrintable(label->objectName()));
+    }
+    QVERIFY(markers > 0);
+
+    // Catalogue tips: set-up ranges after the explanation, copies to the twins.
+    QVERIFY(w.lne_ShellNormal->toolTip().startsWith("<html>"));
+    QVERIFY(w.lne_ShellNormal->toolTip().endsWith("</html>\r\n5~250 mm/s"));
+    QCOMPARE(w.lne_ShellNormal2->toolTip(), w.lne_ShellNormal->toolTip());
+    QCOMPARE(w.lbl_ShellNormal->toolTip(), w.lne_ShellNormal->toolTip());
+    QVERIFY(w.lne_SupportsGap->toolTip().endsWith("\r\n0~3 Layers"));
+    QVERIFY(w.lne_IroningSpeed->toolTip().endsWith("\r\n 5~60 mm/s"));
+    QVERIFY(w.lbl_InfillType->toolTip().contains(RedEzuzaru::tr("Rectilinear (Faster print time but low structural strength)")));
+    QCOMPARE(w.cbb_nozzelDiameter->currentText(), QStringLiteral("0.4"));
+    QVERIFY(w.lne_insets1->toolTip().endsWith("\r\n-0.2~0.2mm "));
+    QCOMPARE(w.btn_SupportsEnable->toolTip(), w.lbl_SupportsEnable->toolTip());
+
+    w.cbb_LayerHeight->setToolTip("combo");
+    w.lne_LayerHeight->setToolTip("field");
+    w.basicMode = true;
+    w.setSettingToolTips();
+    QVERIFY(w.lbl_LayerHeight->toolTip().endsWith("\r\ncombo"));
+    QCOMPARE(w.lbl_LayerHeight->toolTip(), w.cbb_LayerHeight->toolTip());
+    w.cbb_InfillDensity->setToolTip("combo");
+    w.lne_InfillDensity->setToolTip("field");
+    w.basicMode = false;
+    w.setSettingToolTips();
+    QCOMPARE(w.lbl_LayerHeight->toolTip(), w.lne_LayerHeight->toolTip());
+    QCOMPARE(w.lbl_InfillDensity->toolTip(), w.lne_InfillDensity->toolTip());
+}
+
+void TestModelSetup::offsetTipsAndLayerRanges()
+{
+    RedEzuzaru &w = window();
+    setUpFor("VorevozJR10W");
+    QCOMPARE(w.lbl_temperature_adjust->toolTip(), RedEzuzaru::tr("Firmware version > 2.3.4"));
+    setUpFor("ts1MW0A0");
+    QCOMPARE(w.lbl_temperature_adjust->toolTip(), RedEzuzaru::tr("Firmware version > 1.2.1"));
+    setUpFor("ts1MX0B0");
+    QCOMPARE(w.lne_temperature_adjust->toolTip(), QStringLiteral("-10~10 ±°C"));
+
+    // The dual-module printer: a hardened nozzle's range follows the material.
+    setUpFor("zu1DA3V0");
+    {
+        const QSignalBlocker block(w.cbb_nozzleType);
+        w.cbb_nozzleType->clear();
+        w.cbb_nozzleType->addItems({"Copper", "Hardened Steel"});
+        w.cbb_nozzleType->setCurrentIndex(1);
+    }
+    w.updateLayerHeightRange("PLA");
+    QCOMPARE(w.lne_LayerHeight->minimum(), 0.05);
+    QVERIFY(w.lne_LayerHeight->toolTip().endsWith("\r\n 0.05~0.4 mm"));
+    w.updateLayerHeightRange("ABS");
+    QCOMPARE(w.lne_LayerHeight->minimum(), 0.1);
+    w.updateLayerHeightRange("PC");
+    QVERIFY(w.lne_LayerHeight->toolTip().endsWith("</html>"));
+
+    // Other models: the field shows the combo's range.
+    setUpFor("ts1MX0B0");
+    QCOMPARE(w.lne_LayerHeight->toolTip(), w.cbb_LayerHeight->toolTip());
+    QVERIFY(w.cbb_LayerHeight->toolTip().startsWith("<html>"));
+}
+
+void TestModelSetup::screenshots()
+{
+    RedEzuzaru &w = window();
+    const QString folder = QStringLiteral(VOZ_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    for (const char *code : {"ts1FPEA0", "VorevozJR10W", "zu1DA3V0"}) {
+        setUpFor(code);
+        QTest::qWait(50);
+        const QImage image = w.grab().toImage();
+        QVERIFY(!image.isNull());
+        QVERIFY(image.save(folder + QStringLiteral("/model_setup_%1.png").arg(code)));
+    }
+}
+
+QTEST_MAIN(TestModelSetup)
+#include "test_model_setup.moc"
