@@ -136,6 +136,15 @@ public:
     QString droppedFilePath;
     bool printFileShown = false;
     bool previewFromPrintFile = false;
+    // Extruder colours of the view and the toolpath preview from the stored
+    // filament colours; set before each model is handed to the view.
+    void applyLoadingExtruderColours();
+
+    // --- filament colour codes (slicing/) ---------------------------------
+    // Display colour of a one-character filament colour code, grey
+    // (182, 182, 182) for a code the table lacks.
+    QColor materialColor(QString code);
+    QHash<QString, QColor> materialColorTable;
 
     // --- slicing defaults, profiles and lookups (slicing/) ----------------
     // Setting records of the nozzle-1 page and of the nozzle-2 page.

@@ -9,6 +9,7 @@
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/STLfile.h"
+#include "preview/gcode/GcodeTypeColors.h"
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
 
@@ -64,6 +65,36 @@ int RedEzuzaru::askNotice(int type, int kind)
     return feedBackDialog->choice();
 }
 
+void RedEzuzaru::applyLoadingExtruderColours()
+{
+    struct Extruder
+    {
+        const char *materialKey;
+        const char *userKey;
+        QColor unset;
+    };
+    static const Extruder extruders[2] = {{"MaterialColor1", "UserNozzle1Color", QColor(182, 182, 182)},
+                                          {"MaterialColor2", "UserNozzle2Color", QColor(255, 255, 0)}};
+    const QSettings settings = appSettings();
+    for (int nozzle = 0; nozzle < 2; ++nozzle) {
+        const Extruder &e = extruders[nozzle];
+        const QString materialKey = QLatin1String(e.materialKey);
+        const QString userKey = QLatin1String(e.userKey);
+        const QColor colour =
+            settings.contains(materialKey) ? materialColor(settings.value(materialKey).toString()) : e.unset;
+        if (nozzle == 0)
+            objectPreview->setNozzle1Color(colour);
+        else
+            objectPreview->setNozzle2Color(colour);
+        const QColor preview =
+            settings.contains(userKey) ? parseColorString(settings.value(userKey).toString()) : colour;
+        for (int type = 0; type < 5; ++type)
+            setGcodeTypeColor(nozzle, type, preview, true);
+    }
+    widget_PreviewAllMode_STL->syncGeometryColors();
+    widget_PreviewAllMode_GL->syncGeometryColors();
+}
+
 void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
 {
     flow.dataFolder = dataFolder;
@@ -89,7 +120,12 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
             btn_DeleteFile->setEnabled(false);
         }
     };
-    h.afterLoad = [this] { widget_Properties->hide(); };
+    h.setProgressStatus = [this](int kind) { setProgressStatus(kind); };
+    h.commandsChanged = [this] { toolbarChecker(); };
+    h.afterLoad = [this] {
+        widget_Properties->hide();
+        toolbarChecker();
+    };
     h.loadPrintFile = [this](const QString &path) { LoadThreeWFile(path); };
     h.presentOnPlate = [this](STLfile &models, bool groupObjects) {
         ModelOpenFlow &f = modelOpenFlow();
@@ -102,7 +138,12 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
                                                && upper != QLatin1String("GCODE") && upper != QLatin1String("3W"));
         objectPreview->setFileExtension(upper);
         objectPreview->setGroupLoadedObjects(groupObjects);
+        applyLoadingExtruderColours();
         objectPreview->renderFile(&models);
+        // The view builds plain meshes in its default object colour; they
+        // take their extruder's colour as soon as they are on the plate.
+        applyExtruderColorToModels(currentModelCode(), objectPreview->nozzle1Color(), 0);
+        applyExtruderColorToModels(currentModelCode(), objectPreview->nozzle2Color(), 1);
         ObjectContainer &container = objectPreview->container();
         const std::vector<Shape *> objects = container.expandedObjects();
         if (autoLand && !objects.empty()) {

@@ -23,6 +23,49 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
         return value;
     }
     stateText = QStringLiteral("Load model data from file...");
+    const QVector4D grey(0.713725f, 0.713725f, 0.713725f, 1);
+    auto nonFinite = [this] {
+        errorText = QStringLiteral("STL file holds coordinates that are not finite numbers");
+        qDebug() << "FileSupport::openFile_STL :" << errorText;
+        stateText = QStringLiteral("Done!!");
+        return -1;
+    };
+    if (reader.fileKind() == 2) {
+        // Binary facets go straight into the record: no double-precision
+        // mesh between the file and the corners.
+        ModelDataRecord record;
+        const int n = int((QFileInfo(path).size() - 84) / 50);
+        record.vertices.reserve(3 * n);
+        record.normals.reserve(3 * n);
+        bool finite = true;
+        value = reader.forEachBinaryFacet(
+            [&](const float *c) {
+                for (int k = 0; k < 9; ++k)
+                    finite = finite && std::isfinite(c[k]);
+                if (!finite)
+                    return false;
+                const QVector3D a(c[0], c[1], c[2]), b(c[3], c[4], c[5]), d(c[6], c[7], c[8]);
+                record.vertices << a << b << d;
+                const QVector3D normal = triangleNormal(a, b, d);
+                record.normals << normal << normal << normal;
+                return true;
+            },
+            error);
+        if (!finite)
+            return nonFinite();
+        if (value < 0) {
+            errorText = QString::fromStdString(error);
+            return value;
+        }
+        stateText = QStringLiteral("Transfer model data...");
+        const int triangles = record.vertices.size() / 3;
+        record.triangleCount = triangles;
+        record.colors.fill(grey, record.vertices.size());
+        record.faceRanges.append({-1, 0, triangles - 1});
+        models.append(std::move(record));
+        stateText = QStringLiteral("Done!!");
+        return 0;
+    }
     TriangleMesh mesh;
     value = reader.to_triangle_mesh(mesh, error);
     if (value < 0) {
@@ -37,7 +80,6 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
     record.vertices.reserve(3 * n);
     record.normals.reserve(3 * n);
     record.colors.reserve(3 * n);
-    const QVector4D grey(0.713725f, 0.713725f, 0.713725f, 1);
     for (const Triangle &t : mesh.triangles()) {
         QVector3D p[3];
         for (int k = 0; k < 3; ++k) {
@@ -45,12 +87,8 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
             p[k] = QVector3D(float(v[0]), float(v[1]), float(v[2]));
             // A coordinate that is not a finite number (also one beyond the
             // float range) makes the file damaged, not an empty model.
-            if (!std::isfinite(p[k].x()) || !std::isfinite(p[k].y()) || !std::isfinite(p[k].z())) {
-                errorText = QStringLiteral("STL file holds coordinates that are not finite numbers");
-                qDebug() << "FileSupport::openFile_STL :" << errorText;
-                stateText = QStringLiteral("Done!!");
-                return -1;
-            }
+            if (!std::isfinite(p[k].x()) || !std::isfinite(p[k].y()) || !std::isfinite(p[k].z()))
+                return nonFinite();
             record.vertices.append(p[k]);
         }
         const QVector3D normal = triangleNormal(p[0], p[1], p[2]);

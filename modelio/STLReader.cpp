@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtEndian>
 #include <cerrno>
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -308,6 +309,47 @@ int STLReader::to_triangle_mesh_ascii(TriangleMesh &out, std::string &error)
     out = std::move(mesh);
     if (recalculateNormals)
         out.recalculate_normals();
+    return 0;
+}
+
+int STLReader::forEachBinaryFacet(const std::function<bool(const float *corners)> &visit, std::string &error)
+{
+    error = "No error";
+    auto fail = [&error](const char *detail) {
+        error = "binary data load fail...";
+        std::cerr << "STLReader::forEachBinaryFacet : " << error << detail << std::endl;
+        return -1;
+    };
+    if (m_fileKind != 2 || !m_stream)
+        return fail(" not a binary file");
+    char raw[4];
+    if (!m_stream->seek(80) || m_stream->read(raw, 4) != 4)
+        return fail(" file shorter than its header");
+    const qint32 n = qFromLittleEndian<qint32>(raw);
+    if (n < 0 || BinaryHeaderSize + BinaryFacetSize * qint64(n) > m_stream->size())
+        return fail(" facet count exceeds the file size");
+    if (processRate)
+        *processRate = int(processRateStart);
+    constexpr qint32 BlockFacets = 1 << 16;
+    QByteArray block;
+    float corners[9];
+    for (qint32 first = 0; first < n; first += BlockFacets) {
+        const qint32 count = std::min(BlockFacets, n - first);
+        const qint64 bytes = BinaryFacetSize * qint64(count);
+        block.resize(int(bytes));
+        if (m_stream->read(block.data(), bytes) != bytes)
+            return fail(" file shorter than its facet count");
+        for (qint32 i = 0; i < count; ++i) {
+            const char *f = block.constData() + BinaryFacetSize * qint64(i) + 12;  // past the stored normal
+            for (int k = 0; k < 9; ++k)
+                corners[k] = qFromLittleEndian<float>(f + 4 * k);
+            if (!visit(corners)) {
+                error = "binary data load fail...";
+                return -1;
+            }
+        }
+        reportProgress(std::size_t(first + count), std::size_t(n));
+    }
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "TriangleMesh.h"
 
 #include <QByteArray>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ public:
     int writeBinarySTL(std::wstring path, int count, const float *vertices, const float *normals);
 
     int fileKind() const { return m_fileKind; }
+    // Binary files only: hands the nine corner coordinates of each facet to
+    // visit, in file order, without building a mesh; the file is read in
+    // blocks. visit returns false to stop the read, which then fails.
+    // 0 on success, -1 with the error text otherwise.
+    int forEachBinaryFacet(const std::function<bool(const float *corners)> &visit, std::string &error);
 
     bool recalculateNormals = true;
     ProgressCounter *processRate = nullptr;

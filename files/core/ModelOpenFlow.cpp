@@ -74,6 +74,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     worker.mode = 0;
     loadProgress = 0;
     busy = true;
+    if (hooks.commandsChanged)
+        hooks.commandsChanged();
     runAndWait(worker, [this](int progress) {
         loadProgress = progress / 2;
         if (hooks.showProgress)
@@ -164,6 +166,8 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
     if (hooks.setProgressStatus)
         hooks.setProgressStatus(0);
     busy = false;
+    if (hooks.commandsChanged)
+        hooks.commandsChanged();
     if (path.contains(QLatin1String("VOZuveza/TemporarilyModelFromMakerToPrint.amf")) && QFileInfo::exists(path))
         QFile::remove(path);
 }

@@ -25,6 +25,7 @@ struct ModelOpenHooks
     std::function<int(int kind)> askMeshNotice;
     std::function<void(int value)> showProgress;   // one pass of a wait loop
     std::function<void(int kind)> setProgressStatus;
+    std::function<void()> commandsChanged;         // busy changed: file commands follow
     std::function<void()> beforeLoad;              // window tidy-up before a read
     std::function<void()> afterLoad;               // window tidy-up after a read
     std::function<void(const QString &path)> loadPrintFile;

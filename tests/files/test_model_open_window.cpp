@@ -1,11 +1,13 @@
 // Opening models through the main window's add-file command, the dialog
-// answered by the test: STL, OBJ and PLY objects land on the plate, an AMF
-// object shows its material colour, and a damaged file shows the failure page
-// and leaves the plate as it was.
+// answered by the test: STL, OBJ and PLY objects land on the plate, an STL
+// object is drawn in its extruder's colour, an AMF object shows its material
+// colour, and a damaged file shows the failure page and leaves the plate as
+// it was.
 #include "../modelio/ModelRecordFixtures.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "dialogs/FeedBack.h"
+#include "dialogs/FeedBackForm.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
 #include "scene/Shape.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 
@@ -32,6 +35,34 @@ class ModelOpenWindowTest : public QObject
     QString modelFile(const QString &name, int type)
     {
         return writeStripModel(dir.filePath(name), type, 25, 10, 7);  // above the plate
+    }
+
+    // Draws the view, keeps its picture as a screenshot and counts the pixels
+    // that match.
+    template <typename Match>
+    int countPixels(const char *screenshot, Match match)
+    {
+        window->objectPreview->refreshView();
+        const QImage image = window->objectPreview->grabFramebuffer();
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(screenshot));
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += match(image.pixelColor(x, y));
+        return n;
+    }
+
+    // Pixels close to the colour in hue and saturation (the lighting changes
+    // only their brightness).
+    int pixelsOfHue(const QColor &colour, const char *screenshot)
+    {
+        return countPixels(screenshot, [&colour](const QColor &pixel) {
+            const QColor c = pixel.toHsv();
+            const int hueGap = std::abs(c.hsvHue() - colour.hsvHue());
+            return c.value() > 40 && c.hsvSaturation() > colour.hsvSaturation() / 2
+                   && std::min(hueGap, 360 - hueGap) < 15;
+        });
     }
 
 private slots:
@@ -79,6 +110,46 @@ private slots:
         QCOMPARE(QSettings("VOZazaro", "dizazevozu").value("lastpath").toString(), dir.path());
     }
 
+    void stlTakesItsExtruderColour_data()
+    {
+        QTest::addColumn<QString>("storedCode");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("stored filament colour") << "G" << QColor(30, 200, 60);
+        QTest::newRow("filament colour not in the table") << "?" << QColor(182, 182, 182);
+        QTest::newRow("nothing stored") << QString() << QColor(182, 182, 182);
+    }
+
+    void stlTakesItsExtruderColour()
+    {
+        QFETCH(QString, storedCode);
+        QFETCH(QColor, expected);
+        window->materialColorTable.insert(QStringLiteral("G"), QColor(30, 200, 60));
+        QSettings settings("VOZazaro", "dizazevozu");
+        if (storedCode.isEmpty())
+            settings.remove("MaterialColor1");
+        else
+            settings.setValue("MaterialColor1", storedCode);
+        settings.sync();
+        const QColor green(30, 200, 60);
+        const int greenBefore = pixelsOfHue(green, "open_stl_before.png");
+        chosen = modelFile(QStringLiteral("colour.stl"), int(FILE_STL));
+        window->on_btn_OpenRecently_clicked();
+        Shape *added = window->objectPreview->container().expandedObjects().back();
+        QCOMPARE(added->color(), expected);
+        QCOMPARE(window->objectPreview->nozzle1Color(), expected);
+        const int greenAfter = pixelsOfHue(green, "open_stl_extruder_colour.png");
+        if (expected == green)
+            QVERIFY2(greenAfter > greenBefore + 10,  // the strip is small in the view
+                      qPrintable(QStringLiteral("%1 -> %2").arg(greenBefore).arg(greenAfter)));
+        else
+            QVERIFY2(greenAfter < 5, qPrintable(QString::number(greenAfter)));
+        // Never drawn black: the object's pixels are lit in the extruder colour.
+        const int black = countPixels("open_stl_extruder_colour.png",
+                                      [](const QColor &pixel) { return qGray(pixel.rgb()) < 20; });
+        QVERIFY2(black < 200, qPrintable(QString::number(black)));
+        settings.remove("MaterialColor1");
+    }
+
     void materialColouredAmfShowsRed()
     {
         // A 30 mm cube whose volume uses a red material.
@@ -97,17 +168,9 @@ private slots:
                                + "</volume></mesh></object><material id=\"2\"><color><r>1</r><g>0</g><b>0</b>"
                                  "</color></material></amf>");
         auto redPixels = [this](const char *screenshot) {
-            window->objectPreview->refreshView();
-            const QImage image = window->objectPreview->grabFramebuffer();
-            QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
-            image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(screenshot));
-            int n = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    n += c.red() > c.green() + 80 && c.red() > c.blue() + 80;
-                }
-            return n;
+            return countPixels(screenshot, [](const QColor &c) {
+                return c.red() > c.green() + 80 && c.red() > c.blue() + 80;
+            });
         };
         const int redBefore = redPixels("open_amf_before.png");
         notices.clear();
@@ -122,12 +185,39 @@ private slots:
     void damagedFileShowsFailurePage()
     {
         chosen = writeFile(dir.filePath("bad.obj"), "v 1 2\n");
-        notices.clear();
+        // The real dialog runs: read the page as shown, then press its button.
+        const auto answer = window->noticeAnswer;
+        window->noticeAnswer = nullptr;
+        FeedBack *dialog = window->feedBackDialog;
+        QString shownText, shownButton;
+        bool shown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!dialog->isVisible() || shown)
+                return;
+            shown = true;
+            const Ui::FeedBack *ui = dialog->form();
+            QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+            shownText = ui->lbl_content->isVisible() ? ui->lbl_content->text() : QString();
+            shownButton = ui->btn_Yes->isVisible() ? ui->btn_Yes->text() : QString();
+            QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+            dialog->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/open_damaged_file_notice.png"));
+            QTest::mouseClick(ui->btn_Yes, Qt::LeftButton);
+        });
+        poll.start(20);
         const std::size_t before = window->objectPreview->container().expandedObjects().size();
         window->on_btn_OpenRecently_clicked();
-        QCOMPARE(notices, (QList<QPair<int, int>>{{3, 1}}));
+        poll.stop();
+        window->noticeAnswer = answer;
+        QVERIFY(shown);
+        QCOMPARE(shownText, QStringLiteral("Cannot render the selected file/nThe file has missing or damaged file contents."));
+        QCOMPARE(shownButton, QStringLiteral("OK"));
+        QCOMPARE(dialog->choice(), 0);
+        QVERIFY(!dialog->isVisible());
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), before);
         QVERIFY(window->modelOpenFlow().loadFailed);
+        QCOMPARE(window->lbl_busyProgress->text(), QStringLiteral("Please load a model..."));
+        QVERIFY(!window->modelOpenFlow().busy);
     }
 
     void cancelledDialogChangesNothing()
