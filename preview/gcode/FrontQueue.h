@@ -59,10 +59,12 @@ public:
         if (block.begin == block.end && (m_blocks.size() > 1 || block.end == block.capacity)) {
             PageMemory::release(block.data, block.mappedBytes);
             m_blocks.erase(m_blocks.begin());
-        } else if ((block.begin - block.discarded) * sizeof(T) >= 2 * PageMemory::kHugePage) {
+        } else if (block.begin * sizeof(T) >= block.discardedBytes + 2 * PageMemory::kHugePage) {
             // Whole huge pages behind the front go back to the system.
-            PageMemory::discard(block.data + block.discarded, (block.begin - block.discarded) * sizeof(T));
-            block.discarded = block.begin;
+            const std::size_t upTo = block.begin * sizeof(T) / PageMemory::kHugePage * PageMemory::kHugePage;
+            PageMemory::discard(reinterpret_cast<char *>(block.data) + block.discardedBytes,
+                                upTo - block.discardedBytes);
+            block.discardedBytes = upTo;
         }
     }
 
@@ -157,7 +159,7 @@ private:
         std::size_t capacity = 0;
         std::size_t begin = 0;       // first live element
         std::size_t end = 0;         // one past the last
-        std::size_t discarded = 0;   // elements before this were handed back
+        std::size_t discardedBytes = 0;   // the block's first bytes handed back, whole huge pages
     };
 
     void addBlock(std::size_t count)
