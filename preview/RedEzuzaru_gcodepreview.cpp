@@ -138,6 +138,10 @@ void RedEzuzaru::loadGCodes_multi(QStringList lines, int type)
         }
         setPrinterBounds();
 
+        std::size_t textBytes = 0;
+        for (const QString &line : lines)
+            textBytes += static_cast<std::size_t>(line.size()) + 1;
+        gcodeParser.reserveForText(textBytes);
         bool markersSeen = false;
         QByteArray bytes;
         while (!lines.isEmpty()) {

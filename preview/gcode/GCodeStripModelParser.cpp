@@ -2,6 +2,7 @@
 
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/ModelStripMesh.h"
+#include "preview/gcode/PageMemory.h"
 #include "preview/gcode/StripMeshData.h"
 #include "preview/gcode/TubeGeometry.h"
 
@@ -39,6 +40,10 @@ ModelStripMesh *GCodeStripModelParser::buildStripMesh(const NozzleModelHandler &
     const int vertexRoom = sides * handler.totalPointCount();
     mesh->positions.reserve(vertexRoom);
     mesh->normals.reserve(vertexRoom);
+    // Both arrays are written once, front to back: huge pages spare most of
+    // the page faults of a large file's first preview.
+    PageMemory::adviseHugePages(mesh->positions.constData(), std::size_t(vertexRoom) * sizeof(QVector3D));
+    PageMemory::adviseHugePages(mesh->normals.constData(), std::size_t(vertexRoom) * sizeof(QVector3D));
     quint32 base = 0;
     for (const auto &entry : handler.layers()) {
         const StripLayer &layer = *entry.second;

@@ -31,6 +31,13 @@ void GcodeParser::reset()
     m_toolWordSeen = false;
 }
 
+void GcodeParser::reserveForText(std::size_t bytes)
+{
+    // A move line is rarely shorter than 16 bytes; room not written to costs
+    // address space only.
+    m_points.reserve(bytes / 16 + 16);
+}
+
 PointSegment *GcodeParser::processWords(const QStringList &words)
 {
     GcodePreprocessorUtils::toWords(words, m_lineWords);

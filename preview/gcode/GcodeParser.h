@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/gcode/FrontQueue.h"
 #include "preview/gcode/GcodeWords.h"
 #include "preview/gcode/PointSegment.h"
 
@@ -7,7 +8,7 @@
 #include <QStringList>
 #include <QVector3D>
 
-#include <deque>
+#include <cstddef>
 #include <string>
 
 // Turns the words of one G-code line after another into PointSegment records,
@@ -33,6 +34,10 @@ public:
     PointSegment *processWords(const GcodeWords &words);
     // One raw line of text: comments stripped, words split, then processed.
     PointSegment *processLine(const char *begin, const char *end);
+
+    // Sizes the point list once for a text of this many bytes, so a large
+    // file's points are written into memory mapped in one go.
+    void reserveForText(std::size_t bytes);
 
     void setForcedTool(int forcedTool) { m_forcedTool = forcedTool; }
     int forcedTool() const { return m_forcedTool; }
@@ -62,8 +67,8 @@ public:
     double lastFeedRate() const { return m_lastFeedRate; }
 
     // Oldest first; the line builder takes points off the front.
-    std::deque<PointSegment> &points() { return m_points; }
-    const std::deque<PointSegment> &points() const { return m_points; }
+    FrontQueue<PointSegment> &points() { return m_points; }
+    const FrontQueue<PointSegment> &points() const { return m_points; }
 
 private:
     // What one line says, read in a single pass over its words: the last X,
@@ -96,7 +101,7 @@ private:
     int m_plane = XY;
     double m_lastFeedRate = 0.0;
     int m_forcedTool = 0;
-    std::deque<PointSegment> m_points;
+    FrontQueue<PointSegment> m_points;
 
     // Per-line scratch, kept so a file parses without per-line allocation.
     GcodeWords m_lineWords;

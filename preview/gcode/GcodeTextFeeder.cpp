@@ -72,6 +72,12 @@ bool GcodeTextFeeder::applySectionMarkers(GcodeParser &parser, const char *begin
 
 bool GcodeTextFeeder::feed(GcodeParser &parser, const char *data, std::size_t size)
 {
+    parser.reserveForText(size);
+    return feedLines(parser, data, size);
+}
+
+bool GcodeTextFeeder::feedLines(GcodeParser &parser, const char *data, std::size_t size)
+{
     bool markersSeen = false;
     const char *p = data;
     const char *end = data + size;
@@ -90,6 +96,8 @@ bool GcodeTextFeeder::feed(GcodeParser &parser, const char *data, std::size_t si
 
 bool GcodeTextFeeder::feed(GcodeParser &parser, QIODevice &device, std::size_t chunkBytes)
 {
+    if (!device.isSequential() && device.size() > device.pos())
+        parser.reserveForText(static_cast<std::size_t>(device.size() - device.pos()));
     const std::size_t chunk = std::max<std::size_t>(chunkBytes, 2);
     std::vector<char> buffer(chunk);
     std::size_t carried = 0;   // bytes of an unfinished line at the buffer's start
@@ -99,14 +107,14 @@ bool GcodeTextFeeder::feed(GcodeParser &parser, QIODevice &device, std::size_t c
             buffer.resize(carried + chunk);   // one line longer than half a chunk
         const qint64 got = device.read(buffer.data() + carried, static_cast<qint64>(buffer.size() - carried));
         if (got <= 0) {
-            if (carried > 0 && feed(parser, buffer.data(), carried))
+            if (carried > 0 && feedLines(parser, buffer.data(), carried))
                 markersSeen = true;
             return markersSeen;
         }
         const std::size_t filled = carried + static_cast<std::size_t>(got);
         const char *lastNewline = static_cast<const char *>(memrchr(buffer.data(), '\n', filled));
         const std::size_t complete = lastNewline ? static_cast<std::size_t>(lastNewline - buffer.data()) + 1 : 0;
-        if (complete > 0 && feed(parser, buffer.data(), complete))
+        if (complete > 0 && feedLines(parser, buffer.data(), complete))
             markersSeen = true;
         carried = filled - complete;
         std::memmove(buffer.data(), buffer.data() + complete, carried);

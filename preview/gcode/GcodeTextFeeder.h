@@ -25,4 +25,7 @@ public:
     static bool applySectionMarkers(GcodeParser &parser, const char *begin, const char *end);
 
     static bool containsM205(const char *begin, const char *end);
+
+private:
+    static bool feedLines(GcodeParser &parser, const char *data, std::size_t size);
 };

@@ -39,7 +39,6 @@ GcodeViewParse::GcodeViewParse()
 void GcodeViewParse::reset()
 {
     m_lines.clear();
-    m_lines.shrink_to_fit();
     m_minExtent = QVector3D(kNaNf, kNaNf, kNaNf);
     m_maxExtent = QVector3D(kNaNf, kNaNf, kNaNf);
 }
@@ -79,7 +78,9 @@ void GcodeViewParse::appendLine(const QVector3D &start, const QVector3D &end, co
 
 int GcodeViewParse::buildLines(GcodeParser &parser, double precision, bool degreeMode)
 {
-    std::deque<PointSegment> &points = parser.points();
+    FrontQueue<PointSegment> &points = parser.points();
+    // One line per point, more only for arcs.
+    m_lines.reserve(points.size());
     int layers = 0;
     float topZ = 0.0f;
     bool havePrevious = false;

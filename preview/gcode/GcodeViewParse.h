@@ -1,10 +1,9 @@
 #pragma once
 
+#include "preview/gcode/FrontQueue.h"
 #include "preview/gcode/LineSegment.h"
 
 #include <QVector3D>
-
-#include <deque>
 
 class GcodeParser;
 class PointSegment;
@@ -36,13 +35,13 @@ public:
     // was already empty (a default line is returned then).
     LineSegment takeFirstLine(bool *end, bool *none);
 
-    std::deque<LineSegment> &lines() { return m_lines; }
-    const std::deque<LineSegment> &lines() const { return m_lines; }
+    FrontQueue<LineSegment> &lines() { return m_lines; }
+    const FrontQueue<LineSegment> &lines() const { return m_lines; }
 
 private:
     void appendLine(const QVector3D &start, const QVector3D &end, const PointSegment &from);
 
     QVector3D m_minExtent;
     QVector3D m_maxExtent;
-    std::deque<LineSegment> m_lines;
+    FrontQueue<LineSegment> m_lines;
 };

@@ -134,6 +134,47 @@ private slots:
         QCOMPARE(view.minimumExtents().x(), -5.0f);
         QCOMPARE(view.maximumExtents().x(), 5.0f);
     }
+
+    // Enough moves that points and lines span several storage blocks, and
+    // memory behind the consumed front is handed back while both are drained:
+    // with or without a size known up front, every line still joins its
+    // neighbours at the right coordinates.
+    void longFileKeepsEveryLine_data()
+    {
+        QTest::addColumn<bool>("sizedFromText");
+        QTest::newRow("grown line by line") << false;
+        QTest::newRow("sized from the text") << true;
+    }
+    void longFileKeepsEveryLine()
+    {
+        QFETCH(bool, sizedFromText);
+        const int moves = 300000;
+        QByteArray text;
+        for (int i = 1; i <= moves; ++i)
+            text += "G1 X" + QByteArray::number(i) + " Y" + QByteArray::number(i % 7) + " Z0.5 E1\n";
+        GcodeParser parser;
+        if (sizedFromText) {
+            GcodeTextFeeder::feed(parser, text.constData(), std::size_t(text.size()));
+        } else {
+            for (const QByteArray &line : text.split('\n'))
+                parser.processLine(line.constData(), line.constData() + line.size());
+        }
+        QCOMPARE(parser.points().size(), std::size_t(moves + 1));
+        GcodeViewParse view;
+        view.buildLines(parser, 5.0, true);
+        QVERIFY(parser.points().empty());
+        QCOMPARE(view.lines().size(), std::size_t(moves));
+        bool end = false, none = false;
+        view.takeFirstLine(&end, &none);   // from the initial NaN point
+        for (int i = 2; i <= moves; ++i) {
+            const LineSegment line = view.takeFirstLine(&end, &none);
+            QVERIFY(!end);
+            if (line.start() != QVector3D(i - 1, (i - 1) % 7, 0.5f) || line.end() != QVector3D(i, i % 7, 0.5f))
+                QFAIL(qPrintable(QStringLiteral("line %1 misplaced").arg(i)));
+        }
+        view.takeFirstLine(&end, &none);
+        QVERIFY(end && none);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGcodeLines)
