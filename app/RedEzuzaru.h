@@ -172,6 +172,16 @@ public:
     // information and slicing-parameter pages.
     void setUpInformationPages();
 
+    // --- import of G-code from other slicers (preview/) -------------------
+public:
+    // Test seam: answers the temperature notice in place of the dialog
+    // (1 accepted).
+    std::function<int()> temperatureNoticeAnswer;
+public slots:
+    // Makes dataFolder/1.gcode from gcodePath: header, temperatures held to
+    // the model's limits; false when unreadable or the notice is declined.
+    bool loadOpenGcode(QString gcodePath);
+
     // --- toolpath preview: G-code loading, layer slider, plate (preview/, slicing/)
 public:
     // Shows G-code texts in the preview (two for the files of a synchronised

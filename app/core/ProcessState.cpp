@@ -13,3 +13,5 @@ QString printFileModelCode;
 bool smartInfillNozzle1 = false;
 bool buildZoneFlag = false;
 bool smartInfillNozzle2 = false;
+
+QStringList gcodeLines;

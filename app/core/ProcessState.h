@@ -4,6 +4,7 @@
 #include "records/PrinterModelRecord.h"
 
 #include <QString>
+#include <QStringList>
 
 // Process-wide state shared by nearly every subsystem.
 
@@ -48,3 +49,7 @@ extern bool buildZoneFlag;
 // The job parameters of the loaded print file; the print-information update
 // fills them and the print worker hands a copy to the printer-control library.
 extern PrintJobParameters printJobParameters;
+
+// The print G-code as lines (one element a line, CR kept): the G-code import
+// replaces it whole; the preview and the print-file writers read it.
+extern QStringList gcodeLines;
