@@ -1,5 +1,6 @@
 #include "preview/GCodeRenderControlTest.h"
 
+#include "preview/FormChild.h"
 #include "preview/gcode/GcodeRenderData.h"
 
 #include <QCheckBox>
@@ -12,60 +13,47 @@
 #include <QSlider>
 #include <QSpinBox>
 
-namespace {
-
-template <typename T>
-T *child(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    T *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-} // namespace
-
 void GCodeRenderControlTest::Form::setupUi(QWidget *form)
 {
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("GCodeRenderControlTest"));
     form->resize(424, 563);
-    frame_GcodeRenderControl = child<QFrame>(form, "frame_GcodeRenderControl", 10, 20, 381, 521);
+    frame_GcodeRenderControl = formChild<QFrame>(form, "frame_GcodeRenderControl", 10, 20, 381, 521);
     frame_GcodeRenderControl->setStyleSheet(QStringLiteral("background-color: rgb(170, 255, 255);"));
     frame_GcodeRenderControl->setFrameShape(QFrame::StyledPanel);
     frame_GcodeRenderControl->setFrameShadow(QFrame::Raised);
-    groupBox = child<QGroupBox>(frame_GcodeRenderControl, "groupBox", 20, 60, 341, 441);
-    verticalSlider_Bottom = child<QSlider>(groupBox, "verticalSlider_Bottom", 10, 70, 22, 361);
+    groupBox = formChild<QGroupBox>(frame_GcodeRenderControl, "groupBox", 20, 60, 341, 441);
+    verticalSlider_Bottom = formChild<QSlider>(groupBox, "verticalSlider_Bottom", 10, 70, 22, 361);
     verticalSlider_Bottom->setOrientation(Qt::Vertical);
-    verticalSlider_Top = child<QSlider>(groupBox, "verticalSlider_Top", 80, 70, 22, 361);
+    verticalSlider_Top = formChild<QSlider>(groupBox, "verticalSlider_Top", 80, 70, 22, 361);
     verticalSlider_Top->setOrientation(Qt::Vertical);
-    label = child<QLabel>(groupBox, "label", 10, 20, 58, 15);
-    label_2 = child<QLabel>(groupBox, "label_2", 80, 20, 58, 15);
-    label_Layer_Bottom = child<QLabel>(groupBox, "label_Layer_Bottom", 20, 50, 58, 15);
-    label_Layer_Top = child<QLabel>(groupBox, "label_Layer_Top", 90, 50, 58, 15);
-    groupBox_LayerDisplay = child<QGroupBox>(groupBox, "groupBox_LayerDisplay", 150, 70, 171, 51);
+    label = formChild<QLabel>(groupBox, "label", 10, 20, 58, 15);
+    label_2 = formChild<QLabel>(groupBox, "label_2", 80, 20, 58, 15);
+    label_Layer_Bottom = formChild<QLabel>(groupBox, "label_Layer_Bottom", 20, 50, 58, 15);
+    label_Layer_Top = formChild<QLabel>(groupBox, "label_Layer_Top", 90, 50, 58, 15);
+    groupBox_LayerDisplay = formChild<QGroupBox>(groupBox, "groupBox_LayerDisplay", 150, 70, 171, 51);
     groupBox_LayerDisplay->setCheckable(false);
-    radioButton_Whole = child<QRadioButton>(groupBox_LayerDisplay, "radioButton_Whole", 10, 20, 61, 19);
+    radioButton_Whole = formChild<QRadioButton>(groupBox_LayerDisplay, "radioButton_Whole", 10, 20, 61, 19);
     radioButton_Whole->setChecked(true);
-    radioButton_Single = child<QRadioButton>(groupBox_LayerDisplay, "radioButton_Single", 80, 20, 61, 19);
-    groupBox_NozzleDisplay = child<QGroupBox>(groupBox, "groupBox_NozzleDisplay", 150, 140, 171, 51);
-    checkBox_N1 = child<QCheckBox>(groupBox_NozzleDisplay, "checkBox_N1", 20, 20, 41, 19);
+    radioButton_Single = formChild<QRadioButton>(groupBox_LayerDisplay, "radioButton_Single", 80, 20, 61, 19);
+    groupBox_NozzleDisplay = formChild<QGroupBox>(groupBox, "groupBox_NozzleDisplay", 150, 140, 171, 51);
+    checkBox_N1 = formChild<QCheckBox>(groupBox_NozzleDisplay, "checkBox_N1", 20, 20, 41, 19);
     checkBox_N1->setChecked(true);
-    checkBox_N2 = child<QCheckBox>(groupBox_NozzleDisplay, "checkBox_N2", 90, 20, 41, 19);
+    checkBox_N2 = formChild<QCheckBox>(groupBox_NozzleDisplay, "checkBox_N2", 90, 20, 41, 19);
     checkBox_N2->setChecked(true);
-    groupBox_GCodeTypeDisplay = child<QGroupBox>(groupBox, "groupBox_GCodeTypeDisplay", 150, 210, 171, 51);
-    checkBox_Shell = child<QCheckBox>(groupBox_GCodeTypeDisplay, "checkBox_Shell", 20, 20, 51, 19);
+    groupBox_GCodeTypeDisplay = formChild<QGroupBox>(groupBox, "groupBox_GCodeTypeDisplay", 150, 210, 171, 51);
+    checkBox_Shell = formChild<QCheckBox>(groupBox_GCodeTypeDisplay, "checkBox_Shell", 20, 20, 51, 19);
     checkBox_Shell->setChecked(true);
-    checkBox_Infill = child<QCheckBox>(groupBox_GCodeTypeDisplay, "checkBox_Infill", 90, 20, 51, 19);
+    checkBox_Infill = formChild<QCheckBox>(groupBox_GCodeTypeDisplay, "checkBox_Infill", 90, 20, 51, 19);
     checkBox_Infill->setChecked(true);
-    checkBox_HighLightTopLayer = child<QCheckBox>(groupBox, "checkBox_HighLightTopLayer", 160, 40, 171, 19);
+    checkBox_HighLightTopLayer = formChild<QCheckBox>(groupBox, "checkBox_HighLightTopLayer", 160, 40, 171, 19);
     groupBox_HollowDisplayControl =
-        child<QGroupBox>(groupBox, "groupBox_HollowDisplayControl", 150, 290, 171, 71);
+        formChild<QGroupBox>(groupBox, "groupBox_HollowDisplayControl", 150, 290, 171, 71);
     groupBox_HollowDisplayControl->setCheckable(true);
     groupBox_HollowDisplayControl->setChecked(false);
-    spinBox_RemainLayer = child<QSpinBox>(groupBox_HollowDisplayControl, "spinBox_RemainLayer", 90, 20, 61, 31);
-    label_3 = child<QLabel>(groupBox_HollowDisplayControl, "label_3", 10, 25, 71, 21);
-    pushButton_Hide = child<QPushButton>(frame_GcodeRenderControl, "pushButton_Hide", 310, 20, 51, 28);
+    spinBox_RemainLayer = formChild<QSpinBox>(groupBox_HollowDisplayControl, "spinBox_RemainLayer", 90, 20, 61, 31);
+    label_3 = formChild<QLabel>(groupBox_HollowDisplayControl, "label_3", 10, 25, 71, 21);
+    pushButton_Hide = formChild<QPushButton>(frame_GcodeRenderControl, "pushButton_Hide", 310, 20, 51, 28);
     retranslateUi(form);
     QMetaObject::connectSlotsByName(form);
 }

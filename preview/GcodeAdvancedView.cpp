@@ -184,8 +184,9 @@ void GcodeAdvancedView::applyLayerRange(std::optional<int> lower, std::optional<
         for (std::optional<int> given : {lower, upper}) {
             if (!given)
                 continue;
-            span->setUpperValue(*given);
-            span->setLowerValue(*given);
+            // Both handles at once: one at a time, the span would keep the
+            // other handle's end when the layer lies beyond it.
+            span->setSpan(*given, *given);
         }
     } else {
         if (lower)
@@ -263,8 +264,7 @@ void GcodeAdvancedView::on_spinBox_mainSpinBox_End_editingFinished()
     int a = ui->spinBox_mainSpinBox_End->value();
     const bool single = ui->checkBox_SingleLayer->isChecked();
     if (single) {
-        span->setUpperValue(a);
-        span->setLowerValue(a);
+        span->setSpan(a, a);
         on_lowersliderMoved(a);
     } else {
         if (a < ui->spinBox_mainSpinBox_Start->value()) {
@@ -291,8 +291,7 @@ void GcodeAdvancedView::on_spinBox_mainSpinBox_Start_editingFinished()
     QxtSpanSlider *span = ui->verticalSlider_mainSlider;
     int a = ui->spinBox_mainSpinBox_Start->value();
     if (ui->checkBox_SingleLayer->isChecked()) {
-        span->setUpperValue(a);
-        span->setLowerValue(a);
+        span->setSpan(a, a);
         on_uppersliderMoved(a);
     } else {
         if (ui->spinBox_mainSpinBox_End->value() < a) {

@@ -172,6 +172,7 @@ private:
     void applyLayerRange(std::optional<int> lower, std::optional<int> upper);
     void applyRangeToRecords(int lower, int upper);
     void reapplyModeColors();
+    void showNozzle(int nozzle, bool shown);
     void placeAt(QSpinBox *box, int sliderPosition, bool keepX);
     void saveUserColor(const QString &key, const QColor &color);
     void styleSwatch(QPushButton *swatch, const QColor &color);

@@ -257,51 +257,38 @@ void GcodeAdvancedView::on_checkBox_Supports_clicked(bool checked)
 
 void GcodeAdvancedView::on_checkBox_N1_clicked(bool checked)
 {
-    if (!hasRenderData())
-        return;
-    GcodeRenderData *record = renderDataRegistry[0];
-    record->nozzleVisible[0] = checked;
-    if (checked) {
-        record->nozzleColorTarget[0] = true;
-        SetColorForGcode(1, 0, GCode_Shell, false, nozzle1Vector, nozzle2Vector);
-        SetColorForGcode(1, 0, GCode_Infill, false, nozzle1Vector, nozzle2Vector);
-        const QVector4D supports = colorVector(supportsColor);
-        for (GCodeType type : kSupportTypes) {
-            if (previewActive)
-                SetColorForGcode(1, 0, type, false, supports, supports);
-            else
-                SetColorForGcode(1, 0, type, false, nozzle1Vector, nozzle2Vector);
-        }
-        ui->pb_Nozzle1->setEnabled(!previewActive);
-    } else {
-        ui->pb_Nozzle1->setEnabled(false);
-    }
-    savedChoices[4] = checked;
-    refreshPreview();
+    if (hasRenderData())
+        showNozzle(0, checked);
 }
 
 void GcodeAdvancedView::on_checkBox_N2_clicked(bool checked)
 {
-    if (!hasRenderData())
-        return;
-    GcodeRenderData *record = renderDataRegistry.last();
-    record->nozzleVisible[1] = checked;
-    if (checked) {
-        record->nozzleColorTarget[1] = true;
-        SetColorForGcode(1, 1, GCode_Shell, false, nozzle1Vector, nozzle2Vector);
-        SetColorForGcode(1, 1, GCode_Infill, false, nozzle1Vector, nozzle2Vector);
+    if (hasRenderData())
+        showNozzle(1, checked);
+}
+
+// Nozzle 1 lives in the first record, nozzle 2 in the last.
+void GcodeAdvancedView::showNozzle(int nozzle, bool shown)
+{
+    GcodeRenderData *record = nozzle == 0 ? renderDataRegistry.first() : renderDataRegistry.last();
+    QPushButton *swatch = nozzle == 0 ? ui->pb_Nozzle1 : ui->pb_Nozzle2;
+    record->nozzleVisible[nozzle] = shown;
+    if (shown) {
+        record->nozzleColorTarget[nozzle] = true;
+        SetColorForGcode(1, nozzle, GCode_Shell, false, nozzle1Vector, nozzle2Vector);
+        SetColorForGcode(1, nozzle, GCode_Infill, false, nozzle1Vector, nozzle2Vector);
         const QVector4D supports = colorVector(supportsColor);
         for (GCodeType type : kSupportTypes) {
             if (previewActive)
-                SetColorForGcode(1, 1, type, false, supports, supports);
+                SetColorForGcode(1, nozzle, type, false, supports, supports);
             else
-                SetColorForGcode(1, 1, type, false, nozzle1Vector, nozzle2Vector);
+                SetColorForGcode(1, nozzle, type, false, nozzle1Vector, nozzle2Vector);
         }
-        ui->pb_Nozzle2->setEnabled(!previewActive);
+        swatch->setEnabled(!previewActive);
     } else {
-        ui->pb_Nozzle2->setEnabled(false);
+        swatch->setEnabled(false);
     }
-    savedChoices[5] = checked;
+    savedChoices[4 + nozzle] = shown;
     refreshPreview();
 }
 

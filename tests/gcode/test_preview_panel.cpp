@@ -41,9 +41,9 @@ QVector4D vec(int r, int g, int b)
 }
 
 // A record with one mesh per nozzle slot and layers 0..maxLayer of every type.
-void fillRecord(GcodeRenderData &record, int maxLayer, int slots)
+void fillRecord(GcodeRenderData &record, int maxLayer, int slotCount)
 {
-    for (int slot = 0; slot < slots; ++slot) {
+    for (int slot = 0; slot < slotCount; ++slot) {
         auto *data = new StripMeshData(slot);
         auto *mesh = new ModelStripMesh;
         for (int t = 0; t < GCODE_TYPE_NUM; ++t)
@@ -316,6 +316,14 @@ private slots:
         QCOMPARE(f->spinBox_mainSpinBox_Start->value(), 6);
         QCOMPARE(s.records[0]->layerFrom, 5);
         QCOMPARE(s.records[0]->layerTo, 5);
+        // Up and down again: the pair moves together both ways.
+        for (int position : {8, 2}) {
+            span->setUpperPosition(position);
+            QCOMPARE(span->lowerValue(), position);
+            QCOMPARE(span->upperValue(), position);
+            QCOMPARE(s.records[0]->layerFrom, position - 1);
+            QCOMPARE(s.records[0]->layerTo, position - 1);
+        }
     }
 
     void endTypedBelowStartDrawsThatLayer()
@@ -350,8 +358,10 @@ private slots:
 
         // An upper value of 0 leaves an empty range.
         Setup t = loaded(5, false);
-        t.panel->form()->verticalSlider_mainSlider->setRange(0, 6);
+        t.panel->setRange(0, 6);
+        t.panel->setValue(3);
         t.panel->form()->verticalSlider_mainSlider->setUpperPosition(0);
+        QCOMPARE(t.records[0]->layerFrom, 0);
         QVERIFY(t.records[0]->layerTo < t.records[0]->layerFrom);
     }
 
