@@ -472,6 +472,10 @@ public:
     void computeScaleLimits();
     void showPrinterChoiceMask(bool show, int width, int height);
     QColor parseColorString(QString text);
+
+    // Preview side panel: the user's stored tube colours
+    void applyUserPreviewColors(int nozzle);
+
     // The lift of the objects below the plate, two decimals ("slice_z").
     QString modelZOffsetText();
     // 0 to go on with the export, -1 when the smart-infill preparation was cancelled.

@@ -1,0 +1,32 @@
+// The user's stored tube colours, handed to the preview's colour table and
+// to the preview side panel.
+#include "app/RedEzuzaru.h"
+
+#include "preview/GcodeAdvancedView.h"
+#include "preview/gcode/GcodeTypeColors.h"
+
+#include <QSettings>
+
+void RedEzuzaru::applyUserPreviewColors(int nozzle)
+{
+    QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    struct Entry {
+        const char *key;
+        std::initializer_list<GCodeType> types;
+        int kind;
+    };
+    const Entry entries[] = {
+        {"UserShellColor", {GCode_Shell}, 4},
+        {"UserInfillColor", {GCode_Infill}, 3},
+        {"UserSupportsColor", {GCode_Skirt, GCode_BuildColumn, GCode_Support}, 5},
+    };
+    for (const Entry &entry : entries) {
+        const QString key = QLatin1String(entry.key);
+        if (!settings.contains(key))
+            continue;
+        const QColor colour = parseColorString(settings.value(key).toString());
+        for (GCodeType type : entry.types)
+            setGcodeTypeColor(nozzle, type, colour, advancedGcodeView);
+        widget_AdvancedGcodeView_GL->setUserColor(entry.kind, colour);
+    }
+}
