@@ -140,11 +140,6 @@ public:
     // filament colours; set before each model is handed to the view.
     void applyLoadingExtruderColours();
 
-    // --- filament colour codes (slicing/) ---------------------------------
-    // Display colour of a one-character filament colour code, grey
-    // (182, 182, 182) for a code the table lacks.
-    QColor materialColor(QString code);
-    QHash<QString, QColor> materialColorTable;
 
     // --- slicing defaults, profiles and lookups (slicing/) ----------------
     // Setting records of the nozzle-1 page and of the nozzle-2 page.
@@ -704,7 +699,6 @@ public:
     void applyLayerHeightTips(const QString &material, bool setMinimum);
     void updateLayerHeightRange(const QString &material);
     void updateTemperatureOffsetRange();
-    void loadModelProfiles(const QString &name);
     void switchesOffForModelSetup();
     void applyDynamicResolutionAndDefaults(const QString &code);
     void applyFixedPanelValues();

@@ -44,4 +44,3 @@ void RedEzuzaru::on_btn_Cancel_clicked()
     cancelInProgress = false;
 }
 
-void RedEzuzaru::loadModelProfiles(const QString &) {} // does nothing until the profile list of the panel is built

@@ -58,8 +58,3 @@ QString RedEzuzaru::nozzleTypeToCode()
     return SlicingLookups::professionalNozzleTypeCode(currentModelCode(), cbb_nozzleType->currentText(),
                                                       cbb_nozzelDiameter->currentText());
 }
-
-QColor RedEzuzaru::materialColor(QString code)
-{
-    return materialColorTable.value(code, QColor(182, 182, 182));
-}

@@ -91,7 +91,7 @@ void RedEzuzaru::initialDefaultRangesAndValues()
     applyFanWidgets(code);
 
     if (modelCodeContainsAny(code, {"vo1VE7D0", "zu1DA3V0"}))
-        loadModelProfiles(QString());
+        loadModelProfiles();
     setSettingToolTips();
 }
 
