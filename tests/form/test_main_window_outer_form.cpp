@@ -110,11 +110,23 @@ void TestMainWindowOuterForm::widgetsAfterConstruction()
                                    if (w->window() != &window)
                                        return true;
                                    for (QWidget *p = w->parentWidget(); p && p != &window; p = p->parentWidget())
-                                       if (qobject_cast<QDialog *>(p) || p->inherits("PrintingModeToolTip"))
+                                       if (qobject_cast<QDialog *>(p) || p->inherits("PrintingModeToolTip")
+                                           || p->inherits("GcodeAdvancedView") || p->inherits("GCodeRenderControlTest"))
                                            return true;
                                    return false;
                                }),
                 found.end());
+    // The double sliders build their own small form ("label", "label_2") in
+    // every instance; the window's own widget of that name lies outside them.
+    if (found.size() > 1)
+        found.erase(std::remove_if(found.begin(), found.end(),
+                                   [&window](QWidget *w) {
+                                       for (QWidget *p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+                                           if (p->inherits("PluginDoubleSliderWidget"))
+                                               return true;
+                                       return false;
+                                   }),
+                    found.end());
     QCOMPARE(found.size(), 1);
     QWidget *widget = found.first();
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), QString::fromLatin1(expected.className));
