@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-// A frameless, translucent dialog laid over the main window: darkened (mode
-// 1) while a modal step runs, or fully transparent (any other mode) as a
-// click shield.
+// A frameless, translucent dialog laid over the main window: darkened in
+// mode 1, while a modal step runs, or fully transparent in any other mode,
+// as a click shield.
 class TransparentMask : public QDialog
 {
     Q_OBJECT
