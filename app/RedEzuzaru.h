@@ -258,6 +258,48 @@ public:
     bool printerSelectionBusy = false;   // the printer selector's change is running
     QStringList printerEntries;          // parallel to cbb_SelectPrinter; field 3 is the catalogue name
 
+    // --- slicing profiles: create, save, remove, choose and compare (slicing/)
+public slots:
+    void on_btn_materialProfile1Plus_clicked();
+    void on_btn_materialProfile1Save_clicked();
+    void on_btn_materialProfile1Minus_clicked();
+    void on_btn_materialProfile2Plus_clicked();
+    void on_btn_materialProfile2Save_clicked();
+    void on_btn_materialProfile2Minus_clicked();
+    void on_cbb_profiles_currentIndexChanged(const QString &text);
+    void on_cbb_profiles2_currentIndexChanged(const QString &text);
+public:
+    // Refills a profile list after a Create and selects the new profile.
+    void refreshProfileWidgetsPlus(QString newProfileName);
+    void Profile2RefreshPLUS(QString newProfileName);
+    // A nozzle-2 profile straight onto the nozzle-2 widgets.
+    void readProfile2Setting(QString path);
+    // A profile chosen for one nozzle: its own values onto that nozzle, the
+    // shared values from the reference profile (asked when they differ).
+    void readTheProfileSetting(QString otherPath, QString chosenPath, int nozzle);
+    // The file of a user profile entry, and of a default entry by the panel's form.
+    QString userProfilePath(const QString &entry) const;
+    QString defaultProfilePath(const QString &entry) const;
+    QString defaultProfileFolder;        // empty: the application folder's "ProfilesDefault"
+    bool profileSaveAsPending = false;   // a Create runs
+    bool referencePromptArmed = true;    // the reference question may be asked
+    QString profileWriteMessage;         // the last "could not be saved" text shown
+private:
+    void selectProfilesFromPrinter();
+    void setUpPanelForEntry(const QString &entry);
+    // Draft, Normal, High-detailed and, without colour items, Hollow mode.
+    void fillQualityItems(QComboBox *combo, bool colourItems);
+    // Layer-height items and limits of the colour printers, by the colour switch.
+    void applyColourLayerLimits();
+    void createProfile(int nozzle);
+    void saveProfile(int nozzle);
+    void removeProfile(int nozzle);
+    bool writeProfileFile(int nozzle, const QString &path);
+    int runProfilesDialog(int page, int lower);
+    void applyNozzleProfileValues(const QJsonObject &record, bool nozzle1);
+    void applySharedProfileValues(const QJsonObject &record, bool nozzle1);
+public:
+
     // --- window frame and close (app/) -----------------------------------
     // Ends the program the way the close button does: placement saved, exit 1000.
     void closeProgram();

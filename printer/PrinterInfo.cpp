@@ -31,6 +31,11 @@ void PrinterInfo::updateFromJson(const QByteArray &json)
     if (!isConnected) {
         filament1Serial = QStringLiteral("--");
         filament1MaterialCode = QStringLiteral("0");
+        filament2Serial.clear();
+        filament2MaterialCode.clear();
+        nozzle1TypeCode.clear();
+        nozzle1Filament.clear();
+        nozzle2Filament.clear();
         nozzles[0].diameter = 0.0;
         return;
     }
@@ -59,13 +64,19 @@ void PrinterInfo::readNozzlesAndSpools(const QJsonObject &info)
         const int index = nozzle.toObject().value(QStringLiteral("Index")).toInt();
         if (index == 1 || index == 2)
             nozzles[index - 1].diameter = nozzle.toObject().value(QStringLiteral("NozzleDiameter")).toDouble();
+        if (index == 1)
+            nozzle1TypeCode = nozzle.toObject().value(QStringLiteral("NozzleType")).toString();
     }
+    nozzle1Filament = info.value(QStringLiteral("Nozzle1Filament")).toString();
+    nozzle2Filament = info.value(QStringLiteral("Nozzle2Filament")).toString();
     const QJsonValue spools = info.value(QStringLiteral("Filaments"));
     for (const QJsonValue &spool : spools.toArray()) {
-        if (spool.toObject().value(QStringLiteral("Index")).toInt() != 1)
+        const int index = spool.toObject().value(QStringLiteral("Index")).toInt();
+        if (index != 1 && index != 2)
             continue;
-        filament1Serial = spool.toObject().value(QStringLiteral("SerialNumber")).toString();
-        if (filament1Serial.size() > 3)
-            filament1MaterialCode = spoolMaterialCode(filament1Serial);
+        QString &serial = index == 1 ? filament1Serial : filament2Serial;
+        serial = spool.toObject().value(QStringLiteral("SerialNumber")).toString();
+        if (serial.size() > 3)
+            (index == 1 ? filament1MaterialCode : filament2MaterialCode) = spoolMaterialCode(serial);
     }
 }

@@ -43,6 +43,13 @@ public:
     NozzleInfo nozzles[2];
     QString filament1Serial;
     QString filament1MaterialCode;    // from the third character of the spool serial
+    // Spool 2, the nozzle-1 type code and which spool feeds each nozzle, for
+    // choosing the profiles of the loaded materials.
+    QString filament2Serial;
+    QString filament2MaterialCode;
+    QString nozzle1TypeCode;
+    QString nozzle1Filament;
+    QString nozzle2Filament;
 
 private:
     void readNozzlesAndSpools(const QJsonObject &info);

@@ -45,19 +45,14 @@ void RedEzuzaru::on_btn_FullColor_clicked()
     }
     fullColorSwitching = false;
 
-    cbb_quality->clear();
-    cbb_quality->addItem(tr("Draft"));
-    cbb_quality->addItem(tr("Normal"));
-    if (fullColorEnabled) {
-        cbb_quality->addItem(tr("High-detailed"));
-    } else {
-        if (!(code.contains(QLatin1String("zu1DA3V0")) && dualNozzleMode))
-            cbb_quality->addItem(tr("High-detailed"));
-        cbb_quality->addItem(tr("Hollow mode"));
-    }
+    fillQualityItems(cbb_quality, fullColorEnabled);
     cbb_quality->setCurrentIndex(1);
+    applyColourLayerLimits();
+}
 
-    if (colourPrinter) {
+void RedEzuzaru::applyColourLayerLimits()
+{
+    if (isColourPrinter(currentModelCode())) {
         QString range;
         if (fullColorEnabled) {
             cbb_LayerHeight->setToolTip(QStringLiteral("0.1~0.3 mm"));

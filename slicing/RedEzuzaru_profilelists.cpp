@@ -3,6 +3,8 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
+#include "dialogs/NozzleMaterialName.h"
+#include "printer/PrinterInfo.h"
 #include "slicing/core/ProfileStore.h"
 
 void RedEzuzaru::loadModelProfiles()
@@ -29,7 +31,6 @@ void RedEzuzaru::loadModelProfiles()
 
 void RedEzuzaru::refreshProfileWidgets(bool selectFromPrinter)
 {
-    Q_UNUSED(selectFromPrinter)
     const QString model = currentModelCode();
     if (model.isEmpty())
         return;
@@ -68,6 +69,10 @@ void RedEzuzaru::refreshProfileWidgets(bool selectFromPrinter)
     }
     cbb_profiles->addItems(ProfileStore::sortedProfileNames(ProfileStore::modelFolder(dataFolder, model)));
 
+    if (selectFromPrinter && printerInfo && printerInfo->isConnected) {
+        selectProfilesFromPrinter();
+        return;
+    }
     // Without the printer-based choice the entries remembered before a save-as come back.
     {
         const QSignalBlocker blocker(cbb_profiles);
@@ -82,4 +87,74 @@ void RedEzuzaru::selectProfileEntry(QComboBox *combo, const QString &text)
     const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i >= 0)
         combo->setCurrentIndex(i);
+}
+
+// The default entries of the materials the connected printer has loaded.
+void RedEzuzaru::selectProfilesFromPrinter()
+{
+    const QString model = currentModelCode();
+    const int spool1 = printerInfo->filament1MaterialCode.toInt();
+    const int spool2 = printerInfo->filament2MaterialCode.toInt();
+    int nozzle1Code = spool1;
+    int nozzle2Code = 0;
+    if (model.contains(QLatin1String("zu1DA3V0"))) {
+        const QString typeCode = printerInfo->nozzle1TypeCode;
+        const bool copper = typeCode.isEmpty() || nozzleMaterialName(typeCode).contains(QLatin1String("Copper"));
+        if (!copper) {
+            nozzle1Code = nozzle2Code = printerInfo->nozzle2Filament == QLatin1String("3") ? spool2 : spool1;
+            referencePromptArmed = false;
+        } else {
+            nozzle1Code = printerInfo->nozzle1Filament == QLatin1String("3") ? spool2 : spool1;
+            nozzle2Code = printerInfo->nozzle2Filament == QLatin1String("2") ? spool1 : spool2;
+            if (nozzle1Code == nozzle2Code)
+                referencePromptArmed = false;
+        }
+    }
+
+    QString entry = ProfileStore::entryForPrinterMaterial(nozzle1Code);
+    if (entry.isEmpty() && model.contains(QLatin1String("ts1FPEA0")))
+        entry = QStringLiteral("VUR Carbon Fiber (Default)");
+    selectProfileEntry(cbb_profiles, entry);
+    if (currentPrinter.IsDoubleHead)
+        selectProfileEntry(cbb_profiles2, ProfileStore::entryForPrinterMaterial(nozzle2Code));
+}
+
+void RedEzuzaru::refreshProfileWidgetsPlus(QString newProfileName)
+{
+    const QString model = currentModelCode();
+    if (model.isEmpty())
+        return;
+    profileListRefreshing = true;
+    cbb_profiles->clear();
+    profileListRefreshing = false;
+
+    const QString nozzleType = cbb_nozzleType->currentText();
+    const QStringList entries = ProfileStore::nozzle1DefaultEntries(model, nozzleType, true);
+    if (model.contains(QLatin1String("zu1DA3V0"))) {
+        profileListRefreshing = true;
+        const QSignalBlocker blocker(cbb_profiles);
+        cbb_profiles->addItems(entries);
+        profileListRefreshing = false;
+    } else {
+        cbb_profiles->addItems(entries);
+        if (model.contains(QLatin1String("ts1SW0A0"))) {
+            cbb_nozzelDiameter->clear();
+            cbb_nozzelDiameter->addItem(QStringLiteral("0.4"));
+        }
+    }
+    profileListRefreshing = true;
+    cbb_profiles->addItems(ProfileStore::sortedProfileNames(ProfileStore::modelFolder(dataFolder, model)));
+    profileListRefreshing = false;
+    selectProfileEntry(cbb_profiles, newProfileName);
+}
+
+void RedEzuzaru::Profile2RefreshPLUS(QString newProfileName)
+{
+    if (currentModelCode().isEmpty())
+        return;
+    cbb_profiles2->clear();
+    if (ProfileStore::hasNozzle2Profiles(currentModelCode()))
+        loadModelProfiles();
+    profileSaveAsPending = false;
+    selectProfileEntry(cbb_profiles2, newProfileName);
 }

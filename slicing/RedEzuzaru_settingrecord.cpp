@@ -335,6 +335,8 @@ void RedEzuzaru::writeProfile2Record(QString path)
     PanelRecord r;
     addSharedKeys(r, *this, page.material, basicMode);
     addNozzlePage(r, page, basicMode);
+    // A nozzle-2 profile keeps nozzle 2's own gap fill under the shared key.
+    r.addValue("record_GapFillRatio", lne_gapfillExtrusionRatio2);
     r.addChecked("record_PreHeating", chk_preheating);
 
     QDir().mkpath(dataFolder + QStringLiteral("/Profiles/") + currentModelCode());

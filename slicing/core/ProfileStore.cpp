@@ -144,14 +144,16 @@ static QStringList defaults(QStringList names)
     return names;
 }
 
-QStringList nozzle1DefaultEntries(const QString &code, const QString &nozzleType)
+QStringList nozzle1DefaultEntries(const QString &code, const QString &nozzleType, bool afterSave)
 {
     const bool hardened = nozzleType == QLatin1String("Hardened Steel");
+    // After a Create some models list by other rules (see the header).
+    const bool hardenedList = hardened && !afterSave;
     const QStringList metallic{QStringLiteral("Premium Metallic PLA"), QStringLiteral("VUR Carbon Fiber")};
     const QStringList standard{QStringLiteral("Anti-Bact"), QStringLiteral("Color Inkjet PLA"), QStringLiteral("PETG"),
                                QStringLiteral("PLA"), QStringLiteral("Tough PLA")};
     const QString other = QStringLiteral("Other Material");
-    if (containsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"}))
+    if (containsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"}) || (afterSave && code.contains(QLatin1String("vo1VE7D0"))))
         return defaults(hardened ? metallic : standard);
     if (containsAny(code, {"ts1SW0A0"}))
         return defaults(hardened ? metallic
@@ -165,7 +167,7 @@ QStringList nozzle1DefaultEntries(const QString &code, const QString &nozzleType
             names << QStringLiteral("PC") << metallic;
         return defaults(names);
     }
-    if (containsAny(code, {"vo1VE7D0", "de1ZE1Z0"})) {
+    if (!afterSave && containsAny(code, {"vo1VE7D0", "de1ZE1Z0"})) {
         QStringList names{QStringLiteral("Anti-Bact")};
         if (code.contains(QLatin1String("vo1VE7D0")))
             names << QStringLiteral("Color Inkjet PLA");
@@ -189,18 +191,20 @@ QStringList nozzle1DefaultEntries(const QString &code, const QString &nozzleType
     if (containsAny(code, {"ZezovorUZ10", "DudidarER10"}))
         return defaults({"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", other});
     if (containsAny(code, {"ts1JPXA0", "ts1JPXC0"}))
-        return defaults(hardened ? metallic + QStringList{other}
-                                 : QStringList{"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", other});
+        return defaults(hardenedList ? metallic + QStringList{other}
+                                     : QStringList{"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", other});
     if (containsAny(code, {"ts1FPEA0"})) {
         if (nozzleType == QLatin1String("Hardened Steel High Temp."))
             return defaults({"PAHT CF15", "PC", "PET CF15", other});
+        if (afterSave && !hardened)
+            return {};
         return defaults({"ABS", "Anti-Bact", "Nylon", "PETG", "PLA", "PP GF30", "Tough PLA", "TPU",
                          "Premium Metallic PLA", "VUR Carbon Fiber", other});
     }
     if (containsAny(code, {"ts1JPXB0", "ts1JPXD0"}))
-        return defaults(hardened ? metallic + QStringList{other}
-                                 : QStringList{"Anti-Bact", "PETG", "PLA", "Tough PLA", other});
-    if (containsAny(code, {"BW-300"}))
+        return defaults(hardenedList ? metallic + QStringList{other}
+                                     : QStringList{"Anti-Bact", "PETG", "PLA", "Tough PLA", other});
+    if (!afterSave && containsAny(code, {"BW-300"}))
         return defaults({"ABS", "PLA", other});
     return defaults({"ABS", "Flexible", "PLA", "Tough PLA"});
 }
@@ -230,6 +234,36 @@ QString materialDisplayName(const QString &text)
             return plain;
     }
     return text;
+}
+
+bool isDefaultEntry(const QString &text, bool nozzle2Buttons)
+{
+    static const char *const nozzle2Known[] = {"ABS", "PLA", "Tough PLA", "PETG", "Flexible", "Color Inkjet PLA",
+                                               "Other Material", "Water_Soluble", "Anti-Bact", "VUR Carbon Fiber",
+                                               "Premium Metallic PLA", "Nylon", "PC"};
+    const QString suffix = QStringLiteral(" (Default)");
+    if (!text.endsWith(suffix))
+        return false;
+    const QString plain = text.left(text.size() - suffix.size());
+    if (nozzle2Buttons)
+        return std::any_of(std::begin(nozzle2Known), std::end(nozzle2Known),
+                           [&](const char *name) { return plain == QLatin1String(name); });
+    return std::any_of(std::begin(materialNames), std::end(materialNames),
+                       [&](const char *name) { return plain == QLatin1String(name); });
+}
+
+QString entryForPrinterMaterial(int code)
+{
+    static const struct { int code; const char *material; } codes[] = {
+        {41, "ABS"}, {42, "Anti-Bact"}, {45, "VUR Carbon Fiber"}, {46, "Flexible"}, {47, "PETG"}, {50, "PLA"},
+        {51, "PLA"}, {52, "Color Inkjet PLA"}, {54, "Tough PLA"}, {56, "Water_Soluble"}, {59, "Nylon"}, {72, "PC"},
+        {74, "TPU"}, {77, "Premium Metallic PLA"}, {88, "PET CF15"}, {177, "PAHT CF15"}, {182, "PP GF30"},
+        {183, "Metal 316L"}};
+    for (const auto &entry : codes) {
+        if (entry.code == code)
+            return QLatin1String(entry.material) + QStringLiteral(" (Default)");
+    }
+    return {};
 }
 
 QString printRecordMaterialName(const QString &recordText)

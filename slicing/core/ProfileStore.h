@@ -39,7 +39,11 @@ bool offeredOnNozzle2(const QJsonObject &record, bool basicMode);
 
 // Default entries of the nozzle-1 list for a model and the text of its
 // nozzle type, in list order (plain material names with " (Default)").
-QStringList nozzle1DefaultEntries(const QString &modelCode, const QString &nozzleType);
+// afterSave gives the list refilled after a Create: "vo1VE7D0" lists as the
+// colour printers and "de1ZE1Z0" and "BW-300" as the plain models; the
+// ts1JPX models list their standard materials for every nozzle type; and
+// "ts1FPEA0" lists defaults only for the two hardened nozzle types.
+QStringList nozzle1DefaultEntries(const QString &modelCode, const QString &nozzleType, bool afterSave = false);
 // User profile names of a model folder, sorted by character code.
 QStringList sortedProfileNames(const QString &folder);
 
@@ -49,6 +53,14 @@ bool readRecord(const QString &path, QJsonObject &record);
 
 // "PLA" <-> "PLA (Default)" for the known materials; any other text as it is.
 QString materialDisplayName(const QString &text);
+// Whether a profile entry is a material's default entry for the Remove and
+// Save buttons: nozzle 1 knows all eighteen materials, nozzle 2 the first
+// thirteen (up to "PC").
+bool isDefaultEntry(const QString &text, bool nozzle2Buttons);
+// The default entry of a spool's printer material code; empty when the code
+// names none.
+QString entryForPrinterMaterial(int code);
+
 // The material name of the first element of a decrypted print record that
 // has print settings; empty when there is none.
 QString printRecordMaterialName(const QString &recordText);

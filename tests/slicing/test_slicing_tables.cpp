@@ -3,6 +3,7 @@
 // slicing lookups with their nozzle-temperature tables.
 #include "slicing/core/MaterialDefaults.h"
 #include "slicing/core/MaterialLists.h"
+#include "slicing/core/ProfileComparison.h"
 #include "slicing/core/ProfileStore.h"
 #include "slicing/core/SettingRecord.h"
 #include "slicing/core/SlicingLookups.h"
@@ -111,6 +112,68 @@ private slots:
         QCOMPARE(ProfileStore::nozzle1DefaultEntries("de1ZE1Z000", "Copper").first(), QString("Anti-Bact (Default)"));
         QCOMPARE(ProfileStore::nozzle1DefaultEntries("ts1JPXA000", "Hardened Steel").size(), 3);
         QCOMPARE(ProfileStore::nozzle1DefaultEntries("XX", "").first(), QString("ABS (Default)"));
+    }
+
+    // The list refilled after a Create differs from the refresh on a few models.
+    void nozzle1DefaultEntriesAfterSave()
+    {
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("de1ZE1Z000", "Copper", true),
+                 QStringList({"ABS (Default)", "Flexible (Default)", "PLA (Default)", "Tough PLA (Default)"}));
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("vo1VE7D000", "Copper", true).size(), 5);
+        QVERIFY(ProfileStore::nozzle1DefaultEntries("ts1FPEA000", "Copper", true).isEmpty());
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("ts1FPEA000", "Hardened Steel", true).size(), 11);
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("ts1JPXA000", "Hardened Steel", true).size(), 6);
+        QCOMPARE(ProfileStore::nozzle1DefaultEntries("BW-300", "Copper", true).size(), 4);
+    }
+
+    void defaultEntriesOfTheButtonsAndSpools()
+    {
+        QVERIFY(ProfileStore::isDefaultEntry("TPU (Default)", false));
+        QVERIFY(!ProfileStore::isDefaultEntry("TPU (Default)", true));
+        QVERIFY(ProfileStore::isDefaultEntry("PC (Default)", true));
+        QVERIFY(!ProfileStore::isDefaultEntry("PLA", false));
+        QVERIFY(!ProfileStore::isDefaultEntry("pla (Default)", false));
+        QCOMPARE(ProfileStore::entryForPrinterMaterial(51), QString("PLA (Default)"));
+        QCOMPARE(ProfileStore::entryForPrinterMaterial(183), QString("Metal 316L (Default)"));
+        QCOMPARE(ProfileStore::entryForPrinterMaterial(99), QString());
+    }
+
+    void sharedSettingsComparison_data()
+    {
+        QTest::addColumn<QByteArray>("other");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<bool>("differ");
+        const QByteArray advanced = R"({"record_IsBasicMode": false, "record_Insets": 0.05, "record_Support": true})";
+        QTest::newRow("same") << advanced << advanced << false;
+        QTest::newRow("insets") << advanced
+                                << QByteArray(R"({"record_IsBasicMode": false, "record_Insets": 0.1, "record_Support": true})")
+                                << true;
+        QTest::newRow("per-nozzle values only") << advanced
+            << QByteArray(R"({"record_IsBasicMode": false, "record_Insets": 0.05, "record_Support": true,
+                              "record_Nozzle1Temperature": 250, "record_Material": "PETG"})") << false;
+        QTest::newRow("common field") << advanced
+            << QByteArray(R"({"record_IsBasicMode": false, "record_Insets": 0.05, "record_Support": false})") << true;
+        // The other profile's form picks the group: a basic one ignores the advanced fields.
+        QTest::newRow("basic other, advanced difference") << QByteArray(R"({"record_IsBasicMode": true})")
+            << QByteArray(R"({"record_IsBasicMode": false, "record_Insets": 0.3})") << false;
+        QTest::newRow("basic quality") << QByteArray(R"({"record_IsBasicMode": true, "record_Quality": 1})")
+                                       << QByteArray(R"({"record_IsBasicMode": true, "record_Quality": 2})") << true;
+        // Without the mode key a record fills nothing and compares as basic.
+        QTest::newRow("no mode key") << QByteArray(R"({"record_Quality": 2, "record_Support": true})")
+                                     << QByteArray(R"({"record_IsBasicMode": true})") << false;
+    }
+
+    void sharedSettingsComparison()
+    {
+        QFETCH(QByteArray, other);
+        QFETCH(QByteArray, chosen);
+        QFETCH(bool, differ);
+        const QJsonObject a = QJsonDocument::fromJson(other).object();
+        const QJsonObject b = QJsonDocument::fromJson(chosen).object();
+        ProfileSettingValues first, second;
+        ProfileComparison::readValues(a, first);
+        ProfileComparison::readValues(b, second);
+        QCOMPARE(ProfileComparison::sharedSettingsDiffer(first, second, ProfileComparison::comparesAsBasic(a)), differ);
     }
 
     void nozzle2DefaultEntries()
