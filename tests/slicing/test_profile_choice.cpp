@@ -102,7 +102,15 @@ class ProfileChoiceTest : public QObject
     void grabPanel(const char *name)
     {
         QDir().mkpath(VOZ_SCREENSHOT_DIR);
-        QVERIFY(w->widget_profile1->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + name + ".png"));
+        const QString base = QStringLiteral(VOZ_SCREENSHOT_DIR "/") + name;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->widget_PrinterSetting->grab().save(base + ".png"));
+        w->cbb_profiles->showPopup();
+        QTRY_VERIFY(w->cbb_profiles->view()->isVisible());
+        QVERIFY(w->cbb_profiles->view()->window()->grab().save(base + "_list.png"));
+        w->cbb_profiles->hidePopup();
+        w->hide();
     }
 
     void writeDefaultProfile(const QString &code, bool basic, const QString &material, const QString &path)
@@ -349,6 +357,8 @@ private slots:
             QCOMPARE(items(w->cbb_profiles2), QStringList{"untouched"});
         QCOMPARE(w->referencePromptArmed, armed);
         w->referencePromptArmed = true;
+        if (QByteArray(QTest::currentDataTag()).contains("crossed"))
+            grabPanel("profile_combos_two_nozzles");
     }
 
     // An unknown material code changes nothing except on ts1FPEA0.
