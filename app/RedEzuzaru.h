@@ -287,6 +287,7 @@ public:
 private:
     void selectProfilesFromPrinter();
     void setUpPanelForEntry(const QString &entry);
+    QString comparedProfilePath(const QString &entry, int buttonsOfNozzle);
     // Draft, Normal, High-detailed and, without colour items, Hollow mode.
     void fillQualityItems(QComboBox *combo, bool colourItems);
     // Layer-height items and limits of the colour printers, by the colour switch.

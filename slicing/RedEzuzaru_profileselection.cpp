@@ -112,6 +112,22 @@ void RedEzuzaru::setUpPanelForEntry(const QString &entry)
     lne_bridgeExtrusionRatio->setEnabled(false);
 }
 
+// The file an entry is compared by: its user profile, else the default
+// profile of a default entry. buttonsOfNozzle (1 or 2) names the Remove and
+// Save buttons that follow whether the entry is a default one; 0 leaves them.
+QString RedEzuzaru::comparedProfilePath(const QString &entry, int buttonsOfNozzle)
+{
+    QString path = userProfilePath(entry);
+    const bool isDefault = !QFileInfo::exists(path) && entry.contains(QLatin1String(" (Default)"));
+    if (isDefault)
+        path = defaultProfilePath(entry);
+    if (buttonsOfNozzle != 0) {
+        (buttonsOfNozzle == 1 ? btn_materialProfile1Minus : btn_materialProfile2Minus)->setEnabled(!isDefault);
+        (buttonsOfNozzle == 1 ? btn_materialProfile1Save : btn_materialProfile2Save)->setEnabled(!isDefault);
+    }
+    return path;
+}
+
 void RedEzuzaru::on_cbb_profiles_currentIndexChanged(const QString &text)
 {
     if (!text.isEmpty()) {
@@ -134,19 +150,8 @@ void RedEzuzaru::on_cbb_profiles_currentIndexChanged(const QString &text)
 
     if (cbb_profiles2->isHidden() || !currentModelCode().startsWith(QLatin1String("zu1DA3V0")))
         return;
-    const QString text2 = cbb_profiles2->currentText();
-    QString nozzle2Path = userProfilePath(text2);
-    const bool default2 = !QFileInfo::exists(nozzle2Path) && text2.contains(QLatin1String(" (Default)"));
-    if (default2)
-        nozzle2Path = defaultProfilePath(text2);
-    btn_materialProfile2Minus->setEnabled(!default2);
-    btn_materialProfile2Save->setEnabled(!default2);
-    QString nozzle1Path = userProfilePath(text);
-    const bool default1 = !QFileInfo::exists(nozzle1Path) && text.contains(QLatin1String(" (Default)"));
-    if (default1)
-        nozzle1Path = defaultProfilePath(text);
-    btn_materialProfile1Minus->setEnabled(!default1);
-    btn_materialProfile1Save->setEnabled(!default1);
+    const QString nozzle2Path = comparedProfilePath(cbb_profiles2->currentText(), 2);
+    const QString nozzle1Path = comparedProfilePath(text, 1);
     if (QFileInfo::exists(nozzle1Path))
         readTheProfileSetting(nozzle2Path, nozzle1Path, 1);
 }
@@ -156,16 +161,8 @@ void RedEzuzaru::on_cbb_profiles2_currentIndexChanged(const QString &text)
     if (text.isEmpty())
         return;
     const QString model = currentModelCode();
-    const QString text1 = cbb_profiles->currentText();
-    QString nozzle1Path = userProfilePath(text1);
-    const bool default1 = !QFileInfo::exists(nozzle1Path) && text1.contains(QLatin1String(" (Default)"));
-    if (default1)
-        nozzle1Path = defaultProfilePath(text1);
-    btn_materialProfile1Minus->setEnabled(!default1);
-    btn_materialProfile1Save->setEnabled(!default1);
-    QString nozzle2Path = userProfilePath(text);
-    if (!QFileInfo::exists(nozzle2Path) && text.contains(QLatin1String(" (Default)")))
-        nozzle2Path = defaultProfilePath(text);
+    const QString nozzle1Path = comparedProfilePath(cbb_profiles->currentText(), 1);
+    const QString nozzle2Path = comparedProfilePath(text, 0);
 
     if (QFileInfo::exists(nozzle1Path) && !profileListRefreshing && !profileSaveAsPending) {
         if (containsAny(model, {"vo1VE7D0", "de1ZE1Z0"}) && printingMode == 4)
