@@ -112,6 +112,14 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         lbl_busyProgress->setText(tr("Loading model..."));
         Slider_progressbar->setStyleSheet(QString::fromLatin1(progressStyleSheet));
     };
+    h.showStage = [this](int value) {
+        modelOpenFlow().hooks.showProgress(value);
+        // The next step keeps the event loop from running: draw the bar now.
+        for (QWidget *w : {static_cast<QWidget *>(Slider_progressbar), static_cast<QWidget *>(lbl_ProgressValue),
+                           static_cast<QWidget *>(lbl_busyProgress)})
+            if (w->isVisible())
+                w->repaint();
+    };
     h.beforeLoad = [this] {
         widget_OpenRecently->hide();
         widget_OpenRecently_GcodeV->hide();
@@ -140,6 +148,7 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         objectPreview->setGroupLoadedObjects(groupObjects);
         applyLoadingExtruderColours();
         objectPreview->renderFile(&models);
+        f.hooks.showStage(90);
         // The view builds plain meshes in its default object colour; they
         // take their extruder's colour as soon as they are on the plate.
         applyExtruderColorToModels(currentModelCode(), objectPreview->nozzle1Color(), 0);
@@ -152,9 +161,10 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
             bool landed = false;
             container.landSelectedObject(&landed);
         }
-        objectPreview->refreshObjectBounds();
-        objectPreview->deselectAll();
         setEnabled(true);
+        objectPreview->deselectAll();
+        UIGoBackToObjectInfo();
+        objectPreview->refreshObjectBounds();
     };
 }
 

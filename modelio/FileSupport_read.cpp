@@ -1,6 +1,7 @@
 // The STL, OBJ and PLY read steps of the model-file worker.
 #include "FileSupport.h"
 
+#include "LargeBuffers.h"
 #include "OBJFileReader.h"
 #include "PLYFileReader.h"
 #include "STLReader.h"
@@ -35,8 +36,8 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
         // mesh between the file and the corners.
         ModelDataRecord record;
         const int n = int((QFileInfo(path).size() - 84) / 50);
-        record.vertices.reserve(3 * n);
-        record.normals.reserve(3 * n);
+        reserveLarge(record.vertices, std::size_t(3 * n));
+        reserveLarge(record.normals, std::size_t(3 * n));
         bool finite = true;
         value = reader.forEachBinaryFacet(
             [&](const float *c) {
@@ -60,6 +61,7 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
         stateText = QStringLiteral("Transfer model data...");
         const int triangles = record.vertices.size() / 3;
         record.triangleCount = triangles;
+        reserveLarge(record.colors, std::size_t(record.vertices.size()));
         record.colors.fill(grey, record.vertices.size());
         record.faceRanges.append({-1, 0, triangles - 1});
         models.append(std::move(record));

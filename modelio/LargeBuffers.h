@@ -9,8 +9,18 @@ void adviseHugePages(void *data, std::size_t bytes);
 template <typename Vector>
 void reserveLarge(Vector &v, std::size_t count)
 {
-    const bool fresh = v.capacity() < count;
-    v.reserve(count);
+    const bool fresh = std::size_t(v.capacity()) < count;
+    v.reserve(decltype(v.capacity())(count));
     if (fresh)
-        adviseHugePages(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(*v.data()));
+        adviseHugePages(v.data() + v.size(), std::size_t(v.capacity() - v.size()) * sizeof(*v.data()));
+}
+
+// A copy of a large buffer, made under the same advice.
+template <typename Vector, typename Source>
+Vector copyLarge(const Source &from)
+{
+    Vector to;
+    reserveLarge(to, std::size_t(from.size()));
+    to.assign(from.begin(), from.end());
+    return to;
 }

@@ -381,10 +381,11 @@ void STLfile::dataFromRODIzezIzavozirIzivo(const std::vector<RODIzezIzavozirIziv
     for (const RODIzezIzavozirIzivo *r : records) {
         if (!r)
             continue;
+        // The view gets its own copy: the records stay with the window.
         ModelVUR3D m;
-        m.setVertices(r->positions);
-        m.setNormals(r->normals);
-        m.setColors(r->colors);
+        m.setVertices(copyLarge<std::vector<QVector3D>>(r->positions));
+        m.setNormals(copyLarge<std::vector<QVector3D>>(r->normals));
+        m.setColors(copyLarge<std::vector<QVector4D>>(r->colors));
         m.setObjectIndex(r->objectIndex);
         m.setColor(r->color);
         m.setMaterials(r->materials);
@@ -419,6 +420,15 @@ MeshDataRecord STLfile::meshData() const
 {
     std::vector<QVector3D> vertices = m_vertices;
     return MeshDataRecord(m_maxCorner, m_minCorner, std::move(vertices), m_normals);
+}
+
+MeshDataRecord STLfile::takeMeshData()
+{
+    MeshDataRecord data(m_maxCorner, m_minCorner, std::move(m_vertices), {});
+    data.normals = std::move(m_normals);
+    m_vertices.clear();
+    m_normals.clear();
+    return data;
 }
 
 void STLfile::deleteFacets()

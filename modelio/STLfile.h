@@ -102,6 +102,10 @@ public:
     bool isSuiteFile() const { return m_suiteFile; }
     bool colorFlag() const { return m_colorFlag; }
     MeshDataRecord meshData() const;
+    // The same meshes handed over to the caller: the loader is left without
+    // them (the view takes them so a large mesh is not copied on its way).
+    MeshDataRecord takeMeshData();
+    std::vector<ModelVUR3D> takeModels() { return std::move(m_models); }
     const std::vector<ModelVUR3D> &models() const { return m_models; }
     std::vector<ObjectRecord *> objectRecords() const { return m_objectRecords; }
     std::vector<ObjectRecord *> threeMfObjectRecords() const { return m_threeMfObjectRecords; }

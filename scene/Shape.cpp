@@ -383,10 +383,17 @@ void Shape::setModelData(ModelVUR3D m)
     } else if (mesh.indexedMode() == 0) {
         // As setVertices with the mesh's own list, without copying it.
         m_verticesDirty = true;
-        m_vertexCount = countDistinctVertices(mesh.flatVertices());
+        m_vertexCount = -1;
         m_faceCount = int(mesh.flatVertices().size() / 3);
     }
     m_name = mesh.name();
+}
+
+int Shape::vertexCount() const
+{
+    if (m_vertexCount < 0)
+        m_vertexCount = countDistinctVertices(mesh.flatVertices());
+    return m_vertexCount;
 }
 
 void Shape::setVertices(std::vector<QVector3D> list)
@@ -394,7 +401,7 @@ void Shape::setVertices(std::vector<QVector3D> list)
     m_verticesDirty = true;
     if (mesh.indexedMode() != 0)
         return;
-    m_vertexCount = countDistinctVertices(list);
+    m_vertexCount = -1;
     m_faceCount = int(list.size() / 3);
     mesh.setVertices(std::move(list));
 }
@@ -415,11 +422,14 @@ void Shape::setVertexColors(std::vector<QVector4D> list)
 
 void Shape::fillVertexColors()
 {
-    std::vector<QVector3D> scratch;
-    std::vector<QVector4D> colors(cornersOf(mesh, scratch).size(), colorToVector4D(m_color));
     m_colorsDirty = true;
-    if (mesh.indexedMode() == 0)
-        mesh.setColors(std::move(colors));
+    if (mesh.indexedMode() != 0)
+        return;
+    // Recolouring a large mesh writes over its colour list in place rather
+    // than holding a second full list for a moment.
+    std::vector<QVector4D> colors = mesh.takeColors();
+    colors.assign(mesh.flatVertices().size(), colorToVector4D(m_color));
+    mesh.setColors(std::move(colors));
 }
 
 void Shape::ensureVertexColors()

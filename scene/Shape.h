@@ -161,7 +161,10 @@ public:
     void fillVertexColors();
     void ensureVertexColors();
     void recomputeNormals();
-    int vertexCount() const { return m_vertexCount; }
+    // Distinct corner positions; counted on first request (a hash over every
+    // corner, too slow to run for each large mesh as it is loaded).
+    int vertexCount() const;
+    int knownVertexCount() const { return m_vertexCount; }  // -1 until counted
     int faceCount() const { return m_faceCount; }
 
     // --- plain attributes
@@ -294,7 +297,7 @@ protected:
     QString m_name;
     bool m_dissolveOnDestroy = false;
     int m_objectIndex = 0;
-    int m_vertexCount = 0;
+    mutable int m_vertexCount = 0;
     int m_faceCount = 0;
     bool m_dragStartPending = true;
     QString m_importFormat;

@@ -219,7 +219,7 @@ private:
     void drawWeaknessContours();
     void countTotals();
     void wrapped(const std::function<void()> &draw, bool offset);
-    Shape *shapeFromModel(const ModelVUR3D &source, int kind, bool suiteFile, float &bottom);
+    Shape *shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFile, float &bottom);
     int runScalePrompt(int pageType);
 
     ObjectContainer m_container;

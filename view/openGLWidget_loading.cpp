@@ -40,9 +40,9 @@ QIcon colourSquare(const QColor &colour)
 
 } // namespace
 
-Shape *openGLWidget::shapeFromModel(const ModelVUR3D &source, int kind, bool suiteFile, float &bottom)
+Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFile, float &bottom)
 {
-    ModelVUR3D model = source;
+    ModelVUR3D model = std::move(source);
     if (model.binding(ContentColors) == 0)
         model.setColor(m_defaultObjectColour);
 
@@ -91,11 +91,11 @@ void openGLWidget::renderFile(STLfile *file)
     const bool suite = file && file->isSuiteFile();
 
     if (kind == STL_ASCII || kind == STL_BINARY) {
-        const MeshDataRecord data = file->meshData();
+        MeshDataRecord data = file->takeMeshData();
         if (!data.vertices.empty()) {
             auto *object = new ObjectShader();
             object->setShapeType(Shape::Model);
-            object->setVertices(data.vertices);
+            object->setVertices(std::move(data.vertices));
             object->recomputeNormals();
             object->setLocalMin(data.minCorner);
             object->setLocalMax(data.maxCorner);
@@ -111,9 +111,11 @@ void openGLWidget::renderFile(STLfile *file)
     } else if (kind == STL_AMF || kind == STL_OBJ || kind == STL_PLY || kind == STL_3MF) {
         std::vector<Shape *> built;
         float lowest = std::numeric_limits<float>::max();
-        for (const ModelVUR3D &model : file->models()) {
+        // The view takes the loader's meshes over rather than copying them.
+        std::vector<ModelVUR3D> models = file->takeModels();
+        for (ModelVUR3D &model : models) {
             float bottom = lowest;
-            built.push_back(shapeFromModel(model, kind, suite, bottom));
+            built.push_back(shapeFromModel(std::move(model), kind, suite, bottom));
             lowest = std::min(lowest, bottom);
         }
         if (suite) {

@@ -4,22 +4,30 @@
 
 #include <QDebug>
 
+static_assert(sizeof(QVector3D) == 3 * sizeof(float), "corner positions are read as packed floats");
+
 void LoadDataThread::run()
 {
     if (!m_models.empty() && !skipCheck) {
-        std::vector<float> corners;
+        // A single record's corners are already one packed float array: the
+        // check reads them in place. Several records are gathered first.
+        std::vector<float> gathered;
+        const float *corners = nullptr;
         std::size_t total = 0;
         for (const RODIzezIzavozirIzivo *r : m_models)
             total += r->positions.size();
-        corners.reserve(3 * total);  // one allocation for a mesh of millions of corners
-        for (const RODIzezIzavozirIzivo *r : m_models) {
-            for (const QVector3D &p : r->positions)
-                corners.insert(corners.end(), {p.x(), p.y(), p.z()});
+        if (m_models.size() == 1) {
+            corners = reinterpret_cast<const float *>(m_models.front()->positions.data());
+        } else {
+            gathered.reserve(3 * total);
+            for (const RODIzezIzavozirIzivo *r : m_models)
+                for (const QVector3D &p : r->positions)
+                    gathered.insert(gathered.end(), {p.x(), p.y(), p.z()});
+            corners = gathered.data();
         }
         float *out = nullptr;
         int outCount = 0;
-        const int value = meshReduceDetectFromData(corners.data(), int(corners.size() / 9), nullptr, 0, &out,
-                                                   &outCount);
+        const int value = meshReduceDetectFromData(corners, int(total / 3), nullptr, 0, &out, &outCount);
         if (value < 0) {
             // Without the mesh-tools library the model is shown as read.
             toolsMissing = true;

@@ -42,6 +42,12 @@ void ModelOpenFlow::ask(int type, int kind)
         hooks.askNotice(type, kind);
 }
 
+void ModelOpenFlow::stage(int value)
+{
+    if (hooks.showStage)
+        hooks.showStage(value);
+}
+
 void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentIndex)
 {
     if (path.isEmpty()) {
@@ -107,8 +113,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
                 fillFaceColorsFromMaterials(records[k]);
             bool textured = false;
             std::unique_ptr<RODIzezIzavozirIzivo> r(
-                recordFromModelData(records[k], k + 1, loadedModelName, dataFolder, textured));
-            records[k] = ModelDataRecord();  // converted: the worker's copy goes
+                recordFromModelData(std::move(records[k]), k + 1, loadedModelName, dataFolder, textured));
+            records[k] = ModelDataRecord();
             texturedModelLoaded = textured;
             (forColorPreview == 0 ? modelRecords : colorModelRecords).push_back(std::move(r));
         }
@@ -138,9 +144,11 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         if (suffix == QLatin1String("fav")) {
             check.done = true;
         } else {
+            // The check fills the bar from where the read left it up to
+            // checkedProgress; the plate objects are built after it.
             runAndWait(check, [this](int progress) {
                 if (hooks.showProgress)
-                    hooks.showProgress(progress / 2 + loadProgress);
+                    hooks.showProgress(loadProgress + progress * (checkedProgress - loadProgress) / 100);
             });
         }
         meshCheckResult = check.checkResult;
@@ -185,11 +193,14 @@ std::unique_ptr<STLfile> ModelOpenFlow::createStlFileFromModels(const RecordList
 
 void ModelOpenFlow::presentLoadedModels()
 {
+    stage(checkedProgress);
     const bool colour = !colorModelRecords.empty();
     std::unique_ptr<STLfile> file = createStlFileFromModels(colour ? colorModelRecords : modelRecords);
+    stage(80);
     const QString upper = openedFileSuffix.toUpper();
     const bool group = !colour && (upper == QLatin1String("AMF") || upper == QLatin1String("FAV"));
     if (hooks.presentOnPlate)
         hooks.presentOnPlate(*file, group);
     file->clearTriangles();
+    stage(100);
 }

@@ -24,6 +24,9 @@ struct ModelOpenHooks
     // Mesh-defect notice (0 repair question, 9 information); 1 accepted.
     std::function<int(int kind)> askMeshNotice;
     std::function<void(int value)> showProgress;   // one pass of a wait loop
+    // A step that runs on the GUI thread itself (no events are processed
+    // until it ends): the progress is drawn at once.
+    std::function<void(int value)> showStage;
     std::function<void(int kind)> setProgressStatus;
     std::function<void()> commandsChanged;         // busy changed: file commands follow
     std::function<void()> beforeLoad;              // window tidy-up before a read
@@ -62,10 +65,14 @@ public:
     bool autoLand = true;
     bool loadingPackageModel = false;
     bool plateReplacedByPreview = false;
+    // Progress at the end of the mesh check; building the plate objects
+    // takes the rest of the bar.
+    static constexpr int checkedProgress = 75;
     // Mesh-check outcome of the last load.
     int meshCheckResult = 0;
     bool meshToolsMissing = false;
 
 private:
     void ask(int type, int kind);
+    void stage(int value);
 };

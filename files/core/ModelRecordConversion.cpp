@@ -1,5 +1,7 @@
 #include "ModelRecordConversion.h"
 
+#include "modelio/LargeBuffers.h"
+
 #include <QImage>
 
 int modelFileTypeForSuffix(const QString &suffix)
@@ -42,21 +44,33 @@ TextureMaterial plateMaterial(const TexturedModelMaterial &source, int index, co
     return material;
 }
 
-RODIzezIzavozirIzivo *recordFromModelData(const ModelDataRecord &record, int objectId, const QString &name,
+namespace {
+
+// Copies a worker array into a record array and frees the worker's.
+template <typename T>
+void moveArray(QVector<T> &from, std::vector<T> &to)
+{
+    to = copyLarge<std::vector<T>>(from);
+    QVector<T>().swap(from);
+}
+
+}  // namespace
+
+RODIzezIzavozirIzivo *recordFromModelData(ModelDataRecord &&record, int objectId, const QString &name,
                                           const QString &dataFolder, bool &textured)
 {
     auto *out = new RODIzezIzavozirIzivo;
-    out->positions.assign(record.vertices.begin(), record.vertices.end());
-    out->normals.assign(record.normals.begin(), record.normals.end());
-    out->colors.assign(record.colors.begin(), record.colors.end());
-    out->texCoords.assign(record.texCoords.begin(), record.texCoords.end());
+    moveArray(record.vertices, out->positions);
+    moveArray(record.normals, out->normals);
+    moveArray(record.colors, out->colors);
+    moveArray(record.texCoords, out->texCoords);
     textured = false;
     for (int i = 0; i < record.materials.size(); ++i) {
         out->materials.push_back(plateMaterial(record.materials.at(i), i, dataFolder));
         textured = textured || record.materials.at(i).texture.hasTexture;
     }
     const int corners = int(out->positions.size());
-    out->triangleIndices.reserve(std::size_t(corners / 3));
+    reserveLarge(out->triangleIndices, std::size_t(corners / 3));
     for (int t = 0; t + 2 < corners; t += 3)
         out->triangleIndices.push_back({{t, t + 1, t + 2}});
     for (const MaterialFaceRange &range : record.faceRanges) {

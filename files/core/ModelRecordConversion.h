@@ -16,8 +16,10 @@ bool isPrintFileSuffix(const QString &suffix);
 TextureMaterial plateMaterial(const TexturedModelMaterial &source, int index, const QString &dataFolder);
 
 // A new record (owned by the caller) for one read mesh. textured becomes
-// true when one of its materials carries a texture image.
-RODIzezIzavozirIzivo *recordFromModelData(const ModelDataRecord &record, int objectId, const QString &name,
+// true when one of its materials carries a texture image. The read mesh is
+// used up: each of its arrays is released as soon as it is converted, so a
+// large mesh is never held twice in full.
+RODIzezIzavozirIzivo *recordFromModelData(ModelDataRecord &&record, int objectId, const QString &name,
                                           const QString &dataFolder, bool &textured);
 
 // Saves the material images of a PLY record as dataFolder/i.png up to the

@@ -47,7 +47,7 @@ ObjectShader::ObjectShader(Shape &&source)
     m_shapeType = source.shapeType();
     ModelVUR3D &from = source.modelDataRef();
     // The source counted its distinct vertices already.
-    m_vertexCount = source.vertexCount();
+    m_vertexCount = source.knownVertexCount();
     m_faceCount = source.faceCount();
     m_verticesDirty = m_normalsDirty = m_colorsDirty = true;
     mesh.setVertices(from.takeVertices());

@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 using namespace fixtures;
 
@@ -18,6 +19,7 @@ class ModelOpenFlowTest : public QObject
     QTemporaryDir dir;
     QList<QPair<int, int>> notices;
     QList<int> progress;
+    QList<int> stages;
     int presented = 0;
     std::size_t presentedModels = 0;
     QString printFile;
@@ -26,6 +28,7 @@ class ModelOpenFlowTest : public QObject
     {
         notices.clear();
         progress.clear();
+        stages.clear();
         presented = 0;
         flow.dataFolder = dir.path();
         flow.hooks.askNotice = [this](int type, int kind) {
@@ -33,6 +36,7 @@ class ModelOpenFlowTest : public QObject
             return 0;
         };
         flow.hooks.showProgress = [this](int value) { progress.append(value); };
+        flow.hooks.showStage = [this](int value) { stages.append(value); };
         flow.hooks.loadPrintFile = [this](const QString &path) { printFile = path; };
         flow.hooks.presentOnPlate = [this](STLfile &file, bool) {
             ++presented;
@@ -92,7 +96,18 @@ private slots:
             QVERIFY(flow.texturedModelLoaded);
             QCOMPARE(r.materials.front().texture.name(), dir.filePath("0.png"));
         }
+        // The bar never runs backwards and is full only once the objects are
+        // on the plate: the wait loops stop short of the steps that build them.
         QVERIFY(!progress.isEmpty());
+        QVERIFY(!stages.isEmpty());
+        const QList<int> all = progress + stages;
+        QStringList shown;
+        for (int v : all)
+            shown << QString::number(v);
+        QVERIFY2(std::is_sorted(all.begin(), all.end()), qPrintable(shown.join(' ')));
+        QVERIFY(*std::max_element(progress.begin(), progress.end()) <= ModelOpenFlow::checkedProgress);
+        QCOMPARE(stages.first(), int(ModelOpenFlow::checkedProgress));
+        QCOMPARE(stages.last(), 100);
     }
 
     void failingFileKeepsPlate_data()
