@@ -191,6 +191,10 @@ void GcodeAdvancedView::applyLayerRange(std::optional<int> lower, std::optional<
             // Both handles at once: one at a time, the span would keep the
             // other handle's end when the layer lies beyond it.
             span->setSpan(*given, *given);
+            // A handle dragged past the other one moves the pair; both
+            // boxes go with it.
+            placeAt(ui->spinBox_mainSpinBox_Start, span->lowerValue(), true);
+            placeAt(ui->spinBox_mainSpinBox_End, span->upperValue(), false);
         }
     } else {
         if (lower)

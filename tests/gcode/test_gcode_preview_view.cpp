@@ -176,7 +176,8 @@ QImage previewWithPanel(openGLGCodeWidget &view, QWidget *panel)
 {
     QImage shot = view.grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
     QPainter painter(&shot);
-    panel->render(&painter, panel->pos());
+    // As a child of the view the panel fills no background of its own.
+    panel->render(&painter, panel->pos(), QRegion(), QWidget::DrawChildren);
     return shot;
 }
 
@@ -455,6 +456,7 @@ void TestGcodePreviewView::sidePanelDrivesTheTubes()
     span->setUpperPosition(10);
     QCOMPARE(span->lowerPosition(), 10);
     QCOMPARE(f->spinBox_mainSpinBox_Start->value(), 10);
+    QCOMPARE(f->spinBox_mainSpinBox_Start->y(), f->spinBox_mainSpinBox_End->y());
     QCOMPARE(record.layerFrom, 9);
     QCOMPARE(record.layerTo, 9);
     image = view.grabFramebuffer();
@@ -539,13 +541,14 @@ void TestGcodePreviewView::sidePanelColoursAndLayouts()
     // A restart on the same settings: the panel's colour comes back from
     // the settings through the window, and infill draws green again.
     panel->setUserColor(3, QColor(246, 142, 86));
+    window.applyLoadingExtruderColours();
     window.applyUserPreviewColors(0);
     image = showCube();
     QVERIFY(countPixels(image, isPickedGreen) > orange / 2);
     QVERIFY(countPixels(image, isInfillOrange) < orange / 2);
     settings.remove(QStringLiteral("UserInfillColor"));
     const QVector4D infill = defaultGcodeTypeColor(0, GCode_Infill);
-    setGcodeTypeColor(0, GCode_Infill, QColor::fromRgbF(infill.x(), infill.y(), infill.z()), true);
+    setGcodeTypeColor(0, GCode_Infill, QColor::fromRgbF(infill.x(), infill.y(), infill.z()), false);
 
     // A colour printer gets the colour-mode strip; its toggle goes to the
     // colour view, and the twin strip over the build plate comes back.
