@@ -435,6 +435,16 @@ void TestGcodePreviewView::sidePanelDrivesTheTubes()
     auto wallAt = [&](float z, int r, bool (*test)(const QColor &)) {
         return anyNear(image, pixelOf(view, image, QVector3D(cx, front, z)), r, test);
     };
+    // The records hold one layer, and the wall shows tubes at its height
+    // only, not below or above it.
+    auto expectOnlyLayer = [&](int index, float inside, float below, float above) {
+        QCOMPARE(record.layerFrom, index);
+        QCOMPARE(record.layerTo, index);
+        image = view.grabFramebuffer();
+        QVERIFY(wallAt(inside, 2, isShellRed));
+        QVERIFY(!wallAt(below, 1, isShellRed));
+        QVERIFY(!wallAt(above, 1, isShellRed));
+    };
     // Structure mode: the shell in the panel's red, no longer nozzle blue.
     image = view.grabFramebuffer();
     QVERIFY(wallAt(1.0f, 2, isShellRed));
@@ -457,12 +467,7 @@ void TestGcodePreviewView::sidePanelDrivesTheTubes()
     QCOMPARE(span->lowerPosition(), 10);
     QCOMPARE(f->spinBox_mainSpinBox_Start->value(), 10);
     QCOMPARE(f->spinBox_mainSpinBox_Start->y(), f->spinBox_mainSpinBox_End->y());
-    QCOMPARE(record.layerFrom, 9);
-    QCOMPARE(record.layerTo, 9);
-    image = view.grabFramebuffer();
-    QVERIFY(wallAt(1.9f, 2, isShellRed));
-    QVERIFY(!wallAt(1.0f, 1, isShellRed));
-    QVERIFY(!wallAt(3.0f, 1, isShellRed));
+    expectOnlyLayer(9, 1.9f, 1.0f, 3.0f);
     previewWithPanel(view, panel).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_side_panel_single_layer.png"));
 
     // Single layer off: an end typed below the start draws exactly the start layer.
@@ -470,12 +475,7 @@ void TestGcodePreviewView::sidePanelDrivesTheTubes()
     typeInto(f->spinBox_mainSpinBox_Start, 5);
     typeInto(f->spinBox_mainSpinBox_End, 3);
     QCOMPARE(f->spinBox_mainSpinBox_End->value(), 5);
-    QCOMPARE(record.layerFrom, 4);
-    QCOMPARE(record.layerTo, 4);
-    image = view.grabFramebuffer();
-    QVERIFY(wallAt(0.9f, 2, isShellRed));
-    QVERIFY(!wallAt(1.9f, 1, isShellRed));
-    QVERIFY(!wallAt(0.3f, 1, isShellRed));
+    expectOnlyLayer(4, 0.9f, 0.3f, 1.9f);
 
     // All layers; the shell unticked stays hidden in structure mode and
     // shows, in the nozzle's blue, in nozzle mode.
