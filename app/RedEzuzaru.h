@@ -514,6 +514,19 @@ public:
     // Preview side panel: the user's stored tube colours
     void applyUserPreviewColors(int nozzle);
 
+    // Preview side panels: the drawers' records registered, the G-code panel
+    // set up and placed for a sliced result (the nozzles its plate uses: 0
+    // both, 1, 2) or an opened print file, and the colour-mode toggle.
+    void connectAdvancedPreviewPanels();
+    void registerPreviewRenderData();
+    void showAdvancedPreviewOfSlice(int usedNozzles);
+    void showAdvancedPreviewOfPrintFile();
+    void setUpAdvancedPreviewPanel();
+    void placeAdvancedPreviewPanels();
+public slots:
+    void NewColorMode_Switch(bool openORclose);
+public:
+
     // The lift of the objects below the plate, two decimals ("slice_z").
     QString modelZOffsetText();
     // 0 to go on with the export, -1 when the smart-infill preparation was cancelled.

@@ -227,6 +227,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // Floating panels, then the dialogs that are children of the window,
     // and the print-tab tick.
     hideStartupWidgets({widget_AdvancedGcodeView_STL, widget_AdvancedGcodeView_GL});
+    connectAdvancedPreviewPanels();
     btn_Hotkeys->show();
     btn_Hotkeys_2->show();
     hideStartupWidgets({widget_PreviewAllMode_STL, widget_PreviewAllMode_GL});

@@ -109,7 +109,11 @@ QPoint GcodeAdvancedView::getSpinBoxPosition(int sliderPosition)
 
 void GcodeAdvancedView::placeAt(QSpinBox *box, int sliderPosition, bool keepX)
 {
-    const QPoint point = getSpinBoxPosition(sliderPosition) + ui->widget->pos();
+    // A value below the slider's minimum (the start box's 0 on a range that
+    // starts at 1) would put the box below the slider, over the check box.
+    const QxtSpanSlider *slider = ui->verticalSlider_mainSlider;
+    const int position = std::clamp(sliderPosition, slider->minimum(), std::max(slider->minimum(), slider->maximum()));
+    const QPoint point = getSpinBoxPosition(position) + ui->widget->pos();
     box->move(keepX ? box->x() : point.x(), point.y());
 }
 
@@ -187,6 +191,10 @@ void GcodeAdvancedView::applyLayerRange(std::optional<int> lower, std::optional<
             // Both handles at once: one at a time, the span would keep the
             // other handle's end when the layer lies beyond it.
             span->setSpan(*given, *given);
+            // A handle dragged past the other one moves the pair; both
+            // boxes go with it.
+            placeAt(ui->spinBox_mainSpinBox_Start, span->lowerValue(), true);
+            placeAt(ui->spinBox_mainSpinBox_End, span->upperValue(), false);
         }
     } else {
         if (lower)

@@ -49,7 +49,9 @@ QSpinBox *layerSpinBox(QWidget *parent, const char *name, int x, const char *ima
         font.setPixelSize(14);
         return font;
     }());
-    box->setStyleSheet(QStringLiteral("QSpinBox{border: none; background-image: url(%1);}").arg(QLatin1String(image))
+    // A border image, not a background image: the end box's picture is drawn
+    // at twice the box's size and must be scaled down to it.
+    box->setStyleSheet(QStringLiteral("QSpinBox{border: none; border-image: url(%1);}").arg(QLatin1String(image))
                        + QLatin1String(kSpinBoxArrows));
     return box;
 }

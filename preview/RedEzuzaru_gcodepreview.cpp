@@ -7,6 +7,7 @@
 #include "app/core/ProcessState.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
+#include "preview/PreviewModelCodes.h"
 #include "preview/OriginDrawer.h"
 #include "preview/PluginSliderWidget.h"
 #include "preview/ToolDrawer.h"
@@ -22,15 +23,6 @@
 
 #include <algorithm>
 #include <new>
-
-namespace {
-
-bool isDualHeadModel(const QString &code)
-{
-    return code.contains(QLatin1String("vo1VE7D0")) || code.contains(QLatin1String("de1ZE1Z0"));
-}
-
-} // namespace
 
 void RedEzuzaru::connectToolpathPreview()
 {
@@ -49,8 +41,10 @@ void RedEzuzaru::connectToolpathPreview()
 
 void RedEzuzaru::showGcodeInPreview(const QList<QStringList> &texts, bool plainGcode)
 {
-    // The widget keeps plain pointers: empty its list before the old drawers go.
+    // The widget and the side panels keep plain pointers: empty their lists
+    // before the old drawers go.
     glwVisualizer->clearDrawables();
+    GcodeAdvancedView::clearRegisteredRenderData();
     qDeleteAll(gcodeDrawers);
     gcodeDrawers.clear();
     qDeleteAll(viewParsers);

@@ -7,19 +7,25 @@
 #include "app/core/PrinterCatalogue.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/OriginDrawer.h"
 #include "preview/PluginSliderWidget.h"
 #include "preview/QxtSpanSlider.h"
 #include "preview/ShaderHandler.h"
 #include "preview/ToolDrawer.h"
+#include "preview/gcode/GcodeTypeColors.h"
 #include "preview/openGLGCodeWidget.h"
 #include "tests/form/MainWindowFixture.h"
 #include "tests/slicing/SliceMeshes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -27,6 +33,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -135,6 +142,45 @@ QStringList textLines(const QString &text)
     return text.split(QLatin1Char('\n'));
 }
 
+// Tube pixels by the colour they were given, lit or plain: the side panel's
+// default shell red (237, 28, 36), its infill orange (246, 142, 86) and the
+// picked green (10, 200, 30).
+bool isShellRed(const QColor &c)
+{
+    return c.red() > 150 && c.red() - c.green() > 90 && std::abs(c.green() - c.blue()) < 30;
+}
+bool isInfillOrange(const QColor &c)
+{
+    return c.red() > 180 && c.green() - c.blue() > 30 && c.red() - c.green() > 50;
+}
+bool isPickedGreen(const QColor &c)
+{
+    return c.green() > 150 && c.green() - c.red() > 80 && c.green() - c.blue() > 80;
+}
+
+void typeInto(QSpinBox *box, int value)
+{
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(value));
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+std::optional<QColor> pickedColour;
+std::optional<QColor> answerColourDialog(const QColor &)
+{
+    return pickedColour;
+}
+
+// What the user sees: the preview's frame with the side panel over it.
+QImage previewWithPanel(openGLGCodeWidget &view, QWidget *panel)
+{
+    QImage shot = view.grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+    QPainter painter(&shot);
+    // As a child of the view the panel fills no background of its own.
+    panel->render(&painter, panel->pos(), QRegion(), QWidget::DrawChildren);
+    return shot;
+}
+
 } // namespace
 
 class TestGcodePreviewView : public QObject
@@ -145,6 +191,8 @@ private slots:
     void initTestCase();
     void slicedCubeOnThePlate();
     void layerSliderPicksTheLayersDrawn();
+    void sidePanelDrivesTheTubes();
+    void sidePanelColoursAndLayouts();
     void cameraFollowsMouseAndKeys();
     void headerMachineSetsThePlate_data();
     void headerMachineSetsThePlate();
@@ -300,13 +348,8 @@ void TestGcodePreviewView::layerSliderPicksTheLayersDrawn()
     // All layers: the end box at the top of the slider, the start box at its foot.
     QCOMPARE(slider->form().spinBox_mainSpinBox_End->y(), 4);
     QCOMPARE(slider->form().spinBox_mainSpinBox_Start->y(), 211);
-    auto type = [](QSpinBox *box, int value) {
-        box->selectAll();
-        QTest::keyClicks(box, QString::number(value));
-        QTest::keyClick(box, Qt::Key_Enter);
-    };
-    type(slider->form().spinBox_mainSpinBox_End, 10);
-    type(slider->form().spinBox_mainSpinBox_Start, 3);
+    typeInto(slider->form().spinBox_mainSpinBox_End, 10);
+    typeInto(slider->form().spinBox_mainSpinBox_Start, 3);
     QCOMPARE(slider->upperValue(), 10);
     QCOMPARE(slider->lowerValue(), 3);
     QCOMPARE(drawer->renderData.layerFrom, 2);
@@ -361,6 +404,183 @@ void TestGcodePreviewView::layerSliderPicksTheLayersDrawn()
     QCOMPARE(slider->upperValue(), 0);
     QCOMPARE(slider->form().spinBox_mainSpinBox_End->pos(), slider->spinBoxPoint(0));
     view.grabFramebuffer();
+}
+
+void TestGcodePreviewView::sidePanelDrivesTheTubes()
+{
+    RedEzuzaru &window = sharedMainWindow();
+    openGLGCodeWidget &view = *window.glwVisualizer;
+    GcodeAdvancedView *panel = window.widget_AdvancedGcodeView_GL;
+    auto *f = panel->form();
+    window.showGcodeInPreview({textLines(m_cube)}, false);
+    window.showAdvancedPreviewOfPrintFile();
+    GcodeRenderData &record = window.gcodeDrawers.first()->renderData;
+    QCOMPARE(GcodeAdvancedView::registeredRenderData(), QList<GcodeRenderData *>{&record});
+    QVERIFY(panel->isVisibleTo(&window));
+    QCOMPARE(panel->geometry(), QRect(10, 0, 196, 520));
+    QVERIFY(!window.gcodeAdvancedView->isVisibleTo(&window));
+    // The window's panel keeps the loader's range 0..layers; the hidden
+    // registry panel took the records' 1..layers.
+    QxtSpanSlider *span = f->verticalSlider_mainSlider;
+    QCOMPARE(span->minimum(), 0);
+    QCOMPARE(span->maximum(), 100);
+    QCOMPARE(window.gcodeAdvancedView->maximum(), 100);
+    QCOMPARE(record.layerFrom, 0);
+    QCOMPARE(record.layerTo, 99);
+
+    // The camera still looks at the cube's front wall (previous test).
+    const float front = cubeFrontY(m_cube);
+    const float cx = cubeCentreX(m_cube);
+    QImage image;
+    auto wallAt = [&](float z, int r, bool (*test)(const QColor &)) {
+        return anyNear(image, pixelOf(view, image, QVector3D(cx, front, z)), r, test);
+    };
+    // The records hold one layer, and the wall shows tubes at its height
+    // only, not below or above it.
+    auto expectOnlyLayer = [&](int index, float inside, float below, float above) {
+        QCOMPARE(record.layerFrom, index);
+        QCOMPARE(record.layerTo, index);
+        image = view.grabFramebuffer();
+        QVERIFY(wallAt(inside, 2, isShellRed));
+        QVERIFY(!wallAt(below, 1, isShellRed));
+        QVERIFY(!wallAt(above, 1, isShellRed));
+    };
+    // Structure mode: the shell in the panel's red, no longer nozzle blue.
+    image = view.grabFramebuffer();
+    QVERIFY(wallAt(1.0f, 2, isShellRed));
+    QVERIFY(!wallAt(1.0f, 2, isTube));
+    const QImage shot = previewWithPanel(view, panel);
+    shot.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_side_panel_structure.png"));
+    // The panel is drawn: its slider's cyan and its grey texts over the frame.
+    const QRect panelArea = panel->geometry();
+    QVERIFY(countPixels(shot.copy(panelArea), [](const QColor &c) {
+                return c.red() < 110 && c.green() > 170 && c.blue() > 185;
+            }) > 300);
+    QVERIFY(countPixels(shot.copy(panelArea), [](const QColor &c) {
+                return c.red() < 140 && std::abs(c.red() - c.green()) < 12 && std::abs(c.green() - c.blue()) < 12;
+            }) > 100);
+
+    // Single layer, then the upper handle dragged to layer 10: the lower
+    // handle and the start box come along, and only that layer is drawn.
+    f->checkBox_SingleLayer->click();
+    span->setUpperPosition(10);
+    QCOMPARE(span->lowerPosition(), 10);
+    QCOMPARE(f->spinBox_mainSpinBox_Start->value(), 10);
+    QCOMPARE(f->spinBox_mainSpinBox_Start->y(), f->spinBox_mainSpinBox_End->y());
+    expectOnlyLayer(9, 1.9f, 1.0f, 3.0f);
+    previewWithPanel(view, panel).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_side_panel_single_layer.png"));
+
+    // Single layer off: an end typed below the start draws exactly the start layer.
+    f->checkBox_SingleLayer->click();
+    typeInto(f->spinBox_mainSpinBox_Start, 5);
+    typeInto(f->spinBox_mainSpinBox_End, 3);
+    QCOMPARE(f->spinBox_mainSpinBox_End->value(), 5);
+    expectOnlyLayer(4, 0.9f, 0.3f, 1.9f);
+
+    // All layers; the shell unticked stays hidden in structure mode and
+    // shows, in the nozzle's blue, in nozzle mode.
+    typeInto(f->spinBox_mainSpinBox_End, 100);
+    typeInto(f->spinBox_mainSpinBox_Start, 1);
+    QCOMPARE(record.layerFrom, 0);
+    QCOMPARE(record.layerTo, 99);
+    f->checkBox_Shell->click();
+    image = view.grabFramebuffer();
+    QVERIFY(!wallAt(1.0f, 2, isShellRed));
+    f->pb_NozzleExtension->click();
+    QVERIFY(panel->isNozzleMode());
+    image = view.grabFramebuffer();
+    QVERIFY(wallAt(1.0f, 2, isTube));
+    QVERIFY(!wallAt(1.0f, 2, isShellRed));
+    previewWithPanel(view, panel).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_side_panel_nozzle.png"));
+    f->pb_StructrueExtension->click();
+    QVERIFY(!panel->isNozzleMode());
+    QCOMPARE(record.layerTo, 99);
+    image = view.grabFramebuffer();
+    QVERIFY(!wallAt(1.0f, 2, isShellRed));
+    QVERIFY(!wallAt(1.0f, 2, isTube));
+    f->checkBox_Shell->click();
+    image = view.grabFramebuffer();
+    QVERIFY(wallAt(1.0f, 2, isShellRed));
+}
+
+void TestGcodePreviewView::sidePanelColoursAndLayouts()
+{
+    RedEzuzaru &window = sharedMainWindow();
+    openGLGCodeWidget &view = *window.glwVisualizer;
+    GcodeAdvancedView *panel = window.widget_AdvancedGcodeView_GL;
+    auto *f = panel->form();
+    GcodeAdvancedView::setColorDialogHook(&answerColourDialog);
+    QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    auto showCube = [&] {
+        window.showGcodeInPreview({textLines(m_cube)}, false);
+        window.showAdvancedPreviewOfPrintFile();
+        // One layer seen from above shows its infill.
+        f->checkBox_SingleLayer->click();
+        f->verticalSlider_mainSlider->setUpperPosition(10);
+        return view.grabFramebuffer();
+    };
+    QImage image = showCube();
+    // Lit shell edges can look orange too: the infill is most of them.
+    const int orange = countPixels(image, isInfillOrange);
+    QVERIFY2(orange > 200, qPrintable(QString::number(orange)));
+
+    // A picked infill colour is stored, shown on its swatch and drawn.
+    pickedColour = QColor(10, 200, 30);
+    f->pb_Infill->click();
+    QCOMPARE(settings.value(QStringLiteral("UserInfillColor")).toString(), QStringLiteral("10, 200, 30, 255"));
+    QCOMPARE(f->pb_Infill->styleSheet(), QStringLiteral("background-color: #0ac81e; border-style:none;"));
+    image = view.grabFramebuffer();
+    QVERIFY(countPixels(image, isPickedGreen) > orange / 2);
+    QVERIFY(countPixels(image, isInfillOrange) < orange / 2);
+    // A cancelled dialog changes nothing.
+    pickedColour.reset();
+    f->pb_Shell->click();
+    QVERIFY(!settings.contains(QStringLiteral("UserShellColor")));
+    QVERIFY(countPixels(view.grabFramebuffer(), isPickedGreen) > 50);
+
+    // A restart on the same settings: the panel's colour comes back from
+    // the settings through the window, and infill draws green again.
+    panel->setUserColor(3, QColor(246, 142, 86));
+    window.applyLoadingExtruderColours();
+    window.applyUserPreviewColors(0);
+    image = showCube();
+    QVERIFY(countPixels(image, isPickedGreen) > orange / 2);
+    QVERIFY(countPixels(image, isInfillOrange) < orange / 2);
+    settings.remove(QStringLiteral("UserInfillColor"));
+    const QVector4D infill = defaultGcodeTypeColor(0, GCode_Infill);
+    setGcodeTypeColor(0, GCode_Infill, QColor::fromRgbF(infill.x(), infill.y(), infill.z()), false);
+
+    // A colour printer gets the colour-mode strip; its toggle goes to the
+    // colour view, and the twin strip over the build plate comes back.
+    window.colorModeSwitchOffered = true;
+    showCube();
+    QVERIFY(f->widget_ColorModeSwitch->isVisibleTo(panel));
+    QCOMPARE(f->widget_LayerControl->y(), 40);
+    previewWithPanel(view, panel).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_side_panel_colour_printer.png"));
+    f->pb_ColorModeSwitch->click();
+    QCOMPARE(window.showObject->currentIndex(), 0);
+    QVERIFY(!panel->isVisibleTo(&window));
+    GcodeAdvancedView *strip = window.widget_AdvancedGcodeView_STL;
+    QVERIFY(strip->isVisibleTo(&window));
+    QCOMPARE(strip->geometry(), QRect(10, 6, 196, 37));
+    strip->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_side_panel_plate_strip.png"));
+    strip->form()->pb_ColorModeSwitch->click();
+    QCOMPARE(window.showObject->currentIndex(), 1);
+    QVERIFY(panel->isVisibleTo(&window));
+    QVERIFY(!strip->isVisibleTo(&window));
+    window.colorModeSwitchOffered = false;
+
+    // G-code without structure markers: the layer controls only.
+    window.showGcodeInPreview({{QStringLiteral("G1 Z0.2 F600"), QStringLiteral("G1 X10 Y10 E1"),
+                                QStringLiteral("G1 Z0.4"), QStringLiteral("G1 X20 Y10 E2")}},
+                              false);
+    window.showAdvancedPreviewOfPrintFile();
+    QVERIFY(!f->widget_ColorModeSwitch->isVisibleTo(panel));
+    // Cut 10 pixels below the single-layer box: the mode rows are out of sight.
+    QCOMPARE(f->widget_AdanceGcodeView->height(), f->checkBox_SingleLayer->geometry().bottom() + 11);
+    QVERIFY(f->widget_AdanceGcodeView->height() < f->widget_Structure->y() + f->rb_Structure->height());
+    previewWithPanel(view, panel).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_side_panel_layers_only.png"));
+    GcodeAdvancedView::setColorDialogHook(nullptr);
 }
 
 void TestGcodePreviewView::cameraFollowsMouseAndKeys()

@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -483,6 +484,53 @@ private slots:
             QCOMPARE(panel.form()->lb_LayerControl->font().pointSize(), 9);
             QCOMPARE(panel.form()->checkBox_Shell->font().pointSize(), 8);
         }
+    }
+
+    // Every language catalogue carries the panel's texts: a language change
+    // re-labels it, in English word for word, elsewhere in other words.
+    void panelTextsInEveryLanguage()
+    {
+        GcodeAdvancedView panel;
+        auto *f = panel.form();
+        const QList<QPair<QWidget *, QString>> english = {
+            {f->lb_LayerControl, QStringLiteral("Layer Display Control")},
+            {f->checkBox_SingleLayer, QStringLiteral("Single Layer")},
+            {f->checkBox_Shell, QStringLiteral("Shell")},
+            {f->checkBox_Infill, QStringLiteral("Infill")},
+        };
+        auto textOf = [](QWidget *w) {
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                return button->text();
+            return qobject_cast<QLabel *>(w)->text();
+        };
+        const QStringList languages = {
+            QStringLiteral("English"), QStringLiteral("Chinese_Traditional"), QStringLiteral("Chinese_Simplified"),
+            QStringLiteral("Japanese"), QStringLiteral("Korean"), QStringLiteral("Spanish"), QStringLiteral("German"),
+            QStringLiteral("French"), QStringLiteral("Italian"), QStringLiteral("Thai"), QStringLiteral("Russian"),
+            QStringLiteral("Portuguese"), QStringLiteral("Ukranian")};
+        for (const QString &language : languages) {
+            QTranslator translator;
+            QVERIFY2(translator.load(QStringLiteral(":/lang/translation/%1.qm").arg(language)), qPrintable(language));
+            QCoreApplication::installTranslator(&translator);
+            QCoreApplication::processEvents();
+            QCOMPARE(QCoreApplication::translate("GcodeAdvancedView", "current_language"), language);
+            for (const auto &[widget, text] : english) {
+                const QString shown = textOf(widget);
+                QVERIFY2(!shown.isEmpty(), qPrintable(language));
+                if (language == QLatin1String("English"))
+                    QCOMPARE(shown, text);
+                else
+                    QVERIFY2(shown != text, qPrintable(language + QLatin1Char(' ') + text));
+            }
+            // The developer render panel is labelled once, when it is built.
+            const QString basic = QCoreApplication::translate("GCodeRenderControlTest", "Basic control");
+            QVERIFY2(language == QLatin1String("English") ? basic == QLatin1String("Basic control")
+                                                          : basic != QLatin1String("Basic control"),
+                     qPrintable(language));
+            QCoreApplication::removeTranslator(&translator);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(f->checkBox_SingleLayer->text(), QStringLiteral("Single Layer"));
     }
 
     void idlePanelPaintsBoundedTimes()
