@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     }
     catalogue.CombineFinal_ToJson(folder);
     const int printers = catalogue.printerListJson.value(QStringLiteral("PrinterList")).toArray().size();
-    const int files = QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files).size();
+    const int files = QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden).size();
     out << printers << " printers in the catalogue; " << files << " catalogue files in " << folder << "\n";
     if (printers > 0 && files == 0) {
         err << "No catalogue file was written (is the crypto library beside the program?)\n";
