@@ -801,6 +801,29 @@ public slots:
     void onShellThicknessBottomSurface2TextChanged(int value);
 public:
 
+    // --- catalogue-driven set-up of the settings panel (slicing/) ---------
+public slots:
+    void initialDefault_ByJson();
+public:
+    // Nozzle combos from the catalogue entry's nozzle records.
+    void fillNozzleCombosFromTables();
+    int catalogueNozzleCount = 1;       // nozzle count of the catalogue entry
+    QStringList catalogueInkList;       // inks of the catalogue entry
+    QStringList catalogueNozzleTypes;   // nozzle types of the catalogue entry
+    bool catalogueSetUpRunning = false; // the set-up in progress is the catalogue-driven one
+    void resetPanelForModelSetup();
+    void applyMaterialAndWallDefaults();
+    void applyBrimRaftBridgeStartValues();
+    void fillInfillPatternCombos();
+    void useColourTempModelPath();
+    void applyCatalogueVisibility(const QString &code);
+    void applyStoredNozzleDiameter(const QString &code);
+    void applyCatalogueNozzleTemperatureRanges(const QString &code);
+    void applyCatalogueColourPrinterValues(const QString &material);
+    void applyTopBottomShellStartValues(const QString &code);
+    void setShellSpeedStartValues();
+    void applyColourPrinterAdvancedExtras();
+
 private:
     void bindModelOpenFlow(ModelOpenFlow &flow);
     QString chooseModelFile();

@@ -82,3 +82,14 @@ mkdir -p "$work/fuzz_gcode_header"
 printf '\001; layer_height = 0.2\n; materialid = 1,0\n; speed = 40,50\n; dimension = 10:20:30\n; print_time = 3725\nM109 S210 T1\n' \
   > "$work/fuzz_gcode_header/header"
 run_target fuzz_gcode_header 30
+
+# Catalogue replies: the first byte picks the parser (low bits) and whether
+# every list is filled from the same reply (0x40); a NUL starts the codes.
+cat_dir=$work/fuzz_catalogue
+mkdir -p "$cat_dir"
+catalogue='{"getPrinter":[{"ModelName":"m","cNLStandard":"NA","cILZCode":"I1"},7],"getNozzle":[{"cNZCode":"NA","cProductName":"0.4mm_S","cFLZCode":"F1,F2"}],"getInkJet":[{"cZipCode":"I1","cWeightCode":"A,B","cWeight":"1","cColorname":"x"}],"getFilament":[{"cFLZCode":"F1","cWeightCode":"A,B","cWeight":"1","cColorCode":"C1,C2,C3","cColorView":"Red,Blue","cNozzleTemperature":"210"}],"profile-Printer":[{"cPLIndex":3,"cDate":"2026-01-01 00:00:00"},{"cPLIndex":"12","cDate":"2026-01-01T00:00:00"}]}'
+for road in 0 1 2 3 4; do
+  { printf "\\10$road"; printf '%s' "$catalogue"; printf '\000NA,NA,,I1,F1'; } > "$cat_dir/all$road"
+  { printf "\\00$road"; printf '%s' "$catalogue"; } > "$cat_dir/one$road"
+done
+run_target fuzz_catalogue 30

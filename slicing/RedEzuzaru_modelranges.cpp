@@ -55,8 +55,10 @@ void RedEzuzaru::initialDefaultRangesAndValues()
         buildToolTipTable(tr("The speed at which the filament retracts, requiring adjustment based on filament type to "
                              "avoid possible stringy problems."))
         + QStringLiteral("\r\n 10~120 mm/s"));
-    lbl_RetractLength_general->setToolTip(lne_RetractLength_general->toolTip());
-    lbl_RetractSpeed_general->setToolTip(lne_RetractSpeed_general->toolTip());
+    if (!catalogueSetUpRunning) {
+        lbl_RetractLength_general->setToolTip(lne_RetractLength_general->toolTip());
+        lbl_RetractSpeed_general->setToolTip(lne_RetractSpeed_general->toolTip());
+    }
 
     applyModelRetraction(code);
     applyNozzleTemperatureRanges(code);
@@ -69,6 +71,17 @@ void RedEzuzaru::initialDefaultRangesAndValues()
     if (modelCodeContainsAny(code, {"ts1SW0A0", "zu1DA3V0", "de1ZE1Z0", "vo1VE7D0"}))
         applyProfessionalBlock(code);
 
+    if (catalogueSetUpRunning) {
+        // Nozzle 2's supports; the nozzle list and labels come from the catalogue.
+        setValue(lne_SupportsOverhangthreshold_2, 45);
+        setValue(lne_SupportsGap_2, 1);
+        setValue(lne_SupportsExpand_2, 0);
+        applyStoredNozzleDiameter(code);
+        applyStoredPanelMode(code);
+        applyStoredAutoPlacement();
+        applyFanWidgets(code);
+        return;
+    }
     setValue(lne_SupportsOverhangthreshold, 45);
     setValue(lne_SupportsGap, 2);
     setValue(lne_SupportsExpand, 0);
@@ -109,7 +122,8 @@ void RedEzuzaru::applyModelRetraction(const QString &code)
     } else if (code.contains(QLatin1String("ts1MX0B0"))) {
         setValue(lne_RetractLength_general, 4.0);
         setValue(lne_RetractSpeed_general, 30);
-    } else if (modelCodeContainsAny(code, {"ts1CP0A0", "ts1CPSA0", "vo1VE7D0", "de1ZE1Z0"})) {
+    } else if (modelCodeContainsAny(code, {"ts1CP0A0", "ts1CPSA0", "vo1VE7D0", "de1ZE1Z0"})
+               || (catalogueSetUpRunning && code.contains(QLatin1String("ts1JCXA0")))) {
         setValue(lne_RetractLength_general, 6.0);
         setValue(lne_RetractSpeed_general, 30);
     } else if (code.contains(QLatin1String("ts1JCXA0"))) {
@@ -148,6 +162,10 @@ void RedEzuzaru::applyModelRetraction(const QString &code)
 
 void RedEzuzaru::applyNozzleTemperatureRanges(const QString &code)
 {
+    if (catalogueSetUpRunning) {
+        applyCatalogueNozzleTemperatureRanges(code);
+        return;
+    }
     if (modelCodeContainsAny(code, {"ts1JP0A0", "ts1JSOA0"}))
         setValue({lne_Nozzle1, lne_Nozzle1_FirstLayer, lne_Nozzle2, lne_Nozzle2_FirstLayer}, 200);
     else
@@ -181,8 +199,36 @@ void RedEzuzaru::applyNozzleTemperatureRanges(const QString &code)
     }
 }
 
+// Start values and ranges on the nozzle-1 field (and nozzle 2 where named);
+// the first-layer fields keep theirs.
+void RedEzuzaru::applyCatalogueNozzleTemperatureRanges(const QString &code)
+{
+    if (modelCodeContainsAny(code, {"ts1JP0A0", "ts1JSOA0"}))
+        setValue({lne_Nozzle1, lne_Nozzle2}, 200);
+    else
+        setValue(lne_Nozzle1, 210);
+    if (modelCodeContainsAny(code, {"ts1JP0A0", "ts1JPWA0", "ts1JSOA0"})) {
+        setRange(lne_Nozzle1, QStringLiteral("190~240 °C"), 190, 240);
+    } else if (modelCodeContainsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0",
+                                           "ts1JPXD0", "zu1DA3V0", "ts1FPEA0"})) {
+        setRange(lne_Nozzle1, QStringLiteral("170~260 °C"), 170, 260);
+    } else {
+        setRange({lne_Nozzle1, lne_Nozzle2}, QStringLiteral("170~240 °C"), 170, 240);
+    }
+}
+
 void RedEzuzaru::applyBedRangesAndShells(const QString &code)
 {
+    if (catalogueSetUpRunning) {
+        const int maximum = code.contains(QLatin1String("zu1DA3V0")) ? 100 : 90;
+        for (QWidget *bed : {lne_PrintBed, lne_PrintBed_FirstLayer}) {
+            setMaximum(bed, maximum);
+            bed->setToolTip(QStringLiteral("%1~%2 °C").arg(41).arg(maximum));
+        }
+        setValue({lne_ShellThicknessNormal, lne_ShellThicknessNormal2}, 2);
+        applyTopBottomShellStartValues(code);
+        return;
+    }
     setMinimum(lne_PrintBed, 0);
     setMinimum(lne_PrintBed_FirstLayer, 0);
     if (modelCodeContainsAny(code, {"zu1DA3V0", "ts1SW0A0"})) {
@@ -205,7 +251,11 @@ void RedEzuzaru::applyBedRangesAndShells(const QString &code)
     setValue({lne_ShellThicknessNormal, lne_ShellThicknessNormal2}, 2);
     if (code.contains(QLatin1String("ts1FPEA0")))
         setValue(lne_ShellThicknessNormal, 3);
+    applyTopBottomShellStartValues(code);
+}
 
+void RedEzuzaru::applyTopBottomShellStartValues(const QString &code)
+{
     if (modelCodeContainsAny(code, {"ts1JPWA0", "ts1JA0A0", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})) {
         setValue({lne_ShellThicknessTopSurface, lne_ShellThicknessBottomSurface}, 5);
     } else if (!code.contains(QLatin1String("ts1SW0A0"))) {
@@ -223,23 +273,33 @@ void RedEzuzaru::applyBedRangesAndShells(const QString &code)
 
 void RedEzuzaru::applyFixedSpeedRanges(const QString &code)
 {
-    setValue(lne_InfillOverlapPer, 25);
-    setValue(lne_insets_hole, 0.0);
-    setValue(lne_NormalLayersByNozzle1, 0);
-    chk_ZAxis_PrintedPart_Movement->setChecked(false);
+    if (catalogueSetUpRunning) {
+        lne_NormalLayersByNozzle1->setToolTip(QStringLiteral("1~10 ") + tr("layers"));
+        setMaximum(lne_NormalLayersByNozzle1, 10);
+        setValue(lne_NormalLayersByNozzle1, 1);
+        setValue(lne_ActivateThrehold, 2);
+    } else {
+        setValue(lne_InfillOverlapPer, 25);
+        setValue(lne_insets_hole, 0.0);
+        setValue(lne_NormalLayersByNozzle1, 0);
+        chk_ZAxis_PrintedPart_Movement->setChecked(false);
+        setValue({lne_ActivateThrehold, lne_ActivateThrehold_2}, 2);
+    }
     cbb_Brim_Width->setCurrentIndex(5);
     setValue(lne_Brim_Width, 10);
-    setValue({lne_ActivateThrehold, lne_ActivateThrehold_2}, 2);
     setValue({lne_ZAxis_Movement, lne_RestartComp, lne_RestartComp2}, 0.0);
     shellSpeedDefaults[2] = 30;
 
     setRange({lne_ShellNormal, lne_ShellOuter, lne_ShellSmallRadius, lne_InfillNormal, lne_InfillTopSurface,
               lne_SolidInfill, lne_ShellNormal2, lne_ShellOuter2, lne_ShellSmallRadius2, lne_InfillNormal2,
-              lne_InfillTopSurface2, lne_SolidInfill2, lne_BridgePrintingSpeed, lne_BridgePrintingSpeed_2},
+              lne_InfillTopSurface2, lne_SolidInfill2, lne_BridgePrintingSpeed},
              kSpeedRange, 5, 250);
+    if (!catalogueSetUpRunning)
+        setRange(lne_BridgePrintingSpeed_2, kSpeedRange, 5, 250);
     setTravelSpeedRange(code);
     setRange(lne_BottomLayerSpeed, QStringLiteral("10~250 mm/s"), 10, 250);
-    setValue(lne_InfillTopSurfaceExtrusionRatio, 100);
+    if (!catalogueSetUpRunning)
+        setValue(lne_InfillTopSurfaceExtrusionRatio, 100);
 }
 
 void RedEzuzaru::applyNozzle1MaterialValues(const QString &code)
@@ -249,49 +309,65 @@ void RedEzuzaru::applyNozzle1MaterialValues(const QString &code)
     if (material == QLatin1String("ABS")) {
         shellSpeedDefaults[2] = 30;
         setValue(lne_LayerHeight, 0.3);
-        setValue({lne_ShellNormal, lne_SupportSpeed}, shellSpeedDefaults[0]);
-        setValue(lne_ShellOuter, shellSpeedDefaults[1]);
-        setValue(lne_ShellSmallRadius, shellSpeedDefaults[2]);
+        setShellSpeedStartValues();
         setValue({lne_InfillNormal, lne_InfillTopSurface, lne_SolidInfill}, 30);
         setValue(lne_BridgePrintingSpeed, 20);
         setTravelSpeedRange(code);
-        setValue(lne_perimeter_acceleration, 1000);
-        setValue(lne_external_perimeter_acceleration, 500);
-        setValue(lne_infill_acceleration, 3000);
+        if (!catalogueSetUpRunning) {
+            setValue(lne_perimeter_acceleration, 1000);
+            setValue(lne_external_perimeter_acceleration, 500);
+            setValue(lne_infill_acceleration, 3000);
+        }
         setValue(lne_NonPrintingmovementSpeed, 45);
         setValue({lne_RetractSpeed, lne_RetractPrimeSpeed}, 40);
         setValue(lne_RetractLength, 6.0);
         setValue({lne_ZAxis_Movement, lne_RestartComp}, 0.0);
         setValue(lne_BottomLayerSpeed, 20);
         setValue({lne_ShellExtrusionRatio, lne_InfillExtrusionRatio, lne_ShellExtrusionRatio2,
-                  lne_InfillExtrusionRatio2, lne_InfillTopSurfaceExtrusionRatio},
+                  lne_InfillExtrusionRatio2},
                  100);
-        setValue(lne_SolidInfillExtrusionRatio, 90);
+        if (!catalogueSetUpRunning) {
+            setValue(lne_InfillTopSurfaceExtrusionRatio, 100);
+            setValue(lne_SolidInfillExtrusionRatio, 90);
+        }
         if (modelCodeContainsAny(code, {"ts1SW0A0", "zu1DA3V0"}))
             setValue({lne_ShellThicknessTopSurface, lne_ShellThicknessBottomSurface}, 5);
     } else if (isPlaGroup(material)) {
-        if (code.contains(QLatin1String("ts1JCXA0")) && !basicMode)
+        if (code.contains(QLatin1String("ts1JCXA0")) && !basicMode && !catalogueSetUpRunning)
             setValue(lne_ShellThicknessBottomSurface, 5);
         setValue(lne_LayerHeight, 0.3);
+        // The catalogue-driven set-up leaves the first-layer temperatures alone.
+        const bool firstLayers = !catalogueSetUpRunning;
+        auto nozzle1 = [&](double value) {
+            setValue(lne_Nozzle1, value);
+            if (firstLayers)
+                setValue(lne_Nozzle1_FirstLayer, value);
+        };
+        auto nozzle2 = [&](double value) {
+            setValue(lne_Nozzle2, value);
+            if (firstLayers)
+                setValue(lne_Nozzle2_FirstLayer, value);
+        };
         if (modelCodeContainsAny(code, {"ts1JP0A0", "ts1JPWA0", "ts1JSOA0"})) {
-            setValue({lne_Nozzle1, lne_Nozzle1_FirstLayer}, material == QLatin1String("PETG") ? 220 : 210);
+            nozzle1(material == QLatin1String("PETG") ? 220 : 210);
             shellSpeedDefaults[2] = 20;
             setValue(lne_BottomLayerSpeed, 10);
         } else {
-            setValue({lne_Nozzle1, lne_Nozzle1_FirstLayer, lne_Nozzle2, lne_Nozzle2_FirstLayer}, 190);
+            nozzle1(190);
+            nozzle2(190);
             setValue(lne_BottomLayerSpeed, 20);
             if (code.contains(QLatin1String("ts1MWCA0")))
-                setValue({lne_Nozzle1, lne_Nozzle1_FirstLayer}, 210);
-            if (spoolCode54)
-                setValue({lne_Nozzle1, lne_Nozzle1_FirstLayer, lne_Nozzle2, lne_Nozzle2_FirstLayer}, 210);
+                nozzle1(210);
+            if (spoolCode54) {
+                nozzle1(210);
+                nozzle2(210);
+            }
         }
         setValue({lne_RetractSpeed, lne_RetractPrimeSpeed}, 30);
         setValue(lne_RetractLength, 4.0);
         setValue(lne_ActivateThrehold, 2);
         setValue({lne_PrintBed, lne_PrintBed_FirstLayer}, 45);
-        setValue({lne_ShellNormal, lne_SupportSpeed}, shellSpeedDefaults[0]);
-        setValue(lne_ShellOuter, shellSpeedDefaults[1]);
-        setValue(lne_ShellSmallRadius, shellSpeedDefaults[2]);
+        setShellSpeedStartValues();
         setValue({lne_InfillNormal, lne_InfillTopSurface, lne_SolidInfill}, 30);
         setTravelSpeedRange(code);
         setValue(lne_NonPrintingmovementSpeed, currentPrinter.PerimeterSpeedAdd ? 200 : 100);
@@ -315,7 +391,9 @@ void RedEzuzaru::applyNozzle1MaterialValues(const QString &code)
         if (petg) {
             setValue({lne_ShellNormal, lne_ShellOuter}, 35);
         } else {
-            setValue({lne_ShellNormal, lne_SupportSpeed, lne_ShellOuter}, 30);
+            setValue({lne_ShellNormal, lne_ShellOuter}, 30);
+            if (!catalogueSetUpRunning)
+                setValue(lne_SupportSpeed, 30);
         }
         setValue(lne_ShellSmallRadius, 20);
         setValue({lne_InfillNormal, lne_InfillTopSurface, lne_SolidInfill}, petg ? 50 : 65);
@@ -328,6 +406,45 @@ void RedEzuzaru::applyNozzle1MaterialValues(const QString &code)
         if (petg)
             setValue({lne_ShellThicknessTopSurface, lne_ShellThicknessBottomSurface}, 5);
     }
+    if (catalogueSetUpRunning && code.contains(QLatin1String("ts1JCXA0")))
+        applyCatalogueColourPrinterValues(material);
+}
+
+// Start values of the colour printer with its own catalogue entry, by the
+// nozzle-1 material.
+void RedEzuzaru::applyCatalogueColourPrinterValues(const QString &material)
+{
+    setValue({lne_ShellNormal, lne_ShellOuter, lne_ShellSmallRadius}, 15);
+    setValue({lne_InfillNormal, lne_InfillTopSurface, lne_SolidInfill}, 40);
+    setValue(lne_NonPrintingmovementSpeed, 60);
+    setValue({lne_Nozzle1, lne_Nozzle1_FirstLayer}, 210);
+    setValue(lne_RetractLength, 6.0);
+    setValue({lne_RetractSpeed, lne_RetractPrimeSpeed}, 15);
+    if (material == QLatin1String("PETG")) {
+        setValue({lne_Nozzle1, lne_Nozzle1_FirstLayer}, 220);
+        setValue(lne_RetractLength, 4.0);
+    } else if (material == QLatin1String("VUR Carbon Fiber")) {
+        setValue({lne_InfillTopSurface, lne_SolidInfill}, 30);
+        setValue({lne_Nozzle1, lne_Nozzle1_FirstLayer}, 215);
+        setValue(lne_RetractLength, 8.0);
+        setValue({lne_RetractSpeed, lne_RetractPrimeSpeed}, 20);
+    } else if (material == QLatin1String("Premium Metallic PLA")) {
+        setValue(lne_InfillNormal, 30);
+        setValue({lne_Nozzle1, lne_Nozzle1_FirstLayer}, 200);
+        setValue(lne_RetractLength, 7.0);
+        setValue({lne_RetractSpeed, lne_RetractPrimeSpeed}, 15);
+    }
+}
+
+// Shell speeds of nozzle 1 from their start members; the support speed
+// follows the shell speed except in the catalogue-driven set-up.
+void RedEzuzaru::setShellSpeedStartValues()
+{
+    setValue(lne_ShellNormal, shellSpeedDefaults[0]);
+    if (!catalogueSetUpRunning)
+        setValue(lne_SupportSpeed, shellSpeedDefaults[0]);
+    setValue(lne_ShellOuter, shellSpeedDefaults[1]);
+    setValue(lne_ShellSmallRadius, shellSpeedDefaults[2]);
 }
 
 void RedEzuzaru::applyNozzle2MaterialValues(const QString &code)
@@ -340,9 +457,11 @@ void RedEzuzaru::applyNozzle2MaterialValues(const QString &code)
         setValue(lne_ShellOuter2, shellSpeedDefaults[4]);
         setValue(lne_ShellSmallRadius2, shellSpeedDefaults[5]);
         setValue({lne_InfillNormal2, lne_InfillTopSurface2, lne_SolidInfill2}, 30);
-        setValue(lne_BridgePrintingSpeed_2, 20);
-        setValue(lne_NonPrintingmovementSpeed_2, 45);
-        setValue(lne_BottomLayerSpeed_2, 20);
+        if (!catalogueSetUpRunning) {
+            setValue(lne_BridgePrintingSpeed_2, 20);
+            setValue(lne_NonPrintingmovementSpeed_2, 45);
+            setValue(lne_BottomLayerSpeed_2, 20);
+        }
         setValue(lne_RetractSpeed2, 40);
         setValue(lne_RetractLength2, 6.0);
         setValue(lne_RestartComp2, 0.0);
@@ -371,8 +490,10 @@ void RedEzuzaru::applyProfessionalBlock(const QString &code)
 {
     const bool zu = code.contains(QLatin1String("zu1DA3V0"));
     const bool largePair = modelCodeContainsAny(code, {"de1ZE1Z0", "vo1VE7D0"});
-    const double bottomSpeed = largePair ? 30 : 10;
-    setItems(cbb_nozzelDiameter, {"0.4"}, 0);
+    const bool byCatalogue = catalogueSetUpRunning;
+    const double bottomSpeed = largePair && !byCatalogue ? 30 : 10;
+    if (!byCatalogue)
+        setItems(cbb_nozzelDiameter, {"0.4"}, 0);
 
     const QString wide = kTravelWide;
     setRange({lne_Nozzle1, lne_Nozzle2}, QStringLiteral("170~260 °C"), 170, 260);
@@ -388,9 +509,11 @@ void RedEzuzaru::applyProfessionalBlock(const QString &code)
                             lne_ShellThicknessTopSurface2, lne_ShellThicknessBottomSurface2};
     setValue(topBottom, 5);
 
-    setValue({lne_ShellNormal, lne_SupportSpeed, lne_ShellOuter, lne_ShellSmallRadius, lne_InfillNormal,
-              lne_InfillTopSurface, lne_SolidInfill},
+    setValue({lne_ShellNormal, lne_ShellOuter, lne_ShellSmallRadius, lne_InfillNormal, lne_InfillTopSurface,
+              lne_SolidInfill},
              30);
+    if (!byCatalogue)
+        setValue(lne_SupportSpeed, 30);
     setValue(lne_BridgePrintingSpeed, 20);
     setValue(lne_NonPrintingmovementSpeed, 120);
     setValue(lne_BottomLayerSpeed, bottomSpeed);
@@ -405,9 +528,20 @@ void RedEzuzaru::applyProfessionalBlock(const QString &code)
         setValue(lne_NonPrintingmovementSpeed, 80);
     }
 
-    const int diameterIndex = cbb_nozzelDiameter->currentIndex();
-    if (diameterIndex >= 0 && diameterIndex <= 2)
-        setValue(lne_LayerHeight, 0.2 + 0.1 * diameterIndex);
+    if (byCatalogue) {
+        // The layer height follows the nozzle diameter itself.
+        const QString diameter = cbb_nozzelDiameter->currentText();
+        if (diameter == QLatin1String("0.4"))
+            setValue(lne_LayerHeight, 0.2);
+        else if (diameter == QLatin1String("0.6"))
+            setValue(lne_LayerHeight, 0.3);
+        else if (diameter == QLatin1String("0.8"))
+            setValue(lne_LayerHeight, 0.4);
+    } else {
+        const int diameterIndex = cbb_nozzelDiameter->currentIndex();
+        if (diameterIndex >= 0 && diameterIndex <= 2)
+            setValue(lne_LayerHeight, 0.2 + 0.1 * diameterIndex);
+    }
     if (zu)
         setValue({lne_RetractLength, lne_RetractLength2}, 1.5);
 
@@ -415,7 +549,9 @@ void RedEzuzaru::applyProfessionalBlock(const QString &code)
     const std::initializer_list<QWidget *> beds = {lne_PrintBed, lne_PrintBed_FirstLayer};
     const std::initializer_list<QWidget *> retractSpeeds = {lne_RetractSpeed, lne_RetractPrimeSpeed};
     if (m1 == QLatin1String("ABS")) {
-        setValue({lne_Nozzle1, lne_Nozzle1_FirstLayer, lne_Nozzle2, lne_Nozzle2_FirstLayer}, 240);
+        setValue({lne_Nozzle1, lne_Nozzle2}, 240);
+        if (!byCatalogue)
+            setValue({lne_Nozzle1_FirstLayer, lne_Nozzle2_FirstLayer}, 240);
         setValue(beds, 90);
         setValue(retractSpeeds, 40);
         setValue(lne_RetractLength, 5.0);
@@ -424,7 +560,8 @@ void RedEzuzaru::applyProfessionalBlock(const QString &code)
             setValue({lne_InfillNormal, lne_InfillNormal2}, 60);
             setValue({lne_InfillTopSurface, lne_InfillTopSurface2, lne_SolidInfill, lne_SolidInfill2}, 40);
             setValue({lne_RetractLength, lne_RetractLength2}, 1.0);
-            setValue({lne_ShellSmallRadius, lne_ShellSmallRadius2}, 15);
+            if (!byCatalogue)
+                setValue({lne_ShellSmallRadius, lne_ShellSmallRadius2}, 15);
         }
     } else if (m1 == QLatin1String("PLA") || m1 == QLatin1String("Tough PLA") || m1 == QLatin1String("Anti-Bact")) {
         setValue({lne_Nozzle1, lne_Nozzle2}, 210);
@@ -440,7 +577,8 @@ void RedEzuzaru::applyProfessionalBlock(const QString &code)
                   lne_SolidInfill},
                  60);
     } else if (m1 == QLatin1String("Flexible")) {
-        setItems(cbb_nozzelDiameter, {"0.4"}, 0);
+        if (!byCatalogue)
+            setItems(cbb_nozzelDiameter, {"0.4"}, 0);
         setValue({lne_ShellThicknessTopSurface, lne_ShellThicknessBottomSurface}, 7);
         setValue(lne_InfillDensity, 20);
         setValue({lne_Nozzle1, lne_Nozzle2}, 220);
@@ -513,7 +651,10 @@ void RedEzuzaru::applyStoredPanelMode(const QString &code)
     const QVariant stored = settings.value(QStringLiteral("BasicMode"));
     const bool storedTrue = stored.isValid() && stored.toBool();
     const bool storedFalse = stored.isValid() && !stored.toBool();
-    if (isAdvancedFamilyModel(code)) {
+    // The catalogue-driven set-up counts the smaller dual-module printer out.
+    const bool advanced = isAdvancedFamilyModel(code)
+        && !(catalogueSetUpRunning && code.contains(QLatin1String("de1ZE1Z0")));
+    if (advanced) {
         settings.setValue(QStringLiteral("BasicMode"), storedTrue);
         basicMode = storedTrue;
         if (storedTrue)
@@ -539,6 +680,17 @@ void RedEzuzaru::applyStoredAutoPlacement()
 
 void RedEzuzaru::applyFanWidgets(const QString &code)
 {
+    if (catalogueSetUpRunning) {
+        // Only the side fan is decided; the colour printer's extras stay.
+        const bool sideFan = modelCodeContainsAny(code, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"});
+        lbl_SideFan->setVisible(sideFan);
+        btn_SideFan->setVisible(sideFan);
+        if (code.contains(QLatin1String("ts1JCXA0")) && !basicMode) {
+            setValue(lne_ShellThicknessBottomSurface, 5);
+            applyColourPrinterAdvancedExtras();
+        }
+        return;
+    }
     const QList<QWidget *> sideFanValues = {lbl_SideFan_value, lne_SideFan_value, lbl_SideFanHeight_value,
                                             lne_SideFanHeight_value, lbl_SideFanLayer_value, lne_SideFanLayer_value};
     if (modelCodeContainsAny(code, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})) {
@@ -566,16 +718,20 @@ void RedEzuzaru::applyFanWidgets(const QString &code)
                            static_cast<QWidget *>(lbl_SideFan_value), static_cast<QWidget *>(lne_SideFan_value)})
             w->hide();
         if (code.contains(QLatin1String("ts1JCXA0"))) {
-            if (!basicMode) {
-                setValue(lne_BridgePrintingSpeed, 20);
-                setValue(lne_BottomLayerSpeed, 10);
-                setValue(lne_RaftGapValue, 0.35);
-                if (cbb_materialProfile1->currentText() == QLatin1String("Premium Metallic PLA"))
-                    cbb_SupportType->setCurrentIndex(2);
-                setValue(lne_bridgeExtrusionRatio, 90);
-                on_chk_bridgeDetect_toggled(false);
-            }
+            if (!basicMode)
+                applyColourPrinterAdvancedExtras();
             on_chk_AutoSpeed_toggled(false);
         }
     }
+}
+
+void RedEzuzaru::applyColourPrinterAdvancedExtras()
+{
+    setValue(lne_BridgePrintingSpeed, 20);
+    setValue(lne_BottomLayerSpeed, 10);
+    setValue(lne_RaftGapValue, 0.35);
+    if (cbb_materialProfile1->currentText() == QLatin1String("Premium Metallic PLA"))
+        cbb_SupportType->setCurrentIndex(2);
+    setValue(lne_bridgeExtrusionRatio, 90);
+    on_chk_bridgeDetect_toggled(false);
 }

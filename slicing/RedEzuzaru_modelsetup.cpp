@@ -53,19 +53,9 @@ void RedEzuzaru::initialDefault()
 
     // Label tool tips, the cleaning wall and the panel's combos back to their start.
     setSettingToolTipsPro();
-    objectPreview->setCleaningWallVisible(1, 0, 0, 32.5, 32.5, false, 0, 0);
-    colorFileLoaded = false;
-    tempModelPath = dataFolder + QStringLiteral("/tempSTLpath.VOZuveza.stl");
-    cbb_quality->setCurrentIndex(1);
-    cbb_PrintType1->setCurrentIndex(1);
-    cbb_PrintType2->setCurrentIndex(1);
-    cbb_InfillType->setCurrentIndex(0);
-    cbb_InfillType2->setCurrentIndex(0);
+    resetPanelForModelSetup();
     setShown({lbl_NozzleSettingName_2, lbl_NozzleSetting_2}, false);
     setValue({lne_wallPositionX, lne_wallPositionY}, 0.0);
-    updateTemperatureOffsetRange();
-    chk_PrintBed->setChecked(true);
-    chk_PrintBed_FirstLayer->setChecked(true);
 
     switchesOffForModelSetup();
     applyDynamicResolutionAndDefaults(code);
@@ -88,6 +78,23 @@ void RedEzuzaru::initialDefault()
     fillNozzleDiameterCombo(code);
 
     initialDefaultRangesAndValues();
+}
+
+// The cleaning wall hidden, the temporary model file and the quality and
+// infill combos back to their start, the bed heating on.
+void RedEzuzaru::resetPanelForModelSetup()
+{
+    objectPreview->setCleaningWallVisible(1, 0, 0, 32.5, 32.5, false, 0, 0);
+    colorFileLoaded = false;
+    tempModelPath = dataFolder + QStringLiteral("/tempSTLpath.VOZuveza.stl");
+    cbb_quality->setCurrentIndex(1);
+    cbb_PrintType1->setCurrentIndex(1);
+    cbb_PrintType2->setCurrentIndex(1);
+    cbb_InfillType->setCurrentIndex(0);
+    cbb_InfillType2->setCurrentIndex(0);
+    updateTemperatureOffsetRange();
+    chk_PrintBed->setChecked(true);
+    chk_PrintBed_FirstLayer->setChecked(true);
 }
 
 // Every switch off: the flag set and the slot called, which flips it off.
@@ -115,6 +122,11 @@ void RedEzuzaru::applyDynamicResolutionAndDefaults(const QString &code)
         w->setEnabled(!dynamic);
     chk_accelerationSpeed->setChecked(true);
     chk_printbedCompensation->setChecked(false);
+    applyMaterialAndWallDefaults();
+}
+
+void RedEzuzaru::applyMaterialAndWallDefaults()
+{
     applyMaterialDefaultsB();
     applyMaterialDefaultsA();
     chk_cleaningWall->setChecked(false);
@@ -140,17 +152,9 @@ void RedEzuzaru::applyFixedPanelValues()
     cbb_printSequence->setCurrentIndex(0);
     sb_PrintBedTempChangeLayer->setToolTip(QStringLiteral("2~20 ") + tr("layers"));
     setValue(sb_PrintBedTempChangeLayer, 2);
-    cbb_Brim_Width->setEnabled(false);
-    cbb_Brim_Width->setCurrentIndex(5);
-    for (QComboBox *combo : {cbb_SupportExtruder, cbb_SupportType, cbb_RaftType, cbb_RaftShape})
-        combo->setCurrentIndex(0);
-    setValue({lne_RaftDensity, lne_RaftDensity_2}, 20);
-    chk_bridgeDetect->setChecked(false);
-    chk_bridgeDetect_2->setChecked(false);
+    applyBrimRaftBridgeStartValues();
     lne_bridgeExtrusionRatio->setEnabled(false);
     lne_bridgeExtrusionRatio_2->setEnabled(false);
-    setValue(lne_bridgeExtrusionRatio, 90);
-    lne_bridgeExtrusionRatio->setToolTip(QStringLiteral("80~100 %"));
     setValue(lne_IroningLine, 100);
     setValue(lne_IroningSpeed, 5);
     setValue(lne_gapfillExtrusionRatio, 100);
@@ -159,7 +163,24 @@ void RedEzuzaru::applyFixedPanelValues()
     setMaximum(lne_gapfillExtrusionRatio, 120);
     cbb_ReinforcementType->setCurrentIndex(0);
     cbb_Seam_Corner_Preference->setCurrentIndex(0);
+    fillInfillPatternCombos();
+}
 
+void RedEzuzaru::applyBrimRaftBridgeStartValues()
+{
+    cbb_Brim_Width->setEnabled(false);
+    cbb_Brim_Width->setCurrentIndex(5);
+    for (QComboBox *combo : {cbb_SupportExtruder, cbb_SupportType, cbb_RaftType, cbb_RaftShape})
+        combo->setCurrentIndex(0);
+    setValue({lne_RaftDensity, lne_RaftDensity_2}, 20);
+    chk_bridgeDetect->setChecked(false);
+    chk_bridgeDetect_2->setChecked(false);
+    setValue(lne_bridgeExtrusionRatio, 90);
+    lne_bridgeExtrusionRatio->setToolTip(QStringLiteral("80~100 %"));
+}
+
+void RedEzuzaru::fillInfillPatternCombos()
+{
     const QString infillTip = tr("Rectilinear (Faster print time but low structural strength)");
     const QStringList patterns = {tr("Rectilinear"), tr("Honey Comb"), tr("Gyroid"), tr("Cellular"), tr("Concentric")};
     for (QComboBox *combo : {cbb_InfillType, cbb_InfillType2}) {
@@ -234,17 +255,27 @@ void RedEzuzaru::applyModelVisibility(const QString &code)
             w->hide();
         chk_AutoSpeed->setChecked(true);
         if (isColourFamily(code) && fullColorEnabled)
-            tempModelPath = dataFolder
-                + (hasTexturedMaterial ? QStringLiteral("/tempOBJpath/tempOBJpath.VOZuveza.obj")
-                                     : QStringLiteral("/tempOBJpath/tempPLYpath.VOZuveza.ply"));
+            useColourTempModelPath();
         setShown({cbb_profiles2, lbl_profile_2, widget_profile2}, false);
     }
     setShown({lbl_NozzleSettingMaterialTitle2, cbb_materialProfile2}, currentPrinter.IsDoubleHead);
 }
 
+// Colour printing slices a textured OBJ or a vertex-coloured PLY file.
+void RedEzuzaru::useColourTempModelPath()
+{
+    tempModelPath = dataFolder
+        + (hasTexturedMaterial ? QStringLiteral("/tempOBJpath/tempOBJpath.VOZuveza.obj")
+                               : QStringLiteral("/tempOBJpath/tempPLYpath.VOZuveza.ply"));
+}
+
 void RedEzuzaru::fillQualityCombos(const QString &code)
 {
-    if (isColourFamily(code) && fullColorEnabled) {
+    // The catalogue-driven set-up prints in colour when the catalogue entry
+    // has inks, and leaves the colour quality alone.
+    const bool colourPrinting = catalogueSetUpRunning ? !catalogueInkList.isEmpty() && fullColorEnabled
+                                                      : isColourFamily(code) && fullColorEnabled;
+    if (colourPrinting) {
         setItems(cbb_quality, {tr("Draft"), tr("Normal"), tr("High-detailed")}, 0);
     } else {
         QStringList items = {tr("Draft"), tr("Normal"), tr("High-detailed"), tr("Hollow mode")};
@@ -253,8 +284,10 @@ void RedEzuzaru::fillQualityCombos(const QString &code)
         for (QComboBox *combo : {cbb_quality, cbb_PrintType1, cbb_PrintType2})
             setItems(combo, items, 0);
     }
-    setItems(cbb_ColorQuality, {tr("Draft"), tr("Standard")}, 1);
-    cbb_ColorQuality->setEnabled(true);
+    if (!catalogueSetUpRunning) {
+        setItems(cbb_ColorQuality, {tr("Draft"), tr("Standard")}, 1);
+        cbb_ColorQuality->setEnabled(true);
+    }
     for (QComboBox *combo : {cbb_quality, cbb_PrintType1, cbb_PrintType2})
         combo->setCurrentIndex(1);
 }

@@ -2,8 +2,6 @@
 
 #include "controller/interface/RERuzeririzur.h"
 
-#include "platform/ShortPath.h"
-
 #include <cstdio>
 
 RERuzeririzur::RERuzeririzur() = default;
@@ -16,11 +14,6 @@ RERuzeririzur &RERuzeririzur::operator=(const RERuzeririzur &)
 RERuzeririzur &RERuzeririzur::operator=(RERuzeririzur &&other)
 {
     return *this = static_cast<const RERuzeririzur &>(other);
-}
-
-QString VURJsonObject::shortPathName(const QString &path)
-{
-    return voz::platform::shortPath(path);
 }
 
 namespace {

@@ -17,13 +17,10 @@
 #include "records/PrintJobParameters.h"
 #include "records/PrinterModelRecord.h"
 
-#include <QString>
+#include "controller/catalogue/VURJsonObject.h"
+#include "controller/interface/RERuzApi.h"
 
-#if defined(RERUZERIRIZUR_BUILD)
-#define RERUZ_API __attribute__((visibility("default")))
-#else
-#define RERUZ_API
-#endif
+#include <QString>
 
 // The library's controller object; it holds no state.
 class RERUZ_API RERuzeririzur
@@ -32,14 +29,6 @@ public:
     RERuzeririzur();
     RERuzeririzur &operator=(const RERuzeririzur &other);
     RERuzeririzur &operator=(RERuzeririzur &&other);
-};
-
-// The material catalogue class; of it the printer-control core owns the path helper.
-class RERUZ_API VURJsonObject
-{
-public:
-    // Windows short 8.3 form of a path; the path itself on this platform.
-    static QString shortPathName(const QString &path);
 };
 
 using PrinterListCallback = void (*)(const char *printerListJson);

@@ -120,6 +120,9 @@ private slots:
     void toolTipTableAndRangeLine();
     void fullPassStylesLabelsAndPairs();
     void offsetTipsAndLayerRanges();
+    void catalogueDrivenSetUpByName_data();
+    void catalogueDrivenSetUpByName();
+    void catalogueDrivenStoredNozzleDiameter();
     void screenshots();
 };
 
@@ -614,6 +617,92 @@ void TestModelSetup::offsetTipsAndLayerRanges()
     QVERIFY(w.cbb_LayerHeight->toolTip().startsWith("<html>"));
 }
 
+void TestModelSetup::catalogueDrivenSetUpByName_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("advanced");
+    QTest::addColumn<QString>("bedTip");
+    QTest::newRow("dual-module") << "zu1DA3V0" << true << "41~100 °C";
+    QTest::newRow("large dual-module") << "vo1VE7D0" << true << "41~90 °C";
+    QTest::newRow("professional") << "ts1JPXA0" << true << "41~90 °C";
+    QTest::newRow("colour inkjet") << "ts1JCXA0" << false << "41~90 °C";
+    QTest::newRow("consumer") << "ts1MW0A0" << false << "41~90 °C";
+}
+
+// The catalogue-driven set-up, invoked by name as a host would, with the
+// catalogue tables at their start: one nozzle, no inks.
+void TestModelSetup::catalogueDrivenSetUpByName()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, advanced);
+    QFETCH(QString, bedTip);
+    RedEzuzaru &w = window();
+    QVERIFY(selectCataloguePrinter(code));
+    w.initialDefault();
+    QCOMPARE(w.catalogueNozzleCount, 1);
+    QVERIFY(w.catalogueInkList.isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(&w, "initialDefault_ByJson"));
+    QVERIFY(!w.catalogueSetUpRunning);
+
+    const QList<QWidget *> generalMaterial = {w.lbl_materialGeneral, w.cbb_materialGeneral,
+                                              w.lbl_materialGeneralLine, w.lbl_materialGeneralColor};
+    for (QWidget *widget : generalMaterial)
+        QVERIFY2(!widget->isHidden() == advanced, qPrintable(widget->objectName()));
+    QVERIFY(w.cbb_materialProfile2->isHidden());
+    QVERIFY(w.widget_profile2->isHidden());
+    QCOMPARE(w.lne_PrintBed->toolTip(), bedTip);
+    QCOMPARE(w.lne_PrintBed_FirstLayer->toolTip(), bedTip);
+    QCOMPARE(w.lne_PrintBed->maximum(), code == "zu1DA3V0" ? 100.0 : 90.0);
+    // No inks: no colour printing, and the nozzle types come from the empty tables.
+    QCOMPARE(w.cbb_quality->count(), code == "zu1DA3V0" && dualNozzleMode ? 3 : 4);
+    QCOMPARE(w.cbb_nozzleType->count(), 0);
+    QVERIFY(w.cbb_nozzleType->isEnabled());
+    QCOMPARE(w.lne_NormalLayersByNozzle1->value(), 1);
+    QCOMPARE(w.lne_NormalLayersByNozzle1->maximum(), 10);
+    QVERIFY(w.lne_bridgeExtrusionRatio->isEnabled());
+    QCOMPARE(w.chk_AutoSpeed->isChecked(), !advanced && code != "ts1JCXA0");
+    if (code == "ts1JCXA0") {
+        // The colour printer's own retraction and speeds.
+        QCOMPARE(value(w.lne_RetractLength_general), 6.0);
+        QCOMPARE(value(w.lne_ShellNormal), 15.0);
+        QCOMPARE(value(w.lne_NonPrintingmovementSpeed), 60.0);
+    }
+    if (code == "zu1DA3V0")
+        QCOMPARE(range(w.lne_Nozzle1), qMakePair(170.0, 260.0));
+}
+
+void TestModelSetup::catalogueDrivenStoredNozzleDiameter()
+{
+    RedEzuzaru &w = window();
+    bool found = false;
+    for (const PrinterModelRecord &model : catalogue())
+        if (model.File3wModelName == QLatin1String("VorevozJR10")) {
+            currentPrinter = model;
+            found = true;
+        }
+    QVERIFY(found);
+    w.initialDefault();
+    w.printerInfo->isConnected = false;
+    {
+        QSettings settings = panelSettings();
+        settings.setValue(QStringLiteral("ts1J00A000/NozzleDiameter"), QStringLiteral("0.4"));
+    }
+    chooseMaterial(w.cbb_materialProfile1, QStringLiteral("PLA"));
+    w.cbb_nozzelDiameter->clear();
+    w.cbb_nozzelDiameter->addItems({"0.3", "0.4"});
+    w.cbb_nozzelDiameter->setCurrentIndex(0);
+    QVERIFY(QMetaObject::invokeMethod(&w, "initialDefault_ByJson"));
+    QCOMPARE(w.cbb_nozzelDiameter->currentText(), QStringLiteral("0.4"));
+
+    // A connected printer tells its own nozzle; the stored one is not used.
+    w.cbb_nozzelDiameter->setCurrentIndex(0);
+    w.printerInfo->isConnected = true;
+    w.applyStoredNozzleDiameter(QStringLiteral("VorevozJR10"));
+    w.printerInfo->isConnected = false;
+    QCOMPARE(w.cbb_nozzelDiameter->currentText(), QStringLiteral("0.3"));
+    panelSettings().remove(QStringLiteral("ts1J00A000"));
+}
+
 void TestModelSetup::screenshots()
 {
     RedEzuzaru &w = window();
@@ -626,6 +715,10 @@ void TestModelSetup::screenshots()
         QVERIFY(!image.isNull());
         QVERIFY(image.save(folder + QStringLiteral("/model_setup_%1.png").arg(code)));
     }
+    setUpFor("ts1JPXA0");
+    QVERIFY(QMetaObject::invokeMethod(&w, "initialDefault_ByJson"));
+    QTest::qWait(50);
+    QVERIFY(w.grab().save(folder + QStringLiteral("/model_setup_catalogue_ts1JPXA0.png")));
 }
 
 QTEST_MAIN(TestModelSetup)
