@@ -735,6 +735,15 @@ public:
     void wireSettingsPanel();
     void fillStartupDensityAndExtruderCombos();
     static SoftwareInfo softwareIdentity();
+    // Status pass of the per-model set-up: nesting depth, passes superseded
+    // while an outer one still waits, and a count of set-up runs begun.
+    int statusPassDepth = 0;
+    QList<ListenThread *> supersededStatusPasses;
+    int modelSetupRuns = 0;
+    // Language switch keeping the per-model range lines of the setting tips.
+    void loadLanguageSetting();
+    bool installLanguage(const QString &language);
+    void switchLanguageKeepingRanges(const QString &language);
 public slots:
     void onLayerHeightTextChanged(const QString &text);
     void onFirstLayerHeightTextChanged(const QString &text);
