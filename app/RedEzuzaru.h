@@ -699,6 +699,7 @@ public:
     void applyLayerHeightTips(const QString &material, bool setMinimum);
     void updateLayerHeightRange(const QString &material);
     void updateTemperatureOffsetRange();
+    void applyTemperatureOffsetTips();
     void switchesOffForModelSetup();
     void applyDynamicResolutionAndDefaults(const QString &code);
     void applyFixedPanelValues();
@@ -708,6 +709,7 @@ public:
     void fillModelMaterialCombos(const QString &code);
     void fillNozzleDiameterCombo(const QString &code);
     void initialDefaultRangesAndValues();
+    void applyGeneralRetractionTips();
     void setTravelSpeedRange(const QString &code);
     void applyModelRetraction(const QString &code);
     void applyNozzleTemperatureRanges(const QString &code);
@@ -734,7 +736,13 @@ public:
     // Start-up state and signal wiring of the settings panel.
     void wireSettingsPanel();
     void fillStartupDensityAndExtruderCombos();
+    void resetStartupWallPositions();
+    void resetStartupObjectArea();
+    void resetStartupPages();
     static SoftwareInfo softwareIdentity();
+    // The last printer's connection entries, read from the settings.
+    QStringList lastPrinterEntry;
+    void restoreLastPrinter();
     // Status pass of the per-model set-up: nesting depth, passes superseded
     // while an outer one still waits, and a count of set-up runs begun.
     int statusPassDepth = 0;

@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(window->lbl_WindowTitle->text(), QStringLiteral("VOZazaro Beta"));
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(window->minimumSize(), QSize(1150, 725));
-        QCOMPARE(window->panel->currentIndex(), 4);
+        // The settings panel's start-up pass brings the side panel to its main page.
+        QCOMPARE(window->panel->currentIndex(), 0);
         QCOMPARE(window->panel->count(), 7);
         QCOMPARE(window->showObject->currentIndex(), 0);
         QCOMPARE(window->Title_Widget->height(), 67);
