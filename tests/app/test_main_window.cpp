@@ -115,6 +115,9 @@ private slots:
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
             if (button->window() != window || !button->isVisible() || !button->isEnabled())
                 continue;
+            // The printer picker's drop-down lies over this one by design.
+            if (button == window->btn_hide_2)
+                continue;
             // Buttons scrolled or clipped out of their parents cannot be clicked.
             bool clipped = false;
             for (QWidget *up = button->parentWidget(); up && up != window && !clipped; up = up->parentWidget())

@@ -744,9 +744,11 @@ void TestModelSetup::screenshots()
         setUpFor("ts1JP0A0");
         QTest::qWait(50);
         QCOMPARE(w.basicMode, basic);
-        const QImage image = w.grab().toImage();
-        QVERIFY(image.save(folder + (basic ? QStringLiteral("/settings_panel_basic.png")
-                                           : QStringLiteral("/settings_panel_advanced.png"))));
+        const QString form = basic ? QStringLiteral("basic") : QStringLiteral("advanced");
+        QVERIFY(w.grab().toImage().save(folder + QStringLiteral("/settings_panel_%1.png").arg(form)));
+        w.on_btn_General_clicked();
+        QTest::qWait(50);
+        QVERIFY(w.grab().toImage().save(folder + QStringLiteral("/settings_panel_%1_general.png").arg(form)));
     }
 }
 
