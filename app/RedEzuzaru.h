@@ -722,6 +722,7 @@ public:
     void applyStoredAutoPlacement();
     void applyFanWidgets(const QString &code);
     void applyBasicLayerAndRetraction(const QString &code);
+    void restoreLayerHeightItems(const QString &code);
     // Layer-height and shell-layer checks as the user types.
     QStringList threeLevelSpeedLabels() const;
     QStringList fourLevelSpeedLabels() const;

@@ -82,6 +82,7 @@ void RedEzuzaru::initialDefault()
     }
 
     applyFixedPanelValues();
+    restoreLayerHeightItems(code);
     runModelSetupStatusPass();
     // A printer chosen while the reply was awaited has set the panel up for
     // itself already; finishing this run would bring back the older model.

@@ -738,6 +738,13 @@ void TestModelSetup::screenshots()
         QVERIFY(!image.isNull());
         QVERIFY(image.save(folder + QStringLiteral("/model_setup_%1.png").arg(code)));
     }
+    // The two-module printer's narrow basic list does not stay behind.
+    panelSettings().setValue(QStringLiteral("BasicMode"), true);
+    setUpFor("zu1DA3V0");
+    QVERIFY(w.cbb_LayerHeight->count() <= 3);
+    setUpFor("ts1JP0A0");
+    QCOMPARE(items(w.cbb_LayerHeight), QStringList({"0.1", "0.2", "0.3", "0.4"}));
+    QCOMPARE(w.cbb_LayerHeight->currentText(), QStringLiteral("0.3"));
     // The settings panel in both forms of a model whose stored form decides.
     for (const bool basic : {true, false}) {
         panelSettings().setValue(QStringLiteral("BasicMode"), basic);
