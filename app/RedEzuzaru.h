@@ -755,6 +755,7 @@ public:
     void applyLayerHeightTips(const QString &material, bool setMinimum);
     void updateLayerHeightRange(const QString &material);
     void updateTemperatureOffsetRange();
+    void applyTemperatureOffsetTips();
     void switchesOffForModelSetup();
     void applyDynamicResolutionAndDefaults(const QString &code);
     void applyFixedPanelValues();
@@ -764,6 +765,7 @@ public:
     void fillModelMaterialCombos(const QString &code);
     void fillNozzleDiameterCombo(const QString &code);
     void initialDefaultRangesAndValues();
+    void applyGeneralRetractionTips();
     void setTravelSpeedRange(const QString &code);
     void applyModelRetraction(const QString &code);
     void applyNozzleTemperatureRanges(const QString &code);
@@ -776,6 +778,7 @@ public:
     void applyStoredAutoPlacement();
     void applyFanWidgets(const QString &code);
     void applyBasicLayerAndRetraction(const QString &code);
+    void restoreLayerHeightItems(const QString &code);
     // Layer-height and shell-layer checks as the user types.
     QStringList threeLevelSpeedLabels() const;
     QStringList fourLevelSpeedLabels() const;
@@ -790,7 +793,22 @@ public:
     // Start-up state and signal wiring of the settings panel.
     void wireSettingsPanel();
     void fillStartupDensityAndExtruderCombos();
+    void resetStartupWallPositions();
+    void resetStartupObjectArea();
+    void resetStartupPages();
     static SoftwareInfo softwareIdentity();
+    // The last printer's connection entries, read from the settings.
+    QStringList lastPrinterEntry;
+    void restoreLastPrinter();
+    // Status pass of the per-model set-up: nesting depth, passes superseded
+    // while an outer one still waits, and a count of set-up runs begun.
+    int statusPassDepth = 0;
+    QList<ListenThread *> supersededStatusPasses;
+    int modelSetupRuns = 0;
+    // Language switch keeping the per-model range lines of the setting tips.
+    void loadLanguageSetting();
+    bool installLanguage(const QString &language);
+    void switchLanguageKeepingRanges(const QString &language);
 public slots:
     void onLayerHeightTextChanged(const QString &text);
     void onFirstLayerHeightTextChanged(const QString &text);

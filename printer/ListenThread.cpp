@@ -1,5 +1,7 @@
 #include "printer/ListenThread.h"
 
+#include "controller/interface/RERuzeririzur.h"
+
 ListenThread::ListenThread(QObject *parent)
     : QThread(parent)
 {
@@ -8,5 +10,6 @@ ListenThread::ListenThread(QObject *parent)
 void ListenThread::run()
 {
     m_done = false;
+    startScheduledListener(0);
     m_done = true;
 }

@@ -37,6 +37,23 @@ void RedEzuzaru::setTravelSpeedRange(const QString &code)
         setRange(lne_NonPrintingmovementSpeed, kSpeedRange, 5, 250);
 }
 
+// The basic form's retraction fields explain themselves with their ranges.
+void RedEzuzaru::applyGeneralRetractionTips()
+{
+    lne_RetractLength_general->setToolTip(
+        buildToolTipTable(tr("The length of filament retraction. A proper retraction length can avoid stringiness."))
+        + QStringLiteral("\r\n 0~10 mm "));
+    lne_RetractSpeed_general->setToolTip(
+        buildToolTipTable(tr("The speed at which the filament retracts, requiring adjustment based on filament type to "
+                             "avoid possible stringy problems."))
+        + QStringLiteral("\r\n 10~120 mm/s"));
+    // The catalogue-driven set-up leaves the labels' tips as they are.
+    if (!catalogueSetUpRunning) {
+        lbl_RetractLength_general->setToolTip(lne_RetractLength_general->toolTip());
+        lbl_RetractSpeed_general->setToolTip(lne_RetractSpeed_general->toolTip());
+    }
+}
+
 void RedEzuzaru::initialDefaultRangesAndValues()
 {
     const QString code = currentModelCode();
@@ -46,19 +63,9 @@ void RedEzuzaru::initialDefaultRangesAndValues()
     setValue(lne_RetractLength_general, 4.0);
     setMinimum(lne_RetractLength_general, 0.0);
     setMaximum(lne_RetractLength_general, 10.0);
-    lne_RetractLength_general->setToolTip(
-        buildToolTipTable(tr("The length of filament retraction. A proper retraction length can avoid stringiness."))
-        + QStringLiteral("\r\n 0~10 mm "));
     setMinimum(lne_RetractSpeed_general, 10);
     setMaximum(lne_RetractSpeed_general, 200);
-    lne_RetractSpeed_general->setToolTip(
-        buildToolTipTable(tr("The speed at which the filament retracts, requiring adjustment based on filament type to "
-                             "avoid possible stringy problems."))
-        + QStringLiteral("\r\n 10~120 mm/s"));
-    if (!catalogueSetUpRunning) {
-        lbl_RetractLength_general->setToolTip(lne_RetractLength_general->toolTip());
-        lbl_RetractSpeed_general->setToolTip(lne_RetractSpeed_general->toolTip());
-    }
+    applyGeneralRetractionTips();
 
     applyModelRetraction(code);
     applyNozzleTemperatureRanges(code);

@@ -50,6 +50,7 @@ bool RedEzuzaru::isAdvancedFamilyModel(const QString &code)
 void RedEzuzaru::initialDefault()
 {
     const QString code = currentModelCode();
+    const int run = ++modelSetupRuns;
 
     // Label tool tips, the cleaning wall and the panel's combos back to their start.
     setSettingToolTipsPro();
@@ -71,7 +72,12 @@ void RedEzuzaru::initialDefault()
     }
 
     applyFixedPanelValues();
+    restoreLayerHeightItems(code);
     runModelSetupStatusPass();
+    // A printer chosen while the reply was awaited has set the panel up for
+    // itself already; finishing this run would bring back the older model.
+    if (run != modelSetupRuns)
+        return;
     applyModelVisibility(code);
     fillQualityCombos(code);
     fillModelMaterialCombos(code);
@@ -191,21 +197,35 @@ void RedEzuzaru::fillInfillPatternCombos()
 
 // One status pass of the connected printer on a worker thread while the GUI
 // keeps turning; the dashboard must not apply a tick's result meanwhile.
+// Events turned here may start another set-up (a printer chosen while the
+// reply is late): that inner pass waits for the running one, and no thread
+// object an outer pass still waits on is deleted before that pass ends.
 void RedEzuzaru::runModelSetupStatusPass()
 {
     if (dashboard)
         dashboard->refreshEnabled = false;
+    ++statusPassDepth;
     if (listenThread) {
+        while (listenThread->isRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         listenThread->wait();
-        delete listenThread;
+        if (statusPassDepth > 1)
+            supersededStatusPasses.append(listenThread);
+        else
+            delete listenThread;
     }
-    listenThread = new ListenThread(nullptr);
-    listenThread->start(QThread::InheritPriority);
-    while (!listenThread->isFinished())
+    ListenThread *pass = new ListenThread(nullptr);
+    listenThread = pass;
+    pass->start(QThread::InheritPriority);
+    while (!pass->isFinished())
         QCoreApplication::processEvents();
-    listenThread->wait();
-    if (dashboard)
-        dashboard->refreshEnabled = true;
+    pass->wait();
+    if (--statusPassDepth == 0) {
+        qDeleteAll(supersededStatusPasses);
+        supersededStatusPasses.clear();
+        if (dashboard)
+            dashboard->refreshEnabled = true;
+    }
     printerInfo->updatePrinterInfo();
 }
 

@@ -254,6 +254,23 @@ void RedEzuzaru::on_AdvancedMode_clicked()
     }
 }
 
+// The two-module printer's basic form narrows the layer heights; any other
+// model gets the full list back, less 0.4 mm while colour inkjet limits it.
+void RedEzuzaru::restoreLayerHeightItems(const QString &code)
+{
+    if (code.startsWith(QLatin1String("zu1DA3V0")))
+        return;
+    if (cbb_LayerHeight->count() >= 3 && cbb_LayerHeight->itemText(0) == QLatin1String("0.1")) {
+        if (cbb_LayerHeight->count() == 3 && !colourInkjetActive(code, fullColorEnabled))
+            cbb_LayerHeight->addItem(QStringLiteral("0.4"));
+        return;
+    }
+    QStringList heights = {"0.1", "0.2", "0.3", "0.4"};
+    if (colourInkjetActive(code, fullColorEnabled))
+        heights.removeLast();
+    setItems(cbb_LayerHeight, heights, 1);
+}
+
 void RedEzuzaru::on_BasicMode_clicked()
 {
     const QString code = currentModelCode();
@@ -283,6 +300,7 @@ void RedEzuzaru::on_BasicMode_clicked()
     cbb_InfillDensity->setCurrentIndex(2);
     cbb_InfillDensity_2->setCurrentIndex(2);
     cbb_Shells->setCurrentIndex(1);
+    restoreLayerHeightItems(code);
     cbb_LayerHeight->setCurrentIndex(1);
     if (code.startsWith(QLatin1String("zu1DA3V0"))) {
         if (cbb_nozzleType->currentIndex() == 0)

@@ -5,12 +5,24 @@
 #include "controller/interface/RERuzeririzur.h"
 #include "slicing/SpinValues.h"
 #include "slicing/TabFontSize.h"
+#include "view/openGLWidget.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QSettings>
+#include <QTreeWidget>
 
 using namespace panelvalues;
+
+namespace {
+
+void setShown(std::initializer_list<QWidget *> widgets, bool shown)
+{
+    for (QWidget *w : widgets)
+        w->setVisible(shown);
+}
+
+} // namespace
 
 void RedEzuzaru::wireSettingsPanel()
 {
@@ -18,12 +30,42 @@ void RedEzuzaru::wireSettingsPanel()
     setValue({lne_supportExtrusionRatio, lne_raftExtrusionRatio}, 100);
     chk_SupportsBaseEnable->setChecked(false);
     setValue({lne_SupportsAngle, lne_SupportsAngle_2}, 90);
-    printingMode = 1;
+    inchMode = 0;
     isSyncPrinting = false;
+    printingMode = 1;
+    printerSelectionBusy = false;
+    restoreLastPrinter();
+
+    chk_support_generation_settings->setChecked(false);
+    for (QRadioButton *choice : {rb_material_saving, rb_high_quality_finish}) {
+        // An exclusive radio button cannot be unchecked on its own.
+        choice->setEnabled(false);
+        choice->setAutoExclusive(false);
+        choice->setChecked(false);
+        choice->setAutoExclusive(true);
+    }
+    chk_cleaningWall_1->setChecked(false);
+    chk_cleaningWall_2->setChecked(false);
+    resetStartupWallPositions();
+    resetStartupObjectArea();
 
     // Only the flags: the switch pictures are not refreshed here.
     supportsEnabled = raftEnabled = brimEnabled = avoidCrossingEnabled = false;
     ironingEnabled = ironingEnabled2 = chamberEnabled = cleaningWallEnabled = fullColorEnabled = false;
+
+    lbl_Uniform->hide();
+    btn_Uniform->setStyleSheet(QStringLiteral(
+        "background-color:transparent;border-image: url(:/REDEzuzaru/Resource/toggle-ap-mode-on.png);"));
+    setShown({widget_ScaleX_Slider, widget_ScaleY_Slider, widget_ScaleZ_Slider, widget_MoveX_Slider,
+              widget_MoveY_Slider, widget_MoveZ_Slider},
+             true);
+    setShown({widget_ScaleX_Slider_inch, widget_ScaleY_Slider_inch, widget_ScaleZ_Slider_inch,
+              widget_MoveX_Slider_inch, widget_MoveY_Slider_inch, widget_MoveZ_Slider_inch},
+             false);
+    stackedWidget_Properties->setCurrentIndex(0);
+    objectPreview->setSelectionEnabled(true);
+    setShown({btn_UserLoginMac, btn_UserLoginMac_2}, false);
+    resetStartupPages();
 
     {
         const QSignalBlocker block1(cbb_materialProfile1), block2(cbb_materialProfile2);
@@ -47,9 +89,24 @@ void RedEzuzaru::wireSettingsPanel()
     connect(lne_ShellThicknessBottomSurface2, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &RedEzuzaru::onShellThicknessBottomSurface2TextChanged);
 
+    QCoreApplication::processEvents();
+    loadLanguageSetting();
+
+    for (QLabel *label : {lbl_FileNameValue, lbl_FileNameValue_Pro, lbl_FileFormatValue, lbl_FileFormatValue_Pro,
+                          lbl_FileVersionValue, lbl_FileVersionValue_Pro})
+        label->setText(QStringLiteral("N/A"));
+    treeWidget->collapseAll();
+    treeWidget2->collapseAll();
+    for (QLabel *label : {lbl_PrintTimeValue, lbl_TargetPrinterValue, lbl_UseCartridge1Value})
+        label->setText(QStringLiteral("--"));
+
     fillStartupDensityAndExtruderCombos();
     lne_SupportsGap->setToolTip(QStringLiteral("0~3 ") + tr("layers"));
     lne_SupportsExpand->setToolTip(QStringLiteral("0~5 ") + tr("mm"));
+    // Without a last printer the list starts on its first real entry.
+    if (lastPrinterEntry.isEmpty() && cbb_SelectPrinter->count() > 1)
+        cbb_SelectPrinter->setCurrentIndex(1);
+    widget_Properties->hide();
     initialMaterialColorTable();
 
     QFont tabFont(QStringLiteral("Calibri"), 12);
@@ -59,6 +116,46 @@ void RedEzuzaru::wireSettingsPanel()
     tabSwitchWidget->setCurrentIndex(1);
 
     setSoftwareInfo(softwareIdentity());
+}
+
+// The cleaning walls of the two nozzles start at the far corners of the plate.
+void RedEzuzaru::resetStartupWallPositions()
+{
+    setValue({lne_wallPositionX, lne_wallPositionY}, 0.0);
+    setMinimum(lne_wallPositionX_1, 533);
+    setMaximum(lne_wallPositionX_1, 1081);
+    setMaximum(lne_wallPositionY_1, 437);
+    setMaximum(lne_wallPositionX_2, 416);
+    setMaximum(lne_wallPositionY_2, 437);
+    setValue(lne_wallPositionX_1, 1081);
+    setValue(lne_wallPositionY_1, 437);
+    setValue(lne_wallPositionX_2, 0);
+    setValue(lne_wallPositionY_2, 437);
+}
+
+void RedEzuzaru::resetStartupObjectArea()
+{
+    stackedWidget_Properties->setCurrentIndex(0);
+    setShown({btn_move, btn_rotate, btn_scale}, true);
+    setShown({btn_move_2, btn_rotate_2, btn_scale_2, widget_OpenRecently, widget_CostDetail}, false);
+}
+
+// The prepare pages in front, the tree views empty and the warnings hidden.
+void RedEzuzaru::resetStartupPages()
+{
+    for (QStackedWidget *pages : {panel, stackedWidget_print_dashboard, showObject, stackedWidget_toolbar})
+        pages->setCurrentIndex(0);
+    btn_Export->show();
+    btn_CancelSlice->hide();
+    btn_Cancel->show();
+    for (QTreeWidget *tree : {treeWidget, treeWidget2, treeWidget_Setup, treeWidget_Setup2})
+        tree->clear();
+    setShown({lbl_ConnectedPrinterWarning, lbl_outOfBoundary, lbl_outOfBoundary_left, lbl_outOfBoundary_right,
+              lbl_outOfBoundary_top, widgetSwitchMode},
+             false);
+    setShown({rd_ColorMode, rd_ColorMode_2}, false);
+    rd_GcodeMode->setChecked(true);
+    rd_GcodeMode_2->setChecked(true);
 }
 
 void RedEzuzaru::fillStartupDensityAndExtruderCombos()

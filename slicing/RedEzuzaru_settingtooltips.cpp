@@ -20,9 +20,11 @@ const QString kLabelStyle = QStringLiteral("QLabel{color: rgb(134,134,134);} QTo
 
 QString RedEzuzaru::buildToolTipTable(QString text)
 {
-    // Measured with a plain label's font, as the tip itself is drawn.
+    // Measured with a plain label in the program's Calibri (Carlito where
+    // Calibri itself is not installed), so widths match the original layout.
     static QLabel *measure = [] {
         auto *label = new QLabel;
+        label->setFont(QFont(QStringLiteral("Calibri")));
         label->resize(350, 100);
         label->hide();
         return label;
@@ -202,7 +204,14 @@ void RedEzuzaru::updateTemperatureOffsetRange()
     chk_PrintBed_FirstLayer->setChecked(true);
     lne_DetailThreshold->setMinimum(0.001);
     lne_DetailThreshold->setValue(0.01);
+    applyTemperatureOffsetTips();
+}
 
+// The firmware version a model needs for the temperature offset, named in
+// the offset's tips.
+void RedEzuzaru::applyTemperatureOffsetTips()
+{
+    const QString code = currentModelCode();
     static const struct
     {
         const char *code;
@@ -231,9 +240,12 @@ void RedEzuzaru::updateTemperatureOffsetRange()
 void RedEzuzaru::applyCatalogueToolTips()
 {
     using tooltipcatalogue::Range;
+    // The pattern list follows the explanation's table here, so it ends the tip.
+    const QString infillTip = buildToolTipTable(tr(tooltipcatalogue::infillTypeKey())) + QStringLiteral("\r\n")
+        + tr("Rectilinear (Faster print time but low structural strength)");
     for (QWidget *w : {static_cast<QWidget *>(lbl_InfillType), static_cast<QWidget *>(cbb_InfillType),
                        static_cast<QWidget *>(cbb_InfillType2)})
-        w->setToolTip(infillTypeToolTip());
+        w->setToolTip(infillTip);
     int count = 0;
     const tooltipcatalogue::Row *rows = tooltipcatalogue::rows(&count);
     for (int i = 0; i < count; ++i) {

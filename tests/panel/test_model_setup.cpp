@@ -123,6 +123,10 @@ private slots:
     void catalogueDrivenSetUpByName_data();
     void catalogueDrivenSetUpByName();
     void catalogueDrivenStoredNozzleDiameter();
+    void lastPrinterFromTheSettings_data();
+    void lastPrinterFromTheSettings();
+    void languageRoundTripKeepsRanges();
+    void englishInfillStyleTip();
     void screenshots();
 };
 
@@ -308,6 +312,13 @@ void TestModelSetup::customFormWritesTheModelRow()
 {
     RedEzuzaru &w = window();
     setUpFor("ts1CP0A0");
+    // Colour printing, on after the set-up, offers only its inkjet material
+    // and limits the first layer to 0.3 mm; PETG needs it off.
+    QVERIFY(w.fullColorEnabled);
+    QCOMPARE(w.lne_FirstLayerHeight->maximum(), 0.3);
+    w.on_btn_FullColor_clicked();
+    QVERIFY(!w.fullColorEnabled);
+    QCOMPARE(w.lne_FirstLayerHeight->maximum(), 0.4);
     chooseMaterial(w.cbb_materialProfile1, "PETG");
     chooseMaterial(w.cbb_nozzleType, "Copper");
     chooseMaterial(w.cbb_nozzelDiameter, "0.4");
@@ -315,7 +326,7 @@ void TestModelSetup::customFormWritesTheModelRow()
     w.on_AdvancedMode_clicked();
     QVERIFY(w.cbb_quality->isHidden());
     const QList<QPair<QWidget *, double>> expected = {
-        {w.lne_LayerHeight, 0.2},      {w.lne_ShellThicknessTopSurface, 5},
+        {w.lne_LayerHeight, 0.2},      {w.lne_FirstLayerHeight, 0.35}, {w.lne_ShellThicknessTopSurface, 5},
         {w.lne_ShellThicknessBottomSurface, 3}, {w.lne_ShellNormal, 40},     {w.lne_ShellOuter, 40},
         {w.lne_ShellSmallRadius, 20},     {w.lne_InfillNormal, 40},            {w.lne_InfillTopSurface, 40},
         {w.lne_SolidInfill, 40},          {w.lne_BottomLayerSpeed, 10},        {w.lne_BridgePrintingSpeed, 20},
@@ -531,7 +542,10 @@ void TestModelSetup::toolTipTableAndRangeLine()
 {
     RedEzuzaru &w = window();
     const QString shortTip = w.buildToolTipTable("Short");
-    const int width = QLabel().fontMetrics().horizontalAdvance("Short");
+    QLabel measure;
+    measure.setFont(QFont(QStringLiteral("Calibri")));
+    QCOMPARE(measure.fontInfo().family(), QStringLiteral("Carlito"));
+    const int width = measure.fontMetrics().horizontalAdvance("Short");
     QCOMPARE(shortTip, QStringLiteral("<html>\n<table width=\"%1\"><tr><td width=\"%1\"> Short </td></tr>\n</table>\n</html>")
                            .arg(width));
     const QString longTip = w.buildToolTipTable(QString(200, QLatin1Char('x')));
@@ -539,8 +553,11 @@ void TestModelSetup::toolTipTableAndRangeLine()
 
     QCOMPARE(w.toolTipRangeText("no line", false), QStringLiteral("no line"));
     QCOMPARE(w.toolTipRangeText("E\r\n1\r\n 5~60 mm/s", false), QStringLiteral("\r\n 5~60 mm/s"));
-    QCOMPARE(w.toolTipRangeText("E\r\n 1~10 layers", true), QStringLiteral("\r\n 1~10 Layers"));
-    QCOMPARE(w.toolTipRangeText("E\r\n 0~20 layers ", true), QStringLiteral("\r\n 0~20 layers Layers"));
+    // The unit word becomes the translated "Layers" (in English "layers").
+    const QString layersWord = w.tr("Layers");
+    QCOMPARE(w.toolTipRangeText("E\r\n 1~10 layers", true), QStringLiteral("\r\n 1~10 ") + layersWord);
+    QCOMPARE(w.toolTipRangeText("E\r\n 0~20 layers ", true), QStringLiteral("\r\n 0~20 layers ") + layersWord);
+    QCOMPARE(w.toolTipRangeText("no line", true), QStringLiteral("no ") + layersWord);
 }
 
 void TestModelSetup::fullPassStylesLabelsAndPairs()
@@ -703,6 +720,101 @@ void TestModelSetup::catalogueDrivenStoredNozzleDiameter()
     panelSettings().remove(QStringLiteral("ts1J00A000"));
 }
 
+void TestModelSetup::lastPrinterFromTheSettings_data()
+{
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QStringList>("entry");
+    QTest::newRow("nothing") << QVariantMap() << QStringList();
+    QTest::newRow("network") << QVariantMap {{"LastPrinterConnection", 1}, {"LastPrinterIP", "10.0.0.5"},
+                                             {"LastPrinterName", "Lab"}}
+                             << QStringList {"1", "10.0.0.5", "Lab"};
+    QTest::newRow("usb with offline model")
+        << QVariantMap {{"LastPrinterConnection", 0}, {"LastPrinterPort", "ttyUSB0"}, {"LastPrinterName", "Desk"},
+                        {"OfflinePrinter", "Vorevoz mini w"}}
+        << QStringList {"0", "ttyUSB0", "Desk", "Vorevoz mini w"};
+    QTest::newRow("incomplete, offline model")
+        << QVariantMap {{"LastPrinterConnection", 1}, {"LastPrinterName", "Lab"}, {"OfflinePrinter", "Vorevoz mini w"}}
+        << QStringList {"3", "", "Vorevoz mini w", ""};
+}
+
+void TestModelSetup::lastPrinterFromTheSettings()
+{
+    QFETCH(QVariantMap, stored);
+    QFETCH(QStringList, entry);
+    RedEzuzaru &w = window();
+    QSettings settings = panelSettings();
+    const QStringList keys = {"LastPrinterConnection", "LastPrinterIP", "LastPrinterPort", "LastPrinterName",
+                              "OfflinePrinter"};
+    for (const QString &key : keys)
+        settings.remove(key);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+    w.lastPrinterEntry.clear();
+    w.restoreLastPrinter();
+    QCOMPARE(w.lastPrinterEntry, entry);
+    for (const QString &key : keys)
+        settings.remove(key);
+    w.lastPrinterEntry.clear();
+}
+
+// A language switch rebuilds every tip; the ranges the set-up wrote, which
+// live only in the tips, must come back unchanged.
+void TestModelSetup::languageRoundTripKeepsRanges()
+{
+    RedEzuzaru &w = window();
+    QVERIFY(w.installLanguage("English"));
+    for (const char *code : {"ts1FPEA0", "zu1DA3V0", "VorevozJR10W"}) {
+        setUpFor(code);
+        QList<QWidget *> fields;
+        for (QAbstractSpinBox *box : w.scrollAreaWidgetContents_7->findChildren<QAbstractSpinBox *>())
+            fields << box;
+        for (QComboBox *combo : w.scrollAreaWidgetContents_7->findChildren<QComboBox *>())
+            fields << combo;
+        QHash<QWidget *, QString> before;
+        for (QWidget *field : fields)
+            if (field->toolTip().contains(QLatin1String("\r\n")))
+                before.insert(field, w.toolTipRangeText(field->toolTip(), false));
+        QVERIFY(before.size() > 60);
+        QVERIFY(before.value(w.lne_Nozzle1).contains(" °C"));
+        QVERIFY(before.value(w.lne_BridgePrintingSpeed).contains("mm/s"));
+
+        w.switchLanguageKeepingRanges("German");
+        QCOMPARE(uiLanguage, 6);
+        QVERIFY(w.lne_Nozzle1->toolTip().endsWith(before.value(w.lne_Nozzle1)));
+        w.switchLanguageKeepingRanges("English");
+        QCOMPARE(uiLanguage, 0);
+        QStringList changed;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (w.toolTipRangeText(it.key()->toolTip(), false) != it.value())
+                changed << QStringLiteral("%1: [%2] became [%3]")
+                               .arg(it.key()->objectName(), it.value(), w.toolTipRangeText(it.key()->toolTip(), false));
+        QVERIFY2(changed.isEmpty(), qPrintable(QString::fromLatin1(code) + "\n" + changed.join("\n")));
+    }
+}
+
+void TestModelSetup::englishInfillStyleTip()
+{
+    RedEzuzaru &w = window();
+    QVERIFY(w.installLanguage("English"));
+    setUpFor("ts1MX0B0");
+    const QStringList expected = {"Rectilinear (Faster print time but low structural strength)",
+                                  "Honey Comb (Medium structural strength)", "Gyroid (High structural strength)",
+                                  "Cellular (High structural strength)", "Concentric (Suitable for flexible filament)"};
+    for (QWidget *widget : {static_cast<QWidget *>(w.cbb_InfillType), static_cast<QWidget *>(w.cbb_InfillType2),
+                            static_cast<QWidget *>(w.lbl_InfillType)}) {
+        const QStringList lines = widget->toolTip().split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > 5);
+        QCOMPARE(lines.mid(lines.size() - 5), expected);
+    }
+    // The speed keys and the firmware note read as the English texts.
+    QCOMPARE(w.tr("SPEED_NORMAL"), QStringLiteral("Standard"));
+    setUpFor("VorevozJR10W");
+    QCOMPARE(w.lbl_temperature_adjust->toolTip(), QStringLiteral("Firmware Version > 2.3.4"));
+    QCOMPARE(w.lne_temperature_adjust->toolTip(), QStringLiteral("Firmware Version > 2.3.4\n-10~10 ±°C"));
+    QCOMPARE(w.tr("0~3 Layers"), QStringLiteral("0~3 Layers"));
+}
+
 void TestModelSetup::screenshots()
 {
     RedEzuzaru &w = window();
@@ -719,6 +831,25 @@ void TestModelSetup::screenshots()
     QVERIFY(QMetaObject::invokeMethod(&w, "initialDefault_ByJson"));
     QTest::qWait(50);
     QVERIFY(w.grab().save(folder + QStringLiteral("/model_setup_catalogue_ts1JPXA0.png")));
+    // The two-module printer's narrow basic list does not stay behind.
+    panelSettings().setValue(QStringLiteral("BasicMode"), true);
+    setUpFor("zu1DA3V0");
+    QVERIFY(w.cbb_LayerHeight->count() <= 3);
+    setUpFor("ts1JP0A0");
+    QCOMPARE(items(w.cbb_LayerHeight), QStringList({"0.1", "0.2", "0.3", "0.4"}));
+    QCOMPARE(w.cbb_LayerHeight->currentText(), QStringLiteral("0.3"));
+    // The settings panel in both forms of a model whose stored form decides.
+    for (const bool basic : {true, false}) {
+        panelSettings().setValue(QStringLiteral("BasicMode"), basic);
+        setUpFor("ts1JP0A0");
+        QTest::qWait(50);
+        QCOMPARE(w.basicMode, basic);
+        const QString form = basic ? QStringLiteral("basic") : QStringLiteral("advanced");
+        QVERIFY(w.grab().toImage().save(folder + QStringLiteral("/settings_panel_%1.png").arg(form)));
+        w.on_btn_General_clicked();
+        QTest::qWait(50);
+        QVERIFY(w.grab().toImage().save(folder + QStringLiteral("/settings_panel_%1_general.png").arg(form)));
+    }
 }
 
 QTEST_MAIN(TestModelSetup)

@@ -22,6 +22,8 @@ struct PrinterSnapshot
     QString errorNumbers = QStringLiteral("0");   // decimal numbers as the printer sends them
     QString nozzleType = QStringLiteral("42");
     QString nozzleSerial = QStringLiteral("N1-A2-B3-C4-D5-E6-1500");
+    QString nozzle2Type;                          // empty: a one-nozzle printer
+    QString nozzle2Serial = QStringLiteral("N2-A2-B3-C4-D5-E6-900");
     QStringList spoolSerials {QStringLiteral("RAP3SIM001")};
     QVector<int> spoolRemaining {150000};
     bool sdCard = true;

@@ -29,6 +29,7 @@ QByteArray StatusReplyBuilder::build(const PrinterIdentity &id, const PrinterSna
               << QStringLiteral("b:%1").arg(s.bedTemperature)
               << QStringLiteral("t:0,%1,%2").arg(s.nozzle1Temperature).arg(s.nozzle2Temperature)
               << QStringLiteral("X:%1,%2").arg(s.nozzleType, s.nozzleSerial)
+                     + (s.nozzle2Type.isEmpty() ? QString() : QStringLiteral(",%1,%2").arg(s.nozzle2Type, s.nozzle2Serial))
               << QStringLiteral("d:%1,%2,%3,%4,1,%5,%6")
                      .arg(s.percent).arg(s.elapsed).arg(s.estimated).arg(s.totalLayers)
                      .arg(s.currentLayer).arg(s.gcodeLine)

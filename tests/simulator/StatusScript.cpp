@@ -49,6 +49,42 @@ QString textOr(const QJsonObject &o, const char *key, const QString &fallback)
     return v.isString() ? v.toString() : v.isDouble() ? QString::number(v.toInt()) : fallback;
 }
 
+// The nozzle type code a printer reports for a nozzle of that diameter;
+// other diameters keep the current code.
+QString nozzleTypeForDiameter(double diameter, const QString &current)
+{
+    static const struct
+    {
+        double diameter;
+        const char *code;
+    } kinds[] = {{0.3, "3"}, {0.4, "2"}, {0.6, "8876"}, {0.8, "142"}};
+    for (const auto &kind : kinds)
+        if (qFuzzyCompare(kind.diameter, diameter))
+            return QString::fromLatin1(kind.code);
+    return current;
+}
+
+// A spool serial whose third character carries the material code: "77",
+// "72", "74" and "88" are the letters M, H, J and X in decimal; "177", "182"
+// and "183" the digits 1, 6 and 7 raised by 128; any other code is the
+// character in hexadecimal ("54" is T).
+QString spoolSerialForMaterialCode(const QString &code, int spool)
+{
+    QChar material;
+    for (const char c : {'M', 'H', 'J', 'X'})
+        if (code == QString::number(int(c)))
+            material = QLatin1Char(c);
+    for (const char c : {'1', '6', '7'})
+        if (code == QString::number(int(c) + 128))
+            material = QLatin1Char(c);
+    if (material.isNull()) {
+        bool ok = false;
+        const int value = code.toInt(&ok, 16);
+        material = ok && value > 0x20 && value < 0x7f ? QChar(value) : QLatin1Char('P');
+    }
+    return QStringLiteral("RA") + material + QStringLiteral("3SIM%1").arg(spool, 3, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 StatusScript::StatusScript()
@@ -91,12 +127,23 @@ StatusScript::Step StatusScript::stepFrom(const QJsonObject &o)
         s.sdCard = o.value(QLatin1String("sdCard")).toBool();
     if (o.contains(QLatin1String("filamentInserted")))
         s.filamentInserted = o.value(QLatin1String("filamentInserted")).toBool();
+    if (o.contains(QLatin1String("nozzleDiameter")))
+        s.nozzleType = nozzleTypeForDiameter(o.value(QLatin1String("nozzleDiameter")).toDouble(), s.nozzleType);
+    if (o.contains(QLatin1String("nozzle2Diameter")))
+        s.nozzle2Type = nozzleTypeForDiameter(o.value(QLatin1String("nozzle2Diameter")).toDouble(), s.nozzle2Type);
+    s.nozzle2Type = textOr(o, "nozzle2Type", s.nozzle2Type);
+    s.nozzle2Serial = textOr(o, "nozzle2Serial", s.nozzle2Serial);
     if (o.value(QLatin1String("spools")).isArray()) {
         s.spoolSerials.clear();
         s.spoolRemaining.clear();
-        for (const QJsonValue &spool : o.value(QLatin1String("spools")).toArray()) {
-            s.spoolSerials.append(spool.toObject().value(QLatin1String("serial")).toString());
-            s.spoolRemaining.append(spool.toObject().value(QLatin1String("remaining")).toInt());
+        for (const QJsonValue &value : o.value(QLatin1String("spools")).toArray()) {
+            const QJsonObject spool = value.toObject();
+            QString serial = spool.value(QLatin1String("serial")).toString();
+            if (!spool.contains(QLatin1String("serial")) && spool.contains(QLatin1String("materialCode")))
+                serial = spoolSerialForMaterialCode(spool.value(QLatin1String("materialCode")).toString(),
+                                                    s.spoolSerials.size() + 1);
+            s.spoolSerials.append(serial);
+            s.spoolRemaining.append(spool.value(QLatin1String("remaining")).toInt());
         }
     }
     return step;

@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QNetworkDatagram>
 #include <QSerialPort>
 #include <QTcpSocket>
@@ -98,6 +99,7 @@ class PrinterSimulatorTest : public QObject
 
 private slots:
     void scriptedStatusParsesFieldByField();
+    void nozzleDiametersAndSpoolMaterials();
     void actionsAndSettingsAreAcknowledged();
     void faultsBendOneConnectionEach();
     void discoveryProbeAnswered();
@@ -150,6 +152,42 @@ void PrinterSimulatorTest::scriptedStatusParsesFieldByField()
 
     const QStringList queue = replyLines(tcpExchange(endpoint.port(), "DAZe3/query=F"));
     QCOMPARE(queue, (QStringList {"F:", "$"}));
+}
+
+// The library derives a nozzle's diameter from its type code and a spool's
+// material from its serial: the scripted values must come back through both.
+void PrinterSimulatorTest::nozzleDiametersAndSpoolMaterials()
+{
+    const struct
+    {
+        const char *step;
+        double nozzle1, nozzle2;
+        const char *spool1, *spool2;
+    } cases[] = {
+        {R"({"nozzleDiameter":0.3,"spools":[{"materialCode":"54"}]})", 0.3, -1, "RAT3SIM001", nullptr},
+        {R"({"nozzleDiameter":0.8,"nozzle2Diameter":0.6,"spools":[{"materialCode":"77"},{"materialCode":"182"}]})",
+         0.8, 0.6, "RAM3SIM001", "RA63SIM002"},
+        {R"({"nozzleDiameter":0.5,"spools":[{"serial":"RAP3X","materialCode":"54"}]})", 0.4, -1, "RAP3X", nullptr},
+    };
+    for (const auto &c : cases) {
+        StatusScript script;
+        QString error;
+        QVERIFY2(StatusScript::fromJson(QByteArray(R"({"steps":[)") + c.step + "]}", &script, &error),
+                 qPrintable(error));
+        SimulatedPrinter printer(PrinterIdentity {}, script);
+        TcpPrinterEndpoint endpoint(printer);
+        QVERIFY(endpoint.listen(kLoopback, 0));
+        const QJsonObject status = parsedStatus(replyLines(tcpExchange(endpoint.port(), "DAZe3/query=a")));
+        const QJsonArray nozzles = status.value("Nozzles").toArray();
+        QCOMPARE(nozzles.at(0).toObject().value("NozzleDiameter").toDouble(), c.nozzle1);
+        QCOMPARE(nozzles.size(), c.nozzle2 < 0 ? 1 : 2);
+        if (c.nozzle2 > 0)
+            QCOMPARE(nozzles.at(1).toObject().value("NozzleDiameter").toDouble(), c.nozzle2);
+        const QJsonArray spools = status.value("Filaments").toArray();
+        QCOMPARE(spools.at(0).toObject().value("SerialNumber").toString(), QString::fromLatin1(c.spool1));
+        if (c.spool2)
+            QCOMPARE(spools.at(1).toObject().value("SerialNumber").toString(), QString::fromLatin1(c.spool2));
+    }
 }
 
 void PrinterSimulatorTest::actionsAndSettingsAreAcknowledged()
