@@ -32,9 +32,12 @@ void PrinterInfo::updateFromJson(const QByteArray &json)
         filament1Serial = QStringLiteral("--");
         filament1MaterialCode = QStringLiteral("0");
         nozzles[0].diameter = 0.0;
+        printerModelName = QStringLiteral("--");
         return;
     }
     readNozzlesAndSpools(info);
+    if (info.contains(QStringLiteral("printerModelName")))
+        printerModelName = info.value(QStringLiteral("printerModelName")).toString();
     Complete = info.value(QStringLiteral("Complete")).toInt() != 0;
     PrintFile = info.value(QStringLiteral("PrintFile")).toString();
 }
