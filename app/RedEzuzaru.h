@@ -254,6 +254,7 @@ private:
     bool doublesRetractSpeeds() const;
     bool hasHeatedBedRows() const;
     static void setShown(std::initializer_list<QWidget *> widgets, bool shown);
+    static void setTexts(std::initializer_list<QLabel *> labels, const QString &text);
 
 public:
     // --- print rating (history/, printer/, slicing/) ---------------------

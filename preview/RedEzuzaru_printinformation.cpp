@@ -17,16 +17,6 @@ namespace {
 const QString kMm = QStringLiteral(" mm");
 const QString kMmS = QStringLiteral(" mm/s");
 
-void setTexts(std::initializer_list<QLabel *> labels, const QString &text)
-{
-    for (QLabel *label : labels)
-        label->setText(text);
-}
-
-QString percent(const QString &value)
-{
-    return sixDigits(toDouble(value) * 100);
-}
 
 } // namespace
 
@@ -223,7 +213,7 @@ void RedEzuzaru::fillDensityAndShellRows(const PrintInformationRoles &roles)
     if (const char *key = supportDensityKey(info.supportDensity))
         lbl_DensityOfSupportsValue->setText(tr(key));
     if (!info.supportDensity.isEmpty())
-        lbl_DensityOfSupportsValue_Pro->setText(percent(info.supportDensity) + QStringLiteral(" %"));
+        lbl_DensityOfSupportsValue_Pro->setText(percentText(info.supportDensity) + QStringLiteral(" %"));
     if (!info.shells.isEmpty()) {
         const char *key = shellKey(info.shells);
         QString basic = key ? tr(key) : QString();

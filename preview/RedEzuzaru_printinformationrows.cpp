@@ -17,24 +17,7 @@ const QString kMmS = QStringLiteral(" mm/s");
 const QString kDegrees = QStringLiteral(" °C");
 const QString kPercent = QStringLiteral(" %");
 
-void setTexts(std::initializer_list<QLabel *> labels, const QString &text)
-{
-    for (QLabel *label : labels)
-        label->setText(text);
-}
 
-bool containsAny(const QString &code, std::initializer_list<const char *> parts)
-{
-    for (const char *part : parts)
-        if (code.contains(QLatin1String(part)))
-            return true;
-    return false;
-}
-
-QString percent(const QString &value)
-{
-    return sixDigits(toDouble(value) * 100);
-}
 
 } // namespace
 
@@ -123,7 +106,7 @@ void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
     setShown({lbl_GapFillExtrusionRatioTitle_Pro, lbl_GapFillExtrusionRatioValue_Pro}, !gapFill.isEmpty());
     if (!gapFill.isEmpty()) {
         const QStringList parts = gapFill.split(QLatin1Char(','));
-        const QString text = parts.size() < 2 ? percent(gapFill) : percent(parts.at(0)) + QLatin1Char(',') + percent(parts.at(1));
+        const QString text = parts.size() < 2 ? percentText(gapFill) : percentText(parts.at(0)) + QLatin1Char(',') + percentText(parts.at(1));
         setTexts({lbl_GapFillExtrusionRatioValue, lbl_GapFillExtrusionRatioValue_Pro}, text + kPercent);
     }
     if (!info.speedLimitOpen.isEmpty())
@@ -250,7 +233,7 @@ void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
         const QString trimmed = value.trimmed();
         if (trimmed.isEmpty())
             return;
-        label->setText((perNozzle ? perNozzleText(trimmed, roles, percent) : percent(trimmed)) + kPercent);
+        label->setText((perNozzle ? perNozzleText(trimmed, roles, percentText) : percentText(trimmed)) + kPercent);
     };
     ratio(lbl_ShellExtrusionRatioValue, info.extrusionMultiplierPerimeter, true);
     ratio(lbl_InfillExtrusionRatioValue, info.extrusionMultiplierInfill, true);
@@ -419,11 +402,11 @@ void RedEzuzaru::fillSupportDetailRows()
     if (!info.supportMaterialBottomSolid.isEmpty())
         lbl_SupportsBaseValue_Pro->setText(tr(info.supportMaterialBottomSolid == QLatin1String("3") ? "B_YES" : "B_NO"));
     if (!info.extrusionMultiplierSupport.isEmpty())
-        lbl_SupportsExtrusionValue_Pro->setText(percent(info.extrusionMultiplierSupport) + kPercent);
+        lbl_SupportsExtrusionValue_Pro->setText(percentText(info.extrusionMultiplierSupport) + kPercent);
     if (!info.raftDensity.isEmpty())
-        lbl_RaftDensityValue_Pro->setText(percent(dropZeros(info.raftDensity)) + kPercent);
+        lbl_RaftDensityValue_Pro->setText(percentText(dropZeros(info.raftDensity)) + kPercent);
     if (!info.extrusionMultiplierRaft.isEmpty())
-        lbl_RaftExtrusionValue_Pro->setText(percent(info.extrusionMultiplierRaft) + kPercent);
+        lbl_RaftExtrusionValue_Pro->setText(percentText(info.extrusionMultiplierRaft) + kPercent);
     if (!info.raftExpand.isEmpty())
         lbl_RaftExtandValue->setText(dropZeros(info.raftExpand) + kMm);
     if (!info.supportMaterialAngle.isEmpty())
@@ -445,7 +428,7 @@ void RedEzuzaru::fillSupportDetailRows()
     if (!info.bridgeFlowRatio.isEmpty()) {
         if (info.bridgeDetect != QLatin1String("0"))
             setTexts({lbl_BridgeExtrusionRatioValue, lbl_BridgeExtrusionRatioValue_Pro},
-                     percent(info.bridgeFlowRatio) + kPercent);
+                     percentText(info.bridgeFlowRatio) + kPercent);
         else
             setShown(ratioRows, false);
     }

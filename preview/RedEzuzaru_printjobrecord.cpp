@@ -23,21 +23,7 @@ QString flag(const QString &value)
     return value == QLatin1String("0") ? QStringLiteral("N") : QStringLiteral("Y");
 }
 
-bool containsAny(const QString &code, std::initializer_list<const char *> parts)
-{
-    for (const char *part : parts)
-        if (code.contains(QLatin1String(part)))
-            return true;
-    return false;
-}
 
-bool startsWithAny(const QString &code, std::initializer_list<const char *> parts)
-{
-    for (const char *part : parts)
-        if (code.startsWith(QLatin1String(part)))
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -105,6 +91,12 @@ void RedEzuzaru::fillInkEstimate()
         }
     }
     setInkEstimate(inkEstimate[0], inkEstimate[1], inkEstimate[2], inkEstimate[3]);
+}
+
+void RedEzuzaru::setTexts(std::initializer_list<QLabel *> labels, const QString &text)
+{
+    for (QLabel *label : labels)
+        label->setText(text);
 }
 
 void RedEzuzaru::setShown(std::initializer_list<QWidget *> widgets, bool shown)

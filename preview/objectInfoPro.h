@@ -83,6 +83,8 @@ private:
     void showProcessRows();
     void showTemperatureRows();
     void showSpeedRows();
+    // A speed in mm/s, doubled for the models that store half figures.
+    void showSpeed(const char *name, const QString &value) const;
     void showRetractionRows();
     void showLayerAndRatioRows();
     void showMachineRows();

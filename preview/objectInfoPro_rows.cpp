@@ -11,38 +11,9 @@ using namespace PrintSettingRules;
 
 namespace {
 
-bool containsAny(const QString &code, std::initializer_list<const char *> parts)
-{
-    for (const char *part : parts)
-        if (code.contains(QLatin1String(part)))
-            return true;
-    return false;
-}
 
-bool startsWithAny(const QString &code, std::initializer_list<const char *> parts)
-{
-    for (const char *part : parts)
-        if (code.startsWith(QLatin1String(part)))
-            return true;
-    return false;
-}
 
-// A length without a trailing "00" of its decimals ("0.500" -> "0.5");
-// integers keep their zeros.
-QString withoutTrailingZeroPair(QString text)
-{
-    if (text.contains(QLatin1Char('.')) && text.endsWith(QLatin1String("00"))) {
-        text.chop(2);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
-}
 
-QString percentText(const QString &value)
-{
-    return sixDigits(toDouble(value) * 100);
-}
 
 const QString kMmS = QStringLiteral(" mm/s");
 const QString kMm = QStringLiteral(" mm");
@@ -245,15 +216,18 @@ void objectInfoPro::showTemperatureRows()
     }
 }
 
+void objectInfoPro::showSpeed(const char *name, const QString &value) const
+{
+    if (value.isEmpty())
+        return;
+    const bool doubled = containsAny(recordCode, {"ts1MW0A0", "ts1MX0A0"});
+    setText(name, doubled ? sixDigits(toDouble(value) * 2) + kMmS : dropZeros(value) + kMmS);
+}
+
 void objectInfoPro::showSpeedRows()
 {
     const PrintFileInfo &info = printFileInfo;
-    const bool doubled = containsAny(recordCode, {"ts1MW0A0", "ts1MX0A0"});
-    auto speed = [this, doubled](const char *name, const QString &value) {
-        if (value.isEmpty())
-            return;
-        setText(name, doubled ? sixDigits(toDouble(value) * 2) + kMmS : dropZeros(value) + kMmS);
-    };
+    auto speed = [this](const char *name, const QString &value) { showSpeed(name, value); };
     speed("lbl_bridge_speedValue", info.bridgeSpeed);
     speed("lbl_travel_speedValue", info.travelSpeed);
 
@@ -337,12 +311,7 @@ void objectInfoPro::showLayerAndRatioRows()
         setTexts({"lbl_fill_patternValue", "lbl_InfillPatternValue"}, text);
     }
 
-    const bool doubled = containsAny(recordCode, {"ts1MW0A0", "ts1MX0A0"});
-    auto speed = [this, doubled](const char *name, const QString &value) {
-        if (value.isEmpty())
-            return;
-        setText(name, doubled ? sixDigits(toDouble(value) * 2) + kMmS : dropZeros(value) + kMmS);
-    };
+    auto speed = [this](const char *name, const QString &value) { showSpeed(name, value); };
     speed("lbl_InFillDefaultValue", info.speed);
     speed("lbl_InFillTopSurfaceValue", info.topSolidInfillSpeed);
     speed("lbl_InFillSolidValue", info.solidInfillSpeed);

@@ -58,6 +58,37 @@ int toInt(const QString &text)
     return text.trimmed().toInt();
 }
 
+bool containsAny(const QString &code, std::initializer_list<const char *> parts)
+{
+    for (const char *part : parts)
+        if (code.contains(QLatin1String(part)))
+            return true;
+    return false;
+}
+
+bool startsWithAny(const QString &code, std::initializer_list<const char *> prefixes)
+{
+    for (const char *prefix : prefixes)
+        if (code.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
+QString percentText(const QString &ratio)
+{
+    return sixDigits(toDouble(ratio) * 100);
+}
+
+QString withoutTrailingZeroPair(QString text)
+{
+    if (text.contains(QLatin1Char('.')) && text.endsWith(QLatin1String("00"))) {
+        text.chop(2);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
 QString entry(const QStringList &list, int position)
 {
     if (list.isEmpty())
@@ -193,14 +224,6 @@ const char *find(int speed, Pairs pairs)
         if (pair.speed == speed)
             return pair.key;
     return nullptr;
-}
-
-bool startsWithAny(const QString &code, std::initializer_list<const char *> prefixes)
-{
-    for (const char *prefix : prefixes)
-        if (code.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
 }
 
 bool isAny(const QString &text, std::initializer_list<const char *> names)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 // Rules shared by the main window's print-information pages and the
 // print-file information panels: how a header value becomes a shown text.
@@ -26,6 +27,15 @@ QString sixDigits(double value);
 // reading accepts only integer text ("4.5" counts as 0).
 double toDouble(const QString &text);
 int toInt(const QString &text);
+
+// Model-code tests against several codes.
+bool containsAny(const QString &code, std::initializer_list<const char *> parts);
+bool startsWithAny(const QString &code, std::initializer_list<const char *> prefixes);
+// A ratio as a percentage number: ×100, six significant digits ("95").
+QString percentText(const QString &ratio);
+// Without a trailing "00" of its decimals ("0.500" -> "0.5"); integers keep
+// their zeros.
+QString withoutTrailingZeroPair(QString text);
 
 // Entry p of a comma list; entry 0 when p is no position or past the end.
 QString entry(const QStringList &list, int position);

@@ -310,7 +310,7 @@ private slots:
                                 QStringLiteral("; nozzle_type = 155"),
                                 QStringLiteral("; speed = 45.000"),
                                 QStringLiteral("; Call_From_APP = VOZazaro V2.1.2"),
-                                QStringLiteral("; dimension = 20.00, 30.00, 10.00"),
+                                QStringLiteral("; dimension = 20.50:30.00:10.00"),
                                 QStringLiteral("; pixels_C = 1000000000"),
                                 QStringLiteral("G1 X10 Y10 E1"),
                                 QStringLiteral("G1 X20 Y10 Z0.2 E2")};
@@ -328,6 +328,8 @@ private slots:
             QCOMPARE(window.lbl_NozzleTypeValue_Pro->text(), QStringLiteral("Hardened Steel"));
             QCOMPARE(window.lbl_FileVersionValue->text(), QStringLiteral("VOZazaro V2.1.2"));
             QCOMPARE(window.lbl_UseColorInkValue_C->text(), QStringLiteral("83.87%"));
+            QCOMPARE(window.lbl_DimensionValueX_Pro->text(), QStringLiteral("X 20.5 mm"));
+            QCOMPARE(printJobParameters.dimensionX, QStringLiteral("X 20.5 mm"));
             QCOMPARE(printJobParameters.brimWidth, 999.0);
             QCOMPARE(printJobParameters.unretractSpeedFirst, -999);
             QCOMPARE(printJobParameters.retractLengthFirst, 1.0);
