@@ -11,6 +11,7 @@
 #include "records/PrinterModelRecord.h"
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeViewParse.h"
+#include "preview/gcode/PrintSettingRules.h"
 #include "ui_RedEzuzaru.h"
 
 #include "dialogs/PreviewModeFunction.h"
@@ -191,7 +192,7 @@ public:
     void resetPrintEstimate();
     void setPrintTime();
     void setLayerSliderRange(int layers);
-    void updatePrintInformation(bool fromPrintFile);
+    void updatePrintInformation(bool fromSettings);
 
     QList<GcodeViewParse *> viewParsers;   // one per G-code text shown; owned
     QList<GcodeDrawer *> gcodeDrawers;     // parallel to viewParsers; owned
@@ -218,6 +219,42 @@ public slots:
     void on_chk_SingleLayer_2_clicked(bool checked);
     void execHotKeysfromOpenGl(QKeyEvent *event);
     void closeOpenRecent();
+
+    // --- print-information pages, print-job record and ink estimate (preview/)
+public slots:
+    // Makes the catalogue entry of that model code the print file's printer.
+    void Printer3wSelected(QString modelCode);
+public:
+    int fileNozzleMode = 0;              // 0 one nozzle, 1 one of two nozzles, 2 both
+    QString previewImagePath;            // the print's plate picture; empty when none
+    double inkEstimate[4] = {0, 0, 0, 0}; // C, M, Y, K percent of the last fill
+private:
+    PrintInformationRoles printInformationRoles() const;
+    void choosePrintFilePrinter();
+    void showPrintInformationPreview();
+    void resetPrintInformationLabels();
+    void fillDensityAndShellRows(const PrintInformationRoles &roles);
+    void fillSpeedWord();
+    void fillBrimSupportRaftRows();
+    void fillProcessRows(const PrintInformationRoles &roles);
+    void fillNozzleAndMachineRows(const PrintInformationRoles &roles);
+    void fillSimpleSettingRows();
+    void fillSupportDetailRows();
+    void fillInkEstimate();
+    void fillPrintJobRecord(const PrintInformationRoles &roles);
+    QString printSpeedText(const QString &value, bool doubled) const;
+    QString retractSpeedText(const QString &value, const PrintInformationRoles &roles) const;
+    // Nozzle 1's entry (and nozzle 2's when both print) of a per-nozzle list.
+    QString perNozzleText(const QString &value, const PrintInformationRoles &roles,
+                          const std::function<QString(const QString &)> &word = {}) const;
+    // The entry of the only nozzle known in a two-entry list; empty otherwise.
+    QString eitherNozzleText(const QString &value, const PrintInformationRoles &roles,
+                             const std::function<QString(const QString &)> &shown) const;
+    bool doublesPrintSpeeds() const;
+    bool doublesRetractSpeeds() const;
+    bool hasHeatedBedRows() const;
+    static void setShown(std::initializer_list<QWidget *> widgets, bool shown);
+    static void setTexts(std::initializer_list<QLabel *> labels, const QString &text);
 
 public:
     // --- print rating (history/, printer/, slicing/) ---------------------

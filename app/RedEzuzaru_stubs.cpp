@@ -13,16 +13,13 @@ void RedEzuzaru::setProperty(Shape *, bool) {}  // does nothing until object edi
 void RedEzuzaru::moveObjectAxisZ(double) {}  // does nothing until object editing is built
 int RedEzuzaru::prepareTexturedShapeDataToSmartInfill_dualnozzle() { return 0; }  // does nothing until smart-infill preparation is built
 void RedEzuzaru::resetModelToolVertexOffset() {}  // does nothing until the model-data preparation is built
-void objectInfoPro::switchNozzleInfo(int) {}  // does nothing until the print-information panel is built
 void Shape::enterLampShade() {}  // does nothing until the lamp-shade tool is built
 bool Shape::previewLampShade(int) { return false; }  // does nothing until the lamp-shade tool is built
 void Shape::enterDecomposition() {}  // does nothing until the decomposition tool is built
 void Shape::previewDecomposition(int) {}  // does nothing until the decomposition tool is built
 int LampShade::computeMaxThickness() { return 0; }  // does nothing until the lamp-shade tool is built
-void RedEzuzaru::updatePrintInformation(bool) {} // does nothing until the print-information fill is built
 void RedEzuzaru::execHotKeysfromOpenGl(QKeyEvent *) {} // does nothing until the window's shortcut handler is built
 void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file panels are built
-void objectInfoPro::setPrintFileInfo(PrintFileInfo, PrinterModelList, int) {} // does nothing until the print-file information panels are built
 void RedEzuzaru::on_btn_History_clicked() {} // does nothing until the print history window is built
 
 // The back slot, as far as the window's states need it until the slicing

@@ -5,6 +5,7 @@
 
 #include "preview/objectInfoPro.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QStringListModel>
 
@@ -24,6 +25,12 @@ void RedEzuzaru::setUpInformationPages()
         printInfoPanels[i] = new objectInfoPro(hostPages[i]);
         printInfoPanels[i]->resize(page_objectInfo_new->width(), page_objectInfo_new->height() - 61);
     }
+
+    // Values come from print files: shown as text, never as markup.
+    for (QWidget *page : {page_ObjectInfo, page_ObjectInfoPro})
+        for (QLabel *label : page->findChildren<QLabel *>())
+            if (label->objectName().contains(QLatin1String("Value")))
+                label->setTextFormat(Qt::PlainText);
 
     materialListModel = new QStringListModel(this);
     cbb_materialProfile1->setModel(materialListModel);

@@ -37,9 +37,12 @@ void PrinterInfo::updateFromJson(const QByteArray &json)
         nozzle1Filament.clear();
         nozzle2Filament.clear();
         nozzles[0].diameter = 0.0;
+        printerModelName = QStringLiteral("--");
         return;
     }
     readNozzlesAndSpools(info);
+    if (info.contains(QStringLiteral("printerModelName")))
+        printerModelName = info.value(QStringLiteral("printerModelName")).toString();
     Complete = info.value(QStringLiteral("Complete")).toInt() != 0;
     PrintFile = info.value(QStringLiteral("PrintFile")).toString();
 }

@@ -55,6 +55,7 @@ private:
     void readNozzlesAndSpools(const QJsonObject &info);
 
 public:
+    QString printerModelName = QStringLiteral("XXX"); // the printer's model code; "--" when disconnected
     bool Complete = false;    // the printer reports its last print complete
     QString PrintFile;        // the file of that print
 };

@@ -102,7 +102,7 @@ void TestMainWindowOuterForm::widgetsAfterConstruction()
     QFETCH(int, row);
     const OuterWidgetRow &expected = outerWidgetRows[row];
     RedEzuzaru &window = sharedMainWindow();
-    // Dialogs and tips the window owns carry forms of their own, whose widget
+    // Dialogs, tips and panels the window owns carry forms of their own, whose widget
     // names repeat some of the window's.
     QList<QWidget *> found = window.findChildren<QWidget *>(QLatin1String(expected.name));
     found.erase(std::remove_if(found.begin(), found.end(),
@@ -111,7 +111,8 @@ void TestMainWindowOuterForm::widgetsAfterConstruction()
                                        return true;
                                    for (QWidget *p = w->parentWidget(); p && p != &window; p = p->parentWidget())
                                        if (qobject_cast<QDialog *>(p) || p->inherits("PrintingModeToolTip")
-                                           || p->inherits("GcodeAdvancedView") || p->inherits("GCodeRenderControlTest"))
+                                           || p->inherits("GcodeAdvancedView") || p->inherits("GCodeRenderControlTest")
+                                           || p->inherits("objectInfoPro"))
                                            return true;
                                    return false;
                                }),

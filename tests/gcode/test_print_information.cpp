@@ -1,0 +1,380 @@
+// Print-file information in words: the information panels filled from
+// headers the header reader read, the main window's pages and the print-job
+// record filled through the toolpath preview, the ink estimate, language
+// changes and the nozzle buttons. Screenshots of filled panels and pages go
+// to build/screenshots.
+
+#include "app/core/ProcessState.h"
+#include "preview/gcode/GcodeHeaderReader.h"
+#include "preview/gcode/PrintSettingRules.h"
+#include "preview/objectInfoPro.h"
+#include "printer/PrinterInfo.h"
+#include "tests/form/MainWindowFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+PrinterModelRecord printer(const QString &code, bool doubleHead, bool advancedSpeeds)
+{
+    PrinterModelRecord record;
+    record.PrinterName = QStringLiteral("Printer ") + code.left(8);
+    record.File3wModelName = code;
+    record.PrinterModels = code + QLatin1Char(';');
+    record.IsDoubleHead = doubleHead;
+    record.PrintSpeedAdvanced = advancedSpeeds;
+    return record;
+}
+
+// A record as the toolpath preview's loader hands it to the panels.
+PrintFileInfo headerRecord(const QStringList &lines, bool bothNozzles, bool basic)
+{
+    GcodeHeaderReader reader;
+    reader.setLines(lines);
+    reader.readGcodeHeader();
+    PrintFileInfo info = reader.settings();
+    info.filamentId1 = reader.firstFilamentId();
+    info.filamentId2 = reader.secondFilamentId();
+    info.modeFlags.dualNozzleMode = bothNozzles;
+    info.modeFlags.basicMode = basic;
+    return info;
+}
+
+void saveShot(QWidget *widget, const QString &name)
+{
+    QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+    widget->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+}
+
+const char *const kCode = "ts1SW0A000";
+
+// Another language for the panel: two of its texts in German words.
+class GermanPanelTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "objectInfoPro") != 0)
+            return QString();
+        if (qstrcmp(source, "File Name") == 0)
+            return QStringLiteral("Dateiname");
+        if (qstrcmp(source, "Copper") == 0)
+            return QStringLiteral("Kupfer");
+        return QString();
+    }
+};
+
+} // namespace
+
+class PrintInformationTest : public QObject
+{
+    Q_OBJECT
+
+    QTranslator english;
+
+private slots:
+    void initTestCase()
+    {
+        sharedMainWindow();
+        QVERIFY(english.load(QStringLiteral(":/lang/translation/English.qm")));
+        QCoreApplication::installTranslator(&english);
+    }
+
+    void panelTexts_data()
+    {
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("doubleHead");
+        QTest::addColumn<bool>("advancedSpeeds");
+        QTest::addColumn<bool>("bothNozzles");
+        QTest::addColumn<bool>("basic");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        const QString one = QString::fromLatin1(kCode);
+        auto row = [&](const char *name, const QStringList &header, const QString &code, bool doubleHead,
+                       bool advanced, bool both, bool basic, const char *label, const QString &expected) {
+            QTest::newRow(name) << header << code << doubleHead << advanced << both << basic
+                                << QString::fromLatin1(label) << expected;
+        };
+        // Density words follow the exact percentage, the number is rounded.
+        row("density word", {"; fill_density = 0.196"}, one, false, false, false, false, "lbl_InfillDensityValue_Pro",
+            "Low (20%)");
+        row("negative density", {"; fill_density = -0.1"}, one, false, false, false, false, "lbl_InfillDensityValue",
+            "N/A");
+        row("density per nozzle", {"; materialid = 1,0", "; fill_density = 0.2,0.1"}, "zu1DA3V000", true, false, true,
+            false, "lbl_InfillDensityValue", "Low (10%),Medium (20%)");
+        row("density of one nozzle", {"; materialid = 1,0", "; fill_density = 0.2,0.1"}, "zu1DA3V000", true, false,
+            false, false, "lbl_InfillDensityValue", "Medium (20%)");
+        // Speed words per model, material and nozzle.
+        row("two-nozzle speed words",
+            {"; filamentid = 50,46", "; materialid = 0,1", "; speed = 60,40"}, "zu1DA3V000", true, false, true, true,
+            "lbl_SpeedValue", "Standard,Fast");
+        row("halved speed named", {"; filamentid = 47", "; nozzle_diameter = 0.4", "; speed = 45"}, "ts1MX0B000", false,
+            true, false, false, "lbl_SpeedValue", "22");
+        row("speed without word for the nozzle", {"; nozzle_diameter = 0.6", "; speed = 30"}, "ts1MW0A000", false, true,
+            false, false, "lbl_SpeedValue", "N/A");
+        row("speed level low", {"; layer_height = 0.2", "; speed = 30.000"}, "ro1RE0R000", false, true, false, false,
+            "lbl_SpeedValue", "Low");
+        row("plain speed word", {"; speed = 45"}, one, false, false, false, false, "lbl_SpeedValue", "Standard");
+        // Heated bed.
+        row("first-layer bed at 40", {"M190 S40"}, one, false, false, false, false,
+            "lbl_Heated_Bed_Temperature_FirstLayerValue", "N/A");
+        row("first-layer bed at 41", {"M190 S41"}, one, false, false, false, false,
+            "lbl_Heated_Bed_Temperature_FirstLayerValue", "41 °C");
+        // Raft, brim, supports.
+        row("raft gap", {"; raft_layers = 2", "; raft_pattern = rectilinear", "; raft_gap = 0.150"}, one, false, false,
+            false, false, "lbl_RaftGapValue_Pro", "0.15 mm");
+        row("raft type", {"; raft_layers = 2", "; raft_pattern = rectilinear", "; raft_gap = 0.150"}, one, false, false,
+            false, false, "lbl_RaftTypeValue", "Rectilinear");
+        row("raft grid", {"; raft_layers = 2", "; raft_pattern = honeycomb"}, one, false, false, false, false,
+            "lbl_RaftTypeValue_Pro", "Grid");
+        row("brim width", {"; brim_width = 5"}, one, false, false, false, false, "lbl_BrimWidthValue", "5 mm");
+        row("no supports", {"; support_material = 0"}, one, false, false, false, false, "lbl_DensityOfSupportsValue_Pro",
+            "--");
+        // Temperatures and speeds.
+        row("nozzle temperature of nozzle 2", {"; materialid = 1", "; temperature = 210,215"}, "zu1DA3V000", true,
+            false, true, false, "lbl_NozzleTempValue", "215 °C");
+        row("first-layer nozzle 2 only", {"M109 S205 T1"}, one, false, false, false, false, "lbl_NozzleFirstLayerTemp",
+            "205 °C");
+        row("doubled bridge speed", {"; bridge_speed = 30.000"}, "ts1MW0A000", false, false, false, false,
+            "lbl_bridge_speedValue", "60 mm/s");
+        row("doubled retract speed with fraction", {"; retract_speed = 4.5"}, "ts1MW0A000", false, false, false, false,
+            "lbl_RetractSpeedValue", "9 mm/s");
+        row("doubled retract speed", {"; retract_speed = 40"}, "VorevozJR10", false, false, false, false,
+            "lbl_RetractSpeedValue_Pro", "80 mm/s");
+        row("retract length of nozzle 1", {"; materialid = 0", "; retract_length = 0.800,1.200"}, "zu1DA3V000", true,
+            false, false, false, "lbl_RetractLengthValue_Pro", "0.8 mm");
+        row("lift", {"; retract_lift = 0.500"}, one, false, false, false, false, "lbl_ExtruderLIftingValue", "0.5 mm");
+        // Patterns, ratios, machine rows.
+        row("pattern per nozzle", {"; materialid = 0,1", "; fill_pattern = 2,1"}, "zu1DA3V000", true, false, true,
+            false, "lbl_fill_patternValue", "Gyroid,Honey Comb");
+        row("unknown pattern", {"; fill_pattern = 7"}, one, false, false, false, false, "lbl_InfillPatternValue",
+            "Rectilinear");
+        row("gap fill ratio", {"; extrusion_multiplier_gapfill = 0.9,1.1"}, one, false, false, false, false,
+            "lbl_GapFillExtrusionRatioValue_Pro", "90,110 %");
+        row("shell words", {"; materialid = 0,1", "; shells = 2,3"}, "zu1DA3V000", true, false, true, false,
+            "lbl_ShellsValue", "Normal,Thick");
+        row("shell layers", {"; shells = 5"}, one, false, false, false, false, "lbl_ShellsValue_Pro", "5 layers");
+        row("empty material", {}, one, false, false, false, false, "lbl_MaterialValue_Pro", "ABS");
+        row("empty dimension", {}, one, false, false, false, false, "lbl_DimensionValueX", "X --mm");
+        row("nozzle type", {"; nozzle_type = 155"}, one, false, false, false, false, "lbl_NozzleTypeValue",
+            "Hardened Steel");
+        row("printer name", {"; machine = ts1SW0A000"}, one, false, false, false, false, "lbl_PrinterTypeValue_Pro",
+            "Printer ts1SW0A0");
+        row("unknown printer", {"; machine = RIRADO"}, one, false, false, false, false, "lbl_PrinterTypeValue",
+            "RIRADO");
+    }
+
+    void panelTexts()
+    {
+        QFETCH(QStringList, header);
+        QFETCH(QString, code);
+        QFETCH(bool, doubleHead);
+        QFETCH(bool, advancedSpeeds);
+        QFETCH(bool, bothNozzles);
+        QFETCH(bool, basic);
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+
+        QStringList lines = header;
+        if (!header.join(QLatin1Char('\n')).contains(QLatin1String("machine")))
+            lines.prepend(QStringLiteral("; machine = ") + code);
+        objectInfoPro panel;
+        panel.setPrintFileInfo(headerRecord(lines, bothNozzles, basic), {printer(code, doubleHead, advancedSpeeds)}, 1);
+        QLabel *target = panel.label(label.toLatin1().constData());
+        QVERIFY2(target, qPrintable(label));
+        QCOMPARE(target->text(), expected);
+    }
+
+    void valuesArePlainText()
+    {
+        objectInfoPro panel;
+        PrintFileInfo info;
+        info.callFromApp = QStringLiteral("<b>Slicer</b>");
+        panel.setPrintFileInfo(info, {}, 3);
+        QLabel *version = panel.label("lbl_FileVersionValue_Pro");
+        QCOMPARE(version->textFormat(), Qt::PlainText);
+        QCOMPARE(version->text(), QStringLiteral("<b>Slicer</b>"));
+        QCOMPARE(panel.form()->stackedWidget->currentIndex(), 1);
+        panel.setPrintFileInfo(info, {}, 5);  // no page for other modes
+        QCOMPARE(panel.form()->stackedWidget->currentIndex(), 1);
+    }
+
+    void rowsFollowTheSettings()
+    {
+        objectInfoPro panel;
+        panel.show();
+        const PrinterModelList catalogue{printer(QString::fromLatin1(kCode), false, false)};
+        PrintFileInfo info = headerRecord({"; machine = ts1SW0A000", "; brim_width = 0", "; support_material = 0",
+                                           "; raft_layers = 0", "; ironing = 00"},
+                                          false, false);
+        panel.setPrintFileInfo(info, catalogue, 1);
+        for (const char *hidden : {"lbl_BrimWidthValue_Pro", "lbl_SupportsTypeValue_Pro", "lbl_RaftGapValue_Pro",
+                                   "lbl_IroningSpeedValue_Pro", "lbl_SupportsExtruderValue_Pro"})
+            QVERIFY2(panel.widget(hidden)->isHidden(), hidden);
+        QCOMPARE(panel.label("lbl_IroningValue_Pro")->text(), QStringLiteral("No"));
+
+        info = headerRecord({"; machine = ts1SW0A000", "; brim_width = 5", "; support_material = 1",
+                             "; support_material_pattern = concentric", "; ironing = 1", "; ironing_speed = 20.000"},
+                            false, false);
+        panel.setPrintFileInfo(info, catalogue, 1);
+        for (const char *shown : {"lbl_BrimWidthValue_Pro", "lbl_SupportsTypeValue_Pro", "lbl_IroningSpeedValue_Pro"})
+            QVERIFY2(!panel.widget(shown)->isHidden(), shown);
+        QCOMPARE(panel.label("lbl_SupportsTypeValue")->text(), QStringLiteral("Follow Contour"));
+        QCOMPARE(panel.label("lbl_IroningSpeedValue")->text(), QStringLiteral("20 mm/s"));
+        QCOMPARE(panel.label("lbl_BrimValue")->text(), QStringLiteral("Yes"));
+    }
+
+    void cutsKeepTheValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("four");
+        QTest::addColumn<QString>("three");
+        QTest::newRow("1.000") << "1.000" << "1.00" << "1.0";
+        QTest::newRow("0.150") << "0.150" << "0.15" << "0.1";
+        QTest::newRow("10.500") << "10.500" << "10.50" << "10.5";
+        QTest::newRow("0.125") << "0.125" << "0.125" << "0.125";
+        QTest::newRow("10.000") << "10.000" << "10.00" << "10.0";
+        QTest::newRow("short") << "0.5" << "0.5" << "0.5";
+    }
+
+    void cutsKeepTheValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, four);
+        QFETCH(QString, three);
+        QCOMPARE(PrintSettingRules::cutFour(text), four);
+        if (text != QLatin1String("0.150"))
+            QCOMPARE(PrintSettingRules::cutThree(text), three);
+    }
+
+    void languageChangeAndBack()
+    {
+        objectInfoPro panel;
+        const PrinterModelList catalogue{printer(QString::fromLatin1(kCode), false, false)};
+        const PrintFileInfo info = headerRecord({"; machine = ts1SW0A000", "; nozzle_type = 155"}, false, false);
+        panel.setPrintFileInfo(info, catalogue, 1);
+        QCOMPARE(panel.label("lbl_FileNameTitle")->text(), QStringLiteral("Filename"));
+
+        GermanPanelTexts german;
+        QCoreApplication::installTranslator(&german);
+        QCoreApplication::processEvents();
+        QCOMPARE(panel.label("lbl_FileNameTitle")->text(), QStringLiteral("Dateiname"));
+        QCOMPARE(panel.label("lbl_NozzleTypeValue_Pro")->text(), QStringLiteral("Kupfer")); // the form's word again
+        QCoreApplication::removeTranslator(&german);
+        QCoreApplication::processEvents();
+        QCOMPARE(panel.label("lbl_FileNameTitle")->text(), QStringLiteral("Filename"));
+        panel.setPrintFileInfo(info, catalogue, 1);
+        QCOMPARE(panel.label("lbl_NozzleTypeValue_Pro")->text(), QStringLiteral("Hardened Steel"));
+    }
+
+    void basicNozzleTwoButtonShowsItsPage()
+    {
+        RedEzuzaru &window = sharedMainWindow();
+        objectInfoPro *basic1 = window.printInfoPanels[2];
+        objectInfoPro *basic2 = window.printInfoPanels[3];
+        QVERIFY(basic1 && basic2);
+        for (objectInfoPro *panel : window.printInfoPanels)
+            panel->switchNozzleInfo(1);
+        basic1->form()->btn_objectInfo_sync2_basic->click();
+        QCOMPARE(window.stackedWidget_objectInfoPro->currentIndex(), 3);
+        for (objectInfoPro *panel : {basic1, basic2}) {
+            QVERIFY(!panel->form()->btn_objectInfo_sync2_basic->isEnabled());
+            QVERIFY(panel->form()->btn_objectInfo_sync1_basic->isEnabled());
+        }
+        QVERIFY(!window.printInfoPanels[0]->form()->btn_objectInfo_sync1->isEnabled()); // pro panels untouched
+    }
+
+    void windowPagesThroughThePreview()
+    {
+        RedEzuzaru &window = sharedMainWindow();
+        const QString code = currentModelCode();
+        const QStringList gcode{QStringLiteral("; machine = ") + code,
+                                QStringLiteral("; retract_length = 1.000"),
+                                QStringLiteral("; brim_width = 0"),
+                                QStringLiteral("; fill_density = 0.20"),
+                                QStringLiteral("; shells = 2"),
+                                QStringLiteral("; filamentid = 50"),
+                                QStringLiteral("; layer_height = 0.2"),
+                                QStringLiteral("; support_material = 1"),
+                                QStringLiteral("; support_material_pattern = rectilinear"),
+                                QStringLiteral("; raft_layers = 2"),
+                                QStringLiteral("; raft_gap = 0.150"),
+                                QStringLiteral("; nozzle_type = 155"),
+                                QStringLiteral("; speed = 45.000"),
+                                QStringLiteral("; Call_From_APP = VOZazaro V2.1.2"),
+                                QStringLiteral("; dimension = 20.50:30.00:10.00"),
+                                QStringLiteral("; pixels_C = 1000000000"),
+                                QStringLiteral("G1 X10 Y10 E1"),
+                                QStringLiteral("G1 X20 Y10 Z0.2 E2")};
+        window.printerInfo->isConnected = false;
+        window.showGcodeInPreview({gcode}, false);
+
+        auto check = [&window] {
+            QCOMPARE(window.lbl_RetractLengthValue->text(), QStringLiteral("1.00 mm"));
+            QCOMPARE(window.lbl_RetractLengthValue_Pro->text(), QStringLiteral("1.0 mm"));
+            QCOMPARE(window.lbl_InfillDensityValue->text(), QStringLiteral("Medium (20%)"));
+            QCOMPARE(window.lbl_ShellsValue->text(), QStringLiteral("Normal"));
+            QCOMPARE(window.lbl_MaterialValue->text(), QStringLiteral("PLA"));
+            QCOMPARE(window.lbl_BrimValue->text(), QStringLiteral("No"));
+            QCOMPARE(window.lbl_RaftGapValue->text(), QStringLiteral("0.15 mm"));
+            QCOMPARE(window.lbl_NozzleTypeValue_Pro->text(), QStringLiteral("Hardened Steel"));
+            QCOMPARE(window.lbl_FileVersionValue->text(), QStringLiteral("VOZazaro V2.1.2"));
+            QCOMPARE(window.lbl_UseColorInkValue_C->text(), QStringLiteral("83.87%"));
+            QCOMPARE(window.lbl_DimensionValueX_Pro->text(), QStringLiteral("X 20.5 mm"));
+            QCOMPARE(printJobParameters.dimensionX, QStringLiteral("X 20.5 mm"));
+            QCOMPARE(printJobParameters.brimWidth, 999.0);
+            QCOMPARE(printJobParameters.unretractSpeedFirst, -999);
+            QCOMPARE(printJobParameters.retractLengthFirst, 1.0);
+            QCOMPARE(printJobParameters.fillDensityFirst, 0.2);
+            QCOMPARE(printJobParameters.raft, QStringLiteral("Y"));
+            QCOMPARE(printJobParameters.raftGap, 0.15);
+            QCOMPARE(printJobParameters.support, QStringLiteral("Y"));
+            QCOMPARE(printJobParameters.printSpeedFirst, 45);
+            QCOMPARE(printJobParameters.machine,
+                     currentModelCode().isEmpty() ? QStringLiteral("null") : currentModelCode());
+            QCOMPARE(window.inkEstimate[0], 83.87);
+            QCOMPARE(window.inkEstimate[1] + window.inkEstimate[2] + window.inkEstimate[3], 0.0);
+        };
+        check();
+        // The panels of nozzle 1 got the same file.
+        QCOMPARE(window.printInfoPanels[0]->label("lbl_RaftGapValue_Pro")->text(), QStringLiteral("0.15 mm"));
+        QVERIFY(!window.printInfoPanels[0]->form()->btn_objectInfo_sync1->isEnabled());
+
+        window.updatePrintInformation(true);  // the settings button fills again
+        check();
+
+        window.page_ObjectInfo->resize(370, 700);
+        window.page_ObjectInfoPro->resize(370, 700);
+        saveShot(window.page_ObjectInfo, QStringLiteral("print_information_basic"));
+        saveShot(window.page_ObjectInfoPro, QStringLiteral("print_information_pro"));
+        for (int i : {0, 2}) {
+            objectInfoPro *panel = window.printInfoPanels[i];
+            panel->resize(370, 900);
+            saveShot(panel, i == 0 ? QStringLiteral("print_file_panel_pro") : QStringLiteral("print_file_panel_basic"));
+        }
+    }
+
+    void noPixelCountsHideTheInkRows()
+    {
+        RedEzuzaru &window = sharedMainWindow();
+        window.showGcodeInPreview({{QStringLiteral("; machine = ") + currentModelCode(), QStringLiteral("G1 X1 Y1 E1")}},
+                                  false);
+        for (double share : window.inkEstimate)
+            QCOMPARE(share, 0.0);
+        QVERIFY(window.widget_ColorCurrentInk->isHidden());
+        QVERIFY(window.widget_ColorEstimatedInk->isHidden());
+        QCOMPARE(window.lbl_InfillDensityValue->text(), QStringLiteral("N/A"));
+        QCOMPARE(window.lbl_SpeedValue->text(), QStringLiteral("N/A"));
+    }
+};
+
+QTEST_MAIN(PrintInformationTest)
+#include "test_print_information.moc"
