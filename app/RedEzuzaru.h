@@ -74,6 +74,9 @@ class Shape;
 class ModelOpenFlow;
 class Shape;
 struct TexturedShapeData;
+class SliceParameterRecord;
+struct SliceParameterValues;
+namespace BasicSlicePresets { struct Choices; }
 
 class RedEzuzaru : public QWidget, public Ui::RedEzuzaru
 {
@@ -268,6 +271,12 @@ public slots:
     void RunCSliceNew();
 public:
     void writeSliceNote();
+    // --- slice-parameter presets and colour keys (slicing/) ---
+    BasicSlicePresets::Choices basicPresetChoices();
+    void fillColourScratchValues(SliceParameterValues &values, const QString &layerHeight);
+    void writeColourInkjetKeys(SliceParameterRecord &record, const SliceParameterValues &values);
+    QString colourInkjetNoteLines();
+    bool shellMode = false;              // the hollow quality preset is in force
     QString printRecordName;             // names the rating copy of the slice's settings
 
     // --- settings panel controls: switches, supports, colour, cleaning walls,
