@@ -7,7 +7,12 @@
 #include "printer/PrinterInfo.h"
 #include "slicing/ProfilesDialog.h"
 #include "slicing/core/SliceParameterFile.h"
+#include "controller/slicing/SliceBridge.h"
 #include "controller/slicing/SliceInput.h"
+#include "scene/ObjectContainer.h"
+#include "slicing/SliceRunFlags.h"
+#include "tests/scene/SceneFixtures.h"
+#include "view/openGLWidget.h"
 #include "ui_ProfilesDialog.h"
 
 #include <QDir>
@@ -105,6 +110,63 @@ class SlicingProfilesTest : public QObject
             step();
         });
         return dialog->exec();
+    }
+
+
+    ObjectContainer &plate() { return w->objectPreview->container(); }
+
+    // Two boxes whose footprints together span span by span millimetres.
+    void placeTwoBoxes(float span)
+    {
+        plate().deleteAllObjects();
+        const float c = span / 2 - 5;
+        for (float at : {-c, c}) {
+            Shape *shape = makeBox({10, 10, 10}, {at, at, 5});
+            shape->setImportFormat(QStringLiteral("STL"));
+            plate().addObject(shape);
+        }
+    }
+
+    // Writes the file for the panel as it stands and checks it the way the
+    // library reads it: strings only, no null, the library's translator
+    // takes it. Returns the file's bytes with the machine's folders named.
+    QByteArray writeAndCheckSliceParameters()
+    {
+        w->RunCSliceNew();
+        const QString path = dataFolder + QStringLiteral("/slicePara.txt");
+        QByteArray bytes = readFile(path);
+        [&] {
+            QVERIFY(!bytes.contains("null"));
+            const QJsonObject record = QJsonDocument::fromJson(bytes).object();
+            QVERIFY(!record.isEmpty());
+            for (auto it = record.begin(); it != record.end(); ++it)
+                QVERIFY2(it.value().isString(), qPrintable(it.key()));
+            QCOMPARE(reruz::readSliceParameterFile(path), 0);
+            QVERIFY(!reruz::SliceBridge().profileToEngineOptions(path).isEmpty());
+        }();
+        bytes.replace(QCoreApplication::applicationDirPath().toUtf8(), "@APP@");
+        bytes.replace(dataFolder.toUtf8(), "@DATA@");
+        return bytes;
+    }
+
+    void basicPanel(const QString &model, const QString &material)
+    {
+        selectModel(model);
+        w->basicMode = true;
+        fillPanel();
+        setMaterials(w->cbb_materialProfile1, {"ABS", "PETG", "PLA"}, material);
+        setMaterials(w->cbb_materialProfile2, {"ABS", "PETG", "PLA"}, "ABS");
+        setMaterials(w->cbb_nozzelDiameter, {"0.3", "0.4"}, "0.4");
+        setMaterials(w->cbb_Speed, {"a", "b", "c", "d"}, "c");
+        setMaterials(w->cbb_LayerHeight, {"a", "b", "c", "d"}, "b");
+        setMaterials(w->cbb_InfillDensity, {"0", "1", "2", "3", "4", "5", "6", "7", "8"}, "4");
+        setMaterials(w->cbb_SupportDensity, {"0", "1", "2"}, "2");
+        setMaterials(w->cbb_Shells, {"0", "1", "2"}, "1");
+        w->lne_RetractSpeed_general->setMaximum(100);
+        w->lne_RetractSpeed_general->setValue(45);
+        w->shellMode = false;
+        w->fullColorEnabled = false;
+        slicePassIndex = 0;
     }
 
     Ui::ProfilesDialog &form() { return *w->profilesDialog->form(); }
@@ -962,6 +1024,89 @@ private slots:
         QByteArray golden = readFile(path);
         golden.replace(dataFolder.toUtf8(), "@DATA@");
         compareGolden(QStringLiteral("slicePara_advanced_ts1MW0A0"), golden);
+    }
+
+    // The basic page's presets reach the file.
+    void basicPresetsInTheFile()
+    {
+        basicPanel(QStringLiteral("ts1MW0C000"), QStringLiteral("PETG"));
+        currentPrinter.PrintSpeedAdvanced = true;
+        currentPrinter.PerimeterSpeedAdd = false;
+        placeTwoBoxes(40);
+        const QByteArray bytes = writeAndCheckSliceParameters();
+        const QJsonObject r = QJsonDocument::fromJson(bytes).object();
+        const struct { const char *key, *value; } expected[] = {
+            {"LayerHeight", "0.2"}, {"Infill3DDensity", "0.20"}, {"ShellThicknessNormal", "2"},
+            {"DensityOfSupports", "0.2"}, {"PermeterSpeed", "40"}, {"InfillSpeedNormal", "70"},
+            {"ShellSpeedNormal", "40"}, {"ExtruderMoveSpeed", "120"}, {"BridgeSpeed", "20"},
+            {"BottomLayerSpeed", "30"}, {"RetractSpeed", "45"}, {"ExtrusionMultiplier", "1"},
+            {"ShellThicknessTopPart", "5"}, {"ExtrusionMultiplierGapfill", "1"}, {"ThinWalls", "2"}};
+        for (const auto &e : expected)
+            QVERIFY2(r.value(e.key).toString() == QLatin1String(e.value),
+                     qPrintable(QString("%1 = %2").arg(e.key, r.value(e.key).toString())));
+        QCOMPARE(r.value("FineTuneTemperature").toString(), w->lne_temperature_adjust->text());
+        QVERIFY(!r.contains("AutoSpeed"));
+        QVERIFY(!r.contains("is_pro"));
+        compareGolden(QStringLiteral("slicePara_basic_ts1MW0C0"), bytes);
+
+        // Halving models take half the panel's retraction speed, toward zero.
+        selectModel(QStringLiteral("ts1MW0A000"));
+        QCOMPARE(QJsonDocument::fromJson(writeAndCheckSliceParameters()).object().value("RetractSpeed").toString(),
+                 QStringLiteral("22"));
+        currentPrinter.PrintSpeedAdvanced = false;
+    }
+
+    void colourInkjetKeys()
+    {
+        basicPanel(QStringLiteral("ts1MWCA000"), QStringLiteral("PLA"));
+        w->basicMode = false;
+        w->lne_LayerHeight->setValue(0.1);
+        w->fullColorEnabled = true;
+        w->raftEnabled = false;
+        for (QAbstractSpinBox *box : {w->lne_adjustInkjetCapacityC, w->lne_adjustInkjetCapacityM,
+                                      w->lne_adjustInkjetCapacityY, w->lne_adjustInkjetCapacityK})
+            static_cast<QSpinBox *>(box)->setValue(100);
+        placeTwoBoxes(120);
+        QByteArray bytes = writeAndCheckSliceParameters();
+        QJsonObject r = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(r.value("MultiColorDensity").toString(), QStringLiteral("0.63,0.63,0.63,0.63,1,1,1,1"));
+        QCOMPARE(r.value("MultiColorShrink").toString(), QStringLiteral("4,16,0"));
+        QCOMPARE(r.value("MultiColorMultiplePainting").toString(), QStringLiteral("1,3"));
+        QCOMPARE(r.value("PrintCenter").toString(), QStringLiteral("65,65"));
+        QCOMPARE(r.value("ThinWalls").toString(), QStringLiteral("0"));
+        QCOMPARE(r.value("multi_color_inkjet_around").toString(), QStringLiteral("1"));
+        QVERIFY(r.value("notes").toString().contains("; Adjust_inkjet_capacity_K = 100\n"));
+        QVERIFY(r.value("MultiColorIccIcm").toString().startsWith("@APP@/VEKdat/VEKRGBBefore.dat,"));
+        compareGolden(QStringLiteral("slicePara_colour_ts1MWCA0_pass0"), bytes);
+
+        placeTwoBoxes(115);
+        r = QJsonDocument::fromJson(writeAndCheckSliceParameters()).object();
+        QCOMPARE(r.value("MultiColorMultiplePainting").toString(), QStringLiteral("1,-3"));
+
+        // The second pass of a side-profile colour printer.
+        selectModel(QStringLiteral("ts1CPSA000"));
+        w->lne_LayerHeight->setValue(0.2);
+        slicePassIndex = 1;
+        bytes = writeAndCheckSliceParameters();
+        r = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(r.value("MultiColorDensity").toString(), QStringLiteral("0.7,0.7,0.85,0.75,0.7,0.7,0.85,0.75"));
+        QCOMPARE(r.value("MultiColorCleanInkjetInterval").toString(), QStringLiteral("3600"));
+        QCOMPARE(r.value("MultiColorSpittingTimes").toString(), QStringLiteral("100"));
+        QCOMPARE(r.value("InkType").toString(), QStringLiteral("75"));
+        QVERIFY(!r.contains("MultiColorFirstSpittingTimes"));
+        QVERIFY(!r.contains("MultiColorIccIcmSide"));
+        compareGolden(QStringLiteral("slicePara_colour_ts1CPSA0_pass1"), bytes);
+
+        // Colour off: the bed position only.
+        slicePassIndex = 0;
+        w->fullColorEnabled = false;
+        selectModel(QStringLiteral("ts1CP0A000"));
+        r = QJsonDocument::fromJson(writeAndCheckSliceParameters()).object();
+        QCOMPARE(r.value("ThinWalls").toString(), QStringLiteral("1"));
+        QCOMPARE(r.value("PrintCenter").toString(), QStringLiteral("100,100"));
+        QVERIFY(!r.contains("MultiColorPrinting"));
+        QVERIFY(!r.contains("InkType"));
+        plate().deleteAllObjects();
     }
 
     void sliceNoteOnlyWithItsMarker()
