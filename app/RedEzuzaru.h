@@ -277,6 +277,23 @@ public:
     void writeColourInkjetKeys(SliceParameterRecord &record, const SliceParameterValues &values);
     QString colourInkjetNoteLines();
     bool shellMode = false;              // the hollow quality preset is in force
+
+    // --- plate objects flattened for the engines and model tools (slicing/) ---
+public slots:
+    void prepareTexturedShapeData();
+    void prepareSelectedTexturedShapeData();
+    int prepareTexturedShapeDataToHollow();
+    int prepareTexturedShapeDataToSmartInfill();
+    int prepareTexturedShapeDataToSmartInfill_dualnozzle();
+public:
+    // The model tools' converters: one record, the object count, the
+    // object's number from 1 and the sync value; -1 when cancelled.
+    int convertVertexArrayToHollow(QVector<TexturedShapeData *> records, int count, int number, int sync);
+    int convertVertexArrayToSmartInfill(QVector<TexturedShapeData *> records, int count, int number, int sync);
+    int convertVertexArrayToSmartInfill_dualnozzle(QVector<TexturedShapeData *> records, int count, int number,
+                                                   int sync, int extruder);
+    QVector<TexturedShapeData *> shapeDataListNozzle1;  // printing mode 4: objects of nozzle 1
+    QVector<TexturedShapeData *> shapeDataListNozzle2;  // printing mode 4: objects of nozzle 2
     QString printRecordName;             // names the rating copy of the slice's settings
 
     // --- settings panel controls: switches, supports, colour, cleaning walls,
@@ -532,7 +549,6 @@ public:
     using QObject::setProperty;
     void setProperty(Shape *shape, bool show);
     void moveObjectAxisZ(double z);
-    int prepareTexturedShapeDataToSmartInfill_dualnozzle();
     void resetModelToolVertexOffset();
 
 signals:

@@ -9,6 +9,7 @@
 #include "slicing/core/SliceParameterFile.h"
 #include "controller/slicing/SliceBridge.h"
 #include "controller/slicing/SliceInput.h"
+#include "records/TexturedShapeData.h"
 #include "scene/ObjectContainer.h"
 #include "slicing/SliceRunFlags.h"
 #include "tests/scene/SceneFixtures.h"
@@ -1106,6 +1107,55 @@ private slots:
         QCOMPARE(r.value("PrintCenter").toString(), QStringLiteral("100,100"));
         QVERIFY(!r.contains("MultiColorPrinting"));
         QVERIFY(!r.contains("InkType"));
+        plate().deleteAllObjects();
+    }
+
+    void platePreparedForTheEngines()
+    {
+        plate().deleteAllObjects();
+        Shape *a = makeBox({10, 10, 10}, {0, 0, 5});
+        Shape *b = makeBox({10, 10, 10}, {20, 0, 5});
+        b->nozzleIndex = 1;
+        for (Shape *shape : {a, b}) {
+            shape->setImportFormat(QStringLiteral("STL"));
+            plate().addObject(shape);
+        }
+        w->printingMode = 1;
+        w->prepareTexturedShapeData();
+        QCOMPARE(w->texturedModels.size(), 2);
+        QVERIFY(w->shapeDataListNozzle1.isEmpty() && w->shapeDataListNozzle2.isEmpty());
+        QCOMPARE(int(w->texturedModels.at(1)->positions.size()), 36);
+
+        // Synchronous printing sorts the objects by nozzle.
+        w->printingMode = 4;
+        w->prepareTexturedShapeData();
+        QVERIFY(w->texturedModels.isEmpty());
+        QCOMPARE(w->shapeDataListNozzle1.size(), 1);
+        QCOMPARE(w->shapeDataListNozzle2.size(), 1);
+        QCOMPARE(w->shapeDataListNozzle2.first()->objectIndex, b->id());
+
+        // A user group goes in as its members.
+        a->setSelected(true);
+        b->setSelected(true);
+        plate().groupTemporarySelectedObjects();
+        plate().groupSelectedObjects();
+        QVERIFY(plate().hasUserGroup());
+        w->prepareTexturedShapeData();
+        QCOMPARE(w->texturedModels.size(), 2);
+        QVERIFY(w->shapeDataListNozzle1.isEmpty());
+        w->printingMode = 1;
+
+        // Tool preparers on an empty plate call nothing and succeed.
+        plate().deleteAllObjects();
+        QCOMPARE(w->prepareTexturedShapeDataToHollow(), 0);
+        QCOMPARE(w->prepareTexturedShapeDataToSmartInfill(), 0);
+        QVERIFY(w->texturedModels.isEmpty());
+
+        // An object 1.2 mm below the plate lifts the slice by that much.
+        Shape *sunk = makeBox({10, 10, 10}, {0, 0, 3.8f});
+        sunk->setImportFormat(QStringLiteral("STL"));
+        plate().addObject(sunk);
+        QCOMPARE(w->modelZOffsetText(), QStringLiteral("1.20"));
         plate().deleteAllObjects();
     }
 

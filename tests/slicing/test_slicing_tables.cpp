@@ -1,7 +1,10 @@
 // The widget-free rules of the slicing panel: setting-record forms and file
 // writing, material and nozzle lists by model, material defaults and the
 // slicing lookups with their nozzle-temperature tables.
+#include "scene/Shape.h"
 #include "slicing/core/BasicSlicePresets.h"
+#include "slicing/core/EngineModelData.h"
+#include "tests/scene/SceneFixtures.h"
 #include "slicing/core/MaterialDefaults.h"
 #include "slicing/core/MaterialLists.h"
 #include "slicing/core/ProfileStore.h"
@@ -119,6 +122,99 @@ private slots:
         QCOMPARE(bottomLayerSpeed("ts1MWCA000", false), QStringLiteral("10"));
         QCOMPARE(bridgeSpeed("ro1RE0R000") + bottomLayerSpeed("ro1RE0R000", false), QStringLiteral("1010"));
         QCOMPARE(bridgeSpeed("ts1JP0A000") + bottomLayerSpeed("ts1JP0A000", false), QStringLiteral("105"));
+    }
+
+    // A plate object as the engines take it: plate coordinates, turned unit
+    // normals, one face entry per triangle, nothing shared with the shape.
+    void engineRecordFromAnObject()
+    {
+        std::unique_ptr<Shape> box(makeBox({20, 10, 4}, {30, 40, 2}));
+        // Face normals three times too long, as some files carry them.
+        const std::vector<QVector3D> corners = box->modelDataRef().vertices();
+        std::vector<QVector3D> normals;
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+            normals.insert(normals.end(), 3,
+                           3 * QVector3D::normal(corners[i], corners[i + 1], corners[i + 2]));
+        box->modelDataRef().setNormals(normals);
+        box->rotateZ(90);
+        const std::vector<QVector3D> world = box->worldVertices();
+        std::unique_ptr<TexturedShapeData> record(EngineModelData::buildRecord(box.get(), true));
+        QCOMPARE(record->positions.size(), std::size_t(36));
+        QCOMPARE(record->positions, world);
+        QCOMPARE(record->normals.size(), record->positions.size());
+        QCOMPARE(record->triangleIndices.size(), std::size_t(12));
+        QCOMPARE(record->triangleIndices[11], (std::array<int, 3>{{33, 34, 35}}));
+        // Turned 90 degrees about z: the box's 20 mm side now runs along y.
+        float minY = 1e9f, maxY = -1e9f;
+        for (const QVector3D &p : record->positions) {
+            minY = qMin(minY, p.y());
+            maxY = qMax(maxY, p.y());
+        }
+        QVERIFY(qAbs(maxY - minY - 20) < 1e-3f);
+        const std::vector<QVector3D> meshNormals = box->modelDataRef().normals();
+        for (std::size_t i = 0; i < record->normals.size(); ++i) {
+            const QVector3D n = record->normals[i];
+            QVERIFY(qAbs(n.length() - 1) < 1e-5f);
+            const QVector3D m = meshNormals[i].normalized();
+            QVERIFY(qAbs(n.z() - m.z()) < 1e-5f);
+            QVERIFY(qAbs(n.x() + m.y()) < 1e-5f && qAbs(n.y() - m.x()) < 1e-5f);
+        }
+        QVERIFY(record->colors.empty());
+        QVERIFY(record->texCoords.empty());
+        QCOMPARE(record->text, box->name());
+        QCOMPARE(record->objectIndex, box->id());
+        QCOMPARE(record->offset, box->position());
+        std::unique_ptr<TexturedShapeData> forTools(EngineModelData::buildRecord(box.get(), false));
+        QVERIFY(forTools->text.isEmpty());
+        QVERIFY(!EngineModelData::hasTexturedMaterial(*forTools));
+    }
+
+    void toolConverterRunStopsAtACancel()
+    {
+        std::vector<std::unique_ptr<Shape>> owned;
+        std::vector<Shape *> objects;
+        for (int i = 0; i < 3; ++i) {
+            owned.emplace_back(makeBox({10, 10, 10}, {float(20 * i), 0, 5}));
+            objects.push_back(owned.back().get());
+        }
+        QList<int> calls, before;
+        bool textured = false;
+        const int result = EngineModelData::runToolConverter(
+            objects,
+            [&](QVector<TexturedShapeData *> records, int count, int number, Shape *) {
+                [&] {
+                    QCOMPARE(records.size(), 1);
+                    QCOMPARE(count, 3);
+                    QVERIFY(records.first()->text.isEmpty());
+                }();
+                calls << number;
+                return number == 2 ? -1 : 0;
+            },
+            [&](Shape *shape) { before << shape->id(); }, textured);
+        QCOMPARE(result, -1);
+        QCOMPARE(calls, (QList<int>{1, 2}));
+        QCOMPARE(before, (QList<int>{objects[0]->id(), objects[1]->id()}));
+        QVERIFY(!textured);
+
+        calls.clear();
+        QCOMPARE(EngineModelData::runToolConverter(
+                     objects, [&](QVector<TexturedShapeData *>, int, int n, Shape *) { calls << n; return 0; }, {},
+                     textured),
+                 0);
+        QCOMPARE(calls, (QList<int>{1, 2, 3}));
+        QCOMPARE(EngineModelData::runToolConverter({}, [](QVector<TexturedShapeData *>, int, int, Shape *) { return -1; },
+                                                   {}, textured),
+                 0);
+    }
+
+    void smartInfillDensities()
+    {
+        const int percents[] = {0, 5, 10, 15, 20, 25, 30, 50, 90, 0};
+        for (int i = -1; i < 10; ++i)
+            QCOMPARE(EngineModelData::smartInfillPercent(i), i < 0 ? 0 : percents[i]);
+        QCOMPARE(EngineModelData::smartInfillDensity(true, 7, "15"), 50.0);
+        QCOMPARE(EngineModelData::smartInfillDensity(false, 7, "15"), 15.0);
+        QCOMPARE(EngineModelData::smartInfillDensity(false, 7, "x"), 0.0);
     }
 
     void profileNamesAndListing()
