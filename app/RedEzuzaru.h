@@ -276,6 +276,19 @@ public:
     void fillColourScratchValues(SliceParameterValues &values, const QString &layerHeight);
     void writeColourInkjetKeys(SliceParameterRecord &record, const SliceParameterValues &values);
     QString colourInkjetNoteLines();
+    // The professional and two-nozzle writer: slicePara.txt and slicePara2.txt.
+    bool usesProfessionalWriter();
+    void RunCSliceNewForPro();
+    void writeReinforcement(SliceParameterRecord &record);
+    void writeMachineGcodeAndPlates(SliceParameterRecord &record, SliceParameterRecord &nozzle2Record);
+    void writeDualCleaningWalls(SliceParameterRecord &record);
+    void writePreheating(SliceParameterRecord &record, const QString &material1, const QString &material2,
+                         const QString &diameter1);
+    void writeMotionSettings(SliceParameterRecord &record);
+    void writeNozzle2Record(const SliceParameterRecord &record, SliceParameterRecord &nozzle2Record,
+                            const QString &supportDensity2);
+    int singleNozzleIndex = 0;           // the nozzle a one-nozzle job of a two-nozzle printer uses
+    int cleaningWallIndex = 0;           // position of the cleaning wall
     bool shellMode = false;              // the hollow quality preset is in force
 
     // --- plate objects flattened for the engines and model tools (slicing/) ---

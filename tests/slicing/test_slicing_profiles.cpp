@@ -170,6 +170,47 @@ class SlicingProfilesTest : public QObject
         slicePassIndex = 0;
     }
 
+
+    // Objects on the given nozzles (0 or 1), side by side.
+    void placeOnNozzles(std::initializer_list<int> nozzles)
+    {
+        plate().deleteAllObjects();
+        float x = 0;
+        for (int nozzle : nozzles) {
+            Shape *shape = makeBox({10, 10, 10}, {x, 0, 5});
+            shape->setImportFormat(QStringLiteral("STL"));
+            shape->nozzleIndex = nozzle;
+            plate().addObject(shape);
+            x += 20;
+        }
+    }
+
+    // Runs the professional writer and checks both files as the library
+    // reads them; returns them with the machine's folders named.
+    QPair<QByteArray, QByteArray> writeProfessional()
+    {
+        w->RunCSliceNewForPro();
+        QByteArray files[2];
+        const char *names[2] = {"/slicePara.txt", "/slicePara2.txt"};
+        for (int i = 0; i < 2; ++i) {
+            const QString path = dataFolder + QLatin1String(names[i]);
+            files[i] = readFile(path);
+            [&] {
+                QVERIFY2(!files[i].contains("null"), names[i]);
+                const QJsonObject record = QJsonDocument::fromJson(files[i]).object();
+                QVERIFY2(!record.isEmpty(), names[i]);
+                for (auto it = record.begin(); it != record.end(); ++it)
+                    QVERIFY2(it.value().isString(), qPrintable(it.key()));
+                QCOMPARE(reruz::readSliceParameterFile(path), 0);
+                QVERIFY(!reruz::SliceBridge().profileToEngineOptions(path).isEmpty());
+            }();
+            files[i].replace(dataFolder.toUtf8(), "@DATA@");
+        }
+        return {files[0], files[1]};
+    }
+
+    static QJsonObject json(const QByteArray &bytes) { return QJsonDocument::fromJson(bytes).object(); }
+
     Ui::ProfilesDialog &form() { return *w->profilesDialog->form(); }
 
     void compareGolden(const QString &name, const QByteArray &bytes)
@@ -1156,6 +1197,132 @@ private slots:
         sunk->setImportFormat(QStringLiteral("STL"));
         plate().addObject(sunk);
         QCOMPARE(w->modelZOffsetText(), QStringLiteral("1.20"));
+        plate().deleteAllObjects();
+    }
+
+    void professionalFilesForTheirPanels()
+    {
+        // Basic page of a professional model, one nozzle.
+        basicPanel(QStringLiteral("ts1JPXA000"), QStringLiteral("PETG"));
+        setMaterials(w->cbb_Speed, {"a", "b", "c", "d"}, "d");
+        dualNozzleMode = false;
+        g_singleNozzleInUse = false;
+        w->printingMode = 1;
+        placeOnNozzles({0});
+        auto files = writeProfessional();
+        QJsonObject r = json(files.first);
+        QCOMPARE(r.value("LayerHeight").toString(), QStringLiteral("0.2"));
+        QCOMPARE(json(files.second).value("LayerHeight").toString(), QStringLiteral("0.2"));
+        QCOMPARE(r.value("PermeterSpeed").toString(), QString()); // speed index 3 has no cell
+        QVERIFY(r.contains("InfillSpeedBottomPart"));
+        QCOMPARE(r.value("ShellThicknessTopPart").toString(), QStringLiteral("5"));
+        QCOMPARE(r.value("OF_M108").toString(), QString());
+        QCOMPARE(json(files.second).value("OF_M108").toString(), QStringLiteral("M108\n"));
+        QVERIFY(!json(files.second).contains("notes"));
+        QVERIFY(r.value("FrontGcode").toString().startsWith("M192 S198\nM106 P1 S"));
+        compareGolden(QStringLiteral("slicePara_pro_basic_ts1JPXA0"), files.first);
+        compareGolden(QStringLiteral("slicePara2_pro_basic_ts1JPXA0"), files.second);
+
+        // Dual printing of zu1DA3V0: per-object lists and the nozzle of each object.
+        basicPanel(QStringLiteral("zu1DA3V000"), QStringLiteral("ABS"));
+        w->basicMode = false;
+        dualNozzleMode = true;
+        w->printingMode = 2;
+        w->cleaningWallOn = true;
+        w->cleaningWallIndex = 2;
+        w->lightweightEnabled = true;
+        placeOnNozzles({0, 1, 0});
+        files = writeProfessional();
+        r = json(files.first);
+        QCOMPARE(r.value("MaterialID").toString(), QStringLiteral("0,1,0,"));
+        QCOMPARE(r.value("InfillType").toString().split(',').size(), 3);
+        QVERIFY(r.value("InfillType").toString().startsWith("5,"));
+        QCOMPARE(r.value("PermeterSpeed").toString(), QStringLiteral("%1,%2,%1")
+                 .arg(w->lne_ShellNormal->text(), w->lne_ShellNormal2->text()));
+        QCOMPARE(r.value("NozzleDiameter").toString(), QStringLiteral("0.4,0.4"));
+        QVERIFY(r.value("DUOWall").toString().startsWith("-4,"));
+        QCOMPARE(r.value("skirtMove").toString(), QStringLiteral("-40,0,40,0"));
+        QCOMPARE(r.value("BedSize").toString(), QStringLiteral("290,270"));
+        QVERIFY(!g_singleNozzleInUse);
+        compareGolden(QStringLiteral("slicePara_pro_dual_zu1DA3V0"), files.first);
+
+        // An empty advanced field of one nozzle drops that list whole.
+        w->lne_InfillDensity2->findChild<QLineEdit *>()->clear();
+        r = json(writeProfessional().first);
+        QVERIFY(!r.contains("Infill3DDensity"));
+        w->lne_InfillDensity2->setValue(20);
+        w->lightweightEnabled = false;
+
+        // de1ZE1Z0 in printing mode 3.
+        basicPanel(QStringLiteral("de1ZE1Z000"), QStringLiteral("PLA"));
+        w->basicMode = false;
+        dualNozzleMode = false;
+        w->printingMode = 3;
+        w->chk_SideFan->setChecked(true);
+        placeOnNozzles({0, 1});
+        files = writeProfessional();
+        r = json(files.first);
+        QCOMPARE(r.value("BedSize").toString(), QStringLiteral("850,470"));
+        QCOMPARE(json(files.second).value("BedSize").toString(), QStringLiteral("1115,470"));
+        QCOMPARE(r.value("PrintCenter").toString(), QStringLiteral("540,235"));
+        QCOMPARE(json(files.second).value("PrintCenter").toString(), QStringLiteral("540,235"));
+        QVERIFY(r.value("FrontGcode").toString().endsWith("M106 P3 S1\nM106 P4 S1\n"));
+        QVERIFY(r.value("notes").toString().startsWith("\n; control_mode = 3\n; nozzle_use = 1\n"));
+        QVERIFY(json(files.second).value("notes").toString().startsWith("\n; control_mode = 3\n; nozzle_use = 2\n"));
+        compareGolden(QStringLiteral("slicePara_pro_mode3_de1ZE1Z0"), files.first);
+        compareGolden(QStringLiteral("slicePara2_pro_mode3_de1ZE1Z0"), files.second);
+
+        // ts1FPEA0 cooling: the side fan at 60 % is 153 of 255.
+        basicPanel(QStringLiteral("ts1FPEA000"), QStringLiteral("PLA"));
+        w->basicMode = false;
+        w->printingMode = 1;
+        w->rb_cooling->setChecked(true);
+        w->lne_SideFan_value->setValue(60);
+        placeOnNozzles({0});
+        files = writeProfessional();
+        r = json(files.first);
+        QCOMPARE(r.value("LayerGcode").toString(), QStringLiteral("M106 P5 S153\n"));
+        QCOMPARE(r.value("FrontGcode").toString(), QString());
+        QVERIFY(r.contains("FrontGcode"));
+        QVERIFY(r.value("notes").toString().contains("; layer_gcode = M106 P5 S153\n\n"));
+        compareGolden(QStringLiteral("slicePara_pro_cooling_ts1FPEA0"), files.first);
+        plate().deleteAllObjects();
+    }
+
+    // Preheating follows this slice's nozzle table and needs three times a nozzle.
+    void professionalPreheating()
+    {
+        basicPanel(QStringLiteral("zu1DA3V000"), QStringLiteral("ABS"));
+        w->basicMode = false;
+        dualNozzleMode = true;
+        g_singleNozzleInUse = false;
+        w->printingMode = 3;
+        w->chk_preheating->setChecked(true);
+        w->lne_Nozzle1->setMaximum(300);
+        w->lne_Nozzle2->setMaximum(300);
+        w->lne_Nozzle1->setValue(230);
+        w->lne_Nozzle2->setValue(220);
+        setMaterials(w->cbb_materialProfile2, {"PLA"}, "PLA");
+        placeOnNozzles({0, 1});
+        w->loadNozzleTemp(0);
+        const QVector<int> t1 = w->getPreheatingTime(210, 230, 180), t2 = w->getPreheatingTime(180, 220, 160);
+        QVERIFY(t1.size() == 3 && t2.size() == 3);
+        const QString expected = QStringLiteral("%1,%2,%3,%4,%5,%6").arg(t1[0]).arg(t1[1]).arg(t1[2])
+                                     .arg(t2[0]).arg(t2[1]).arg(t2[2]);
+        setMaterials(w->cbb_nozzelDiameter, {"0.4", "0.8"}, "0.8");
+        QJsonObject r = json(writeProfessional().first);
+        QCOMPARE(r.value("PreHeatingTemp").toString(), QStringLiteral("210,230,180,180,220,160"));
+        setMaterials(w->cbb_nozzelDiameter, {"0.4", "0.8"}, "0.4");
+        r = json(writeProfessional().first);
+        QCOMPARE(r.value("PreHeatingTime").toString(), expected);
+
+        // A nozzle temperature the table has no times for leaves both keys out.
+        w->lne_Nozzle2->setValue(285);
+        r = json(writeProfessional().first);
+        QVERIFY(!r.contains("PreHeatingTime"));
+        QVERIFY(!r.contains("PreHeatingTemp"));
+        dualNozzleMode = false;
+        w->chk_preheating->setChecked(false);
         plate().deleteAllObjects();
     }
 
