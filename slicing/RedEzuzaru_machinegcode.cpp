@@ -358,23 +358,10 @@ void RedEzuzaru::writeNozzle2Record(const SliceParameterRecord &r, SliceParamete
     r2.setFlag("Support", supportsEnabled2);
     if (supportsEnabled2 || raftEnabled2)
         r2.set("ExtruderForSupportStructure", QStringLiteral("1"));
-    if (supportsEnabled2) {
-        const int supportType = cbb_SupportType_2->currentIndex();
-        if (supportType >= 0 && supportType <= 2)
-            r2.set("support_type", QString::number(supportType));
-        r2.set("support_material_threshold", lne_SupportsOverhangthreshold_2->text().trimmed());
-        r2.set("support_material_interface_layers", lne_SupportsGap_2->text().trimmed());
-        r2.set("SupportMaterialAngle", lne_SupportsAngle_2->text().trimmed());
-        bool isInteger = false;
-        const int expand = lne_SupportsExpand_2->text().trimmed().toInt(&isInteger);
-        if (isInteger && expand > 0) {
-            r2.set("support_material_expand", lne_SupportsExpand_2->text().trimmed());
-            r2.set("raft_expand", QString::number(expand + 5));
-        }
-        r2.set("ExtrusionMultiplierSupport", spf::percent(lne_supportExtrusionRatio_2->text()));
-        if (chk_SupportsBaseEnable_2->isChecked())
-            r2.set("SupportMaterialBottomSolid", QStringLiteral("3"));
-    }
+    if (supportsEnabled2)
+        writeSupportKeys(r2, {cbb_SupportType_2, lne_SupportsOverhangthreshold_2, lne_SupportsGap_2,
+                              lne_SupportsAngle_2, lne_SupportsExpand_2, lne_supportExtrusionRatio_2, nullptr,
+                              chk_SupportsBaseEnable_2});
     if (raftEnabled2) {
         r2.set("zOffsetForRaft", lne_RaftGapValue_2->text().trimmed());
         r2.set("raft_type", cbb_RaftType_2->currentIndex() != 0 ? QStringLiteral("1") : QStringLiteral("0"));

@@ -421,22 +421,10 @@ void RedEzuzaru::RunCSliceNewForPro()
     if (supportsEnabled || raftEnabled || brimEnabled)
         r.set("ExtruderForSupportStructure", currentPrinter.IsDoubleHead && cbb_SupportExtruder->currentIndex() == 1
                                                   ? QStringLiteral("2") : QStringLiteral("1"));
-    if (supportsEnabled) {
-        r.setIfNotEmpty("support_type", pick(cbb_SupportType->currentIndex(), {"0", "1", "2"}));
-        r.set("support_material_threshold", lne_SupportsOverhangthreshold->text().trimmed());
-        r.set("support_material_interface_layers", lne_SupportsGap->text().trimmed());
-        r.set("SupportMaterialAngle", lne_SupportsAngle->text().trimmed());
-        r.set("SupportMaterialNoSpacingBelowArea", lne_SupportSmallArea->text().trimmed());
-        bool isInteger = false;
-        const int expand = lne_SupportsExpand->text().trimmed().toInt(&isInteger);
-        if (isInteger && expand > 0) {
-            r.set("support_material_expand", lne_SupportsExpand->text().trimmed());
-            r.set("raft_expand", QString::number(expand + 5));
-        }
-        r.set("ExtrusionMultiplierSupport", spf::percent(lne_supportExtrusionRatio->text()));
-        if (chk_SupportsBaseEnable->isChecked())
-            r.set("SupportMaterialBottomSolid", QStringLiteral("3"));
-    }
+    if (supportsEnabled)
+        writeSupportKeys(r, {cbb_SupportType, lne_SupportsOverhangthreshold, lne_SupportsGap, lne_SupportsAngle,
+                             lne_SupportsExpand, lne_supportExtrusionRatio, lne_SupportSmallArea,
+                             chk_SupportsBaseEnable});
     if (raftEnabled) {
         r.set("zOffsetForRaft", lne_RaftGapValue->text().trimmed());
         r.set("raft_type", cbb_RaftType->currentIndex() != 0 ? QStringLiteral("1") : QStringLiteral("0"));

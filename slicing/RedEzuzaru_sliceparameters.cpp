@@ -157,23 +157,10 @@ void RedEzuzaru::RunCSliceNew()
     r.setFlag("Support", supportsEnabled);
     if (supportsEnabled || raftEnabled || brimEnabled)
         r.set("ExtruderForSupportStructure", QStringLiteral("1"));
-    if (supportsEnabled) {
-        const int type = cbb_SupportType->currentIndex();
-        if (type >= 0 && type <= 2)
-            r.set("support_type", QString::number(type));
-        r.set("support_material_threshold", lne_SupportsOverhangthreshold->text().trimmed());
-        r.set("support_material_interface_layers", lne_SupportsGap->text().trimmed());
-        const int expand = lne_SupportsExpand->text().trimmed().toInt();
-        if (expand > 0) {
-            r.set("support_material_expand", lne_SupportsExpand->text().trimmed());
-            r.set("raft_expand", QString::number(expand + 5));
-        }
-        r.set("ExtrusionMultiplierSupport", spf::percent(lne_supportExtrusionRatio->text()));
-        r.set("SupportMaterialAngle", lne_SupportsAngle->text().trimmed());
-        r.set("SupportMaterialNoSpacingBelowArea", lne_SupportSmallArea->text().trimmed());
-        if (chk_SupportsBaseEnable->isChecked())
-            r.set("SupportMaterialBottomSolid", QStringLiteral("3"));
-    }
+    if (supportsEnabled)
+        writeSupportKeys(r, {cbb_SupportType, lne_SupportsOverhangthreshold, lne_SupportsGap, lne_SupportsAngle,
+                             lne_SupportsExpand, lne_supportExtrusionRatio, lne_SupportSmallArea,
+                             chk_SupportsBaseEnable});
     if (raftEnabled) {
         r.set("zOffsetForRaft", lne_RaftGapValue->text().trimmed());
         r.set("raft_type", cbb_RaftType->currentIndex() != 0 ? QStringLiteral("1") : QStringLiteral("0"));

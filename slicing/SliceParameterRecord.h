@@ -6,6 +6,8 @@
 #include "slicing/core/SliceParameterFile.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QJsonObject>
 #include <QString>
 
@@ -40,3 +42,34 @@ public:
 private:
     QJsonObject m_object;
 };
+
+// The support fields of one nozzle.
+struct SupportFields
+{
+    const QComboBox *type;
+    const QAbstractSpinBox *threshold, *gap, *angle, *expand, *extrusionRatio;
+    const QAbstractSpinBox *smallArea; // none for nozzle 2
+    const QCheckBox *base;
+};
+
+// The support keys, written while that nozzle's supports are on. An
+// expansion above 0 also widens the raft by five more.
+inline void writeSupportKeys(SliceParameterRecord &r, const SupportFields &f)
+{
+    const int type = f.type->currentIndex();
+    if (type >= 0 && type <= 2)
+        r.set("support_type", QString::number(type));
+    r.set("support_material_threshold", f.threshold->text().trimmed());
+    r.set("support_material_interface_layers", f.gap->text().trimmed());
+    r.set("SupportMaterialAngle", f.angle->text().trimmed());
+    if (f.smallArea)
+        r.set("SupportMaterialNoSpacingBelowArea", f.smallArea->text().trimmed());
+    const int expand = f.expand->text().trimmed().toInt();
+    if (expand > 0) {
+        r.set("support_material_expand", f.expand->text().trimmed());
+        r.set("raft_expand", QString::number(expand + 5));
+    }
+    r.set("ExtrusionMultiplierSupport", SliceParameterFile::percent(f.extrusionRatio->text()));
+    if (f.base->isChecked())
+        r.set("SupportMaterialBottomSolid", QStringLiteral("3"));
+}
