@@ -1245,6 +1245,7 @@ private slots:
         QCOMPARE(r.value("BedSize").toString(), QStringLiteral("290,270"));
         QVERIFY(!g_singleNozzleInUse);
         compareGolden(QStringLiteral("slicePara_pro_dual_zu1DA3V0"), files.first);
+        compareGolden(QStringLiteral("slicePara2_pro_dual_zu1DA3V0"), files.second);
 
         // An empty advanced field of one nozzle drops that list whole.
         w->lne_InfillDensity2->findChild<QLineEdit *>()->clear();
@@ -1286,6 +1287,7 @@ private slots:
         QVERIFY(r.contains("FrontGcode"));
         QVERIFY(r.value("notes").toString().contains("; layer_gcode = M106 P5 S153\n\n"));
         compareGolden(QStringLiteral("slicePara_pro_cooling_ts1FPEA0"), files.first);
+        compareGolden(QStringLiteral("slicePara2_pro_cooling_ts1FPEA0"), files.second);
         plate().deleteAllObjects();
     }
 
