@@ -278,7 +278,10 @@ public:
     QString colourInkjetNoteLines();
     // The professional and two-nozzle writer: slicePara.txt and slicePara2.txt.
     bool usesProfessionalWriter();
+public slots:
     void RunCSliceNewForPro();
+public:
+    void hideFanInformationLabels();
     void writeReinforcement(SliceParameterRecord &record);
     void writeMachineGcodeAndPlates(SliceParameterRecord &record, SliceParameterRecord &nozzle2Record);
     void writeDualCleaningWalls(SliceParameterRecord &record);

@@ -26,10 +26,8 @@ QString fans(bool on, const char *whenOn, const char *whenOff)
 
 } // namespace
 
-void RedEzuzaru::writeMachineGcodeAndPlates(SliceParameterRecord &r, SliceParameterRecord &r2)
+void RedEzuzaru::hideFanInformationLabels()
 {
-    const QString m1 = cbb_materialProfile1->currentText();
-    const QString m2 = cbb_materialProfile2->currentText();
     for (QWidget *label : {static_cast<QWidget *>(lbl_SystemFanValue_Pro), static_cast<QWidget *>(lbl_SystemFan_Pro),
                            static_cast<QWidget *>(lbl_SystemFanTitle), static_cast<QWidget *>(lbl_SystemFanValue),
                            static_cast<QWidget *>(lbl_SideFanValue_Pro), static_cast<QWidget *>(lbl_SideFan_Pro),
@@ -41,6 +39,13 @@ void RedEzuzaru::writeMachineGcodeAndPlates(SliceParameterRecord &r, SliceParame
                            static_cast<QWidget *>(lbl_SideFanLayerTitle_Pro),
                            static_cast<QWidget *>(lbl_SideFanLayerValue_Pro)})
         label->hide();
+}
+
+void RedEzuzaru::writeMachineGcodeAndPlates(SliceParameterRecord &r, SliceParameterRecord &r2)
+{
+    const QString m1 = cbb_materialProfile1->currentText();
+    const QString m2 = cbb_materialProfile2->currentText();
+    hideFanInformationLabels();
     auto showSystemFanLabels = [this] {
         for (QWidget *label : {static_cast<QWidget *>(lbl_SystemFanValue_Pro), static_cast<QWidget *>(lbl_SystemFan_Pro),
                                static_cast<QWidget *>(lbl_SystemFanTitle), static_cast<QWidget *>(lbl_SystemFanValue)})

@@ -223,6 +223,7 @@ void RedEzuzaru::RunCSliceNew()
     if (fullColorEnabled && modelCodeContainsAny(model, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"}))
         r.set("multi_color_inkjet_around", QStringLiteral("1"));
 
+    hideFanInformationLabels();
     if (!basicMode) {
         r.set("InfillExtrusionWidth", lne_infillLineWidth->text());
         r.set("PerimeterExtrusionWidth", lne_shellLineWidth->text());

@@ -1089,6 +1089,7 @@ private slots:
         QCOMPARE(r.value("FineTuneTemperature").toString(), w->lne_temperature_adjust->text());
         QVERIFY(!r.contains("AutoSpeed"));
         QVERIFY(!r.contains("is_pro"));
+        QVERIFY(w->lbl_SideFanValue->isHidden() && w->lbl_SystemFanTitle->isHidden());
         compareGolden(QStringLiteral("slicePara_basic_ts1MW0C0"), bytes);
 
         // Halving models take half the panel's retraction speed, toward zero.
