@@ -75,6 +75,9 @@ class Shape;
 class ModelOpenFlow;
 class Shape;
 struct TexturedShapeData;
+class SliceParameterRecord;
+struct SliceParameterValues;
+namespace BasicSlicePresets { struct Choices; }
 
 class RedEzuzaru : public QWidget, public Ui::RedEzuzaru
 {
@@ -348,6 +351,45 @@ public slots:
     void RunCSliceNew();
 public:
     void writeSliceNote();
+    // --- slice-parameter presets and colour keys (slicing/) ---
+    BasicSlicePresets::Choices basicPresetChoices();
+    void fillColourScratchValues(SliceParameterValues &values, const QString &layerHeight);
+    void writeColourInkjetKeys(SliceParameterRecord &record, const SliceParameterValues &values);
+    QString colourInkjetNoteLines();
+    // The professional and two-nozzle writer: slicePara.txt and slicePara2.txt.
+    bool usesProfessionalWriter();
+public slots:
+    void RunCSliceNewForPro();
+public:
+    void hideFanInformationLabels();
+    void writeReinforcement(SliceParameterRecord &record);
+    void writeMachineGcodeAndPlates(SliceParameterRecord &record, SliceParameterRecord &nozzle2Record);
+    void writeDualCleaningWalls(SliceParameterRecord &record);
+    void writePreheating(SliceParameterRecord &record, const QString &material1, const QString &material2,
+                         const QString &diameter1);
+    void writeMotionSettings(SliceParameterRecord &record);
+    void writeNozzle2Record(const SliceParameterRecord &record, SliceParameterRecord &nozzle2Record,
+                            const QString &supportDensity2);
+    int singleNozzleIndex = 0;           // the nozzle a one-nozzle job of a two-nozzle printer uses
+    int cleaningWallIndex = 0;           // position of the cleaning wall
+    bool shellMode = false;              // the hollow quality preset is in force
+
+    // --- plate objects flattened for the engines and model tools (slicing/) ---
+public slots:
+    void prepareTexturedShapeData();
+    void prepareSelectedTexturedShapeData();
+    int prepareTexturedShapeDataToHollow();
+    int prepareTexturedShapeDataToSmartInfill();
+    int prepareTexturedShapeDataToSmartInfill_dualnozzle();
+public:
+    // The model tools' converters: one record, the object count, the
+    // object's number from 1 and the sync value; -1 when cancelled.
+    int convertVertexArrayToHollow(QVector<TexturedShapeData *> records, int count, int number, int sync);
+    int convertVertexArrayToSmartInfill(QVector<TexturedShapeData *> records, int count, int number, int sync);
+    int convertVertexArrayToSmartInfill_dualnozzle(QVector<TexturedShapeData *> records, int count, int number,
+                                                   int sync, int extruder);
+    QVector<TexturedShapeData *> shapeDataListNozzle1;  // printing mode 4: objects of nozzle 1
+    QVector<TexturedShapeData *> shapeDataListNozzle2;  // printing mode 4: objects of nozzle 2
     QString printRecordName;             // names the rating copy of the slice's settings
 
     // --- settings panel controls: switches, supports, colour, cleaning walls,
@@ -616,7 +658,6 @@ public:
     using QObject::setProperty;
     void setProperty(Shape *shape, bool show);
     void moveObjectAxisZ(double z);
-    int prepareTexturedShapeDataToSmartInfill_dualnozzle();
     void resetModelToolVertexOffset();
 
 signals:

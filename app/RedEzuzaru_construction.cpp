@@ -367,7 +367,9 @@ void RedEzuzaru::timerEnableTick()
 
 void RedEzuzaru::releaseTexturedModels()
 {
-    qDeleteAll(texturedModels);
-    texturedModels.clear();
-    texturedModels.squeeze();
+    for (QVector<TexturedShapeData *> *list : {&texturedModels, &shapeDataListNozzle1, &shapeDataListNozzle2}) {
+        qDeleteAll(*list);
+        list->clear();
+        list->squeeze();
+    }
 }

@@ -11,7 +11,9 @@
 void frame_object_list::rebuildList(bool) {} // does nothing until the object list is built
 void RedEzuzaru::setProperty(Shape *, bool) {}  // does nothing until object editing is built
 void RedEzuzaru::moveObjectAxisZ(double) {}  // does nothing until object editing is built
-int RedEzuzaru::prepareTexturedShapeDataToSmartInfill_dualnozzle() { return 0; }  // does nothing until smart-infill preparation is built
+int RedEzuzaru::convertVertexArrayToHollow(QVector<TexturedShapeData *>, int, int, int) { return 0; }  // does nothing until the model tools are built
+int RedEzuzaru::convertVertexArrayToSmartInfill(QVector<TexturedShapeData *>, int, int, int) { return 0; }  // does nothing until the model tools are built
+int RedEzuzaru::convertVertexArrayToSmartInfill_dualnozzle(QVector<TexturedShapeData *>, int, int, int, int) { return 0; }  // does nothing until the model tools are built
 void RedEzuzaru::resetModelToolVertexOffset() {}  // does nothing until the model-data preparation is built
 void Shape::enterLampShade() {}  // does nothing until the lamp-shade tool is built
 bool Shape::previewLampShade(int) { return false; }  // does nothing until the lamp-shade tool is built

@@ -187,6 +187,10 @@ void RedEzuzaru::freeTexturedModel()
     ModelOpenFlow &flow = modelOpenFlow();
     flow.modelRecords.clear();
     flow.colorModelRecords.clear();
+    for (QVector<TexturedShapeData *> *list : {&texturedModels, &shapeDataListNozzle1, &shapeDataListNozzle2}) {
+        qDeleteAll(*list);
+        list->clear();
+    }
 }
 
 QString RedEzuzaru::chooseModelFile()

@@ -6,6 +6,9 @@
 
 #include "app/core/ProcessState.h"
 #include "slicing/SliceRunFlags.h"
+#include "slicing/SliceParameterRecord.h"
+#include "slicing/core/BasicSlicePresets.h"
+#include "slicing/core/ModelCodeRules.h"
 #include "slicing/core/SliceParameterFile.h"
 #include "slicing/core/VurLogWriter.h"
 
@@ -17,58 +20,7 @@ namespace {
 
 namespace spf = SliceParameterFile;
 
-class ParameterRecord
-{
-public:
-    void set(const char *key, const QString &value) { m_object.insert(QLatin1String(key), value); }
-    void setFlag(const char *key, bool on) { set(key, on ? QStringLiteral("1") : QStringLiteral("0")); }
-    // The key only when the spin box shows text.
-    void setShown(const char *key, const QAbstractSpinBox *box)
-    {
-        if (!box->text().isEmpty())
-            set(key, box->text());
-    }
-    void setShownPercent(const char *key, const QAbstractSpinBox *box)
-    {
-        if (!box->text().isEmpty())
-            set(key, spf::percent(box->text()));
-    }
-    void setShownHalf(const char *key, const QAbstractSpinBox *box)
-    {
-        if (!box->text().isEmpty())
-            set(key, spf::half(box->text()));
-    }
-    // Reading back never adds a key.
-    QString value(const char *key) const { return m_object.value(QLatin1String(key)).toString(); }
-    const QJsonObject &object() const { return m_object; }
-
-private:
-    QJsonObject m_object;
-};
-
 bool modelIs(const char *name) { return currentModelCode().contains(QLatin1String(name)); }
-
-// The basic page's combo choices as the file's values.
-QString basicLayerHeight(int index)
-{
-    static const char *const jr20w[] = {"0.2", "0.3", "0.4", ""};
-    static const char *const a10[] = {"0.15", "0.25", "0.36", "0.4"};
-    static const char *const others[] = {"0.1", "0.2", "0.3", "0.4"};
-    if (index < 0 || index > 3)
-        return QString();
-    if (modelIs("VorevozJR20W"))
-        return QLatin1String(jr20w[index]);
-    if (modelIs("VozovezA10"))
-        return QLatin1String(a10[index]);
-    return QLatin1String(others[index]);
-}
-
-QString fromTable(int index, std::initializer_list<const char *> values)
-{
-    if (index < 0 || index >= int(values.size()))
-        return QString();
-    return QLatin1String(values.begin()[index]);
-}
 
 } // namespace
 
@@ -77,10 +29,14 @@ void RedEzuzaru::RunCSliceNew()
     const QString &model = currentModelCode();
     const QString nozzleDiameter = cbb_nozzelDiameter->currentText();
     const QString material = cbb_materialProfile1->currentText();
-    ParameterRecord r;
+    SliceParameterRecord r;
+    SliceParameterValues values;
+    using V = SliceParameterValues;
 
-    const QString supportDensity = basicMode ? fromTable(cbb_SupportDensity->currentIndex(), {"0.15", "0.17", "0.2"})
-                                             : spf::percent(lne_SupportDensity->text());
+    // The basic page's presets are worked out up front; nothing is written yet.
+    if (basicMode)
+        BasicSlicePresets::fill(basicPresetChoices(), values);
+    const QString supportDensity = basicMode ? values[V::SupportDensity] : spf::percent(lne_SupportDensity->text());
     const auto writeDynamicResolution = [&] {
         if (!chk_DynamicResolution->isChecked())
             return;
@@ -177,6 +133,9 @@ void RedEzuzaru::RunCSliceNew()
         r.set("ThinWallsMinExtrusionWidth", spf::shortest(lineWidth - 0.05));
     }
 
+    if (BasicSlicePresets::isColourModel(model))
+        fillColourScratchValues(values, basicMode ? values[V::LayerHeight] : r.value("LayerHeight"));
+
     // Identity and material.
     r.set("PrinterModel", model);
     r.set("NozzleDiameter", nozzleDiameter);
@@ -198,23 +157,10 @@ void RedEzuzaru::RunCSliceNew()
     r.setFlag("Support", supportsEnabled);
     if (supportsEnabled || raftEnabled || brimEnabled)
         r.set("ExtruderForSupportStructure", QStringLiteral("1"));
-    if (supportsEnabled) {
-        const int type = cbb_SupportType->currentIndex();
-        if (type >= 0 && type <= 2)
-            r.set("support_type", QString::number(type));
-        r.set("support_material_threshold", lne_SupportsOverhangthreshold->text().trimmed());
-        r.set("support_material_interface_layers", lne_SupportsGap->text().trimmed());
-        const int expand = lne_SupportsExpand->text().trimmed().toInt();
-        if (expand > 0) {
-            r.set("support_material_expand", lne_SupportsExpand->text().trimmed());
-            r.set("raft_expand", QString::number(expand + 5));
-        }
-        r.set("ExtrusionMultiplierSupport", spf::percent(lne_supportExtrusionRatio->text()));
-        r.set("SupportMaterialAngle", lne_SupportsAngle->text().trimmed());
-        r.set("SupportMaterialNoSpacingBelowArea", lne_SupportSmallArea->text().trimmed());
-        if (chk_SupportsBaseEnable->isChecked())
-            r.set("SupportMaterialBottomSolid", QStringLiteral("3"));
-    }
+    if (supportsEnabled)
+        writeSupportKeys(r, {cbb_SupportType, lne_SupportsOverhangthreshold, lne_SupportsGap, lne_SupportsAngle,
+                             lne_SupportsExpand, lne_supportExtrusionRatio, lne_SupportSmallArea,
+                             chk_SupportsBaseEnable});
     if (raftEnabled) {
         r.set("zOffsetForRaft", lne_RaftGapValue->text().trimmed());
         r.set("raft_type", cbb_RaftType->currentIndex() != 0 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -232,11 +178,24 @@ void RedEzuzaru::RunCSliceNew()
         r.set("InfillType", infill);
 
     if (basicMode) {
-        r.set("Infill3DDensity", fromTable(cbb_InfillDensity->currentIndex(),
-                                           {"0", "0.05", "0.1", "0.15", "0.20", "0.25", "0.3", "0.5", "0.9"}));
-        r.set("ShellThicknessNormal", fromTable(cbb_Shells->currentIndex(), {"1", "2", "3"}));
+        r.setIfNotEmpty("ShellSpeedSmallRadius", values[V::SmallRadiusSpeed]);
+        r.set("Infill3DDensity", values[V::InfillDensity]);
+        r.set("ShellThicknessNormal", values[V::ShellCount]);
         writeDynamicResolution();
-        r.set("LayerHeight", basicLayerHeight(cbb_LayerHeight->currentIndex()));
+        r.set("LayerHeight", values[V::LayerHeight]);
+        r.set("PermeterSpeed", values[V::PerimeterSpeed]);
+        r.set("InfillSpeedNormal", values[V::InfillSpeed]);
+        r.set("ShellSpeedNormal", values[V::ShellSpeed]);
+        r.set("BridgeSpeed", BasicSlicePresets::bridgeSpeed(model));
+        r.set("BottomLayerSpeed", BasicSlicePresets::bottomLayerSpeed(model, fullColorEnabled));
+        r.set("RetractLength", values[V::RetractLength]);
+        r.set("RetractSpeed", values[V::RetractSpeed]);
+        r.setIfNotEmpty("ExtrusionMultiplier", values[V::ExtrusionMultiplier]);
+        if (!values[V::TopThickness].isEmpty()) {
+            r.set("ShellThicknessTopPart", values[V::TopThickness]);
+            if (modelIs("ts1MWCA0"))
+                r.set("ShellThicknessBottomPart", values[V::TopThickness]);
+        }
     } else {
         r.set("is_pro", QStringLiteral("1"));
     }
@@ -251,9 +210,20 @@ void RedEzuzaru::RunCSliceNew()
     if (cbb_quality->currentIndex() == 3)
         r.set("NoInfillOverHang", QStringLiteral("1"));
 
+    if (BasicSlicePresets::isColourModel(model) && fullColorEnabled)
+        writeColourInkjetKeys(r, values);
+    r.setIfNotEmpty("ThinWalls", values[V::ThinWalls]);
+    r.setIfNotEmpty("BedSize", values[V::BedSize]);
+    r.setIfNotEmpty("PrintCenter", values[V::PrintCenter]);
+    r.setIfNotEmpty("FineTuneTemperature", values[V::TemperatureFineTune]);
+    r.setIfNotEmpty("ExtruderMoveSpeed", values[V::TravelSpeed]);
+
     r.set("print_time", QStringLiteral("1"));
     r.set("slice_z", modelZOffsetText());
+    if (fullColorEnabled && modelCodeContainsAny(model, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"}))
+        r.set("multi_color_inkjet_around", QStringLiteral("1"));
 
+    hideFanInformationLabels();
     if (!basicMode) {
         r.set("InfillExtrusionWidth", lne_infillLineWidth->text());
         r.set("PerimeterExtrusionWidth", lne_shellLineWidth->text());
@@ -274,6 +244,10 @@ void RedEzuzaru::RunCSliceNew()
         r.set("adjustJunction", QStringLiteral("0"));
     if (modelIs("ts1MW0C0"))
         r.setFlag("adjustJunction", chk_adjust_junction->isChecked());
+    if (modelIs("ts1JCXA0")) {
+        r.set("system_fan", QStringLiteral("M106 P3 S1\nM106 P4 S1\n"));
+        r.set("system_hotfan", QStringLiteral("M192 S1\nM84     ; disable motors\n"));
+    }
 
     // The setting record of this slice, and its copy for the print's rating,
     // written once per print record.
@@ -289,6 +263,8 @@ void RedEzuzaru::RunCSliceNew()
         QString notes = QStringLiteral("\n; infill_type = ") + r.value("InfillType") + QLatin1Char('\n');
         if (!basicMode)
             notes += QStringLiteral("; Seam_Corner_Preference = ") + r.value("RandomizeStart") + QLatin1Char('\n');
+        if (fullColorEnabled && modelCodeContainsAny(model, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"}))
+            notes += colourInkjetNoteLines();
         r.set("notes", notes);
     }
     r.set("CallFromAPP", QStringLiteral("VOZazaro V%1").arg(QStringLiteral("2.1.2") + QLatin1Char('_') + QStringLiteral("2V15777")));
@@ -317,4 +293,26 @@ void RedEzuzaru::writeSliceNote()
         note.writeNoteLine(note.keys().at(i), values[i]);
     note.closeNote();
     qDebug() << "RedEzuzaru::RunCSliceNew() : End write printer state detail!!!";
+}
+
+BasicSlicePresets::Choices RedEzuzaru::basicPresetChoices()
+{
+    BasicSlicePresets::Choices c;
+    c.modelCode = currentModelCode();
+    c.material = cbb_materialProfile1->currentText();
+    c.material2 = cbb_materialProfile2->currentText();
+    c.nozzleDiameter = cbb_nozzelDiameter->currentText();
+    c.printSpeedAdvanced = currentPrinter.PrintSpeedAdvanced;
+    c.perimeterSpeedAdd = currentPrinter.PerimeterSpeedAdd;
+    c.colorInkjet = fullColorEnabled;
+    c.shellMode = shellMode;
+    c.supportDensityIndex = cbb_SupportDensity->currentIndex();
+    c.infillDensityIndex = cbb_InfillDensity->currentIndex();
+    c.shellsIndex = cbb_Shells->currentIndex();
+    c.layerHeightIndex = cbb_LayerHeight->currentIndex();
+    c.speedIndex = cbb_Speed->currentIndex();
+    c.panelRetractLength = lne_RetractLength_general->text();
+    c.panelRetractSpeed = lne_RetractSpeed_general->text();
+    c.panelTemperatureAdjust = lne_temperature_adjust->text();
+    return c;
 }

@@ -13,6 +13,12 @@ struct ModelToolBuffers
     std::atomic<bool> cancelRequested {false};
     std::atomic<int> progress {0};
     std::atomic<int> workerResult {0};
+    // Smart-infill densities in percent: of the object being converted, and
+    // of the two nozzles for the two-nozzle converter. Set on the GUI thread
+    // before a converter starts its worker.
+    double smartInfillDensity = 0;
+    double smartInfillDensity1 = 0;
+    double smartInfillDensity2 = 0;
 };
 
 extern ModelToolBuffers modelToolBuffers;

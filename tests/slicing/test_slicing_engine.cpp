@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
@@ -22,6 +24,7 @@ private slots:
     void initTestCase();
     void cubeSlicesToLayers();
     void panelWrittenParametersSliceTheCube();
+    void everyWrittenParameterFileSlices();
     void stopEndsALongSlice();
     void missingSlicerFails();
 
@@ -74,6 +77,45 @@ void SlicingEngineTest::panelWrittenParametersSliceTheCube()
     int writeProgress = 0;
     QCOMPARE(sliceExportMemory(&writeProgress, gcode, 1), 0);
     QVERIFY(gcode.contains("\n; total_layers = 100\n"));
+}
+
+// Every parameter file the panel's writers produce slices the cube into the
+// layers its heights give.
+void SlicingEngineTest::everyWrittenParameterFileSlices()
+{
+    const QStringList goldens = QDir(QStringLiteral(VOZ_GOLDEN_DIR)).entryList({"slicePara_*.json"}, QDir::Files);
+    QVERIFY(goldens.size() >= 8);
+    const QString path = m_dataFolder + QStringLiteral("/slicePara.txt");
+    const std::vector<double> cube = slice_meshes::box(60, 60, 20, 20, 20);
+    const int counts[1] = {int(cube.size() / 9)};
+    for (const QString &name : goldens) {
+        QFile golden(QStringLiteral(VOZ_GOLDEN_DIR "/") + name);
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QByteArray bytes = golden.readAll();
+        bytes.replace("@DATA@", m_dataFolder.toUtf8());
+        bytes.replace("@APP@", QCoreApplication::applicationDirPath().toUtf8());
+        const QJsonObject record = QJsonDocument::fromJson(bytes).object();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        QVERIFY2(sliceInitial(cube.data(), counts, 1, 1, path.toLocal8Bit().constData(), "") == 0, qPrintable(name));
+        int progress = 0;
+        QVERIFY2(slice(&progress) == 0, qPrintable(name));
+        QString gcode;
+        int writeProgress = 0;
+        QVERIFY2(sliceExportMemory(&writeProgress, gcode, 1) == 0, qPrintable(name));
+        const double layer = record.value("LayerHeight").toString().toDouble();
+        const double first = record.value("FirstLayerHeight").toString().toDouble();
+        const int layers = 1 + qRound((20 - (first > 0 ? first : layer)) / layer);
+        const int at = gcode.indexOf(QLatin1String("; total_layers = "));
+        QVERIFY2(at > 0, qPrintable(name));
+        if (record.value("VariableLayerHeightDynamic").toString() == QLatin1String("1")
+            || record.value("Raft").toString() == QLatin1String("1"))
+            continue; // the engine picks its own heights, or adds the raft's layers
+        QVERIFY2(gcode.contains(QStringLiteral("\n; total_layers = %1\n").arg(layers)),
+                 qPrintable(name + QStringLiteral(": %1 layers expected, ").arg(layers) + gcode.mid(at, 24)));
+    }
 }
 
 void SlicingEngineTest::cubeSlicesToLayers()

@@ -7,7 +7,13 @@
 #include "printer/PrinterInfo.h"
 #include "slicing/ProfilesDialog.h"
 #include "slicing/core/SliceParameterFile.h"
+#include "controller/slicing/SliceBridge.h"
 #include "controller/slicing/SliceInput.h"
+#include "records/TexturedShapeData.h"
+#include "scene/ObjectContainer.h"
+#include "slicing/SliceRunFlags.h"
+#include "tests/scene/SceneFixtures.h"
+#include "view/openGLWidget.h"
 #include "ui_ProfilesDialog.h"
 
 #include <QDir>
@@ -106,6 +112,104 @@ class SlicingProfilesTest : public QObject
         });
         return dialog->exec();
     }
+
+
+    ObjectContainer &plate() { return w->objectPreview->container(); }
+
+    // Two boxes whose footprints together span span by span millimetres.
+    void placeTwoBoxes(float span)
+    {
+        plate().deleteAllObjects();
+        const float c = span / 2 - 5;
+        for (float at : {-c, c}) {
+            Shape *shape = makeBox({10, 10, 10}, {at, at, 5});
+            shape->setImportFormat(QStringLiteral("STL"));
+            plate().addObject(shape);
+        }
+    }
+
+    // Writes the file for the panel as it stands and checks it the way the
+    // library reads it: strings only, no null, the library's translator
+    // takes it. Returns the file's bytes with the machine's folders named.
+    QByteArray writeAndCheckSliceParameters()
+    {
+        w->RunCSliceNew();
+        const QString path = dataFolder + QStringLiteral("/slicePara.txt");
+        QByteArray bytes = readFile(path);
+        [&] {
+            QVERIFY(!bytes.contains("null"));
+            const QJsonObject record = QJsonDocument::fromJson(bytes).object();
+            QVERIFY(!record.isEmpty());
+            for (auto it = record.begin(); it != record.end(); ++it)
+                QVERIFY2(it.value().isString(), qPrintable(it.key()));
+            QCOMPARE(reruz::readSliceParameterFile(path), 0);
+            QVERIFY(!reruz::SliceBridge().profileToEngineOptions(path).isEmpty());
+        }();
+        bytes.replace(QCoreApplication::applicationDirPath().toUtf8(), "@APP@");
+        bytes.replace(dataFolder.toUtf8(), "@DATA@");
+        return bytes;
+    }
+
+    void basicPanel(const QString &model, const QString &material)
+    {
+        selectModel(model);
+        w->basicMode = true;
+        fillPanel();
+        setMaterials(w->cbb_materialProfile1, {"ABS", "PETG", "PLA"}, material);
+        setMaterials(w->cbb_materialProfile2, {"ABS", "PETG", "PLA"}, "ABS");
+        setMaterials(w->cbb_nozzelDiameter, {"0.3", "0.4"}, "0.4");
+        setMaterials(w->cbb_Speed, {"a", "b", "c", "d"}, "c");
+        setMaterials(w->cbb_LayerHeight, {"a", "b", "c", "d"}, "b");
+        setMaterials(w->cbb_InfillDensity, {"0", "1", "2", "3", "4", "5", "6", "7", "8"}, "4");
+        setMaterials(w->cbb_SupportDensity, {"0", "1", "2"}, "2");
+        setMaterials(w->cbb_Shells, {"0", "1", "2"}, "1");
+        w->lne_RetractSpeed_general->setMaximum(100);
+        w->lne_RetractSpeed_general->setValue(45);
+        w->shellMode = false;
+        w->fullColorEnabled = false;
+        slicePassIndex = 0;
+    }
+
+
+    // Objects on the given nozzles (0 or 1), side by side.
+    void placeOnNozzles(std::initializer_list<int> nozzles)
+    {
+        plate().deleteAllObjects();
+        float x = 0;
+        for (int nozzle : nozzles) {
+            Shape *shape = makeBox({10, 10, 10}, {x, 0, 5});
+            shape->setImportFormat(QStringLiteral("STL"));
+            shape->nozzleIndex = nozzle;
+            plate().addObject(shape);
+            x += 20;
+        }
+    }
+
+    // Runs the professional writer and checks both files as the library
+    // reads them; returns them with the machine's folders named.
+    QPair<QByteArray, QByteArray> writeProfessional()
+    {
+        w->RunCSliceNewForPro();
+        QByteArray files[2];
+        const char *names[2] = {"/slicePara.txt", "/slicePara2.txt"};
+        for (int i = 0; i < 2; ++i) {
+            const QString path = dataFolder + QLatin1String(names[i]);
+            files[i] = readFile(path);
+            [&] {
+                QVERIFY2(!files[i].contains("null"), names[i]);
+                const QJsonObject record = QJsonDocument::fromJson(files[i]).object();
+                QVERIFY2(!record.isEmpty(), names[i]);
+                for (auto it = record.begin(); it != record.end(); ++it)
+                    QVERIFY2(it.value().isString(), qPrintable(it.key()));
+                QCOMPARE(reruz::readSliceParameterFile(path), 0);
+                QVERIFY(!reruz::SliceBridge().profileToEngineOptions(path).isEmpty());
+            }();
+            files[i].replace(dataFolder.toUtf8(), "@DATA@");
+        }
+        return {files[0], files[1]};
+    }
+
+    static QJsonObject json(const QByteArray &bytes) { return QJsonDocument::fromJson(bytes).object(); }
 
     Ui::ProfilesDialog &form() { return *w->profilesDialog->form(); }
 
@@ -962,6 +1066,267 @@ private slots:
         QByteArray golden = readFile(path);
         golden.replace(dataFolder.toUtf8(), "@DATA@");
         compareGolden(QStringLiteral("slicePara_advanced_ts1MW0A0"), golden);
+    }
+
+    // The basic page's presets reach the file.
+    void basicPresetsInTheFile()
+    {
+        basicPanel(QStringLiteral("ts1MW0C000"), QStringLiteral("PETG"));
+        currentPrinter.PrintSpeedAdvanced = true;
+        currentPrinter.PerimeterSpeedAdd = false;
+        placeTwoBoxes(40);
+        const QByteArray bytes = writeAndCheckSliceParameters();
+        const QJsonObject r = QJsonDocument::fromJson(bytes).object();
+        const struct { const char *key, *value; } expected[] = {
+            {"LayerHeight", "0.2"}, {"Infill3DDensity", "0.20"}, {"ShellThicknessNormal", "2"},
+            {"DensityOfSupports", "0.2"}, {"PermeterSpeed", "40"}, {"InfillSpeedNormal", "70"},
+            {"ShellSpeedNormal", "40"}, {"ExtruderMoveSpeed", "120"}, {"BridgeSpeed", "20"},
+            {"BottomLayerSpeed", "30"}, {"RetractSpeed", "45"}, {"ExtrusionMultiplier", "1"},
+            {"ShellThicknessTopPart", "5"}, {"ExtrusionMultiplierGapfill", "1"}, {"ThinWalls", "2"}};
+        for (const auto &e : expected)
+            QVERIFY2(r.value(e.key).toString() == QLatin1String(e.value),
+                     qPrintable(QString("%1 = %2").arg(e.key, r.value(e.key).toString())));
+        QCOMPARE(r.value("FineTuneTemperature").toString(), w->lne_temperature_adjust->text());
+        QVERIFY(!r.contains("AutoSpeed"));
+        QVERIFY(!r.contains("is_pro"));
+        QVERIFY(w->lbl_SideFanValue->isHidden() && w->lbl_SystemFanTitle->isHidden());
+        compareGolden(QStringLiteral("slicePara_basic_ts1MW0C0"), bytes);
+
+        // Halving models take half the panel's retraction speed, toward zero.
+        selectModel(QStringLiteral("ts1MW0A000"));
+        QCOMPARE(QJsonDocument::fromJson(writeAndCheckSliceParameters()).object().value("RetractSpeed").toString(),
+                 QStringLiteral("22"));
+        currentPrinter.PrintSpeedAdvanced = false;
+    }
+
+    void colourInkjetKeys()
+    {
+        basicPanel(QStringLiteral("ts1MWCA000"), QStringLiteral("PLA"));
+        w->basicMode = false;
+        w->lne_LayerHeight->setValue(0.1);
+        w->fullColorEnabled = true;
+        w->raftEnabled = false;
+        for (QAbstractSpinBox *box : {w->lne_adjustInkjetCapacityC, w->lne_adjustInkjetCapacityM,
+                                      w->lne_adjustInkjetCapacityY, w->lne_adjustInkjetCapacityK})
+            static_cast<QSpinBox *>(box)->setValue(100);
+        placeTwoBoxes(120);
+        QByteArray bytes = writeAndCheckSliceParameters();
+        QJsonObject r = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(r.value("MultiColorDensity").toString(), QStringLiteral("0.63,0.63,0.63,0.63,1,1,1,1"));
+        QCOMPARE(r.value("MultiColorShrink").toString(), QStringLiteral("4,16,0"));
+        QCOMPARE(r.value("MultiColorMultiplePainting").toString(), QStringLiteral("1,3"));
+        QCOMPARE(r.value("PrintCenter").toString(), QStringLiteral("65,65"));
+        QCOMPARE(r.value("ThinWalls").toString(), QStringLiteral("0"));
+        QCOMPARE(r.value("multi_color_inkjet_around").toString(), QStringLiteral("1"));
+        QVERIFY(r.value("notes").toString().contains("; Adjust_inkjet_capacity_K = 100\n"));
+        QVERIFY(r.value("MultiColorIccIcm").toString().startsWith("@APP@/VEKdat/VEKRGBBefore.dat,"));
+        compareGolden(QStringLiteral("slicePara_colour_ts1MWCA0_pass0"), bytes);
+
+        placeTwoBoxes(115);
+        r = QJsonDocument::fromJson(writeAndCheckSliceParameters()).object();
+        QCOMPARE(r.value("MultiColorMultiplePainting").toString(), QStringLiteral("1,-3"));
+
+        // The second pass of a side-profile colour printer.
+        selectModel(QStringLiteral("ts1CPSA000"));
+        w->lne_LayerHeight->setValue(0.2);
+        slicePassIndex = 1;
+        bytes = writeAndCheckSliceParameters();
+        r = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(r.value("MultiColorDensity").toString(), QStringLiteral("0.7,0.7,0.85,0.75,0.7,0.7,0.85,0.75"));
+        QCOMPARE(r.value("MultiColorCleanInkjetInterval").toString(), QStringLiteral("3600"));
+        QCOMPARE(r.value("MultiColorSpittingTimes").toString(), QStringLiteral("100"));
+        QCOMPARE(r.value("InkType").toString(), QStringLiteral("75"));
+        QVERIFY(!r.contains("MultiColorFirstSpittingTimes"));
+        QVERIFY(!r.contains("MultiColorIccIcmSide"));
+        compareGolden(QStringLiteral("slicePara_colour_ts1CPSA0_pass1"), bytes);
+
+        // Colour off: the bed position only.
+        slicePassIndex = 0;
+        w->fullColorEnabled = false;
+        selectModel(QStringLiteral("ts1CP0A000"));
+        r = QJsonDocument::fromJson(writeAndCheckSliceParameters()).object();
+        QCOMPARE(r.value("ThinWalls").toString(), QStringLiteral("1"));
+        QCOMPARE(r.value("PrintCenter").toString(), QStringLiteral("100,100"));
+        QVERIFY(!r.contains("MultiColorPrinting"));
+        QVERIFY(!r.contains("InkType"));
+        plate().deleteAllObjects();
+    }
+
+    void platePreparedForTheEngines()
+    {
+        plate().deleteAllObjects();
+        Shape *a = makeBox({10, 10, 10}, {0, 0, 5});
+        Shape *b = makeBox({10, 10, 10}, {20, 0, 5});
+        b->nozzleIndex = 1;
+        for (Shape *shape : {a, b}) {
+            shape->setImportFormat(QStringLiteral("STL"));
+            plate().addObject(shape);
+        }
+        w->printingMode = 1;
+        w->prepareTexturedShapeData();
+        QCOMPARE(w->texturedModels.size(), 2);
+        QVERIFY(w->shapeDataListNozzle1.isEmpty() && w->shapeDataListNozzle2.isEmpty());
+        QCOMPARE(int(w->texturedModels.at(1)->positions.size()), 36);
+
+        // Synchronous printing sorts the objects by nozzle.
+        w->printingMode = 4;
+        w->prepareTexturedShapeData();
+        QVERIFY(w->texturedModels.isEmpty());
+        QCOMPARE(w->shapeDataListNozzle1.size(), 1);
+        QCOMPARE(w->shapeDataListNozzle2.size(), 1);
+        QCOMPARE(w->shapeDataListNozzle2.first()->objectIndex, b->id());
+
+        // A user group goes in as its members.
+        a->setSelected(true);
+        b->setSelected(true);
+        plate().groupTemporarySelectedObjects();
+        plate().groupSelectedObjects();
+        QVERIFY(plate().hasUserGroup());
+        w->prepareTexturedShapeData();
+        QCOMPARE(w->texturedModels.size(), 2);
+        QVERIFY(w->shapeDataListNozzle1.isEmpty());
+        w->printingMode = 1;
+
+        // Tool preparers on an empty plate call nothing and succeed.
+        plate().deleteAllObjects();
+        QCOMPARE(w->prepareTexturedShapeDataToHollow(), 0);
+        QCOMPARE(w->prepareTexturedShapeDataToSmartInfill(), 0);
+        QVERIFY(w->texturedModels.isEmpty());
+
+        // An object 1.2 mm below the plate lifts the slice by that much.
+        Shape *sunk = makeBox({10, 10, 10}, {0, 0, 3.8f});
+        sunk->setImportFormat(QStringLiteral("STL"));
+        plate().addObject(sunk);
+        QCOMPARE(w->modelZOffsetText(), QStringLiteral("1.20"));
+        plate().deleteAllObjects();
+    }
+
+    void professionalFilesForTheirPanels()
+    {
+        // Basic page of a professional model, one nozzle.
+        basicPanel(QStringLiteral("ts1JPXA000"), QStringLiteral("PETG"));
+        setMaterials(w->cbb_Speed, {"a", "b", "c", "d"}, "d");
+        dualNozzleMode = false;
+        g_singleNozzleInUse = false;
+        w->printingMode = 1;
+        placeOnNozzles({0});
+        auto files = writeProfessional();
+        QJsonObject r = json(files.first);
+        QCOMPARE(r.value("LayerHeight").toString(), QStringLiteral("0.2"));
+        QCOMPARE(json(files.second).value("LayerHeight").toString(), QStringLiteral("0.2"));
+        QCOMPARE(r.value("PermeterSpeed").toString(), QString()); // speed index 3 has no cell
+        QVERIFY(r.contains("InfillSpeedBottomPart"));
+        QCOMPARE(r.value("ShellThicknessTopPart").toString(), QStringLiteral("5"));
+        QCOMPARE(r.value("OF_M108").toString(), QString());
+        QCOMPARE(json(files.second).value("OF_M108").toString(), QStringLiteral("M108\n"));
+        QVERIFY(!json(files.second).contains("notes"));
+        QVERIFY(r.value("FrontGcode").toString().startsWith("M192 S198\nM106 P1 S"));
+        compareGolden(QStringLiteral("slicePara_pro_basic_ts1JPXA0"), files.first);
+        compareGolden(QStringLiteral("slicePara2_pro_basic_ts1JPXA0"), files.second);
+
+        // Dual printing of zu1DA3V0: per-object lists and the nozzle of each object.
+        basicPanel(QStringLiteral("zu1DA3V000"), QStringLiteral("ABS"));
+        w->basicMode = false;
+        dualNozzleMode = true;
+        w->printingMode = 2;
+        w->cleaningWallOn = true;
+        w->cleaningWallIndex = 2;
+        w->lightweightEnabled = true;
+        placeOnNozzles({0, 1, 0});
+        files = writeProfessional();
+        r = json(files.first);
+        QCOMPARE(r.value("MaterialID").toString(), QStringLiteral("0,1,0,"));
+        QCOMPARE(r.value("InfillType").toString().split(',').size(), 3);
+        QVERIFY(r.value("InfillType").toString().startsWith("5,"));
+        QCOMPARE(r.value("PermeterSpeed").toString(), QStringLiteral("%1,%2,%1")
+                 .arg(w->lne_ShellNormal->text(), w->lne_ShellNormal2->text()));
+        QCOMPARE(r.value("NozzleDiameter").toString(), QStringLiteral("0.4,0.4"));
+        QVERIFY(r.value("DUOWall").toString().startsWith("-4,"));
+        QCOMPARE(r.value("skirtMove").toString(), QStringLiteral("-40,0,40,0"));
+        QCOMPARE(r.value("BedSize").toString(), QStringLiteral("290,270"));
+        QVERIFY(!g_singleNozzleInUse);
+        compareGolden(QStringLiteral("slicePara_pro_dual_zu1DA3V0"), files.first);
+        compareGolden(QStringLiteral("slicePara2_pro_dual_zu1DA3V0"), files.second);
+
+        // An empty advanced field of one nozzle drops that list whole.
+        w->lne_InfillDensity2->findChild<QLineEdit *>()->clear();
+        r = json(writeProfessional().first);
+        QVERIFY(!r.contains("Infill3DDensity"));
+        w->lne_InfillDensity2->setValue(20);
+        w->lightweightEnabled = false;
+
+        // de1ZE1Z0 in printing mode 3.
+        basicPanel(QStringLiteral("de1ZE1Z000"), QStringLiteral("PLA"));
+        w->basicMode = false;
+        dualNozzleMode = false;
+        w->printingMode = 3;
+        w->chk_SideFan->setChecked(true);
+        placeOnNozzles({0, 1});
+        files = writeProfessional();
+        r = json(files.first);
+        QCOMPARE(r.value("BedSize").toString(), QStringLiteral("850,470"));
+        QCOMPARE(json(files.second).value("BedSize").toString(), QStringLiteral("1115,470"));
+        QCOMPARE(r.value("PrintCenter").toString(), QStringLiteral("540,235"));
+        QCOMPARE(json(files.second).value("PrintCenter").toString(), QStringLiteral("540,235"));
+        QVERIFY(r.value("FrontGcode").toString().endsWith("M106 P3 S1\nM106 P4 S1\n"));
+        QVERIFY(r.value("notes").toString().startsWith("\n; control_mode = 3\n; nozzle_use = 1\n"));
+        QVERIFY(json(files.second).value("notes").toString().startsWith("\n; control_mode = 3\n; nozzle_use = 2\n"));
+        compareGolden(QStringLiteral("slicePara_pro_mode3_de1ZE1Z0"), files.first);
+        compareGolden(QStringLiteral("slicePara2_pro_mode3_de1ZE1Z0"), files.second);
+
+        // ts1FPEA0 cooling: the side fan at 60 % is 153 of 255.
+        basicPanel(QStringLiteral("ts1FPEA000"), QStringLiteral("PLA"));
+        w->basicMode = false;
+        w->printingMode = 1;
+        w->rb_cooling->setChecked(true);
+        w->lne_SideFan_value->setValue(60);
+        placeOnNozzles({0});
+        files = writeProfessional();
+        r = json(files.first);
+        QCOMPARE(r.value("LayerGcode").toString(), QStringLiteral("M106 P5 S153\n"));
+        QCOMPARE(r.value("FrontGcode").toString(), QString());
+        QVERIFY(r.contains("FrontGcode"));
+        QVERIFY(r.value("notes").toString().contains("; layer_gcode = M106 P5 S153\n\n"));
+        compareGolden(QStringLiteral("slicePara_pro_cooling_ts1FPEA0"), files.first);
+        compareGolden(QStringLiteral("slicePara2_pro_cooling_ts1FPEA0"), files.second);
+        plate().deleteAllObjects();
+    }
+
+    // Preheating follows this slice's nozzle table and needs three times a nozzle.
+    void professionalPreheating()
+    {
+        basicPanel(QStringLiteral("zu1DA3V000"), QStringLiteral("ABS"));
+        w->basicMode = false;
+        dualNozzleMode = true;
+        g_singleNozzleInUse = false;
+        w->printingMode = 3;
+        w->chk_preheating->setChecked(true);
+        w->lne_Nozzle1->setMaximum(300);
+        w->lne_Nozzle2->setMaximum(300);
+        w->lne_Nozzle1->setValue(230);
+        w->lne_Nozzle2->setValue(220);
+        setMaterials(w->cbb_materialProfile2, {"PLA"}, "PLA");
+        placeOnNozzles({0, 1});
+        w->loadNozzleTemp(0);
+        const QVector<int> t1 = w->getPreheatingTime(210, 230, 180), t2 = w->getPreheatingTime(180, 220, 160);
+        QVERIFY(t1.size() == 3 && t2.size() == 3);
+        const QString expected = QStringLiteral("%1,%2,%3,%4,%5,%6").arg(t1[0]).arg(t1[1]).arg(t1[2])
+                                     .arg(t2[0]).arg(t2[1]).arg(t2[2]);
+        setMaterials(w->cbb_nozzelDiameter, {"0.4", "0.8"}, "0.8");
+        QJsonObject r = json(writeProfessional().first);
+        QCOMPARE(r.value("PreHeatingTemp").toString(), QStringLiteral("210,230,180,180,220,160"));
+        setMaterials(w->cbb_nozzelDiameter, {"0.4", "0.8"}, "0.4");
+        r = json(writeProfessional().first);
+        QCOMPARE(r.value("PreHeatingTime").toString(), expected);
+
+        // A nozzle temperature the table has no times for leaves both keys out.
+        w->lne_Nozzle2->setValue(285);
+        r = json(writeProfessional().first);
+        QVERIFY(!r.contains("PreHeatingTime"));
+        QVERIFY(!r.contains("PreHeatingTemp"));
+        dualNozzleMode = false;
+        w->chk_preheating->setChecked(false);
+        plate().deleteAllObjects();
     }
 
     void sliceNoteOnlyWithItsMarker()

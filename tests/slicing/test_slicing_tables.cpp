@@ -1,6 +1,10 @@
 // The widget-free rules of the slicing panel: setting-record forms and file
 // writing, material and nozzle lists by model, material defaults and the
 // slicing lookups with their nozzle-temperature tables.
+#include "scene/Shape.h"
+#include "slicing/core/BasicSlicePresets.h"
+#include "slicing/core/EngineModelData.h"
+#include "tests/scene/SceneFixtures.h"
 #include "slicing/core/MaterialDefaults.h"
 #include "slicing/core/MaterialLists.h"
 #include "slicing/core/ProfileComparison.h"
@@ -23,6 +27,196 @@ class SlicingTablesTest : public QObject
     Q_OBJECT
 
 private slots:
+
+    // The basic page's presets by model, materials and catalogue flags.
+    void basicPresets_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("material2");
+        QTest::addColumn<QString>("nozzle");
+        QTest::addColumn<int>("flags");   // 1 PrintSpeedAdvanced, 2 PerimeterSpeedAdd, 4 shell mode
+        QTest::addColumn<int>("infill");
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QString>("panelRetractSpeed");
+        // layer, perimeter/infill/shell/small radius, travel, retract length/speed, multiplier, top
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("JR10W PETG advanced speeds") << "VorevozJR10W" << "PETG" << "PLA" << "0.4" << 1 << 4 << 1 << 2
+            << "45" << "0.2|20/35/20/|50|R/22|1|5";
+        QTest::newRow("colour ABS both takes the catalogue") << "ts1CP0A000" << "ABS" << "ABS" << "0.4" << 0 << 4 << 1
+            << 1 << "7" << "0.2|15/45/30/||R/7|1|5";
+        QTest::newRow("colour second Flexible takes materials") << "ts1CP0A000" << "ABS" << "Flexible" << "0.4" << 0
+            << 4 << 2 << 1 << "7" << "0.3|40/40/40/20||R/7|1|3";
+        QTest::newRow("speed 3 without cell") << "xx9ZZ0A0" << "ABS" << "ABS" << "0.4" << 0 << 4 << 0 << 3 << "7"
+            << "0.1|///||1/30||6";
+        QTest::newRow("JR20W index 3 no height") << "VorevozJR20W" << "ABS" << "ABS" << "0.4" << 0 << 4 << 3 << 0
+            << "7" << "|15/30/30/||4/15|1|";
+        QTest::newRow("A10 index 3") << "VozovezA10W" << "ABS" << "ABS" << "0.4" << 0 << 4 << 3 << 0 << "7"
+            << "0.4|15/30/30/||1/30||";
+        QTest::newRow("hollow shell preset on A10") << "VozovezA10W" << "ABS" << "ABS" << "0.4" << 4 << 0 << 1 << 0
+            << "7" << "0.25|15/30/30/||1/30||0";
+        QTest::newRow("MWCA0 0.3 top 3") << "ts1MWCA000" << "PLA" << "PLA" << "0.4" << 0 << 4 << 2 << 0 << "9"
+            << "0.3|30/30/20/10|100|R/9|1|3";
+        QTest::newRow("MW0A0 halves retraction") << "ts1MW0A000" << "PLA" << "PLA" << "0.4" << 1 << 4 << 0 << 0
+            << "7" << "0.1|10/15/10/|100|R/3|0.96|6";
+        QTest::newRow("do1VE0D0 keeps retraction") << "do1VE0D000" << "PETG" << "PLA" << "0.4" << 0 << 4 << 2 << 2
+            << "7" << "0.3|15/25/15/||R/7|1|3";
+        QTest::newRow("JR20W nozzle 0.3 perimeter add") << "VorevozJR20W" << "ABS" << "ABS" << "0.3" << 2 << 4 << 1
+            << 0 << "7" << "0.3|15/30/30/||4/120|1.1|";
+        QTest::newRow("hollow at 0.1 without shell mode") << "xx9ZZ0A0" << "ABS" << "ABS" << "0.4" << 0 << 0 << 0
+            << 0 << "7" << "0.1|15/30/30/||1/30||15";
+        QTest::newRow("both flags") << "ts1MW0C000" << "PLA" << "PLA" << "0.4" << 3 << 4 << 1 << 3 << "7"
+            << "0.2|100/100/60/||R/7|1|5";
+        QTest::newRow("carbon colour multiplier") << "ts1JCXA000" << "VUR Carbon Fiber" << "PLA" << "0.4" << 0 << 4
+            << 0 << 1 << "7" << "0.1|30/45/40/20||R/7|0.8|6";
+    }
+
+    void basicPresets()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, material);
+        QFETCH(QString, material2);
+        QFETCH(QString, nozzle);
+        QFETCH(int, flags);
+        QFETCH(int, infill);
+        QFETCH(int, layer);
+        QFETCH(int, speed);
+        QFETCH(QString, panelRetractSpeed);
+        QFETCH(QString, expected);
+        BasicSlicePresets::Choices c;
+        c.modelCode = model;
+        c.material = material;
+        c.material2 = material2;
+        c.nozzleDiameter = nozzle;
+        c.printSpeedAdvanced = flags & 1;
+        c.perimeterSpeedAdd = flags & 2;
+        c.shellMode = flags & 4;
+        c.supportDensityIndex = 1;
+        c.infillDensityIndex = infill;
+        c.shellsIndex = 2;
+        c.layerHeightIndex = layer;
+        c.speedIndex = speed;
+        c.panelRetractLength = QStringLiteral("R");
+        c.panelRetractSpeed = panelRetractSpeed;
+        c.panelTemperatureAdjust = QStringLiteral("T");
+        SliceParameterValues v;
+        BasicSlicePresets::fill(c, v);
+        using V = SliceParameterValues;
+        const QString got = QStringList{v[V::LayerHeight],
+                                        QStringList{v[V::PerimeterSpeed], v[V::InfillSpeed], v[V::ShellSpeed],
+                                                    v[V::SmallRadiusSpeed]}.join('/'),
+                                        v[V::TravelSpeed], v[V::RetractLength] + '/' + v[V::RetractSpeed],
+                                        v[V::ExtrusionMultiplier], v[V::TopThickness]}
+                                .join('|');
+        QCOMPARE(got, expected);
+        QCOMPARE(v[V::SupportDensity], QStringLiteral("0.17"));
+        QCOMPARE(v[V::ShellCount], QStringLiteral("3"));
+        QCOMPARE(v[V::TemperatureFineTune], v[V::RetractLength] == "R" ? QStringLiteral("T") : QString());
+    }
+
+    void basicBridgeAndFirstLayerSpeeds()
+    {
+        using namespace BasicSlicePresets;
+        QCOMPARE(bridgeSpeed("ts1MW0C000") + bottomLayerSpeed("ts1MW0C000", false), QStringLiteral("2030"));
+        QCOMPARE(bridgeSpeed("ts1MWCA000") + bottomLayerSpeed("ts1MWCA000", true), QStringLiteral("2020"));
+        QCOMPARE(bottomLayerSpeed("ts1MWCA000", false), QStringLiteral("10"));
+        QCOMPARE(bridgeSpeed("ro1RE0R000") + bottomLayerSpeed("ro1RE0R000", false), QStringLiteral("1010"));
+        QCOMPARE(bridgeSpeed("ts1JP0A000") + bottomLayerSpeed("ts1JP0A000", false), QStringLiteral("105"));
+    }
+
+    // A plate object as the engines take it: plate coordinates, turned unit
+    // normals, one face entry per triangle, nothing shared with the shape.
+    void engineRecordFromAnObject()
+    {
+        std::unique_ptr<Shape> box(makeBox({20, 10, 4}, {30, 40, 2}));
+        // Face normals three times too long, as some files carry them.
+        const std::vector<QVector3D> corners = box->modelDataRef().vertices();
+        std::vector<QVector3D> normals;
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+            normals.insert(normals.end(), 3,
+                           3 * QVector3D::normal(corners[i], corners[i + 1], corners[i + 2]));
+        box->modelDataRef().setNormals(normals);
+        box->rotateZ(90);
+        const std::vector<QVector3D> world = box->worldVertices();
+        std::unique_ptr<TexturedShapeData> record(EngineModelData::buildRecord(box.get(), true));
+        QCOMPARE(record->positions.size(), std::size_t(36));
+        QCOMPARE(record->positions, world);
+        QCOMPARE(record->normals.size(), record->positions.size());
+        QCOMPARE(record->triangleIndices.size(), std::size_t(12));
+        QCOMPARE(record->triangleIndices[11], (std::array<int, 3>{{33, 34, 35}}));
+        // Turned 90 degrees about z: the box's 20 mm side now runs along y.
+        float minY = 1e9f, maxY = -1e9f;
+        for (const QVector3D &p : record->positions) {
+            minY = qMin(minY, p.y());
+            maxY = qMax(maxY, p.y());
+        }
+        QVERIFY(qAbs(maxY - minY - 20) < 1e-3f);
+        const std::vector<QVector3D> meshNormals = box->modelDataRef().normals();
+        for (std::size_t i = 0; i < record->normals.size(); ++i) {
+            const QVector3D n = record->normals[i];
+            QVERIFY(qAbs(n.length() - 1) < 1e-5f);
+            const QVector3D m = meshNormals[i].normalized();
+            QVERIFY(qAbs(n.z() - m.z()) < 1e-5f);
+            QVERIFY(qAbs(n.x() + m.y()) < 1e-5f && qAbs(n.y() - m.x()) < 1e-5f);
+        }
+        QVERIFY(record->colors.empty());
+        QVERIFY(record->texCoords.empty());
+        QCOMPARE(record->text, box->name());
+        QCOMPARE(record->objectIndex, box->id());
+        QCOMPARE(record->offset, box->position());
+        std::unique_ptr<TexturedShapeData> forTools(EngineModelData::buildRecord(box.get(), false));
+        QVERIFY(forTools->text.isEmpty());
+        QVERIFY(!EngineModelData::hasTexturedMaterial(*forTools));
+    }
+
+    void toolConverterRunStopsAtACancel()
+    {
+        std::vector<std::unique_ptr<Shape>> owned;
+        std::vector<Shape *> objects;
+        for (int i = 0; i < 3; ++i) {
+            owned.emplace_back(makeBox({10, 10, 10}, {float(20 * i), 0, 5}));
+            objects.push_back(owned.back().get());
+        }
+        QList<int> calls, before;
+        bool textured = false;
+        const int result = EngineModelData::runToolConverter(
+            objects,
+            [&](QVector<TexturedShapeData *> records, int count, int number, Shape *) {
+                [&] {
+                    QCOMPARE(records.size(), 1);
+                    QCOMPARE(count, 3);
+                    QVERIFY(records.first()->text.isEmpty());
+                }();
+                calls << number;
+                return number == 2 ? -1 : 0;
+            },
+            [&](Shape *shape) { before << shape->id(); }, textured);
+        QCOMPARE(result, -1);
+        QCOMPARE(calls, (QList<int>{1, 2}));
+        QCOMPARE(before, (QList<int>{objects[0]->id(), objects[1]->id()}));
+        QVERIFY(!textured);
+
+        calls.clear();
+        QCOMPARE(EngineModelData::runToolConverter(
+                     objects, [&](QVector<TexturedShapeData *>, int, int n, Shape *) { calls << n; return 0; }, {},
+                     textured),
+                 0);
+        QCOMPARE(calls, (QList<int>{1, 2, 3}));
+        QCOMPARE(EngineModelData::runToolConverter({}, [](QVector<TexturedShapeData *>, int, int, Shape *) { return -1; },
+                                                   {}, textured),
+                 0);
+    }
+
+    void smartInfillDensities()
+    {
+        const int percents[] = {0, 5, 10, 15, 20, 25, 30, 50, 90, 0};
+        for (int i = -1; i < 10; ++i)
+            QCOMPARE(EngineModelData::smartInfillPercent(i), i < 0 ? 0 : percents[i]);
+        QCOMPARE(EngineModelData::smartInfillDensity(true, 7, "15"), 50.0);
+        QCOMPARE(EngineModelData::smartInfillDensity(false, 7, "15"), 15.0);
+        QCOMPARE(EngineModelData::smartInfillDensity(false, 7, "x"), 0.0);
+    }
 
     void profileNamesAndListing()
     {
