@@ -897,6 +897,16 @@ public slots:
     void onShellThicknessBottomSurface2TextChanged(int value);
 public:
 
+    // --- opening and leaving the print-file information (preview/) -------
+public slots:
+    void on_btn_ObjectInformation_clicked();
+    void on_btn_ObjectInfoBack_clicked();
+    void on_btn_ObjectInfoProBack_clicked();
+    void on_btn_ObjectInfoProBack_2_clicked();
+private:
+    void leaveObjectInformation();
+public:
+
     // --- catalogue-driven set-up of the settings panel (slicing/) ---------
 public slots:
     void initialDefault_ByJson();

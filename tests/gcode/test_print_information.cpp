@@ -292,6 +292,125 @@ private slots:
         QVERIFY(!window.printInfoPanels[0]->form()->btn_objectInfo_sync1->isEnabled()); // pro panels untouched
     }
 
+    void informationButtonChoosesThePage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("synchronous");
+        QTest::addColumn<bool>("basic");
+        QTest::addColumn<int>("panelPage");
+        QTest::addColumn<int>("stackPage"); // -1: the stack keeps its page
+        QTest::addColumn<bool>("panelsSized");
+        QTest::newRow("two-nozzle basic, synchronous") << "vo1VE7D000" << true << true << 6 << 2 << true;
+        QTest::newRow("two-nozzle pro, synchronous") << "de1ZE1Z000" << true << false << 6 << 0 << true;
+        QTest::newRow("two-nozzle basic, one nozzle") << "vo1VE7D000" << false << true << 2 << -1 << true;
+        QTest::newRow("two-nozzle pro, one nozzle") << "de1ZE1Z000" << false << false << 3 << -1 << true;
+        QTest::newRow("other model basic, synchronous") << "ts1SW0A000" << true << true << 2 << -1 << false;
+        QTest::newRow("other model pro, synchronous") << "zu1DA3V000" << true << false << 3 << -1 << false;
+        QTest::newRow("no file") << "" << true << false << 3 << -1 << false;
+    }
+
+    void informationButtonChoosesThePage()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, synchronous);
+        QFETCH(bool, basic);
+        QFETCH(int, panelPage);
+        QFETCH(int, stackPage);
+        QFETCH(bool, panelsSized);
+
+        RedEzuzaru &window = sharedMainWindow();
+        const QString savedCode = printFileModelCode;
+        const bool savedSync = isSyncPrinting;
+        const bool savedBasic = window.basicMode;
+        printFileModelCode = code;
+        isSyncPrinting = synchronous;
+        window.basicMode = basic;
+        window.panel->setCurrentIndex(1);
+        window.stackedWidget_objectInfoPro->setCurrentIndex(3);
+        for (objectInfoPro *panel : window.printInfoPanels)
+            panel->resize(10, 10);
+
+        window.btn_ObjectInformation->click();
+        const int panelAfter = window.panel->currentIndex();
+        const int stackAfter = window.stackedWidget_objectInfoPro->currentIndex();
+        printFileModelCode = savedCode;
+        isSyncPrinting = savedSync;
+        window.basicMode = savedBasic;
+
+        QCOMPARE(panelAfter, panelPage);
+        QCOMPARE(stackAfter, stackPage < 0 ? 3 : stackPage);
+        const QSize filled(window.page_objectInfo_new->width(), window.page_objectInfo_new->height() - 62);
+        const int shown = basic ? 2 : 0;
+        for (int i = 0; i < 4; ++i) {
+            const bool sized = panelsSized && (i == shown || i == shown + 1);
+            QCOMPARE(window.printInfoPanels[i]->size(), sized ? filled : QSize(10, 10));
+        }
+    }
+
+    void backButtonsReturnToThePrintPage()
+    {
+        RedEzuzaru &window = sharedMainWindow();
+        const std::pair<QPushButton *, int> buttons[] = {
+            {window.btn_ObjectInfoBack, 2}, {window.btn_ObjectInfoProBack, 3}, {window.btn_ObjectInfoProBack_2, 6}};
+        for (const auto &[button, page] : buttons) {
+            window.panel->setCurrentIndex(page);
+            window.stackedWidget_print_dashboard->setCurrentIndex(0);
+            button->click();
+            QVERIFY2(window.panel->currentIndex() == 1, qPrintable(button->objectName()));
+            QVERIFY2(window.stackedWidget_print_dashboard->currentIndex() == 1, qPrintable(button->objectName()));
+        }
+    }
+
+    // The synchronous print of a two-nozzle model as the user opens its
+    // information: the basic panel of nozzle 1, then nozzle 2 by its button.
+    void twoNozzleInformationOnScreen()
+    {
+        RedEzuzaru &window = sharedMainWindow();
+        const QString code = QStringLiteral("vo1VE7D000");
+        const PrinterModelList catalogue{printer(code, true, true)};
+        const QStringList common{QStringLiteral("; machine = ") + code, QStringLiteral("; layer_height = 0.2"),
+                                 QStringLiteral("; nozzle_diameter = 0.4"), QStringLiteral("; dimension = 40:30:12"),
+                                 QStringLiteral("; support_material = 1"), QStringLiteral("; brim_width = 5")};
+        const PrintFileInfo first = headerRecord(common + QStringList{"; filamentid = 50", "; fill_density = 0.2"},
+                                                 false, true);
+        const PrintFileInfo second = headerRecord(common + QStringList{"; filamentid = 47", "; fill_density = 0.5"},
+                                                  false, true);
+        window.printInfoPanels[0]->setPrintFileInfo(first, catalogue, 1);
+        window.printInfoPanels[2]->setPrintFileInfo(first, catalogue, 3);
+        window.printInfoPanels[1]->setPrintFileInfo(second, catalogue, 2);
+        window.printInfoPanels[3]->setPrintFileInfo(second, catalogue, 4);
+        for (objectInfoPro *panel : window.printInfoPanels)
+            panel->switchNozzleInfo(1);
+
+        const QString savedCode = printFileModelCode;
+        const bool savedSync = isSyncPrinting;
+        const bool savedBasic = window.basicMode;
+        printFileModelCode = code;
+        isSyncPrinting = true;
+        window.basicMode = true;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.btn_ObjectInformation->click();
+        QCoreApplication::processEvents();
+        QVERIFY(window.printInfoPanels[2]->isVisible());
+        QCOMPARE(window.printInfoPanels[2]->label("lbl_MaterialValue")->text(), QStringLiteral("PLA"));
+        saveShot(window.panel, QStringLiteral("print_information_two_nozzles_1"));
+
+        window.printInfoPanels[2]->form()->btn_objectInfo_sync2_basic->click();
+        QCoreApplication::processEvents();
+        QVERIFY(window.printInfoPanels[3]->isVisible());
+        QCOMPARE(window.printInfoPanels[3]->label("lbl_MaterialValue")->text(), QStringLiteral("PETG"));
+        saveShot(window.panel, QStringLiteral("print_information_two_nozzles_2"));
+
+        window.btn_ObjectInfoProBack_2->click();
+        QCOMPARE(window.panel->currentIndex(), 1);
+        window.hide();
+        printFileModelCode = savedCode;
+        isSyncPrinting = savedSync;
+        window.basicMode = savedBasic;
+    }
+
     void windowPagesThroughThePreview()
     {
         RedEzuzaru &window = sharedMainWindow();
