@@ -481,6 +481,63 @@ private slots:
         }
     }
 
+    // Every language carries the panel, the window's value words and the
+    // profile-write notice in its own words.
+    void languagesCarryTheInformationTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"Chinese_Traditional", "Chinese_Simplified", "Japanese", "Korean", "Spanish",
+                                     "German", "French", "Italian", "Thai", "Russian", "Portuguese", "Ukranian"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void languagesCarryTheInformationTexts()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/lang/translation/") + language + QStringLiteral(".qm")));
+        const char *const panelKeys[] = {"OBJECT INFORMATION", "File Name", "Infill Density", "--SupportType",
+                                         "SPEED_FAST", "B_YES", "Layers"};
+        for (const char *key : panelKeys) {
+            const QString text = translator.translate("objectInfoPro", key);
+            QVERIFY2(!text.isEmpty(), key);
+            QVERIFY2(text != english.translate("objectInfoPro", key), key);
+        }
+        for (const char *key : {"FILL_DENSITY_SMALL", "Follow Contour", "Smart Hiding"}) {
+            const QString text = translator.translate("RedEzuzaru", key);
+            QVERIFY2(!text.isEmpty() && text != english.translate("RedEzuzaru", key), key);
+        }
+        const char *notice = "The profile could not be saved to %1. Check that the folder can be written.";
+        const QString translated = translator.translate("RedEzuzaru", notice);
+        QVERIFY(!translated.isEmpty() && translated != QLatin1String(notice));
+        QVERIFY(translated.contains(QLatin1String("%1")));
+    }
+
+    void languageSwitchRelabelsTheWindowPanels()
+    {
+        RedEzuzaru &window = sharedMainWindow();
+        objectInfoPro *panel = window.printInfoPanels[2];
+        const int savedLanguage = uiLanguage;
+        QVERIFY(window.installLanguage(QStringLiteral("German")));
+        QCoreApplication::processEvents();
+        QCOMPARE(panel->label("lbl_FileNameTitle_2")->text(), QStringLiteral("Dateiname"));
+        QCOMPARE(panel->label("lbl_InfillDensityTitle")->text(), QStringLiteral("Fülldichte"));
+        QCOMPARE(QCoreApplication::translate("RedEzuzaru", "B_NO"), QStringLiteral("Nein"));
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.panel->setCurrentIndex(6);
+        window.stackedWidget_objectInfoPro->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        saveShot(window.panel, QStringLiteral("print_information_two_nozzles_german"));
+        window.hide();
+
+        QVERIFY(window.installLanguage(QStringLiteral("English")));
+        QCoreApplication::processEvents();
+        QCOMPARE(panel->label("lbl_FileNameTitle_2")->text(), QStringLiteral("Filename"));
+        uiLanguage = savedLanguage;
+    }
+
     void noPixelCountsHideTheInkRows()
     {
         RedEzuzaru &window = sharedMainWindow();

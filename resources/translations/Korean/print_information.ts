@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>RedEzuzaru</name>
+    <message>
+        <source>FILL_DENSITY_HOLLOW</source>
+        <translation>속이 빈</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_SMALL</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_MEDIUM</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_LARGE</source>
+        <translation>높음</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_SOLID</source>
+        <translation>꽉 채움</translation>
+    </message>
+    <message>
+        <source>SHELLS_THIN</source>
+        <translation>얇게</translation>
+    </message>
+    <message>
+        <source>SHELLS_NORMAL</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>SHELLS_THICK</source>
+        <translation>두껍게</translation>
+    </message>
+    <message>
+        <source>B_YES</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>B_NO</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>L_EXTRUDER</source>
+        <translation>압출기</translation>
+    </message>
+    <message>
+        <source>Extruder</source>
+        <translation>압출기</translation>
+    </message>
+    <message>
+        <source>Rectilinear</source>
+        <translation>직선</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>격자</translation>
+    </message>
+    <message>
+        <source>Follow Contour</source>
+        <translation>윤곽 따라</translation>
+    </message>
+    <message>
+        <source>L_HONEYCOMB</source>
+        <translation>벌집</translation>
+    </message>
+    <message>
+        <source>L_RECTILINEAR</source>
+        <translation>직선</translation>
+    </message>
+    <message>
+        <source>Gyroid</source>
+        <translation>자이로이드</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>동심원</translation>
+    </message>
+    <message>
+        <source>Cellular</source>
+        <translation>셀 구조</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Layer(s)</source>
+        <translation>레이어</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>레이어</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>가열</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>냉각</translation>
+    </message>
+    <message>
+        <source>Smart Hiding</source>
+        <translation>스마트 숨기기</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>무작위</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+</TS>

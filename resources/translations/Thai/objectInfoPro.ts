@@ -1,0 +1,483 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>objectInfoPro</name>
+    <message>
+        <source>OBJECT INFORMATION</source>
+        <translation>ข้อมูลวัตถุ</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>รูปแบบไฟล์</translation>
+    </message>
+    <message>
+        <source>Model Preview</source>
+        <translation>ตัวอย่างโมเดล</translation>
+    </message>
+    <message>
+        <source>File Version</source>
+        <translation>เวอร์ชันไฟล์</translation>
+    </message>
+    <message>
+        <source>Nozzle Type</source>
+        <translation>ชนิดหัวฉีด</translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>วัสดุ</translation>
+    </message>
+    <message>
+        <source>Printer Type</source>
+        <translation>ชนิดเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Nozzle Diameter</source>
+        <translation>เส้นผ่านศูนย์กลางหัวฉีด</translation>
+    </message>
+    <message>
+        <source>System Fan</source>
+        <translation>พัดลมระบบ</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>เครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>อุณหภูมิ</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>ทั่วไป</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>Supports</source>
+        <translation>ส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>Retraction</source>
+        <translation>การดึงกลับ</translation>
+    </message>
+    <message>
+        <source>Extrusion Ratio</source>
+        <translation>อัตราการฉีด</translation>
+    </message>
+    <message>
+        <source>Heated Bed Temperature</source>
+        <translation>อุณหภูมิฐานทำความร้อน</translation>
+    </message>
+    <message>
+        <source>First Layer Print Bed Temperature</source>
+        <translation>อุณหภูมิฐานพิมพ์ชั้นแรก</translation>
+    </message>
+    <message>
+        <source>Nozzle Temperature</source>
+        <translation>อุณหภูมิหัวฉีด</translation>
+    </message>
+    <message>
+        <source>Nozzle First Layer Temperature</source>
+        <translation>อุณหภูมิหัวฉีดชั้นแรก</translation>
+    </message>
+    <message>
+        <source>Layer Height</source>
+        <translation>ความสูงชั้น</translation>
+    </message>
+    <message>
+        <source>First Layer Height</source>
+        <translation>ความสูงชั้นแรก</translation>
+    </message>
+    <message>
+        <source>Shell Thickness Normal</source>
+        <translation>ความหนาผนังปกติ</translation>
+    </message>
+    <message>
+        <source>Shell Thickness Top Surface</source>
+        <translation>ความหนาผนังผิวบน</translation>
+    </message>
+    <message>
+        <source>Shell Thickness Bottom Surface</source>
+        <translation>ความหนาผนังผิวล่าง</translation>
+    </message>
+    <message>
+        <source>Infill Density</source>
+        <translation>ความหนาแน่นของไส้ใน</translation>
+    </message>
+    <message>
+        <source>Infill Type</source>
+        <translation>ชนิดไส้ใน</translation>
+    </message>
+    <message>
+        <source>Surface Ironing</source>
+        <translation>การรีดผิว</translation>
+    </message>
+    <message>
+        <source>--Ironing Speed</source>
+        <translation>--ความเร็วการรีด</translation>
+    </message>
+    <message>
+        <source>--Ironing Line Width</source>
+        <translation>--ความกว้างเส้นการรีด</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>ห้องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Detail Threshold</source>
+        <translation>เกณฑ์รายละเอียด</translation>
+    </message>
+    <message>
+        <source>Avoid crossing printed parts when not extruding</source>
+        <translation>หลีกเลี่ยงการเคลื่อนผ่านชิ้นงานที่พิมพ์แล้วขณะไม่ฉีด</translation>
+    </message>
+    <message>
+        <source>Bridge Detection</source>
+        <translation>การตรวจจับสะพาน</translation>
+    </message>
+    <message>
+        <source>--Bridge Extrusion Ratio</source>
+        <translation>--อัตราการฉีดสะพาน</translation>
+    </message>
+    <message>
+        <source>Idle Temperature Control</source>
+        <translation>การควบคุมอุณหภูมิขณะพัก</translation>
+    </message>
+    <message>
+        <source>Shells Normal</source>
+        <translation>ความเร็วผนังปกติ</translation>
+    </message>
+    <message>
+        <source>Shells Surface</source>
+        <translation>ความเร็วผิวผนัง</translation>
+    </message>
+    <message>
+        <source>Shells Small Radius(radius &lt; 6.5)</source>
+        <translation>ความเร็วผนังรัศมีเล็ก (รัศมี &lt; 6.5mm)</translation>
+    </message>
+    <message>
+        <source>Infill Normal</source>
+        <translation>ความเร็วไส้ในปกติ</translation>
+    </message>
+    <message>
+        <source>Infill Top Surface</source>
+        <translation>ความเร็วไส้ในผิวบน</translation>
+    </message>
+    <message>
+        <source>Solid Infill</source>
+        <translation>ความเร็วไส้ในทึบ</translation>
+    </message>
+    <message>
+        <source>Bridge Printing Speed</source>
+        <translation>ความเร็วพิมพ์สะพาน</translation>
+    </message>
+    <message>
+        <source>Non-printing movement Speed</source>
+        <translation>ความเร็วการเคลื่อนที่ขณะไม่พิมพ์</translation>
+    </message>
+    <message>
+        <source>Bottom Layer Speed</source>
+        <translation>ความเร็วชั้นล่างสุด</translation>
+    </message>
+    <message>
+        <source>Retract Speed</source>
+        <translation>ความเร็วการดึงกลับ</translation>
+    </message>
+    <message>
+        <source>Auto Speed Adjustment for small parts</source>
+        <translation>ปรับความเร็วอัตโนมัติสำหรับชิ้นส่วนเล็ก</translation>
+    </message>
+    <message>
+        <source>--SupportsExtruder</source>
+        <translation>--หัวฉีดส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>Raft</source>
+        <translation>แพฐาน</translation>
+    </message>
+    <message>
+        <source>--RaftType</source>
+        <translation>--ชนิดแพฐาน</translation>
+    </message>
+    <message>
+        <source>--RaftGap</source>
+        <translation>--ระยะห่างแพฐาน</translation>
+    </message>
+    <message>
+        <source>Brim</source>
+        <translation>ขอบยึด</translation>
+    </message>
+    <message>
+        <source>--Brim Width</source>
+        <translation>--ความกว้างขอบยึด</translation>
+    </message>
+    <message>
+        <source>--SupportType</source>
+        <translation>--ชนิดส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>--Density of Supports</source>
+        <translation>--ความหนาแน่นส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>--Overhang threshold</source>
+        <translation>--เกณฑ์ส่วนยื่น</translation>
+    </message>
+    <message>
+        <source>--Supports Gap</source>
+        <translation>--ระยะห่างส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>--Extend Supports</source>
+        <translation>--ขยายส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>Retract Length</source>
+        <translation>ระยะการดึงกลับ</translation>
+    </message>
+    <message>
+        <source>Activate Threshold(minimum travel length)</source>
+        <translation>เกณฑ์การทำงาน (ระยะเคลื่อนที่ต่ำสุด)</translation>
+    </message>
+    <message>
+        <source>Nozzle Lifting for Retraction</source>
+        <translation>ยกหัวฉีดเมื่อดึงกลับ</translation>
+    </message>
+    <message>
+        <source>Add Extra Filament after Travel &lt; Retraction</source>
+        <translation>เพิ่มเส้นพลาสติกหลังเคลื่อนที่ &lt; การดึงกลับ</translation>
+    </message>
+    <message>
+        <source>Retract at beginning of each layer</source>
+        <translation>ดึงกลับเมื่อเริ่มแต่ละชั้น</translation>
+    </message>
+    <message>
+        <source>Disable retraction within current perimeter</source>
+        <translation>ปิดการดึงกลับภายในเส้นรอบนอกปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Shell Extrusion Ratio</source>
+        <translation>อัตราการฉีดผนัง</translation>
+    </message>
+    <message>
+        <source>Shell Fill Extrusion Ratio</source>
+        <translation>อัตราการฉีดเติมช่องผนัง</translation>
+    </message>
+    <message>
+        <source>Infill Extrusion Ratio</source>
+        <translation>อัตราการฉีดไส้ใน</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>ผนัง</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>ความเร็วการพิมพ์</translation>
+    </message>
+    <message>
+        <source>-- SupportType</source>
+        <translation>-- ชนิดส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>-- Density of Supports</source>
+        <translation>-- ความหนาแน่นส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>-- SupportsExtruder</source>
+        <translation>-- หัวฉีดส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>-- Overhang threshold</source>
+        <translation>-- เกณฑ์ส่วนยื่น</translation>
+    </message>
+    <message>
+        <source>-- Supports Gap</source>
+        <translation>-- ระยะห่างส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>-- Extend Supports</source>
+        <translation>-- ขยายส่วนรองรับ</translation>
+    </message>
+    <message>
+        <source>-- RaftType</source>
+        <translation>-- ชนิดแพฐาน</translation>
+    </message>
+    <message>
+        <source>-- RaftGap</source>
+        <translation>-- ระยะห่างแพฐาน</translation>
+    </message>
+    <message>
+        <source>SurFace Ironing</source>
+        <translation>การรีดผิว</translation>
+    </message>
+    <message>
+        <source>-- Ironing Speed</source>
+        <translation>-- ความเร็วการรีด</translation>
+    </message>
+    <message>
+        <source>-- Ironing Line Width</source>
+        <translation>-- ความกว้างเส้นการรีด</translation>
+    </message>
+    <message>
+        <source>-- Bridge Extrusion Ratio</source>
+        <translation>-- อัตราการฉีดสะพาน</translation>
+    </message>
+    <message>
+        <source>45°</source>
+        <translation>45°</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Honey Comb</source>
+        <translation>รังผึ้ง</translation>
+    </message>
+    <message>
+        <source>Light weight</source>
+        <translation>น้ำหนักเบา</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>ชั้น</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_HOLLOW</source>
+        <translation>กลวง</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_SMALL</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_MEDIUM</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_LARGE</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_SOLID</source>
+        <translation>ทึบ</translation>
+    </message>
+    <message>
+        <source>SHELLS_THIN</source>
+        <translation>บาง</translation>
+    </message>
+    <message>
+        <source>SHELLS_NORMAL</source>
+        <translation>ปกติ</translation>
+    </message>
+    <message>
+        <source>SHELLS_THICK</source>
+        <translation>หนา</translation>
+    </message>
+    <message>
+        <source>B_YES</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>B_NO</source>
+        <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>L_EXTRUDER</source>
+        <translation>หัวฉีด</translation>
+    </message>
+    <message>
+        <source>Extruder</source>
+        <translation>หัวฉีด</translation>
+    </message>
+    <message>
+        <source>Rectilinear</source>
+        <translation>เส้นตรง</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>ตาราง</translation>
+    </message>
+    <message>
+        <source>Follow Contour</source>
+        <translation>ตามเส้นขอบ</translation>
+    </message>
+    <message>
+        <source>L_HONEYCOMB</source>
+        <translation>รังผึ้ง</translation>
+    </message>
+    <message>
+        <source>L_RECTILINEAR</source>
+        <translation>เส้นตรง</translation>
+    </message>
+    <message>
+        <source>Gyroid</source>
+        <translation>ไจรอยด์</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>วงซ้อน</translation>
+    </message>
+    <message>
+        <source>Cellular</source>
+        <translation>โครงสร้างเซลล์</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>SPEED_SLOW</source>
+        <translation>ช้า</translation>
+    </message>
+    <message>
+        <source>SPEED_NORMAL</source>
+        <translation>มาตรฐาน</translation>
+    </message>
+    <message>
+        <source>SPEED_FAST</source>
+        <translation>เร็ว</translation>
+    </message>
+    <message>
+        <source>SPEED1_LOW</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>SPEED1_MEDIUM</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>SPEED1_HIGH</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>SPEED1_FAST</source>
+        <translation>เร็ว</translation>
+    </message>
+</context>
+</TS>
