@@ -539,12 +539,11 @@ void PreviewModeFunction::ControlTextureModeDisplay(bool isAllObjectSTL)
             on_btn_GeometryModeSwitch_clicked();
         }
     } else {
-        const bool textureShown = !ui->btn_TextureModeSwitch->isHidden();
-        if (textureShown && geometryActive)
-            on_btn_TextureModeSwitch_clicked();
-        else if (!textureShown && geometryActive)
-            reenterGeometry();
-        else if (!reenterSeeThroughMode())
+        // A plate that holds a coloured model shows it in its own colours,
+        // whether the texture button was hidden by an all-STL plate or by
+        // the owner's refresh just before this call: the geometry mode an
+        // all-STL plate imposed must not hide the new model's colours.
+        if (geometryActive || !reenterSeeThroughMode())
             on_btn_TextureModeSwitch_clicked();
         ui->btn_TextureModeSwitch->show();
     }

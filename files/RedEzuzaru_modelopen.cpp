@@ -163,6 +163,7 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         }
         setEnabled(true);
         objectPreview->deselectAll();
+        checkAllObjectsStl();
         UIGoBackToObjectInfo();
         objectPreview->refreshObjectBounds();
     };

@@ -107,31 +107,39 @@ private slots:
     void visibleButtonsTakeClicksAtTheirCentre()
     {
         RedEzuzaru *window = facade.mainWindow();
-        // The empty plate's open panel, also when the command-line model has
-        // already replaced it.
-        const bool openPanelShown = window->widget_OpenRecently->isVisible();
-        window->widget_OpenRecently->show();
         QStringList covered;
-        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-            if (button->window() != window || !button->isVisible() || !button->isEnabled())
-                continue;
-            // The printer picker's drop-down lies over this one by design.
-            if (button == window->btn_hide_2)
-                continue;
-            // Buttons scrolled or clipped out of their parents cannot be clicked.
-            bool clipped = false;
-            for (QWidget *up = button->parentWidget(); up && up != window && !clipped; up = up->parentWidget())
-                clipped = !up->rect().contains(button->mapTo(up, button->rect().center()));
-            if (clipped)
-                continue;
-            const QPoint centre = button->mapTo(window, button->rect().center());
-            QWidget *hit = window->childAt(centre);
-            if (hit != button && !button->isAncestorOf(hit))
-                covered.append(button->objectName() + QStringLiteral(" under ")
-                               + (hit ? hit->objectName() + QLatin1Char('/') + hit->metaObject()->className()
-                                      : QStringLiteral("nothing")));
-        }
+        auto hitTest = [&](const QString &state) {
+            for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+                if (button->window() != window || !button->isVisible() || !button->isEnabled())
+                    continue;
+                // The printer picker's drop-down lies over this one by design.
+                if (button == window->btn_hide_2)
+                    continue;
+                // Buttons scrolled or clipped out of their parents cannot be clicked.
+                bool clipped = false;
+                for (QWidget *up = button->parentWidget(); up && up != window && !clipped; up = up->parentWidget())
+                    clipped = !up->rect().contains(button->mapTo(up, button->rect().center()));
+                if (clipped)
+                    continue;
+                const QPoint centre = button->mapTo(window, button->rect().center());
+                QWidget *hit = window->childAt(centre);
+                if (hit != button && !button->isAncestorOf(hit))
+                    covered.append(state + QStringLiteral(": ") + button->objectName() + QStringLiteral(" under ")
+                                   + (hit ? hit->objectName() + QLatin1Char('/') + hit->metaObject()->className()
+                                          : QStringLiteral("nothing")));
+            }
+        };
+        // As the window stands (the command-line model may be on the plate,
+        // with the preview-mode switcher shown).
+        hitTest(QStringLiteral("as started"));
+        // The empty plate: its open panel shown, the switcher hidden.
+        const bool openPanelShown = window->widget_OpenRecently->isVisible();
+        const bool switcherShown = window->widget_PreviewAllMode_STL->isVisible();
+        window->widget_OpenRecently->show();
+        window->widget_PreviewAllMode_STL->hide();
+        hitTest(QStringLiteral("empty plate"));
         window->widget_OpenRecently->setVisible(openPanelShown);
+        window->widget_PreviewAllMode_STL->setVisible(switcherShown);
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
     }
 

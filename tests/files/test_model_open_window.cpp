@@ -65,6 +65,32 @@ class ModelOpenWindowTest : public QObject
         });
     }
 
+    // A 30 mm cube whose volume uses a red material.
+    QString writeRedCubeAmf(const QString &name)
+    {
+        QByteArray vertices, triangles;
+        for (int i = 0; i < 8; ++i)
+            vertices += QByteArray("<vertex><coordinates><x>") + (i & 1 ? "15" : "-15") + "</x><y>"
+                + (i & 2 ? "15" : "-15") + "</y><z>" + (i & 4 ? "30" : "0") + "</z></coordinates></vertex>";
+        const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                                  {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+        for (const auto &f : faces)
+            triangles += "<triangle><v1>" + QByteArray::number(f[0]) + "</v1><v2>" + QByteArray::number(f[1])
+                + "</v2><v3>" + QByteArray::number(f[2]) + "</v3></triangle>";
+        return writeFile(dir.filePath(name),
+                         "<?xml version=\"1.0\"?><amf unit=\"millimeter\"><object id=\"0\"><mesh><vertices>" + vertices
+                             + "</vertices><volume materialid=\"2\">" + triangles
+                             + "</volume></mesh></object><material id=\"2\"><color><r>1</r><g>0</g><b>0</b>"
+                               "</color></material></amf>");
+    }
+
+    int redPixels(const char *screenshot)
+    {
+        return countPixels(screenshot, [](const QColor &c) {
+            return c.red() > c.green() + 80 && c.red() > c.blue() + 80;
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -152,26 +178,7 @@ private slots:
 
     void materialColouredAmfShowsRed()
     {
-        // A 30 mm cube whose volume uses a red material.
-        QByteArray vertices, triangles;
-        for (int i = 0; i < 8; ++i)
-            vertices += QByteArray("<vertex><coordinates><x>") + (i & 1 ? "15" : "-15") + "</x><y>"
-                + (i & 2 ? "15" : "-15") + "</y><z>" + (i & 4 ? "30" : "0") + "</z></coordinates></vertex>";
-        const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
-                                  {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
-        for (const auto &f : faces)
-            triangles += "<triangle><v1>" + QByteArray::number(f[0]) + "</v1><v2>" + QByteArray::number(f[1])
-                + "</v2><v3>" + QByteArray::number(f[2]) + "</v3></triangle>";
-        chosen = writeFile(dir.filePath("red.amf"),
-                           "<?xml version=\"1.0\"?><amf unit=\"millimeter\"><object id=\"0\"><mesh><vertices>" + vertices
-                               + "</vertices><volume materialid=\"2\">" + triangles
-                               + "</volume></mesh></object><material id=\"2\"><color><r>1</r><g>0</g><b>0</b>"
-                                 "</color></material></amf>");
-        auto redPixels = [this](const char *screenshot) {
-            return countPixels(screenshot, [](const QColor &c) {
-                return c.red() > c.green() + 80 && c.red() > c.blue() + 80;
-            });
-        };
+        chosen = writeRedCubeAmf(QStringLiteral("red.amf"));
         const int redBefore = redPixels("open_amf_before.png");
         notices.clear();
         const std::size_t before = window->objectPreview->container().expandedObjects().size();
@@ -180,6 +187,43 @@ private slots:
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
         const int redAfter = redPixels("open_amf_material_red.png");
         QVERIFY2(redAfter > redBefore + 500, qPrintable(QStringLiteral("%1 -> %2").arg(redBefore).arg(redAfter)));
+    }
+
+    // A plate of plain STL objects is drawn in extruder colours with the
+    // texture button hidden; a coloured model joining it is drawn in its own
+    // colours, and the STL objects keep their extruder colour.
+    void colourModelJoiningAnStlPlateShowsItsColours()
+    {
+        window->objectPreview->container().deleteAllObjects();
+        window->checkAllObjectsStl();
+        QSettings settings("VOZazaro", "dizazevozu");
+        settings.setValue("MaterialColor1", "G");
+        settings.sync();
+        window->materialColorTable.insert(QStringLiteral("G"), QColor(30, 200, 60));
+        const QColor green(30, 200, 60);
+        auto *textureButton = window->widget_PreviewAllMode_STL->findChild<QPushButton *>("btn_TextureModeSwitch");
+
+        chosen = modelFile(QStringLiteral("plain.stl"), int(FILE_STL));
+        window->on_btn_OpenRecently_clicked();
+        QVERIFY(window->allObjectsStl);
+        QVERIFY(textureButton->isHidden());
+        Shape *stl = window->objectPreview->container().expandedObjects().back();
+        const int greenStl = pixelsOfHue(green, "open_mixed_stl_only.png");
+        QVERIFY2(greenStl > 10, qPrintable(QString::number(greenStl)));
+        QCOMPARE(redPixels("open_mixed_stl_only.png"), 0);
+
+        chosen = writeRedCubeAmf(QStringLiteral("joining.amf"));
+        window->on_btn_OpenRecently_clicked();
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), std::size_t(2));
+        QVERIFY(!window->allObjectsStl);
+        QVERIFY(!textureButton->isHidden());
+        const int red = redPixels("open_mixed_stl_and_amf.png");
+        QVERIFY2(red > 500, qPrintable(QString::number(red)));
+        QCOMPARE(stl->color(), green);
+        // The cube hides most of the strip; what shows of it stays green.
+        const int greenMixed = pixelsOfHue(green, "open_mixed_stl_and_amf.png");
+        QVERIFY2(greenMixed > 0, qPrintable(QString::number(greenMixed)));
+        settings.remove("MaterialColor1");
     }
 
     void damagedFileShowsFailurePage()
