@@ -698,6 +698,11 @@ private:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
+    // First activation of the shown window: hides the panel's page tab bars.
+    void changeEvent(QEvent *event) override;
+    void finishFirstActivation();
+    bool firstActivationDone = false;
+
 public slots:
     // Offers the rating dialog when the selected printer reports a print complete.
     void CheckRating();

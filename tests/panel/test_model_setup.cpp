@@ -128,6 +128,7 @@ private slots:
     void languageRoundTripKeepsRanges();
     void englishInfillStyleTip();
     void screenshots();
+    void shownTabsAndCombosAreReadable();
 };
 
 void TestModelSetup::initTestCase()
@@ -137,6 +138,9 @@ void TestModelSetup::initTestCase()
     w.resize(1600, 1000);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // A desktop activates the shown window, which finishes its layout.
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
     panelSettings().remove(QStringLiteral("TORVA"));
     w.connectSettingSignals();
 }
@@ -849,6 +853,36 @@ void TestModelSetup::screenshots()
         w.on_btn_General_clicked();
         QTest::qWait(50);
         QVERIFY(w.grab().toImage().save(folder + QStringLiteral("/settings_panel_%1_general.png").arg(form)));
+    }
+}
+
+// What a user sees of the window in either form: no tab whose text the font
+// cannot draw, and no empty drop-down but the two that the printer list and
+// the nozzle-type choice fill.
+void TestModelSetup::shownTabsAndCombosAreReadable()
+{
+    RedEzuzaru &w = window();
+    const QSet<QString> filledByPrinterChoice = {QStringLiteral("cbb_SelectPrinter"), QStringLiteral("cbb_profiles")};
+    for (const bool basic : {true, false}) {
+        panelSettings().setValue(QStringLiteral("BasicMode"), basic);
+        setUpFor("ts1JP0A0");
+        QTest::qWait(20);
+        for (QTabBar *bar : w.findChildren<QTabBar *>()) {
+            if (!bar->isVisibleTo(&w))
+                continue;
+            const QFontMetrics metrics(bar->font());
+            for (int i = 0; i < bar->count(); ++i) {
+                const QString text = bar->tabText(i);
+                for (const uint c : text.toUcs4()) {
+                    const bool drawable = QChar::category(c) != QChar::Other_PrivateUse && metrics.inFontUcs4(c);
+                    QVERIFY2(drawable, qPrintable(bar->parent()->objectName() + QLatin1String(": ") + text));
+                }
+            }
+        }
+        for (QComboBox *combo : w.findChildren<QComboBox *>()) {
+            if (combo->isVisibleTo(&w) && combo->count() == 0)
+                QVERIFY2(filledByPrinterChoice.contains(combo->objectName()), qPrintable(combo->objectName()));
+        }
     }
 }
 

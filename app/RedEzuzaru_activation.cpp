@@ -1,0 +1,33 @@
+// The main window's first activation: the layout the form cannot express.
+
+#include "app/RedEzuzaru.h"
+#include "tools/frame_object_list.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTreeWidget>
+
+void RedEzuzaru::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !firstActivationDone)
+        finishFirstActivation();
+}
+
+// The panel's tab widgets are page stacks switched by code; their tab bars
+// carry placeholder texts and are never shown to the user.
+void RedEzuzaru::finishFirstActivation()
+{
+    firstActivationDone = true;
+    for (QTreeWidget *tree : {treeWidget, treeWidget2}) {
+        tree->setColumnCount(1);
+        tree->header()->resizeSection(0, 290);
+    }
+    treeWidget->setHeaderLabel(QStringLiteral("one"));
+    tabWidget->tabBar()->hide();
+    tabWidget_2->tabBar()->hide();
+    treeWidget_Setup->hide();
+    if (objectList)
+        objectList->resize(objectList->width(), widgetPrinterDetails->height());
+}
