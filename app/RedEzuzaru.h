@@ -889,6 +889,7 @@ public:
     QList<ListenThread *> supersededStatusPasses;
     int modelSetupRuns = 0;
     // Language switch keeping the per-model range lines of the setting tips.
+    QString languageCode; // the stored locale code, empty when none is stored
     void loadLanguageSetting();
     bool installLanguage(const QString &language);
     void switchLanguageKeepingRanges(const QString &language);

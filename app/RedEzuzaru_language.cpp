@@ -18,6 +18,14 @@ const QStringList &languageNames()
     return names;
 }
 
+// The locale codes stored in the settings, in the order of languageNames().
+const QStringList &languageLocales()
+{
+    static const QStringList locales = {"en_US", "zh_TW", "zh_CN", "ja_JP", "ko_KR", "es_ES", "de_DE",
+                                        "fr_FR", "it_IT", "th_TH", "ru_RU", "pt_PT", "ua_UA"};
+    return locales;
+}
+
 QTranslator *&installedTranslator()
 {
     static QTranslator *translator = nullptr;
@@ -49,14 +57,19 @@ bool RedEzuzaru::installLanguage(const QString &language)
 }
 
 // The language stored with the account settings first, then the suite's own.
+// The stores hold a locale code; anything else gives English. The form was
+// translated before any translator existed, so its texts are set again.
 void RedEzuzaru::loadLanguageSetting()
 {
-    QString language = QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu"))
-                           .value(QStringLiteral("language"))
-                           .toString();
-    if (language.isEmpty())
-        language = QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"))
-                       .value(QStringLiteral("language"))
-                       .toString();
-    installLanguage(language);
+    QString locale = QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu"))
+                         .value(QStringLiteral("language"))
+                         .toString();
+    if (locale.isEmpty())
+        locale = QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"))
+                     .value(QStringLiteral("language"))
+                     .toString();
+    languageCode = locale;
+    const int index = qMax(0, languageLocales().indexOf(locale));
+    installLanguage(languageNames().at(index));
+    retranslateKeepingSelections();
 }

@@ -126,6 +126,8 @@ private slots:
     void lastPrinterFromTheSettings_data();
     void lastPrinterFromTheSettings();
     void languageRoundTripKeepsRanges();
+    void storedLocaleChoosesTheLanguage_data();
+    void storedLocaleChoosesTheLanguage();
     void englishInfillStyleTip();
     void screenshots();
     void shownTabsAndCombosAreReadable();
@@ -764,6 +766,46 @@ void TestModelSetup::lastPrinterFromTheSettings()
 
 // A language switch rebuilds every tip; the ranges the set-up wrote, which
 // live only in the tips, must come back unchanged.
+void TestModelSetup::storedLocaleChoosesTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("nothing stored") << QString() << 0 << "BACK" << "Ready to slice";
+    QTest::newRow("German") << "de_DE" << 6 << QString::fromUtf8("ZUR\u00dcCK") << QString();
+    QTest::newRow("unknown code") << "xx_XX" << 0 << "BACK" << "Ready to slice";
+}
+
+// The stores hold locale codes, and the form, built before any translator,
+// is translated again once the stored language is installed.
+void TestModelSetup::storedLocaleChoosesTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, index);
+    QFETCH(QString, back);
+    QFETCH(QString, status);
+    RedEzuzaru &w = window();
+    QSettings settings = panelSettings();
+    if (locale.isEmpty())
+        settings.remove(QStringLiteral("language"));
+    else
+        settings.setValue(QStringLiteral("language"), locale);
+    settings.sync();
+    w.lbl_busyProgress->setText(QStringLiteral("stale"));
+    w.loadLanguageSetting();
+    QCOMPARE(uiLanguage, index);
+    QCOMPARE(w.languageCode, locale);
+    QCOMPARE(w.btn_ObjectInfoBack->text(), back);
+    if (!status.isEmpty())
+        QCOMPARE(w.lbl_busyProgress->text(), status);
+    else
+        QVERIFY(w.lbl_busyProgress->text() != QLatin1String("stale"));
+    settings.remove(QStringLiteral("language"));
+    QVERIFY(w.installLanguage(QStringLiteral("English")));
+    w.retranslateKeepingSelections();
+}
+
 void TestModelSetup::languageRoundTripKeepsRanges()
 {
     RedEzuzaru &w = window();
