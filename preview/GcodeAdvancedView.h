@@ -9,6 +9,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 
 class GcodeRenderData;
@@ -173,6 +174,8 @@ private:
     void applyRangeToRecords(int lower, int upper);
     void reapplyModeColors();
     void showNozzle(int nozzle, bool shown);
+    void showStructure(int firstType, int endType, QPushButton *swatch, std::initializer_list<int> savedSlots,
+                       bool shown);
     void placeAt(QSpinBox *box, int sliderPosition, bool keepX);
     void saveUserColor(const QString &key, const QColor &color);
     void styleSwatch(QPushButton *swatch, const QColor &color);

@@ -220,38 +220,34 @@ void GcodeAdvancedView::on_pb_NozzleExtension_clicked()
 
 void GcodeAdvancedView::on_checkBox_Shell_clicked(bool checked)
 {
-    if (!hasRenderData())
-        return;
-    for (GcodeRenderData *record : renderDataRegistry)
-        if (record)
-            record->typeVisible[0] = checked;
-    ui->pb_Shell->setEnabled(checked);
-    savedChoices[2] = checked;
-    refreshPreview();
+    showStructure(GCode_Shell, GCode_Shell + 1, ui->pb_Shell, {2}, checked);
 }
 
 void GcodeAdvancedView::on_checkBox_Infill_clicked(bool checked)
 {
-    if (!hasRenderData())
-        return;
-    for (GcodeRenderData *record : renderDataRegistry)
-        if (record)
-            record->typeVisible[1] = checked;
-    ui->pb_Infill->setEnabled(checked);
-    savedChoices[3] = checked;
-    refreshPreview();
+    showStructure(GCode_Infill, GCode_Infill + 1, ui->pb_Infill, {3}, checked);
 }
 
+// Supports cover every type from the skirt on.
 void GcodeAdvancedView::on_checkBox_Supports_clicked(bool checked)
+{
+    showStructure(GCode_Skirt, GCODE_TYPE_NUM, ui->pb_Supports, {6, 7, 8}, checked);
+}
+
+// Shows or hides the structure types [firstType, endType) in every registered
+// drawer; the swatch follows, and the choice is kept for the next preview.
+void GcodeAdvancedView::showStructure(int firstType, int endType, QPushButton *swatch,
+                                      std::initializer_list<int> savedSlots, bool shown)
 {
     if (!hasRenderData())
         return;
     for (GcodeRenderData *record : renderDataRegistry)
         if (record)
-            for (int t = GCode_Skirt; t < GCODE_TYPE_NUM; ++t)
-                record->typeVisible[t] = checked;
-    ui->pb_Supports->setEnabled(checked);
-    savedChoices[6] = savedChoices[7] = savedChoices[8] = checked;
+            for (int type = firstType; type < endType; ++type)
+                record->typeVisible[type] = shown;
+    swatch->setEnabled(shown);
+    for (int slot : savedSlots)
+        savedChoices[slot] = shown;
     refreshPreview();
 }
 
