@@ -1,45 +1,59 @@
 #include "platform/SingleInstanceGuard.h"
 
+#include <QDir>
 #include <QFile>
-#include <sys/ipc.h>
-#include <sys/shm.h>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace voz::platform {
 
-SingleInstanceGuard::SingleInstanceGuard(const QString &key)
-    : m_semaphore(key, 1, QSystemSemaphore::Open)
-    , m_segment(key + QLatin1Char('1'))
+namespace {
+
+// The per-user runtime folder when the session has one, else the temp folder.
+QString lockFolder()
 {
-    m_semaphore.acquire();
-    if (attachUnlessStale()) {
-        m_anotherInstance = true;
-    } else {
-        m_segment.create(1, QSharedMemory::ReadWrite);
-    }
-    m_semaphore.release();
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime;
+    return QDir::tempPath();
 }
 
-// Attaches to the segment; returns true only when another live process holds
-// it too. A segment nobody else is attached to was left by an instance that
-// died without cleaning up: it is detached, which removes it.
-bool SingleInstanceGuard::attachUnlessStale()
+} // namespace
+
+QString SingleInstanceGuard::lockFilePath(const QString &key)
 {
-    if (!m_segment.attach(QSharedMemory::ReadWrite))
-        return false;
+    QString name = key;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return lockFolder() + QLatin1Char('/') + name + QStringLiteral(".lock");
+}
 
-    const QByteArray keyFile = QFile::encodeName(m_segment.nativeKey());
-    const key_t sysvKey = ::ftok(keyFile.constData(), 'Q');
-    const int id = sysvKey == -1 ? -1 : ::shmget(sysvKey, 0, 0400);
-    struct shmid_ds info {};
-    if (id == -1 || ::shmctl(id, IPC_STAT, &info) == -1)
-        return true;
-    if (info.shm_nattch > 1)
-        return true;
+SingleInstanceGuard::SingleInstanceGuard(const QString &key)
+{
+    const QByteArray path = QFile::encodeName(lockFilePath(key));
+    // Close-on-exec: helper programs the instance starts must not keep the
+    // lock alive after it ends.
+    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_fd == -1)
+        return; // no lock possible: never keep the user out for that
+    int result;
+    do {
+        result = ::flock(m_fd, LOCK_EX | LOCK_NB);
+    } while (result == -1 && errno == EINTR);
+    if (result == -1 && errno == EWOULDBLOCK) {
+        m_anotherInstance = true;
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
 
-    m_segment.detach();
-    if (::shmctl(id, IPC_STAT, &info) == 0 && info.shm_nattch == 0)
-        ::shmctl(id, IPC_RMID, nullptr);
-    return false;
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    if (m_fd != -1)
+        ::close(m_fd);
 }
 
 } // namespace voz::platform

@@ -1,32 +1,30 @@
 #pragma once
 
-#include <QSharedMemory>
 #include <QString>
-#include <QSystemSemaphore>
 
 namespace voz::platform {
 
-// Refuses a second instance: a system semaphore guards a one-byte shared
-// memory segment keyed by the semaphore's key followed by "1". The segment
-// exists while an instance runs. System V segments outlive a killed process
-// on Linux, so a segment that no live process holds is cleared first;
-// otherwise a crash would lock the user out for good.
+// Refuses a second instance. The first instance holds an exclusive lock on a
+// file named after the key in the user's runtime folder; the kernel drops the
+// lock when the process ends, however it ends, so a crash never locks the
+// user out and there is nothing stale to clear. Keys of unrelated programs or
+// test runs cannot collide, as System V keys derived from file inodes can.
 class SingleInstanceGuard
 {
 public:
     explicit SingleInstanceGuard(const QString &key);
-    ~SingleInstanceGuard() = default;
+    ~SingleInstanceGuard();
 
     SingleInstanceGuard(const SingleInstanceGuard &) = delete;
     SingleInstanceGuard &operator=(const SingleInstanceGuard &) = delete;
 
     bool anotherInstanceRuns() const { return m_anotherInstance; }
 
-private:
-    bool attachUnlessStale();
+    // The lock file used for a key.
+    static QString lockFilePath(const QString &key);
 
-    QSystemSemaphore m_semaphore;
-    QSharedMemory m_segment;
+private:
+    int m_fd = -1;
     bool m_anotherInstance = false;
 };
 

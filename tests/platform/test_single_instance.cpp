@@ -32,14 +32,41 @@ private slots:
         QCOMPARE(runChild(key, false), 0);
     }
 
-    // A killed instance leaves its System V segment behind; the next start
-    // must not be locked out by it.
-    void staleSegmentOfAKilledInstanceIsCleared()
+    // A killed instance cleans nothing up; the next start must not be
+    // locked out by what it left.
+    void killedInstanceLeavesNoLock()
     {
         const QString key = "voz-test-" + QUuid::createUuid().toString(QUuid::Id128);
         QCOMPARE(runChild(key, true), 0); // takes the guard, then dies by SIGKILL
         voz::platform::SingleInstanceGuard next(key);
         QVERIFY(!next.anotherInstanceRuns());
+    }
+
+    // The lock lives in a file of its own per key, so a second key is free
+    // while the first is held.
+    void otherKeysAreIndependent()
+    {
+        const QString key = "voz-test-" + QUuid::createUuid().toString(QUuid::Id128);
+        voz::platform::SingleInstanceGuard first(key);
+        QVERIFY(!first.anotherInstanceRuns());
+        QCOMPARE(runChild(key + "-other", false), 0);
+    }
+
+    // A program the instance starts inherits no lock: the guard is free once
+    // the instance has ended, even while that program still runs.
+    void startedProgramsDoNotKeepTheGuard()
+    {
+        const QString key = "voz-test-" + QUuid::createUuid().toString(QUuid::Id128);
+        QProcess sleeper;
+        {
+            voz::platform::SingleInstanceGuard first(key);
+            QVERIFY(!first.anotherInstanceRuns());
+            sleeper.start("sleep", {"30"});
+            QVERIFY(sleeper.waitForStarted());
+        }
+        QCOMPARE(runChild(key, false), 0);
+        sleeper.kill();
+        sleeper.waitForFinished();
     }
 
 private:
