@@ -148,7 +148,9 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         objectPreview->setGroupLoadedObjects(groupObjects);
         applyLoadingExtruderColours();
         objectPreview->renderFile(&models);
-        f.hooks.showStage(90);
+        // The objects are on the plate: a drawn bar would draw them too
+        // (upload and all) in the middle of the open, so it is only set.
+        f.hooks.showProgress(90);
         // The view builds plain meshes in its default object colour; they
         // take their extruder's colour as soon as they are on the plate.
         applyExtruderColorToModels(currentModelCode(), objectPreview->nozzle1Color(), 0);

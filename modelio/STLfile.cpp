@@ -385,7 +385,14 @@ void STLfile::dataFromRODIzezIzavozirIzivo(const std::vector<RODIzezIzavozirIziv
         ModelVUR3D m;
         m.setVertices(copyLarge<std::vector<QVector3D>>(r->positions));
         m.setNormals(copyLarge<std::vector<QVector3D>>(r->normals));
-        m.setColors(copyLarge<std::vector<QVector4D>>(r->colors));
+        if (r->singleColor) {
+            std::vector<QVector4D> colors;
+            reserveLarge(colors, r->positions.size());
+            colors.assign(r->positions.size(), r->cornerColor);
+            m.setColors(std::move(colors));
+        } else {
+            m.setColors(copyLarge<std::vector<QVector4D>>(r->colors));
+        }
         m.setObjectIndex(r->objectIndex);
         m.setColor(r->color);
         m.setMaterials(r->materials);
@@ -403,7 +410,9 @@ void STLfile::dataFromRODIzezIzavozirIzivo(const std::vector<RODIzezIzavozirIziv
         }
         m.setColorBinding(BindingPerVertex);
         if (m_colorFlag)
-            m.setColor(r->colors.empty() ? QColor(200, 200, 200, 255) : colorFromVector4D(r->colors.back()));
+            m.setColor(r->singleColor     ? colorFromVector4D(r->cornerColor)
+                       : r->colors.empty() ? QColor(200, 200, 200, 255)
+                                           : colorFromVector4D(r->colors.back()));
         else
             m.setColor(m_defaultColor);
         m.setIndexedMode(0);

@@ -22,6 +22,11 @@ struct TexturedShapeData
     std::vector<QVector3D> positions;  // three per triangle, triangle after triangle
     std::vector<QVector3D> normals;    // one per position
     std::vector<QVector4D> colors;     // one per position, red, green, blue, alpha as fractions 0..1
+    // A mesh whose corners all have one colour may keep that colour here and
+    // leave colors empty: a large one-colour model then holds no list of
+    // millions of equal entries.
+    bool singleColor = false;
+    QVector4D cornerColor;
     std::vector<std::array<int, 3>> triangleIndices;  // (0, 1, 2), (3, 4, 5), ...; not read by the loader
     std::vector<QVector2D> texCoords;  // one per position
     std::vector<TextureMaterial> materials;
@@ -30,6 +35,9 @@ struct TexturedShapeData
     QColor color;                      // display colour; invalid until set
     QString text;                      // the object's name
     int objectIndex = 0;               // the object's id
+
+    // The colour of corner i, whichever way the colours are kept.
+    QVector4D colorOfCorner(std::size_t i) const { return singleColor ? cornerColor : colors.at(i); }
 
     // Fills triangleIndices from the position count: triangle i is
     // (3i, 3i + 1, 3i + 2). A trailing partial triangle is left out.

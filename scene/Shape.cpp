@@ -257,19 +257,25 @@ void Shape::transformedBounds(const QMatrix4x4 &m, QVector3D &min, QVector3D &ma
     std::vector<QVector3D> scratch;
     const std::vector<QVector3D> &verts = cornersOf(mesh, scratch);
     min = max = QVector3D();
-    bool first = true;
-    for (const QVector3D &v : verts) {
-        const QVector3D p = transformPoint(v, full);
-        if (first) {
-            min = max = p;
-            first = false;
-            continue;
-        }
+    if (verts.empty())
+        return;
+    // transformPoint's arithmetic, term for term, with the matrix read once:
+    // a large mesh's bounds are taken several times while it is loaded.
+    const float *c = full.constData();  // column-major
+    float lo[3], hi[3];
+    for (std::size_t i = 0; i < verts.size(); ++i) {
+        const float x = verts[i].x(), y = verts[i].y(), z = verts[i].z();
+        const float w = x * c[3] + y * c[7] + z * c[11] + 1.0f * c[15];
+        const float p[3] = {(x * c[0] + y * c[4] + z * c[8] + 1.0f * c[12]) / w,
+                            (x * c[1] + y * c[5] + z * c[9] + 1.0f * c[13]) / w,
+                            (x * c[2] + y * c[6] + z * c[10] + 1.0f * c[14]) / w};
         for (int a = 0; a < 3; ++a) {
-            min[a] = qMin(min[a], p[a]);
-            max[a] = qMax(max[a], p[a]);
+            lo[a] = i == 0 ? p[a] : qMin(lo[a], p[a]);
+            hi[a] = i == 0 ? p[a] : qMax(hi[a], p[a]);
         }
     }
+    min = QVector3D(lo[0], lo[1], lo[2]);
+    max = QVector3D(hi[0], hi[1], hi[2]);
 }
 
 void Shape::updateBoundingBoxFromBox()

@@ -67,8 +67,41 @@ void weldTriangleList(std::vector<QVector3D> triangles, float **vertices, std::i
 
 int countDistinctVertices(const std::vector<QVector3D> &positions)
 {
-    WeldMap map = makeWeldMap(positions.size() / 2 + 1);
-    for (const QVector3D &p : positions)
-        map.emplace(VertexKey{p.x(), p.y(), p.z()}, 0);
-    return int(map.size());
+    // Open addressing over indices into the list itself: no allocation per
+    // vertex, which on a model of millions of corners is most of the work.
+    constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+    const VertexKeyHash hash;
+    auto keyOf = [&positions](std::uint32_t i) {
+        const QVector3D &p = positions[i];
+        return VertexKey{p.x(), p.y(), p.z()};
+    };
+    std::size_t capacity = 1024;
+    while (capacity < positions.size() / 2)
+        capacity <<= 1;
+    std::vector<std::uint32_t> table(capacity, Empty);
+    auto place = [&](std::vector<std::uint32_t> &into, std::uint32_t index, bool knownDistinct) {
+        const VertexKey k = keyOf(index);
+        const std::size_t mask = into.size() - 1;
+        for (std::size_t s = hash(k) & mask;; s = (s + 1) & mask) {
+            if (into[s] == Empty) {
+                into[s] = index;
+                return true;
+            }
+            if (!knownDistinct && keyOf(into[s]) == k)
+                return false;
+        }
+    };
+    std::size_t distinct = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (2 * (distinct + 1) > table.size()) {
+            std::vector<std::uint32_t> larger(2 * table.size(), Empty);
+            for (std::uint32_t index : table)
+                if (index != Empty)
+                    place(larger, index, true);
+            table.swap(larger);
+        }
+        if (place(table, std::uint32_t(i), false))
+            ++distinct;
+    }
+    return int(distinct);
 }

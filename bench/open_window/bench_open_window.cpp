@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
     timer.start();
     window->objectPreview->grabFramebuffer();
     const qint64 frameNs = timer.nsecsElapsed();
+    const long framePeakKiB = bench::peakRssKiB() - baseKiB;  // software GL keeps its buffers in the process
 
     const double ratio = double(openNs) / double(readNs);
     const double memoryRatio = peakKiB / 1024.0 / fileMiB;
@@ -80,5 +81,7 @@ int main(int argc, char *argv[])
     std::printf("first frame (GL upload and draw): %.0f ms\n", frameNs / 1e6);
     std::printf("peak memory of the open: %.0f MiB (%.1fx the file; target 5x: %s)\n", peakKiB / 1024.0,
                 memoryRatio, memoryRatio <= 5 ? "met" : "MISSED");
+    std::printf("peak memory with the first frame: %.0f MiB (%.1fx the file)\n", framePeakKiB / 1024.0,
+                framePeakKiB / 1024.0 / fileMiB);
     return 0;
 }

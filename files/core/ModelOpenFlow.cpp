@@ -12,7 +12,10 @@
 namespace {
 
 // Runs a worker's run() on a new thread and keeps the event loop turning
-// until its done flag is set; each pass reports the worker's progress.
+// until its done flag is set; a pass that finds the worker's progress moved
+// reports it. Passes that would show the same value again skip the report:
+// it restyles the bar each time, and that churn on the GUI thread competes
+// with the worker's own memory work on a large model.
 template <typename Worker>
 void runAndWait(Worker &worker, const std::function<void(int)> &eachPass)
 {
@@ -20,9 +23,12 @@ void runAndWait(Worker &worker, const std::function<void(int)> &eachPass)
     worker.moveToThread(&thread);
     QObject::connect(&thread, &QThread::started, &worker, &Worker::run);
     thread.start();
+    int shown = -1;
     while (!worker.done.load(std::memory_order_acquire)) {
-        if (eachPass)
-            eachPass(worker.progress.load(std::memory_order_relaxed));
+        const int progress = worker.progress.load(std::memory_order_relaxed);
+        if (eachPass && progress != shown)
+            eachPass(progress);
+        shown = progress;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
@@ -202,5 +208,8 @@ void ModelOpenFlow::presentLoadedModels()
     if (hooks.presentOnPlate)
         hooks.presentOnPlate(*file, group);
     file->clearTriangles();
-    stage(100);
+    // The bar is set, not drawn at once: drawing the window now would draw
+    // the new objects inside the open. The next frame shows both.
+    if (hooks.showProgress)
+        hooks.showProgress(100);
 }

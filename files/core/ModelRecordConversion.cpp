@@ -3,6 +3,7 @@
 #include "modelio/LargeBuffers.h"
 
 #include <QImage>
+#include <algorithm>
 
 int modelFileTypeForSuffix(const QString &suffix)
 {
@@ -62,7 +63,17 @@ RODIzezIzavozirIzivo *recordFromModelData(ModelDataRecord &&record, int objectId
     auto *out = new RODIzezIzavozirIzivo;
     moveArray(record.vertices, out->positions);
     moveArray(record.normals, out->normals);
-    moveArray(record.colors, out->colors);
+    // The corner colours of a one-colour mesh (a plain STL file's grey) are
+    // kept as that one colour.
+    const QVector4D *colors = record.colors.constData();
+    const int colorCount = record.colors.size();
+    if (colorCount > 0 && std::all_of(colors, colors + colorCount, [&](const QVector4D &c) { return c == colors[0]; })) {
+        out->singleColor = true;
+        out->cornerColor = colors[0];
+        QVector<QVector4D>().swap(record.colors);
+    } else {
+        moveArray(record.colors, out->colors);
+    }
     moveArray(record.texCoords, out->texCoords);
     textured = false;
     for (int i = 0; i < record.materials.size(); ++i) {

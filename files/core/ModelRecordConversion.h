@@ -18,7 +18,8 @@ TextureMaterial plateMaterial(const TexturedModelMaterial &source, int index, co
 // A new record (owned by the caller) for one read mesh. textured becomes
 // true when one of its materials carries a texture image. The read mesh is
 // used up: each of its arrays is released as soon as it is converted, so a
-// large mesh is never held twice in full.
+// large mesh is never held twice in full. Corner colours that are all one
+// colour become the record's single corner colour.
 RODIzezIzavozirIzivo *recordFromModelData(ModelDataRecord &&record, int objectId, const QString &name,
                                           const QString &dataFolder, bool &textured);
 

@@ -20,6 +20,7 @@ class ModelOpenFlowTest : public QObject
     QList<QPair<int, int>> notices;
     QList<int> progress;
     QList<int> stages;
+    QList<int> bar;  // every value the bar was given, set or drawn, in order
     int presented = 0;
     std::size_t presentedModels = 0;
     QString printFile;
@@ -29,14 +30,21 @@ class ModelOpenFlowTest : public QObject
         notices.clear();
         progress.clear();
         stages.clear();
+        bar.clear();
         presented = 0;
         flow.dataFolder = dir.path();
         flow.hooks.askNotice = [this](int type, int kind) {
             notices.append({type, kind});
             return 0;
         };
-        flow.hooks.showProgress = [this](int value) { progress.append(value); };
-        flow.hooks.showStage = [this](int value) { stages.append(value); };
+        flow.hooks.showProgress = [this](int value) {
+            progress.append(value);
+            bar.append(value);
+        };
+        flow.hooks.showStage = [this](int value) {
+            stages.append(value);
+            bar.append(value);
+        };
         flow.hooks.loadPrintFile = [this](const QString &path) { printFile = path; };
         flow.hooks.presentOnPlate = [this](STLfile &file, bool) {
             ++presented;
@@ -80,6 +88,12 @@ private slots:
         QCOMPARE(r.triangleIndices.back(), (std::array<int, 3>{{9, 10, 11}}));
         QCOMPARE(r.objectIndex, 1);
         QCOMPARE(r.text, QFileInfo(path).fileName());
+        if (type == FILE_STL) {
+            // A plain STL model is one grey: the record keeps the one colour.
+            QVERIFY(r.singleColor);
+            QVERIFY(r.colors.empty());
+            QCOMPARE(r.colorOfCorner(11), QVector4D(0.713725f, 0.713725f, 0.713725f, 1));
+        }
         float lowest = 1e9f;
         for (const QVector3D &p : r.positions)
             lowest = qMin(lowest, p.z());
@@ -100,14 +114,57 @@ private slots:
         // on the plate: the wait loops stop short of the steps that build them.
         QVERIFY(!progress.isEmpty());
         QVERIFY(!stages.isEmpty());
-        const QList<int> all = progress + stages;
         QStringList shown;
-        for (int v : all)
+        for (int v : bar)
             shown << QString::number(v);
-        QVERIFY2(std::is_sorted(all.begin(), all.end()), qPrintable(shown.join(' ')));
-        QVERIFY(*std::max_element(progress.begin(), progress.end()) <= ModelOpenFlow::checkedProgress);
+        QVERIFY2(std::is_sorted(bar.begin(), bar.end()), qPrintable(shown.join(' ')));
+        QVERIFY(std::all_of(progress.begin(), progress.end() - 1,
+                            [](int v) { return v <= ModelOpenFlow::checkedProgress; }));
         QCOMPARE(stages.first(), int(ModelOpenFlow::checkedProgress));
-        QCOMPARE(stages.last(), 100);
+        // Once the plate objects exist the bar is only set: drawing it would
+        // draw the new objects inside the open.
+        QVERIFY(stages.last() < 100);
+        QCOMPARE(progress.last(), 100);
+    }
+
+    void cornerColoursOfRecords_data()
+    {
+        QTest::addColumn<QVector<QVector4D>>("colors");
+        QTest::addColumn<bool>("single");
+        const QVector4D red(1, 0, 0, 1), blue(0, 0, 1, 1), halfRed(1, 0, 0, 0.5f);
+        QTest::newRow("one colour") << QVector<QVector4D>(6, red) << true;
+        QTest::newRow("two colours") << QVector<QVector4D>{red, red, red, blue, blue, blue} << false;
+        QTest::newRow("last corner differs") << QVector<QVector4D>{red, red, red, red, red, blue} << false;
+        QTest::newRow("alpha differs") << QVector<QVector4D>{red, red, red, red, red, halfRed} << false;
+        QTest::newRow("none") << QVector<QVector4D>() << false;
+    }
+
+    // Whichever way a record keeps its corner colours, each corner reads
+    // back the colour it was read with, and the loader front hands the view
+    // one colour per corner.
+    void cornerColoursOfRecords()
+    {
+        QFETCH(QVector<QVector4D>, colors);
+        QFETCH(bool, single);
+        ModelDataRecord read;
+        read.triangleCount = 2;
+        for (int i = 0; i < 6; ++i)
+            read.vertices << QVector3D(i % 3, i / 3, i == 2 ? 1 : 0);
+        read.normals = QVector<QVector3D>(6, QVector3D(0, 0, 1));
+        read.colors = colors;
+        read.faceRanges = {{-1, 0, 1}};
+        bool textured = false;
+        std::unique_ptr<RODIzezIzavozirIzivo> r(
+            recordFromModelData(std::move(read), 1, QStringLiteral("m"), dir.path(), textured));
+        QCOMPARE(r->singleColor, single);
+        QCOMPARE(r->colors.size(), std::size_t(single ? 0 : colors.size()));
+        for (int i = 0; i < colors.size(); ++i)
+            QCOMPARE(r->colorOfCorner(std::size_t(i)), colors[i]);
+        RecordList records;
+        records.push_back(std::move(r));
+        const std::unique_ptr<STLfile> file = ModelOpenFlow::createStlFileFromModels(records);
+        const std::vector<QVector4D> shown = file->models().front().colors();
+        QCOMPARE(shown, std::vector<QVector4D>(colors.begin(), colors.end()));
     }
 
     void failingFileKeepsPlate_data()

@@ -194,6 +194,35 @@ private slots:
         delete[] t;
     }
 
+    void countDistinctVertices_data()
+    {
+        QTest::addColumn<std::vector<QVector3D>>("positions");
+        QTest::addColumn<int>("distinct");
+        const QVector3D a(0, 0, 0), b(1, 0, 0), c(0, 1, 0), d(1, 1, 0);
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("empty") << std::vector<QVector3D>{} << 0;
+        QTest::newRow("shared edge") << std::vector<QVector3D>{a, b, c, b, d, c} << 4;
+        QTest::newRow("signed zero") << std::vector<QVector3D>{QVector3D(0, -0.0f, 0), a, b} << 2;
+        QTest::newRow("last bit") << std::vector<QVector3D>{b, QVector3D(std::nextafter(1.0f, 2.0f), 0, 0), b} << 2;
+        QTest::newRow("trailing corner") << std::vector<QVector3D>{a, b, c, d} << 4;
+        // A NaN coordinate equals nothing, not even itself: each counts.
+        QTest::newRow("nan") << std::vector<QVector3D>{QVector3D(nan, 0, 0), QVector3D(nan, 0, 0), a} << 3;
+        // Enough points that the table grows several times while counting,
+        // each seen three times in an order far from sorted.
+        std::vector<QVector3D> grid;
+        for (int pass = 0; pass < 3; ++pass)
+            for (int i = 0; i < 300; ++i)
+                for (int j = 0; j < 300; ++j)
+                    grid.emplace_back(float((i * 7 + pass * 11) % 300), float((j * 13 + pass) % 300), 0.5f);
+        QTest::newRow("growing grid") << grid << 90000;
+    }
+    void countDistinctVertices()
+    {
+        QFETCH(std::vector<QVector3D>, positions);
+        QFETCH(int, distinct);
+        QCOMPARE(::countDistinctVertices(positions), distinct);
+    }
+
     void boundsCornersAndCenter()
     {
         ShapeBounds b;
