@@ -58,6 +58,7 @@ class ObjectEditingTest : public QObject
         if (objects.empty())
             return nullptr;
         objects.back()->setName(name);
+        objects.back()->setColor(QColor(40, 120, 220));
         return objects.back();
     }
 
@@ -473,6 +474,7 @@ private slots:
         Shape *b = loadBox({0, 0, 0}, {30, 30, 30}, QStringLiteral("a rather long name of a cube.stl"));
         QVERIFY(a && b);
         b->nozzleIndex = 1;
+        b->setColor(QColor(230, 190, 40));
         view->autoPlaceObjects();
         view->refreshObjectBounds();
         view->refreshView();
