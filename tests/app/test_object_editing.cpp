@@ -301,6 +301,36 @@ private slots:
                  "the object turned with its footprint");
     }
 
+    void offPlateRescueAndFit()
+    {
+        w->checkIfObjectIsOutofBounds();
+        Shape *far = addBox({20, 20, 20}, {200, 0, 10});        // wholly past the far X edge
+        Shape *straddling = addBox({20, 20, 20}, {80, 0, 10});  // only crosses it
+        Shape *deep = addBox({20, 20, 20}, {-40, 40, -120});    // wholly below, deeper than half the height
+        const QVector3D straddlingAt = straddling->position();
+        w->checkNothingInWorkPlane();
+        QVERIFY(far->bounds().maxCorner().x() <= 75.001f);
+        deep->updateBoundingBox();
+        QVERIFY(qAbs(deep->bounds().minCorner().z()) < 1e-3);
+        Q_UNUSED(straddlingAt)
+        QVERIFY(!plate().hasSelection());
+
+        plate().deleteAllObjects();
+        w->checkIfObjectIsOutofBounds();
+        Shape *small = addBox({20, 10, 5}, {10, 10, 2.5f});
+        Shape *other = addBox({20, 10, 5}, {-30, -30, 2.5f});
+        plate().deselectAll();
+        small->setSelected(true);
+        other->setSelected(true);
+        plate().groupTemporarySelectedObjects();
+        plate().dissolveTemporaryGroup();
+        select(small);
+        w->on_btn_FitObjectToMax_clicked();
+        QVERIFY(qAbs(small->sizeX() - 150) < 1e-2 && qAbs(small->sizeY() - 150) < 1e-2 && qAbs(small->sizeZ() - 150) < 1e-2);
+        small->updateBoundingBox();
+        QVERIFY(qAbs(small->bounds().minCorner().z()) < 1e-2);
+    }
+
     // ------------------------------------------------ keys and menus
 
     void cloneKeysAddOneCopyEach()
