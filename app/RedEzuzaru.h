@@ -691,6 +691,112 @@ public slots:
     void checkIfObjectIsOutofBounds();
     void on_btn_Cancel_clicked();
 
+    // --- object editing: build-volume check, property pages and unit, object
+    //     commands and hot keys, off-plate rescue, preview captures (tools/) ---
+public:
+    void evaluateNozzleUsage(bool gateOnSingle, bool *mixed, int *first);
+    Shape *singleSelectedObject();
+    void finishObjectEdit(Shape *shape);
+    void resizeAxis(int axis, double value, bool inch);
+    void rotateAxis(int axis, double angle);
+    void showObjectSizes(Shape *shape);
+    void landAndCheckIfEnabled();
+    void resetSelectedRotation();
+    void setSizeFieldsHotKeyMode(bool uniform, bool enabled);
+    void showPropertyPage(int page);
+    void closePropertyPage(QPushButton *plain, QPushButton *marked);
+    void restoreDisplayUnit();
+    void connectObjectSignals();
+    void checkNothingInWorkPlane();
+    void ConvertMMwithInch(bool toMillimetres);
+    bool unitSwitching = false;
+    bool uniformScale[3] = {false, false, false};
+    bool scalePropagating[3] = {false, false, false};
+    double lastSizeMm[3] = {0, 0, 0};
+    double lastSizeInch[3] = {0, 0, 0};
+    QVector3D savedInitialPosition;
+    bool smartToolsHidden = false;
+    bool cloneInProgress = false;
+    bool isNothingInWorkPlane = false;
+    bool needsLanding = false;
+    bool fitScreenshotCamera = true;
+    QVector3D lastScreenshotEye;
+    QVector3D presetScreenshotEye;
+    bool previewLoadedObjectOnly = false;
+    QString loadedFileName;
+    QString printPicturePath;            // the last slice's plate picture
+signals:
+    void getPrinterGuide(int guideLine, float lineX, float lineY, float lineZ);
+public slots:
+    void moveObjectAxisX(double valueX);
+    void moveObjectAxisY(double valueY);
+    void moveObjectAxisX_inch(double valueX);
+    void moveObjectAxisY_inch(double valueY);
+    void moveObjectAxisZ_inch(double valueZ);
+    void resizeObjectAxisX(double sizeX);
+    void resizeObjectAxisY(double sizeY);
+    void resizeObjectAxisZ(double sizeZ);
+    void resizeObjectAxisX_inch(double sizeX);
+    void resizeObjectAxisY_inch(double sizeY);
+    void resizeObjectAxisZ_inch(double sizeZ);
+    void rotateObjectAxisX(double angleX);
+    void rotateObjectAxisY(double angleY);
+    void rotateObjectAxisZ(double angleZ);
+    void on_btn_move_reset_clicked();
+    void on_btn_rotate_reset_clicked();
+    void on_btn_scale_reset_clicked();
+    void on_btn_scaleOK_clicked();
+    void on_btn_Uniform_clicked();
+    void on_btn_ScaleUp_clicked();
+    void on_btn_ScaleDown_clicked();
+    void on_lne_ScalePercentage_textChanged(const QString &text);
+    void on_lne_ScalePercentage_returnPressed();
+    void on_btn_move_clicked();
+    void on_btn_move_2_clicked();
+    void on_btn_scale_clicked();
+    void on_btn_scale_2_clicked();
+    void on_btn_rotate_clicked();
+    void on_btn_rotate_2_clicked();
+    void on_btn_son_clicked();
+    void on_btn_son_2_clicked();
+    void on_stackedWidget_Properties_currentChanged(int index);
+    void on_btn_SwitchUnit_clicked();
+    void on_btn_Center_clicked();
+    void on_btn_CloneFile_clicked();
+    void on_btn_DeleteFile_clicked();
+    void on_btn_Land_clicked();
+    void on_btn_hide_clicked();
+    void on_btn_show_clicked();
+    void on_btn_hide_2_clicked();
+    void on_btn_hide_3_clicked();
+    void on_btn_show_2_clicked();
+    void on_btn_headMaterialSetting1_clicked();
+    void on_btn_headNozzleSetting_clicked();
+    void on_btn_SyncPrint_clicked();
+    void on_chk_SyncPrint_toggled(bool checked);
+    void on_chk_support_generation_settings_clicked(bool checked);
+    void on_pushButton_3_clicked();
+    void on_pushButton_4_clicked();
+    void on_btn_FitObjectToMax_clicked();
+    void hidePropertyWidget();
+    void expand(bool expanded);
+    void on_btn_PreviewTest_clicked();
+    void screenShotTaking(std::vector<Shape *> &shapeList);
+    void screenShot_preview_done(QImage img);
+    // Owned elsewhere; see RedEzuzaru_stubs.cpp.
+    void on_btn_ImportFile_clicked();
+    void on_btn_ImportFile_2_clicked();
+    void on_btn_SaveFile_clicked();
+    void on_btn_Print_clicked();
+    void on_btn_Export_clicked();
+    void on_rb_material_saving_clicked();
+    void takeScreenShot_preview();
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+private:
+    // One hot-key table for the window's own keys and the view's.
+    void runHotKeys(QKeyEvent *event, bool fromView);
+
 private:
     // Connections of the window to its view, switchers and own masks.
     void connectStateSignals();

@@ -232,6 +232,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     btn_Hotkeys_2->show();
     hideStartupWidgets({widget_PreviewAllMode_STL, widget_PreviewAllMode_GL});
     connectStateSignals();
+    connectObjectSignals();
     stackedWidget_Properties->setAutoFillBackground(true);
     stackedWidget_Properties->hide();
     widget_OpenRecently->setAutoFillBackground(true);

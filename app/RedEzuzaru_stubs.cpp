@@ -8,9 +8,6 @@
 #include "tools/LampShade.h"
 #include "tools/frame_object_list.h"
 
-void frame_object_list::rebuildList(bool) {} // does nothing until the object list is built
-void RedEzuzaru::setProperty(Shape *, bool) {}  // does nothing until object editing is built
-void RedEzuzaru::moveObjectAxisZ(double) {}  // does nothing until object editing is built
 int RedEzuzaru::convertVertexArrayToHollow(QVector<TexturedShapeData *>, int, int, int) { return 0; }  // does nothing until the model tools are built
 int RedEzuzaru::convertVertexArrayToSmartInfill(QVector<TexturedShapeData *>, int, int, int) { return 0; }  // does nothing until the model tools are built
 int RedEzuzaru::convertVertexArrayToSmartInfill_dualnozzle(QVector<TexturedShapeData *>, int, int, int, int) { return 0; }  // does nothing until the model tools are built
@@ -20,9 +17,16 @@ bool Shape::previewLampShade(int) { return false; }  // does nothing until the l
 void Shape::enterDecomposition() {}  // does nothing until the decomposition tool is built
 void Shape::previewDecomposition(int) {}  // does nothing until the decomposition tool is built
 int LampShade::computeMaxThickness() { return 0; }  // does nothing until the lamp-shade tool is built
-void RedEzuzaru::execHotKeysfromOpenGl(QKeyEvent *) {} // does nothing until the window's shortcut handler is built
 void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file panels are built
 void RedEzuzaru::on_btn_History_clicked() {} // does nothing until the print history window is built
+void RedEzuzaru::ConvertMMwithInch(bool) {} // does nothing until the unit rescale is built
+void RedEzuzaru::on_btn_ImportFile_clicked() {} // does nothing until importing is built
+void RedEzuzaru::on_btn_ImportFile_2_clicked() {} // does nothing until importing is built
+void RedEzuzaru::on_btn_SaveFile_clicked() {} // does nothing until saving is built
+void RedEzuzaru::on_btn_Print_clicked() {} // does nothing until the print start is built
+void RedEzuzaru::on_btn_Export_clicked() {} // does nothing until the slicing run is built
+void RedEzuzaru::on_rb_material_saving_clicked() {} // does nothing until the orientation presets are built
+void RedEzuzaru::takeScreenShot_preview() {} // does nothing until the print-record capture sequence is built
 
 // The back slot, as far as the window's states need it until the slicing
 // run's own back slot is built: back to the 3D view, the slice dropped, and

@@ -6,6 +6,7 @@
 #include "scene/gl/GenerateTex.h"
 #include "scene/gl/ObjectDrawPasses.h"
 #include "view/PlateGeometry.h"
+#include "view/ScreenShotBackground.h"
 
 #include <GL/glu.h>
 #include <QAction>
@@ -49,6 +50,7 @@ openGLWidget::~openGLWidget()
     m_container.takeSnapshot(nullptr, true);  // an empty plate leaves an empty snapshot
     m_lightProgram.reset();
     m_shadowProgram.reset();
+    m_screenshotBackground.reset();
     if (m_logoTexture && QOpenGLContext::currentContext())
         glDeleteTextures(1, &m_logoTexture);
     doneCurrent();
@@ -213,6 +215,8 @@ void openGLWidget::refreshViewAndSelection()
 void openGLWidget::deselectAll()
 {
     m_container.deselectAll();
+    emit transferObject(nullptr);
+    refreshView();
 }
 
 // ------------------------------------------------------------------ GL set-up
@@ -262,6 +266,15 @@ void openGLWidget::initializeGL()
     glClearColor(GLclampf(m_backgroundColour[0]), GLclampf(m_backgroundColour[1]), GLclampf(m_backgroundColour[2]),
                  GLclampf(m_backgroundColour[3]));
     loadLogoTexture();
+    m_screenshotMultisample = !(!versionText.isEmpty() && versionText.at(0).isDigit() && versionText.at(0) < QLatin1Char('3'));
+    m_screenshotBackground = std::make_unique<ScreenShotBackground>(context()->functions());
+    QImage background(QStringLiteral(":/DashBoard/Resource/screenShot_preview_background.png"));
+    if (background.isNull()) {
+        // Without its picture the preview stands on the view's own light grey.
+        background = QImage(4, 4, QImage::Format_RGB32);
+        background.fill(QColor(237, 237, 237));
+    }
+    m_screenshotBackground->setImage(background);
     glShadeModel(GL_SMOOTH);
     refreshView();
     emit openGLIsInitialize();
@@ -302,6 +315,10 @@ void openGLWidget::paintGL()
     // has had no resizeGL yet.
     if (m_width != width() || m_height != height())
         resizeGL(width(), height());
+    if (screenshotRequest.pending) {
+        _processScreenShot_preview();
+        screenshotRequest.pending = false;
+    }
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
     glClearColor(GLclampf(m_backgroundColour[0]), GLclampf(m_backgroundColour[1]), GLclampf(m_backgroundColour[2]),

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QVector3D>
 #include <QVector4D>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,6 +28,9 @@ class ModelVUR3D;
 class QAction;
 class QKeyEvent;
 class QMenu;
+class QMouseEvent;
+class ScreenShotBackground;
+class QWheelEvent;
 class QOpenGLShaderProgram;
 class STLfile;
 class Shape;
@@ -58,6 +62,13 @@ public:
     void setExceedTop_2(bool on) { m_exceedTop_2 = on; }
     void setExceedBottom_2(bool on) { m_exceedBottom_2 = on; }
     int gridStyle() const { return m_gridStyle; }
+    int outPrintingZone() const { return m_zoneLayout; }
+    int guideLine() const { return m_guideLine; }
+    // Far X, near X, far Y, near Y, top, bottom of the first area.
+    std::array<bool, 6> exceedFlags() const
+    {
+        return {m_exceedXPlus, m_exceedXMinus, m_exceedYPlus, m_exceedYMinus, m_exceedTop, m_exceedBottom};
+    }
 
     // --- loading (flags read by renderFile)
     void setNozzle1Color(const QColor &c) { m_nozzle1Colour = c; }
@@ -132,6 +143,45 @@ public:
     void setContextVersionOverride(int major, int minor);
     void setScalePromptRunner(std::function<int(FeedBack &)> runner) { m_runScalePrompt = std::move(runner); }
 
+    // --- mouse, keys, menus, object commands, placement and preview captures
+    void forwardKeyPress(QKeyEvent *event) { keyPressEvent(event); }
+    void zoomIn();
+    void zoomOut();
+    void updateMouseTracking();
+    void invertSelection();
+    Shape *emitSingleSelection();
+    void removeAllObjects();
+    void initContextMenuActions();
+    void autoPlaceObjects();
+    // The key that turns the left button into a pan button (Space), or
+    // Qt::Key_unknown.
+    int m_heldKey = Qt::Key_unknown;
+    // Seam for the tests: how a menu is shown modally (default: exec at the
+    // cursor). The menu holds its actions when it runs.
+    void setMenuRunner(std::function<void(QMenu &, const QPoint &)> runner) { m_runMenu = std::move(runner); }
+    QMenu *contextMenuForTests() const { return m_contextMenu; }
+    QAction *menuAction(int index) const { return m_actions[index]; }
+    int pasteCount() const { return m_pasteCount; }
+    bool spacePanActive() const { return m_spacePanActive; }
+    bool ctrlHeld() const { return m_ctrlHeld; }
+    // Preview capture request; the next paint renders it off-screen.
+    struct ScreenshotRequest
+    {
+        bool pending = false;
+        QVector3D eye{50, 50, 50};
+        QVector3D target{0, 0, 0};
+        float fieldOfView = 60;
+        int width = 800;
+        int height = 800;
+        QString extension;
+    };
+    ScreenshotRequest screenshotRequest;
+    int screenshotIndex = 9;
+    void setScreenshotShapes(const std::vector<Shape *> &shapes) { screenshotShapes = shapes; }
+    void clearScreenshotShapes() { screenshotShapes.clear(); }
+    std::vector<Shape *> screenshotShapes;
+    bool screenshotMultisample() const { return m_screenshotMultisample; }
+
 public slots:
     void objSelectNozzle1();
     void objSelectNozzle2();
@@ -153,6 +203,17 @@ public slots:
     void slot_IsShowDecompositionPreview(bool isShow);
     void timerForAnimation() {}
     void slot_SmartRotation() {}
+    // Object commands of the menus, the hot keys and the main window.
+    void objDelete();
+    void objCopy();
+    void objPaste();
+    void clone();
+    void centerObject();
+    void resetObject();
+    void newworkSpace();
+    void ReceiveSignalFromObjectList();
+    void SetScreenShotBackground(QImage image);
+    void _processScreenShot_preview();
 
 signals:
     // Emitted once, at the end of the OpenGL set-up: start-up files may load.
@@ -173,11 +234,24 @@ signals:
     void Signal_ToChangeUIObjectInfo();
     void Signal_ToChangeUIObjectInfo_ForSmartLanding(bool isMouseClicked);
     void NewWorkSpace(bool type);
+    void callUpdatePropertyPosition(QVector3D positoin);
+    void contextMenu(bool menu);
+    void disable_adjusting_VUR(bool on);
+    void DetectZoomUsingWheel();
+    void Signal_ToHotkeys(QKeyEvent *event);
+    void screenShot_preview_done(QImage image);
 
 protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 public:
     // New objects are placed automatically; mirrors the main window's setting.
@@ -299,6 +373,34 @@ private:
     QSize m_mainWindowSize;
     std::unique_ptr<FeedBack> m_scaleDialog;
     std::function<int(FeedBack &)> m_runScalePrompt;
+
+    // Input, menus and captures.
+    Ray pickRay(const QPoint &pos) const;
+    QVector3D plateHitOf(const Ray &ray) const;
+    void panStep(const QPoint &pos);
+    void orbitStep(const QPoint &pos);
+    void zoomStep(double factor);
+    bool toolModeOn() const;
+    void showSelectionMenu();
+    void showEmptySpaceMenu();
+    void runMenu();
+    void retranslateActions();
+    void drawScreenshotScene(const QMatrix4x4 &projection, const QMatrix4x4 &view);
+    QPoint m_pressPos;
+    QPoint m_lastMousePos;
+    bool m_ctrlHeld = false;
+    bool m_spacePanActive = false;
+    QVector3D m_panAnchor;
+    int m_rightPressX = -1, m_rightPressY = -1;
+    bool m_lampShadeMode = false;
+    bool m_decompositionMode = false;
+    Shape *m_decompositionShape = nullptr;
+    bool m_smartLandingFacePicked = false;
+    bool m_contextMenuActionsBuilt = false;
+    int m_pasteCount = 0;
+    std::function<void(QMenu &, const QPoint &)> m_runMenu;
+    bool m_screenshotMultisample = true;
+    std::unique_ptr<ScreenShotBackground> m_screenshotBackground;
 
     int m_versionOverrideMajor = -1;
     int m_versionOverrideMinor = -1;

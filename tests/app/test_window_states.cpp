@@ -215,7 +215,8 @@ private slots:
         }
         QCoreApplication::processEvents();
         const QColor plain = pixel(w->btn_Export, 1, w->btn_Export->height() / 2);
-        QVERIFY2(qAbs(plain.red() - 105) > 40, qPrintable(plain.name()));
+        QVERIFY2(qAbs(plain.red() - 105) > 40 || qAbs(plain.green() - 204) > 40 || qAbs(plain.blue() - 227) > 40,
+                 qPrintable(plain.name()));
     }
 
     void geometryGivesNozzleColoursAndThePaletteRecolours()

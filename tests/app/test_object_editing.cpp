@@ -1,0 +1,583 @@
+#include "app/PrinterConnection.h"
+#include "app/RedEzuzaru.h"
+#include "app/core/ProcessState.h"
+#include "dialogs/FeedBack.h"
+#include "preview/PluginDoubleSliderWidget.h"
+#include "scene/ObjectContainer.h"
+#include "modelio/STLfile.h"
+#include "tests/scene/SceneFixtures.h"
+#include "tests/view/BoxStl.h"
+#include "tools/frame_object_list.h"
+#include "tools/object_list_item.h"
+#include "view/BitmapConverter.h"
+#include "view/openGLWidget.h"
+
+#include <QAction>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QSettings>
+#include <QtTest>
+
+// Arranging objects on the plate through the main window: property pages,
+// build-volume check, placement, keys and menus, object list, display unit
+// and preview pictures.
+class ObjectEditingTest : public QObject
+{
+    Q_OBJECT
+
+    PrinterConnection facade;
+    RedEzuzaru *w = nullptr;
+    openGLWidget *view = nullptr;
+    QStringList menuShown;  // texts of the actions of each menu run
+
+    ObjectContainer &plate() { return view->container(); }
+
+    Shape *addBox(const QVector3D &size, const QVector3D &at, int nozzle = 0)
+    {
+        Shape *s = makeBox(size, at);
+        s->setImportFormat(QStringLiteral("STL"));
+        s->nozzleIndex = nozzle;
+        s->setInitialPosition(at);
+        plate().addObject(s);
+        return s;
+    }
+
+    // A drawable box read from an STL file, as a loaded model is.
+    Shape *loadBox(const QVector3D &mn, const QVector3D &mx, const QString &name)
+    {
+        const QString path = QDir::temp().filePath(name);
+        if (!writeBinaryStl(path, boxTriangles(mn, mx)))
+            return nullptr;
+        STLfile file;
+        file.loadFile(path);
+        view->setFileExtension(QStringLiteral("STL"));
+        view->renderFile(&file);
+        view->refreshObjectBounds();
+        const std::vector<Shape *> objects = plate().objects();
+        if (objects.empty())
+            return nullptr;
+        objects.back()->setName(name);
+        objects.back()->setColor(QColor(40, 120, 220));
+        return objects.back();
+    }
+
+    void select(Shape *s)
+    {
+        plate().deselectAll();
+        s->setSelected(true);
+        w->transferObject(s);
+    }
+
+    void usePrinter(const QString &code, int width = 150, int depth = 150, int height = 150)
+    {
+        currentPrinter.File3wModelName = code;
+        currentPrinter.PrintAreaWidth = QString::number(width);
+        currentPrinter.PrintAreaDepth = QString::number(depth);
+        currentPrinter.PrintAreaHeight = QString::number(height);
+    }
+
+    // Widget position of a plate point.
+    QPoint screenOf(const QVector3D &p)
+    {
+        const QVector4D clip = view->projectionMatrix() * view->viewMatrix() * QVector4D(p, 1);
+        const QVector3D ndc = clip.toVector3D() / clip.w();
+        return QPoint(int((ndc.x() * 0.5f + 0.5f) * view->width()),
+                      int(view->height() - (ndc.y() * 0.5f + 0.5f) * view->height()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        facade.initializePlugin();
+        w = facade.mainWindow();
+        QVERIFY(w);
+        view = w->objectPreview;
+        w->noticeAnswer = [](int, int) { return 0; };
+        view->setScalePromptRunner([](FeedBack &) { return 1; });
+        view->setMenuRunner([this](QMenu &menu, const QPoint &) {
+            QStringList texts;
+            for (QAction *a : menu.actions())
+                if (!a->isSeparator())
+                    texts << a->text();
+            menuShown << texts.join(QLatin1Char('|'));
+        });
+        view->initContextMenuActions();
+        w->resize(1600, 1000);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        usePrinter(QStringLiteral("ts1MW0A000"));
+    }
+
+    void cleanup()
+    {
+        plate().deleteAllObjects();
+        usePrinter(QStringLiteral("ts1MW0A000"));
+        w->checkIfObjectIsOutofBounds();
+        menuShown.clear();
+        for (bool &u : w->uniformScale)
+            u = false;
+    }
+
+    // ------------------------------------------------ property pages
+
+    void pagesShowThePositionRounded()
+    {
+        w->checkIfObjectIsOutofBounds();
+        Shape *s = addBox({10, 20, 30}, {12.7f, 3.456f, 7.891f});
+        select(s);
+        QVERIFY(w->widget_Properties->isVisible());
+        QCOMPARE(w->widget_MoveX_Slider->value(), 12.0);
+        QCOMPARE(w->widget_MoveY_Slider->value(), 3.46);
+        QCOMPARE(w->widget_MoveZ_Slider->value(), 7.89);
+        QVERIFY(qAbs(w->widget_MoveY_Slider_inch->value() - 3.46 / 25.4) < 0.01);
+        QCOMPARE(w->widget_ScaleX_Slider->value(), 10.0);
+        QCOMPARE(w->widget_ScaleZ_Slider->value(), 30.0);
+        QVERIFY(w->btn_DeleteFile->isEnabled());
+    }
+
+    void uniformScalingAndItsRefusal()
+    {
+        w->checkIfObjectIsOutofBounds();
+        Shape *s = addBox({10, 20, 30}, {0, 0, 15});
+        select(s);
+        for (bool &u : w->uniformScale)
+            u = true;
+        w->widget_ScaleX_Slider->setValue(20);
+        QVERIFY(qAbs(s->sizeX() - 20) < 1e-3 && qAbs(s->sizeY() - 40) < 1e-3 && qAbs(s->sizeZ() - 60) < 1e-3);
+
+        select(s);
+        w->widget_ScaleX_Slider->setValue(10);
+        QVERIFY(qAbs(s->sizeY() - 20) < 1e-3);
+        select(s);
+        w->widget_ScaleY_Slider->setRange(0.1, 30);
+        w->widget_ScaleX_Slider->setValue(20);
+        QTRY_COMPARE(w->widget_ScaleX_Slider->value(), 10.0);
+        QVERIFY(qAbs(s->sizeX() - 10) < 1e-3 && qAbs(s->sizeY() - 20) < 1e-3 && qAbs(s->sizeZ() - 30) < 1e-3);
+
+        // A uniform Z below 1 mm is ignored.
+        w->widget_ScaleZ_Slider->setValue(0.5);
+        QVERIFY(qAbs(s->sizeZ() - 30) < 1e-3);
+    }
+
+    void altRRestoresPositionScaleAndRotation()
+    {
+        w->checkIfObjectIsOutofBounds();
+        Shape *s = addBox({10, 20, 30}, {0, 0, 15});
+        select(s);
+        w->widget_MoveX_Slider->setValue(20);
+        w->widget_ScaleX_Slider->setValue(15);
+        w->rotateObjectAxisZ(45.9);
+        QCOMPARE(s->displayAngleZ(), 45.0f);
+        QVERIFY(qAbs(s->position().x() - 20) < 1e-3);
+        QKeyEvent alt(QEvent::KeyPress, Qt::Key_R, Qt::AltModifier);
+        w->execHotKeysfromOpenGl(&alt);
+        QVERIFY(qAbs(s->position().x()) < 1e-3);
+        QVERIFY(qAbs(s->sizeX() - 10) < 1e-3);
+        QCOMPARE(s->displayAngleZ(), 0.0f);
+        QVERIFY(w->uniformScale[0]);
+    }
+
+    void percentageFieldRejectsZero()
+    {
+        w->lne_ScalePercentage->setText(QStringLiteral("0"));
+        QCOMPARE(w->lne_ScalePercentage->text(), QString());
+        QVERIFY(!w->btn_scaleOK->isEnabled());
+    }
+
+    // ------------------------------------------------ build-volume check
+
+    void buildVolumeCheck_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("copper");
+        QTest::addColumn<float>("maxX");    // far X side of a 20 mm box
+        QTest::addColumn<float>("bottom");  // its lowest point
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<bool>("farX");
+        QTest::addColumn<int>("zoneType");
+        QTest::addColumn<int>("guide");
+        QTest::newRow("two-nozzle copper, inside") << "zu1DA3V000" << true << 95.0f << 0.0f << true << false << 0 << 2;
+        QTest::newRow("two-nozzle copper, 96") << "zu1DA3V000" << true << 96.0f << 0.0f << false << true << 3 << 2;
+        QTest::newRow("two-nozzle left at -145") << "zu1DA3V000" << true << -125.0f << 0.0f << true << false << 0 << 2;
+        QTest::newRow("plain, 0.0003 over") << "ts1MW0A000" << false << 75.0003f << 0.0f << true << false << 0 << 2;
+        QTest::newRow("plain, 0.0005 over") << "ts1MW0A000" << false << 75.0005f << 0.0f << false << true << 7 << 2;
+        QTest::newRow("plain, sunk 0.02") << "ts1MW0A000" << false << 10.0f << -0.02f << true << false << 0 << 0;
+    }
+
+    void buildVolumeCheck()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, copper);
+        QFETCH(float, maxX);
+        QFETCH(float, bottom);
+        QFETCH(bool, inside);
+        QFETCH(bool, farX);
+        QFETCH(int, zoneType);
+        QFETCH(int, guide);
+        if (model.startsWith(QLatin1String("zu1DA3V0")))
+            usePrinter(model, 300, 300, 300);
+        else
+            usePrinter(model);
+        if (copper) {
+            w->cbb_nozzleType->addItem(QStringLiteral("Copper 0.4"));
+            w->cbb_nozzleType->setCurrentIndex(w->cbb_nozzleType->count() - 1);
+        }
+        addBox({20, 20, 20}, {maxX - 10, 0, bottom + 10});
+        w->checkIfObjectIsOutofBounds();
+        if (copper)
+            w->cbb_nozzleType->removeItem(w->cbb_nozzleType->count() - 1);
+        QCOMPARE(w->allObjectsInside, inside);
+        QCOMPARE(view->exceedFlags()[0], farX);
+        QCOMPARE(view->outPrintingZone(), zoneType);
+        QCOMPARE(view->guideLine(), guide);
+        QCOMPARE(view->exceedFlags()[5], bottom < 0);
+        QCOMPARE(w->btn_Export->isEnabled(), inside);
+        QCOMPARE(w->lbl_outOfBoundary->isVisible(), !inside);
+        if (!inside)
+            QCOMPARE(w->lbl_outOfBoundary->text(),
+                     QStringLiteral("Out of Boundary - Please resize or move the object(s) on the print bed"));
+    }
+
+    void redFaceShowsInTheFrame()
+    {
+        addBox({20, 20, 20}, {80, 0, 10});
+        w->checkIfObjectIsOutofBounds();
+        QVERIFY(view->exceedFlags()[0]);
+        const QImage frame = view->grabFramebuffer();
+        int red = 0;
+        for (int y = 0; y < frame.height(); y += 2)
+            for (int x = 0; x < frame.width(); x += 2) {
+                const QColor c = frame.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 120 && c.blue() < 120)
+                    ++red;
+            }
+        QVERIFY2(red > 50, qPrintable(QString::number(red)));
+        frame.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/plate_out_of_bounds.png"));
+    }
+
+    void emptyPlateBlocksPrepare()
+    {
+        w->checkIfObjectIsOutofBounds();
+        QVERIFY(!w->btn_Export->isEnabled());
+        QCOMPARE(view->guideLine(), 2);
+        for (bool f : view->exceedFlags())
+            QVERIFY(!f);
+    }
+
+    // ------------------------------------------------ placement
+
+    void placementPacksEachExtruder()
+    {
+        view->setPlateSize(75, 75, 150);
+        view->setDualDisableZone(0, 0, 0, 150, 150, 150, false, 0);
+        Shape *a = addBox({40, 20, 10}, {60, 60, 5});
+        Shape *b = addBox({30, 30, 10}, {-60, -60, 5});
+        QSignalSpy checks(view, &openGLWidget::checkOutofBounds);
+        view->autoPlaceObjects();
+        QCOMPARE(checks.count(), 1);
+        QVERIFY(qAbs(a->position().x() + 25) < 1e-3 && qAbs(a->position().y() - 17.5) < 1e-3);
+        QVERIFY(qAbs(b->position().x() + 30) < 1e-3 && qAbs(b->position().y() + 12.5) < 1e-3);
+        QCOMPARE(a->position().z(), 5.0f);
+
+        plate().deleteAllObjects();
+        view->setPlateSize(75, 75, 150);
+        view->setDualDisableZone(1, 0, 0, 150, 150, 150, false, 4);
+        Shape *first = addBox({20, 20, 10}, {0, 0, 5}, 0);
+        Shape *second = addBox({20, 20, 10}, {0, 0, 5}, 1);
+        view->autoPlaceObjects();
+        QVERIFY(qAbs(first->position().x() + 225) < 1e-3);
+        QVERIFY(qAbs(second->position().x() - 225) < 1e-3);
+    }
+
+    void turnedFootprintTurnsTheObject()
+    {
+        view->setPlateSize(75, 75, 150);
+        view->setDualDisableZone(1, 0, 0, 150, 150, 150, false, 0);
+        Shape *s = addBox({160, 30, 10}, {0, 0, 5});
+        view->autoPlaceObjects();
+        s->updateBoundingBox();
+        QVERIFY2(s->bounds().maxCorner().x() - s->bounds().minCorner().x() < 31,
+                 "the object turned with its footprint");
+    }
+
+    void offPlateRescueAndFit()
+    {
+        w->checkIfObjectIsOutofBounds();
+        Shape *far = addBox({20, 20, 20}, {200, 0, 10});        // wholly past the far X edge
+        Shape *straddling = addBox({20, 20, 20}, {80, 0, 10});  // only crosses it
+        Shape *deep = addBox({20, 20, 20}, {-40, 40, -120});    // wholly below, deeper than half the height
+        const QVector3D straddlingAt = straddling->position();
+        w->checkNothingInWorkPlane();
+        QVERIFY(far->bounds().maxCorner().x() <= 75.001f);
+        deep->updateBoundingBox();
+        QVERIFY(qAbs(deep->bounds().minCorner().z()) < 1e-3);
+        Q_UNUSED(straddlingAt)
+        QVERIFY(!plate().hasSelection());
+
+        plate().deleteAllObjects();
+        w->checkIfObjectIsOutofBounds();
+        Shape *small = addBox({20, 10, 5}, {10, 10, 2.5f});
+        Shape *other = addBox({20, 10, 5}, {-30, -30, 2.5f});
+        plate().deselectAll();
+        small->setSelected(true);
+        other->setSelected(true);
+        plate().groupTemporarySelectedObjects();
+        plate().dissolveTemporaryGroup();
+        select(small);
+        w->on_btn_FitObjectToMax_clicked();
+        QVERIFY(qAbs(small->sizeX() - 150) < 1e-2 && qAbs(small->sizeY() - 150) < 1e-2 && qAbs(small->sizeZ() - 150) < 1e-2);
+        small->updateBoundingBox();
+        QVERIFY(qAbs(small->bounds().minCorner().z()) < 1e-2);
+    }
+
+    // ------------------------------------------------ keys and menus
+
+    void cloneKeysAddOneCopyEach()
+    {
+        w->checkIfObjectIsOutofBounds();
+        Shape *s = addBox({20, 30, 10}, {0, 0, 5});
+        select(s);
+        QVERIFY(w->btn_CloneFile->isEnabled());
+        QKeyEvent ctrlD(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier);
+        w->execHotKeysfromOpenGl(&ctrlD);
+        QCOMPARE(int(plate().objects().size()), 2);
+        const Shape *copy = plate().objects().back();
+        QVERIFY(qAbs(copy->position().x() - 20) < 1e-3 && qAbs(copy->position().y() + 30) < 1e-3);
+        QVERIFY(!w->btn_CloneFile->isEnabled());
+
+        select(s);
+        QKeyEvent ctrlShiftD(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        w->execHotKeysfromOpenGl(&ctrlShiftD);
+        QCOMPARE(int(plate().objects().size()), 3);
+        view->objPaste();  // the second paste of that copy
+        QCOMPARE(int(plate().objects().size()), 4);
+        const Shape *second = plate().objects().back();
+        QVERIFY(qAbs(second->position().x() - 40) < 1e-3 && qAbs(second->position().y() + 60) < 1e-3);
+    }
+
+    void deleteNeedsTheEnabledButton()
+    {
+        Shape *s = addBox({20, 20, 10}, {0, 0, 5});
+        plate().deselectAll();
+        s->setSelected(true);
+        w->btn_DeleteFile->setEnabled(false);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        w->execHotKeysfromOpenGl(&del);
+        QCOMPARE(int(plate().objects().size()), 1);
+        w->btn_DeleteFile->setEnabled(true);
+        w->execHotKeysfromOpenGl(&del);
+        QCOMPARE(int(plate().objects().size()), 0);
+        QVERIFY(!w->btn_DeleteFile->isEnabled());
+        QVERIFY(w->widget_Properties->isHidden());
+    }
+
+    void rightClickMenus()
+    {
+        const QPoint empty(15, 15);
+        QApplication::setActiveWindow(w);
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, empty);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, empty + QPoint(1, 0));
+        QVERIFY(menuShown.isEmpty());
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, empty);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, empty);
+        QCOMPARE(menuShown, QStringList{QStringLiteral("&New Workspace")});
+
+        menuShown.clear();
+        addBox({20, 20, 10}, {0, 0, 5});
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, empty);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, empty);
+        QCOMPARE(menuShown, QStringList{QStringLiteral("&New Workspace|&Auto Placement")});
+    }
+
+    void clickPicksAndSpaceReleaseGivesTheDragBack()
+    {
+        Shape *s = addBox({30, 30, 10}, {0, 0, 5});
+        view->refreshView();
+        const QPoint at = screenOf(QVector3D(0, 0, 10));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(s->isSelected());
+        QVERIFY(w->widget_Properties->isVisible());
+
+        QTest::keyPress(w, Qt::Key_Space);
+        QCOMPARE(view->m_heldKey, int(Qt::Key_Space));
+        QTest::keyRelease(view, Qt::Key_Space);
+        QCOMPARE(view->m_heldKey, int(Qt::Key_unknown));
+
+        const QVector3D before = s->position();
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent move(QEvent::MouseMove, at + QPoint(40, 0), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &move);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 0));
+        QVERIFY2(!view->spacePanActive(), "no pan");
+        QVERIFY2((s->position() - before).length() > 1, "the object follows the drag");
+    }
+
+    void clickOnEmptySpaceClearsTheSelection()
+    {
+        Shape *s = addBox({20, 20, 10}, {0, 0, 5});
+        select(s);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(!plate().hasSelection());
+        QVERIFY(w->widget_Properties->isHidden());
+    }
+
+    // ------------------------------------------------ object list
+
+    void objectListRows()
+    {
+        Shape *a = addBox({20, 20, 10}, {-30, 0, 5});
+        Shape *b = addBox({20, 20, 10}, {30, 0, 5});
+        const QString longName = QStringLiteral("a very long model name that cannot fit its cell.stl");
+        b->setName(longName);
+        a->setName(QStringLiteral("<b>bold</b>"));
+        // Plate order opposite to id order.
+        plate().setObjects({b, a});
+        w->objectList->rebuildList(false);
+        QListWidget *list = w->objectList->listWidget_objectList;
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(w->objectList->lbl_totalObjects->text(), QStringLiteral("Total Objects : 2"));
+        auto row = [list](int i) { return static_cast<object_list_item *>(list->itemWidget(list->item(i))); };
+        QCOMPARE(row(0)->key(), QString::number(std::min(a->id(), b->id())));
+        object_list_item *longRow = row(0)->key() == QString::number(b->id()) ? row(0) : row(1);
+        object_list_item *markupRow = longRow == row(0) ? row(1) : row(0);
+        QVERIFY(longRow->lbl_objName->text().endsWith(QLatin1String("...")));
+        QCOMPARE(longRow->lbl_objName->toolTip(), longName);
+        QCOMPARE(markupRow->lbl_objName->textFormat(), Qt::PlainText);
+
+        w->objectList->setMinimumSize(219, 600);
+        w->objectList->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/object_list.png"));
+
+        a->setSelected(true);
+        longRow->on_btn_visible_clicked();
+        QVERIFY(!b->isVisible());
+        QVERIFY(!plate().hasSelection());
+    }
+
+    // ------------------------------------------------ unit
+
+    void unitStartsFromTheSetting()
+    {
+        QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+        settings.setValue(QStringLiteral("Unit"), 1);
+        w->restoreDisplayUnit();
+        QCOMPARE(w->inchMode, 0);
+        QCOMPARE(w->btn_SwitchUnit->text(), QStringLiteral("mm"));
+        settings.setValue(QStringLiteral("Unit"), 0);
+        w->restoreDisplayUnit();
+        QCOMPARE(w->inchMode, 1);
+        QCOMPARE(w->btn_SwitchUnit->text(), QStringLiteral("inch"));
+        settings.remove(QStringLiteral("Unit"));
+        w->restoreDisplayUnit();
+        QCOMPARE(w->inchMode, 1);
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("Unit")).toInt(), 0);
+        w->on_btn_SwitchUnit_clicked();
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("Unit")).toInt(), 1);
+        QCOMPARE(w->inchMode, 0);
+    }
+
+    void unitRoundTripShowsTheSizesLastShown()
+    {
+        w->checkIfObjectIsOutofBounds();
+        Shape *s = addBox({10, 20, 30}, {0, 0, 15});
+        select(s);
+        w->on_btn_SwitchUnit_clicked();
+        QCOMPARE(w->inchMode, 1);
+        QVERIFY(qAbs(w->widget_ScaleY_Slider_inch->value() - 20 / 25.4) < 0.01);
+        QVERIFY(!w->widget_ScaleY_Slider_inch->isHidden() && w->widget_ScaleY_Slider->isHidden());
+        w->on_btn_SwitchUnit_clicked();
+        QCOMPARE(w->inchMode, 0);
+        QCOMPARE(w->widget_ScaleY_Slider->value(), 20.0);
+        QCOMPARE(plate().unitText, QStringLiteral("mm"));
+    }
+
+    void pagesFilledScreenshot()
+    {
+        w->checkIfObjectIsOutofBounds();
+        view->setNozzle1Color(QColor(40, 120, 220));
+        view->setNozzle2Color(QColor(230, 190, 40));
+        Shape *a = loadBox({0, 0, 0}, {40, 20, 10}, QStringLiteral("bracket.stl"));
+        Shape *b = loadBox({0, 0, 0}, {30, 30, 30}, QStringLiteral("a rather long name of a cube.stl"));
+        QVERIFY(a && b);
+        b->nozzleIndex = 1;
+        b->setColor(QColor(230, 190, 40));
+        view->autoPlaceObjects();
+        view->refreshObjectBounds();
+        view->refreshView();
+        select(a);
+        w->on_btn_move_clicked();
+        QTest::qWait(50);
+        QVERIFY(w->widget_Properties->isVisible());
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/object_editing_move.png"));
+        w->on_btn_scale_clicked();
+        QTest::qWait(50);
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/object_editing_window.png"));
+        w->on_btn_move_clicked();
+    }
+
+    // ------------------------------------------------ preview pictures
+
+    void rgb565Pixels()
+    {
+        QImage image(4, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.setPixelColor(1, 0, Qt::green);
+        image.setPixelColor(2, 0, Qt::blue);
+        image.setPixelColor(3, 0, Qt::white);
+        const QString path = QDir::temp().filePath(QStringLiteral("voz_rgb565.bmp"));
+        BitmapConverter converter;
+        QCOMPARE(converter.saveRgb565(image, path), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 16);
+        QCOMPARE(bytes.mid(0, 8).toHex(), QByteArray("00f8e0071f00ffff"));
+        QCOMPARE(bytes.mid(8, 2).toHex(), QByteArray("00f8"));
+        QCOMPARE(converter.saveRgb565(QImage(), path), -1);
+    }
+
+    void captureWritesThePreviewFiles()
+    {
+        QDir(dataFolder).mkpath(QStringLiteral("."));
+        QFile::remove(dataFolder + QStringLiteral("/preview9.jpg"));
+        QFile::remove(dataFolder + QStringLiteral("/preview9.bmp"));
+        QVERIFY(loadBox({0, 0, 0}, {20, 20, 20}, QStringLiteral("cube.stl")));
+        currentPrinter.SnapShotFormat = QStringLiteral(".bmp");
+        w->printPicturePath = QDir::temp().filePath(QStringLiteral("voz_print_picture.jpg"));
+        QFile::remove(w->printPicturePath);
+        view->screenshotIndex = 9;
+        w->screenshotFraming[0] = w->screenshotFraming[1] = 220;
+        w->fitScreenshotCamera = true;
+        QSignalSpy done(view, &openGLWidget::screenShot_preview_done);
+        w->on_btn_PreviewTest_clicked();
+        view->repaint();
+        QTRY_COMPARE(done.count(), 1);
+        QVERIFY(QFile::exists(dataFolder + QStringLiteral("/preview9.jpg")));
+        QCOMPARE(QFileInfo(dataFolder + QStringLiteral("/preview9.bmp")).size(), qint64(96800));
+        const QImage picture = done.first().first().value<QImage>();
+        QCOMPARE(picture.size(), QSize(220, 220));
+        QVERIFY(QFile::exists(w->printPicturePath));
+        QVERIFY(!w->fitScreenshotCamera);
+        picture.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_capture.png"));
+        currentPrinter.SnapShotFormat.clear();
+        w->screenshotFraming[0] = w->screenshotFraming[1] = 86;
+    }
+
+    void tinyObjectsKeepTheCameraAway()
+    {
+        addBox({0.1f, 0.1f, 0.1f}, {0, 0, 0.05f});
+        w->fitScreenshotCamera = true;
+        w->on_btn_PreviewTest_clicked();
+        const openGLWidget::ScreenshotRequest r = view->screenshotRequest;
+        QVERIFY((r.eye - r.target).length() >= 1.3f - 1e-4f);
+        view->screenshotRequest.pending = false;
+        view->clearScreenshotShapes();
+    }
+};
+
+QTEST_MAIN(ObjectEditingTest)
+#include "test_object_editing.moc"

@@ -1,0 +1,100 @@
+// Preview pictures of the plate's objects, rendered off-screen on the next
+// paint after a request and written into the data folder.
+
+#include "view/openGLWidget.h"
+
+#include "app/core/ProcessState.h"
+#include "scene/gl/ObjectDrawPasses.h"
+#include "view/BitmapConverter.h"
+#include "view/FBO_MultiSampling.h"
+#include "view/ScreenShotBackground.h"
+
+#include <GL/glu.h>
+#include <QDebug>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+
+void openGLWidget::SetScreenShotBackground(QImage image)
+{
+    if (!m_screenshotBackground)
+        return;
+    makeCurrent();
+    m_screenshotBackground->setImage(image);
+    doneCurrent();
+}
+
+void openGLWidget::drawScreenshotScene(const QMatrix4x4 &projection, const QMatrix4x4 &view)
+{
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(view.constData());
+    glLightfv(GL_LIGHT0, GL_POSITION, m_lightPosition);
+    if (!m_lightProgram)
+        return;
+    QOpenGLShaderProgram *p = m_lightProgram.get();
+    p->bind();
+    p->setUniformValue("qt_ProjectionMatrix", projection);
+    p->setUniformValue("qt_ViewMatrix", view);
+    p->setUniformValue("diffuse", QVector3D(0.8f, 0.8f, 0.8f));
+    p->setUniformValue("specular", QVector3D(1, 1, 1));
+    p->setUniformValue("ambient", QVector3D(0.7f, 0.7f, 0.7f));
+    p->setUniformValue("Shininess", 180.0f);
+    p->setUniformValue("LightPosition", QVector4D(1.0f, 1.5f, 2.0f, 1.0f));
+    p->setUniformValue("LightIntensity", QVector3D(0.7f, 0.7f, 0.7f));
+    p->setUniformValue("u_EnableClipPlane", 0);
+    p->setUniformValue("u_EnableClip_Nozzle", 0);
+    p->setUniformValue("u_EnableClipBorder", 0);
+    ObjectDrawPasses::drawObjectsXray(m_container, p, view, &screenshotShapes);
+    p->release();
+    glDisable(GL_STENCIL_TEST);
+}
+
+void openGLWidget::_processScreenShot_preview()
+{
+    const ScreenshotRequest r = screenshotRequest;
+    QMatrix4x4 projection, view;
+    projection.perspective(r.fieldOfView, float(r.width) / float(std::max(1, r.height)), 1, 3000);
+    view.lookAt(r.eye, r.target, QVector3D(0, 0, 1));
+
+    QOpenGLExtraFunctions *gl = context()->extraFunctions();
+    FBO_MultiSampling fbo(gl);
+    if (fbo.setup(r.width, r.height, m_screenshotMultisample ? 4 : 0) != 0)
+        qDebug() << "openGLWidget::_processScreenShot_preview() : Frame buffer has something wrong...";
+    fbo.bind();
+    glViewport(0, 0, r.width, r.height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    if (m_screenshotBackground)
+        m_screenshotBackground->draw();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_MULTISAMPLE);
+    drawScreenshotScene(projection, view);
+    fbo.release();
+    QImage wrapped;
+    fbo.readPixels(wrapped, false);
+    const QImage picture = wrapped.mirrored();  // a deep copy, top row first
+    fbo.freeBuffers();
+
+    const QString folder = dataFolder;
+    QString jpeg, raw;
+    if (r.width == 86 || r.width == 106) {
+        jpeg = folder + QStringLiteral("/preview_small.jpg");
+        raw = folder + QStringLiteral("/preview_small") + r.extension;
+    } else if (r.width == 220) {
+        jpeg = folder + QStringLiteral("/preview") + QString::number(screenshotIndex) + QStringLiteral(".jpg");
+        raw = folder + QStringLiteral("/preview") + QString::number(screenshotIndex) + r.extension;
+    }
+    if (!jpeg.isEmpty()) {
+        if (r.extension.contains(QLatin1String(".bmp"))) {
+            BitmapConverter converter;
+            converter.saveRgb565(picture, raw);
+        }
+        picture.save(jpeg, "JPG");
+    }
+    emit screenShot_preview_done(picture);
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
+}
