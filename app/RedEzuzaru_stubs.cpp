@@ -23,6 +23,12 @@ int LampShade::computeMaxThickness() { return 0; }  // does nothing until the la
 void RedEzuzaru::execHotKeysfromOpenGl(QKeyEvent *) {} // does nothing until the window's shortcut handler is built
 void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file panels are built
 void RedEzuzaru::on_btn_History_clicked() {} // does nothing until the print history window is built
+void RedEzuzaru::setStandard() {} // does nothing until the quality presets are built
+void RedEzuzaru::animateTimeout() {} // does nothing until the printer-state refresh after selection is built
+void RedEzuzaru::BeforePrintStatusCheck() {} // does nothing until the before-print status panel is built
+void RedEzuzaru::DetectBeforePrint() {} // does nothing until the pre-print detection is built
+void RedEzuzaru::DetectErrorCode() {} // does nothing until the error panel is built
+void RedEzuzaru::showColorInkAlert() {} // does nothing until the colour-ink alerts are built
 
 // The back slot, as far as the window's states need it until the slicing
 // run's own back slot is built: back to the 3D view, the slice dropped, and
