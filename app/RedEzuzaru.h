@@ -151,13 +151,11 @@ public:
     bool returnToBeforePrint = false;    // PRINT goes back to the before-print panel
     bool dashboardPlaced = false;
     int printFollowLayer = 0;
-    // Test seams: a one-shot status read in place of the library's, and the
-    // dialog run in place of exec (the dialog is shown, not run modally).
-    std::function<void()> statusReadOverride;
+    // Test seams: run in place of the my-printers dialog's exec and of the
+    // ink-removal notice's exec.
     std::function<void(ManagePrinters *)> managePrintersRun;
     std::function<void()> inkRemovalNoticeShown;
 private:
-    void runOneShotStatusRead();
     bool offlineFallback(const QString &name, QComboBox *combo);
     void updateFirstRunState();
     void rememberAfterSelection();

@@ -6,10 +6,8 @@
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/MaskDialog.h"
-#include "printer/ListenThread.h"
 #include "printer/PrinterEntry.h"
 #include "printer/PrinterInfo.h"
-#include "printer/VidIdodUzeziR.h"
 #include "preview/openGLGCodeWidget.h"
 #include "files/core/ModelOpenFlow.h"
 #include "scene/ObjectContainer.h"
@@ -42,6 +40,33 @@ bool smallFontLanguage(bool withPortuguese)
     return uiLanguage == 3 || uiLanguage == 5 || uiLanguage == 9 || (withPortuguese && uiLanguage == 11);
 }
 
+// The name labels for a chosen row: an offline model in red as not
+// connected, a found printer with its port or address.
+void showChosenPrinter(RedEzuzaru &w, const QStringList &fields, const QString &offlineNote, bool portugueseSmall)
+{
+    closeScheduledListener();
+    for (QLabel *label : {w.lbl_SelectedPrinterName, w.lbl_SelectedPrinterNameSub, w.lbl_SelectedPrinterName_2,
+                          w.lbl_SelectedPrinterNameSub_2}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    if (fields.at(0) == QLatin1String("3")) {
+        w.lbl_SelectedPrinterName->setText(fields.at(2));
+        w.lbl_SelectedPrinterNameSub->setText(offlineNote);
+        w.lbl_SelectedPrinterName_2->setText(RedEzuzaru::tr("No printer connected"));
+        w.lbl_SelectedPrinterName_2->setStyleSheet(QLatin1String(kRedNameStyle));
+        w.lbl_SelectedPrinterName_2->setFont(nameFont(smallFontLanguage(portugueseSmall)));
+        w.lbl_SelectedPrinterNameSub_2->setText(QString());
+        w.PrinterSelected(fields.at(2));
+        return;
+    }
+    w.lbl_SelectedPrinterName_2->setStyleSheet(QLatin1String(kBlackNameStyle));
+    w.lbl_SelectedPrinterName->setText(fields.at(2));
+    w.lbl_SelectedPrinterNameSub->setText(fields.at(1));
+    w.lbl_SelectedPrinterName_2->setText(fields.at(2));
+    w.lbl_SelectedPrinterNameSub_2->setText(fields.at(1));
+}
+
 bool printerRemembered()
 {
     const QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
@@ -49,27 +74,6 @@ bool printerRemembered()
 }
 
 } // namespace
-
-void RedEzuzaru::runOneShotStatusRead()
-{
-    if (dashboard)
-        dashboard->refreshEnabled = false;
-    if (statusReadOverride) {
-        statusReadOverride();
-    } else {
-        auto *pass = new ListenThread(this);
-        listenThread = pass;
-        pass->start(QThread::InheritPriority);
-        while (!pass->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        pass->wait();
-        if (listenThread == pass)
-            listenThread = nullptr;
-        pass->deleteLater();
-    }
-    if (dashboard)
-        dashboard->refreshEnabled = true;
-}
 
 void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
 {
@@ -91,29 +95,8 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
                 return;
             }
             const QString kind = fields.at(0);
-            if (fields.size() >= 3 && !fields.at(2).isEmpty()) {
-                closeScheduledListener();
-                for (QLabel *label : {lbl_SelectedPrinterName, lbl_SelectedPrinterNameSub, lbl_SelectedPrinterName_2,
-                                      lbl_SelectedPrinterNameSub_2}) {
-                    label->setTextFormat(Qt::PlainText);
-                    label->setWordWrap(true);
-                }
-                if (kind == QLatin1String("3")) {
-                    lbl_SelectedPrinterName->setText(fields.at(2));
-                    lbl_SelectedPrinterNameSub->setText(tr("(Offline)"));
-                    lbl_SelectedPrinterName_2->setText(tr("No printer connected"));
-                    lbl_SelectedPrinterName_2->setStyleSheet(QLatin1String(kRedNameStyle));
-                    lbl_SelectedPrinterName_2->setFont(nameFont(smallFontLanguage(true)));
-                    lbl_SelectedPrinterNameSub_2->setText(QString());
-                    PrinterSelected(fields.at(2));
-                } else {
-                    lbl_SelectedPrinterName_2->setStyleSheet(QLatin1String(kBlackNameStyle));
-                    lbl_SelectedPrinterName->setText(fields.at(2));
-                    lbl_SelectedPrinterNameSub->setText(fields.at(1));
-                    lbl_SelectedPrinterName_2->setText(fields.at(2));
-                    lbl_SelectedPrinterNameSub_2->setText(fields.at(1));
-                }
-            }
+            if (fields.size() >= 3 && !fields.at(2).isEmpty())
+                showChosenPrinter(*this, fields, tr("(Offline)"), true);
             QCoreApplication::processEvents();
             if (kind == QLatin1String("0") || kind == QLatin1String("1")) {
                 const QByteArray target = fields.value(1).toLatin1();
@@ -141,8 +124,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
         setStandard();
         QCoreApplication::processEvents();
 
-        runOneShotStatusRead();
-        printerInfo->updatePrinterInfo();
+        runModelSetupStatusPass();   // refreshes printerInfo
         QCoreApplication::processEvents();
 
         if (currentModelCode().contains(QLatin1String("zu1DA3V0")) && !address.isEmpty()
@@ -249,29 +231,8 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
                 return;
             }
             const QString kind = fields.at(0);
-            if (fields.size() >= 3 && !fields.at(2).isEmpty()) {
-                closeScheduledListener();
-                for (QLabel *label : {lbl_SelectedPrinterName, lbl_SelectedPrinterNameSub, lbl_SelectedPrinterName_2,
-                                      lbl_SelectedPrinterNameSub_2}) {
-                    label->setTextFormat(Qt::PlainText);
-                    label->setWordWrap(true);
-                }
-                if (kind == QLatin1String("3")) {
-                    lbl_SelectedPrinterName->setText(fields.at(2));
-                    lbl_SelectedPrinterNameSub->setText(QStringLiteral("(Offline)"));
-                    lbl_SelectedPrinterName_2->setText(tr("No printer connected"));
-                    lbl_SelectedPrinterName_2->setStyleSheet(QLatin1String(kRedNameStyle));
-                    lbl_SelectedPrinterName_2->setFont(nameFont(smallFontLanguage(false)));
-                    lbl_SelectedPrinterNameSub_2->setText(QString());
-                    PrinterSelected(fields.at(2));
-                } else {
-                    lbl_SelectedPrinterName_2->setStyleSheet(QLatin1String(kBlackNameStyle));
-                    lbl_SelectedPrinterName->setText(fields.at(2));
-                    lbl_SelectedPrinterNameSub->setText(fields.at(1));
-                    lbl_SelectedPrinterName_2->setText(fields.at(2));
-                    lbl_SelectedPrinterNameSub_2->setText(fields.at(1));
-                }
-            }
+            if (fields.size() >= 3 && !fields.at(2).isEmpty())
+                showChosenPrinter(*this, fields, QStringLiteral("(Offline)"), false);
             QCoreApplication::processEvents();
             if (kind == QLatin1String("0") || kind == QLatin1String("1")) {
                 const QByteArray target = fields.value(1).toLatin1();
@@ -289,8 +250,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
                 currentPrinter.connectionKind = kind == QLatin1String("0") ? 0 : 1;
             }
         }
-        runOneShotStatusRead();
-        printerInfo->updatePrinterInfo();
+        runModelSetupStatusPass();   // refreshes printerInfo
         QCoreApplication::processEvents();
         BeforePrintStatusCheck();
         showColorInkAlert();
@@ -361,8 +321,7 @@ void RedEzuzaru::PrinterSelected(QString printer)
 {
     const QString asGiven = printer;
     if (printer == QLatin1String("WiFi Box") || printer == QLatin1String("Vorevoz wispTrail")) {
-        runOneShotStatusRead();
-        printerInfo->updatePrinterInfo();
+        runModelSetupStatusPass();
         if (printer == QLatin1String("WiFi Box") || printerInfo->isConnected)
             printer = printerInfo->printerModelName;
     }
