@@ -54,6 +54,9 @@ class RatePrintHistory;
 class Privacy;
 class ProfilesDialog;
 class QListWidget;
+class QListWidgetItem;
+class QEventLoop;
+class QComboBox;
 class QNetworkAccessManager;
 class QSpinBox;
 class QStringListModel;
@@ -103,8 +106,74 @@ public:
     QVector<TexturedShapeData *> texturedModels;
 
     // --- printer catalogue and selection (printer/) ----------------------
-    void showPrinterList();
     void selectPrinterByName(QString modelCode);
+    // Remembered printers: the last one, the offline model, recent models.
+    void saveLastPrinter(bool connected);
+    void updateRecentPrinters(QString modelCode);
+    void reselectLastPrinter();
+    // Returns once a printer is remembered; the first-run mask shows meanwhile.
+    void waitForFirstPrinterChoice();
+public slots:
+    void showPrinterList();
+    void showAllPrinterList();
+    void on_btn_ManagePrinters_clicked();
+    void on_cbb_SelectPrinter_currentIndexChanged(int index);
+    void on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index);
+    void PrinterSelected(QString printer);
+    void selectPrinterbyIP(QString ip);
+    void ChangeToOffline(QString printer);
+    void reSelectPrinter();
+    void PrinterListHide();
+    void PrinterListShow();
+    void clickedaction(QListWidgetItem *listitem);
+    void on_btn_PleaseSelectPrinter_clicked();
+    void AutoAddPrinter_ProX(QStringList names);
+    // Print tab and dashboard: sides, strip sizes and the polls.
+    void on_tabSwitchWidget_tabBarClicked(int index);
+    void on_tabSwitchWidget_Print_tabBarClicked(int index);
+    void on_tabSwitchWidget_Print_currentChanged(int index);
+    void on_tabWidget_currentChanged(int index);
+    void setProgressbarText(int value);
+    void setDashboardStatus();
+    // Built with later work; see RedEzuzaru_stubs.cpp.
+    void setStandard();
+    void animateTimeout();
+    void BeforePrintStatusCheck();
+    void DetectBeforePrint();
+    void DetectErrorCode();
+    void showColorInkAlert();
+public:
+    QListWidget *printerListView = nullptr;     // model and view of cbb_SelectPrinter
+    QListWidget *beforePrintListView = nullptr; // model and view of cbb_SelectPrinter_BeforPrint
+    QStringList myPrinters;              // the "My Printers" rows: names, or codes without a row
+    bool awaitingFirstPrinter = false;   // nothing remembered yet: the first-run mask is armed
+    bool startupPromptDone = false;      // the start-up prompt ran; first-run choices are remembered
+    bool returnToBeforePrint = false;    // PRINT goes back to the before-print panel
+    bool dashboardPlaced = false;
+    int printFollowLayer = 0;
+    // Test seams: run in place of the my-printers dialog's exec and of the
+    // ink-removal notice's exec.
+    std::function<void(ManagePrinters *)> managePrintersRun;
+    std::function<void()> inkRemovalNoticeShown;
+private:
+    bool offlineFallback(const QString &name, QComboBox *combo);
+    void updateFirstRunState();
+    void rememberAfterSelection();
+    void rememberBeforePrintSelection();
+    void adviseInkRemoval();
+    void updatePrinterButtons();
+    void resetPreviewFollowing();
+    void setStripSizes(bool printSide);
+    void stopStatusPolls();
+    void showNoPrinterState();
+    void addFoundPrinterRows(const QList<QListWidget *> &lists);
+    void addPrinterRow(QListWidget *list, const QString &icon, const QString &name, int rowType,
+                       const QString &detail = QString(), const QString &address = QString(),
+                       const QString &suffix = QString());
+    bool fixedNozzleModel() const;
+    QEventLoop *firstChoiceLoop = nullptr;
+    QObject *comboPressWatcher = nullptr;  // rebuilds the list on a press on either combo
+public:
 
     PrinterModelList printerModels;      // the visible consumer models
     PrinterModelRecord printFilePrinter; // the model a loaded print file was made for
@@ -868,8 +937,6 @@ public:
     objectInfoPro *printInfoPanels[4] = {nullptr, nullptr, nullptr, nullptr};
     QTimer *enableTickTimer = nullptr;
     ListenThread_UDP *discoveryThread = nullptr;
-    QListWidget *printerListWidget = nullptr;
-    QListWidget *printerListWidget2 = nullptr;
     VidIdodUzeziR *dashboard = nullptr;
     QTimer *tickTimer = nullptr;
     Privacy *privacyDialog = nullptr;

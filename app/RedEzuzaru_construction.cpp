@@ -211,10 +211,6 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // Printer catalogue, first discovery pass, printer list, dashboard.
     readPrinterCatalogueAndInformLibrary();
     runFirstDiscoveryPass();
-    printerListWidget = new QListWidget(this);
-    printerListWidget->hide();
-    printerListWidget2 = new QListWidget(this);
-    printerListWidget2->hide();
     showPrinterList();
     dashboard = new VidIdodUzeziR(this);
     dashboard->hide();

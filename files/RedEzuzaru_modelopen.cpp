@@ -127,6 +127,9 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
             objectPreview->deselectAll();
             btn_DeleteFile->setEnabled(false);
         }
+        // Back to the plate, unless the first-run printer choice is still open.
+        if (!btn_PleaseSelectPrinter->isVisibleTo(this))
+            on_tabSwitchWidget_tabBarClicked(0);
     };
     h.setProgressStatus = [this](int kind) { setProgressStatus(kind); };
     h.commandsChanged = [this] { toolbarChecker(); };

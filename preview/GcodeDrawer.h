@@ -16,6 +16,9 @@ public:
     void requestUpdate() { markDirty(); }
     void setCurrentLayer(int layer) { currentLayer = layer; }
     int getCurrentLayer() const { return currentLayer; }
+    // Set while the drawn layer follows a running print.
+    void setFollowingPrint(bool on) { followingPrint = on; }
+    bool isFollowingPrint() const { return followingPrint; }
 
     QVector3D boundsSize() override;
     QVector3D boundsMin() override;
@@ -25,4 +28,5 @@ public:
 private:
     GcodeViewParse *viewParser = nullptr;
     int currentLayer = 0;
+    bool followingPrint = false;
 };

@@ -2,6 +2,13 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/ProcessState.h"
+#include "printer/PrinterEntry.h"
+#include "printer/PrinterInfo.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMap>
 #include <QSettings>
 
 // A complete connection gives its kind, address or port and name, then the
@@ -26,4 +33,155 @@ void RedEzuzaru::restoreLastPrinter()
         lastPrinterEntry << QStringLiteral("3") << QString()
                          << settings.value(QStringLiteral("OfflinePrinter")).toString() << QString();
     }
+}
+
+namespace {
+
+#define APP_STORE QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")
+
+bool printerRemembered()
+{
+    const QSettings settings(APP_STORE);
+    return settings.contains(QStringLiteral("LastPrinterModel")) || settings.contains(QStringLiteral("OfflinePrinter"));
+}
+
+// The recent models in key order. Every "P" key counts, so a list stored
+// with gaps in its numbering loses no model.
+QStringList storedRecentModels(QSettings &settings)
+{
+    settings.beginGroup(QStringLiteral("recentlyPrinters"));
+    QMap<int, QString> byNumber;
+    for (const QString &key : settings.childKeys()) {
+        bool numbered = false;
+        const int number = key.mid(1).toInt(&numbered);
+        if (key.startsWith(QLatin1Char('P')) && numbered && number >= 0)
+            byNumber.insert(number, settings.value(key).toString());
+    }
+    settings.endGroup();
+    return byNumber.values();
+}
+
+void writeRecentModels(QSettings &settings, const QStringList &codes)
+{
+    settings.beginGroup(QStringLiteral("recentlyPrinters"));
+    for (int i = 0; i < codes.size(); ++i)
+        settings.setValue(QStringLiteral("P") + QString::number(i), codes.at(i));
+    settings.endGroup();
+}
+
+} // namespace
+
+void RedEzuzaru::saveLastPrinter(bool connected)
+{
+    QSettings settings(APP_STORE);
+    if (connected) {
+        settings.setValue(QStringLiteral("LastPrinterSN"), printerInfo->printerSerial);
+        settings.setValue(QStringLiteral("LastPrinterModel"), printerInfo->printerModelName);
+        settings.setValue(QStringLiteral("LastPrinterConnection"), printerInfo->connectionType);
+        settings.setValue(QStringLiteral("LastPrinterName"), lbl_SelectedPrinterName->text());
+        if (printerInfo->connectionType == 1)
+            settings.setValue(QStringLiteral("LastPrinterIP"), printerInfo->printerIp);
+        else
+            settings.setValue(QStringLiteral("LastPrinterPort"), printerInfo->portName);
+    }
+    settings.setValue(QStringLiteral("OfflinePrinter"), currentPrinter.PrinterName);
+    settings.setValue(QStringLiteral("UserSelectOfflinePrinter"), !connected);
+    settings.sync();
+    if (firstChoiceLoop)
+        firstChoiceLoop->quit();
+}
+
+void RedEzuzaru::updateRecentPrinters(QString modelCode)
+{
+    QSettings settings(APP_STORE);
+    QStringList kept;
+    for (const QString &code : storedRecentModels(settings))
+        if (!code.contains(QLatin1String("zu1DA3V0")))
+            kept << code;
+    if (kept.contains(modelCode))
+        return;
+    settings.remove(QStringLiteral("recentlyPrinters"));
+    if (kept.size() < 10)
+        kept << modelCode;
+    writeRecentModels(settings, kept);
+}
+
+QStringList RedEzuzaru::recentPrinterModels()
+{
+    QSettings settings(APP_STORE);
+    QStringList codes;
+    for (const QString &code : storedRecentModels(settings))
+        if (code != QLatin1String("zu1DA3V000"))
+            codes << code;
+    if (!codes.isEmpty()) {
+        settings.remove(QStringLiteral("recentlyPrinters"));
+        codes.removeDuplicates();
+        writeRecentModels(settings, codes);
+    }
+    return codes;
+}
+
+void RedEzuzaru::AutoAddPrinter_ProX(QStringList names)
+{
+    for (const QString &name : names) {
+        if (name.contains(QLatin1String("Jr. Pro X+")))
+            updateRecentPrinters(QStringLiteral("ts1JPXA000"));
+        else if (name.contains(QLatin1String("Jr. Pro Xe+")))
+            updateRecentPrinters(QStringLiteral("ts1JPXB000"));
+    }
+    if (!printerSelectionBusy)
+        showPrinterList();
+}
+
+void RedEzuzaru::reselectLastPrinter()
+{
+    const QStringList &last = lastPrinterEntry;
+    if (last.isEmpty())
+        return;
+    const bool offlineChoiceStored = QSettings(APP_STORE).contains(QStringLiteral("UserSelectOfflinePrinter"));
+    for (int row = 0; row < cbb_SelectPrinter->count() && row < printerEntries.size(); ++row) {
+        const QString entry = printerEntries.at(row);
+        if (entry.isEmpty() || entry.section(QLatin1Char(','), 0, 0) == QLatin1String("2"))
+            continue;
+        const QStringList d = printerEntryFields(entry);
+        bool chosen = false;
+        if (d.value(2).size() > 0 && last.size() >= 3) {
+            const QString &kind = d.at(0);
+            chosen = (kind == last.at(0) && d.at(1) == last.at(1) && d.at(2) == last.at(2))
+                     || (kind == QLatin1String("0") && d.at(2) == last.at(2))
+                     || (kind == QLatin1String("1") && d.at(2) == last.at(2))
+                     || kind == QLatin1String("0")
+                     || (kind == QLatin1String("3") && last.size() > 3 && d.at(2) == last.at(3))
+                     || (kind == last.at(0) && d.at(2) == last.at(2))
+                     || (offlineChoiceStored && d.at(2) == last.at(2));
+        } else if (last.size() == 1) {
+            chosen = d.at(0) == last.at(0);
+        }
+        if (chosen) {
+            cbb_SelectPrinter->setCurrentIndex(row);
+            return;
+        }
+    }
+}
+
+void RedEzuzaru::waitForFirstPrinterChoice()
+{
+    if (awaitingFirstPrinter) {
+        printerChoiceMaskState = 0;
+        showPrinterChoiceMask(true, width(), height());
+        btn_PleaseSelectPrinter->show();
+    }
+    if (!printerRemembered()) {
+        // Ended by saveLastPrinter, or by the program's end.
+        QEventLoop loop;
+        firstChoiceLoop = &loop;
+        connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+        if (!printerRemembered())
+            loop.exec();
+        firstChoiceLoop = nullptr;
+    }
+    awaitingFirstPrinter = false;
+    printerChoiceMaskState = 0;
+    showPrinterChoiceMask(false, width(), height());
+    btn_PleaseSelectPrinter->hide();
 }

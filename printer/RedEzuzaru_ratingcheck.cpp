@@ -18,9 +18,9 @@ void RedEzuzaru::collectRatingFiles()
     ratingDateTimeText.clear();
     sendQueryCommand("Z");
     printerInfo->updatePrinterInfo();
-    if (!printerInfo->isConnected || !printerInfo->Complete)
+    if (!printerInfo->isConnected || !printerInfo->printComplete)
         return;
-    const QString printed = printerInfo->PrintFile.section(QLatin1Char('.'), 0, 0);
+    const QString printed = printerInfo->printingFileName.section(QLatin1Char('.'), 0, 0);
     if (printed.isEmpty())
         return;
     const QDir folder(dataFolder + QStringLiteral("/RatePrinting"));

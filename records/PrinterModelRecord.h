@@ -26,7 +26,7 @@ struct PrinterModelRecord
     QString PrintNameDrawSize;      // x;y pairs of the four corners of the name area
     bool PrintSpeedAdvanced = false;
     bool PerimeterSpeedAdd = false;
-    int selectionValue = 0;         // not in the catalogue; set by the printer selection
+    int connectionKind = 0;         // not in the catalogue: 0 USB, 1 network, 2 wired network address
     bool PrintingTime = false;
     QString ProjectName;
     bool RateHistory = false;

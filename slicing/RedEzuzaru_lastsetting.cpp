@@ -46,16 +46,6 @@ QString RedEzuzaru::printRecordMaterialName(QString recordText)
     return ProfileStore::printRecordMaterialName(recordText);
 }
 
-QStringList RedEzuzaru::recentPrinterModels()
-{
-    QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
-    settings.beginGroup(QStringLiteral("recentlyPrinters"));
-    QStringList codes;
-    for (const QString &key : settings.childKeys())
-        codes << settings.value(key).toString();
-    return codes;
-}
-
 QString RedEzuzaru::findPrinterValueByName(QString name)
 {
     for (const PrinterModelRecord &model : printerModels) {

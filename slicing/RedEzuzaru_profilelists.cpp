@@ -98,7 +98,7 @@ void RedEzuzaru::selectProfilesFromPrinter()
     int nozzle1Code = spool1;
     int nozzle2Code = 0;
     if (model.contains(QLatin1String("zu1DA3V0"))) {
-        const QString typeCode = printerInfo->nozzle1TypeCode;
+        const QString typeCode = printerInfo->nozzles[0].nozzleType;
         const bool copper = typeCode.isEmpty() || nozzleMaterialName(typeCode).contains(QLatin1String("Copper"));
         if (!copper) {
             nozzle1Code = nozzle2Code = printerInfo->nozzle2Filament == QLatin1String("3") ? spool2 : spool1;

@@ -89,7 +89,7 @@ private slots:
         QTEST(r.RateHistory, "rate");
         QVERIFY(r.IsVisible);
         QCOMPARE(r.PrinterType, QStringLiteral("Consumer"));
-        QCOMPARE(r.selectionValue, 0);
+        QCOMPARE(r.connectionKind, 0);
     }
 
     void entryTextsAreKeptAsStored()

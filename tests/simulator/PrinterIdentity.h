@@ -15,4 +15,5 @@ struct PrinterIdentity
     QString firmwareApp = QStringLiteral("2.0.0");
     QString firmwareEngine = QStringLiteral("3.0.0");
     QString moduleFirmware = QStringLiteral("1.2.3");
+    QString ethernetAddress;  // reported as the wired address when not empty
 };

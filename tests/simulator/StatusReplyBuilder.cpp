@@ -45,8 +45,11 @@ QByteArray StatusReplyBuilder::build(const PrinterIdentity &id, const PrinterSna
               << QStringLiteral("w:%1,%2").arg(s.spoolSerials.size()).arg(s.spoolSerials.join(QLatin1Char(',')))
               << QStringLiteral("o:p8,1,1,a+")
               << QStringLiteral("z:%1").arg(s.zOffset)
-              << QStringLiteral("4:{\"wlan\":{\"ip\":\"%1\",\"ssid\":\"simnet\",\"rssiValue\":\"-40\"}}")
-                     .arg(id.address);
+              << QStringLiteral("4:{\"wlan\":{\"ip\":\"%1\",\"ssid\":\"simnet\",\"rssiValue\":\"-40\"}%2}")
+                     .arg(id.address, id.ethernetAddress.isEmpty()
+                                          ? QString()
+                                          : QStringLiteral(",\"eth\":{\"ip\":\"%1\",\"MAC\":\"00:11:22:33:44:55\"}")
+                                                .arg(id.ethernetAddress));
     }
     lines << QStringLiteral("$");
     return lines.join(QLatin1Char('\n')).toUtf8() + '\n';

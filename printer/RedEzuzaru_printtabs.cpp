@@ -1,0 +1,196 @@
+// The PRINT and DASHBOARD tabs: which side shows, the printer strip's
+// sizes, and the polls that run only while the dashboard side is shown.
+
+#include "app/RedEzuzaru.h"
+
+#include "app/core/ProcessState.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "preview/GcodeAdvancedView.h"
+#include "preview/GcodeDrawer.h"
+#include "preview/PluginSliderWidget.h"
+#include "printer/VidIdodUzeziR.h"
+
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+void setTabLook(QTabWidget *bar, int tab, Qt::CursorShape cursor, bool enabled)
+{
+    bar->widget(tab)->setCursor(cursor);
+    bar->setTabEnabled(tab, enabled);
+}
+
+} // namespace
+
+bool RedEzuzaru::fixedNozzleModel() const
+{
+    for (const char *model : {"VozovezA10", "do1VE0D0", "tsF1W0A0", "ZezovorUZ10", "DudidarER10", "tsF1WSA0"})
+        if (currentModelCode().contains(QLatin1String(model)))
+            return true;
+    return false;
+}
+
+void RedEzuzaru::setStripSizes(bool printSide)
+{
+    const int narrower = printSide ? 0 : 37;
+    btn_PleaseSelectPrinter->resize(331 - narrower, 51);
+    cbb_SelectPrinter->resize(370 - narrower, 71);
+    lbl_SelectPrintBack->resize(351 - narrower, 51);
+    lbl_SelectedPrinterNameSub->resize(300 - narrower, 25);
+}
+
+void RedEzuzaru::stopStatusPolls()
+{
+    if (dashboard)
+        dashboard->stopPolling();
+    stopScheduledListener();
+    stopWifiTimer();
+    stopSerialTimer();
+}
+
+// The whole preview shows again and no longer follows a print.
+void RedEzuzaru::resetPreviewFollowing()
+{
+    tickTimer->stop();
+    for (GcodeDrawer *drawer : gcodeDrawers) {
+        drawer->setFollowingPrint(false);
+        drawer->setCurrentLayer(0);
+    }
+    widget_Slider_2->setValue(widget_Slider_2->maximum());
+}
+
+void RedEzuzaru::on_tabSwitchWidget_tabBarClicked(int index)
+{
+    if (index == 0) {
+        widgetSelectPrinter->show();
+        lbl_NozzleSettingName->show();
+        lbl_NozzleSettingBack->show();
+        btn_NozzleSetting->setVisible(!fixedNozzleModel());
+        tabSwitchWidget->setCurrentIndex(0);
+        tabSwitchWidget_Print->setCurrentIndex(0);
+        for (QTabWidget *bar : {tabSwitchWidget, tabSwitchWidget_Print}) {
+            setTabLook(bar, 0, Qt::ArrowCursor, false);
+            setTabLook(bar, 1, Qt::PointingHandCursor, true);
+        }
+        widgetSelectPrinter->setMinimumHeight(100);
+        setStripSizes(true);
+        QCoreApplication::processEvents();
+        if (returnToBeforePrint) {
+            panel->setCurrentIndex(1);
+            stackedWidget_print_dashboard->setCurrentIndex(1);
+        } else {
+            tabWidget->setCurrentIndex(0);
+        }
+        resetPreviewFollowing();
+        if (advancedGcodeView) {
+            widgetSwitchMode_3->hide();
+            widget_AdvancedGcodeView_GL->show();
+        } else {
+            widgetSwitchMode_3->show();
+        }
+    } else if (index == 1) {
+        tabSwitchWidget->setCurrentIndex(1);
+        tabSwitchWidget_Print->setCurrentIndex(1);
+        setTabLook(tabSwitchWidget, 0, Qt::PointingHandCursor, true);
+        setTabLook(tabSwitchWidget, 1, Qt::ArrowCursor, false);
+        tabWidget->setCurrentIndex(1);
+        widgetSelectPrinter->setMinimumHeight(70);
+        for (QWidget *w : {static_cast<QWidget *>(lbl_NozzleSettingBack), static_cast<QWidget *>(lbl_NozzleSettingName),
+                           static_cast<QWidget *>(lbl_NozzleSetting_Dual), static_cast<QWidget *>(btn_NozzleSetting)})
+            w->hide();
+        if (dashboard && dashboard->isWirelessSettingShown())
+            widgetSelectPrinter->hide();
+        QCoreApplication::processEvents();
+        printFollowLayer = 0;
+        tickTimer->start(5000);
+    }
+    refreshNozzleInfoPanel();
+}
+
+void RedEzuzaru::on_tabSwitchWidget_Print_tabBarClicked(int index)
+{
+    if (index == 0) {
+        lbl_NozzleSettingBack->show();
+        btn_NozzleSetting->setVisible(!fixedNozzleModel());
+        tabSwitchWidget->setCurrentIndex(0);
+        tabSwitchWidget_Print->setCurrentIndex(0);
+        tabSwitchWidget_Print->widget(0)->setCursor(Qt::ArrowCursor);
+        tabSwitchWidget_Print->widget(1)->setCursor(Qt::PointingHandCursor);
+        tabWidget->setCurrentIndex(0);
+        tabSwitchWidget_Print->setTabEnabled(0, false);
+        tabSwitchWidget_Print->setTabEnabled(1, true);
+        widgetSelectPrinter->setMinimumHeight(100);
+        QCoreApplication::processEvents();
+        resetPreviewFollowing();
+        if (!advancedGcodeView) {
+            widgetSwitchMode_3->show();
+        } else {
+            widget_AdvancedGcodeView_GL->setValue(widget_AdvancedGcodeView_GL->maximum());
+            widget_AdvancedGcodeView_GL->show();
+        }
+    } else if (index == 1) {
+        tabSwitchWidget->setCurrentIndex(1);
+        for (QTabWidget *bar : {tabSwitchWidget, tabSwitchWidget_Print}) {
+            setTabLook(bar, 0, Qt::PointingHandCursor, true);
+            setTabLook(bar, 1, Qt::ArrowCursor, false);
+            if (bar == tabSwitchWidget)
+                tabWidget->setCurrentIndex(1);
+        }
+        tabSwitchWidget_Print->setCurrentIndex(1);
+        for (QWidget *w : {static_cast<QWidget *>(lbl_NozzleSettingBack), static_cast<QWidget *>(lbl_NozzleSettingName),
+                           static_cast<QWidget *>(lbl_NozzleSetting_Dual), static_cast<QWidget *>(btn_NozzleSetting)})
+            w->hide();
+        widgetSelectPrinter->setMinimumHeight(70);
+        QCoreApplication::processEvents();
+        panel->setCurrentIndex(0);
+        stackedWidget_print_dashboard->setCurrentIndex(0);
+        returnToBeforePrint = true;
+        printFollowLayer = 0;
+        tickTimer->start(5000);
+    }
+}
+
+void RedEzuzaru::on_tabSwitchWidget_Print_currentChanged(int index)
+{
+    setStripSizes(index == 0);
+    if (index == 0)
+        stopStatusPolls();
+    else if (dashboard)
+        dashboard->startPolling();
+}
+
+void RedEzuzaru::on_tabWidget_currentChanged(int index)
+{
+    if (index == 0) {
+        for (QWidget *w : {static_cast<QWidget *>(ExportWidget), static_cast<QWidget *>(widget_exportMain),
+                           static_cast<QWidget *>(btn_hide)})
+            w->show();
+        setStripSizes(true);
+        ProgressWidget->show();
+        line_5->show();
+        stopStatusPolls();
+        return;
+    }
+    if (!hostPrintFileRequest) {
+        for (QWidget *w : {static_cast<QWidget *>(ExportWidget), static_cast<QWidget *>(widget_exportMain),
+                           static_cast<QWidget *>(btn_hide), static_cast<QWidget *>(ProgressWidget),
+                           static_cast<QWidget *>(line_5)})
+            w->hide();
+    } else {
+        ProgressWidget->hide();
+        line_5->show();
+    }
+    if (dashboard)
+        dashboard->startPolling();
+}
+
+void RedEzuzaru::setProgressbarText(int value)
+{
+    lbl_ProgressValue->setText(QString::number(value) + QLatin1Char('%'));
+}
+
+void RedEzuzaru::setDashboardStatus()
+{
+    dashboardPlaced = false;
+}

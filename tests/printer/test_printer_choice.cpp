@@ -1,0 +1,685 @@
+// Choosing a printer in the main window with simulated printers: two on the
+// network, one more at an address already taken, one on a pseudo-terminal
+// listed as a USB printer; all inside a private network namespace.
+
+#include "../controller/PrivateTestNetwork.h"
+#include "../controller/SimulatorRig.h"
+#include "app/RedEzuzaru.h"
+#include "app/core/PrinterCatalogue.h"
+#include "app/overlays/Top.h"
+#include "app/core/ProcessState.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "preview/GcodeDrawer.h"
+#include "printer/ManagePrinters.h"
+#include "printer/PrinterInfo.h"
+#include "printer/PrinterList.h"
+#include "printer/VidIdodUzeziR.h"
+#include "tests/form/MainWindowFixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+const QString kPrinterA = QStringLiteral("10.213.7.21");
+const QString kPrinterB = QStringLiteral("10.213.7.22");
+const QString kWired = QStringLiteral("10.213.7.23");
+const QString kGone = QStringLiteral("10.213.7.99");
+
+QtMessageHandler defaultHandler = nullptr;
+void quietNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg || message.contains(QLatin1String("QMetaObject::connectSlotsByName"))
+        || message.contains(QLatin1String("QCssParser")))
+        return;
+    defaultHandler(type, context, message);
+}
+
+QVariant stored(const char *key)
+{
+    return QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).value(QLatin1String(key));
+}
+
+bool isStored(const char *key)
+{
+    return QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).contains(QLatin1String(key));
+}
+
+void clearRemembered()
+{
+    QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    for (const char *key : {"LastPrinterModel", "LastPrinterSN", "LastPrinterConnection", "LastPrinterName",
+                            "LastPrinterIP", "LastPrinterPort", "OfflinePrinter", "UserSelectOfflinePrinter",
+                            "TORVA", "recentlyPrinters"})
+        store.remove(QLatin1String(key));
+}
+
+void setRecent(const QStringList &codes)
+{
+    QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    store.remove(QStringLiteral("recentlyPrinters"));
+    store.beginGroup(QStringLiteral("recentlyPrinters"));
+    for (int i = 0; i < codes.size(); ++i)
+        store.setValue(QStringLiteral("P%1").arg(i), codes.at(i));
+}
+
+QStringList storedRecent()
+{
+    QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    store.beginGroup(QStringLiteral("recentlyPrinters"));
+    QStringList pairs;
+    QStringList keys = store.childKeys();
+    keys.sort();
+    for (const QString &key : keys)
+        pairs << key + '=' + store.value(key).toString();
+    return pairs;
+}
+
+// The text each row of a printer list shows.
+QStringList rowTexts(QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        auto *widget = qobject_cast<PrinterList *>(list->itemWidget(list->item(row)));
+        texts << (widget && widget->textLabel ? widget->textLabel->text() : QStringLiteral("<none>"));
+    }
+    return texts;
+}
+
+int rowOf(const QStringList &entries, const QString &entry)
+{
+    return entries.indexOf(entry);
+}
+
+PrinterModelRecord wiredModel()
+{
+    QFile file(voz::printerCatalogueResource());
+    file.open(QIODevice::ReadOnly);
+    for (PrinterModelRecord model : voz::readPrinterCatalogue(file.readAll()))
+        if (model.File3wModelName == QLatin1String("zu1DA3V000")) {
+            model.IsVisible = true;
+            model.PrinterType = QStringLiteral("Consumer");
+            return model;
+        }
+    return {};
+}
+
+void saveScreenshot(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+    QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/%1.png").arg(name));
+}
+
+} // namespace
+
+class PrinterChoiceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pressListsEveryPrinter();
+    void pickNetworkPrinter();
+    void restartReselects();
+    void silentPrinterFallsBackToItsOfflineRow();
+    void wiredAddressKind();
+    void firstRunWaitsForAChoice();
+    void recentModels();
+    void myPrintersDialog();
+    void myPrintersDialogApply();
+    void dashboardPolls();
+    void tabsReturnToBeforePrint();
+    void nozzleSettingFollowsModel_data();
+    void nozzleSettingFollowsModel();
+
+private:
+    void discover();
+
+    SimulatorRig m_rig;
+    SimulatedPrinter *m_a = nullptr;
+    SimulatedPrinter *m_b = nullptr;
+    SimulatedPrinter *m_wired = nullptr;
+    QString m_tty;
+};
+
+void PrinterChoiceTest::discover()
+{
+    startScheduledDiscovery(0);
+}
+
+void PrinterChoiceTest::initTestCase()
+{
+    defaultHandler = qInstallMessageHandler(quietNoise);
+    QVERIFY(PrivateTestNetwork::isSealed());
+    for (const QString &address : {kPrinterA, kPrinterB, kWired})
+        QVERIFY(PrivateTestNetwork::addAddress(address));
+    qputenv("RERUZ_TIMING_SCALE", "0.2");
+    clearRemembered();
+
+    PrinterIdentity a;
+    a.address = kPrinterA;
+    a.discoveryTag = QStringLiteral("8RM3WP");   // Mini W C
+    a.modelCode = QStringLiteral("ts1MW0C000");
+    a.customerName = QStringLiteral("Lab");
+    // Distinct module firmware: the library takes equal ones for one moved printer.
+    a.moduleFirmware = QStringLiteral("1.0.1");
+    m_a = &m_rig.addNetworkPrinter(a);
+    PrinterIdentity sameAddress = a;
+    sameAddress.discoveryTag = QStringLiteral("8RC1XP");   // Color Pro, at A's address
+    sameAddress.serialNumber = QStringLiteral("3DP01PEU0000009");
+    sameAddress.moduleFirmware = QStringLiteral("1.0.9");
+    m_rig.addNetworkPrinter(sameAddress);
+    PrinterIdentity b;
+    b.address = kPrinterB;
+    b.discoveryTag = QStringLiteral("8RCM1P");   // Mini Color
+    b.modelCode = QStringLiteral("ts1MWCA000");
+    b.customerName = QStringLiteral("Office, 2nd floor");
+    b.serialNumber = QStringLiteral("3DP01PEU0000002");
+    b.moduleFirmware = QStringLiteral("1.0.2");
+    m_b = &m_rig.addNetworkPrinter(b);
+    PrinterIdentity wired;
+    wired.address = kWired;
+    wired.ethernetAddress = kWired;
+    wired.discoveryTag = QStringLiteral("8R3PMP");
+    wired.modelCode = QStringLiteral("zu1DA3V000");
+    wired.serialNumber = QStringLiteral("3DP01PEU0000003");
+    wired.moduleFirmware = QStringLiteral("1.0.3");
+    m_wired = &m_rig.addNetworkPrinter(wired);
+    QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
+    m_rig.addSerialPrinter(&m_tty);
+    QVERIFY(!m_tty.isEmpty());
+    qputenv("RERUZ_TEST_SERIAL_PORTS", (m_tty + QStringLiteral("|Sim USB printer|28e7|2532")).toLocal8Bit());
+
+    RedEzuzaru &w = sharedMainWindow();
+    w.resize(1400, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.connectSettingSignals();
+    w.startupPromptDone = true;
+    // The library also knows the wired printer's model, which the program's
+    // catalogue does not offer: it is listed by its discovered name.
+    initREDezuzarus(w.printerModels + PrinterModelList{wiredModel()});
+}
+
+void PrinterChoiceTest::pressListsEveryPrinter()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    setRecent({"ts1MW0C000", "ts1CP0A000", "ts1MX0A000", "unknown0000"});
+    discover();
+    w.printerEntries.clear();
+    QTest::mousePress(w.cbb_SelectPrinter, Qt::LeftButton);
+    QVERIFY(!w.printerEntries.isEmpty());
+    if (!w.cbb_SelectPrinter->view()->isVisible())
+        w.cbb_SelectPrinter->showPopup();
+    QTRY_VERIFY(w.cbb_SelectPrinter->view()->isVisible());
+    QTest::qWait(200);
+    saveScreenshot(QStringLiteral("printer_combo_open"));
+    w.cbb_SelectPrinter->hidePopup();
+
+    const QStringList expected = {"2",
+                                  "0," + m_tty + ",ZaviDev200 xTCS (Color AiO)",
+                                  "2",
+                                  "1," + kPrinterA + ",Mini W C",
+                                  "1," + kPrinterB + ",Mini Color",
+                                  "1," + kWired + ",Zuda 3V",
+                                  "2",
+                                  "3,,Mini W C,",
+                                  "3,,Color Pro,",
+                                  "3,,Add Device,"};
+    QCOMPARE(w.printerEntries, expected);
+    const QStringList texts = rowTexts(w.printerListView);
+    QCOMPARE(texts.mid(1, 1), QStringList{"ZaviDev200 xTCS (Color AiO)\n(" + m_tty + ")"});
+    QCOMPARE(texts.mid(3, 3), QStringList({"Mini W C\n(" + kPrinterA + ")Lab",
+                                           "Mini Color\n(" + kPrinterB + ")Office, 2nd floor",
+                                           "Zuda 3V\n(" + kWired + ")Sim printer"}));
+    QCOMPARE(texts.at(6), QStringLiteral("My Printers"));
+    QCOMPARE(texts.mid(7), QStringList({"Mini W C", "Color Pro", "Manage Printers...  "}));
+    QCOMPARE(w.printerListView->item(9)->statusTip(), QStringLiteral("Others"));
+    QVERIFY(!(w.printerListView->item(0)->flags() & Qt::ItemIsEnabled));
+    // The before-print list has the found printers only.
+    QCOMPARE(w.beforePrintListView->count(), 6);
+    QCOMPARE(rowTexts(w.beforePrintListView).mid(1), texts.mid(1, 5));
+    QCOMPARE(w.printerListView->minimumHeight(), 300);
+    // The remembered codes that got a row are names now; the others stay codes.
+    QCOMPARE(w.myPrinters, QStringList({"Mini W C", "Color Pro", "ts1MX0A000", "unknown0000"}));
+}
+
+void PrinterChoiceTest::pickNetworkPrinter()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    clearRemembered();
+    setRecent({"ts1MW0C000", "ts1MWCA000"});
+    discover();
+    w.showPrinterList();
+    const int row = rowOf(w.printerEntries, "1," + kPrinterA + ",Mini W C");
+    QVERIFY(row > 0);
+    const int queriesBefore = m_a->statusQueries();
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    QVERIFY(!w.printerSelectionBusy);
+    QVERIFY(m_a->statusQueries() > queriesBefore);
+
+    QVERIFY(w.printerInfo->isConnected);
+    QCOMPARE(w.printerInfo->printerIp, kPrinterA);
+    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("Mini W C"));
+    QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), kPrinterA);
+    QCOMPARE(w.lbl_SelectedPrinterName_2->text(), QStringLiteral("Mini W C"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini W C"));
+    QCOMPARE(currentModelCode(), QStringLiteral("ts1MW0C000"));
+    QCOMPARE(currentPrinter.connectionKind, 1);
+    QVERIFY(w.cbb_SelectPrinter->isEnabled());
+
+    QCOMPARE(stored("LastPrinterModel").toString(), w.printerInfo->printerModelName);
+    QCOMPARE(stored("LastPrinterIP").toString(), kPrinterA);
+    QCOMPARE(stored("LastPrinterName").toString(), QStringLiteral("Mini W C"));
+    QCOMPARE(stored("OfflinePrinter").toString(), QStringLiteral("Mini W C"));
+    QCOMPARE(stored("UserSelectOfflinePrinter").toBool(), false);
+    QSettings suite(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu"));
+    QCOMPARE(suite.value("LastPrinterSN").toString(), m_a->identity().serialNumber);
+}
+
+void PrinterChoiceTest::restartReselects()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    w.lastPrinterEntry.clear();
+    w.restoreLastPrinter();
+    QCOMPARE(w.lastPrinterEntry, QStringList({"1", kPrinterA, "Mini W C", "Mini W C"}));
+
+    // A connected USB printer wins over the remembered network printer.
+    discover();
+    w.showPrinterList();
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "3,,Mini Color,"));
+    w.reselectLastPrinter();
+    QCOMPARE(w.cbb_SelectPrinter->currentIndex(), 1);
+    QCOMPARE(w.printerEntries.at(1).left(2), QStringLiteral("0,"));
+
+    // Without it the remembered network printer comes back.
+    qputenv("RERUZ_TEST_SERIAL_PORTS", "");
+    QTest::qWait(600);
+    discover();
+    w.showPrinterList();
+    QVERIFY(!w.printerEntries.join(';').contains(m_tty));
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "3,,Mini Color,"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini Color"));
+    w.reselectLastPrinter();
+    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), "1," + kPrinterA + ",Mini W C");
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini W C"));
+    QVERIFY(w.printerInfo->isConnected);
+}
+
+// A listed printer that no longer answers is taken as its offline row.
+void PrinterChoiceTest::silentPrinterFallsBackToItsOfflineRow()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    w.showPrinterList();
+    QSettings before(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    before.setValue("OfflinePrinter", "Mini W C");
+    before.setValue("UserSelectOfflinePrinter", false);
+    QMap<QString, QVariant> kept;
+    for (const QString &key : before.allKeys())
+        kept.insert(key, before.value(key));
+    const int row = rowOf(w.printerEntries, "1," + kPrinterB + ",Mini Color");
+    QVERIFY(row > 0);
+    w.printerEntries[row] = "1," + kGone + ",Mini Color";
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+
+    const int offline = rowOf(w.printerEntries, "3,,Mini Color,");
+    QCOMPARE(w.cbb_SelectPrinter->currentIndex(), offline);
+    QVERIFY(!w.printerSelectionBusy);
+    QVERIFY(!w.printerInfo->isConnected);
+    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("Mini Color"));
+    QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), QStringLiteral("(Offline)"));
+    QCOMPARE(w.lbl_SelectedPrinterName_2->text(), QStringLiteral("No printer connected"));
+    QVERIFY(w.lbl_SelectedPrinterName_2->styleSheet().contains(QLatin1String("color:red")));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini Color"));
+
+    QSettings after(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    QCOMPARE(after.value("OfflinePrinter").toString(), QStringLiteral("Mini Color"));
+    QCOMPARE(after.value("UserSelectOfflinePrinter").toBool(), true);
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        if (it.key() != QLatin1String("OfflinePrinter") && it.key() != QLatin1String("UserSelectOfflinePrinter"))
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    w.grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/printer_offline_fallback.png"));
+}
+
+void PrinterChoiceTest::wiredAddressKind()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    const PrinterModelList visible = w.printerModels;
+    const PrinterModelRecord zuda = wiredModel();
+    QCOMPARE(zuda.PrinterName, QStringLiteral("Zuda 3V"));
+    w.printerModels << zuda;
+    discover();
+    w.showPrinterList();
+    const int row = rowOf(w.printerEntries, "1," + kWired + ",Zuda 3V");
+    QVERIFY2(row > 0, qPrintable(w.printerEntries.join(';')));
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    QCOMPARE(w.printerInfo->ethernetIp, kWired);
+    QVERIFY(currentModelCode().startsWith(QLatin1String("zu1DA3V0")));
+    QCOMPARE(currentPrinter.connectionKind, 2);
+
+    // Back to the catalogue the program knows.
+    w.printerModels = visible;
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "1," + kPrinterA + ",Mini W C"));
+    QCOMPARE(currentPrinter.connectionKind, 1);
+}
+
+// First run: the mask and the hint stay until a printer is remembered; an
+// offline model is enough.
+void PrinterChoiceTest::firstRunWaitsForAChoice()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    clearRemembered();
+    setRecent({"ts1MWCA000"});
+    w.showPrinterList();
+    w.awaitingFirstPrinter = true;
+    bool maskShown = false;
+    bool hintShown = false;
+    int pickedRow = -1;
+    QTimer::singleShot(300, [&] {
+        maskShown = w.tipOverlays[0]->isVisible();
+        hintShown = w.btn_PleaseSelectPrinter->isVisible();
+        // A section header is no choice: the wait goes on.
+        w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "2"));
+        QTimer::singleShot(200, [&] {
+            maskShown = maskShown && w.tipOverlays[0]->isVisible();
+            pickedRow = rowOf(w.printerEntries, "3,,Mini Color,");
+            w.cbb_SelectPrinter->setCurrentIndex(pickedRow);
+        });
+    });
+    QElapsedTimer clock;
+    clock.start();
+    w.waitForFirstPrinterChoice();
+    QVERIFY(clock.elapsed() >= 450);
+    QVERIFY(maskShown);
+    QVERIFY(hintShown);
+    QVERIFY(pickedRow > 0);
+    QVERIFY(!w.tipOverlays[0]->isVisible());
+    QVERIFY(!w.btn_PleaseSelectPrinter->isVisible());
+    QVERIFY(!w.awaitingFirstPrinter);
+    QCOMPARE(stored("OfflinePrinter").toString(), QStringLiteral("Mini Color"));
+    QCOMPARE(stored("UserSelectOfflinePrinter").toBool(), true);
+    QVERIFY(!isStored("LastPrinterModel"));
+
+    // Remembered already: no wait at all.
+    w.waitForFirstPrinterChoice();
+}
+
+void PrinterChoiceTest::recentModels()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    QStringList ten;
+    for (int i = 0; i < 10; ++i)
+        ten << QStringLiteral("code%1").arg(i);
+    setRecent(ten);
+    w.updateRecentPrinters(QStringLiteral("eleventh"));
+    QCOMPARE(w.recentPrinterModels(), ten);
+    w.updateRecentPrinters(QStringLiteral("code3"));
+    QCOMPARE(w.recentPrinterModels(), ten);
+
+    setRecent({"ts1MW0C000", "zu1DA3V000", "ts1MW0C000"});
+    QCOMPARE(w.recentPrinterModels(), QStringList({"ts1MW0C000"}));
+    QCOMPARE(storedRecent(), QStringList({"P0=ts1MW0C000"}));
+
+    // Gaps in the numbering, as APPLY can leave them, lose no model.
+    {
+        QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+        store.remove(QStringLiteral("recentlyPrinters"));
+        store.setValue(QStringLiteral("recentlyPrinters/P0"), "ts1CP0A000");
+        store.setValue(QStringLiteral("recentlyPrinters/P2"), "do1VE0D000");
+        store.setValue(QStringLiteral("recentlyPrinters/P11"), "ts1MWCA000");
+    }
+    QCOMPARE(w.recentPrinterModels(), QStringList({"ts1CP0A000", "do1VE0D000", "ts1MWCA000"}));
+    QCOMPARE(storedRecent(), QStringList({"P0=ts1CP0A000", "P1=do1VE0D000", "P2=ts1MWCA000"}));
+
+    setRecent({"zu1DA3V0xx", "ts1MW0C000"});
+    w.updateRecentPrinters(QStringLiteral("ts1JPXA000"));
+    QCOMPARE(storedRecent(), QStringList({"P0=ts1MW0C000", "P1=ts1JPXA000"}));
+
+    w.AutoAddPrinter_ProX({"DEZadiderar Jr. Pro Xe+", "Jr. Pro X+ lab", "other"});
+    QCOMPARE(w.recentPrinterModels(), QStringList({"ts1MW0C000", "ts1JPXA000", "ts1JPXB000"}));
+}
+
+namespace {
+
+PrinterModelRecord consumer(const char *name, const char *code)
+{
+    PrinterModelRecord r;
+    r.PrinterName = QLatin1String(name);
+    r.File3wModelName = QLatin1String(code);
+    r.PrinterModels = QLatin1String(code) + QLatin1Char(';');
+    r.IsVisible = true;
+    r.PrinterType = QStringLiteral("Consumer");
+    return r;
+}
+
+// The printer models as the dialog's rules name them.
+QList<PrinterModelRecord> seriesCatalogue()
+{
+    return {consumer("Vorevoz Color", "ts1CP0A000"), consumer("ZaviDev200 xTCS (Color AiO)", "ts1CPSA000"),
+            consumer("Vorevoz Color mini", "ts1MWCA000"), consumer("Vorevoz Jr. WiFi Pro", "ts1JPWA000"),
+            consumer("Vorevoz mini w+", "ts1MW0C000"), consumer("Vorevoz nano w", "do1VE0D000"),
+            consumer("WiFi Box", "ts1WB0A000"), consumer("Vorevoz Jr. 1.0w", "ts1JW0A000")};
+}
+
+QStandardItem *treeItem(ManagePrinters &dialog, const QString &name)
+{
+    const QList<QStandardItem *> found = dialog.treeModel->findItems(name, Qt::MatchRecursive | Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QStringList chosen(ManagePrinters &dialog)
+{
+    QStringList names;
+    for (int row = 0; row < dialog.m_listWidget->count(); ++row)
+        names << dialog.m_listWidget->item(row)->text();
+    return names;
+}
+
+} // namespace
+
+void PrinterChoiceTest::myPrintersDialog()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    ManagePrinters dialog(&w);
+    dialog.buildPrinterTree(seriesCatalogue(), {"Vorevoz nano w"}, QStringLiteral("Vorevoz nano w"));
+    QVERIFY(!treeItem(dialog, "WiFi Box"));
+    QVERIFY(!treeItem(dialog, "ZaviDev200 xTCS (Color AiO)"));
+    QVERIFY(!treeItem(dialog, "Vorevoz Jr. 1.0w"));
+    QCOMPARE(treeItem(dialog, "Vorevoz Jr. WiFi Pro")->parent()->text(), QStringLiteral("Pro Series"));
+    QVERIFY(!treeItem(dialog, "Vorevoz nano w")->isEnabled());
+
+    // The combined colour model is added by either of its tree names.
+    dialog.on_m_treeView_clicked(treeItem(dialog, "Vorevoz Color AiO")->index());
+    QVERIFY(dialog.btn_Add->isEnabled());
+    dialog.on_btn_Add_clicked();
+    QCOMPARE(chosen(dialog), QStringList({"Vorevoz nano w", "ZaviDev200 xTCS (Color AiO)"}));
+    QVERIFY(!treeItem(dialog, "Vorevoz Color AiO")->isEnabled());
+    QVERIFY(!treeItem(dialog, "ZaviDev200 xTCS")->isEnabled());
+
+    // The selected printer's entry moves but cannot be removed.
+    dialog.on_m_listWidget_itemClicked(dialog.m_listWidget->item(0));
+    QVERIFY(!dialog.btn_remove->isEnabled());
+    QVERIFY(dialog.btn_down->isEnabled() && !dialog.btn_up->isEnabled());
+    dialog.on_btn_down_clicked();
+    QCOMPARE(chosen(dialog), QStringList({"ZaviDev200 xTCS (Color AiO)", "Vorevoz nano w"}));
+    QVERIFY(dialog.btn_up->isEnabled() && !dialog.btn_down->isEnabled());
+
+    // Removing the last row selects the new last row; the only row, nothing.
+    dialog.on_m_listWidget_itemClicked(dialog.m_listWidget->item(0));
+    dialog.on_btn_remove_clicked();
+    QCOMPARE(chosen(dialog), QStringList({"Vorevoz nano w"}));
+    QCOMPARE(dialog.m_listWidget->currentRow(), 0);
+    QVERIFY(!dialog.btn_remove->isEnabled());
+
+    // At most ten: a click leaves Add disabled and a double click adds nothing.
+    ManagePrinters full(&w);
+    QStringList ten;
+    for (int i = 0; i < 10; ++i)
+        ten << QStringLiteral("model %1").arg(i);
+    full.buildPrinterTree(seriesCatalogue(), ten, QString());
+    full.on_m_treeView_clicked(treeItem(full, "Vorevoz Color")->index());
+    QVERIFY(!full.btn_Add->isEnabled());
+    full.on_m_treeView_doubleClicked(treeItem(full, "Vorevoz Color")->index());
+    QCOMPARE(full.m_listWidget->count(), 10);
+
+    // One series open at a time.
+    const QModelIndex color = full.seriesItems.at(0)->index();
+    const QModelIndex pro = full.seriesItems.at(1)->index();
+    full.m_treeView->expand(color);
+    full.m_treeView->expand(pro);
+    QVERIFY(full.m_treeView->isExpanded(pro));
+    QVERIFY(!full.m_treeView->isExpanded(color));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/my_printers_dialog.png"));
+}
+
+void PrinterChoiceTest::myPrintersDialogApply()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    const PrinterModelList visible = w.printerModels;
+    w.printerModels = seriesCatalogue();
+    setRecent({"ts1CPSA000"});
+    w.showPrinterList();
+    QCOMPARE(w.myPrinters, QStringList({"ZaviDev200 xTCS (Color AiO)"}));
+
+    int dialogs = 0;
+    w.managePrintersRun = [&](ManagePrinters *dialog) {
+        ++dialogs;
+        QCOMPARE(chosen(*dialog), QStringList({"ZaviDev200 xTCS (Color AiO)"}));
+        const QRect window = w.geometry();
+        QCOMPARE(dialog->pos(), QPoint(window.x() + (window.width() - dialog->width()) / 2,
+                                       window.y() + (window.height() - dialog->height()) / 2));
+        dialog->m_listWidget->clear();
+        for (const char *name : {"Vorevoz Color", "No Such Printer", "Vorevoz nano w"})
+            dialog->m_listWidget->addItem(QLatin1String(name));
+        dialog->on_btn_apply_clicked();
+    };
+    // The Manage row's click opens it.
+    QListWidget *list = w.printerListView;
+    QListWidgetItem *manage = list->item(list->count() - 1);
+    QVERIFY(manage);
+    w.clickedaction(manage);
+    w.managePrintersRun = nullptr;
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(storedRecent(), QStringList({"P0=ts1CP0A000", "P2=do1VE0D000"}));
+
+    w.showPrinterList();
+    QCOMPARE(w.myPrinters, QStringList({"Vorevoz Color", "Vorevoz nano w"}));
+    QVERIFY(w.printerEntries.contains("3,,Vorevoz Color,"));
+    QVERIFY(w.printerEntries.contains("3,,Vorevoz nano w,"));
+    w.printerModels = visible;
+    w.showPrinterList();
+}
+
+// DASHBOARD starts the polls, PRINT stops them and the library's too.
+void PrinterChoiceTest::dashboardPolls()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    w.showPrinterList();
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "1," + kPrinterA + ",Mini W C"));
+    QVERIFY(w.printerInfo->isConnected);
+    auto *drawer = new GcodeDrawer();
+    drawer->setFollowingPrint(true);
+    drawer->setCurrentLayer(12);
+    w.gcodeDrawers << drawer;
+
+    w.on_tabSwitchWidget_tabBarClicked(1);
+    QCOMPARE(w.tabWidget->currentIndex(), 1);
+    QVERIFY(w.dashboard->isPolling());
+    QVERIFY(w.tickTimer->isActive());
+    QCOMPARE(w.tickTimer->interval(), 5000);
+    QCOMPARE(w.printFollowLayer, 0);
+    startScheduledListener(3000);
+    QVERIFY(isScheduledListening());
+
+    w.on_tabSwitchWidget_tabBarClicked(0);
+    QCOMPARE(w.tabWidget->currentIndex(), 0);
+    QVERIFY(!w.dashboard->isPolling());
+    QVERIFY(!w.tickTimer->isActive());
+    QVERIFY(!isScheduledListening());
+    QVERIFY(!isWifiTimering());
+    QVERIFY(!isSerialTimering());
+    QVERIFY(!drawer->isFollowingPrint());
+    QCOMPARE(drawer->getCurrentLayer(), 0);
+    w.gcodeDrawers.removeOne(drawer);
+    delete drawer;
+    const int queries = m_a->statusQueries();
+    QTest::qWait(3500);
+    QCOMPARE(m_a->statusQueries(), queries);
+}
+
+void PrinterChoiceTest::tabsReturnToBeforePrint()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    w.panel->setCurrentIndex(1);
+    w.stackedWidget_print_dashboard->setCurrentIndex(1);
+    w.on_tabSwitchWidget_Print_tabBarClicked(1);
+    QVERIFY(w.returnToBeforePrint);
+    QCOMPARE(w.panel->currentIndex(), 0);
+    QVERIFY(w.dashboard->isPolling());
+    w.on_tabSwitchWidget_tabBarClicked(0);
+    QCOMPARE(w.panel->currentWidget(), w.page_BeforePrint);
+    QCOMPARE(w.stackedWidget_print_dashboard->currentIndex(), 1);
+
+    // Once the slice is dropped, PRINT lands on the export page.
+    w.returnToBeforePrint = false;
+    w.on_tabSwitchWidget_tabBarClicked(1);
+    w.on_tabSwitchWidget_tabBarClicked(0);
+    QCOMPARE(w.tabWidget->currentIndex(), 0);
+
+    w.on_tabSwitchWidget_tabBarClicked(7);
+    QCOMPARE(w.tabWidget->currentIndex(), 0);
+    w.setProgressbarText(42);
+    QCOMPARE(w.lbl_ProgressValue->text(), QStringLiteral("42%"));
+    w.stackedWidget_print_dashboard->setCurrentIndex(0);
+    w.panel->setCurrentIndex(0);
+}
+
+void PrinterChoiceTest::nozzleSettingFollowsModel_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("fixed nozzle") << "tsF1WSA000" << false;
+    QTest::newRow("changeable nozzle") << "ts1MW0C000" << true;
+}
+
+void PrinterChoiceTest::nozzleSettingFollowsModel()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, shown);
+    RedEzuzaru &w = sharedMainWindow();
+    const PrinterModelRecord kept = currentPrinter;
+    currentPrinter.File3wModelName = code;
+    w.on_tabSwitchWidget_tabBarClicked(1);
+    QVERIFY(!w.btn_NozzleSetting->isVisibleTo(&w));
+    w.on_tabSwitchWidget_tabBarClicked(0);
+    QCOMPARE(w.btn_NozzleSetting->isVisibleTo(&w), shown);
+    currentPrinter = kept;
+}
+
+int main(int argc, char **argv)
+{
+    QString reason;
+    if (!PrivateTestNetwork::enter(&reason)) {
+        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
+        return 1;
+    }
+    QApplication app(argc, argv);
+    PrinterChoiceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_printer_choice.moc"
