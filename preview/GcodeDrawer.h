@@ -16,6 +16,8 @@ public:
     void requestUpdate() { markDirty(); }
     void setCurrentLayer(int layer) { currentLayer = layer; }
     int getCurrentLayer() const { return currentLayer; }
+    // Set while a running print is followed: the layers below are drawn too.
+    bool lowerLayers = false;
 
     QVector3D boundsSize() override;
     QVector3D boundsMin() override;
