@@ -17,12 +17,16 @@
 #include "dialogs/PreviewModeFunction.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QFutureWatcher>
 #include <QHash>
 #include <QJsonDocument>
 #include <QIcon>
 #include <QVector3D>
 #include <QJsonObject>
+#include <QJsonArray>
+#include <QRect>
+#include <QUrl>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -37,6 +41,9 @@
 #include <vector>
 
 class About;
+class QFile;
+class QMouseEvent;
+class QNetworkReply;
 class FeedBack;
 class GCodeRenderControlTest;
 class GcodeAdvancedView;
@@ -413,6 +420,113 @@ public:
     // --- window frame and close (app/) -----------------------------------
     // Ends the program the way the close button does: placement saved, exit 1000.
     void closeProgram();
+
+    // --- window shell: frame, input, density fonts, timers, banner (app/) ---
+public:
+    void Window_initial();
+    bool isSameScreenResolution(const QRect &rect);
+    QRect savedGeometry();
+    void updateResizeCursor(const QPoint &globalPos);
+    void layoutTransparentMask(bool show, int width, int height);
+    void placeBanner();
+    // Power state of the system: 4 suspend, 7 resume, 18 automatic resume.
+    void handlePowerEvent(int code);
+    void installSliderEventFilters();
+    void connectShellSignals();
+    // Owned by the units: the stored display unit.
+    void loadUnitSetting();
+    void connectMenuSignals();
+    void applyScreenDensityFonts();
+    void showFeedbackDialog();
+    void layoutSmartBanner();
+    void reportBannerEvent(int kind, const QString &group, QStringList &reported);
+    bool probeQaEnvironment();
+    // Date and time that name the plate picture of a slice.
+    static QString printPictureStampAt(const QDateTime &moment);
+    // The banner folder of the language; empty base: the platform's rule.
+    QString bannerBaseFolder;
+    QRect resolutionRect;
+    bool shutdownDone = false;           // the close event's shut-down has run
+    QPoint dragOffset;
+    bool mousePressed = false;
+    bool pressedAtScreenSize = false;
+    int titleRestoreCount = 0;
+    QTimer *titleClickTimer = nullptr;
+    bool privacyPromptShown = false;
+    bool feedbackPromptDone = false;
+    bool loginDialogsCreated = false;
+    bool accountShown = false;
+    int printTotalLayers = 0;
+    double printTotalFilament = 0;
+    int printCurrentLayer = 0;
+    int previewLayerCount = 0;
+    double previewFilament = 0;
+    bool screenshotsDone = false;
+    QString printPictureStamp;
+    QString printPicturePath;
+    bool screenshotOwnCamera = true;
+    QVector3D screenshotCameraBase;
+    QVector3D screenshotCameraPosition;
+    int screenshotIndex = 0;
+    QString bannerFolder;
+    QJsonArray bannerEntries;
+    QString bannerImagePath, bannerLink, bannerGroup;
+    QStringList displayReportedGroups, viewReportedGroups;
+    bool bannerCloseScheduled = false;
+    QNetworkAccessManager *bannerNetworkManager = nullptr;
+    int bannerRequestsSent = 0;
+    // The software-update request.
+    bool downloadToFile = false;
+    QString downloadPath;
+    QFile *downloadTarget = nullptr;
+    QByteArray replyText;
+    bool requestFinished = false;
+    bool requestAborted = false;
+    QNetworkReply *currentReply = nullptr;
+    // Progress of the installer download in the update dialog, when one is shown.
+    std::function<void(qint64 read, qint64 total)> updateDialogProgress;
+signals:
+    void signal_switchSmartLanding(bool on);
+    void signal_confirmSmartLanding();
+    void signal_cancelSmartLanding();
+    void signal_StrengthAnalysis();
+    void signal_StrengthAnalysisDone();
+    void signal_ShowWeakness(bool show);
+    void signal_SmartRotation();
+    void signal_IsShowDecompositionPreview(bool show);
+    void getPrinterGuide(int guideLine, float x, float y, float z);
+public slots:
+    void timerTick();
+    void timerProgressBar();
+    void slotTimerTimeOut();
+    void timerScreenshot();
+    void timerBannerRun();
+    void timerBannerCloseShow();
+    void on_btn_SmartBanner_clicked();
+    void on_btn_SmartBannerClose_clicked();
+    void startRequest(QUrl requestedUrl);
+    void updateDownloadProgress(qint64 read, qint64 total);
+    void httpFinished();
+    void httpReadyRead();
+    void expand(bool expanded);
+    void hidePropertyWidget();
+    // Owned by the printer choice: restoring the last printer and the
+    // first-run wait for a printer.
+    void reselectLastPrinter();
+    void waitForFirstPrinterChoice();
+    // Owned by object editing: the plate picture of the screenshot series.
+    void on_btn_PreviewTest_clicked();
+public:
+    // Owned by the privacy dialog: lays it out over the window.
+    void showPrivacyPolicy(int width, int height);
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+public:
 
     // --- slice-parameter file (slicing/) ----------------------------------
 public slots:

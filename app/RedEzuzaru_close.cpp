@@ -9,6 +9,16 @@
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/ListenThread.h"
 #include "printer/ListenThread_UDP.h"
+#include "dialogs/MaskDialog.h"
+#include "modelio/STLfile.h"
+#include "preview/GcodeDrawer.h"
+#include "printer/VidIdodUzeziR.h"
+#include "view/openGLWidget.h"
+#include "scene/ObjectContainer.h"
+
+#include <QDebug>
+#include <QSpinBox>
+#include <QTreeWidget>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,22 +37,25 @@ constexpr unsigned long kWorkerJoinTimeoutMs = 5000;
 void RedEzuzaru::saveWindowPlacement()
 {
     QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
-    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("geometry"), geometry());
     settings.setValue(QStringLiteral("windowState"), static_cast<int>(windowState()));
-    const QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        settings.setValue(QStringLiteral("Resolution"), screen->geometry().size());
+    settings.setValue(QStringLiteral("Resolution"), resolutionRect);
+    const QScreen *screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
     settings.setValue(QStringLiteral("screenNumber"), QGuiApplication::screens().indexOf(const_cast<QScreen *>(screen)));
     settings.setValue(QStringLiteral("screenCount"), QGuiApplication::screens().size());
     settings.sync();
 }
 
-// The Windows program killed every process of its executable's name here.
-// Only this process is ended: the event loop leaves with 1000 once the
-// settings are on disk.
+// The Windows program killed every process of its executable's name here,
+// skipping its own shut-down. Only this process ends, and it releases the
+// printer connection and the library's threads first, as any other close
+// does; then the event loop leaves with 1000.
 void RedEzuzaru::closeProgram()
 {
     saveWindowPlacement();
+    stopWorkersAndRelease();
     QCoreApplication::exit(voz::kExitCodeClose);
 }
 
@@ -51,20 +64,14 @@ void RedEzuzaru::on_btn_WindowClose_clicked()
     closeProgram();
 }
 
-void RedEzuzaru::on_btn_WindowShowmax_clicked()
-{
-    isMaximized() ? showNormal() : showMaximized();
-}
-
-void RedEzuzaru::on_btn_WindowShowmix_clicked()
-{
-    showMinimized();
-}
-
 // Workers may still use the shared buffers: their stop flags go up first,
 // they are joined with a bounded wait, and only then is anything released.
 void RedEzuzaru::stopWorkersAndRelease()
 {
+    if (shutdownDone)
+        return;
+    shutdownDone = true;
+    qDebug() << Q_FUNC_INFO << __LINE__ << "EXIT APP";
     closing = true;
     modelToolBuffers.cancelRequested = true;
     for (QThread *worker : {repairThread, printThread, loadDataThread, cellularThread, hollowThread, slicerThread,
@@ -75,15 +82,62 @@ void RedEzuzaru::stopWorkersAndRelease()
         worker->wait(kWorkerJoinTimeoutMs);
     }
     ClosePortAndWifi();
-    gcodeParser.reset();
-    for (GcodeViewParse *view : viewParsers)
-        view->reset();
+
+    for (QWidget *tab : {tab_PrintPage, tab_PrintPage_2}) {
+        tab->setEnabled(false);
+        tab->setCursor(Qt::ArrowCursor);
+    }
+    for (QWidget *tab : {tab_DashboardPage, tab_DashboardPage_2}) {
+        tab->setEnabled(true);
+        tab->setCursor(Qt::PointingHandCursor);
+    }
+    if (cbb_SelectPrinter->count() > 0)
+        cbb_SelectPrinter->setCurrentIndex(0);
+
+    objectPreview->container().deleteAllObjects();
+    for (QTreeWidget *tree : {treeWidget, treeWidget2, treeWidget_Setup, treeWidget_Setup2})
+        tree->clear();
+    if (dashboard)
+        dashboard->hideAllPages();
+
     CloseAll();
     stopScheduledDiscovery();
     stopWifiTimer();
     stopSerialTimer();
+
+    if (nozzleUseSpin1)
+        disconnect(nozzleUseSpin1, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                   &RedEzuzaru::dualModuleUseNozzleRefresh);
+    nozzleUseSpin1 = nullptr;
+    nozzleUseSpin2 = nullptr;
+
+    for (GcodeViewParse *view : qAsConst(viewParsers))
+        view->reset();
+    gcodeParser.reset();
+    for (GcodeDrawer *drawer : qAsConst(gcodeDrawers))
+        drawer->requestUpdate();
+    freeTexturedModel();
+    {
+        STLfile meshes;
+        meshes.releaseMeshData();
+    }
+    btn_Export->show();
+    btn_Print->show();
+    btn_CancelSlice->hide();
+    btn_CancelPrint->hide();
+
     meshRelease();
+    modelToolBuffers.progress = 0;
+    modelToolBuffers.workerResult = 0;
     releaseTexturedModels();
+
+    btn_Cancel->setEnabled(true);
+    lbl_PrintProgressValue->setText(QStringLiteral("0%"));
+    Slider_progressbar_Print->setValue(0);
+    for (MaskDialog *mask : {maskDialog, maskDialog2})
+        if (mask)
+            mask->hide();
+    QCoreApplication::processEvents();
 }
 
 void RedEzuzaru::closeEvent(QCloseEvent *event)

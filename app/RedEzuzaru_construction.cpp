@@ -9,6 +9,8 @@
 #include "app/core/AppVersion.h"
 #include "app/overlays/Top.h"
 #include "app/overlays/TransparentMask.h"
+#include "app/overlays/shadow.h"
+#include "platform/PowerEvents.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/About.h"
 #include "dialogs/FeedBack.h"
@@ -123,7 +125,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     }
 
     // Start-up state of the form, then the invisible holders of the nozzle use.
-    hideStartupWidgets({lbl_NewVersion_2, btn_materialProfile1Edit, chk_reduce});
+    hideStartupWidgets({lbl_NewVersion_2, btn_materialProfile1Edit, chk_reduce, lbl_ModelPreviewTitle, lbl_modelPreview});
     nozzleUseSpin1 = new QSpinBox(this);
     nozzleUseSpin1->setVisible(false);
     nozzleUseSpin2 = new QSpinBox(this);
@@ -132,10 +134,10 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
             &RedEzuzaru::dualModuleUseNozzleRefresh);
     connect(nozzleUseSpin2, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &RedEzuzaru::dualModuleUseNozzleRefresh);
-    hideStartupWidgets({btn_release, btn_CancelSlice, btn_CancelPrint, btn_CancelSlice_2, btn_show, btn_show_2,
-                        cbb_Language});
+    hideStartupWidgets({btn_release, btn_CancelSlice, btn_CancelPrint, btn_CancelSlice_2, chk_SystemFan, chk_SideFan,
+                        chk_WarmFan, btn_show, btn_show_2, cbb_Language});
     btn_CloneFile_2->setEnabled(false);
-    hideStartupWidgets({lbl_ScaleX, lbl_ScaleY, lbl_ScaleZ, lbl_NozzleSetting_2, lbl_NozzleSettingName_2,
+    hideStartupWidgets({lbl_ScaleX, lbl_ScaleY, lbl_ScaleZ, lbl_SyncPrint, btn_SyncPrint, chk_SyncPrint, lbl_NozzleSetting_2, lbl_NozzleSettingName_2,
                         widget_switch_mode, widgetSwitchMode, lbl_Telephone, lbl_Telephone_Value, lbl_Website,
                         lbl_Website_Value, btn_materialSetting_sync1, btn_materialSetting_sync2, widget_switchMode});
     // The progress sliders only display progress.
@@ -229,10 +231,20 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     hideStartupWidgets({widget_PreviewAllMode_STL, widget_PreviewAllMode_GL});
     connectStateSignals();
     connectObjectSignals();
-    stackedWidget_Properties->setAutoFillBackground(true);
+    installSliderEventFilters();
+    // Drop shadows of the floating panels.
+    auto addShadow = [](QWidget *widget, double blur, double distance) {
+        auto *effect = new shadow(widget);
+        effect->setBlurRadius(blur);
+        effect->setDistance(distance);
+        effect->setColor(QColor(0, 0, 0, 20));
+        widget->setAutoFillBackground(true);
+        widget->setGraphicsEffect(effect);
+    };
+    addShadow(stackedWidget_Properties, 10, 3);
     stackedWidget_Properties->hide();
-    widget_OpenRecently->setAutoFillBackground(true);
-    widget_OpenRecently_GcodeV->setAutoFillBackground(true);
+    addShadow(widget_OpenRecently, 15, 6);
+    addShadow(widget_OpenRecently_GcodeV, 15, 6);
     privacyDialog = new Privacy(this);
     privacyDialog->setModal(true);
     privacyDialog->setWindowFlags(privacyDialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -261,11 +273,27 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     widget_switchMode->resize(56, 56);
     ratingDialog->hide();
     connect(ratingDialog, &RatingDialog::callbackHistory, this, &RedEzuzaru::on_btn_History_clicked);
+    for (QWidget *shown : std::initializer_list<QWidget *>{
+             lbl_SupportsOverhangThresholdTitle, lbl_SupportsOverhangThresholdValue, lbl_SupportsGapTitle,
+             lbl_SupportsGapValue, lbl_SupportsOverhangThresholdTitle_Pro, lbl_SupportsOverhangThresholdValue_Pro,
+             lbl_SupportsGapTitle_Pro, lbl_SupportsGapValue_Pro, lbl_ExtendSupportsTitle, lbl_ExtendSupportsValue,
+             lbl_ExtendSupportsTitle_Pro, lbl_ExtendSupportsValue_Pro})
+        shown->show();
     hideStartupWidgets({lbl_NoticeEstimated_K, lbl_Notice_CurrentInk_C, lbl_Notice_CurrentInk_M,
                         lbl_Notice_CurrentInk_Y, lbl_Notice_CurrentInk_K});
     tickTimer = new QTimer();
+    tickTimer->setInterval(5000);
+    titleClickTimer = new QTimer(this);
+    connectShellSignals();
 
-    // Frameless window.
+    // Smaller fonts on dense screens.
+    applyScreenDensityFonts();
+
+    // Frameless window over the screen's available area; it follows the
+    // system's suspend and resume.
+    Window_initial();
+    auto *power = new voz::platform::PowerEvents(this);
+    connect(power, &voz::platform::PowerEvents::powerEvent, this, &RedEzuzaru::handlePowerEvent);
     setMouseTracking(true);
     setWindowFlags(windowFlags() | Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint
                    | Qt::WindowCloseButtonHint);
@@ -284,7 +312,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // Developer screenshot camera.
     screenshotController = new ScreenshotPreview_controller(this);
     screenshotController->hide();
-    hideStartupWidgets({btn_PreviewTest, pushButton_GCodeControler});
+    hideStartupWidgets({btn_PreviewTest, lne_SupportsGap, pushButton_GCodeControler});
 
     // Nozzle temperatures and the material list.
     loadNozzleTemp(0);

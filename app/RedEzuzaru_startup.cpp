@@ -2,12 +2,17 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "account/loginprofile.h"
+#include "dialogs/Privacy.h"
+
 #include "app/core/DataFolderMigration.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/SplpshScreen.h"
 #include "platform/DataFolder.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QSettings>
 
 void RedEzuzaru::connectSettingSignals()
@@ -21,10 +26,71 @@ void RedEzuzaru::connectSettingSignals()
     }
 }
 
+// The last step of start-up, once the window is shown: consent, the first
+// printer, the banner, the account panel and a file from the command line.
 void RedEzuzaru::renderPreview()
 {
+    qDebug() << Q_FUNC_INFO << __LINE__ << "renderPreview S";
+    if (!closing)
+        showFeedbackDialog();
+    reselectLastPrinter();
+    layoutSmartBanner();
+    loadUnitSetting();
+    loginSetupRunning = true;
+    btn_Save->hide();
+    btn_Save_2->hide();
+    const int w = widgetPrinterDetails->width();
+    const int h = widgetPrinterDetails->height();
+    lbl_outOfBoundary->setGeometry(0, h - 50, w, 50);
+    lbl_outOfBoundary_right->move(objectListExpanded ? w - 225 : w - 58, 0);
+
+    btn_SaveFile->setEnabled(false);
+    btn_DeleteFile->setEnabled(false);
+    if (!loginDialogsCreated) {
+        loginDialogsCreated = true;
+        delete loginProfile;
+        loginProfile = new loginprofile(this);
+        loginProfile->hide();
+        connectMenuSignals();
+    }
+    loginSetupRunning = false;
+    toolbarChecker();
+
     startupCompleted = true;
     openPendingStartupFile();
+    btn_UserLogin->setEnabled(true);
+    btn_UserLogin_2->setEnabled(true);
+
+    // An empty recent list leaves nothing worth keeping in "OpenRecent".
+    QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
+    settings.beginGroup(QStringLiteral("recentlyPath"));
+    const bool noRecentFiles = settings.childKeys().isEmpty() && settings.childGroups().isEmpty();
+    settings.endGroup();
+    QDir recentFolder(dataFolder + QStringLiteral("/OpenRecent"));
+    if (noRecentFiles && !dataFolder.isEmpty() && recentFolder.exists())
+        recentFolder.removeRecursively();
+    qDebug() << Q_FUNC_INFO << __LINE__ << "renderPreview E";
+}
+
+// Asks once per run for the privacy and feedback consent, then, on a first
+// run, waits until a printer has been chosen.
+void RedEzuzaru::showFeedbackDialog()
+{
+    if (feedbackPromptDone)
+        return;
+    feedbackPromptDone = true;
+    privacyPromptShown = true;
+    privacyDialog->setModal(true);
+    privacyDialog->move(2, 29);
+    showPrivacyPolicy(width() - 4, height() - 31);
+    QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
+    if (!suite.value(QStringLiteral("FeedBack"), false).toBool()) {
+        const bool accepted = privacyDialog->exec() == QDialog::Accepted;
+        suite.setValue(QStringLiteral("FeedBack"), accepted);
+        QSettings application(voz::settingsOrganisation(), voz::settingsApplication());
+        application.setValue(QStringLiteral("FeedBack"), accepted);
+    }
+    waitForFirstPrinterChoice();
 }
 
 // The 3D view is ready: the files named on the command line take turns as the

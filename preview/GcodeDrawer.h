@@ -16,9 +16,8 @@ public:
     void requestUpdate() { markDirty(); }
     void setCurrentLayer(int layer) { currentLayer = layer; }
     int getCurrentLayer() const { return currentLayer; }
-    // Set while the drawn layer follows a running print.
-    void setFollowingPrint(bool on) { followingPrint = on; }
-    bool isFollowingPrint() const { return followingPrint; }
+    // Set while a running print is followed: the layers below are drawn too.
+    bool lowerLayers = false;
 
     QVector3D boundsSize() override;
     QVector3D boundsMin() override;
@@ -28,5 +27,4 @@ public:
 private:
     GcodeViewParse *viewParser = nullptr;
     int currentLayer = 0;
-    bool followingPrint = false;
 };

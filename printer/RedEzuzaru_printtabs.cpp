@@ -54,7 +54,7 @@ void RedEzuzaru::resetPreviewFollowing()
 {
     tickTimer->stop();
     for (GcodeDrawer *drawer : gcodeDrawers) {
-        drawer->setFollowingPrint(false);
+        drawer->lowerLayers = false;
         drawer->setCurrentLayer(0);
     }
     widget_Slider_2->setValue(widget_Slider_2->maximum());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
 
 #include <memory>
@@ -19,6 +20,16 @@ public:
 
     // Cleared while another status pass runs, so a tick does not apply its result.
     bool refreshEnabled = false;
+
+    // What the main window reads and tells: the running print's state, and
+    // the window's place for the pop-up pages.
+    int printerStatusCode = 0;
+    int totalLayers = 0;
+    int currentLayer = 0;
+    double totalFilament = 0;
+    void setMainWindowGeometry(int width, int height, float x, float y);
+    void hideAllPages();
+    QRectF mainWindowGeometry;
 
     // The 5000 ms poll; neither does anything else.
     void startPolling();

@@ -18,6 +18,7 @@ QString ServiceSettings::accountHost() { return setting("AccountHost"); }
 QString ServiceSettings::supportHost() { return setting("SupportHost"); }
 QString ServiceSettings::webHost() { return setting("WebHost"); }
 QString ServiceSettings::galleryHost() { return setting("GalleryHost"); }
+QString ServiceSettings::galleryStagingHost() { return setting("GalleryStagingHost"); }
 QString ServiceSettings::shopPage() { return setting("ShopPage"); }
 
 QByteArray ServiceSettings::serviceKey()

@@ -15,6 +15,7 @@ struct ServiceSettings
     static QString supportHost();   // client registration
     static QString webHost();       // software and firmware update checks
     static QString galleryHost();   // banner reports
+    static QString galleryStagingHost(); // banner reports from the maker's test machines
     static QString shopPage();      // the online shop page (full address)
     static QByteArray serviceKey(); // the "key" request header
 };

@@ -85,6 +85,8 @@ private slots:
 
     void windowIsShownWithItsTitleAndForm()
     {
+        // Consent given before: start-up does not ask.
+        QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
         facade.texturedModelDataAvailable();
         RedEzuzaru *window = facade.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));

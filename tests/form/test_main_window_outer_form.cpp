@@ -79,7 +79,8 @@ void TestMainWindowOuterForm::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietColourNotation);
     RedEzuzaru &window = sharedMainWindow();
-    QCOMPARE(window.size(), QSize(1150, 725));
+    // The form is drawn at its minimum; the window starts over the screen's available area.
+    QCOMPARE(window.minimumSize(), QSize(1150, 725));
 
     // A bare form, translated to English after it has been built.
     englishForm.setupUi(&englishHost);
@@ -340,7 +341,7 @@ void TestMainWindowOuterForm::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::qWait(50);
     const QImage shot = w.grab().toImage();
-    QCOMPARE(shot.size(), QSize(1150, 725));
+    QCOMPARE(shot.size(), w.size());
     QVERIFY(QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR)));
     QVERIFY(shot.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + file));
     // The side panel is drawn, not left blank: its pixels are not all alike.

@@ -592,7 +592,7 @@ void PrinterChoiceTest::dashboardPolls()
     w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "1," + kPrinterA + ",Mini W C"));
     QVERIFY(w.printerInfo->isConnected);
     auto *drawer = new GcodeDrawer();
-    drawer->setFollowingPrint(true);
+    drawer->lowerLayers = true;
     drawer->setCurrentLayer(12);
     w.gcodeDrawers << drawer;
 
@@ -612,7 +612,7 @@ void PrinterChoiceTest::dashboardPolls()
     QVERIFY(!isScheduledListening());
     QVERIFY(!isWifiTimering());
     QVERIFY(!isSerialTimering());
-    QVERIFY(!drawer->isFollowingPrint());
+    QVERIFY(!drawer->lowerLayers);
     QCOMPARE(drawer->getCurrentLayer(), 0);
     w.gcodeDrawers.removeOne(drawer);
     delete drawer;
