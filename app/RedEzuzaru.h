@@ -508,14 +508,6 @@ public slots:
     void updateDownloadProgress(qint64 read, qint64 total);
     void httpFinished();
     void httpReadyRead();
-    void expand(bool expanded);
-    void hidePropertyWidget();
-    // Owned by the printer choice: restoring the last printer and the
-    // first-run wait for a printer.
-    void reselectLastPrinter();
-    void waitForFirstPrinterChoice();
-    // Owned by object editing: the plate picture of the screenshot series.
-    void on_btn_PreviewTest_clicked();
 public:
     // Owned by the privacy dialog: lays it out over the window.
     void showPrivacyPolicy(int width, int height);

@@ -54,8 +54,5 @@ void RedEzuzaru::on_btn_Cancel_clicked()
     cancelInProgress = false;
 }
 
-void RedEzuzaru::reselectLastPrinter() {} // does nothing until the printer choice is built
-void RedEzuzaru::waitForFirstPrinterChoice() {} // does nothing until the printer choice is built
-void RedEzuzaru::on_btn_PreviewTest_clicked() {} // does nothing until the plate screenshots are built
 void RedEzuzaru::showPrivacyPolicy(int width, int height) { privacyDialog->resize(width, height); } // sizes only until the privacy dialog is built
 void RedEzuzaru::loadUnitSetting() {} // does nothing until the units are built

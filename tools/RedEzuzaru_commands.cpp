@@ -96,18 +96,6 @@ void RedEzuzaru::on_btn_CloneFile_clicked()
     cloneInProgress = false;
 }
 
-void RedEzuzaru::hidePropertyWidget()
-{
-    widget_Properties->hide();
-}
-
-void RedEzuzaru::expand(bool expanded)
-{
-    objectListExpanded = expanded;
-    frame_list_object->setMinimumWidth(expanded ? 215 : 48);
-    positionPreviewModeSwitcher(expanded, true);
-}
-
 // ------------------------------------------------------------------ side panel
 
 void RedEzuzaru::on_btn_hide_clicked()
