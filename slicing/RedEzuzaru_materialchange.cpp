@@ -4,6 +4,7 @@
 // each value lands, nested inside these slots.
 
 #include "app/RedEzuzaru.h"
+#include "slicing/core/ModelCodeRules.h"
 
 #include "app/core/ProcessState.h"
 #include "printer/PrinterInfo.h"
@@ -16,21 +17,9 @@ using paneldefaults::WriteKind;
 
 namespace {
 
-bool has(const QString &code, std::initializer_list<const char *> keys)
-{
-    for (const char *k : keys)
-        if (code.contains(QLatin1String(k)))
-            return true;
-    return false;
-}
-
-bool isOneOf(const QString &text, std::initializer_list<const char *> names)
-{
-    for (const char *n : names)
-        if (text == QLatin1String(n))
-            return true;
-    return false;
-}
+constexpr auto has = &modelCodeContainsAny;
+constexpr auto startsWithAny = &modelCodeStartsWithAny;
+constexpr auto isOneOf = &textIsOneOf;
 
 void setRange(QSpinBox *box, int minimum, int maximum, const QString &tip)
 {

@@ -4,6 +4,8 @@
 // and colours the models with the filament on nozzle 1.
 
 #include "app/RedEzuzaru.h"
+#include "slicing/core/ModelCodeRules.h"
+#include "slicing/core/PanelDefaults.h"
 
 #include "app/core/ProcessState.h"
 #include "printer/PrinterInfo.h"
@@ -13,21 +15,9 @@
 
 namespace {
 
-bool has(const QString &code, std::initializer_list<const char *> keys)
-{
-    for (const char *k : keys)
-        if (code.contains(QLatin1String(k)))
-            return true;
-    return false;
-}
-
-bool startsWithAny(const QString &code, std::initializer_list<const char *> keys)
-{
-    for (const char *k : keys)
-        if (code.startsWith(QLatin1String(k)))
-            return true;
-    return false;
-}
+constexpr auto has = &modelCodeContainsAny;
+constexpr auto startsWithAny = &modelCodeStartsWithAny;
+constexpr auto isOneOf = &textIsOneOf;
 
 void setLayerTip(QDoubleSpinBox *box, const QString &tip, double minimum)
 {

@@ -2,6 +2,7 @@
 // Normal, High-detailed, Hollow mode), their per-level values and Reset.
 
 #include "app/RedEzuzaru.h"
+#include "slicing/core/ModelCodeRules.h"
 
 #include "app/core/ProcessState.h"
 #include "slicing/SliceRunFlags.h"
@@ -9,21 +10,9 @@
 
 namespace {
 
-bool has(const QString &code, std::initializer_list<const char *> keys)
-{
-    for (const char *k : keys)
-        if (code.contains(QLatin1String(k)))
-            return true;
-    return false;
-}
-
-bool startsWithAny(const QString &code, std::initializer_list<const char *> keys)
-{
-    for (const char *k : keys)
-        if (code.startsWith(QLatin1String(k)))
-            return true;
-    return false;
-}
+constexpr auto has = &modelCodeContainsAny;
+constexpr auto startsWithAny = &modelCodeStartsWithAny;
+constexpr auto isOneOf = &textIsOneOf;
 
 const std::initializer_list<const char *> ColourPrinters = {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"};
 const std::initializer_list<const char *> StandardLayerModels = {"ro1RE0R0", "ts1JA0A0", "ts1CP0A0", "ts1CPSA0",

@@ -187,15 +187,8 @@ bool isPrelude(const PanelWrite &w)
 
 bool isRange(const PanelWrite &w) { return w.kind == WriteKind::Minimum || w.kind == WriteKind::Maximum; }
 
-bool isOneOf(const QString &text, std::initializer_list<const char *> names)
-{
-    for (const char *n : names)
-        if (text == QLatin1String(n))
-            return true;
-    return false;
-}
-
-bool has(const QString &code, std::initializer_list<const char *> codes) { return modelCodeContainsAny(code, codes); }
+constexpr auto isOneOf = &textIsOneOf;
+constexpr auto has = &modelCodeContainsAny;
 
 PanelWrite value(const char *widget, double v) { return {QString::fromLatin1(widget), WriteKind::Value, v}; }
 

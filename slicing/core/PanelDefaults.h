@@ -10,7 +10,26 @@
 #include <QVariant>
 #include <QVector>
 
+#include <initializer_list>
 #include <optional>
+
+// Prefix test of the model code, for the rules that name its start.
+inline bool modelCodeStartsWithAny(const QString &modelCode, std::initializer_list<const char *> codes)
+{
+    for (const char *code : codes)
+        if (modelCode.startsWith(QLatin1String(code)))
+            return true;
+    return false;
+}
+
+// A whole-text comparison with a few names (materials, nozzle types).
+inline bool textIsOneOf(const QString &text, std::initializer_list<const char *> names)
+{
+    for (const char *name : names)
+        if (text == QLatin1String(name))
+            return true;
+    return false;
+}
 
 namespace paneldefaults {
 
