@@ -88,6 +88,7 @@ struct TexturedShapeData;
 class SliceParameterRecord;
 struct SliceParameterValues;
 namespace BasicSlicePresets { struct Choices; }
+namespace paneldefaults { struct PanelWrite; }
 
 class RedEzuzaru : public QWidget, public Ui::RedEzuzaru
 {
@@ -1180,6 +1181,49 @@ public slots:
     void onShellThicknessBottomSurfaceTextChanged(int value);
     void onShellThicknessTopSurface2TextChanged(int value);
     void onShellThicknessBottomSurface2TextChanged(int value);
+public:
+
+    // --- slicing defaults: material, nozzle, speed, layer-height and
+    //     quality changes of the settings panel (slicing/) ----------------
+public slots:
+    void on_cbb_materialProfile1_currentIndexChanged(const QString &arg1);
+    void on_cbb_materialProfile2_currentIndexChanged(const QString &arg1);
+    void on_cbb_nozzelDiameter_currentIndexChanged(const QString &arg1);
+    void on_cbb_nozzelDiameter2_currentIndexChanged(const QString &arg1);
+    void on_cbb_nozzleType_currentIndexChanged(const QString &arg1);
+    void on_cbb_nozzleType2_currentIndexChanged(const QString &arg1);
+    void on_cbb_Speed_currentIndexChanged(int index);
+    void on_cbb_Speed_2_currentIndexChanged(int index);
+    void on_lne_LayerHeight_valueChanged(double arg1);
+    void on_cbb_quality_currentIndexChanged(int index);
+    void on_cbb_PrintType1_currentIndexChanged(int index);
+    void on_cbb_PrintType2_currentIndexChanged(int index);
+    void on_btn_Reset_clicked();
+    void setLow();
+    void setStandard();
+    void setHigh();
+    void setShellMode();
+public:
+    void applyQualityLevelDefaults(int level);
+    // Applies default writes in order; each widget's own handler runs at once.
+    void applyPanelWrites(const QVector<paneldefaults::PanelWrite> &writes);
+    // Runs of the default handlers above, nested ones included (benchmark).
+    int defaultHandlerRuns = 0;
+    // Depth of the per-model set-up in progress: it writes the model's values
+    // itself, so the default handlers above stand aside while it refills.
+    int modelSetupDepth = 0;
+    bool defaultHandlersHeld() const { return modelSetupDepth > 0; }
+private:
+    void applyNozzle1DiameterList(const QString &material);
+    void applyDiameterValues(const QString &diameter);
+    void applyAdvancedDiameterPreset(const QString &preset);
+    void applyNozzle1FilamentColour(bool keepStoredColour);
+    void selectZuLayerList();
+    void fillFourSpeedItems();
+    void fillThreeSpeedItems(QComboBox *combo);
+    void plainShellLayerTips(QSpinBox *top, QSpinBox *bottom);
+    QWidget *panelWidget(const QString &name);
+    QHash<QString, QWidget *> panelWidgetCache;
 public:
 
     // --- opening and leaving the print-file information (preview/) -------

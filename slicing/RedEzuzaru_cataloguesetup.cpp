@@ -9,6 +9,7 @@
 #include "printer/PrinterInfo.h"
 #include "slicing/SpinValues.h"
 #include "slicing/core/ModelCodeRules.h"
+#include <QScopeGuard>
 
 #include <QSettings>
 
@@ -41,6 +42,8 @@ void RedEzuzaru::initialDefault_ByJson()
     const QString code = currentModelCode();
     const bool previous = catalogueSetUpRunning;
     catalogueSetUpRunning = true;
+    ++modelSetupDepth;
+    const auto setupDone = qScopeGuard([this] { --modelSetupDepth; });
 
     resetPanelForModelSetup();
     switchesOffForModelSetup();

@@ -12,6 +12,7 @@
 #include "view/openGLWidget.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 using namespace panelvalues;
 
@@ -51,6 +52,8 @@ void RedEzuzaru::initialDefault()
 {
     const QString code = currentModelCode();
     const int run = ++modelSetupRuns;
+    ++modelSetupDepth;
+    const auto setupDone = qScopeGuard([this] { --modelSetupDepth; });
 
     // Label tool tips, the cleaning wall and the panel's combos back to their start.
     setSettingToolTipsPro();

@@ -497,6 +497,9 @@ void TestPanelControls::fanStartFields()
     RedEzuzaru &w = window();
     w.lne_SideFanHeight_value->setMaximum(10);
     w.lne_SideFanLayer_value->setMaximum(99);
+    // Earlier nozzle-diameter changes narrow the layer ranges.
+    w.lne_LayerHeight->setRange(0.02, 0.4);
+    w.lne_FirstLayerHeight->setRange(0.02, 0.4);
     w.lne_LayerHeight->setValue(0.1);
     w.lne_FirstLayerHeight->setValue(0.2);
 

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <cmath>
+
 #include <atomic>
 #include <thread>
 
@@ -113,8 +115,12 @@ void SlicingEngineTest::everyWrittenParameterFileSlices()
         if (record.value("VariableLayerHeightDynamic").toString() == QLatin1String("1")
             || record.value("Raft").toString() == QLatin1String("1"))
             continue; // the engine picks its own heights, or adds the raft's layers
-        QVERIFY2(gcode.contains(QStringLiteral("\n; total_layers = %1\n").arg(layers)),
-                 qPrintable(name + QStringLiteral(": %1 layers expected, ").arg(layers) + gcode.mid(at, 24)));
+        // A height that ends half a layer short may round either way.
+        const double rest = (20 - (first > 0 ? first : layer)) / layer;
+        const bool half = qAbs(rest - std::floor(rest) - 0.5) < 1e-6;
+        const bool counted = gcode.contains(QStringLiteral("\n; total_layers = %1\n").arg(layers))
+                             || (half && gcode.contains(QStringLiteral("\n; total_layers = %1\n").arg(layers + (qRound(rest) > rest ? -1 : 1))));
+        QVERIFY2(counted, qPrintable(name + QStringLiteral(": %1 layers expected, ").arg(layers) + gcode.mid(at, 24)));
     }
 }
 
