@@ -28,7 +28,6 @@ void RedEzuzaru::on_btn_Print_clicked() {} // does nothing until the print start
 void RedEzuzaru::on_btn_Export_clicked() {} // does nothing until the slicing run is built
 void RedEzuzaru::on_rb_material_saving_clicked() {} // does nothing until the orientation presets are built
 void RedEzuzaru::takeScreenShot_preview() {} // does nothing until the print-record capture sequence is built
-void RedEzuzaru::setStandard() {} // does nothing until the quality presets are built
 void RedEzuzaru::animateTimeout() {} // does nothing until the printer-state refresh after selection is built
 void RedEzuzaru::BeforePrintStatusCheck() {} // does nothing until the before-print status panel is built
 void RedEzuzaru::DetectBeforePrint() {} // does nothing until the pre-print detection is built
