@@ -24,22 +24,7 @@ void RedEzuzaru::execHotKeysfromOpenGl(QKeyEvent *) {} // does nothing until the
 void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file panels are built
 void RedEzuzaru::on_btn_History_clicked() {} // does nothing until the print history window is built
 
-// The back slot, as far as the window's states need it until the slicing
-// run's own back slot is built: back to the 3D view, the slice dropped, and
-// the previous preview mode applied again unless an object edit asked to keep
-// the current one.
-void RedEzuzaru::on_btn_Cancel_clicked()
-{
-    if (!isSliced)
-        return;
-    ++backSlotRuns;
-    cancelInProgress = true;
-    showObject->setCurrentIndex(0);
-    stackedWidget_toolbar->setCurrentIndex(0);
-    isSliced = false;
-    if (!returningForObjectEdit)
-        reapplyPreviewMode();
-    returningForObjectEdit = false;
-    cancelInProgress = false;
-}
-
+void RedEzuzaru::timerScreenshot() { screenshotDone = true; } // takes no picture until the plate screenshots are built
+void RedEzuzaru::BeforePrintStatusCheck() {} // does nothing until the pre-print checks are built
+void RedEzuzaru::DetectErrorCode() {} // does nothing until the pre-print checks are built
+void RedEzuzaru::showColorInkAlert() {} // does nothing until the ink notices are built
