@@ -27,6 +27,8 @@ PACKAGES=(
   xvfb xauth x11-utils iproute2 util-linux
   libssl-dev openssl
   prusa-slicer
+  # Colour printing: ICC soft-proofing; colour packages: zip archives
+  liblcms2-dev libarchive-dev
 )
 
 # The fuzz targets are built with clang and its sanitizer runtimes.

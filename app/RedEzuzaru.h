@@ -84,6 +84,7 @@ class QThread;
 class Shape;
 class ModelOpenFlow;
 class Shape;
+class SlicerThread;
 struct TexturedShapeData;
 class SliceParameterRecord;
 struct SliceParameterValues;
@@ -144,7 +145,6 @@ public slots:
     void setProgressbarText(int value);
     void setDashboardStatus();
     // Built with later work; see RedEzuzaru_stubs.cpp.
-    void setStandard();
     void animateTimeout();
     void BeforePrintStatusCheck();
     void DetectBeforePrint();
@@ -964,7 +964,6 @@ public slots:
     void on_btn_ImportFile_2_clicked();
     void on_btn_SaveFile_clicked();
     void on_btn_Print_clicked();
-    void on_btn_Export_clicked();
     void on_rb_material_saving_clicked();
     void takeScreenShot_preview();
 protected:
@@ -1258,6 +1257,60 @@ public:
     void applyTopBottomShellStartValues(const QString &code);
     void setShellSpeedStartValues();
     void applyColourPrinterAdvancedExtras();
+
+    // --- slicing run: PREPARE, worker, result and cancel states, print
+    //     files, colour packages, test tools, model-tool results (slicing/) ---
+public slots:
+    void on_btn_Export_clicked();
+    void doSlice();
+    void cleanSliceTempFile();
+    void on_btn_CancelSlice_clicked();
+    void on_btn_release_clicked();
+    void on_pushButton_GCodeControler_clicked();
+    void on_SWTest_Decrypt_clicked();
+    void on_SWTest_Encrypt_clicked();
+    void setResultModelVertexData();
+    void setResultModelVertexData_repair();
+public:
+    void setSliceFinishUI();
+    // Print files of the last slice in the data folder; 0 on success.
+    int VURFileCreateK();
+    int VURFileCreateSecond(QString firstTotalFilament);
+    int writePrintFileHeaders(bool rewrite);
+    // Builds Color3cp/0.3cp; non-zero when no package was made.
+    unsigned startColorFileThread();
+    // The numbered print-file warning (1 to 7) with the failing code.
+    void showPrintFileError(int message, int code);
+    std::function<void(int message, int code)> printFileErrorShown;  // test seam
+    // Colour-inkjet input of a plate without texture images.
+    QVector<TexturedShapeData *> convertColorsForPrint(QVector<TexturedShapeData *> records);
+    void exportColorModelPly(QString path, QVector<TexturedShapeData *> records);
+    // Shows the mask notice at (x, y), modal; its answer (1 YES).
+    int runMaskNotice(MaskDialog *mask, int notice, int x, int y);
+    // Test seams: answers in place of the mask notices, and the desktop
+    // folder and file choice of the print-file test tools.
+    std::function<int(int notice)> maskNoticeAnswer;
+    std::function<QString()> testToolFileAnswer;
+    QString testToolOutputFolder;
+    SlicerThread *sliceWorker = nullptr;
+    bool isMulti3CP = false;           // the result is a two-part colour package
+    bool prepareLock = false;          // the plate is being flattened and sliced
+    bool resultColorInkjet = false;    // the colour switch when PREPARE started
+    bool colorPreviewShown = false;    // the plate shows a result's colour preview
+    bool restoringObjects = false;     // the plate's own objects are being put back
+    bool inSlicePreview = false;       // the preview was entered through a slice
+    bool sidePanelShift = false;       // the switchers are placed for the slice preview
+    bool returnToPreview = false;      // leaving the dashboard returns to the preview
+    int usedNozzles = 0;               // 0 both, 1 nozzle 1 only, 2 nozzle 2 only
+    qint64 lastSliceMilliseconds = 0;  // the time PREPARE took, for the timing marker
+    int sliceRuns = 0;                 // slicing runs started, for the tests
+    // Calls into neighbours (files/, printer/, tools/, app/).
+    void convertVertexArray(bool wholePlate);
+    // Empties the preview's drawers and parsers.
+    void dropPreviewDrawers();
+    void DecryptReadGCode(QString mode);
+    void setNewColorFilePreview();
+    void DecompressMutli3CP(bool multi);
 
 private:
     void bindModelOpenFlow(ModelOpenFlow &flow);

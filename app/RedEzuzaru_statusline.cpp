@@ -3,6 +3,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/ProgressSliderStyles.h"
 #include "app/core/ProcessState.h"
 #include "app/overlays/TransparentMask.h"
 #include "preview/PluginDoubleSliderWidget.h"
@@ -17,18 +18,11 @@
 
 namespace {
 
-const QString kBusySliderStyle = QStringLiteral(
-    "QSlider::groove:horizontal {background-color: rgb(240, 240, 240);}QSlider::handle:horizontal {image: "
-    "url(:/REDEzuzaru/Resource/process_indicator_2x.png);border-top-left-radius: 3px;border-bottom-left-radius: "
-    "3px;}QSlider::add-page:qlineargradient {background-color:rgb(198, 198, 198);border-top-right-radius: "
-    "3px;border-bottom-right-radius: 3px;border-top-left-radius:3px;border-bottom-left-radius: "
-    "3px;}QSlider::sub-page:qlineargradient {background-color:rgb(92, 188, 202);border-top-right-radius: "
-    "3px;border-bottom-right-radius: 3px;border-top-left-radius: 3px;border-bottom-left-radius: 3px;}");
+const QString kBusySliderStyle = busyProgressSliderStyle();
 
 QString idleSliderStyle()
 {
-    QString style = kBusySliderStyle;
-    return style.replace(QStringLiteral("rgb(92, 188, 202)"), QStringLiteral("rgb(240, 240, 240)"));
+    return idleProgressSliderStyle();
 }
 
 } // namespace

@@ -38,6 +38,6 @@ bool RedEzuzaru::loadOpenGcode(QString gcodePath)
     const QString output = import.output(true);
     if (!GcodeImport::writePrintFile(dataFolder + QStringLiteral("/1.gcode"), output))
         return false;
-    gcodeLines = GcodeImport::splitLines(output);
+    GcodeTemporary = GcodeImport::splitLines(output);
     return true;
 }

@@ -39,7 +39,7 @@ void RedEzuzaru::connectToolpathPreview()
     connect(glwVisualizer, &openGLGCodeWidget::CloseOpenRecentUI, this, &RedEzuzaru::closeOpenRecent);
 }
 
-void RedEzuzaru::showGcodeInPreview(const QList<QStringList> &texts, bool plainGcode)
+void RedEzuzaru::dropPreviewDrawers()
 {
     // The widget and the side panels keep plain pointers: empty their lists
     // before the old drawers go.
@@ -49,6 +49,11 @@ void RedEzuzaru::showGcodeInPreview(const QList<QStringList> &texts, bool plainG
     gcodeDrawers.clear();
     qDeleteAll(viewParsers);
     viewParsers.clear();
+}
+
+void RedEzuzaru::showGcodeInPreview(const QList<QStringList> &texts, bool plainGcode)
+{
+    dropPreviewDrawers();
     for (int i = 0; i < texts.size(); ++i) {
         auto *parser = new GcodeViewParse();
         auto *drawer = new GcodeDrawer();

@@ -1,3 +1,5 @@
 #include "slicing/SliceRunFlags.h"
 
 int slicePassIndex = 0;
+int slicePassCount = 1;
+bool colorInkjetPrint = false;

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QVector>
+
 #include <atomic>
+#include <vector>
 
 // The process-wide exchange record between the model-tool and slicing
 // preparers on the GUI thread and their workers. Flags and counters are
 // atomic: workers write them while the GUI thread waits and reads.
+//
+// Meshes travel as triangle buffers: 9 floats a triangle (the three corners'
+// x, y, z), always with a triangle count. Buffers the program builds are held
+// here by value; buffers a mesh-tools call returns stay the library's and
+// are released all at once by meshRelease. The result lists hold references
+// only and never release what they point to.
 struct ModelToolBuffers
 {
     // Raised by the cancel buttons and when the main window closes; cleared
@@ -19,6 +28,48 @@ struct ModelToolBuffers
     double smartInfillDensity = 0;
     double smartInfillDensity1 = 0;
     double smartInfillDensity2 = 0;
+
+    // The plate mesh (or one object's), a model tool's input.
+    std::vector<float> triangleBuffer;
+    int triangleCount = 0;
+    // Output of hollowing or smart infill (the library's).
+    float *toolResultBuffer = nullptr;
+    int toolResultCount = 0;
+    // Output of a repair (the library's).
+    float *repairedBuffer = nullptr;
+    int repairedCount = 0;
+    // Nozzle-1 and nozzle-2 plate meshes of synchronous printing.
+    std::vector<float> nozzle1Buffer;
+    int nozzle1Count = 0;
+    std::vector<float> nozzle2Buffer;
+    int nozzle2Count = 0;
+    // Results in pairs per object (the object's own triangles, then the
+    // tool's output) for nozzle 1 and nozzle 2; after a mesh check, its mesh.
+    QVector<const float *> resultBuffers;
+    QVector<int> resultCounts;
+    QVector<const float *> resultBuffers2;
+    QVector<int> resultCounts2;
+    // Repaired meshes of a model load.
+    QVector<const float *> repairBuffers;
+    QVector<int> repairCounts;
+
+    // What ending a hollowing or smart-infill worker leaves: no progress and
+    // no tool output.
+    void resetToolOutput()
+    {
+        progress = 0;
+        toolResultBuffer = nullptr;
+        toolResultCount = 0;
+    }
+
+    // Empties the four smart-infill result lists (nothing is released).
+    void clearResultLists()
+    {
+        resultBuffers.clear();
+        resultCounts.clear();
+        resultBuffers2.clear();
+        resultCounts2.clear();
+    }
 };
 
 extern ModelToolBuffers modelToolBuffers;

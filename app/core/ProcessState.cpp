@@ -14,4 +14,5 @@ bool smartInfillNozzle1 = false;
 bool buildZoneFlag = false;
 bool smartInfillNozzle2 = false;
 
-QStringList gcodeLines;
+QStringList GcodeTemporary;
+QStringList GcodeTemporary2;

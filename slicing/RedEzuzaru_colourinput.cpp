@@ -1,0 +1,115 @@
+// The colour engine's input for a plate without texture images: vertex
+// colours soft-proofed for the printer, and the plate written as a PLY file.
+
+#include "app/RedEzuzaru.h"
+
+#include "app/core/ProcessState.h"
+#include "dialogs/FeedBack.h"
+#include "files/core/ModelOpenFlow.h"
+#include "modelio/FileSupport.h"
+#include "preview/GcodeDrawer.h"
+#include "slicing/run/ColourProof.h"
+#include "view/openGLWidget.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+// The record as the model-file worker writes it: corners, normals and
+// colours; materials only where they carry a plain colour.
+ModelDataRecord plyRecord(const TexturedShapeData &record)
+{
+    ModelDataRecord out;
+    out.triangleCount = int(record.positions.size() / 3);
+    for (const QVector3D &p : record.positions)
+        out.vertices.append(p);
+    for (const QVector3D &n : record.normals)
+        out.normals.append(n);
+    for (const QVector4D &c : record.colors)
+        out.colors.append(c);
+    return out;
+}
+
+bool hasTexture(const TexturedShapeData &record)
+{
+    for (const TextureMaterial &material : record.materials)
+        if (material.hasTexture)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QVector<TexturedShapeData *> RedEzuzaru::convertColorsForPrint(QVector<TexturedShapeData *> records)
+{
+    QVector<TexturedShapeData *> copies;
+    for (const TexturedShapeData *record : records)
+        copies.append(new TexturedShapeData(*record));
+    const ColourProof proof(QCoreApplication::applicationDirPath() + QStringLiteral("/VEKdat/VEKRGBBefore.dat"),
+                            getICCProfile());
+    if (!proof.valid())
+        return copies;
+    for (TexturedShapeData *copy : copies)
+        proof.convert(*copy);
+    return copies;
+}
+
+void RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> records)
+{
+    FileSupport worker;
+    worker.filePath = path;
+    worker.fileType = FILE_PLY;
+    worker.mode = 1;
+    ModelDataList models;
+    const QString suffix = modelOpenFlow().openedFileSuffix.toLower();
+    for (const TexturedShapeData *record : records) {
+        ModelDataRecord model = plyRecord(*record);
+        if ((suffix == QLatin1String("ply") || suffix == QLatin1String("stl")) && hasTexture(*record)) {
+            int answer = 99;
+            if (noticeAnswer) {
+                answer = noticeAnswer(2, 2);
+            } else {
+                feedBackDialog->preparePage(2, 2, QStringLiteral("ply"));
+                feedBackDialog->setModal(true);
+                feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2,
+                                     y() + (height() - feedBackDialog->height()) / 2);
+                feedBackDialog->exec();
+                answer = feedBackDialog->choice();
+            }
+            if (answer == 1) {
+                objectPreview->setSelectionEnabled(true);
+                exportBusy = false;
+                toolbarChecker();
+                objectPreview->refreshView();
+                return;
+            }
+            if (answer == 0) {
+                for (GcodeViewParse *view : viewParsers)
+                    view->reset();
+                gcodeParser.reset();
+                for (GcodeDrawer *drawer : gcodeDrawers)
+                    drawer->requestUpdate();
+            }
+        }
+        models.append(model);
+    }
+    worker.outputModels = &models;
+
+    QThread thread;
+    worker.moveToThread(&thread);
+    const QMetaObject::Connection started = connect(&thread, &QThread::started, &worker, &FileSupport::run);
+    thread.start(QThread::InheritPriority);
+    while (!worker.done.load(std::memory_order_acquire))
+        QCoreApplication::processEvents();
+    thread.quit();
+    thread.wait();
+    disconnect(started);
+
+    if (!worker.success && !noticeAnswer) {
+        feedBackDialog->preparePage(4, 1, suffix);
+        feedBackDialog->setModal(true);
+        feedBackDialog->exec();
+    }
+    setProgressStatus(0);
+}

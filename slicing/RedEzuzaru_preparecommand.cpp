@@ -1,0 +1,202 @@
+// PREPARE: the last result's files out, the layer and material questions,
+// the window locked into its slicing state, the plate flattened for the
+// engines, the slicing run, the window unlocked, and the preview's panels
+// arranged for a new result.
+
+#include "app/RedEzuzaru.h"
+
+#include "app/ProgressSliderStyles.h"
+#include "app/core/ModelToolBuffers.h"
+#include "app/core/ProcessState.h"
+#include "dialogs/MaskDialog.h"
+#include "preview/GcodeAdvancedView.h"
+#include "preview/PluginSliderWidget.h"
+#include "preview/openGLGCodeWidget.h"
+#include "scene/ObjectContainer.h"
+#include "scene/Shape.h"
+#include "slicing/SliceRunFlags.h"
+#include "view/openGLWidget.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QScrollBar>
+
+namespace {
+
+// Which nozzles a result uses: 0 both, 1 nozzle 1 only, 2 nozzle 2 only;
+// previous when no rule applies.
+int usedNozzlesOf(int onNozzle1, int visible, bool supportsOn, const QString &supportExtruder, int previous)
+{
+    const bool s2 = supportExtruder.contains(QLatin1Char('2')) && supportsOn;
+    const bool s1 = supportExtruder.contains(QLatin1Char('1')) && supportsOn;
+    const bool s0 = !supportsOn;
+    if (onNozzle1 == 0 && (s2 || s0))
+        return 2;
+    if (onNozzle1 == visible && (s1 || s0))
+        return 1;
+    if ((onNozzle1 == 0 && s1) || (onNozzle1 == visible && s2) || (onNozzle1 > 0 && onNozzle1 < visible))
+        return 0;
+    return previous;
+}
+
+} // namespace
+
+void RedEzuzaru::on_btn_Export_clicked()
+{
+    for (const char *name : {"0.3w", "1.3w", "header.3w", "headerDe.3w", "0.gcode", "1.gcode"})
+        QFile::remove(dataFolder + QLatin1Char('/') + QLatin1String(name));
+
+    const double layerHeight = basicMode ? cbb_LayerHeight->currentText().toDouble() : lne_LayerHeight->text().toDouble();
+    for (Shape *object : objectPreview->container().expandedObjects()) {
+        if (object->sizeZ() < layerHeight) {
+            if (runMaskNotice(maskDialog, 12, -10, 27) != 1)
+                return;
+            break;
+        }
+    }
+
+    QElapsedTimer started;
+    started.start();
+    BeforePrint_ScrollArea->horizontalScrollBar()->setValue(0);
+    BeforePrint_ScrollArea->verticalScrollBar()->setValue(0);
+
+    const QString material1 = cbb_materialProfile1->currentText();
+    const QString material2 = cbb_materialProfile2->currentText();
+    if (dualNozzleMode && !buildZoneFlag && material1 != material2 && material1 != QLatin1String("Water_Soluble")
+        && material2 != QLatin1String("Water_Soluble")) {
+        if (runMaskNotice(maskDialog, 11, -10, 27) != 1)
+            return;
+    }
+
+    // Slicing state.
+    colorPreviewShown = false;
+    objectPreview->setContextMenuEnabled(false);
+    prepareRunning = true;
+    widget_Properties->hide();
+    resultColorInkjet = colorInkjetOn;
+    objectPreview->setSelectionEnabled(false);
+    for (QLabel *label : {lbl_FileNameValue, lbl_FileNameValue_Pro, lbl_FileFormatValue, lbl_FileFormatValue_Pro})
+        label->setText(QStringLiteral("--"));
+    tabSwitchWidget->setEnabled(false);
+    maskDialog->showNotice(2);
+    maskDialog->move(-10, 180);
+    maskDialog->show();
+    chk_SingleLayer_2->setChecked(false);
+    btn_Export->setEnabled(false);
+    btn_Export->hide();
+    btn_hide->setEnabled(false);
+    btn_CancelSlice->show();
+    btn_CloneFile->setEnabled(false);
+    btn_DeleteFile->setEnabled(false);
+    Slider_progressbar->setValue(0);
+    Slider_progressbar->setStyleSheet(idleProgressSliderStyle());
+    QCoreApplication::processEvents();
+    btn_Print->setEnabled(true);
+    rd_GcodeMode->setChecked(true);
+    rd_GcodeMode_2->setChecked(true);
+    widget_Slider_2->setSingleLayerMode(false);
+    if (advancedGcodeView)
+        widget_AdvancedGcodeView_GL->setSingleLayerMode(false);
+    exportBusy = true;
+    stackedWidget_print_dashboard->setCurrentIndex(1);
+    isMulti3CP = false;
+    toolbarChecker();
+    objectPreview->deselectAll();
+    prepareLock = true;
+
+    auto unlock = [this]() {
+        prepareLock = false;
+        prepareRunning = false;
+        btn_Export->show();
+        btn_CancelSlice->setEnabled(true);
+        btn_CancelSlice->hide();
+        tabSwitchWidget->setEnabled(true);
+        objectPreview->setSelectionEnabled(true);
+        objectPreview->setNavigationEnabled(true);
+        const QString code = currentModelCode();
+        const bool syncPlate = (code.startsWith(QLatin1String("vo1VE7D0")) || code.startsWith(QLatin1String("de1ZE1Z0")))
+                               && chk_SyncPrint->isChecked();
+        objectPreview->gridVisibleValue(syncPlate ? 1 : 0);
+        exportBusy = false;
+        toolbarChecker();
+        objectPreview->setContextMenuEnabled(true);
+    };
+
+    if (prepareSmartInfillIfNeeded() == -1) {
+        modelToolBuffers.clearResultLists();
+        setProgressStatus(0);
+        modelToolBuffers.cancelRequested = false;
+        maskDialog->hide();
+        unlock();
+        Slider_progressbar->setStyleSheet(idleProgressSliderStyle());
+        Slider_progressbar->setValue(0);
+        return;
+    }
+    prepareTexturedShapeData();
+    convertVertexArray(true);
+
+    slicePassIndex = 0;
+    slicePassCount = 1;
+    if (smartInfillNozzle1) {
+        Slider_progressbar->setValue(100);
+        Slider_progressbar->setStyleSheet(busyProgressSliderStyle());
+    } else {
+        Slider_progressbar->setValue(0);
+        Slider_progressbar->setStyleSheet(idleProgressSliderStyle());
+    }
+    const QString code = currentModelCode();
+    if (colorInkjetOn && (code.contains(QLatin1String("ts1CP0A0")) || code.contains(QLatin1String("ts1CPSA0")))) {
+        isMulti3CP = true;
+        slicePassCount = 2;
+    }
+
+    lbl_FilamentCurrentUsageTitle->show();
+    lbl_CurrentCartridge1Value->show();
+    widget_AdvancedGcodeView_STL->hide();
+    if (advancedGcodeView)
+        widgetSwitchMode_3->hide();
+    dropPreviewDrawers();
+
+    doSlice();
+
+    const bool timing = QFile::exists(dataFolder + QStringLiteral("/dqadqadqa.time"));
+    lastSliceMilliseconds = started.elapsed();
+    if (timing)
+        QMessageBox::warning(this, QString(), QString::number(started.elapsed()), QMessageBox::Ok);
+    if (!currentPrinter.GCodeSave)
+        DeleteRealonlyFile(dataFolder + QStringLiteral("/1.3w"));
+    unlock();
+
+    if (isSliced) {
+        int onNozzle1 = 0;
+        for (Shape *object : objectPreview->container().expandedObjects())
+            if (object->nozzleIndex == 0)
+                ++onNozzle1;
+        usedNozzles = usedNozzlesOf(onNozzle1, objectPreview->container().visibleShapeCount(), supportsEnabled,
+                                    cbb_SupportExtruder->currentText(), usedNozzles);
+        colorModeSwitchOffered = colorInkjetPrint;
+        showAdvancedPreviewOfSlice(usedNozzles);
+
+        inSlicePreview = true;
+        const QRect switcher = widget_PreviewAllMode_STL->geometry();
+        const int x = sidePanelShift ? frame_list_object->x() - switcher.width()
+                                     : frame_list_object->x() + 167 - switcher.width();
+        sidePanelShift = false;
+        widget_PreviewAllMode_STL->setGeometry(x, switcher.y(), switcher.width(), switcher.height());
+        widget_PreviewAllMode_GL->setGeometry(glwVisualizer->width() - widget_PreviewAllMode_GL->width(), switcher.y(),
+                                              switcher.width(), switcher.height());
+        sidePanelShift = true;
+        widget_PreviewAllMode_GL->setModeButtonsVisible(false, false, true, true, true);
+        widget_PreviewAllMode_GL->setAdvancedGcodeFlag(colorInkjetPrint);
+        widget_PreviewAllMode_GL->setPreviewReady(true);
+        widget_PreviewAllMode_GL->setPaletteOpen(false);
+        widget_PreviewAllMode_GL->highlightModeButton(PreviewMode);
+        widget_PreviewAllMode_GL->show();
+        widget_PreviewAllMode_STL->setPreviewReady(true);
+        widget_PreviewAllMode_STL->setPaletteOpen(false);
+        widget_PreviewAllMode_STL->hide();
+    }
+    if (timing)
+        QMessageBox::warning(this, QString(), QString::number(started.elapsed()), QMessageBox::Ok);
+}

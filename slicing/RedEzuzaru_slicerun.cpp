@@ -1,0 +1,266 @@
+// The slicing run: old work files out, the parameter file, the colour
+// engine's input, one slicing worker on its own thread while the window shows
+// progress and takes a cancel, and the outcome: the result in the preview,
+// the failure notice, or back to "Ready to slice".
+
+#include "app/RedEzuzaru.h"
+
+#include "app/ProgressSliderStyles.h"
+#include "app/core/ModelToolBuffers.h"
+#include "app/core/ProcessState.h"
+#include "dialogs/MaskDialog.h"
+#include "preview/openGLGCodeWidget.h"
+#include "slicing/SliceRunFlags.h"
+#include "slicing/run/EngineCalls.h"
+#include "slicing/run/SlicerThread.h"
+#include "view/openGLWidget.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const QString kRunningSliderStyle = busyProgressSliderStyle();
+
+bool containsAny(const QString &code, std::initializer_list<const char *> models)
+{
+    for (const char *model : models)
+        if (code.contains(QLatin1String(model)))
+            return true;
+    return false;
+}
+
+// The professional writer's models; "vo1VE7D0" only without colour inkjet.
+bool takesProfessionalWriter(const QString &code, bool colourInkjet)
+{
+    if (containsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0", "zu1DA3V0", "ts1JPWA0",
+                           "ts1JA0A0", "ts1MX0B0", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0",
+                           "de1ZE1Z0"}))
+        return true;
+    return code.contains(QLatin1String("vo1VE7D0")) && !colourInkjet;
+}
+
+bool colourPathApplies(const QString &code, bool colourInkjetOn)
+{
+    return colourInkjetOn && containsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"});
+}
+
+// 1 for the first pass, 51 for the second of two.
+int passStartValue(int passes, int pass)
+{
+    return 1 - int((-1.0 / passes) * pass * 100.0);
+}
+
+void removeFolder(const QString &path)
+{
+    QDir folder(path);
+    if (folder.exists())
+        folder.removeRecursively();
+}
+
+} // namespace
+
+void RedEzuzaru::cleanSliceTempFile()
+{
+    for (const char *name : {"0.3w", "header.3w", "1.3w"})
+        DeleteRealonlyFile(dataFolder + QLatin1Char('/') + QLatin1String(name));
+    const QStringList work = QDir(dataFolder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : work)
+        if (QFileInfo(name).completeSuffix() == QLatin1String("jbg"))
+            DeleteRealonlyFile(dataFolder + QLatin1Char('/') + name);
+    if (isSyncPrinting) {
+        removeFolder(dataFolder + QStringLiteral("/SyncTemp"));
+        QDir().mkpath(dataFolder + QStringLiteral("/SyncTemp"));
+    }
+}
+
+void RedEzuzaru::doSlice()
+{
+    ++sliceRuns;
+    plainGcodeLoaded = false;
+    colorInkjetPrint = false;
+    cleanSliceTempFile();
+
+    const QString code = currentModelCode();
+    if (takesProfessionalWriter(code, colorInkjetOn))
+        RunCSliceNewForPro();
+    else
+        RunCSliceNew();
+
+    const int passes = std::max(slicePassCount, 1);
+    const int pass = slicePassIndex;
+    if (colourPathApplies(code, colorInkjetOn)) {
+        colorInkjetPrint = true;
+        const QString workFolder = dataFolder + QStringLiteral("/tempOBJpath");
+        removeFolder(workFolder);
+        QDir().mkpath(workFolder);
+        if (!hasTexturedMaterial) {
+            const QString ply = workFolder + QStringLiteral("/tempPLYpath.VOZuveza.ply");
+            QFile::remove(ply);
+            const QVector<TexturedShapeData *> converted = convertColorsForPrint(texturedModels);
+            exportColorModelPly(ply, converted);
+            if (passes == 2 && pass == 1) {
+                lbl_busyProgress->setText(tr("Preparing..."));
+                Slider_progressbar->setValue(passStartValue(passes, pass));
+                Slider_progressbar->setStyleSheet(kRunningSliderStyle);
+            }
+            qDeleteAll(converted);
+        }
+    }
+
+    screenshotsDone = false;
+    QTimer::singleShot(100, this, &RedEzuzaru::timerScreenshot);
+
+    modelToolBuffers.cancelRequested = false;
+    sliceWorker = new SlicerThread();
+    sliceWorker->setSliceData(texturedModels, dataFolder + QStringLiteral("/slicePara.txt"));
+    slicerThread = new QThread();
+    sliceWorker->moveToThread(slicerThread);
+    QMetaObject::Connection started = connect(slicerThread, &QThread::started, sliceWorker, &SlicerThread::run);
+    slicerThread->start(QThread::InheritPriority);
+
+    bool zoneShown = false;
+    bool cancelled = false;
+    while (!sliceWorker->done.load(std::memory_order_acquire)) {
+        if (modelToolBuffers.cancelRequested) {
+            if (colourPathApplies(currentModelCode(), colorInkjetOn))
+                sliceEngineCalls().stopColor();
+            else
+                sliceEngineCalls().stopNormal();
+            lbl_busyProgress->setText(tr("Canceling..."));
+            btn_CancelSlice->setEnabled(false);
+            disconnect(started);
+            slicerThread->quit();
+            while (!slicerThread->isFinished())
+                QCoreApplication::processEvents();
+            cancelled = true;
+            break;
+        }
+        lbl_busyProgress->setText(tr("Preparing..."));
+        const unsigned s = unsigned(sliceWorker->slicingStatus.load(std::memory_order_relaxed));
+        const unsigned e = unsigned(sliceWorker->exportStatus.load(std::memory_order_relaxed));
+        int value = passStartValue(passes, pass);
+        if (s / unsigned(passes) >= 1) {
+            value = int(((e + s) >> 1) / unsigned(passes)) - int((-1.0 / passes) * 100.0 * pass);
+            if (!zoneShown) {
+                zoneShown = true;
+                if (code.contains(QLatin1String("zu1DA3V0")) && dualNozzleMode) {
+                    if (buildZoneFlag)
+                        objectPreview->setDualDisableZone(0, 0, 0, buildAreaSize[0], buildAreaSize[1],
+                                                          buildAreaSize[2], zoneWarning, dualZoneSelector);
+                    if (cleaningWallOn) {
+                        lne_wallPositionX->setMaximum(161);
+                        lne_wallPositionY->setMaximum(237);
+                        if (lne_wallPositionX->value() > 161 || lne_wallPositionY->value() > 237)
+                            btn_Export->setEnabled(false);
+                    }
+                } else if (code.contains(QLatin1String("de1ZE1Z0")) && buildZoneFlag
+                           && (printingMode == 1 || printingMode == 2)) {
+                    objectPreview->setDualDisableZone(2, 0, 0, buildAreaSize[0], buildAreaSize[1], buildAreaSize[2],
+                                                      zoneWarning, dualZoneSelector);
+                }
+            }
+        }
+        Slider_progressbar->setValue(value);
+        Slider_progressbar->setStyleSheet(kRunningSliderStyle);
+        QCoreApplication::processEvents();
+    }
+
+    disconnect(started);
+    if (!cancelled) {
+        slicerThread->quit();
+        slicerThread->wait();
+    }
+    delete sliceWorker;
+    sliceWorker = nullptr;
+    delete slicerThread;
+    slicerThread = nullptr;
+    qDebug() << Q_FUNC_INFO << __LINE__ << "G-code lines:" << GcodeTemporary.size();
+
+    if (modelToolBuffers.cancelRequested) {
+        setProgressStatus(0);
+        maskDialog->hide();
+        btn_Export->setEnabled(true);
+        btn_hide->setEnabled(true);
+        isSliced = false;
+    } else if (GcodeTemporary.size() < 2) {
+        GcodeTemporary.clear();
+        GcodeTemporary2.clear();
+        setProgressStatus(0);
+        btn_Export->setEnabled(true);
+        btn_hide->setEnabled(true);
+        maskDialog->hide();
+        runMaskNotice(maskDialog2, 1, -10, 29);
+        objectPreview->setSelectionEnabled(true);
+        objectPreview->setNavigationEnabled(true);
+        isSliced = false;
+    } else {
+        setNewColorFilePreview();
+        if (pass == passes - 1) {
+            QElapsedTimer timer;
+            timer.start();
+            setSliceFinishUI();
+            rd_ColorMode->hide();
+            rd_ColorMode_2->hide();
+            if (isMulti3CP) {
+                if (QFile::exists(dataFolder + QStringLiteral("/Color3cp/0.3cp"))) {
+                    removeFolder(dataFolder + QStringLiteral("/ColorTemp"));
+                    QDir().mkpath(dataFolder + QStringLiteral("/ColorTemp"));
+                }
+                for (const char *part : {"K01.3cp", "Z01.3cp"})
+                    QFile::copy(dataFolder + QStringLiteral("/Color3cp/") + QLatin1String(part),
+                                dataFolder + QStringLiteral("/ColorTemp/") + QLatin1String(part));
+                DecompressMutli3CP(true);
+            }
+            ProgressBar_BeforePrint->setMaximum(100);
+            ProgressBar_BeforePrint->show();
+            lbl_busyProgress_print->show();
+            lbl_busyProgress_print->setText(QString());
+            Slider_progressbar_Print->hide();
+            lbl_PrintProgressValue->hide();
+            nozzleFilamentMetres[0] = nozzleFilamentMetres[1] = 0;
+            glwVisualizer->resetView();
+            DecryptReadGCode(isSyncPrinting ? QStringLiteral("sync") : QString());
+            qDebug() << "Total DecryptReadGCode time:" << timer.elapsed();
+            isSliced = true;
+            BeforePrintStatusCheck();
+            DetectErrorCode();
+            QCoreApplication::processEvents();
+            maskDialog->hide();
+            while (!screenshotsDone)
+                QCoreApplication::processEvents();
+            widget_AdvancedGcodeView_GL->hide();
+            for (QStackedWidget *stack : {panel, stackedWidget_print_dashboard, showObject, stackedWidget_toolbar})
+                stack->setCurrentIndex(1);
+            widget_Properties->hide();
+            QCoreApplication::processEvents();
+            showColorInkAlert();
+            btn_Cancel->show();
+            btn_Cancel->setEnabled(true);
+        } else if (passes > 1 && pass == 0) {
+            slicePassIndex = 1;
+            doSlice();
+        }
+    }
+
+    if (smartInfillNozzle1) {
+        modelToolBuffers.clearResultLists();
+        smartInfillNozzle1 = false;
+    }
+    if (bannerShown && !bannerDismissed)
+        for (QWidget *banner : {btn_SmartBanner, btn_SmartBannerClose, btn_SmartBanner_2, btn_SmartBannerClose_2})
+            banner->show();
+}
+
+int RedEzuzaru::runMaskNotice(MaskDialog *mask, int notice, int x, int y)
+{
+    mask->showNotice(notice);
+    mask->move(x, y);
+    if (maskNoticeAnswer)
+        return maskNoticeAnswer(notice);
+    return mask->exec();
+}

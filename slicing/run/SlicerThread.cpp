@@ -1,0 +1,223 @@
+#include "slicing/run/SlicerThread.h"
+
+#include "app/core/ModelToolBuffers.h"
+#include "app/core/ProcessState.h"
+#include "slicing/SliceRunFlags.h"
+#include "slicing/run/ColourSliceInput.h"
+#include "slicing/run/EngineCalls.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free,
+              "the library writes the status counters as plain ints");
+
+namespace {
+
+int *counter(std::atomic<int> &value)
+{
+    return reinterpret_cast<int *>(&value);
+}
+
+bool colourModel(const QString &code)
+{
+    for (const char *model : {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"})
+        if (code.contains(QLatin1String(model)))
+            return true;
+    return false;
+}
+
+void appendAsDoubles(std::vector<double> &out, const float *buffer, int triangles)
+{
+    if (!buffer || triangles <= 0)
+        return;
+    out.insert(out.end(), buffer, buffer + std::size_t(triangles) * 9);
+}
+
+// Every buffer of the list one after another.
+std::vector<double> concatenated(const QVector<const float *> &buffers, const QVector<int> &counts)
+{
+    std::vector<double> out;
+    for (int i = 0; i < buffers.size(); ++i)
+        appendAsDoubles(out, buffers.at(i), counts.value(i, 0));
+    return out;
+}
+
+} // namespace
+
+void SlicerThread::setSliceData(const QVector<TexturedShapeData *> &models, const QString &parameterFile)
+{
+    m_models = models;
+    m_parameterFile = parameterFile;
+    m_secondParameterFile = parameterFile;
+    m_secondParameterFile.replace(QStringLiteral("slicePara.txt"), QStringLiteral("slicePara2.txt"));
+}
+
+SlicerThread::Route SlicerThread::chooseRoute() const
+{
+    const QString code = currentModelCode();
+    if (colorInkjetPrint && colourModel(code))
+        return Route::Colour;
+    if (isSyncPrinting && (code.contains(QLatin1String("vo1VE7D0")) || code.contains(QLatin1String("de1ZE1Z0"))))
+        return Route::Synchronous;
+    return Route::Normal;
+}
+
+void SlicerThread::run()
+{
+    // Objects without a whole triangle cannot be sliced.
+    m_models.erase(std::remove_if(m_models.begin(), m_models.end(),
+                                  [](const TexturedShapeData *r) { return !r || r->positions.size() < 3; }),
+                   m_models.end());
+    switch (chooseRoute()) {
+    case Route::Colour:
+        runColour();
+        break;
+    case Route::Synchronous:
+        runSynchronous();
+        break;
+    case Route::Normal:
+        runNormal();
+        break;
+    }
+    emit update(true);
+    done.store(true, std::memory_order_release);
+}
+
+void SlicerThread::collectGcode(int engineKind, QStringList &target)
+{
+    if (stop.load(std::memory_order_acquire))
+        return;
+    QString text;
+    sliceEngineCalls().sliceExportMemory(counter(exportStatus), text, engineKind);
+    target.append(text.split(QLatin1Char('\n'), Qt::KeepEmptyParts));
+}
+
+void SlicerThread::sliceNormal(const std::vector<double> &geometry, const std::vector<int> &counts, int kind,
+                               const QString &parameterFile, QStringList &target)
+{
+    const QByteArray path = parameterFile.toLocal8Bit();
+    SliceEngineCalls &calls = sliceEngineCalls();
+    if (calls.sliceInitial(geometry.data(), counts.data(), int(counts.size()), kind, path.constData(), "") != 0)
+        return;
+    slicingStatus = 0;
+    if (calls.slice(counter(slicingStatus)) != 0)
+        return;
+    exportStatus = 0;
+    collectGcode(1, target);
+}
+
+void SlicerThread::runNormal()
+{
+    ModelToolBuffers &b = modelToolBuffers;
+    const bool smart = smartInfillNozzle1 || smartInfillNozzle2;
+    std::vector<double> geometry;
+    int kind = 1;
+    if (smart) {
+        geometry = concatenated(b.resultBuffers, b.resultCounts);
+        kind = 3;
+    } else {
+        appendAsDoubles(geometry, b.triangleBuffer.data(), b.triangleCount);
+    }
+
+    std::vector<int> counts;
+    auto perObject = [this, &counts]() {
+        for (const TexturedShapeData *record : m_models)
+            counts.push_back(int(record->positions.size() / 3));
+    };
+    if (dualNozzleMode && smart) {
+        counts.assign(b.resultCounts.begin(), b.resultCounts.end());
+    } else if (dualNozzleMode) {
+        kind = 2;
+        if (m_models.size() == 1)
+            counts.push_back(b.triangleCount);
+        else
+            perObject();
+    } else if (m_models.size() == 1) {
+        counts.push_back(smart ? b.resultCounts.value(0, 0) : b.triangleCount);
+    } else {
+        perObject();
+    }
+    sliceNormal(geometry, counts, kind, m_parameterFile, GcodeTemporary);
+}
+
+void SlicerThread::runSynchronous()
+{
+    ModelToolBuffers &b = modelToolBuffers;
+    std::vector<double> head1, head2;
+    std::vector<int> counts1, counts2;
+    int kind = 1;
+    if (smartInfillNozzle1) {
+        head1 = concatenated(b.resultBuffers, b.resultCounts);
+        counts1.assign(b.resultCounts.begin(), b.resultCounts.end());
+        kind = 3;
+    } else {
+        appendAsDoubles(head1, b.nozzle1Buffer.data(), b.nozzle1Count);
+        counts1.push_back(b.nozzle1Count);
+    }
+    if (smartInfillNozzle2) {
+        head2 = concatenated(b.resultBuffers2, b.resultCounts2);
+        counts2.assign(b.resultCounts2.begin(), b.resultCounts2.end());
+    } else {
+        appendAsDoubles(head2, b.nozzle2Buffer.data(), b.nozzle2Count);
+        counts2.push_back(b.nozzle2Count);
+    }
+    sliceNormal(head1, counts1, kind, m_parameterFile, GcodeTemporary);
+    // The second head is sliced whatever the first gave.
+    sliceNormal(head2, counts2, kind, m_secondParameterFile, GcodeTemporary2);
+}
+
+void SlicerThread::runColour()
+{
+    const QString defaultPicture = dataFolder + QStringLiteral("/default.png");
+    if (!QFile::exists(defaultPicture)) {
+        QImage picture(QStringLiteral(":REDEzuzaru/Resource/default.png"));
+        if (picture.isNull()) {
+            picture = QImage(64, 64, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+        }
+        picture.save(defaultPicture, "PNG");
+    }
+
+    ModelToolBuffers &b = modelToolBuffers;
+    ColourSliceInput input;
+    input.build(m_models, smartInfillNozzle1, b.resultBuffers, b.resultCounts);
+
+    const QString workFolder = dataFolder + QStringLiteral("/tempOBJpath");
+    QDir().mkpath(workFolder);
+    const QStringList texturePaths = writeColourMaterialFile(workFolder, m_models, defaultPicture);
+
+    if (hasTexturedMaterial) {
+        // The OBJ input holds the objects only, never their infill parts.
+        std::vector<float> corners(input.objectPositions.begin(), input.objectPositions.end());
+        float *out = nullptr;
+        int outCount = 0;
+        meshToolCalls().saveObj(corners.data(), input.objectTriangleCount, nullptr, 0, &out, &outCount);
+    }
+    if (input.textureIndexOutOfRange) {
+        qDebug() << Q_FUNC_INFO << __LINE__ << "a face names a material the plate does not have";
+        return;
+    }
+
+    QList<QByteArray> pathBytes;
+    std::vector<const char *> pathPointers;
+    for (const QString &path : texturePaths)
+        pathBytes << path.toLocal8Bit();
+    for (const QByteArray &bytes : pathBytes)
+        pathPointers.push_back(bytes.constData());
+    const QByteArray parameterPath = m_parameterFile.toLocal8Bit();
+    SliceEngineCalls &calls = sliceEngineCalls();
+    if (calls.sliceInitialColor(input.positions.data(), input.faceCounts.data(), input.objectCount,
+                                input.colours.data(), input.textureCoords.data(), input.faceTextures.data(),
+                                input.materialCount, input.meshLayout, pathPointers.data(), parameterPath.constData(),
+                                "")
+        != 0)
+        return;
+    slicingStatus = 0;
+    if (calls.sliceColor(counter(slicingStatus)) != 0)
+        return;
+    exportStatus = 0;
+    collectGcode(0, GcodeTemporary);
+}

@@ -1,0 +1,369 @@
+// PREPARE as a user meets it in the main window: a real slice of a cube
+// through the library and the engine, then the result, BACK, CANCEL, a
+// failed slice and the layer question against fake library exports, the
+// colour passes, the print files and the testers' tools.
+#include "../panel_support/PanelPrinter.h"
+#include "app/PrinterConnection.h"
+#include "app/RedEzuzaru.h"
+#include "app/core/ModelToolBuffers.h"
+#include "app/core/ProcessState.h"
+#include "dialogs/FeedBack.h"
+#include "files/core/ModelOpenFlow.h"
+#include "preview/PluginSliderWidget.h"
+#include "scene/ObjectContainer.h"
+#include "scene/Shape.h"
+#include "slicing/SliceRunFlags.h"
+#include "slicing/run/EngineCalls.h"
+#include "slicing/run/SlicerThread.h"
+#include "view/openGLWidget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+class SliceWindowTest : public QObject
+{
+    Q_OBJECT
+
+    PrinterConnection facade;
+    RedEzuzaru *w = nullptr;
+    QList<int> notices;
+    int noticeAnswer = 1;
+    QList<QPair<int, int>> printFileErrors;
+
+    void usePrinter(const QString &code)
+    {
+        QVERIFY(selectCataloguePrinter(code));
+        w->initialDefault();
+        w->BasicMode->click();
+    }
+
+    void cube(double size = 20)
+    {
+        clearPlate(*w);
+        QVERIFY(placeBox(*w, QVector3D(float(size), float(size), float(size)), QPointF(0, 0)));
+        w->modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
+        w->toolbarChecker();
+    }
+
+    // Fake exports: one G-code text per slice, and progress that rises in
+    // steps while the GUI thread waits, unless stopped.
+    QStringList fakeCalls;
+    QString fakeGcode;
+    std::atomic<bool> fakeStop {false};
+    bool slowFake = false;
+
+    void installFake()
+    {
+        fakeCalls.clear();
+        fakeStop = false;
+        SliceEngineCalls &c = sliceEngineCalls();
+        auto initial = [this](const char *name) {
+            return [this, name](auto &&...) {
+                fakeCalls << QLatin1String(name);
+                return 0;
+            };
+        };
+        c.sliceInitial = initial("initial");
+        c.sliceInitialColor = initial("initialColor");
+        auto run = [this](const char *name) {
+            return [this, name](int *progress) {
+                fakeCalls << QLatin1String(name);
+                for (int p = 0; p <= 100; p += 10) {
+                    if (fakeStop)
+                        return -1;
+                    *progress = p;
+                    if (slowFake)
+                        QThread::msleep(30);
+                }
+                return 0;
+            };
+        };
+        c.slice = run("slice");
+        c.sliceColor = run("sliceColor");
+        c.sliceExportMemory = [this](int *progress, QString &text, int) {
+            *progress = 100;
+            text = fakeGcode;
+            return 0;
+        };
+        c.stopNormal = [this] {
+            fakeCalls << QStringLiteral("stopNormal");
+            fakeStop = true;
+        };
+        c.stopColor = [this] {
+            fakeCalls << QStringLiteral("stopColor");
+            fakeStop = true;
+        };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        facade.initializePlugin();
+        w = facade.mainWindow();
+        QVERIFY(w);
+        w->maskNoticeAnswer = [this](int notice) {
+            notices << notice;
+            return noticeAnswer;
+        };
+        w->printFileErrorShown = [this](int message, int code) { printFileErrors.append({message, code}); };
+        w->noticeAnswer = [](int, int) { return 0; };
+        w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        fakeGcode = QStringLiteral("; machine = x\n; total_layers = 1\nG1 Z0.2\nG1 X10 Y10 E1\n");
+    }
+
+    void init()
+    {
+        notices.clear();
+        noticeAnswer = 1;
+        printFileErrors.clear();
+        slowFake = false;
+        if (w->isSliced)
+            w->on_btn_Cancel_clicked();
+    }
+
+    void cleanup() { resetEngineCalls(); }
+
+    void cubeSlicesThroughTheEngineAndBackReturns()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+            QSKIP("prusa-slicer is not installed");
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        w->cbb_LayerHeight->setCurrentText(QStringLiteral("0.2"));
+        QCOMPARE(w->cbb_LayerHeight->currentText().toDouble(), 0.2);
+        // No raft or brim: the cube's own 100 layers.
+        if (w->raftEnabled)
+            w->btn_RaftEnable->click();
+        if (w->brimEnabled)
+            w->btn_BrimEnable->click();
+        QVERIFY(!w->raftEnabled);
+        cube();
+        QList<int> progress;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            if (w->sliceWorker)
+                progress << w->Slider_progressbar->value();
+        });
+        sampler.start(5);
+        w->btn_Export->click();
+        sampler.stop();
+        QVERIFY(notices.isEmpty());
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Slicing - Complete"));
+        QVERIFY(w->isSliced);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.first(), 1);
+        QVERIFY(std::is_sorted(progress.begin(), progress.end()) || progress.last() >= progress.first());
+        QCOMPARE(w->lastLayerCount, 100);
+        QCOMPARE(w->widget_Slider_2->maximum(), 100);
+        QCOMPARE(w->widget_Slider_2->lowerValue(), 0);
+        QCOMPARE(w->widget_Slider_2->upperValue(), 100);
+        QCOMPARE(w->lbl_FileNameValue->text(), QStringLiteral("cube.3w"));
+        QCOMPARE(w->lbl_FileFormatValue->text(), QStringLiteral(".3w"));
+        QCOMPARE(w->showObject->currentIndex(), 1);
+        QVERIFY(w->btn_Cancel->isEnabled());
+        QVERIFY(!w->btn_Export->isHidden());
+        QVERIFY(!QFile::exists(dataFolder + QStringLiteral("/1.3w")));
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_result.png"));
+
+        // Without the crypto library beside the program, the ".3cp" print
+        // file reports its header, then its body, each with code 40.
+        const PrinterModelRecord shown = currentPrinter;
+        currentPrinter.SlicingOutput = QStringLiteral(".3cp");
+        QCOMPARE(w->VURFileCreateK(), 40);
+        QCOMPARE(printFileErrors, (QList<QPair<int, int>>{{4, 40}, {5, 40}}));
+        currentPrinter = shown;
+
+        // BACK: the plate takes the camera the preview had.
+        w->glwVisualizer->setFocus();
+        QTest::keyClick(w->glwVisualizer, Qt::Key_Left);
+        double preview[6], plate[6];
+        w->glwVisualizer->getCameraState(preview[0], preview[1], preview[2], preview[3], preview[4], preview[5]);
+        w->btn_Cancel->click();
+        w->objectPreview->camera().getState(plate[0], plate[1], plate[2], plate[3], plate[4], plate[5]);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(plate[i], preview[i]);
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+        QVERIFY(!w->isSliced);
+        QCOMPARE(w->showObject->currentIndex(), 0);
+        QVERIFY(GcodeTemporary.isEmpty());
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_back.png"));
+    }
+
+    void cancelShowsCancelingAndReturnsQuietly_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("colour");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("normal engine") << "ts1MW0A0" << false << "stopNormal";
+        QTest::newRow("colour engine") << "ts1MWCA0" << true << "stopColor";
+    }
+
+    void cancelShowsCancelingAndReturnsQuietly()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, colour);
+        QFETCH(QString, stop);
+        usePrinter(model);
+        w->colorInkjetOn = colour;
+        cube();
+        installFake();
+        slowFake = true;
+        QStringList seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!w->sliceWorker || w->sliceWorker->slicingStatus < 10 || !seen.isEmpty())
+                return;
+            w->btn_CancelSlice->click();
+            seen << w->lbl_busyProgress->text();
+            QTimer::singleShot(0, this, [&] { seen << w->lbl_busyProgress->text(); });
+        });
+        poll.start(5);
+        w->btn_Export->click();
+        QVERIFY(seen.contains(QStringLiteral("Canceling...")));
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+        QVERIFY(notices.isEmpty());
+        QVERIFY(!w->isSliced);
+        QVERIFY(fakeCalls.contains(stop));
+        QCOMPARE(fakeCalls.contains(QStringLiteral("stopColor")), colour);
+        QVERIFY(!w->btn_Export->isHidden());
+        QVERIFY(w->btn_CancelSlice->isHidden());
+        w->colorInkjetOn = false;
+    }
+
+    void oneLineResultIsAFailedSlice()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        cube();
+        installFake();
+        const QString gcode = fakeGcode;
+        fakeGcode = QStringLiteral("; only one line");
+        w->btn_Export->click();
+        fakeGcode = gcode;
+        QCOMPARE(notices, QList<int>{1});
+        QVERIFY(!w->isSliced);
+        QVERIFY(GcodeTemporary.isEmpty());
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+        QVERIFY(w->btn_Export->isEnabled());
+        QVERIFY(!w->btn_Export->isHidden());
+    }
+
+    void thinObjectAsksAboutTheLayerHeight()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        w->cbb_LayerHeight->setCurrentText(QStringLiteral("0.2"));
+        clearPlate(*w);
+        placeBox(*w, QVector3D(20, 20, 0.1f), QPointF(0, 0));
+        installFake();
+        const QString old = dataFolder + QStringLiteral("/0.3w");
+        QFile(old).open(QIODevice::WriteOnly);
+        noticeAnswer = 0;
+        const int runs = w->sliceRuns;
+        w->btn_Export->click();
+        QCOMPARE(notices, QList<int>{12});
+        QCOMPARE(w->sliceRuns, runs);
+        QVERIFY(fakeCalls.isEmpty());
+        QVERIFY(!QFile::exists(old));
+        QVERIFY(!w->prepareRunning);
+    }
+
+    void colourInkjetPasses_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("passes");
+        QTest::newRow("two-part colour printer") << "ts1CPSA0" << 2;
+        QTest::newRow("one-part colour printer") << "ts1MWCA0" << 1;
+    }
+
+    void colourInkjetPasses()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, passes);
+        usePrinter(model);
+        w->colorInkjetOn = true;
+        cube();
+        installFake();
+        slowFake = true;
+        QList<int> values;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            if (slicePassIndex == 1 && w->sliceWorker)
+                values << w->Slider_progressbar->value();
+        });
+        sampler.start(2);
+        const int runs = w->sliceRuns;
+        w->btn_Export->click();
+        sampler.stop();
+        QCOMPARE(w->sliceRuns - runs, passes);
+        QCOMPARE(fakeCalls.count(QStringLiteral("sliceColor")), passes);
+        QCOMPARE(w->isMulti3CP, passes == 2);
+        QVERIFY(w->isSliced);
+        if (passes == 2) {
+            QVERIFY(!values.isEmpty());
+            QCOMPARE(*std::min_element(values.begin(), values.end()), 51);
+            QCOMPARE(GcodeTemporary2.size(), GcodeTemporary.size());
+        }
+        w->colorInkjetOn = false;
+    }
+
+    void plainGcodeTimeAndUsedNozzles()
+    {
+        w->printFileInfo.printTimeText.clear();
+        w->isPlainGcode = true;
+        w->printTimeSeconds = 3725;
+        w->setPrintTime();
+        QCOMPARE(w->lbl_PrintTimeValue->text(), QStringLiteral("1h:7m:3s"));
+        w->isPlainGcode = false;
+    }
+
+    void testToolEncryptsARecordToHex()
+    {
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("record.txt"));
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("seventeen bytes!!");
+        file.close();
+        w->testToolOutputFolder = dir.path();
+        w->testToolFileAnswer = [input] { return input; };
+        w->on_SWTest_Encrypt_clicked();
+        QFile out(dir.filePath(QStringLiteral("De_outputFile.txt")));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray hex = out.readAll();
+        QCOMPARE(hex.size(), 64);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(QString::fromLatin1(hex)).hasMatch());
+        w->testToolFileAnswer = nullptr;
+    }
+
+    void usedNozzlesFollowThePlate_data()
+    {
+        QTest::addColumn<QList<int>>("nozzles");
+        QTest::addColumn<int>("used");
+        QTest::newRow("all on nozzle 1") << QList<int>{0, 0} << 1;
+        QTest::newRow("all on nozzle 2") << QList<int>{1} << 2;
+        QTest::newRow("both") << QList<int>{0, 1} << 0;
+    }
+
+    void usedNozzlesFollowThePlate()
+    {
+        QFETCH(QList<int>, nozzles);
+        QFETCH(int, used);
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        if (w->supportsEnabled)
+            w->btn_SupportsEnable->click();
+        clearPlate(*w);
+        for (int i = 0; i < nozzles.size(); ++i)
+            QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30 + 30 * i, 0), nozzles.at(i)));
+        installFake();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QCOMPARE(w->usedNozzles, used);
+    }
+};
+
+QTEST_MAIN(SliceWindowTest)
+#include "test_slice_window.moc"
