@@ -900,9 +900,6 @@ public:
     QVector3D presetScreenshotEye;
     bool previewLoadedObjectOnly = false;
     QString loadedFileName;
-    QString printPicturePath;            // the last slice's plate picture
-signals:
-    void getPrinterGuide(int guideLine, float lineX, float lineY, float lineZ);
 public slots:
     void moveObjectAxisX(double valueX);
     void moveObjectAxisY(double valueY);

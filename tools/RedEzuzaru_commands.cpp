@@ -305,8 +305,6 @@ void RedEzuzaru::connectObjectSignals()
     }
     connect(objectPreview, &openGLWidget::callUpdatePropertyPosition, this, &RedEzuzaru::updatePropertyPosition);
     connect(objectPreview, &openGLWidget::checkOutofBounds, this, &RedEzuzaru::checkIfObjectIsOutofBounds);
-    connect(objectPreview, &openGLWidget::Signal_ToHotkeys, this, &RedEzuzaru::execHotKeysfromOpenGl);
-    connect(this, &RedEzuzaru::getPrinterGuide, objectPreview, &openGLWidget::updatePrinterGuide);
     PluginDoubleSliderWidget *moves[6] = {widget_MoveX_Slider, widget_MoveY_Slider, widget_MoveZ_Slider,
                                           widget_MoveX_Slider_inch, widget_MoveY_Slider_inch, widget_MoveZ_Slider_inch};
     void (RedEzuzaru::*moveSlots[6])(double) = {
