@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
@@ -901,6 +902,58 @@ public slots:
     void onShellThicknessBottomSurfaceTextChanged(int value);
     void onShellThicknessTopSurface2TextChanged(int value);
     void onShellThicknessBottomSurface2TextChanged(int value);
+public:
+
+    // --- preferences, language layout, display unit, About and shortcut keys (app/)
+public slots:
+    void on_btn_Setting_clicked();
+    void on_btn_About_clicked();
+    void on_btn_Hotkeys_clicked();
+    void on_btn_SwitchUnit_clicked();
+    void updateDisplayUnitInch();
+    void updateDisplayUnitMM();
+public:
+    // The user's choices a language change must keep: combo indexes and the
+    // range tool tips, in the order of rebuiltCombos and rangeTipWidgets.
+    struct WindowChoices
+    {
+        QList<int> comboIndexes;
+        QStringList rangeTips;
+    };
+    void loadUnitSetting();
+    // Rescales the selected object by 25.4 for a model drawn in the other unit.
+    void ConvertMMwithInch(bool toMillimetres);
+    // Test seams: run the preferences dialog, and the About and shortcut
+    // dialogs, in place of exec.
+    std::function<int(SettingDialog &)> settingDialogRunner;
+    std::function<void(QDialog &)> dialogRunner;
+    QString savedPrinterLabelKeys[4];    // printer labels in untranslated form
+    QString savedPrinterName;
+    QString preCheckMessageKey;          // key of the pre-print message shown
+    bool accountShown = false;           // the account panel shows a user
+    double objectSizeMM[3] = {0, 0, 0};  // the selected object's size as shown
+    double objectSizeInch[3] = {0, 0, 0};
+    bool uniformScale = false;
+    bool printFileReady() const;
+    // Calls into the print flow.
+    void DetectErrorCode();
+    void showColorInkAlert();
+private:
+    void storePreferences(bool feedBack);
+    void rememberPrinterLabelKeys();
+    WindowChoices rememberWindowChoices();
+    QList<QComboBox *> rebuiltCombos() const;
+    QList<QPair<QWidget *, bool>> rangeTipWidgets() const;
+    void applyLanguagePreference(int language, const WindowChoices &choices);
+    void retranslatePrinterLabels();
+    void rebuildTranslatedCombos(const WindowChoices &choices);
+    void showPreCheckMessageInLanguage();
+    void applySlicingModePreference(int oldSlicingOption);
+    void applyLanguageLayout();
+    void placeBackButtons(int x, int width);
+    void reduceFontsForDensity(const QSet<QWidget *> &freshFonts);
+    // Per widget: the font before the density step and the font it set.
+    QHash<QWidget *, QPair<QFont, QFont>> densityFonts;
 public:
 
     // --- opening and leaving the print-file information (preview/) -------

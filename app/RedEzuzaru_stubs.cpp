@@ -3,6 +3,9 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "account/loginprofile.h"
+#include "view/openGLWidget.h"
+
 #include "preview/objectInfoPro.h"
 #include "scene/Shape.h"
 #include "tools/LampShade.h"
@@ -23,6 +26,10 @@ int LampShade::computeMaxThickness() { return 0; }  // does nothing until the la
 void RedEzuzaru::execHotKeysfromOpenGl(QKeyEvent *) {} // does nothing until the window's shortcut handler is built
 void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file panels are built
 void RedEzuzaru::on_btn_History_clicked() {} // does nothing until the print history window is built
+void RedEzuzaru::DetectErrorCode() {} // does nothing until the print flow is built
+void RedEzuzaru::showColorInkAlert() {} // does nothing until the print flow is built
+void loginprofile::setNickname(const QString &) {} // does nothing until the account panel is built
+void openGLWidget::centerObject() {} // does nothing until object editing is built
 
 // The back slot, as far as the window's states need it until the slicing
 // run's own back slot is built: back to the 3D view, the slice dropped, and
