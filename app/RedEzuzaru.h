@@ -913,12 +913,11 @@ public slots:
     void updateDisplayUnitInch();
     void updateDisplayUnitMM();
 public:
-    // The user's choices a language change must keep: combo indexes and the
-    // range tool tips, in the order of rebuiltCombos and rangeTipWidgets.
+    // The user's choices a language change must keep: the indexes of the
+    // combos in the order of rebuiltCombos.
     struct WindowChoices
     {
         QList<int> comboIndexes;
-        QStringList rangeTips;
     };
     void loadUnitSetting();
     // Rescales the selected object by 25.4 for a model drawn in the other unit.
@@ -943,7 +942,6 @@ private:
     void rememberPrinterLabelKeys();
     WindowChoices rememberWindowChoices();
     QList<QComboBox *> rebuiltCombos() const;
-    QList<QPair<QWidget *, bool>> rangeTipWidgets() const;
     void applyLanguagePreference(int language, const WindowChoices &choices);
     void retranslatePrinterLabels();
     void rebuildTranslatedCombos(const WindowChoices &choices);

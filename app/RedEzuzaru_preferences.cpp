@@ -18,14 +18,6 @@
 
 namespace {
 
-// The widgets whose value range lives only in their tool tip; the flag marks
-// the ones whose unit word is the translated "Layers".
-struct RangeTip
-{
-    QWidget *widget;
-    bool layers;
-};
-
 bool isColourModel(const QString &code)
 {
     for (const char *colour : {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"})
@@ -129,8 +121,6 @@ RedEzuzaru::WindowChoices RedEzuzaru::rememberWindowChoices()
     const QList<QComboBox *> combos = rebuiltCombos();
     for (QComboBox *combo : combos)
         c.comboIndexes << combo->currentIndex();
-    for (const auto &tip : rangeTipWidgets())
-        c.rangeTips << tip.first->toolTip();
     return c;
 }
 
@@ -141,28 +131,6 @@ QList<QComboBox *> RedEzuzaru::rebuiltCombos() const
             cbb_Seam_Corner_Preference, cbb_ColorQuality};
 }
 
-QList<QPair<QWidget *, bool>> RedEzuzaru::rangeTipWidgets() const
-{
-    return {{lne_LayerHeight, false},
-            {cbb_LayerHeight, false},
-            {lne_Nozzle1_FirstLayer, false},
-            {lne_Nozzle1, false},
-            {lne_Nozzle2_FirstLayer, false},
-            {lne_Nozzle2, false},
-            {lne_PrintBed, false},
-            {lne_PrintBed_FirstLayer, false},
-            {sb_PrintBedTempChangeLayer, true},
-            {lne_FirstLayerHeight, false},
-            {lne_ShellThicknessBottomSurface, true},
-            {lne_ShellThicknessTopSurface, true},
-            {lne_ShellNormal, false},
-            {lne_ShellOuter, false},
-            {lne_ShellSmallRadius, false},
-            {lne_InfillNormal, false},
-            {lne_InfillTopSurface, false},
-            {lne_SolidInfill, false}};
-}
-
 void RedEzuzaru::applyLanguagePreference(int language, const WindowChoices &choices)
 {
     if (language < 0 || language >= SettingDialog::languageNames().size())
@@ -170,13 +138,7 @@ void RedEzuzaru::applyLanguagePreference(int language, const WindowChoices &choi
     const QString locale = SettingDialog::localeCodes().at(language);
     if (widget_AdvancedGcodeView_GL)
         widget_AdvancedGcodeView_GL->setLanguageFonts(language);
-    installLanguage(SettingDialog::languageNames().at(language));
-    retranslateKeepingSelections();
-    setSettingToolTipsPro();
-    const QList<QPair<QWidget *, bool>> tips = rangeTipWidgets();
-    for (int i = 0; i < tips.size(); ++i)
-        tips.at(i).first->setToolTip(toolTipRangeText(choices.rangeTips.value(i), tips.at(i).second));
-    setSettingToolTips();
+    switchLanguageKeepingRanges(SettingDialog::languageNames().at(language));
     languageCode = locale;
     QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue(QStringLiteral("language"), locale);
     QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue(QStringLiteral("language"), locale);
@@ -243,20 +205,10 @@ void RedEzuzaru::rebuildTranslatedCombos(const WindowChoices &choices)
 {
     auto remembered = [&choices](int position) { return choices.comboIndexes.value(position, -1); };
 
-    cbb_SupportExtruder->clear();
-    cbb_SupportExtruder->addItem(QStringLiteral("%1 1").arg(tr("Extruder")) + QStringLiteral("(%1)").arg(tr("Left")));
-    cbb_SupportExtruder->addItem(QStringLiteral("%1 2").arg(tr("Extruder")) + QStringLiteral("(%1)").arg(tr("Right")));
+    fillStartupDensityAndExtruderCombos();
     cbb_SupportExtruder->setCurrentIndex(remembered(0));
-
-    const QStringList densities = {tr("Hollow") + " (0%)", tr("Low") + " (5%)",     tr("Low") + " (10%)",
-                                   tr("Low") + " (15%)",   tr("Medium") + " (20%)", tr("Medium") + " (25%)",
-                                   tr("Medium") + " (30%)", tr("High") + " (50%)",  tr("Solid") + " (90%)"};
-    for (int i = 0; i < 2; ++i) {
-        QComboBox *combo = i == 0 ? cbb_InfillDensity : cbb_InfillDensity_2;
-        combo->clear();
-        combo->addItems(densities);
-        combo->setCurrentIndex(remembered(1 + i));
-    }
+    cbb_InfillDensity->setCurrentIndex(remembered(1));
+    cbb_InfillDensity_2->setCurrentIndex(remembered(2));
 
     const QString code = currentModelCode();
     for (QComboBox *combo : {cbb_quality, cbb_PrintType1, cbb_PrintType2})
