@@ -23,6 +23,7 @@ PACKAGES=(
   # AMF files: XML parsing and printing, zip archives
   librapidxml-dev libquazip1-qt5-dev
   fonts-crosextra-carlito
+  fonts-roboto
   fonts-droid-fallback
   xvfb xauth x11-utils iproute2 util-linux
   libssl-dev openssl

@@ -9,4 +9,5 @@ class loginprofile : public QWidget
 
 public:
     explicit loginprofile(QWidget *parent = nullptr);
+    void setNickname(const QString &name);
 };

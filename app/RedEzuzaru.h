@@ -29,6 +29,7 @@
 #include <QUrl>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
@@ -434,8 +435,6 @@ public:
     void handlePowerEvent(int code);
     void installSliderEventFilters();
     void connectShellSignals();
-    // Owned by the units: the stored display unit.
-    void loadUnitSetting();
     void connectMenuSignals();
     void applyScreenDensityFonts();
     void showFeedbackDialog();
@@ -884,7 +883,6 @@ public:
     void restoreDisplayUnit();
     void connectObjectSignals();
     void checkNothingInWorkPlane();
-    void ConvertMMwithInch(bool toMillimetres);
     bool unitSwitching = false;
     bool uniformScale[3] = {false, false, false};
     bool scalePropagating[3] = {false, false, false};
@@ -1220,6 +1218,46 @@ private:
     void plainShellLayerTips(QSpinBox *top, QSpinBox *bottom);
     QWidget *panelWidget(const QString &name);
     QHash<QString, QWidget *> panelWidgetCache;
+    // --- preferences, language layout, display unit, About and shortcut keys (app/)
+public slots:
+    void on_btn_Setting_clicked();
+    void on_btn_About_clicked();
+    void on_btn_Hotkeys_clicked();
+    void updateDisplayUnitInch();
+    void updateDisplayUnitMM();
+public:
+    // The user's choices a language change must keep: the indexes of the
+    // combos in the order of rebuiltCombos.
+    struct WindowChoices
+    {
+        QList<int> comboIndexes;
+    };
+    void loadUnitSetting();
+    // Rescales the selected object by 25.4 for a model drawn in the other unit.
+    void ConvertMMwithInch(bool toMillimetres);
+    // Test seams: run the preferences dialog, and the About and shortcut
+    // dialogs, in place of exec.
+    std::function<int(SettingDialog &)> settingDialogRunner;
+    std::function<void(QDialog &)> dialogRunner;
+    QString savedPrinterLabelKeys[4];    // printer labels in untranslated form
+    QString savedPrinterName;
+    QString preCheckMessageKey;          // key of the pre-print message shown
+    bool printFileReady() const;
+private:
+    void storePreferences(bool feedBack);
+    void rememberPrinterLabelKeys();
+    WindowChoices rememberWindowChoices();
+    QList<QComboBox *> rebuiltCombos() const;
+    void applyLanguagePreference(int language, const WindowChoices &choices);
+    void retranslatePrinterLabels();
+    void rebuildTranslatedCombos(const WindowChoices &choices);
+    void showPreCheckMessageInLanguage();
+    void applySlicingModePreference(int oldSlicingOption);
+    void applyLanguageLayout();
+    void placeBackButtons(int x, int width);
+    void reduceFontsForDensity(const QSet<QWidget *> &freshFonts);
+    // Per widget: the font before the density step and the font it set.
+    QHash<QWidget *, QPair<QFont, QFont>> densityFonts;
 public:
 
     // --- opening and leaving the print-file information (preview/) -------

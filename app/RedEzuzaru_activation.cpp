@@ -1,4 +1,5 @@
-// The main window's first activation: the layout the form cannot express.
+// The main window's first activation and every language change: the layout
+// the form cannot express.
 
 #include "app/RedEzuzaru.h"
 #include "tools/frame_object_list.h"
@@ -11,8 +12,12 @@
 void RedEzuzaru::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !firstActivationDone)
+    const bool firstActivation = event->type() == QEvent::ActivationChange && !firstActivationDone;
+    if (event->type() != QEvent::LanguageChange && !firstActivation)
+        return;
+    if (firstActivation)
         finishFirstActivation();
+    applyLanguageLayout();
 }
 
 // The panel's tab widgets are page stacks switched by code; their tab bars

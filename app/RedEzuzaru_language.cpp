@@ -1,30 +1,15 @@
 // The interface language: the stored choice installed at start-up.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
+#include "dialogs/SettingDialog.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTranslator>
 
 namespace {
-
-const QStringList &languageNames()
-{
-    static const QStringList names = {"English", "Chinese_Traditional", "Chinese_Simplified", "Japanese",
-                                      "Korean",  "Spanish",             "German",             "French",
-                                      "Italian", "Thai",                "Russian",            "Portuguese",
-                                      "Ukranian"};
-    return names;
-}
-
-// The locale codes stored in the settings, in the order of languageNames().
-const QStringList &languageLocales()
-{
-    static const QStringList locales = {"en_US", "zh_TW", "zh_CN", "ja_JP", "ko_KR", "es_ES", "de_DE",
-                                        "fr_FR", "it_IT", "th_TH", "ru_RU", "pt_PT", "ua_UA"};
-    return locales;
-}
 
 QTranslator *&installedTranslator()
 {
@@ -38,11 +23,11 @@ QTranslator *&installedTranslator()
 // language; an unknown name installs English.
 bool RedEzuzaru::installLanguage(const QString &language)
 {
-    int index = languageNames().indexOf(language);
+    int index = SettingDialog::languageNames().indexOf(language);
     if (index < 0)
         index = 0;
     auto *translator = new QTranslator(qApp);
-    if (!translator->load(QStringLiteral(":/lang/translation/") + languageNames().at(index) + QStringLiteral(".qm"))) {
+    if (!translator->load(SettingDialog::translationResource(index))) {
         delete translator;
         return false;
     }
@@ -61,15 +46,17 @@ bool RedEzuzaru::installLanguage(const QString &language)
 // translated before any translator existed, so its texts are set again.
 void RedEzuzaru::loadLanguageSetting()
 {
-    QString locale = QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu"))
-                         .value(QStringLiteral("language"))
-                         .toString();
-    if (locale.isEmpty())
-        locale = QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"))
-                     .value(QStringLiteral("language"))
-                     .toString();
-    languageCode = locale;
-    const int index = qMax(0, languageLocales().indexOf(locale));
-    installLanguage(languageNames().at(index));
+    const QString key = QStringLiteral("language");
+    QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
+    QSettings own(voz::settingsOrganisation(), voz::settingsApplication());
+    int index = 0;
+    if (suite.contains(key) || own.contains(key)) {
+        languageCode = (suite.contains(key) ? suite : own).value(key).toString();
+        index = settingDialog ? settingDialog->languageIndexForLocale(languageCode)
+                              : SettingDialog::indexOfLocale(languageCode);
+    } else {
+        languageCode.clear();
+    }
+    installLanguage(SettingDialog::languageNames().at(index));
     retranslateKeepingSelections();
 }

@@ -4,6 +4,9 @@
 #include "app/RedEzuzaru.h"
 
 #include "dialogs/Privacy.h"
+#include "account/loginprofile.h"
+#include "view/openGLWidget.h"
+
 #include "preview/objectInfoPro.h"
 #include "scene/Shape.h"
 #include "tools/LampShade.h"
@@ -20,7 +23,6 @@ void Shape::previewDecomposition(int) {}  // does nothing until the decompositio
 int LampShade::computeMaxThickness() { return 0; }  // does nothing until the lamp-shade tool is built
 void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file panels are built
 void RedEzuzaru::on_btn_History_clicked() {} // does nothing until the print history window is built
-void RedEzuzaru::ConvertMMwithInch(bool) {} // does nothing until the unit rescale is built
 void RedEzuzaru::on_btn_ImportFile_clicked() {} // does nothing until importing is built
 void RedEzuzaru::on_btn_ImportFile_2_clicked() {} // does nothing until importing is built
 void RedEzuzaru::on_btn_SaveFile_clicked() {} // does nothing until saving is built
@@ -32,6 +34,8 @@ void RedEzuzaru::BeforePrintStatusCheck() {} // does nothing until the before-pr
 void RedEzuzaru::DetectBeforePrint() {} // does nothing until the pre-print detection is built
 void RedEzuzaru::DetectErrorCode() {} // does nothing until the error panel is built
 void RedEzuzaru::showColorInkAlert() {} // does nothing until the colour-ink alerts are built
+void loginprofile::setNickname(const QString &) {} // does nothing until the account panel is built
+void openGLWidget::centerObject() {} // does nothing until object editing is built
 
 // The back slot, as far as the window's states need it until the slicing
 // run's own back slot is built: back to the 3D view, the slice dropped, and
@@ -53,4 +57,3 @@ void RedEzuzaru::on_btn_Cancel_clicked()
 }
 
 void RedEzuzaru::showPrivacyPolicy(int width, int height) { privacyDialog->resize(width, height); } // sizes only until the privacy dialog is built
-void RedEzuzaru::loadUnitSetting() {} // does nothing until the units are built

@@ -169,6 +169,11 @@ const char *infillTypeKey()
     return kInfillType;
 }
 
+const char *infillDensityKey()
+{
+    return kInfillDensity;
+}
+
 const Row *rows(int *count)
 {
     *count = int(sizeof kRows / sizeof kRows[0]);

@@ -26,6 +26,8 @@ struct Row
 const Row *rows(int *count);
 // The infill-style explanation key.
 const char *infillTypeKey();
+// The infill-density explanation key.
+const char *infillDensityKey();
 
 // Labels of the label pass and their explanation keys, in order; an empty key
 // clears the label's tip.

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>Privacy</name>
+    <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+    <message>
+        <source>DISABLE</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>ALLOW</source>
+        <translation>允許</translation>
+    </message>
+</context>
+</TS>

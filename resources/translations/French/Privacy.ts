@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Privacy</name>
+    <message>
+        <source>current_language</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>DISABLE</source>
+        <translation>DÉSACTIVER</translation>
+    </message>
+    <message>
+        <source>ALLOW</source>
+        <translation>AUTORISER</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Privacy</name>
+    <message>
+        <source>current_language</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>DISABLE</source>
+        <translation>DISATTIVA</translation>
+    </message>
+    <message>
+        <source>ALLOW</source>
+        <translation>CONSENTI</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>Privacy</name>
+    <message>
+        <source>current_language</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>DISABLE</source>
+        <translation>DESATIVAR</translation>
+    </message>
+    <message>
+        <source>ALLOW</source>
+        <translation>PERMITIR</translation>
+    </message>
+</context>
+</TS>

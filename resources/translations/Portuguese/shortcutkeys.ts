@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>shortcutkeys</name>
+    <message>
+        <source>current_language</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Teclas de atalho</translation>
+    </message>
+</context>
+</TS>
