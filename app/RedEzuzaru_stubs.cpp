@@ -35,7 +35,6 @@ void RedEzuzaru::DetectBeforePrint() {} // does nothing until the pre-print dete
 void RedEzuzaru::DetectErrorCode() {} // does nothing until the error panel is built
 void RedEzuzaru::showColorInkAlert() {} // does nothing until the colour-ink alerts are built
 void loginprofile::setNickname(const QString &) {} // does nothing until the account panel is built
-void openGLWidget::centerObject() {} // does nothing until object editing is built
 
 // The back slot, as far as the window's states need it until the slicing
 // run's own back slot is built: back to the 3D view, the slice dropped, and

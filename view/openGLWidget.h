@@ -125,7 +125,6 @@ public:
     //     (0 extruder 1, 1 extruder 2) and the smart-landing mode
     void landSelectedObject();
     // Centres the selected object on the plate.
-    void centerObject();
     QAction *extruderAction(int extruder) const { return m_actions[extruder == 0 ? 0 : 1]; }
     bool isSmartLandingMode() const { return m_enableSmartLanding; }
 
