@@ -40,7 +40,6 @@ void loginprofile::setNickname(const QString &) {} // does nothing until the acc
 // run's own back slot is built: back to the 3D view, the slice dropped, and
 // the previous preview mode applied again unless an object edit asked to keep
 // the current one.
-void RedEzuzaru::on_btn_Cancel_clicked()
 {
     if (!isSliced)
         return;
