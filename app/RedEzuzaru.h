@@ -508,9 +508,6 @@ public slots:
     void updateDownloadProgress(qint64 read, qint64 total);
     void httpFinished();
     void httpReadyRead();
-public:
-    // Owned by the privacy dialog: lays it out over the window.
-    void showPrivacyPolicy(int width, int height);
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -328,7 +328,7 @@ void RedEzuzaru::resizeEvent(QResizeEvent *event)
         layoutTransparentMask(transparentMask->isVisible(), W, H);
 
     if (privacyPromptShown) {
-        showPrivacyPolicy(W - 4, H - 31);
+        privacyDialog->showPolicy(W - 4, H - 31, uiLanguage);
     } else {
         QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
         // The first-run printer-choice mask follows the window while it is up.

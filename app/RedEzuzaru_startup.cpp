@@ -82,7 +82,7 @@ void RedEzuzaru::showFeedbackDialog()
     privacyPromptShown = true;
     privacyDialog->setModal(true);
     privacyDialog->move(2, 29);
-    showPrivacyPolicy(width() - 4, height() - 31);
+    privacyDialog->showPolicy(width() - 4, height() - 31, uiLanguage);
     QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
     if (!suite.value(QStringLiteral("FeedBack"), false).toBool()) {
         const bool accepted = privacyDialog->exec() == QDialog::Accepted;

@@ -36,22 +36,3 @@ void RedEzuzaru::DetectErrorCode() {} // does nothing until the error panel is b
 void RedEzuzaru::showColorInkAlert() {} // does nothing until the colour-ink alerts are built
 void loginprofile::setNickname(const QString &) {} // does nothing until the account panel is built
 
-// The back slot, as far as the window's states need it until the slicing
-// run's own back slot is built: back to the 3D view, the slice dropped, and
-// the previous preview mode applied again unless an object edit asked to keep
-// the current one.
-{
-    if (!isSliced)
-        return;
-    ++backSlotRuns;
-    cancelInProgress = true;
-    showObject->setCurrentIndex(0);
-    stackedWidget_toolbar->setCurrentIndex(0);
-    isSliced = false;
-    if (!returningForObjectEdit)
-        reapplyPreviewMode();
-    returningForObjectEdit = false;
-    cancelInProgress = false;
-}
-
-void RedEzuzaru::showPrivacyPolicy(int width, int height) { privacyDialog->resize(width, height); } // sizes only until the privacy dialog is built
