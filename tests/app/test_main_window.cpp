@@ -85,8 +85,10 @@ private slots:
 
     void windowIsShownWithItsTitleAndForm()
     {
-        // Consent given before: start-up does not ask.
+        // Consent given and a printer chosen before: start-up neither asks
+        // nor waits.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
         facade.texturedModelDataAvailable();
         RedEzuzaru *window = facade.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -155,10 +155,18 @@ class WindowShellTest : public QObject
     }
 
     // Answers the next modal dialog, once it is up.
-    static void answerModal(QDialog *expected, bool accept, bool *seen)
+    // Answers the next modal dialog once it is open; laying a dialog out may
+    // process events before it opens, so this keeps looking until one is.
+    static void answerModal(QDialog *expected, bool accept, bool *seen, int triesLeft = 100)
     {
         QTimer::singleShot(50, [=] {
             QWidget *modal = QApplication::activeModalWidget();
+            // The privacy overlay runs as a child of the window, not as a
+            // window of its own, so it is never the active modal window.
+            if (!modal && expected->isVisible())
+                modal = expected;
+            if (!modal && triesLeft > 0)
+                return answerModal(expected, accept, seen, triesLeft - 1);
             *seen = modal == expected;
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 accept ? dialog->accept() : dialog->reject();
@@ -538,6 +546,8 @@ private slots:
     void consentIsAskedUntilGivenAndOnlyOncePerRun()
     {
         suiteSettings().remove("FeedBack");
+        // A printer chosen before, so the first-run printer wait ends at once.
+        appSettings().setValue("OfflinePrinter", "Mini W C");
         bool shown = false;
         answerModal(w->privacyDialog, false, &shown);
         w->showFeedbackDialog();
@@ -558,7 +568,7 @@ private slots:
         // And then not again.
         w->feedbackPromptDone = false;
         shown = false;
-        answerModal(w->privacyDialog, true, &shown);
+        answerModal(w->privacyDialog, true, &shown, 0);
         w->showFeedbackDialog();
         QTest::qWait(100);
         QVERIFY(!shown);
