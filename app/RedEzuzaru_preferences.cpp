@@ -14,6 +14,7 @@
 #include "view/openGLWidget.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSettings>
 
 namespace {
@@ -135,6 +136,10 @@ void RedEzuzaru::applyLanguagePreference(int language, const WindowChoices &choi
 {
     if (language < 0 || language >= SettingDialog::languageNames().size())
         language = 0;
+    // A language change only renames items: the panel's default handlers
+    // must not apply presets while the combos are refilled.
+    ++modelSetupDepth;
+    const auto handlersBack = qScopeGuard([this] { --modelSetupDepth; });
     const QString locale = SettingDialog::localeCodes().at(language);
     if (widget_AdvancedGcodeView_GL)
         widget_AdvancedGcodeView_GL->setLanguageFonts(language);

@@ -185,6 +185,10 @@ void RedEzuzaru::loadGCodes_multi(QStringList lines, int type)
 
         setPrintTime();
         updatePrintInformation(false);
+        // Choosing the file's printer runs a whole printer selection, which
+        // lays the plate out for the selected model; the preview shows the
+        // plate of the machine the file was made for.
+        setPrinterBounds();
 
         const bool firstFile = type == 1;
         objectInfoPro *pro = printInfoPanels[firstFile ? 0 : 1];

@@ -220,13 +220,18 @@ private slots:
         else
             usePrinter(model);
         if (copper) {
+            // Only the check reads the nozzle type here; the type's own
+            // handler would fill the panel for it.
+            const QSignalBlocker quiet(w->cbb_nozzleType);
             w->cbb_nozzleType->addItem(QStringLiteral("Copper 0.4"));
             w->cbb_nozzleType->setCurrentIndex(w->cbb_nozzleType->count() - 1);
         }
         addBox({20, 20, 20}, {maxX - 10, 0, bottom + 10});
         w->checkIfObjectIsOutofBounds();
-        if (copper)
+        if (copper) {
+            const QSignalBlocker quiet(w->cbb_nozzleType);
             w->cbb_nozzleType->removeItem(w->cbb_nozzleType->count() - 1);
+        }
         QCOMPARE(w->allObjectsInside, inside);
         QCOMPARE(view->exceedFlags()[0], farX);
         QCOMPARE(view->outPrintingZone(), zoneType);
