@@ -67,18 +67,20 @@ class SlicingProfilesTest : public QObject
     {
         const QStringList skipped{"cbb_materialProfile1", "cbb_materialProfile2", "cbb_materialGeneral",
                                   "cbb_nozzleType", "cbb_nozzleType2", "cbb_profiles", "cbb_profiles2"};
-        for (QSpinBox *box : w->findChildren<QSpinBox *>(QRegularExpression("^(lne|sb)_")))
-            box->setValue(box->minimum() + int(nameHash(box->objectName()) % uint(box->maximum() - box->minimum() + 1)));
-        for (QDoubleSpinBox *box : w->findChildren<QDoubleSpinBox *>(QRegularExpression("^lne_"))) {
-            const int steps = qMax(1, qRound((box->maximum() - box->minimum()) / box->singleStep()));
-            box->setValue(box->minimum() + int(nameHash(box->objectName()) % uint(steps + 1)) * box->singleStep());
-        }
+        // Combos first: a speed or quality choice writes its preset into the
+        // fields, which then get values of their own.
         for (QComboBox *combo : w->findChildren<QComboBox *>(QRegularExpression("^cbb_"))) {
             if (skipped.contains(combo->objectName()))
                 continue;
             if (combo->count() == 0)
                 combo->addItems({"0.3", "0.4", "0.6", "0.8", "e"});
             combo->setCurrentIndex(int(nameHash(combo->objectName()) % uint(combo->count())));
+        }
+        for (QSpinBox *box : w->findChildren<QSpinBox *>(QRegularExpression("^(lne|sb)_")))
+            box->setValue(box->minimum() + int(nameHash(box->objectName()) % uint(box->maximum() - box->minimum() + 1)));
+        for (QDoubleSpinBox *box : w->findChildren<QDoubleSpinBox *>(QRegularExpression("^lne_"))) {
+            const int steps = qMax(1, qRound((box->maximum() - box->minimum()) / box->singleStep()));
+            box->setValue(box->minimum() + int(nameHash(box->objectName()) % uint(steps + 1)) * box->singleStep());
         }
         for (QCheckBox *box : w->findChildren<QCheckBox *>(QRegularExpression("^chk_")))
             box->setChecked(nameHash(box->objectName()) & 2);
