@@ -10,6 +10,7 @@
 #include "view/ScreenShotBackground.h"
 
 #include <GL/glu.h>
+#include <algorithm>
 #include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -47,7 +48,14 @@ void openGLWidget::drawScreenshotScene(const QMatrix4x4 &projection, const QMatr
     p->setUniformValue("u_EnableClipPlane", 0);
     p->setUniformValue("u_EnableClip_Nozzle", 0);
     p->setUniformValue("u_EnableClipBorder", 0);
-    ObjectDrawPasses::drawObjectsXray(m_container, p, view, &screenshotShapes);
+    // The request may wait for a paint while the plate changes: draw only the
+    // requested objects that are still on it.
+    const std::vector<Shape *> onPlate = m_container.expandedObjects();
+    std::vector<Shape *> shapes;
+    for (Shape *shape : screenshotShapes)
+        if (std::find(onPlate.begin(), onPlate.end(), shape) != onPlate.end())
+            shapes.push_back(shape);
+    ObjectDrawPasses::drawObjectsXray(m_container, p, view, &shapes);
     p->release();
     glDisable(GL_STENCIL_TEST);
 }
