@@ -102,7 +102,7 @@ void RedEzuzaru::checkIfObjectIsOutofBounds()
     const bool large = has("vo1VE7D0") || has("de1ZE1Z0");
     const bool previewPage = showObject->currentIndex() == 1;
 
-    // 1. The zone of the model in its mode.
+    // The build zone of the model in its printing mode.
     allObjectsInside = true;
     buildAreaSize[0] = buildAreaSize[3] = currentPrinter.PrintAreaWidth.toInt();
     buildAreaSize[1] = currentPrinter.PrintAreaDepth.toInt();
@@ -227,7 +227,7 @@ void RedEzuzaru::checkIfObjectIsOutofBounds()
         }
     }
 
-    // 2. Size-field ranges.
+    // The size fields may not exceed the zone.
     if (mode != 4) {
         const double maxima[3] = {double(has("zu1DA3V0") || has("de1ZE1Z0") ? buildAreaSize[3] : buildAreaSize[0]),
                                   double(buildAreaSize[1]), double(buildAreaSize[2])};
@@ -241,7 +241,7 @@ void RedEzuzaru::checkIfObjectIsOutofBounds()
         }
     }
 
-    // 3. Every object's box against the faces.
+    // Every object's box against the zone's faces.
     objectPreview->setOutPrintingZone_sync(0);
     zoneWarning = false;
     Faces f;
@@ -348,7 +348,7 @@ void RedEzuzaru::checkIfObjectIsOutofBounds()
     objectPreview->setExceedTop_2(false);
     objectPreview->setExceedBottom_2(false);
 
-    // 4. The verdict.
+    // Inside or not: the labels and PREPARE follow.
     const bool fileTaskRunning = exportBusy || modelOpenFlow().busy;
     const bool hasObjects = !objectPreview->container().expandedObjects().empty();
     QLabel *labels[4] = {lbl_outOfBoundary, lbl_outOfBoundary_left, lbl_outOfBoundary_right, lbl_outOfBoundary_top};
@@ -366,7 +366,7 @@ void RedEzuzaru::checkIfObjectIsOutofBounds()
         lbl_outOfBoundary->setText(tr("Out of Boundary - Please resize or move the object(s) on the print bed"));
     }
 
-    // 5. Cleaning walls, then both views and the object list.
+    // Cleaning walls, then both views and the object list.
     // The wall sizes and position limits belong to the cleaning-wall code,
     // which sets them when it checks the walls.
     if (dualNozzleMode) {
