@@ -560,6 +560,18 @@ public:
     int convertVertexArrayToSmartInfill(QVector<TexturedShapeData *> records, int count, int number, int sync);
     int convertVertexArrayToSmartInfill_dualnozzle(QVector<TexturedShapeData *> records, int count, int number,
                                                    int sync, int extruder);
+
+    // --- hollowing and smart infill runs before slicing (tools/) ---
+    enum class ModelToolKind { None, Hollow, Cellular };
+    // One object's run: input appended first (or together with the result
+    // afterwards), the worker waited for with the progress shown; -1 on
+    // cancel or when the run gave nothing.
+    int runModelTool(QVector<TexturedShapeData *> records, int count, int number, int sync, ModelToolKind kind,
+                     bool resetBeforeRun, bool appendInputFirst);
+    int convertVertexArrayToTriangle(std::vector<QVector3D> vertexData, float *&position, int &numP,
+                                     int *&triangleIndex, int &numT);
+    int progressBase = 0;          // the bar's value reached by the objects already processed
+    bool keepProgressBar = false;  // status changes leave the bar alone
     QVector<TexturedShapeData *> shapeDataListNozzle1;  // printing mode 4: objects of nozzle 1
     QVector<TexturedShapeData *> shapeDataListNozzle2;  // printing mode 4: objects of nozzle 2
     QString printRecordName;             // names the rating copy of the slice's settings

@@ -12,10 +12,6 @@
 #include "tools/LampShade.h"
 #include "tools/frame_object_list.h"
 
-int RedEzuzaru::convertVertexArrayToHollow(QVector<TexturedShapeData *>, int, int, int) { return 0; }  // does nothing until the model tools are built
-int RedEzuzaru::convertVertexArrayToSmartInfill(QVector<TexturedShapeData *>, int, int, int) { return 0; }  // does nothing until the model tools are built
-int RedEzuzaru::convertVertexArrayToSmartInfill_dualnozzle(QVector<TexturedShapeData *>, int, int, int, int) { return 0; }  // does nothing until the model tools are built
-void RedEzuzaru::resetModelToolVertexOffset() {}  // does nothing until the model-data preparation is built
 void Shape::enterLampShade() {}  // does nothing until the lamp-shade tool is built
 bool Shape::previewLampShade(int) { return false; }  // does nothing until the lamp-shade tool is built
 void Shape::enterDecomposition() {}  // does nothing until the decomposition tool is built

@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <list>
 #include <vector>
 
 // The process-wide exchange record between the model-tool and slicing
@@ -49,6 +50,9 @@ struct ModelToolBuffers
     QVector<int> resultCounts;
     QVector<const float *> resultBuffers2;
     QVector<int> resultCounts2;
+    // The objects' input facets the result lists point at, kept until the
+    // lists are emptied.
+    std::list<std::vector<float>> toolInputs;
     // Repaired meshes of a model load.
     QVector<const float *> repairBuffers;
     QVector<int> repairCounts;
@@ -62,6 +66,15 @@ struct ModelToolBuffers
         toolResultCount = 0;
     }
 
+    // The progress counter as the mesh-tools library writes it: a plain int
+    // written whole, read by the waiting GUI thread.
+    int *progressSlot()
+    {
+        static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free,
+                      "the library writes the counter as a plain int");
+        return reinterpret_cast<int *>(&progress);
+    }
+
     // Empties the four smart-infill result lists (nothing is released).
     void clearResultLists()
     {
@@ -69,6 +82,7 @@ struct ModelToolBuffers
         resultCounts.clear();
         resultBuffers2.clear();
         resultCounts2.clear();
+        toolInputs.clear();
     }
 };
 

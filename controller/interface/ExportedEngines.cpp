@@ -1,16 +1,13 @@
-// Slicing and mesh-tool exports. Slicing forwards to the slicing bridge; the
-// mesh-tools bridge is not in the library yet: each of its calls reports that and fails.
+// Slicing and mesh-tool exports: they forward to the slicing bridge and the
+// mesh-tools bridge.
 
 #include "controller/interface/RERuzeririzur.h"
 
-#include "controller/interface/NotYetAvailable.h"
 #include "controller/log/LibraryLog.h"
+#include "controller/mesh/MeshBridge.h"
 #include "controller/slicing/SliceBridge.h"
 
-
-#define RERUZ_UNAVAILABLE_MESH_TOOL(name)                                               \
-    RERUZ_UNAVAILABLE(name, const float *, int, const double *, int, float **, int *)
-
+using reruz::MeshBridge;
 using reruz::SliceBridge;
 
 extern "C" {
@@ -102,37 +99,159 @@ void stop_slice_color()
     SliceBridge().stop_slice_color();
 }
 
-RERUZ_UNAVAILABLE_MESH_TOOL(balancingFromData)
-RERUZ_UNAVAILABLE_MESH_TOOL(balancingPreviewFromData)
-RERUZ_UNAVAILABLE_MESH_TOOL(cellularInFillFromData)
-RERUZ_UNAVAILABLE_MESH_TOOL(decompositionAutoFromData)
-RERUZ_UNAVAILABLE_MESH_TOOL(decompositionAutoPreview)
-RERUZ_UNAVAILABLE_MESH_TOOL(decompositionUniformFromData)
-RERUZ_UNAVAILABLE_MESH_TOOL(decompositionUniformPreview)
-RERUZ_UNAVAILABLE_MESH_TOOL(errorDetectAfterMeshReduceFromColorData)
-RERUZ_UNAVAILABLE_MESH_TOOL(errorDetectFromColorData)
-RERUZ_UNAVAILABLE_MESH_TOOL(hollowFromData)
-RERUZ_UNAVAILABLE_MESH_TOOL(lampshadeFromData)
-RERUZ_UNAVAILABLE_MESH_TOOL(lampshadePreview)
-RERUZ_UNAVAILABLE_MESH_TOOL(meshReduceDetectFromData)
-RERUZ_UNAVAILABLE_MESH_TOOL(meshReduceFromColorData)
-RERUZ_UNAVAILABLE_MESH_TOOL(meshReduceFromDataModelList)
-RERUZ_UNAVAILABLE_MESH_TOOL(modelRepairFromColorDataWithPostDetection)
-RERUZ_UNAVAILABLE_MESH_TOOL(modelRepairFromData)
-RERUZ_UNAVAILABLE_MESH_TOOL(modelSaveObjFromData)
-RERUZ_UNAVAILABLE_MESH_TOOL(orientationOptimization)
-RERUZ_UNAVAILABLE_MESH_TOOL(strengthColoringFromData)
-RERUZ_UNAVAILABLE(meshReduceDetectFromFile, const char *, const double *, int, float **, int *)
-RERUZ_UNAVAILABLE(weaknessDetect, const float *, int, float **, float **, int **, int *, int *)
+void balancingFromData(float value, void *p1, int n, void *p2, void *p3, void *p4)
+{
+    MeshBridge().balancingFromData(value, p1, n, p2, p3, p4);
+}
 
-// Nothing was handed out by a mesh-tools library, so there is nothing to release.
+int balancingPreviewFromData(void *p1, void *p2, int n, void *p3, void *p4, void *p5, void *p6)
+{
+    return MeshBridge().balancingPreviewFromData(p1, p2, n, p3, p4, p5, p6);
+}
+
+void cellularInFillFromData(float wall, float densityPercent, const float *vertices, int facetCount,
+                            float **outVertices, int *outFacetCount, int *progress)
+{
+    MeshBridge().cellularInfillFromData(wall, densityPercent, vertices, facetCount, outVertices, outFacetCount,
+                                        progress);
+}
+
+void decompositionAutoFromData(int parameter1, int parameter2, const float *vertices, const float *colours,
+                               const float *uvs, const int *materials, int facetCount, float **outVertices,
+                               float **outColours, float **outUvs, int **outMaterials, int **partFacetCounts,
+                               int *partCount, int *progress)
+{
+    MeshBridge().decompositionAutoFromData(parameter1, parameter2, vertices, colours, uvs, materials, facetCount,
+                                           outVertices, outColours, outUvs, outMaterials, partFacetCounts,
+                                           partCount, progress);
+}
+
+int decompositionAutoPreview(const float *vertices, int facetCount, float **points, int **pointCounts,
+                             int *contourCount, void **further)
+{
+    return MeshBridge().decompositionAutoPreview(vertices, facetCount, points, pointCounts, contourCount, further);
+}
+
+void decompositionUniformFromData(int level, int parameter1, int parameter2, const float *vertices,
+                                  const float *colours, const float *uvs, const int *materials, int facetCount,
+                                  float **outVertices, float **outColours, float **outUvs, int **outMaterials,
+                                  int **partFacetCounts, int *partCount, int *progress)
+{
+    MeshBridge().decompositionUniformFromData(level, parameter1, parameter2, vertices, colours, uvs, materials,
+                                              facetCount, outVertices, outColours, outUvs, outMaterials,
+                                              partFacetCounts, partCount, progress);
+}
+
+int decompositionUniformPreview(int level, const float *vertices, int facetCount, float **points,
+                                int **pointCounts, int *contourCount, void **further)
+{
+    return MeshBridge().decompositionUniformPreview(level, vertices, facetCount, points, pointCounts, contourCount,
+                                                    further);
+}
+
+int errorDetectAfterMeshReduceFromColorData(void *p1, void *p2, void *p3, void *p4, int n, void *p5, void *p6,
+                                            void *p7, void *p8, void *p9, bool flag, void *p10, void *p11,
+                                            void *p12, void *p13, void *p14)
+{
+    return MeshBridge().errorDetectAfterMeshReduceFromColorData(p1, p2, p3, p4, n, p5, p6, p7, p8, p9, flag, p10,
+                                                                p11, p12, p13, p14);
+}
+
+int errorDetectFromColorData(void *p1, void *p2, void *p3, void *p4, int n, void *p5, void *p6, void *p7,
+                             void *p8, void *p9, bool flag, void *p10, void *p11, void *p12, void *p13, void *p14)
+{
+    return MeshBridge().errorDetectFromColorData(p1, p2, p3, p4, n, p5, p6, p7, p8, p9, flag, p10, p11, p12, p13,
+                                                 p14);
+}
+
+void hollowFromData(float wall, const float *vertices, int facetCount, float **outVertices, int *outFacetCount,
+                    int *progress)
+{
+    MeshBridge().hollowFromData(wall, vertices, facetCount, outVertices, outFacetCount, progress);
+}
+
+void lampshadeFromData(float thickness, const float *vertices, const float *colours, const float *uvs,
+                       const int *materials, int facetCount, float **outVertices, float **outColours,
+                       float **outUvs, int **outMaterials, int *outFacetCount, int *progress)
+{
+    MeshBridge().lampshadeFromData(thickness, vertices, colours, uvs, materials, facetCount, outVertices,
+                                   outColours, outUvs, outMaterials, outFacetCount, progress);
+}
+
+bool lampshadePreview(float thickness, const float *vertices, int facetCount, float **points, int **pointCounts,
+                      int *contourCount, void **further)
+{
+    return MeshBridge().lampshadePreview(thickness, vertices, facetCount, points, pointCounts, contourCount,
+                                         further);
+}
+
+int meshReduceDetectFromData(float **vertices, int *facetCount, float **outVertices, int *outFacetCount,
+                             int *progress)
+{
+    return MeshBridge().meshPreprocessorFromData(vertices, facetCount, outVertices, outFacetCount, progress);
+}
+
+int meshReduceDetectFromFile(void *p1, void *p2, void *p3, void *p4)
+{
+    return MeshBridge().meshPreprocessorFromFile(p1, p2, p3, p4);
+}
+
+int meshReduceFromColorData(double value, void *p1, void *p2, void *p3, void *p4, void *p5, void *p6, void *p7,
+                            void *p8, void *p9, void *p10, void *p11)
+{
+    return MeshBridge().meshReduceFromColorData(value, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11);
+}
+
+int meshReduceFromDataModelList(void *p1, const unsigned *facetCounts, int n, void *p2, int **reducedModelNumbers,
+                                void *p3, void *p4)
+{
+    return MeshBridge().meshPreprocessorFromDataModelList(p1, facetCounts, n, p2, reducedModelNumbers, p3, p4);
+}
+
+int modelRepairFromColorDataWithPostDetection(void *p1, void *p2, void *p3, void *p4, int n, void *p5, void *p6,
+                                              void *p7, void *p8, void *p9, bool flag, void *p10, void *p11,
+                                              void *p12, void *p13, void *p14)
+{
+    return MeshBridge().modelRepairFromColorDataWithPostDetection(p1, p2, p3, p4, n, p5, p6, p7, p8, p9, flag, p10,
+                                                                  p11, p12, p13, p14);
+}
+
+void modelRepairFromData(float **vertices, int *facetCount, float **outVertices, int *outFacetCount, int *progress)
+{
+    MeshBridge().modelRepairFromData(vertices, facetCount, outVertices, outFacetCount, progress);
+}
+
+int modelSaveObjFromData(const char *path, const double *vertices, const double *colours, const double *uvs,
+                         const int *materials, int facetCount)
+{
+    return MeshBridge().saveasObjFromDataDoublePrecision(path, vertices, colours, uvs, materials, facetCount);
+}
+
+int orientationOptimization(const float *vertices, int facetCount, double *rotation, int goal)
+{
+    return MeshBridge().orientationOptimization(vertices, facetCount, rotation, goal);
+}
+
+void strengthColoringFromData(int a, int b, void *p1, int n, void *p2, void *p3, void *p4, void *p5)
+{
+    MeshBridge().strengthColoringFromData(a, b, p1, n, p2, p3, p4, p5);
+}
+
+void weaknessDetect(const float *vertices, int facetCount, float **points, float **levels, int **pointCounts,
+                    int *contourCount, int *further)
+{
+    MeshBridge().weaknessDetect(vertices, facetCount, points, levels, pointCounts, contourCount, further);
+}
+
 bool freeAllArray()
 {
+    MeshBridge().freeAllArray();
     return true;
 }
 
 bool meshRelease()
 {
+    MeshBridge().freeVertexArray();
     return true;
 }
 

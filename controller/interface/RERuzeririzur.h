@@ -169,39 +169,68 @@ RERUZ_API void stop_slice_normal();
 RERUZ_API void stop_slice_color();
 
 // ---- Mesh tools (forwarded to the mesh-tools bridge) --------------------------
-// Arrays stay the caller's; arrays returned through out-pointers belong to the
-// mesh-tools library and go back through freeAllArray / meshRelease.
-#define RERUZ_MESH_TOOL(name)                                                                   \
-    RERUZ_API int name(const float *vertices, int triangleCount, const double *parameters,     \
-                       int parameterCount, float **outVertices, int *outTriangleCount)
-RERUZ_MESH_TOOL(balancingFromData);
-RERUZ_MESH_TOOL(balancingPreviewFromData);
-RERUZ_MESH_TOOL(cellularInFillFromData);
-RERUZ_MESH_TOOL(decompositionAutoFromData);
-RERUZ_MESH_TOOL(decompositionAutoPreview);
-RERUZ_MESH_TOOL(decompositionUniformFromData);
-RERUZ_MESH_TOOL(decompositionUniformPreview);
-RERUZ_MESH_TOOL(errorDetectAfterMeshReduceFromColorData);
-RERUZ_MESH_TOOL(errorDetectFromColorData);
-RERUZ_MESH_TOOL(hollowFromData);
-RERUZ_MESH_TOOL(lampshadeFromData);
-RERUZ_MESH_TOOL(lampshadePreview);
-RERUZ_MESH_TOOL(meshReduceDetectFromData);
-RERUZ_MESH_TOOL(meshReduceFromColorData);
-RERUZ_MESH_TOOL(meshReduceFromDataModelList);
-RERUZ_MESH_TOOL(modelRepairFromColorDataWithPostDetection);
-RERUZ_MESH_TOOL(modelRepairFromData);
-RERUZ_MESH_TOOL(modelSaveObjFromData);
-RERUZ_MESH_TOOL(orientationOptimization);
-RERUZ_MESH_TOOL(strengthColoringFromData);
-#undef RERUZ_MESH_TOOL
-RERUZ_API int meshReduceDetectFromFile(const char *path, const double *parameters, int parameterCount,
-                                       float **outVertices, int *outTriangleCount);
-RERUZ_API int weaknessDetect(const float *vertices, int triangleCount, float **outPoints,
-                             float **outValues, int **outPointCounts, int *outContourCount,
-                             int *outFurther);
+// Meshes are facet soups: 9 floats a facet (x, y, z of three corners) and a
+// facet count; colour meshes add colours (9 floats a facet), texture
+// coordinates (6 floats a facet) and material indexes (one int a facet, -1
+// none). Arrays passed in stay the caller's; arrays returned through
+// out-pointers belong to the mesh-tools library until freeAllArray /
+// meshRelease. A missing library or entry point leaves every output as the
+// caller set it; the results say so where there is one (see MeshBridge).
+RERUZ_API void balancingFromData(float value, void *p1, int n, void *p2, void *p3, void *p4);
+RERUZ_API int balancingPreviewFromData(void *p1, void *p2, int n, void *p3, void *p4, void *p5, void *p6);
+RERUZ_API void cellularInFillFromData(float wall, float densityPercent, const float *vertices, int facetCount,
+                                      float **outVertices, int *outFacetCount, int *progress);
+RERUZ_API void decompositionAutoFromData(int parameter1, int parameter2, const float *vertices,
+                                         const float *colours, const float *uvs, const int *materials,
+                                         int facetCount, float **outVertices, float **outColours, float **outUvs,
+                                         int **outMaterials, int **partFacetCounts, int *partCount, int *progress);
+RERUZ_API int decompositionAutoPreview(const float *vertices, int facetCount, float **points, int **pointCounts,
+                                       int *contourCount, void **further);
+RERUZ_API void decompositionUniformFromData(int level, int parameter1, int parameter2, const float *vertices,
+                                            const float *colours, const float *uvs, const int *materials,
+                                            int facetCount, float **outVertices, float **outColours,
+                                            float **outUvs, int **outMaterials, int **partFacetCounts,
+                                            int *partCount, int *progress);
+RERUZ_API int decompositionUniformPreview(int level, const float *vertices, int facetCount, float **points,
+                                          int **pointCounts, int *contourCount, void **further);
+RERUZ_API int errorDetectAfterMeshReduceFromColorData(void *p1, void *p2, void *p3, void *p4, int n, void *p5,
+                                                      void *p6, void *p7, void *p8, void *p9, bool flag,
+                                                      void *p10, void *p11, void *p12, void *p13, void *p14);
+RERUZ_API int errorDetectFromColorData(void *p1, void *p2, void *p3, void *p4, int n, void *p5, void *p6,
+                                       void *p7, void *p8, void *p9, bool flag, void *p10, void *p11, void *p12,
+                                       void *p13, void *p14);
+RERUZ_API void hollowFromData(float wall, const float *vertices, int facetCount, float **outVertices,
+                              int *outFacetCount, int *progress);
+RERUZ_API void lampshadeFromData(float thickness, const float *vertices, const float *colours, const float *uvs,
+                                 const int *materials, int facetCount, float **outVertices, float **outColours,
+                                 float **outUvs, int **outMaterials, int *outFacetCount, int *progress);
+RERUZ_API bool lampshadePreview(float thickness, const float *vertices, int facetCount, float **points,
+                                int **pointCounts, int *contourCount, void **further);
+// 1: the mesh has defects (open edges, degenerate or flipped facets); 0: clean
+// (or no such entry point); -1: no mesh-tools library.
+RERUZ_API int meshReduceDetectFromData(float **vertices, int *facetCount, float **outVertices,
+                                       int *outFacetCount, int *progress);
+RERUZ_API int meshReduceDetectFromFile(void *p1, void *p2, void *p3, void *p4);
+RERUZ_API int meshReduceFromColorData(double value, void *p1, void *p2, void *p3, void *p4, void *p5, void *p6,
+                                      void *p7, void *p8, void *p9, void *p10, void *p11);
+RERUZ_API int meshReduceFromDataModelList(void *p1, const unsigned *facetCounts, int n, void *p2,
+                                          int **reducedModelNumbers, void *p3, void *p4);
+RERUZ_API int modelRepairFromColorDataWithPostDetection(void *p1, void *p2, void *p3, void *p4, int n, void *p5,
+                                                        void *p6, void *p7, void *p8, void *p9, bool flag,
+                                                        void *p10, void *p11, void *p12, void *p13, void *p14);
+RERUZ_API void modelRepairFromData(float **vertices, int *facetCount, float **outVertices, int *outFacetCount,
+                                   int *progress);
+// 0 once the OBJ is written; -1 when it was not.
+RERUZ_API int modelSaveObjFromData(const char *path, const double *vertices, const double *colours,
+                                   const double *uvs, const int *materials, int facetCount);
+// Fills rotation (degrees about x, y, z) for goal 0 material saving, 1 finish,
+// 2 strength; 0 once done, -1 without the mesh-tools library or entry point.
+RERUZ_API int orientationOptimization(const float *vertices, int facetCount, double *rotation, int goal);
+RERUZ_API void strengthColoringFromData(int a, int b, void *p1, int n, void *p2, void *p3, void *p4, void *p5);
+RERUZ_API void weaknessDetect(const float *vertices, int facetCount, float **points, float **levels,
+                              int **pointCounts, int *contourCount, int *further);
+// Release every array the mesh-tools library returned; true once asked.
 RERUZ_API bool freeAllArray();
-// Releases the vertex arrays the mesh-tools library returned.
 RERUZ_API bool meshRelease();
 
 } // extern "C"

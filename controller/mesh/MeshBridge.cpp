@@ -1,6 +1,9 @@
 #include "controller/mesh/MeshBridge.h"
 
 #include "controller/core/EngineLibrary.h"
+// Only the entry points' pointer types are used here: the library's exports
+// of the same names must not meet these declarations.
+#include "engines/VEZAdav_64/VEZAdav_64.h"
 
 #include <QDebug>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engines/VEZAdav_64/VEZAdav_64.h"
-
 namespace reruz {
 
 // The mesh-tools bridge: each member loads the mesh-tools library from the

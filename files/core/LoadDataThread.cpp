@@ -25,9 +25,12 @@ void LoadDataThread::run()
                     gathered.insert(gathered.end(), {p.x(), p.y(), p.z()});
             corners = gathered.data();
         }
+        float *in = const_cast<float *>(corners);
+        int inCount = int(total / 3);
         float *out = nullptr;
         int outCount = 0;
-        const int value = meshReduceDetectFromData(corners, int(total / 3), nullptr, 0, &out, &outCount);
+        int checkProgress = 0;
+        const int value = meshReduceDetectFromData(&in, &inCount, &out, &outCount, &checkProgress);
         if (value < 0) {
             // Without the mesh-tools library the model is shown as read.
             toolsMissing = true;

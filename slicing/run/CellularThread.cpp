@@ -13,9 +13,8 @@ void CellularThread::run()
 {
     if (!cancelRequested.load()) {
         ModelToolBuffers &b = modelToolBuffers;
-        const double parameters[2] = {4.0, double(float(b.smartInfillDensity))};
-        meshToolCalls().cellularInfill(b.triangleBuffer.data(), b.triangleCount, parameters, 2,
-                                       &b.toolResultBuffer, &b.toolResultCount);
+        meshToolCalls().cellularInfill(4.0f, float(b.smartInfillDensity), b.triangleBuffer.data(), b.triangleCount,
+                                       &b.toolResultBuffer, &b.toolResultCount, b.progressSlot());
     }
     finished.store(true, std::memory_order_release);
 }

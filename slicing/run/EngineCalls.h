@@ -24,18 +24,26 @@ struct SliceEngineCalls
     std::function<void()> stopColor;
 };
 
-// Every mesh tool takes a triangle buffer with its count and parameters and
-// hands back the library's own buffer with its count.
-using MeshToolCall = std::function<int(const float *vertices, int triangleCount, const double *parameters,
-                                       int parameterCount, float **outVertices, int *outTriangleCount)>;
-
+// The mesh tools the workers call, with the library exports' parameters:
+// facet soups of 9 floats a facet with a facet count; results are the
+// library's arrays; progress goes 0 to 100.
 struct MeshToolCalls
 {
-    MeshToolCall hollow;
-    MeshToolCall cellularInfill;
-    MeshToolCall repair;
-    MeshToolCall meshReduceDetect;
-    MeshToolCall saveObj;
+    std::function<void(float wall, const float *vertices, int facetCount, float **outVertices, int *outFacetCount,
+                       int *progress)>
+        hollow;
+    std::function<void(float wall, float densityPercent, const float *vertices, int facetCount,
+                       float **outVertices, int *outFacetCount, int *progress)>
+        cellularInfill;
+    std::function<void(float **vertices, int *facetCount, float **outVertices, int *outFacetCount, int *progress)>
+        repair;
+    // 1 defects, 0 clean, -1 no mesh-tools library.
+    std::function<int(float **vertices, int *facetCount, float **outVertices, int *outFacetCount, int *progress)>
+        meshReduceDetect;
+    // 0 once written, -1 otherwise.
+    std::function<int(const char *path, const double *vertices, const double *colours, const double *uvs,
+                      const int *materials, int facetCount)>
+        saveObj;
 };
 
 SliceEngineCalls &sliceEngineCalls();

@@ -12,7 +12,6 @@ HollowThread::~HollowThread()
 void HollowThread::run()
 {
     ModelToolBuffers &b = modelToolBuffers;
-    const double parameters[1] = {4.0};
-    meshToolCalls().hollow(b.triangleBuffer.data(), b.triangleCount, parameters, 1, &b.toolResultBuffer,
-                           &b.toolResultCount);
+    meshToolCalls().hollow(4.0f, b.triangleBuffer.data(), b.triangleCount, &b.toolResultBuffer, &b.toolResultCount,
+                           b.progressSlot());
 }

@@ -6,6 +6,7 @@
 void RepairThread::run()
 {
     ModelToolBuffers &b = modelToolBuffers;
-    meshToolCalls().repair(b.triangleBuffer.data(), b.triangleCount, nullptr, 0, &b.repairedBuffer,
-                           &b.repairedCount);
+    float *vertices = b.triangleBuffer.data();
+    int facetCount = b.triangleCount;
+    meshToolCalls().repair(&vertices, &facetCount, &b.repairedBuffer, &b.repairedCount, b.progressSlot());
 }

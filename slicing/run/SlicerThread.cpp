@@ -190,11 +190,23 @@ void SlicerThread::runColour()
     const QStringList texturePaths = writeColourMaterialFile(workFolder, m_models, defaultPicture);
 
     if (hasTexturedMaterial) {
-        // The OBJ input holds the objects only, never their infill parts.
-        std::vector<float> corners(input.objectPositions.begin(), input.objectPositions.end());
-        float *out = nullptr;
-        int outCount = 0;
-        meshToolCalls().saveObj(corners.data(), input.objectTriangleCount, nullptr, 0, &out, &outCount);
+        // The OBJ input holds the objects only, never their infill parts;
+        // their colours and texture mapping go with them when the plate has
+        // no infill parts interleaved.
+        const std::size_t corners = std::size_t(input.objectTriangleCount) * 3;
+        const bool attributesMatch = input.colours.size() == corners * 3 && input.textureCoords.size() == corners * 2
+            && input.faceTextures.size() == std::size_t(input.objectTriangleCount);
+        std::vector<double> colours, uvs;
+        if (attributesMatch) {
+            colours.assign(input.colours.begin(), input.colours.end());
+            uvs.assign(input.textureCoords.begin(), input.textureCoords.end());
+        }
+        const QByteArray objPath = (workFolder + QStringLiteral("/tempOBJpath.VOZuveza.obj")).toLocal8Bit();
+        if (meshToolCalls().saveObj(objPath.constData(), input.objectPositions.data(),
+                                    attributesMatch ? colours.data() : nullptr, attributesMatch ? uvs.data() : nullptr,
+                                    attributesMatch ? input.faceTextures.data() : nullptr, input.objectTriangleCount)
+            != 0)
+            qWarning() << "The colour run's OBJ copy of the plate could not be written:" << objPath;
     }
     if (input.textureIndexOutOfRange) {
         qDebug() << Q_FUNC_INFO << __LINE__ << "a face names a material the plate does not have";

@@ -18,6 +18,7 @@ class ModelOpenFlowTest : public QObject
     Q_OBJECT
     QTemporaryDir dir;
     QList<QPair<int, int>> notices;
+    QList<int> meshNotices;
     QList<int> progress;
     QList<int> stages;
     QList<int> bar;  // every value the bar was given, set or drawn, in order
@@ -28,6 +29,7 @@ class ModelOpenFlowTest : public QObject
     void bind(ModelOpenFlow &flow)
     {
         notices.clear();
+        meshNotices.clear();
         progress.clear();
         stages.clear();
         bar.clear();
@@ -35,6 +37,10 @@ class ModelOpenFlowTest : public QObject
         flow.dataFolder = dir.path();
         flow.hooks.askNotice = [this](int type, int kind) {
             notices.append({type, kind});
+            return 0;
+        };
+        flow.hooks.askMeshNotice = [this](int kind) {
+            meshNotices.append(kind);
             return 0;
         };
         flow.hooks.showProgress = [this](int value) {
@@ -68,6 +74,50 @@ private slots:
         QTest::newRow("ply") << "part.ply" << int(FILE_PLY) << true;
     }
 
+    // A closed cube checks clean; the same cube with a facet left out or one
+    // facet turned over asks the mesh notice.
+    void meshCheckOfAnStl_data()
+    {
+        QTest::addColumn<int>("defect");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("clean") << 0 << false;
+        QTest::newRow("hole") << 1 << true;
+        QTest::newRow("flipped") << 2 << true;
+    }
+    void meshCheckOfAnStl()
+    {
+        QFETCH(int, defect);
+        QFETCH(bool, notice);
+        const float c[8][3] = {{0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0},
+                               {0, 0, 20}, {20, 0, 20}, {20, 20, 20}, {0, 20, 20}};
+        QList<std::array<int, 3>> faces {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                                         {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+        if (defect == 1)
+            faces.removeAt(5);
+        if (defect == 2)
+            std::swap(faces[5][1], faces[5][2]);
+        QByteArray text("solid cube\n");
+        for (const auto &f : faces) {
+            text += "facet normal 0 0 0\nouter loop\n";
+            for (int k : f)
+                text += QByteArray("vertex ") + QByteArray::number(c[k][0]) + ' ' + QByteArray::number(c[k][1]) + ' '
+                    + QByteArray::number(c[k][2]) + '\n';
+            text += "endloop\nendfacet\n";
+        }
+        text += "endsolid cube\n";
+        QFile file(dir.filePath(QStringLiteral("cube%1.stl").arg(defect)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        ModelOpenFlow flow;
+        bind(flow);
+        flow.open(file.fileName(), 0, -1);
+        QVERIFY(!flow.loadFailed);
+        QVERIFY(!flow.meshToolsMissing);
+        QCOMPARE(flow.meshCheckResult, notice ? 1 : 0);
+        QCOMPARE(meshNotices, notice ? QList<int> {0} : QList<int>());
+    }
+
     void opensEachKind()
     {
         QFETCH(QString, name);
@@ -99,9 +149,10 @@ private slots:
             lowest = qMin(lowest, p.z());
         QCOMPARE(lowest, 0.f);  // landed
         QCOMPARE(flow.modelFormat, QFileInfo(path).suffix().toLower());
-        // The mesh check skips models shown with a texture; without the mesh-tools
-        // library a checked model loads with a warning.
-        QCOMPARE(flow.meshToolsMissing, type != FILE_OBJ);
+        // The mesh check skips models shown with a texture; the open strip of
+        // a checked model asks the mesh notice, repairable for an STL.
+        QVERIFY(!flow.meshToolsMissing);
+        QCOMPARE(meshNotices, type == FILE_OBJ ? QList<int>() : QList<int> {type == FILE_STL ? 0 : 9});
         if (type == FILE_PLY) {
             // A textured PLY model is shown with the texture baked into colours.
             QVERIFY(r.materials.empty());

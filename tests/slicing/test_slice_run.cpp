@@ -11,7 +11,9 @@
 #include "slicing/run/ColourProof.h"
 #include "slicing/run/ColourSliceInput.h"
 #include "slicing/run/EngineCalls.h"
+#include "slicing/core/PolygonDataConstruct.h"
 #include "slicing/run/HollowThread.h"
+#include "slicing/run/TexturedMeshArrays.h"
 #include "slicing/run/PrintFileWriter.h"
 #include "slicing/run/ResultMeshes.h"
 #include "slicing/run/SlicerThread.h"
@@ -502,9 +504,8 @@ private slots:
     void cellularCancelledBeforeStartMakesNoCall()
     {
         int calls = 0;
-        meshToolCalls().cellularInfill = [&calls](const float *, int, const double *, int, float **, int *) {
+        meshToolCalls().cellularInfill = [&calls](float, float, const float *, int, float **, int *, int *) {
             ++calls;
-            return 0;
         };
         {
             CellularThread worker;
@@ -522,11 +523,10 @@ private slots:
     {
         static float shell[9] = {};
         double density = 0;
-        meshToolCalls().hollow = [&density](const float *, int, const double *p, int, float **out, int *count) {
-            density = p[0];
+        meshToolCalls().hollow = [&density](float wall, const float *, int, float **out, int *count, int *) {
+            density = wall;
             *out = shell;
             *count = 1;
-            return 0;
         };
         auto *worker = new HollowThread;
         modelToolBuffers.progress = 50;
@@ -537,6 +537,81 @@ private slots:
         delete worker;
         QVERIFY(!modelToolBuffers.toolResultBuffer);
         QCOMPARE(modelToolBuffers.progress.load(), 0);
+    }
+
+    // ------------------------------------------------ exchange arrays
+
+    void indexingSharesEqualCorners()
+    {
+        // A cube as 12 facets: 8 positions, and expanding gives the 108 floats back.
+        const float c[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+        const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                                  {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+        std::vector<QVector3D> cube;
+        std::vector<float> flat;
+        for (const auto &f : faces)
+            for (int k : f) {
+                cube.emplace_back(c[k][0], c[k][1], c[k][2]);
+                flat.insert(flat.end(), {c[k][0], c[k][1], c[k][2]});
+            }
+        float *position = nullptr;
+        int *triangles = nullptr;
+        int numP = 0, numT = 0;
+        QCOMPARE(PolygonDataConstruct().convertVertexArrayToTriangelIndex(cube, position, numP, triangles, numT), 1);
+        QCOMPARE(numP, 8);
+        QCOMPARE(numT, 12);
+        QCOMPARE(PolygonDataConstruct::expand(position, triangles, numT), flat);
+        delete[] position;
+        delete[] triangles;
+
+        // -0.0 and 0.0 are one position, kept with the first one's value; an
+        // empty list gives nothing and succeeds.
+        const std::vector<QVector3D> signedZero {{-0.0f, 1, 2}, {0.0f, 1, 2}, {3, 4, 5}};
+        QCOMPARE(PolygonDataConstruct::indexVertices(signedZero, position, numP, triangles, numT), 1);
+        QCOMPARE(numP, 2);
+        QCOMPARE(triangles[0], triangles[1]);
+        QVERIFY(std::signbit(PolygonDataConstruct::expand(position, triangles, numT)[3]));
+        delete[] position;
+        delete[] triangles;
+        QCOMPARE(PolygonDataConstruct::indexVertices({}, position, numP, triangles, numT), 1);
+        QCOMPARE(numP, 0);
+        QCOMPARE(numT, 0);
+        delete[] position;
+        delete[] triangles;
+    }
+
+    void writerRecordOfAPreparedObject()
+    {
+        TexturedShapeData *record = triangleRecord(2);
+        std::unique_ptr<TexturedShapeData> owner(record);
+        record->texCoords.assign(record->positions.size(), QVector2D(0.5f, 0.5f));
+        TextureMaterial plain;
+        TextureMaterial coloured;
+        coloured.hasColor = true;
+        coloured.color = QVector4D(1, 0, 0, 1);
+        record->materials = {plain, coloured};
+        record->faceRanges = {FaceRange {4, 9, 2}};
+        ModelDataRecord out;
+        buildTexturedMeshArrays(*record, out, 1);
+        QCOMPARE(out.triangleCount, 2);
+        QCOMPARE(out.vertices.size(), 6);
+        QVERIFY(out.texCoords.isEmpty()); // no material has a texture
+        QCOMPARE(out.materialCount, 2);
+        QCOMPARE(out.materials[0].name, QStringLiteral("VUR_Material_1_0"));
+        QCOMPARE(out.materials[0].texture.path, QStringLiteral("None"));
+        QCOMPARE(out.materials[0].color, QVector4D(1, 1, 1, 1));
+        QCOMPARE(out.materials[1].name, QStringLiteral("VUR_Material_1_1"));
+        QVERIFY(out.materials[1].hasColor);
+        QCOMPARE(out.faceRanges.size(), 1);
+        QCOMPARE(out.faceRanges[0].material, 2);
+        QCOMPARE(out.faceRanges[0].first, 4);
+        QCOMPARE(out.faceRanges[0].last, 9);
+
+        record->materials[0].hasTexture = true;
+        ModelDataRecord textured;
+        buildTexturedMeshArrays(*record, textured, 0);
+        QCOMPARE(textured.texCoords.size(), 6);
+        QVERIFY(textured.materials[0].texture.hasTexture);
     }
 
     void resultMeshesBecomeTheRecords()

@@ -18,6 +18,8 @@
 #include "view/openGLWidget.h"
 
 #include <QDir>
+#include <QMessageBox>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -233,6 +235,103 @@ private slots:
         QVERIFY(!w->btn_Export->isHidden());
         QVERIFY(w->btn_CancelSlice->isHidden());
         w->colorInkjetOn = false;
+    }
+
+    void cellularInfillRunsObjectByObject_data()
+    {
+        QTest::addColumn<bool>("cancelDuringSecond");
+        QTest::newRow("all three") << false;
+        QTest::newRow("cancelled in the second") << true;
+    }
+
+    void cellularInfillRunsObjectByObject()
+    {
+        QFETCH(bool, cancelDuringSecond);
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        clearPlate(*w);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30 + 30 * i, 0)));
+        w->cbb_InfillType->setCurrentText(QStringLiteral("Cellular"));
+        QCOMPARE(w->cbb_InfillType->currentText(), QStringLiteral("Cellular"));
+        w->cbb_InfillDensity->setCurrentIndex(4);
+        w->chk_lightweight1->setChecked(false);
+        w->btn_CancelSlice->setEnabled(true);
+
+        // The stand-in tool works for a while, reporting progress, and hands
+        // back one facet; it notes where the bar stood when each run began.
+        static float facet[9] = {};
+        QList<int> barAtStart;
+        std::atomic<int> runs {0};
+        QList<float> densities;
+        QList<int> inputCounts;
+        meshToolCalls().cellularInfill = [&](float, float density, const float *, int count, float **out,
+                                             int *outCount, int *progress) {
+            barAtStart << w->progressBase;
+            densities << density;
+            inputCounts << count;
+            ++runs;
+            for (int p = 0; p <= 100; p += 20) {
+                *progress = p;
+                QThread::msleep(10);
+            }
+            *out = facet;
+            *outCount = 1;
+        };
+        QStringList labels;
+        bool cancelEnabledAfterClick = true;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (cancelDuringSecond && runs == 2 && labels.isEmpty() && w->cellularThread) {
+                w->btn_CancelSlice->click();
+                QTimer::singleShot(20, this, [&] {
+                    labels << w->lbl_busyProgress->text();
+                    cancelEnabledAfterClick = w->btn_CancelSlice->isEnabled();
+                });
+            }
+        });
+        poll.start(2);
+        const int result = w->prepareSmartInfillIfNeeded();
+        poll.stop();
+        QVERIFY(smartInfillNozzle1);
+        QCOMPARE(densities.first(), 20.0f);
+        QCOMPARE(inputCounts.first(), 12);
+        if (cancelDuringSecond) {
+            QCOMPARE(result, -1);
+            QCOMPARE(runs.load(), 2);
+            QVERIFY(labels.contains(QStringLiteral("Canceling...")));
+            QVERIFY(!cancelEnabledAfterClick);
+            QCOMPARE(modelToolBuffers.resultCounts.size(), 4);
+        } else {
+            QCOMPARE(result, 0);
+            QCOMPARE(barAtStart, (QList<int> {0, 33, 66}));
+            QCOMPARE(w->Slider_progressbar->value(), 99);
+            QCOMPARE(modelToolBuffers.resultCounts, (QVector<int> {12, 1, 12, 1, 12, 1}));
+            QCOMPARE(modelToolBuffers.resultBuffers[1], static_cast<const float *>(facet));
+        }
+        QVERIFY(!w->cellularThread);
+        modelToolBuffers.clearResultLists();
+        modelToolBuffers.cancelRequested = false;
+        smartInfillNozzle1 = false;
+        w->cbb_InfillType->setCurrentIndex(0);
+    }
+
+    void emptyCellularResultStopsTheExport()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        cube(10);
+        w->cbb_InfillType->setCurrentText(QStringLiteral("Cellular"));
+        w->cbb_InfillDensity->setCurrentIndex(4);
+        installFake();
+        meshToolCalls().cellularInfill = [](float, float, const float *, int, float **, int *, int *) {};
+        w->btn_Export->click();
+        QVERIFY(fakeCalls.isEmpty()); // nothing was sliced
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+        QVERIFY(!w->isSliced);
+        QVERIFY(modelToolBuffers.resultCounts.isEmpty());
+        w->cbb_InfillType->setCurrentIndex(0);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top))
+                box->close();
     }
 
     void oneLineResultIsAFailedSlice()

@@ -1,0 +1,140 @@
+// Mesh check and repair on admesh. The only translation unit that sees admesh.
+
+#include "engines/VEZAdav_64/VEZAdav_64.h"
+
+#include "engines/VEZAdav_64/FacetSoup.h"
+
+#include <admesh/stl.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace vezadav {
+namespace {
+
+// An admesh mesh filled from a soup, released with the object.
+class AdmeshMesh
+{
+public:
+    explicit AdmeshMesh(const FacetSoup &soup)
+    {
+        std::memset(&m_stl, 0, sizeof m_stl);
+        stl_initialize(&m_stl);
+        m_stl.stats.type = inmemory;
+        m_stl.stats.number_of_facets = soup.facetCount();
+        m_stl.stats.original_num_facets = soup.facetCount();
+        stl_allocate(&m_stl);
+        for (int f = 0; f < soup.facetCount(); ++f) {
+            stl_facet &facet = m_stl.facet_start[f];
+            for (int k = 0; k < 3; ++k) {
+                const Vec3 c = soup.corner(f, k);
+                facet.vertex[k].x = float(c[0]);
+                facet.vertex[k].y = float(c[1]);
+                facet.vertex[k].z = float(c[2]);
+            }
+            stl_calculate_normal(&facet.normal.x, &facet);
+            stl_normalize_vector(&facet.normal.x);
+            stl_facet_stats(&m_stl, facet, f == 0);
+        }
+        m_stl.stats.size.x = m_stl.stats.max.x - m_stl.stats.min.x;
+        m_stl.stats.size.y = m_stl.stats.max.y - m_stl.stats.min.y;
+        m_stl.stats.size.z = m_stl.stats.max.z - m_stl.stats.min.z;
+        m_stl.stats.bounding_diameter = std::sqrt(m_stl.stats.size.x * m_stl.stats.size.x
+                                                  + m_stl.stats.size.y * m_stl.stats.size.y
+                                                  + m_stl.stats.size.z * m_stl.stats.size.z);
+    }
+    ~AdmeshMesh() { stl_close(&m_stl); }
+    AdmeshMesh(const AdmeshMesh &) = delete;
+    AdmeshMesh &operator=(const AdmeshMesh &) = delete;
+
+    stl_file *get() { return &m_stl; }
+    bool failed() const { return m_stl.error != 0; }
+
+    FacetSoup soup() const
+    {
+        FacetSoup out;
+        for (int f = 0; f < m_stl.stats.number_of_facets; ++f) {
+            const stl_facet &facet = m_stl.facet_start[f];
+            out.addFacet({facet.vertex[0].x, facet.vertex[0].y, facet.vertex[0].z},
+                         {facet.vertex[1].x, facet.vertex[1].y, facet.vertex[1].z},
+                         {facet.vertex[2].x, facet.vertex[2].y, facet.vertex[2].z});
+        }
+        return out;
+    }
+
+    // Open edges, degenerate facets, or neighbours facing the other way.
+    bool hasDefects() const
+    {
+        if (m_stl.stats.degenerate_facets > 0)
+            return true;
+        for (int f = 0; f < m_stl.stats.number_of_facets; ++f) {
+            const stl_neighbors &n = m_stl.neighbors_start[f];
+            for (int k = 0; k < 3; ++k)
+                if (n.neighbor[k] < 0 || n.which_vertex_not[k] > 2)
+                    return true;
+        }
+        return false;
+    }
+
+private:
+    stl_file m_stl;
+};
+
+} // namespace
+} // namespace vezadav
+
+using namespace vezadav;
+
+extern "C" {
+
+bool meshPreprocessorFromData(float **vertices, int *facetCount, float **outVertices, int *outFacetCount,
+                              int *progress)
+{
+    reportProgress(progress, 0);
+    if (!vertices || !facetCount || !*vertices || *facetCount <= 0) {
+        reportProgress(progress, 100);
+        return false;
+    }
+    AdmeshMesh mesh(FacetSoup(*vertices, *facetCount));
+    if (mesh.failed())
+        return false;
+    stl_check_facets_exact(mesh.get());
+    reportProgress(progress, 60);
+    const bool defects = mesh.failed() || mesh.hasDefects();
+    if (outVertices) {
+        int count = 0;
+        *outVertices = publishSoup(mesh.soup(), &count);
+        if (outFacetCount)
+            *outFacetCount = count;
+    }
+    reportProgress(progress, 100);
+    return defects;
+}
+
+void modelRepairFromData(float **vertices, int *facetCount, float **outVertices, int *outFacetCount, int *progress)
+{
+    reportProgress(progress, 0);
+    if (!vertices || !facetCount || !*vertices || *facetCount <= 0) {
+        reportProgress(progress, 100);
+        return;
+    }
+    AdmeshMesh mesh(FacetSoup(*vertices, *facetCount));
+    if (mesh.failed())
+        return;
+    // Exact and nearby matching, hole filling, consistent facing, then the
+    // whole mesh turned outward when it encloses a negative volume.
+    stl_repair(mesh.get(), 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    reportProgress(progress, 80);
+    FacetSoup repaired = mesh.soup();
+    if (repaired.signedVolume() < 0)
+        repaired.reverseFacets();
+    if (outVertices) {
+        int count = 0;
+        *outVertices = publishSoup(repaired, &count);
+        if (outFacetCount)
+            *outFacetCount = count;
+    }
+    reportProgress(progress, 100);
+}
+
+} // extern "C"
