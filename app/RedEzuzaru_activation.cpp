@@ -2,6 +2,7 @@
 // the form cannot express.
 
 #include "app/RedEzuzaru.h"
+#include "printer/VidIdodUzeziR.h"
 #include "tools/frame_object_list.h"
 
 #include <QEvent>
@@ -25,6 +26,10 @@ void RedEzuzaru::changeEvent(QEvent *event)
 void RedEzuzaru::finishFirstActivation()
 {
     firstActivationDone = true;
+    if (dashboard) {
+        dashboard->move(0, 0);
+        dashboard->show();
+    }
     for (QTreeWidget *tree : {treeWidget, treeWidget2}) {
         tree->setColumnCount(1);
         tree->header()->resizeSection(0, 290);

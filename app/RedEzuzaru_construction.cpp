@@ -214,8 +214,15 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     readPrinterCatalogueAndInformLibrary();
     runFirstDiscoveryPass();
     showPrinterList();
-    dashboard = new VidIdodUzeziR(this);
+    // The dashboard lives in the dashboard tab; it shows on the first activation.
+    dashboard = new VidIdodUzeziR(WDashboard);
     dashboard->hide();
+    connect(dashboard, &VidIdodUzeziR::leaveFWUpgrade, this, &RedEzuzaru::reSelectPrinter);
+    connect(dashboard, &VidIdodUzeziR::switchToApMode, this, &RedEzuzaru::ChangeToOffline);
+    connect(dashboard, &VidIdodUzeziR::dashboardfuncShow, this, &RedEzuzaru::PrinterListHide);
+    connect(dashboard, &VidIdodUzeziR::dashboardfuncHide, this, &RedEzuzaru::PrinterListShow);
+    connect(dashboard, &VidIdodUzeziR::AddPrinter_ProX, this, &RedEzuzaru::AutoAddPrinter_ProX);
+    connect(dashboard, &VidIdodUzeziR::SelectPrinterbyIP, this, &RedEzuzaru::selectPrinterbyIP);
 
     // Preview drawables.
     originDrawer = new OriginDrawer();

@@ -34,7 +34,7 @@ void RedEzuzaru::timerTick()
 {
     if (!dashboard || !printerInfo || !printerInfo->isConnected)
         return;
-    const int status = dashboard->printerStatusCode;
+    const int status = dashboard->printerStatusCode();
     if (status != 2 && status != 9505 && status != 9601)
         return;
 
@@ -46,9 +46,9 @@ void RedEzuzaru::timerTick()
         gcodeDrawers.first()->lowerLayers = true;
     }
 
-    printTotalLayers = dashboard->totalLayers;
-    printTotalFilament = dashboard->totalFilament;
-    printCurrentLayer = dashboard->currentLayer;
+    printTotalLayers = dashboard->totalLayers();
+    printTotalFilament = dashboard->totalFilament();
+    printCurrentLayer = dashboard->currentLayer();
     const bool previewedFile = printCurrentLayer != 0 && printTotalLayers != 0 && previewLayerCount != 0
         && printTotalLayers == previewLayerCount && std::fabs(previewFilament * 100 - printTotalFilament) < 3;
     if (!previewedFile)

@@ -1,15 +1,45 @@
 #pragma once
 
+#include "records/ModelTables.h"
+
+#include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 
-#include <memory>
+#include <functional>
 
-class ListenThread;
+class DashboardComplete;
+class DashboardError;
+class ExtruderClean;
+class ExtruderInfo;
+class FilamentInfo;
+class FilamentLoad;
+class FilamentUnload;
+class FirmwareUpgrade;
+class ListenThread_db;
+class PrintQueue;
 class PrinterInfo;
+class PrinterMonitor;
+class QLabel;
+class QPushButton;
 class QTimer;
+class SetupCalibrate;
+class SetupInfo;
+class SetupJog;
+class SetupOthers;
+class SetupZOffset;
+class WirelessSetting;
+class WirelessSetup;
 
-// The printer dashboard: status, temperatures, progress and print control.
+namespace Ui {
+class VidIdodUzeziR;
+}
+
+// The printer dashboard: the selected printer's live state (status, progress,
+// temperatures, filament, ink, connection), print control, the menus and
+// every printer page opened from it. While polling, a worker asks the library
+// for one status pass every 5 s and the display is redrawn from the result.
 class VidIdodUzeziR : public QWidget
 {
     Q_OBJECT
@@ -18,46 +48,163 @@ public:
     explicit VidIdodUzeziR(QWidget *parent = nullptr);
     ~VidIdodUzeziR() override;
 
-    // Cleared while another status pass runs, so a tick does not apply its result.
+    Ui::VidIdodUzeziR *ui = nullptr;
+    PrinterInfo *printerInfo = nullptr;
+    // Cleared while the main window runs a status pass of its own; ticks
+    // then poll but do not redraw.
     bool refreshEnabled = false;
+    QString currentLanguage;
 
-    // What the main window reads and tells: the running print's state, and
-    // the window's place for the pop-up pages.
-    int printerStatusCode = 0;
-    int totalLayers = 0;
-    int currentLayer = 0;
-    double totalFilament = 0;
-    void setMainWindowGeometry(int width, int height, float x, float y);
-    void hideAllPages();
-    QRectF mainWindowGeometry;
+    WirelessSetting *wirelessSetting = nullptr;
+    ExtruderClean *extruderClean = nullptr;
+    ExtruderInfo *extruderInfo = nullptr;
+    FilamentLoad *filamentLoad = nullptr;
+    FilamentUnload *filamentUnload = nullptr;
+    FilamentInfo *filamentInfo = nullptr;
+    SetupJog *setupJog = nullptr;
+    SetupInfo *setupInfo = nullptr;
+    SetupOthers *setupOthers = nullptr;
+    SetupZOffset *setupZOffset = nullptr;
+    SetupCalibrate *setupCalibrate = nullptr;
+    WirelessSetup *wirelessSetup = nullptr;
+    DashboardError *dashboardError = nullptr;
+    FirmwareUpgrade *firmwareUpgrade = nullptr;
+    DashboardComplete *dashboardComplete = nullptr;
+    PrinterMonitor *printerMonitor = nullptr;
+    PrintQueue *printQueue = nullptr;
+    QTimer *pollTimer = nullptr;
+    QList<QPushButton *> hoverButtons;
+    bool completeRequested = false;
+    bool cancelRequested = false;
+    ModelNameTable modelNameTable;
+    ModelCodeTable modelCodeTable;
+    ListenThread_db *pollWorker = nullptr;
+    int mainWindowWidth = 0;
+    int mainWindowHeight = 0;
+    float mainWindowX = 0;
+    float mainWindowY = 0;
+    bool infoOnlyMenus = false;
 
-    // The 5000 ms poll; neither does anything else.
+    // The 5000 ms poll, run while the print side is shown.
     void startPolling();
     void stopPolling();
     bool isPolling() const;
+    void setMainWindowGeometry(int width, int height, float x, float y);
+    void hideAllPages();
 
-    // The device (wireless) set-up page and the Wi-Fi setting page; the
-    // dashboard's pages come with the dashboard itself.
-    bool isDeviceSetupShown() const { return false; }
-    bool isWirelessSettingShown() const { return false; }
+    // The running print, read by the main window's tick.
+    int currentLayer() const;
+    int printerStatusCode() const;
+    double totalFilament() const;
+    int totalLayers() const;
 
-    std::unique_ptr<PrinterInfo> printerInfo;
+    // Redraws the display from printerInfo; true when the menus may be used.
+    bool refreshDashboard();
+    void showConnectionState(bool ready);
+
+    // Whether the device set-up (wireless) pages are open.
+    bool isDeviceSetupShown() const;
+    bool isWirelessSettingShown() const;
+
+    // How long a print-control request waits for the printer to confirm,
+    // before the buttons come back with a message (scaled like every paced wait).
+    static constexpr int kConfirmationBoundMs = 120000;
 
 public slots:
-    void ScanVURDevice() {}
+    void SelectPrinterbyIP2(QString ip);
+    void timerMenuTick();
+    void leftFWUpgrade();
+    void showPrinterList();
+    void ChangeToOffline(QString printer);
+    void ScanVURDevice();
+    bool DetectErrorCode(bool allow0008_0028);
+
+    void on_btn_Pause_clicked();
+    void on_btn_Resume_clicked();
+    void on_btn_Cancel_clicked();
+    void on_btn_Complete_clicked();
+    void on_btn_Extruder_Image_clicked();
+    void on_btn_Filament_Image_clicked();
+    void on_btn_SetUp_Image_clicked();
+    void on_btn_SetUp_Image_Dual_clicked();
+    void on_btn_SubMenu_Close_0_clicked();
+    void on_btn_SubMenu_Close_1_clicked();
+    void on_btn_SubMenu_Close_2_clicked();
+    void on_btn_SubMenu_Close_4_clicked();
+    void on_btn_SetUp_DownNext_clicked();
+    void on_btn_Extruder_CleanNozzle_Image_clicked();
+    void on_btn_Extruder_Info_Image_clicked();
+    void on_btn_Extruder1_Image_clicked();
+    void on_btn_Extruder2_Image_clicked();
+    void on_btn_Filament_Info_Image_clicked();
+    void on_btn_Filament1_Image_clicked();
+    void on_btn_Filament2_Image_clicked();
+    void on_btn_Filament_Load_Image_clicked();
+    void on_btn_Filament_UnLoad_Image_clicked();
+    void on_btn_SetUp_Cal_Image_clicked();
+    void on_btn_SetUp_Jog_Image_clicked();
+    void on_btn_SetUp_Zoff_Image_clicked();
+    void on_btn_SetUp_Others_Image_clicked();
+    void on_btn_SetUp_Info_Image_clicked();
+    void on_btn_WirelessSetup_Info_Image_clicked();
+    void on_btn_WifiBox_Image_clicked();
+    void on_btn_Connecting_WB_clicked();
+    void on_btn_PrintQueue_clicked();
+    void on_btn_FwUpgrade_Image_clicked();
+    void on_btn_Camera_Image_clicked();
+    void on_btn_ContactUs_clicked();
+    void on_btn_NeedHelp_clicked();
+    void on_btn_FindMoreTips_clicked();
+    void on_btn_OnlineGallery_clicked();
+    void on_btn_TroubleshootOffline_clicked();
+    void on_btn_TroubleshootOffline_2_clicked();
+    void on_btn_ErrorDetail_Left_clicked();
+    void on_btn_ErrorDetail_Right_clicked();
+    void on_btn_ErrorDetailBack_clicked();
 
 signals:
-    void SelectPrinterbyIP(QString ip);
-    void switchToApMode(QString modelCode);
     void leaveFWUpgrade();
     void dashboardfuncShow();
     void dashboardfuncHide();
+    void switchToApMode(QString printer);
     void AddPrinter_ProX(QStringList names);
+    void SelectPrinterbyIP(QString ip);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    // One status pass off the GUI thread; its result is taken while refreshes are allowed.
-    void pollTick();
+    // Construction steps.
+    void createPages();
+    void adjustFontsToScreen();
+    // Refresh steps.
+    void showPrinterIdentity();
+    bool showWifiBoxSection();
+    void showJobCount();
+    void showTemperatures();
+    void showFilamentCards();
+    void showConnectionIcon();
+    void showProgressAndTimes(QString *percentText);
+    void showInkLevels();
+    void showFirmwareNotice();
+    QString errorMessageAndCode();
+    void showErrorDisplay(const QString &message);
+    bool showStatusDisplay(const QString &percentText);
+    void showOfflineDisplay();
+    void chooseLayout();
+    void showWarning(const QString &text, bool wide);
+    void setStatusLine(const char *back, const char *textColour, const QString &text, const char *light);
+    // Print control: disables the buttons, sends the request, waits for the
+    // printer's confirming status; returns the library's result.
+    int runPrintRequest(const QList<QPushButton *> &buttons, int (*request)(), bool pauseBefore, int paceCount,
+                        int targetStatus, bool extraEventPass = false);
+    // Page openers.
+    void openPage(QWidget *page, const std::function<void()> &prepare);
+    void placeSubMenu(bool dual);
+    void setMenuStyles(QPushButton *white);
+    void openHelpLink(const char *hostKind);
 
-    QTimer *pollTimer = nullptr;
-    ListenThread *pollPass = nullptr;
+    bool selectedCodeContainsCompact() const;
+    bool reportedNameStartsWithCompact() const;
 };

@@ -496,11 +496,11 @@ private slots:
         {
             bool connected;
             int status;
-            double printerFilament;
+            int printerFilament;   // the printer reports whole units
             bool follows;
         } cases[] = {
-            {true, 9505, 352.9, true}, {true, 9505, 353.0, false}, {true, 9601, 347.1, true},
-            {false, 9505, 350.0, false}, {true, 10, 350.0, false},
+            {true, 9505, 352, true}, {true, 9505, 353, false}, {true, 9601, 348, true},
+            {false, 9505, 350, false}, {true, 10, 350, false},
         };
         int layer = 10;
         for (const auto &c : cases) {
@@ -508,10 +508,10 @@ private slots:
             drawer->setCurrentLayer(0);
             w->widget_AdvancedGcodeView_GL->setPrintingState(false);
             w->printerInfo->isConnected = c.connected;
-            w->dashboard->printerStatusCode = c.status;
-            w->dashboard->totalLayers = 120;
-            w->dashboard->currentLayer = layer;
-            w->dashboard->totalFilament = c.printerFilament;
+            w->dashboard->printerInfo->printerStatus = QString::number(c.status);
+            w->dashboard->printerInfo->totalLayers = 120;
+            w->dashboard->printerInfo->currentLayer = layer;
+            w->dashboard->printerInfo->totalFilaments = c.printerFilament;
             w->timerTick();
             QCOMPARE(drawer->getCurrentLayer(), c.follows ? layer : 0);
         }
@@ -520,7 +520,7 @@ private slots:
         w->gcodeDrawers.removeAll(drawer);
         delete drawer;
         w->printerInfo->isConnected = false;
-        w->dashboard->printerStatusCode = 0;
+        w->dashboard->printerInfo->printerStatus.clear();
     }
 
     void screenshotSeriesNamesItsPictureAndFrames()

@@ -32,7 +32,8 @@ class TranslationCataloguesTest : public QObject
     const QStringList completeContexts = {"SettingDialog", "Privacy", "About", "shortcutkeys", "FeedBack",
                                           "MaskDialog", "PreviewModeFunction", "PreviewModeToolTips",
                                           "PrintingModeToolTip", "Top", "TransparentMask", "GCodeRenderControlTest",
-                                          "GcodeAdvancedView", "PluginDoubleSliderWidget", "ProfilesDialog"};
+                                          "GcodeAdvancedView", "PluginDoubleSliderWidget", "ProfilesDialog",
+                                          "VidIdodUzeziR", "FilamentLoad", "FilamentUnload"};
 
     static Catalogue read(const QString &folder)
     {

@@ -15,7 +15,8 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
 {
     QMutexLocker locker(&m_lock);
     m_commands.append(command);
-    m_reaction.apply(command, m_script.snapshotAt(m_statusQueries));
+    if (!m_ignoresControl)
+        m_reaction.apply(command, m_script.snapshotAt(m_statusQueries));
     static const QByteArray query = "DAZe3/query=";
     static const QByteArray config = "DAZe3/config=";
     if (command.startsWith(query)) {
@@ -44,6 +45,20 @@ void SimulatedPrinter::setMaterialReply(const QByteArray &reply)
 {
     QMutexLocker locker(&m_lock);
     m_materialReply = reply;
+}
+
+void SimulatedPrinter::setScript(StatusScript script)
+{
+    QMutexLocker locker(&m_lock);
+    m_script = std::move(script);
+    m_statusQueries = 0;
+    m_reaction = CommandReaction();
+}
+
+void SimulatedPrinter::setIgnoresControl(bool ignores)
+{
+    QMutexLocker locker(&m_lock);
+    m_ignoresControl = ignores;
 }
 
 void SimulatedPrinter::queueFault(const FaultPlan &plan)

@@ -43,6 +43,12 @@ public:
     // The answer to a material query ("DAZe3/materialupload=NAME").
     void setMaterialReply(const QByteArray &reply);
 
+    // Dashboard tests drive the reported state directly: a new script starts
+    // at its first step and ends any reaction to earlier commands; a printer
+    // that ignores control commands acknowledges them without changing state.
+    void setScript(StatusScript script);
+    void setIgnoresControl(bool ignores);
+
     int statusQueries() const;
     QList<QByteArray> commandsSeen() const;
     QByteArray lastCommand() const;   // empty before the first
@@ -60,5 +66,6 @@ private:
     QList<UploadReceiver::File> m_uploads;
     QString m_storeFolder;
     QByteArray m_materialReply = "material:{}\n";
+    bool m_ignoresControl = false;
     UploadHook m_uploadHook;
 };

@@ -1,0 +1,717 @@
+// The printer dashboard, its round progress ring and the filament wizards,
+// against a simulated network printer inside a private network namespace.
+
+#include "../controller/PrivateTestNetwork.h"
+#include "../controller/SimulatorRig.h"
+#include "app/ScreenDensity.h"
+#include "app/core/ProcessState.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "printer/FilamentLoad.h"
+#include "printer/FilamentLoadForm.h"
+#include "printer/FilamentUnload.h"
+#include "printer/FilamentUnloadForm.h"
+#include "printer/PacedWait.h"
+#include "printer/PrinterInfo.h"
+#include "printer/QRoundProgressBar.h"
+#include "printer/VidIdodUzeziR.h"
+#include "printer/VidIdodUzeziRForm.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QSettings>
+#include <QSlider>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const QString kPrinter = QStringLiteral("10.213.7.41");
+
+StatusScript script(const QByteArray &steps)
+{
+    StatusScript result;
+    QString error;
+    if (!StatusScript::fromJson("{\"steps\":[" + steps + "]}", &result, &error))
+        qFatal("bad script: %s", qPrintable(error));
+    return result;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Records the addresses the desktop would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+QString styleOf(QWidget *w)
+{
+    return w->styleSheet();
+}
+
+bool commandSent(const SimulatedPrinter &printer, const QByteArray &verb)
+{
+    for (const QByteArray &command : printer.commandsSeen())
+        if (command.endsWith(verb))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class DashboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    // The ring.
+    void ringRangeAndValue_data();
+    void ringRangeAndValue();
+    void ringLabelText_data();
+    void ringLabelText();
+    void ringDrawsQuarterFromTwelve();
+    void ringRepaintsOnlyOnChange();
+
+    // The dashboard against the simulator.
+    void statusFollowsThePrinter();
+    void timesAndProgress_data();
+    void timesAndProgress();
+    void tickWithoutRefreshDoesNotRedraw();
+    void tickSkipsWhileAPageIsOpen();
+    void offlinePrinter();
+    void pauseWaitsForThePrinter();
+    void cancelFlagOnlyOnSuccess();
+    void completeEndsHiddenAndEnabled();
+    void unconfirmedRequestGivesButtonsBack();
+    void errorsAndFilamentButtons();
+    void helpLinksNeedTheirHost();
+
+    // Wizards.
+    void loadWizardRun();
+    void loadWizardLowFilamentOncePerOpening();
+    void cancelBeforeStartSendsNothing();
+    void unloadEndsWaitOnInsertedFilament();
+    void wizardWaitIsBounded();
+
+    // Fonts by language and density.
+    void languageFonts_data();
+    void languageFonts();
+
+private:
+    void refresh();
+    void useScript(const QByteArray &steps);
+    void installLanguage(const QString &language);
+    void saveScreenshot(const QString &name);
+    void keepPolling(bool on);
+    void reconnect();
+
+    SimulatorRig m_rig;
+    SimulatedPrinter *m_printer = nullptr;
+    VidIdodUzeziR *m_dashboard = nullptr;
+    QTranslator *m_translator = nullptr;
+    QTimer *m_keeper = nullptr;
+};
+
+void DashboardTest::initTestCase()
+{
+    QVERIFY(PrivateTestNetwork::isSealed());
+    QVERIFY(PrivateTestNetwork::addAddress(kPrinter));
+    qputenv("RERUZ_TIMING_SCALE", "0.2");
+    voz::setWaitTimeScale(0.01);
+    PrinterIdentity identity;
+    identity.address = kPrinter;
+    m_printer = &m_rig.addNetworkPrinter(identity);
+    openWithIP4(kPrinter.toLatin1().constData(), QByteArray::number(m_printer->identity().commandPort).constData());
+    startScheduledListener(0);
+    PrinterInfo probe;
+    probe.updatePrinterInfo();
+    QVERIFY(probe.isConnected);
+
+    currentPrinter = PrinterModelRecord();
+    currentPrinter.PrinterName = QStringLiteral("Mini W Plus");
+    currentPrinter.PrinterModels = QStringLiteral("ts1MW0C0;");
+    currentPrinter.File3wModelName = QStringLiteral("ts1MW0C000");
+    currentPrinter.LogoImage = QStringLiteral("printer_20.png");
+    currentPrinter.SupportWiFi = true;
+    currentPrinter.connectionKind = 1;
+
+    installLanguage(QStringLiteral("English"));
+    m_dashboard = new VidIdodUzeziR();
+    m_dashboard->refreshEnabled = true;
+    m_dashboard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dashboard));
+}
+
+void DashboardTest::cleanup()
+{
+    m_printer->setIgnoresControl(false);
+    keepPolling(false);
+    m_dashboard->stopPolling();
+    m_dashboard->hideAllPages();
+    voz::setScreenLogicalDpiOverride(0);
+}
+
+void DashboardTest::reconnect()
+{
+    openWithIP4(kPrinter.toLatin1().constData(), QByteArray::number(m_printer->identity().commandPort).constData());
+}
+
+void DashboardTest::installLanguage(const QString &language)
+{
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
+    }
+    if (language.isEmpty())
+        return;
+    m_translator = new QTranslator();
+    QVERIFY(m_translator->load(QStringLiteral(":/lang/translation/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(m_translator);
+    QCoreApplication::processEvents();
+}
+
+void DashboardTest::useScript(const QByteArray &steps)
+{
+    m_printer->setScript(script(steps));
+}
+
+// One status pass and a redraw, as a poll tick does.
+void DashboardTest::refresh()
+{
+    startScheduledListener(0);
+    m_dashboard->printerInfo->updatePrinterInfo();
+    m_dashboard->showConnectionState(m_dashboard->refreshDashboard());
+}
+
+// While a request waits for the printer's confirmation, the poll keeps the
+// library's record fresh; here a fast timer stands in for it.
+void DashboardTest::keepPolling(bool on)
+{
+    if (!m_keeper) {
+        m_keeper = new QTimer(this);
+        connect(m_keeper, &QTimer::timeout, this, [] { startScheduledListener(0); });
+    }
+    if (on)
+        m_keeper->start(20);
+    else
+        m_keeper->stop();
+}
+
+void DashboardTest::saveScreenshot(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+    QApplication::processEvents();
+    QVERIFY(m_dashboard->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/dashboard_%1.png").arg(name)));
+}
+
+// ---------------------------------------------------------------- ring
+
+void DashboardTest::ringRangeAndValue_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("arc");
+    QTest::newRow("new ring") << "" << 0.0 << 100.0 << 25.0 << 90.0;
+    QTest::newRow("reversed range") << "range 100 0" << 0.0 << 100.0 << 25.0 << 90.0;
+    QTest::newRow("minimum above maximum") << "min 150" << 100.0 << 150.0 << 100.0 << 0.0;
+    QTest::newRow("maximum below minimum") << "max -10" << -10.0 << 0.0 << 0.0 << 360.0;
+    QTest::newRow("value above range") << "range 0 240; value 300" << 0.0 << 240.0 << 240.0 << 360.0;
+    QTest::newRow("share from a raised minimum") << "range 100 200; value 150" << 100.0 << 200.0 << 150.0 << 180.0;
+    QTest::newRow("empty range draws no arc") << "range 50 50" << 50.0 << 50.0 << 50.0 << 0.0;
+}
+
+void DashboardTest::ringRangeAndValue()
+{
+    QFETCH(QString, operation);
+    QRoundProgressBar ring;
+    for (const QString &step : operation.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = step.trimmed().split(QLatin1Char(' '));
+        if (parts[0] == QLatin1String("range"))
+            ring.setRange(parts[1].toDouble(), parts[2].toDouble());
+        else if (parts[0] == QLatin1String("min"))
+            ring.setMinimum(parts[1].toDouble());
+        else if (parts[0] == QLatin1String("max"))
+            ring.setMaximum(parts[1].toDouble());
+        else
+            ring.setValue(parts[1].toDouble());
+    }
+    QTEST(ring.minimum(), "minimum");
+    QTEST(ring.maximum(), "maximum");
+    QTEST(ring.value(), "value");
+    QTEST(ring.arcLength(), "arc");
+    ring.resize(120, 120);
+    QVERIFY(!ring.grab().isNull());   // paints without trouble, even without a range
+}
+
+void DashboardTest::ringLabelText_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");   // for an inner disc of 100
+    QTest::newRow("default") << "%p%" << 1 << 60.0 << "25.0%" << 27;
+    QTest::newRow("wizard temperature") << "%v" << 0 << 215.0 << "215" << 35;
+    QTest::newRow("three decimals") << "%v" << 3 << 2.5 << "2.500" << 11;
+    QTest::newRow("floor of the size") << "%v" << 4 << 2.5 << "2.5000" << 5;
+    QTest::newRow("negative decimals ignored") << "%p%" << -1 << 120.0 << "50.0%" << 27;
+    QTest::newRow("no placeholder") << "temp" << 1 << 10.0 << "temp" << 27;
+    QTest::newRow("percent before value") << "%%v" << 0 << 7.0 << "%7" << 35;
+    QTest::newRow("all three") << "%v/%m:%p" << 0 << 120.0 << "120/241:50" << 35;
+}
+
+void DashboardTest::ringLabelText()
+{
+    QFETCH(QString, format);
+    QFETCH(int, decimals);
+    QFETCH(double, value);
+    QRoundProgressBar ring;
+    ring.setRange(0, 240);
+    ring.setLabelFormat(format);
+    ring.setDecimalPlaces(decimals);
+    ring.setValue(value);
+    QTEST(ring.labelText(ring.value()), "text");
+    QTEST(ring.labelPixelSize(100), "pixelSize");
+}
+
+void DashboardTest::ringDrawsQuarterFromTwelve()
+{
+    QRoundProgressBar ring;
+    QPalette palette = ring.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, Qt::gray);
+    palette.setColor(QPalette::Highlight, Qt::red);
+    palette.setColor(QPalette::AlternateBase, Qt::white);
+    ring.setPalette(palette);
+    ring.resize(200, 200);
+    const QImage image = ring.grab().toImage();
+    // The ring's centre is (96, 100), its radius 90; the disc covers 75 around (100, 100).
+    auto at = [&](double degrees) {
+        const double r = qDegreesToRadians(degrees);
+        return image.pixelColor(int(96 + 84 * std::cos(r)), int(100 - 84 * std::sin(r)));
+    };
+    QCOMPARE(at(45), QColor(Qt::red));     // between twelve and three o'clock
+    QCOMPARE(at(135), QColor(Qt::gray));   // before twelve
+    QCOMPARE(at(-45), QColor(Qt::gray));   // past three
+}
+
+void DashboardTest::ringRepaintsOnlyOnChange()
+{
+    QRoundProgressBar ring;
+    ring.resize(100, 100);
+    ring.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ring));
+    PaintCounter counter;
+    ring.installEventFilter(&counter);
+    QApplication::processEvents();
+    counter.paints = 0;
+    ring.setValue(25.0);
+    ring.setRingStyle(ring.ringStyle());
+    ring.setLabelFormat(ring.labelFormat());
+    QApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+    ring.setValue(40);
+    QTRY_COMPARE(counter.paints, 1);
+}
+
+// ---------------------------------------------------------------- dashboard
+
+void DashboardTest::statusFollowsThePrinter()
+{
+    useScript("{\"phase\":\"idle\",\"nozzle1\":31}");
+    refresh();
+    Ui::VidIdodUzeziR *ui = m_dashboard->ui;
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."));
+    QCOMPARE(ui->lbl_Extruder_Value->text(), QStringLiteral("31"));
+    QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+    QVERIFY(ui->btn_Filament_Load_Image->isEnabled());   // a compact model gets the maintenance menus
+    saveScreenshot(QStringLiteral("ready"));
+
+    useScript("{\"phase\":\"printing\",\"percent\":37,\"percentTo\":37,\"elapsed\":65,\"estimated\":10000}");
+    refresh();
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Printing(37%)..."));
+    QVERIFY(styleOf(ui->lbl_PrinterStatusBack).contains(QLatin1String("rgb(55, 186, 154)")));
+    QCOMPARE(ui->lbl_PrinterPersent->width(), 92);
+    QVERIFY(ui->page_PrintControl->isVisibleTo(m_dashboard));
+    QVERIFY(ui->btn_Pause->isEnabled() && !ui->btn_Resume->isVisibleTo(m_dashboard));
+    saveScreenshot(QStringLiteral("printing"));
+
+    useScript("{\"phase\":\"paused\",\"percent\":37,\"percentTo\":37,\"elapsed\":65,\"estimated\":120}");
+    refresh();
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Paused(37%)..."));
+    QCOMPARE(ui->lbl_Warning->text(), QStringLiteral("Job will be cancelled if paused over 3 minutes."));
+    QVERIFY(ui->TopStackedWidget->isVisibleTo(m_dashboard));
+    QVERIFY(ui->btn_Resume->isEnabled() && ui->btn_Cancel->isEnabled());
+}
+
+void DashboardTest::timesAndProgress_data()
+{
+    QTest::addColumn<QByteArray>("step");
+    QTest::addColumn<QString>("elapsed");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("caption");
+    QTest::newRow("hours and minutes") << QByteArray("\"elapsed\":65,\"estimated\":120") << "1h : 5m" << "2h : 0m" << true;
+    QTest::newRow("estimate not known yet") << QByteArray("\"elapsed\":65,\"estimated\":10000") << "Calculating" << "" << true;
+    QTest::newRow("longest estimate") << QByteArray("\"elapsed\":59,\"estimated\":9999") << "59m" << "166h : 39m" << true;
+    QTest::newRow("one hour") << QByteArray("\"elapsed\":60,\"estimated\":1") << "1h : 0m" << "1m" << true;
+}
+
+void DashboardTest::timesAndProgress()
+{
+    QFETCH(QByteArray, step);
+    useScript("{\"phase\":\"idle\",\"status\":\"9505\",\"percent\":50," + step + "}");
+    refresh();
+    QTEST(m_dashboard->ui->lbl_TimeCaculate->text(), "elapsed");
+    QTEST(m_dashboard->ui->lbl_TimeLeft->text(), "left");
+    QTEST(m_dashboard->ui->lbl_EstimatedTimeLeft->isVisibleTo(m_dashboard), "caption");
+}
+
+void DashboardTest::tickWithoutRefreshDoesNotRedraw()
+{
+    useScript("{\"phase\":\"idle\"}");
+    refresh();
+    useScript("{\"phase\":\"printing\",\"percent\":10,\"percentTo\":10}");
+    m_dashboard->refreshEnabled = false;
+    m_dashboard->timerMenuTick();
+    QCOMPARE(m_printer->statusQueries(), 1);   // the pass ran
+    QCOMPARE(m_dashboard->ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."));
+    m_dashboard->refreshEnabled = true;
+    m_dashboard->timerMenuTick();
+    QCOMPARE(m_dashboard->ui->lbl_PrinterStatus->text(), QStringLiteral("Printing(10%)..."));
+    QCOMPARE(m_dashboard->printerStatusCode(), 9505);
+}
+
+void DashboardTest::tickSkipsWhileAPageIsOpen()
+{
+    useScript("{\"phase\":\"idle\"}");
+    m_dashboard->ui->btn_SetUp_Jog_Image->click();
+    QVERIFY(m_dashboard->isPolling());
+    m_dashboard->timerMenuTick();
+    QCOMPARE(m_printer->statusQueries(), 0);
+    m_dashboard->hideAllPages();
+    m_dashboard->timerMenuTick();
+    QCOMPARE(m_printer->statusQueries(), 1);
+}
+
+void DashboardTest::offlinePrinter()
+{
+    useScript("{\"phase\":\"idle\"}");
+    refresh();
+    // The printer no longer answers at its address.
+    openWithIP4(kPrinter.toLatin1().constData(), "1");
+    refresh();
+    Ui::VidIdodUzeziR *ui = m_dashboard->ui;
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Offline"));
+    QCOMPARE(ui->stackedWidget->currentIndex(), 1);
+    QCOMPARE(ui->lbl_Extruder_Value->text(), QStringLiteral("--"));
+    QCOMPARE(ui->lbl_Filament_TotalLength->text(), QStringLiteral("/--m"));
+    for (QPushButton *menu : {ui->btn_Extruder_Image, ui->btn_Filament_Image, ui->btn_SetUp_Image}) {
+        QVERIFY(!menu->isEnabled());
+        QVERIFY(styleOf(menu).contains(QLatin1String("Lightgrey")));
+    }
+    saveScreenshot(QStringLiteral("offline"));
+    reconnect();
+    refresh();   // the printer answers again
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."));
+}
+
+void DashboardTest::pauseWaitsForThePrinter()
+{
+    keepPolling(true);
+    useScript("{\"phase\":\"printing\",\"percent\":20,\"percentTo\":20}");
+    refresh();
+    QElapsedTimer clock;
+    clock.start();
+    m_dashboard->ui->btn_Pause->click();
+    QVERIFY(commandSent(*m_printer, "print:[pause]"));
+    // Over the network the request goes after the paced pause of 100 x 20 ms (scaled here).
+    QVERIFY(clock.elapsed() >= 100 * 20 * voz::waitTimeScale());
+    QCOMPARE(m_dashboard->printerInfo->printerStatus, QStringLiteral("9601"));
+    QVERIFY(!m_dashboard->ui->btn_Pause->isEnabled());   // until the next redraw
+    refresh();
+    QVERIFY(m_dashboard->ui->btn_Resume->isEnabled());
+    QVERIFY(m_dashboard->ui->btn_Cancel->isEnabled());
+}
+
+void DashboardTest::cancelFlagOnlyOnSuccess()
+{
+    useScript("{\"phase\":\"printing\",\"percent\":20,\"percentTo\":20}");
+    refresh();
+    openWithIP4(kPrinter.toLatin1().constData(), "1");   // the request cannot be delivered
+    m_dashboard->ui->btn_Cancel->click();
+    reconnect();
+    QVERIFY(!m_dashboard->cancelRequested);
+    QVERIFY(m_dashboard->ui->btn_Cancel->isEnabled());   // a refused request gives the buttons back
+    QVERIFY(m_dashboard->ui->btn_Pause->isEnabled());
+
+    keepPolling(true);
+    m_dashboard->ui->btn_Cancel->click();
+    QVERIFY(commandSent(*m_printer, "print:[cancel]"));
+    QVERIFY(m_dashboard->cancelRequested);
+    refresh();
+    QVERIFY(!m_dashboard->ui->page_PrintControl->isVisibleTo(m_dashboard));
+}
+
+void DashboardTest::completeEndsHiddenAndEnabled()
+{
+    keepPolling(true);
+    useScript("{\"phase\":\"finished\",\"status\":\"9509\"}");
+    refresh();
+    QPushButton *complete = m_dashboard->ui->btn_Complete;
+    QVERIFY(complete->isVisibleTo(m_dashboard));
+    complete->click();
+    QVERIFY(commandSent(*m_printer, "print:[complete]"));
+    QVERIFY(!complete->isVisibleTo(m_dashboard));
+    QVERIFY(complete->isEnabled());
+}
+
+void DashboardTest::unconfirmedRequestGivesButtonsBack()
+{
+    keepPolling(true);
+    useScript("{\"phase\":\"paused\",\"percent\":30,\"percentTo\":30}");
+    refresh();
+    m_printer->setIgnoresControl(true);
+    QElapsedTimer clock;
+    clock.start();
+    m_dashboard->ui->btn_Resume->click();
+    QVERIFY(commandSent(*m_printer, "print:[resume]"));
+    QVERIFY(clock.elapsed() >= VidIdodUzeziR::kConfirmationBoundMs * voz::waitTimeScale());
+    QVERIFY(m_dashboard->ui->btn_Resume->isEnabled());
+    QVERIFY(m_dashboard->ui->btn_Cancel->isEnabled());
+    QVERIFY(m_dashboard->ui->lbl_Warning->text().contains(QLatin1String("did not confirm")));
+}
+
+void DashboardTest::errorsAndFilamentButtons()
+{
+    Ui::VidIdodUzeziR *ui = m_dashboard->ui;
+    // A missing cartridge sends the load button to the error page; unloading still opens.
+    useScript("{\"phase\":\"idle\",\"errorNumbers\":\"1073742342\"}");
+    refresh();
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->btn_Filament_Load_Image->click();
+    QCOMPARE(ui->stackedWidget->currentIndex(), 3);
+    QVERIFY(m_dashboard->filamentLoad->isHidden());
+    QCOMPARE(ui->lbl_ErrorCode->text(), QStringLiteral("0028_1"));
+    saveScreenshot(QStringLiteral("error"));
+    ui->btn_Filament_UnLoad_Image->click();
+    QVERIFY(!m_dashboard->filamentUnload->isHidden());
+    m_dashboard->filamentUnload->hide();
+
+    // A low spool keeps the status display.
+    useScript("{\"phase\":\"idle\",\"errorNumbers\":\"1073742851\"}");
+    refresh();
+    QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."));
+
+    // Of two codes the first is shown; the printer's text stays plain.
+    useScript("{\"phase\":\"idle\",\"errorNumbers\":\"1073742345,274\"}");
+    refresh();
+    QCOMPARE(ui->lbl_ErrorCode->text(), QStringLiteral("0008_1"));
+    QCOMPARE(ui->lbl_ErrorCode->textFormat(), Qt::PlainText);
+    QCOMPARE(ui->stackedWidget->currentIndex(), 3);
+    ui->btn_ErrorDetailBack->click();
+    QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+    ui->btn_ErrorDetailBack->click();
+    QCOMPARE(ui->stackedWidget->currentIndex(), 3);
+    useScript("{\"phase\":\"idle\"}");
+    refresh();
+}
+
+void DashboardTest::helpLinksNeedTheirHost()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    settings.remove(QStringLiteral("Services/SupportHost"));
+    m_dashboard->ui->btn_NeedHelp->click();
+    QVERIFY(catcher.opened.isEmpty());
+    QVERIFY(m_dashboard->ui->btn_NeedHelp->toolTip().contains(QLatin1String("not set")));
+    settings.setValue(QStringLiteral("Services/SupportHost"), QStringLiteral("https://127.0.0.1:8443"));
+    settings.setValue(QStringLiteral("Services/GalleryHost"), QStringLiteral("https://127.0.0.1:8444"));
+    settings.sync();
+    m_dashboard->ui->btn_NeedHelp->click();
+    m_dashboard->ui->btn_OnlineGallery->click();
+    QCOMPARE(catcher.opened, (QList<QUrl> {QUrl(QStringLiteral("https://127.0.0.1:8443/support/en/")),
+                                           QUrl(QStringLiteral("https://127.0.0.1:8444/gallery/en/"))}));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+// ---------------------------------------------------------------- wizards
+
+void DashboardTest::loadWizardRun()
+{
+    useScript("{\"phase\":\"idle\",\"nozzle1\":215}");
+    refresh();
+    m_dashboard->ui->btn_Filament_Load_Image->click();
+    FilamentLoad *wizard = m_dashboard->filamentLoad;
+    QVERIFY(!wizard->isHidden());
+    QCOMPARE(wizard->ui->stackedWidget->currentIndex(), 0);
+    wizard->ui->btn_FilamentLoad_Start->click();
+    QVERIFY(commandSent(*m_printer, "load:new"));
+    QCOMPARE(wizard->ui->RoundBar->value(), 215.0);
+    QCOMPARE(wizard->ui->RoundBar->labelText(wizard->ui->RoundBar->value()), QStringLiteral("215"));
+    QVERIFY(wizard->pollTimer->isActive());
+
+    // The printer feeds (9530, "12"): the confirm page with FINISH.
+    wizard->tickCount = 3;
+    wizard->timerloadTick();
+    QCOMPARE(wizard->ui->stackedWidget->currentIndex(), 2);
+    QCOMPARE(wizard->ui->btn_FilamentLoad_Start->text(), QStringLiteral("FINISH"));
+    QVERIFY(wizard->requestRunning);
+
+    // Ready again: the first report clears the request, the second ends the run.
+    useScript("{\"phase\":\"idle\",\"nozzle1\":215}");
+    wizard->tickCount = 3;
+    wizard->timerloadTick();
+    QVERIFY(!wizard->requestRunning);
+    QVERIFY(wizard->pollTimer->isActive());
+    wizard->tickCount = 3;
+    wizard->timerloadTick();
+    QVERIFY(!wizard->pollTimer->isActive());
+    QVERIFY(wizard->ui->btn_FilamentLoad_Retry->isEnabled());
+    QCOMPARE(wizard->ui->stackedWidget->currentIndex(), 2);
+    wizard->ui->btn_FilamentLoad_Start->click();   // FINISH after the run only closes
+    QVERIFY(wizard->isHidden());
+}
+
+void DashboardTest::loadWizardLowFilamentOncePerOpening()
+{
+    useScript("{\"phase\":\"idle\",\"spools\":[{\"serial\":\"RAP3SIM001\",\"remaining\":0}]}");
+    refresh();
+    const int before = m_printer->commandsSeen().size();
+    FilamentLoad *wizard = m_dashboard->filamentLoad;
+    for (int opening = 0; opening < 2; ++opening) {
+        m_dashboard->ui->btn_Filament_Load_Image->click();
+        wizard->ui->btn_FilamentLoad_Start->click();
+        QCOMPARE(wizard->ui->stackedWidget->currentIndex(), 3);
+        QVERIFY(!wizard->ui->btn_FilamentLoad_Start->isVisibleTo(wizard));
+        wizard->ui->btn_FilamentLoad_Cancel->click();
+        QVERIFY(wizard->isHidden());
+    }
+    for (const QByteArray &command : m_printer->commandsSeen().mid(before))
+        QVERIFY2(!command.contains("load:new"), command.constData());
+}
+
+void DashboardTest::cancelBeforeStartSendsNothing()
+{
+    useScript("{\"phase\":\"idle\"}");
+    refresh();
+    const int before = m_printer->commandsSeen().size();
+    m_dashboard->ui->btn_Filament_Load_Image->click();
+    m_dashboard->filamentLoad->ui->btn_FilamentLoad_Cancel->click();
+    m_dashboard->ui->btn_Filament_UnLoad_Image->click();
+    m_dashboard->filamentUnload->ui->btn_FilamentUnload_Cancel->click();
+    for (const QByteArray &command : m_printer->commandsSeen().mid(before))
+        QVERIFY2(!command.contains("action="), command.constData());
+    QVERIFY(m_dashboard->filamentLoad->isHidden() && m_dashboard->filamentUnload->isHidden());
+}
+
+void DashboardTest::unloadEndsWaitOnInsertedFilament()
+{
+    // The printer stays ready; the simulated model, ts1MW0C0, reports a filament inserted.
+    useScript("{\"phase\":\"idle\",\"filamentInserted\":true}");
+    m_printer->setIgnoresControl(true);
+    refresh();
+    m_dashboard->ui->btn_Filament_UnLoad_Image->click();
+    FilamentUnload *wizard = m_dashboard->filamentUnload;
+    const int before = m_printer->statusQueries();
+    wizard->ui->btn_FilamentUnload_Start->click();
+    QVERIFY(commandSent(*m_printer, "unload:new"));
+    QCOMPARE(m_printer->statusQueries() - before, 2);   // the pass before the call, one wait pass
+    QVERIFY(wizard->pollTimer->isActive());
+    wizard->pollTimer->stop();
+    wizard->requestRunning = false;
+    wizard->hide();
+}
+
+void DashboardTest::wizardWaitIsBounded()
+{
+    // A printer that never takes the request up: the controls come back.
+    useScript("{\"phase\":\"idle\",\"filamentInserted\":false}");
+    m_printer->setIgnoresControl(true);
+    refresh();
+    m_dashboard->ui->btn_Filament_Load_Image->click();
+    FilamentLoad *wizard = m_dashboard->filamentLoad;
+    wizard->ui->btn_FilamentLoad_Start->click();
+    QVERIFY(!wizard->pollTimer->isActive());
+    QVERIFY(wizard->ui->btn_FilamentLoad_Cancel->isEnabled());
+    QCOMPARE(wizard->ui->stackedWidget_Button->currentIndex(), 0);
+    QVERIFY(wizard->ui->lbl_FilamentLoad_Guide->text().contains(QLatin1String("did not confirm")));
+    wizard->requestRunning = false;
+    wizard->ui->btn_FilamentLoad_Cancel->click();
+    QVERIFY(wizard->isHidden());
+}
+
+// ---------------------------------------------------------------- fonts
+
+void DashboardTest::languageFonts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QRect>("complete");
+    const QRect narrow(223, 145, 120, 25), wide(192, 145, 150, 25);
+    QTest::newRow("Spanish 96") << "Spanish" << 96 << "btn_PrintQueue" << 8 << narrow;
+    QTest::newRow("Spanish 120") << "Spanish" << 120 << "btn_PrintQueue" << 7 << narrow;
+    QTest::newRow("Spanish 144") << "Spanish" << 144 << "btn_PrintQueue" << 8 << narrow;
+    QTest::newRow("Ukranian 96") << "Ukranian" << 96 << "btn_SetUp_Image" << 10 << wide;
+    QTest::newRow("Ukranian 120") << "Ukranian" << 120 << "btn_SetUp_Image" << 9 << wide;
+    QTest::newRow("Ukranian 144") << "Ukranian" << 144 << "btn_SetUp_Image" << 7 << wide;
+    QTest::newRow("unknown 96") << "" << 96 << "btn_Extruder_Image" << 14 << narrow;
+    QTest::newRow("unknown 144") << "" << 144 << "btn_Extruder_CleanNozzle_Image" << 8 << narrow;
+}
+
+void DashboardTest::languageFonts()
+{
+    QFETCH(QString, language);
+    QFETCH(int, dpi);
+    QFETCH(QString, object);
+    voz::setScreenLogicalDpiOverride(dpi);
+    installLanguage(language);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_dashboard, &change);
+    auto *target = m_dashboard->findChild<QWidget *>(object);
+    QVERIFY(target);
+    QTEST(target->font().pointSize(), "points");
+    QTEST(m_dashboard->ui->btn_Complete->geometry(), "complete");
+    QCOMPARE(m_dashboard->ui->btn_Connecting_WB_Image->x(),
+             language == QLatin1String("Ukranian") ? 20 : language == QLatin1String("Spanish") ? 50 : 80);
+    installLanguage(QStringLiteral("English"));
+}
+
+int main(int argc, char **argv)
+{
+    QString reason;
+    if (!PrivateTestNetwork::enter(&reason)) {
+        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
+        return 1;
+    }
+    QApplication app(argc, argv);
+    DashboardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_dashboard.moc"
