@@ -30,6 +30,9 @@ PACKAGES=(
   prusa-slicer
   # Colour printing: ICC soft-proofing; colour packages: zip archives
   liblcms2-dev libarchive-dev
+  # 3MF packages; STEP and IGES parts read and meshed by the mesh-tools library
+  lib3mf-dev
+  libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-foundation-dev
 )
 
 # The fuzz targets are built with clang and its sanitizer runtimes.
