@@ -30,6 +30,8 @@ PACKAGES=(
   prusa-slicer
   # Colour printing: ICC soft-proofing; colour packages: zip archives
   liblcms2-dev libarchive-dev
+  # Mesh tools: mesh check and repair, level sets, polyhedral geometry
+  libadmesh-dev libopenvdb-dev libcgal-dev
   # 3MF packages; STEP and IGES parts read and meshed by the mesh-tools library
   lib3mf-dev
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-foundation-dev
@@ -65,7 +67,7 @@ configure_and_build() {
 # What `run` needs: the program, its printer-control library and the engine
 # stand-ins with the engine's data folder. Tests, benchmarks and fuzz targets
 # are built by the other modes.
-RUN_TARGETS=(VOZazaro RERuzeririzur VUR3W_64 VURSliC_64N VURSliC_64 VEKdat)
+RUN_TARGETS=(VOZazaro RERuzeririzur VUR3W_64 VURSliC_64N VURSliC_64 VEKdat VEZAdav_64)
 
 # Runs a command inside a private network namespace with only loopback up,
 # so nothing a test or the program does can reach another machine.
