@@ -1,5 +1,7 @@
 #include "MeshLibraryImporter.h"
 
+#include "engines/VEZAdav_64/VEZAdav_64.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -15,7 +17,7 @@ namespace {
 using ImportTriangles = int (*)(const char *, float **, int *);
 using ImportVrml = int (*)(const char *, float **, float **, float **, int **, int *, char ***, int *);
 using ImportFav = int (*)(const char *, float **, void **, void **, void **, int **, int *);
-using FreeAllArray = int (*)();
+using FreeAllArray = void (*)();
 
 const QVector4D PartGrey(0.7f, 0.7f, 0.7f, 1.0f);
 
@@ -30,9 +32,16 @@ void appendTriangle(ModelDataRecord &r, const float *nine, const QVector4D c[3])
 
 }  // namespace
 
+QString &MeshLibraryImporter::libraryFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 QString MeshLibraryImporter::defaultLibraryPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("libVEZAdav_64.so"));
+    const QString folder = libraryFolder().isEmpty() ? QCoreApplication::applicationDirPath() : libraryFolder();
+    return QDir(folder).absoluteFilePath(QStringLiteral(VEZADAV_LIBRARY_FILE_NAME));
 }
 
 std::function<void(const QString &)> &MeshLibraryImporter::warningHandler()

@@ -31,6 +31,9 @@ public:
 
     // The library file: the application folder's, never a search path.
     static QString defaultLibraryPath();
+    // The application folder when it is not the running program's (tests
+    // whose binaries lie elsewhere); empty for the program's own.
+    static QString &libraryFolder();
     // Shows a warning to the user; the importer runs on a worker thread, so
     // the program hands the text to its GUI thread. Without one the text
     // goes to the debug stream.

@@ -1,6 +1,7 @@
 // Imports through the mesh-tools library, driven by a test library with
 // canned arrays: the conversions, the result codes and the release.
 #include "modelio/FileSupport.h"
+#include "OcctBoxFiles.h"
 #include "modelio/MeshLibraryImporter.h"
 
 #include <QImage>
@@ -171,6 +172,45 @@ private slots:
         QCOMPARE(importer.importFav(dir.filePath("broken.fav"), kept, error), -1);
         QCOMPARE(error, QString("load_failed_error"));
         QCOMPARE(kept.size(), 2);
+    }
+
+    // The program's own library meshes STEP and IGES parts.
+    void partsThroughTheLibrary()
+    {
+        QVERIFY(writeBoxStep(dir.filePath("box.step"), 20));
+        QVERIFY(writeBoxIges(dir.filePath("box.igs"), 20));
+        for (const char *name : {"box.step", "box.igs"}) {
+            MeshLibraryImporter importer;
+            importer.libraryPath = QStringLiteral(VOZ_APP_DIR "/libVEZAdav_64.so");
+            ModelDataList models;
+            QString error;
+            const QString path = dir.filePath(name);
+            const int result = QString(name).endsWith("step") ? importer.importStep(path, models, error)
+                                                               : importer.importIges(path, models, error);
+            QCOMPARE(result, 0);
+            QCOMPARE(models.size(), 1);
+            const ModelDataRecord &r = models[0];
+            QVERIFY(r.triangleCount >= 12);
+            QVector3D low(1e9, 1e9, 1e9), high(-1e9, -1e9, -1e9);
+            for (const QVector3D &v : r.vertices) {
+                low = QVector3D(qMin(low.x(), v.x()), qMin(low.y(), v.y()), qMin(low.z(), v.z()));
+                high = QVector3D(qMax(high.x(), v.x()), qMax(high.y(), v.y()), qMax(high.z(), v.z()));
+            }
+            QVERIFY(qFuzzyCompare(high.x() - low.x(), 20.0f));
+            QVERIFY(qFuzzyCompare(high.z() - low.z(), 20.0f));
+            QCOMPARE(r.colors.first(), QVector4D(0.7f, 0.7f, 0.7f, 1));
+            // Facets face outwards: the bottom's normals point down.
+            for (int t = 0; t < r.triangleCount; ++t)
+                if (r.vertices[3 * t].z() == 0 && r.vertices[3 * t + 1].z() == 0 && r.vertices[3 * t + 2].z() == 0)
+                    QCOMPARE(r.normals[3 * t], QVector3D(0, 0, -1));
+        }
+        MeshLibraryImporter importer;
+        importer.libraryPath = QStringLiteral(VOZ_APP_DIR "/libVEZAdav_64.so");
+        ModelDataList models;
+        QString error;
+        QCOMPARE(importer.importFav(dir.filePath("box.fav"), models, error), -1);
+        QCOMPARE(error, QString("load_failed_error"));
+        QVERIFY(models.isEmpty());
     }
 
     void collinearCornersHaveNoNormal()
