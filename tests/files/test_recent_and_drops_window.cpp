@@ -136,6 +136,7 @@ private slots:
         clearPlate();
         window->commandLineFiles = QStringList{modelFile("first.stl"), modelFile("second.stl")};
         window->pendingStartupFileOpened = false;
+        window->startupCompleted = true;
         QVERIFY(QMetaObject::invokeMethod(window, "checkAndRenderModelByInitializeInput", Qt::DirectConnection));
         const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
         QCOMPARE(objects.size(), std::size_t(1));
@@ -246,6 +247,7 @@ private slots:
 
         // The G-code view's panel labels tiles by base name.
         window->widget_OpenRecently->hide();
+        window->showObject->setCurrentIndex(1);
         window->on_btn_ImportFile_2_clicked();
         QVERIFY(window->widget_OpenRecently_GcodeV->isVisible());
         shown = tiles(window->widget_OpenRecentButtonGcodeV);
@@ -255,6 +257,7 @@ private slots:
         screenshot(window->widget_OpenRecently_GcodeV, "recent_panel_gcode_view.png");
         window->on_btn_ImportFile_2_clicked();
         QVERIFY(!window->widget_OpenRecently_GcodeV->isVisible());
+        window->showObject->setCurrentIndex(0);
 
         // A vanished file: notice, entry removed, the panel rebuilt without it.
         QVERIFY(QFile::remove(dir.filePath("plain.stl")));
@@ -292,6 +295,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
         QVERIFY(!window->widget_OpenRecently->isVisible());
 
+        window->showObject->setCurrentIndex(1);
         window->on_btn_ImportFile_2_clicked();
         window->btn_OpenRecentlyClearGcodeV->click();
         QCOMPARE(window->stackedWidget_OpenRecentlyGcodeV->currentIndex(), 0);
@@ -300,6 +304,7 @@ private slots:
         QCOMPARE(RecentFileRecord(dataFolder).keyCount(), 0);
         QVERIFY(!QDir(dataFolder + "/OpenRecent").exists());
         screenshot(window->widget_OpenRecently_GcodeV, "recent_panel_cleared.png");
+        window->showObject->setCurrentIndex(0);
     }
 };
 
