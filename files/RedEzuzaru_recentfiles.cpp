@@ -165,6 +165,7 @@ void RedEzuzaru::buildRecentTiles(bool gcodePanel)
         tile->setAutoFillBackground(true);
         tile->setGraphicsEffect(effect);
         grid->addWidget(tile, position / 3, position % 3);
+        tile->show();
         ++position;
     }
     for (; position < 9; ++position) {
@@ -172,6 +173,7 @@ void RedEzuzaru::buildRecentTiles(bool gcodePanel)
         filler->setFixedSize(TileWidth, TileHeight);
         filler->setStyleSheet(QStringLiteral("background-color:Transparent;"));
         grid->addWidget(filler, position / 3, position % 3);
+        filler->show();
     }
     grid->setSpacing(12);
     installInputEventFilters();

@@ -216,6 +216,7 @@ private slots:
         QVERIFY(!window->btn_OpenRecentlyClear->isHidden());
         QList<QToolButton *> shown = tiles(window->widget_OpenRecentButton);
         QCOMPARE(shown.size(), 4);
+        QVERIFY(shown[0]->isVisible() && !shown[0]->icon().isNull());
         QCOMPARE(window->widget_OpenRecentButton->findChildren<QLabel *>().size(), 5);  // fillers
         QCOMPARE(shown[3]->text(), QString("bracket.rev2.stl"));  // oldest last
         QCOMPARE(shown[3]->statusTip(), dir.filePath("bracket.rev2.stl"));
