@@ -70,7 +70,11 @@ class RecentAndDropsWindowTest : public QObject
     void screenshot(QWidget *w, const char *name)
     {
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
-        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(name));
+        // Grabbed from the window: the panel's own drop shadow keeps a grab
+        // of the panel alone from drawing its children.
+        QCoreApplication::processEvents();
+        window->grab(QRect(w->mapTo(window, QPoint(0, 0)), w->size()))
+            .save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(name));
     }
 
     QList<QToolButton *> tiles(QWidget *host) { return host->findChildren<QToolButton *>(); }
