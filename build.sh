@@ -32,6 +32,9 @@ PACKAGES=(
   liblcms2-dev libarchive-dev
   # Mesh tools: mesh check and repair, level sets, polyhedral geometry
   libadmesh-dev libopenvdb-dev libcgal-dev
+  # 3MF packages; STEP and IGES parts read and meshed by the mesh-tools library
+  lib3mf-dev
+  libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-foundation-dev
 )
 
 # The fuzz targets are built with clang and its sanitizer runtimes.

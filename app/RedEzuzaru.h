@@ -84,6 +84,9 @@ class objectInfoPro;
 class QThread;
 class Shape;
 class ModelOpenFlow;
+class RecentFileRecord;
+class QDragEnterEvent;
+class QDropEvent;
 class Shape;
 class SlicerThread;
 struct TexturedShapeData;
@@ -1355,6 +1358,29 @@ public:
     void DecryptReadGCode(QString mode);
     void setNewColorFilePreview();
     void DecompressMutli3CP(bool multi);
+
+    // --- recent-file record and panels, dropped files (files/) ----------
+public:
+    // Records an opened or saved model file (or forgets a vanished one);
+    // always false.
+    bool CheckRecordPath(QString path, QString name, int index);
+    QStringList recentPreviewImages();
+    static QPixmap makeRecentHoverPixmap(const QPixmap &preview, const QPixmap &overlay);
+    RecentFileRecord recentFileRecord();
+    void takeRecentPreview();
+    void buildRecentTiles(bool gcodePanel);
+    void clearRecentPanel(bool gcodePanel);
+    void resetWorkspaceForRecentFile();
+    void recentFileVanished(const QString &path, int position, bool gcodePanel);
+    bool recordingRecentFile = false;  // raised by the open flow before recording
+public slots:
+    void doOpenRecentClicked();
+    void doOpenRecentClicked_GcodeV();
+    void on_btn_OpenRecentlyClear_clicked();
+    void on_btn_OpenRecentlyClearGcodeV_clicked();
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void bindModelOpenFlow(ModelOpenFlow &flow);

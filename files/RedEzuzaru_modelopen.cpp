@@ -8,6 +8,7 @@
 #include "dialogs/MaskDialog.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
+#include "modelio/MeshLibraryImporter.h"
 #include "modelio/STLfile.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "scene/Shape.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QApplication>
+#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -137,7 +140,26 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         widget_Properties->hide();
         toolbarChecker();
     };
+    // The mesh-tools importer runs on the worker thread: its warnings are
+    // shown on this one.
+    MeshLibraryImporter::warningHandler() = [](const QString &text) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [text] {
+                QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes);
+                box.setDefaultButton(QMessageBox::Yes);
+                box.exec();
+            },
+            Qt::QueuedConnection);
+    };
     h.loadPrintFile = [this](const QString &path) { LoadThreeWFile(path); };
+    h.recordRecent = [this](const QString &path, const QString &baseName, int index) {
+        // The record's picture shows the newly loaded object alone.
+        previewLoadedObjectOnly = true;
+        recordingRecentFile = true;
+        loadedFileName = modelOpenFlow().loadedModelName;
+        CheckRecordPath(path, baseName, index);
+    };
     h.presentOnPlate = [this](STLfile &models, bool groupObjects) {
         ModelOpenFlow &f = modelOpenFlow();
         const QString upper = f.openedFileSuffix.toUpper();

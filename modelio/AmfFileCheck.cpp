@@ -7,6 +7,11 @@
 
 bool isAmfFile(const QString &path, QString *errorText)
 {
+    return isXmlModelFile(path, QStringLiteral("amf"), errorText);
+}
+
+bool isXmlModelFile(const QString &path, const QString &suffix, QString *errorText)
+{
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         return false;
@@ -15,7 +20,7 @@ bool isAmfFile(const QString &path, QString *errorText)
             *errorText = why;
         return false;
     };
-    if (info.suffix().toLower() != QLatin1String("amf"))
+    if (info.suffix().toLower() != suffix)
         return fail(QStringLiteral("Invalid File Extension Name"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

@@ -4,3 +4,6 @@
 #include <QString>
 
 bool isAmfFile(const QString &path, QString *errorText = nullptr);
+
+// The same check for any XML model document with the given lower-case suffix.
+bool isXmlModelFile(const QString &path, const QString &suffix, QString *errorText = nullptr);

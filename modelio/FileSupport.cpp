@@ -3,6 +3,8 @@
 #include "OBJFileWriter.h"
 #include "PLYFileWriter.h"
 #include "STLReader.h"
+#include "MeshLibraryImporter.h"
+#include "ThreeMFImporter.h"
 #include "amf/AmfFileBridge.h"
 
 #include <QFileInfo>
@@ -16,6 +18,8 @@ FileSupportImporters &FileSupport::importers()
     static FileSupportImporters table = [] {
         FileSupportImporters t;
         t.amf = amfFileStep;
+        t.threeMf = threeMfFileStep;
+        t.meshLibrary = meshLibraryFileStep;
         return t;
     }();
     return table;

@@ -6,6 +6,7 @@
 #include "RODIzezIzavozirIzivo.h"
 #include "amf/AMFReader.h"
 #include "scene/GeometryFunctions.h"
+#include "threeMFreader.h"
 
 #include <QDebug>
 #include <QFile>
@@ -47,6 +48,7 @@ LoaderReaders &STLfile::readers()
         d.readAmf = readAmfForLoader;
         d.readPly = readPlyForLoader;
         d.readObj = readObjForLoader;
+        d.read3mf = read3mfForLoader;
         return d;
     }();
     return r;

@@ -157,6 +157,18 @@ typedef bool (*VezPreprocessorModelListFn)(void *, const unsigned *, int, void *
 typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, void *, void *);
 
 // ---- Model import (added by the importers) -------------------------------------
+// STEP and IGES: the part's faces meshed into a facet soup (*vertices,
+// *triangleCount). VRML: the scene's faces, with no colours or textures
+// (null arrays, *textureCount 0). Each returns 0 once read, -1 when the file
+// cannot be read (the outputs then hold nothing). FAV has no reader: it
+// returns -1 with no objects.
+VEZADAV_EXPORT int importFileStep(const char *path, float **vertices, int *triangleCount);
+VEZADAV_EXPORT int importFileIges(const char *path, float **vertices, int *triangleCount);
+VEZADAV_EXPORT int importFileVRML(const char *path, float **vertices, float **colours, float **texCoords,
+                                  int **textureIndices, int *triangleCount, char ***textureNames,
+                                  int *textureCount);
+VEZADAV_EXPORT int importFileFav(const char *path, float **vertices, void **further1, void **further2,
+                                 void **further3, int **objectTriangleCounts, int *objectCount);
 
 #ifdef __cplusplus
 }

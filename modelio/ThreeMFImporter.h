@@ -1,0 +1,54 @@
+#pragma once
+// 3MF packages read through lib3mf: every mesh object's corners, per-triangle
+// colours and texture coordinates are copied out, then merged into one model
+// record whose triangles are grouped by texture.
+#include "ModelDataRecord.h"
+#include "ProgressCounter.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct ThreeMFMesh
+{
+    struct TriangleTexture
+    {
+        std::uint32_t textureId = 0;  // 0: no texture
+        std::array<float, 3> u{{0, 0, 0}};
+        std::array<float, 3> v{{0, 0, 0}};
+    };
+    struct CornerColors
+    {
+        std::array<std::array<std::uint8_t, 4>, 3> rgba{};  // red, green, blue, alpha per corner
+    };
+
+    std::vector<std::array<float, 3>> vertices;
+    std::vector<TriangleTexture> triangleTextures;
+    std::vector<CornerColors> triangleColors;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    QHash<std::uint32_t, TexturedModelMaterial::Texture> textures;
+    QSet<std::uint32_t> usedTextureIds;
+};
+
+class ThreeMFImporter
+{
+public:
+    ThreeMFImporter() = default;
+
+    // 0 on success; otherwise the failing lib3mf call's code, or -1.
+    int import3MF(const QByteArray &path, QByteArray &errorText);
+    // Appends the merged record of every mesh with triangles (nothing when
+    // there is none).
+    void getModelDataList(ModelDataList &list);
+
+    ProgressCounter *progress = nullptr;
+    int progressStart = 0;
+    int progressEnd = 100;
+    std::vector<ThreeMFMesh> meshes;
+};
+
+// The model-file worker's 3MF step: import, then the merged record.
+int threeMfFileStep(const QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress);

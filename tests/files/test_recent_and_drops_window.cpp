@@ -1,0 +1,317 @@
+// The main window's other ways in: dropped files, files named at start-up,
+// STEP and IGES parts through the mesh-tools library, and the recent-file
+// record with its two panels of picture tiles.
+#include "../modelio/ModelRecordFixtures.h"
+#include "../modelio/OcctBoxFiles.h"
+#include "app/PrinterConnection.h"
+#include "app/RedEzuzaru.h"
+#include "app/core/ProcessState.h"
+#include "files/core/ModelOpenFlow.h"
+#include "files/core/RecentFileRecord.h"
+#include "modelio/FileSupport.h"
+#include "modelio/MeshLibraryImporter.h"
+#include "scene/Shape.h"
+#include "view/openGLWidget.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace fixtures;
+
+class RecentAndDropsWindowTest : public QObject
+{
+    Q_OBJECT
+    PrinterConnection facade;
+    RedEzuzaru *window = nullptr;
+    QTemporaryDir dir;
+    QString chosen;
+    QList<QPair<int, int>> notices;
+    QStringList warnings;
+
+    QString modelFile(const QString &name, int type = FILE_STL)
+    {
+        return writeStripModel(dir.filePath(name), type, 4, 0, 0);
+    }
+
+    std::size_t objectCount() { return window->objectPreview->container().expandedObjects().size(); }
+
+    void clearPlate()
+    {
+        window->objectPreview->makeCurrent();
+        window->objectPreview->container().deleteAllObjects();
+        window->objectPreview->doneCurrent();
+        window->modelOpenFlow().modelRecords.clear();
+    }
+
+    bool dragEnterAccepted(const QList<QUrl> &urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        return enter.isAccepted();
+    }
+
+    void drop(const QList<QUrl> &urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    }
+
+    void screenshot(QWidget *w, const char *name)
+    {
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        // Grabbed from the window: the panel's own drop shadow keeps a grab
+        // of the panel alone from drawing its children.
+        QCoreApplication::processEvents();
+        window->grab(QRect(w->mapTo(window, QPoint(0, 0)), w->size()))
+            .save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(name));
+    }
+
+    QList<QToolButton *> tiles(QWidget *host) { return host->findChildren<QToolButton *>(); }
+
+private slots:
+    void initTestCase()
+    {
+        facade.initializePlugin();
+        window = facade.mainWindow();
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->noticeAnswer = [this](int type, int kind) {
+            notices.append({type, kind});
+            return 0;
+        };
+        window->addFileDialogAnswer = [this](const QString &, const QString &) { return chosen; };
+        window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+        window->modelOpenFlow();  // binds the importer's warning handler, replaced here
+        MeshLibraryImporter::warningHandler() = [this](const QString &text) { warnings << text; };
+        MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
+    }
+
+    void droppedFiles()
+    {
+        clearPlate();
+        const QString cube = modelFile("CUBE.STL");
+        const QString strip = modelFile("b.obj", FILE_OBJ);
+        const QString text = writeFile(dir.filePath("notes.txt"), "hello");
+        QVERIFY(dragEnterAccepted({QUrl::fromLocalFile(cube)}));
+        drop({QUrl::fromLocalFile(cube), QUrl::fromLocalFile(strip)});
+        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
+        QCOMPARE(objects.size(), std::size_t(2));
+        QCOMPARE(objects[0]->name(), QString("CUBE.STL"));
+        QCOMPARE(objects[1]->name(), QString("b.obj"));
+        QVERIFY(!window->droppedFilePending && window->droppedFilePath.isEmpty());
+
+        drop({QUrl::fromLocalFile(text), QUrl::fromLocalFile(cube)});  // stops at the text file
+        QCOMPARE(objectCount(), std::size_t(2));
+        drop({QUrl(QStringLiteral("https://example.invalid/a.stl"))});
+        QCOMPARE(objectCount(), std::size_t(2));
+
+        window->modelOpenFlow().busy = true;
+        QVERIFY(!dragEnterAccepted({QUrl::fromLocalFile(cube)}));
+        window->modelOpenFlow().busy = false;
+        window->smartLandingActive = true;
+        QVERIFY(!dragEnterAccepted({QUrl::fromLocalFile(cube)}));
+        window->smartLandingActive = false;
+        QMimeData plain;
+        plain.setText(cube);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QVERIFY(!enter.isAccepted());
+
+        // After a drop the add-file button asks again.
+        chosen.clear();
+        window->on_btn_OpenRecently_clicked();
+        QCOMPARE(objectCount(), std::size_t(2));
+    }
+
+    void startupOpensTheLastFileOnly()
+    {
+        clearPlate();
+        window->commandLineFiles = QStringList{modelFile("first.stl"), modelFile("second.stl")};
+        window->pendingStartupFileOpened = false;
+        window->startupCompleted = true;
+        QVERIFY(QMetaObject::invokeMethod(window, "checkAndRenderModelByInitializeInput", Qt::DirectConnection));
+        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
+        QCOMPARE(objects.size(), std::size_t(1));
+        QCOMPARE(objects[0]->name(), QString("second.stl"));
+        window->commandLineFiles.clear();
+    }
+
+    void partsThroughTheMeshLibrary_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("step") << "box.step";
+        QTest::newRow("iges") << "box.igs";
+    }
+
+    void partsThroughTheMeshLibrary()
+    {
+        QFETCH(QString, name);
+        clearPlate();
+        chosen = dir.filePath(name);
+        QVERIFY(name.endsWith("step") ? writeBoxStep(chosen, 20) : writeBoxIges(chosen, 20));
+        warnings.clear();
+        window->on_btn_OpenRecently_clicked();
+        QVERIFY(warnings.isEmpty());
+        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
+        QCOMPARE(objects.size(), std::size_t(1));
+        objects[0]->updateBoundingBox();
+        const QVector3D size = objects[0]->bounds().maxCorner() - objects[0]->bounds().minCorner();
+        QVERIFY2(qAbs(size.x() - 20) < 0.01f && qAbs(size.z() - 20) < 0.01f,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.x()).arg(size.z())));
+        QVERIFY(!window->modelOpenFlow().modelRecords.empty());
+        const RODIzezIzavozirIzivo *record = window->modelOpenFlow().modelRecords.back().get();
+        QCOMPARE(record->colorOfCorner(0), QVector4D(0.7f, 0.7f, 0.7f, 1));
+    }
+
+    void partWithoutTheLibrary()
+    {
+        clearPlate();
+        QTemporaryDir empty;
+        MeshLibraryImporter::libraryFolder() = empty.path();
+        chosen = dir.filePath("box.step");
+        warnings.clear();
+        notices.clear();
+        window->on_btn_OpenRecently_clicked();
+        MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
+        QCOMPARE(warnings, QStringList{"<b>Can't load VEZadav_64.dll .</b>"});
+        QCOMPARE(notices, (QList<QPair<int, int>>{{3, 1}}));
+        QCOMPARE(objectCount(), std::size_t(0));
+    }
+
+    void recentPanels()
+    {
+        clearPlate();
+        window->on_btn_OpenRecentlyClear_clicked();
+        notices.clear();
+        window->on_btn_ImportFile_clicked();
+        QVERIFY(window->widget_OpenRecently->isVisible());
+        QCOMPARE(window->stackedWidget_OpenRecently->currentIndex(), 0);
+        QVERIFY(window->btn_OpenRecentlyClear->isHidden());
+        screenshot(window->widget_OpenRecently, "recent_panel_empty.png");
+        window->on_btn_ImportFile_clicked();
+        QVERIFY(!window->widget_OpenRecently->isVisible());
+
+        const QStringList names = {"bracket.rev2.stl", "a_rather_long_model_file_name_for_a_tile.stl", "plain.stl",
+                                   "fourth.stl"};
+        for (const QString &name : names) {
+            chosen = modelFile(name);
+            window->on_btn_OpenRecently_clicked();
+        }
+        RecentFileRecord record(dataFolder);
+        QCOMPARE(record.keyCount(), 4);
+        QCOMPARE(record.previewImages().size(), 4);
+        QCOMPARE(QImage(record.previewImages().first()).size(), QSize(220, 220));
+        QVERIFY(!QFile::exists(record.handOverFile()));
+
+        window->on_btn_ImportFile_clicked();
+        QCOMPARE(window->stackedWidget_OpenRecently->currentIndex(), 1);
+        QVERIFY(!window->btn_OpenRecentlyClear->isHidden());
+        QList<QToolButton *> shown = tiles(window->widget_OpenRecentButton);
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(shown[0]->isVisible() && !shown[0]->icon().isNull());
+        QCOMPARE(window->widget_OpenRecentButton->findChildren<QLabel *>().size(), 5);  // fillers
+        QCOMPARE(shown[3]->text(), QString("bracket.rev2.stl"));  // oldest last
+        QCOMPARE(shown[3]->statusTip(), dir.filePath("bracket.rev2.stl"));
+        QVERIFY(shown[2]->text().endsWith("..."));
+        QCOMPARE(shown[2]->toolTip(), names[1]);
+        auto *grid = qobject_cast<QGridLayout *>(window->widget_OpenRecentButton->layout());
+        QVERIFY(grid);
+        int row = -1, column = -1, rs, cs;
+        grid->getItemPosition(grid->indexOf(shown[3]), &row, &column, &rs, &cs);
+        QCOMPARE(row, 1);
+        QCOMPARE(column, 0);
+        screenshot(window->widget_OpenRecently, "recent_panel_tiles.png");
+
+        // Hover: the tile takes its hover picture, the others their normal one.
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(shown[1], &enter);
+        QCOMPARE(shown[1]->icon().cacheKey(), window->recentFileIcons.at(3).cacheKey());
+        QCOMPARE(shown[0]->icon().cacheKey(), window->recentFileIcons.at(0).cacheKey());
+        screenshot(window->widget_OpenRecently, "recent_panel_hover.png");
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(shown[1], &leave);
+        QCOMPARE(shown[1]->icon().cacheKey(), window->recentFileIcons.at(2).cacheKey());
+
+        // Reopening the oldest entry moves it to the front.
+        const std::size_t before = objectCount();
+        shown[3]->click();
+        QCOMPARE(objectCount(), before + 1);
+        QCOMPARE(RecentFileRecord(dataFolder).paths().first(), dir.filePath("bracket.rev2.stl"));
+
+        // The G-code view's panel labels tiles by base name.
+        window->widget_OpenRecently->hide();
+        window->showObject->setCurrentIndex(1);
+        window->on_btn_ImportFile_2_clicked();
+        QVERIFY(window->widget_OpenRecently_GcodeV->isVisible());
+        shown = tiles(window->widget_OpenRecentButtonGcodeV);
+        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown[0]->text(), QString("bracket"));
+        QVERIFY(shown[0]->toolTip().isEmpty());
+        screenshot(window->widget_OpenRecently_GcodeV, "recent_panel_gcode_view.png");
+        window->on_btn_ImportFile_2_clicked();
+        QVERIFY(!window->widget_OpenRecently_GcodeV->isVisible());
+        window->showObject->setCurrentIndex(0);
+
+        // A vanished file: notice, entry removed, the panel rebuilt without it.
+        QVERIFY(QFile::remove(dir.filePath("plain.stl")));
+        window->on_btn_ImportFile_clicked();
+        shown = tiles(window->widget_OpenRecentButton);
+        QToolButton *vanished = nullptr;
+        for (QToolButton *t : shown)
+            if (t->statusTip().endsWith("plain.stl"))
+                vanished = t;
+        QVERIFY(vanished);
+        notices.clear();
+        vanished->click();
+        QCOMPARE(notices, (QList<QPair<int, int>>{{9, 1}}));
+        QCOMPARE(RecentFileRecord(dataFolder).keyCount(), 3);
+        QVERIFY(window->widget_OpenRecently->isVisible());
+        QCOMPARE(tiles(window->widget_OpenRecentButton).size(), 3);
+
+        // A record whose halves disagree is wiped when the panel opens.
+        QDir(dataFolder + "/OpenRecent/1").removeRecursively();
+        window->widget_OpenRecently->hide();
+        window->on_btn_ImportFile_clicked();
+        QCOMPARE(window->stackedWidget_OpenRecently->currentIndex(), 0);
+        QCOMPARE(RecentFileRecord(dataFolder).keyCount(), 0);
+        window->widget_OpenRecently->hide();
+    }
+
+    void clearRecordsAndShortcut()
+    {
+        chosen = modelFile("again.stl");
+        window->on_btn_OpenRecently_clicked();
+        window->showObject->setCurrentIndex(0);
+        QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(window->widget_OpenRecently->isVisible());
+        QCOMPARE(tiles(window->widget_OpenRecentButton).size(), 1);
+        QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(!window->widget_OpenRecently->isVisible());
+
+        window->showObject->setCurrentIndex(1);
+        window->on_btn_ImportFile_2_clicked();
+        window->btn_OpenRecentlyClearGcodeV->click();
+        QCOMPARE(window->stackedWidget_OpenRecentlyGcodeV->currentIndex(), 0);
+        QCOMPARE(window->stackedWidget_OpenRecently->currentIndex(), 0);
+        QVERIFY(tiles(window->widget_OpenRecentButtonGcodeV).isEmpty());
+        QCOMPARE(RecentFileRecord(dataFolder).keyCount(), 0);
+        QVERIFY(!QDir(dataFolder + "/OpenRecent").exists());
+        screenshot(window->widget_OpenRecently_GcodeV, "recent_panel_cleared.png");
+        window->showObject->setCurrentIndex(0);
+    }
+};
+
+QTEST_MAIN(RecentAndDropsWindowTest)
+#include "test_recent_and_drops_window.moc"
