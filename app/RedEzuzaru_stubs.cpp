@@ -22,7 +22,6 @@ void Shape::enterDecomposition() {}  // does nothing until the decomposition too
 void Shape::previewDecomposition(int) {}  // does nothing until the decomposition tool is built
 int LampShade::computeMaxThickness() { return 0; }  // does nothing until the lamp-shade tool is built
 void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file panels are built
-void RedEzuzaru::on_btn_History_clicked() {} // does nothing until the print history window is built
 void RedEzuzaru::on_btn_ImportFile_clicked() {} // does nothing until importing is built
 void RedEzuzaru::on_btn_ImportFile_2_clicked() {} // does nothing until importing is built
 void RedEzuzaru::on_btn_SaveFile_clicked() {} // does nothing until saving is built

@@ -32,7 +32,8 @@ class TranslationCataloguesTest : public QObject
     const QStringList completeContexts = {"SettingDialog", "Privacy", "About", "shortcutkeys", "FeedBack",
                                           "MaskDialog", "PreviewModeFunction", "PreviewModeToolTips",
                                           "PrintingModeToolTip", "Top", "TransparentMask", "GCodeRenderControlTest",
-                                          "GcodeAdvancedView", "PluginDoubleSliderWidget", "ProfilesDialog"};
+                                          "GcodeAdvancedView", "PluginDoubleSliderWidget", "ProfilesDialog",
+                                          "RatePrintHistory", "RatePrintList", "HistoryFilter", "Canlendar"};
 
     static Catalogue read(const QString &folder)
     {
