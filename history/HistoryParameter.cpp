@@ -2,6 +2,7 @@
 
 #include "app/ScreenDensity.h"
 #include "history/HistoryParameterForm.h"
+#include "history/PrintSettingWords.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -133,13 +134,6 @@ void HistoryParameter::on_btn_ok_clicked()
 
 QString HistoryParameter::getPrinterByModelName(const QString &modelCode) const
 {
-    if (modelCode == QLatin1String("FXX"))
-        return tr("All");
-    if (modelCode.isEmpty())
-        return QStringLiteral("--");
-    const QString key = modelCode.left(8);
-    for (const PrinterModelRecord &printer : printerCatalogue)
-        if (printer.File3wModelName.startsWith(key))
-            return QString(printer.PrinterName).replace(QStringLiteral("Junior"), QStringLiteral("Jr."));
-    return modelCode;
+    const PrintSettingWords::WordContext context("HistoryParameter");
+    return PrintSettingWords::printerDisplayName(modelCode, printerCatalogue);
 }

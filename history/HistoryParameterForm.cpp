@@ -448,7 +448,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
         auto *star = new QPushButton(widget_16);
         star->setObjectName(QStringLiteral("btn_RatingStar%1").arg(i + 1));
         star->setStatusTip(QStringLiteral("0"));
-        star->setStyleSheet(QStringLiteral("background-color:transparent;"));
+        star->setStyleSheet(QStringLiteral("QPushButton{background-color:transparent;border:none;}"));
         star->setIcon(QIcon(QStringLiteral(":/History/Resource/btn-star-empty.png")));
         star->setIconSize(QSize(18, 17));
         star->setCursor(Qt::PointingHandCursor);

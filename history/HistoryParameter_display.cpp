@@ -21,17 +21,19 @@ QString num(double v) { return QString::number(v, 'g', 6); }
 QString num(int v) { return QString::number(v); }
 QString word(const char *key) { return QCoreApplication::translate("HistoryParameter", key); }
 QString nozzle2(const QString &text) { return word("Nozzle2: ") + text; }
-QString layers(int n) { return QString::number(n) + QLatin1Char(' ') + word("Layers"); }
 QString yesNo(bool yes) { return word(yes ? "B_YES" : "B_NO"); }
+
+// Shell and layer words in this dialog's context.
+QString layers(int n)
+{
+    const WordContext context("HistoryParameter");
+    return PrintSettingWords::layersText(n);
+}
 
 QString shellWord(int n)
 {
-    switch (n) {
-    case 1: return word("SHELLS_THIN");
-    case 2: return word("SHELLS_NORMAL");
-    case 3: return word("SHELLS_THICK");
-    default: return layers(n);
-    }
+    const WordContext context("HistoryParameter");
+    return PrintSettingWords::shellWords(n);
 }
 
 // Null for a code outside 0..5.

@@ -652,6 +652,7 @@ void PrintHistoryTest::screenshots()
     QVERIFY(w->grab().save(shots + "/history_window.png"));
     whenModal<HistoryFilter>([shots](HistoryFilter *filter) {
         filter->form()->btn_Rating->click();
+        QCoreApplication::processEvents();
         QVERIFY(filter->grab().save(shots + "/history_filter.png"));
         filter->form()->btn_cancel->click();
     });
