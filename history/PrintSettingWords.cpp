@@ -33,9 +33,23 @@ bool startsWithAny(const QString &code, std::initializer_list<const char *> pref
 
 } // namespace
 
+namespace {
+const char *wordContext = "RatingDialog";
+}
+
+WordContext::WordContext(const char *context) : previous(wordContext)
+{
+    wordContext = context;
+}
+
+WordContext::~WordContext()
+{
+    wordContext = previous;
+}
+
 QString word(const char *key)
 {
-    return QCoreApplication::translate("RatingDialog", key);
+    return QCoreApplication::translate(wordContext, key);
 }
 
 QString shortForm(double value)
@@ -114,10 +128,14 @@ QString speedWords(const SpeedInputs &in)
         }
         if (petg)
             return L <= 0.2 ? listed(I, {15, 30, 35, 40}, true) : listed(I, {15, 30, 35}, false);
+        if (in.historyRules && in.material == QLatin1String("PC"))
+            return pcWords(I);
         return L <= 0.2 ? listed(I, {15, 35, 40, 50}, true) : listed(I, {15, 35, 40}, false);
     }
     if (code == QLatin1String("VorevozJR20W"))
         return listed(I, {15, 30, 45}, false);
+    if (in.historyRules && code.startsWith(QLatin1String("zu1DA3V0")))
+        return secondNozzleSpeedWords(in.material, I);
     if (!code.startsWith(QLatin1String("ro1RE0R0")))
         return listed(I, {30, 45, 60}, false);
     if (!nozzle04 && !petg)
@@ -138,6 +156,40 @@ QString speedWords(const SpeedInputs &in)
     if (I == 25)
         return word("SPEED_FAST");
     return QString::number(I);
+}
+
+QString pcWords(int speed)
+{
+    switch (speed) {
+    case 20: return word("SPEED1_LOW");
+    case 30: return word("SPEED_NORMAL");
+    case 40: return word("SPEED1_FAST");
+    default: return QString::number(speed);
+    }
+}
+
+QString secondNozzleSpeedWords(const QString &material, int speed)
+{
+    auto is = [&](std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            if (material == QLatin1String(name))
+                return true;
+        return false;
+    };
+    // The fast word goes with the lowest speed here.
+    auto reversed = [&](int fast, int normal, int slow) {
+        return speed == fast ? word("SPEED_FAST") : speed == normal ? word("SPEED_NORMAL")
+                             : speed == slow ? word("SPEED_SLOW") : QString::number(speed);
+    };
+    if (is({"ABS", "Tough PLA", "PLA", "PETG", "Water_Soluble"}))
+        return reversed(30, 60, 80);
+    if (is({"Flexible", "Premium Metallic PLA"}))
+        return reversed(20, 30, 60);
+    if (is({"VUR Carbon Fiber"}))
+        return reversed(30, 40, 60);
+    if (is({"PC"}))
+        return pcWords(speed);
+    return listed(speed, {50, 60, 70}, false);
 }
 
 QString bedTemperature(int degrees)

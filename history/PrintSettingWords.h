@@ -13,6 +13,19 @@ namespace PrintSettingWords {
 
 QString word(const char *key);
 
+// Words are translated in another context while one of these lives.
+class WordContext
+{
+public:
+    explicit WordContext(const char *context);
+    ~WordContext();
+    WordContext(const WordContext &) = delete;
+    WordContext &operator=(const WordContext &) = delete;
+
+private:
+    const char *previous;
+};
+
 // At most six significant digits, no trailing zeros (0.2, 1e-05, 2).
 QString shortForm(double value);
 // Rounded to a whole number, no decimals.
@@ -37,8 +50,15 @@ struct SpeedInputs
     double nozzleDiameter = 0;
     int infillSpeed = 0;
     int shellSpeed = 0;
+    // The history's detail rules: a PC row for advanced printers and the
+    // material rows for zu1DA3V0 printers without PrintSpeedAdvanced.
+    bool historyRules = false;
 };
 QString speedWords(const SpeedInputs &in);
+// 20 Low, 30 Standard, 40 Fast, else the number.
+QString pcWords(int speed);
+// The speed word of a zu1DA3V0 nozzle by its material.
+QString secondNozzleSpeedWords(const QString &material, int speed);
 
 // "N/A" up to 40 degrees, else "41 °C".
 QString bedTemperature(int degrees);

@@ -1,6 +1,289 @@
 #include "history/RatePrintHistory.h"
 
+#include "app/ScreenDensity.h"
+#include "app/core/ProcessState.h"
+#include "dialogs/Privacy.h"
+#include "history/HistoryFilter.h"
+#include "history/HistoryParameter.h"
+#include "history/PrintRecordCrypto.h"
+#include "history/RatePrintHistoryForm.h"
+#include "history/RatePrintList.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QListWidgetItem>
+#include <QScrollBar>
+
+#include <algorithm>
+
 RatePrintHistory::RatePrintHistory(QWidget *parent)
-    : QWidget(parent)
+    : QDialog(parent), ui(new Ui::RatePrintHistory)
 {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    filterPopup = new HistoryFilter(this);
+    filterPopup->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    filterPopup->hide();
+    filterPopup->initFilter();
+    ui->widget->hide();
+    const int step = voz::densityStep(1, 2);
+    if (step > 0) {
+        for (QWidget *w : findChildren<QLabel *>())
+            w->setFont(voz::reducedFont(w->font(), step));
+        for (QWidget *w : findChildren<QPushButton *>())
+            w->setFont(voz::reducedFont(w->font(), step));
+    }
+}
+
+RatePrintHistory::~RatePrintHistory()
+{
+    delete ui;
+}
+
+void RatePrintHistory::initial(int width, int height)
+{
+    loading = true;
+    resize(width, height);
+    rowsPerPage = height / 60.0;
+    loadSize = QSize(width, height);
+
+    ui->stackedWidget->resize(width, height - 30);
+    ui->lbl_back->resize(width, height);
+    ui->lbl_Title->setGeometry(1, 1, width - 2, ui->lbl_Title->height());
+    const int midX = (width - ui->Slider_progressbar->width()) / 2;
+    const int midY = ui->stackedWidget->height() / 2;
+    ui->Slider_progressbar->move(midX, midY - 20);
+    ui->lbl_ProgressText->move(midX, midY - 4);
+    ui->widget_notFound->move((width - ui->widget_notFound->width()) / 2,
+                              (ui->stackedWidget->height() - ui->widget_notFound->height()) / 2 - 50);
+    ui->btn_Back->move(width - ui->btn_Back->width() - 30, height - 80);
+    ui->btn_TryAgain->move(width - ui->btn_TryAgain->width() - ui->btn_Back->width() - 40, height - 80);
+
+    ui->Slider_progressbar->setValue(0);
+    ui->stackedWidget->setCurrentIndex(2);
+    show();
+    if (firstLoad) {
+        firstLoad = false;
+        const int step = voz::densityStep(1, 3);
+        if (step > 0)
+            for (QLabel *l : findChildren<QLabel *>())
+                l->setFont(voz::reducedFont(l->font(), step));
+    }
+
+    const QString folder = dataFolder + QStringLiteral("/RatePrintingHistory");
+    const QStringList files = HistoryRows::recordFiles(folder);
+    int done = 0;
+    for (const QString &name : files) {
+        const QString path = folder + QLatin1Char('/') + name;
+        qDebug() << "tempFileJson:" << path;
+        allRows.append(HistoryRows::entryFromRecord(decryptJsonFile(path), path, printerModels));
+        ui->Slider_progressbar->setValue(++done * 50 / files.size());
+        QCoreApplication::processEvents();
+    }
+
+    if (allRows.isEmpty()) {
+        ui->stackedWidget->setCurrentIndex(1);
+        ui->btn_TryAgain->hide();
+        loading = false;
+        return;
+    }
+    ui->btn_TryAgain->show();
+    ui->Slider_progressbar->setValue(50);
+    const int R = int(rowsPerPage);
+    pageCount = HistoryRows::pageCount(allRows.size(), R);
+    buildHeaderRow();
+
+    SetPages(1);
+    const int H = height / 60 * 60;
+    ui->scrollArea->resize(width - 40, H - 140);
+    ui->listWidget_Preview->resize(width - 40, H - 110);
+    const QRect area = ui->scrollArea->geometry();
+    ui->listView->move(area.x() + (area.width() - ui->listView->width()) / 2, area.bottom() + 10);
+    ui->btn_Close->move(area.right() - ui->btn_Close->width(), area.bottom() + 10);
+    ui->btn_NextPage->move(ui->listView->geometry().right() + 10, ui->listView->y() + 5);
+    ui->btn_PreviousPage->move(ui->listView->x() - 30, ui->listView->y() + 5);
+    ui->listView->setEnabled(false);
+    ui->btn_PreviousPage->setEnabled(false);
+    ui->btn_NextPage->setEnabled(false);
+
+    if (filterApplied) {
+        // A reload after a write-back keeps the filter the user set.
+        filteredRows.clear();
+        applyFilter();
+    } else {
+        fillPage(allRows, 0, R);
+        ui->stackedWidget->setCurrentIndex(0);
+    }
+    ui->Slider_progressbar->setValue(100);
+    loading = false;
+}
+
+void RatePrintHistory::buildHeaderRow()
+{
+    const int rowWidth = width() - 20;
+    auto *item = new QListWidgetItem(ui->listWidget_Title);
+    item->setSizeHint(QSize(rowWidth, 60));
+    header = new RatePrintList(this);
+    header->setMode(true, rowWidth);
+    header->setAttribute(Qt::WA_DeleteOnClose);
+    connect(header, &RatePrintList::CallbackFilter, this, &RatePrintHistory::on_btn_Filter_clicked);
+    connect(header, &RatePrintList::CallbackDownName, this, &RatePrintHistory::refreshSort);
+    ui->listWidget_Title->setItemWidget(item, header);
+    ui->listWidget_Title->resize(rowWidth, 60);
+}
+
+void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int end)
+{
+    ui->listWidget_Preview->clear();
+    ui->scrollArea->verticalScrollBar()->setValue(0);
+    ui->scrollArea->horizontalScrollBar()->setValue(0);
+    int built = 0;
+    const int rowWidth = ui->listWidget_Preview->width();
+    for (int i = first; i < rows.size() && i < end; ++i) {
+        auto *item = new QListWidgetItem(ui->listWidget_Preview);
+        item->setSizeHint(QSize(rowWidth - 20, 60));
+        auto *row = new RatePrintList(this);
+        currentRow = row;
+        row->setMode(false, rowWidth);
+        connect(row, &RatePrintList::slicingSetting, this, &RatePrintHistory::initailSetting);
+        connect(this, &RatePrintHistory::quit, row, &QWidget::close);
+        connect(row, &RatePrintList::h_ParaSetting, this, &RatePrintHistory::initailParameter);
+        connect(row, &RatePrintList::CallbackDownName, this, &RatePrintHistory::refreshSort);
+        connect(row, &RatePrintList::getImage, this, &RatePrintHistory::Getimage);
+        connect(row, &RatePrintList::getFileName, this, &RatePrintHistory::GetFileName);
+        row->fillRow(rows[i]);
+        row->setAttribute(Qt::WA_DeleteOnClose);
+        ui->listWidget_Preview->setItemWidget(item, row);
+        const int span = std::max(1, std::min(end, int(rows.size())) - first);
+        ui->Slider_progressbar->setValue(50 + 50 * (built + 1) / span);
+        QCoreApplication::processEvents();
+        ++built;
+    }
+    ui->Slider_progressbar->setValue(100);
+    ui->listWidget_Preview->setMinimumHeight(60 * built);
+    ui->listView->setEnabled(true);
+    setArrows();
+}
+
+void RatePrintHistory::setArrows()
+{
+    if (currentPage == 1) {
+        ui->btn_PreviousPage->setEnabled(false);
+        ui->btn_NextPage->setEnabled(true);
+    } else {
+        ui->btn_PreviousPage->setEnabled(true);
+        ui->btn_NextPage->setEnabled(currentPage != pageCount);
+    }
+}
+
+Privacy *RatePrintHistory::raiseBackdrop()
+{
+    auto *backdrop = new Privacy(this);
+    backdrop->move(0, 0);
+    backdrop->setModal(true);
+    backdrop->setAttribute(Qt::WA_DeleteOnClose);
+    backdrop->showPolicy(loadSize.width(), loadSize.height(), 1);
+    if (QWidget *panel = backdrop->findChild<QWidget *>(QStringLiteral("widget")))
+        panel->hide();
+    backdrop->show();
+    return backdrop;
+}
+
+void RatePrintHistory::initailSetting(QVector<_SliceParaHistory_t> entries)
+{
+    QPointer<Privacy> backdrop = raiseBackdrop();
+    QString recordPath = detailFileName;
+    recordPath.replace(QStringLiteral(".txt"), QStringLiteral(".json"));
+    detailDialog = new HistoryParameter(this);
+    detailDialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    detailDialog->initial(entries, preview);
+    detailDialog->setModal(true);
+    detailDialog->move(x() + (width() - detailDialog->width()) / 2, y() + (height() - detailDialog->height()) / 2);
+    detailDialog->exec();
+    if (detailDialog->copyState() == QLatin1String("clicked"))
+        copiedSettingPath = detailFileName;
+    else
+        detailFileName.clear();
+    if (backdrop)
+        backdrop->close();
+
+    const int rating = detailDialog->currentRating();
+    const QString note = detailDialog->currentNote();
+    const int stored = entries.isEmpty() ? 0 : entries.first().mf.ssn;
+    if (detailDialog->noteChanged || rating != stored) {
+        writeRatingBack(decryptJsonFile(recordPath), recordPath, note, rating);
+        ui->listWidget_Title->clear();
+        ui->listWidget_Preview->clear();
+        header = nullptr;
+        currentRow = nullptr;
+        allRows.clear();
+        filteredRows.clear();
+        initial(width(), height());
+    }
+    delete detailDialog;
+    detailDialog = nullptr;
+}
+
+void RatePrintHistory::writeRatingBack(QString recordText, QString recordPath, QString note, int rating)
+{
+    if (!HistoryRows::writeRatingBack(recordText, recordPath, note, rating))
+        qDebug() << "rating not written back:" << recordPath;
+}
+
+void RatePrintHistory::initailParameter(QVector<QString> paths)
+{
+    copiedSettingPath = paths.value(0);
+}
+
+void RatePrintHistory::leave()
+{
+    allRows.clear();
+    filteredRows.clear();
+    if (!quitSent) {
+        quitSent = true;
+        emit quit();
+    }
+}
+
+void RatePrintHistory::on_btn_Close_clicked()
+{
+    if (loading)
+        return;
+    close();
+}
+
+void RatePrintHistory::closeEvent(QCloseEvent *event)
+{
+    if (loading) {
+        event->ignore();
+        return;
+    }
+    leave();
+    QDialog::closeEvent(event);
+}
+
+void RatePrintHistory::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        on_btn_Close_clicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void RatePrintHistory::on_btn_Back_clicked()
+{
+    if (allRows.isEmpty() && filteredRows.isEmpty()) {
+        on_btn_Close_clicked();
+        return;
+    }
+    ui->stackedWidget->setCurrentIndex(0);
+}
+
+void RatePrintHistory::on_btn_TryAgain_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+    on_btn_Filter_clicked();
 }

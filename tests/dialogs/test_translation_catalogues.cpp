@@ -33,7 +33,9 @@ class TranslationCataloguesTest : public QObject
                                           "MaskDialog", "PreviewModeFunction", "PreviewModeToolTips",
                                           "PrintingModeToolTip", "Top", "TransparentMask", "GCodeRenderControlTest",
                                           "GcodeAdvancedView", "PluginDoubleSliderWidget", "ProfilesDialog",
-                                          "VidIdodUzeziR", "FilamentLoad", "FilamentUnload"};
+                                          "VidIdodUzeziR", "FilamentLoad", "FilamentUnload",
+
+                                          "RatePrintHistory", "RatePrintList", "HistoryFilter", "Canlendar"};
 
     static Catalogue read(const QString &folder)
     {

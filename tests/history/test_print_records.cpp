@@ -42,6 +42,8 @@ void PrintRecordsTest::storedFormRoundTrip_data()
     QTest::newRow("32 bytes") << QByteArray(32, 'a') << 64;
     QTest::newRow("33 bytes") << QByteArray(R"({"r":[{"mf":{"on":"Cube.3w12"}}]})") << 96;
     QTest::newRow("UTF-8") << QByteArray("{\"sc\":\"gut \xc3\xa4\"}") << 32;
+    QTest::newRow("64 bytes") << QByteArray(64, 'b') << 128;
+    QTest::newRow("65 bytes") << QByteArray(65, 'c') << 160;
 }
 
 void PrintRecordsTest::storedFormRoundTrip()

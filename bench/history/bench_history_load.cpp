@@ -1,0 +1,89 @@
+// The print-history window loading 501 records and building its first page,
+// beside decrypting and parsing the same record files alone in the same run.
+// The window may take at most three times as long.
+
+#include "app/core/ProcessState.h"
+#include "history/PrintRecordCrypto.h"
+#include "history/RatePrintHistory.h"
+#include "history/SliceParaHistory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRecords = 501;
+
+QByteArray recordText(int i)
+{
+    return QStringLiteral(
+               R"({"r":[{"mf":{"on":"Bench part %1","of":".3w","mm":"ts1JA0A0XX","ssn":%2,"sc":"note %1","m":1},)"
+               R"("p":{"c":"PLA","et":"%3h:20m:0s","m":"ts1JA0A0XX","n":0.4},"g":{"l":0.2,"s":2,"id":0.2,"it":1},)"
+               R"("sp":{"pn":30,"ifn":45},"su":{"s":"Y","st":"rectilinear","d":0.15,"bw":999,"r":"N"},)"
+               R"("t":{"n":210,"nf":215,"f":999},"re":{"r":1.5},"ex":{"s":1,"i":1}}]})")
+        .arg(i)
+        .arg(i % 7)
+        .arg(i % 20)
+        .toUtf8();
+}
+
+bool writeRecords(const QString &folder)
+{
+    QImage picture(234, 234, QImage::Format_RGB32);
+    picture.fill(QColor(92, 188, 202));
+    const QDateTime start = QDateTime::currentDateTime().addDays(-3);
+    for (int i = 0; i < kRecords; ++i) {
+        const QDateTime at = start.addSecs(i * 60);
+        const QString base = folder + QLatin1Char('/') + at.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
+        QByteArray hex;
+        if (!PrintRecordCrypto::encrypt(recordText(i), &hex) || !PrintRecordCrypto::writeWhole(base + ".json", hex))
+            return false;
+        if (!picture.save(base + ".jpg", "JPG") || !PrintRecordCrypto::writeWhole(base + ".txt", "{}"))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir data;
+    dataFolder = data.path();
+    const QString folder = dataFolder + QStringLiteral("/RatePrintingHistory");
+    QDir().mkpath(folder);
+    if (!writeRecords(folder)) {
+        std::printf("cannot write the records (crypto library missing?)\n");
+        return 1;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    int parsed = 0;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Time)) {
+        const QString text = decryptJsonFile(folder + QLatin1Char('/') + name);
+        parsed += QJsonDocument::fromJson(SliceParaHistory::cutAfterLastBrace(text).toUtf8()).isObject() ? 1 : 0;
+    }
+    const qint64 alone = qMax<qint64>(timer.elapsed(), 1);
+
+    RatePrintHistory window;
+    timer.restart();
+    window.initial(1300, 725);
+    const qint64 loaded = timer.elapsed();
+    const double ratio = double(loaded) / double(alone);
+    std::printf("decrypt and parse %d records        %6lld ms\n", parsed, static_cast<long long>(alone));
+    std::printf("history window load + first page    %6lld ms  (%d rows listed)\n", static_cast<long long>(loaded),
+                int(window.listedRows().size()));
+    std::printf("ratio %.2f (limit 3.00)\n", ratio);
+    return parsed == kRecords && window.listedRows().size() == kRecords && ratio <= 3.0 ? 0 : 1;
+}

@@ -1,0 +1,89 @@
+#include "history/RatePrintList.h"
+
+#include "app/ScreenDensity.h"
+#include "history/PrintRecordCrypto.h"
+#include "history/RatePrintListForm.h"
+
+#include <QFileInfo>
+
+RatePrintList::RatePrintList(QWidget *parent)
+    : QWidget(parent), ui(new Ui::RatePrintList)
+{
+    ui->setupUi(this);
+    const int step = voz::densityStep(2, 3);
+    if (step > 0)
+        for (QWidget *w : findChildren<QWidget *>())
+            w->setFont(voz::reducedFont(w->font(), step));
+}
+
+RatePrintList::~RatePrintList()
+{
+    delete ui;
+}
+
+void RatePrintList::setMode(bool header, int width)
+{
+    resize(width, height());
+    ui->stackedWidget->resize(width, ui->stackedWidget->height());
+    ui->stackedWidget->setCurrentIndex(header ? 1 : 0);
+}
+
+void RatePrintList::fillRow(const HistoryEntryTexts &texts)
+{
+    const QString path = texts.value(HistoryRows::RecordPath);
+    settings = SliceParaHistory::readEntries(decryptJson(path));
+    recordPath = path;
+    recordPath.replace(QStringLiteral(".json"), QStringLiteral(".txt"));
+    copyPaths.append(recordPath);
+    recordPath.replace(QStringLiteral(".txt"), QStringLiteral(".jpg"));
+    preview = QPixmap(recordPath);
+    ui->lbl_Preview->setPixmap(preview);
+
+    shownName = texts.value(HistoryRows::Name);
+    if (shownName.size() > 20) {
+        ui->lbl_Name->setToolTip(shownName);
+        shownName = shownName.left(20) + QStringLiteral("...");
+    }
+    ui->lbl_Name->setText(shownName);
+    ui->lbl_Material->setText(texts.value(HistoryRows::Material));
+    ui->lbl_Printer->setText(texts.value(HistoryRows::Printer));
+    ui->lbl_Finishedat->setText(HistoryRows::finishedAtText(QFileInfo(path).fileName()));
+    ui->lbl_PrintTime->setText(texts.value(HistoryRows::PrintTime));
+    rating = texts.value(HistoryRows::RatingCode).toInt();
+    showRating();
+}
+
+void RatePrintList::showRating()
+{
+    QLabel *stars[] = {ui->lbl_Star, ui->lbl_Star_2, ui->lbl_Star_3, ui->lbl_Star_4, ui->lbl_Star_5};
+    ui->lbl_notStar->hide();
+    if (rating >= 1 && rating <= 5) {
+        const QPixmap full(QStringLiteral(":/History/Resource/btn-star-full.png"));
+        const QPixmap empty(QStringLiteral(":/History/Resource/btn-star-empty.png"));
+        for (int i = 0; i < 5; ++i)
+            stars[i]->setPixmap(i < rating ? full : empty);
+        return;
+    }
+    for (QLabel *star : stars)
+        star->hide();
+    ui->lbl_notStar->setText(rating == 0 ? tr("Fail") : tr("Unrated"));
+    ui->lbl_notStar->show();
+}
+
+void RatePrintList::on_btn_Detail_clicked()
+{
+    emit getImage(preview);
+    recordPath.replace(QStringLiteral(".jpg"), QStringLiteral(".txt"));
+    emit getFileName(recordPath);
+    emit slicingSetting(settings);
+}
+
+void RatePrintList::on_btn_Copy_clicked()
+{
+    emit h_ParaSetting(copyPaths);
+}
+
+void RatePrintList::on_btn_Filter_clicked()
+{
+    emit CallbackFilter();
+}

@@ -1,0 +1,221 @@
+#include "history/RatePrintListForm.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace {
+
+QFont calibri(int points)
+{
+    QFont font(QStringLiteral("Calibri"));
+    font.setPointSize(points);
+    return font;
+}
+
+// A flat image button with one picture per state under ":/History/Resource/".
+QPushButton *imageButton(QWidget *parent, const char *name, const char *picture, bool disabledState)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFlat(true);
+    const QString base = QStringLiteral(":/History/Resource/") + QLatin1String(picture);
+    QString style = QStringLiteral("QPushButton{border:none;background-color:transparent;image:url(%1-idle.png);}"
+                                   "QPushButton:hover{image:url(%1-hover.png);}"
+                                   "QPushButton:pressed{image:url(%1-click.png);}")
+                        .arg(base);
+    if (disabledState)
+        style += QStringLiteral("QPushButton:disabled{image:url(%1-disable.png);}").arg(base);
+    button->setStyleSheet(style);
+    return button;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text = QString())
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setText(text);
+    return l;
+}
+
+QLabel *divider(QWidget *parent, const char *name)
+{
+    QLabel *l = label(parent, name);
+    l->setMaximumWidth(1);
+    l->setPixmap(QPixmap(QStringLiteral(":/History/Resource/divider-vertical.png")));
+    return l;
+}
+
+QLabel *cell(QWidget *parent, const char *name, const char *sample)
+{
+    QLabel *l = label(parent, name, QLatin1String(sample));
+    l->setFont(calibri(12));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("background-color: Transparent;"));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+void Ui::RatePrintList::setupUi(QWidget *row)
+{
+    if (row->objectName().isEmpty())
+        row->setObjectName(QStringLiteral("RatePrintList"));
+    row->resize(946, 82);
+    stackedWidget = new QStackedWidget(row);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    stackedWidget->setGeometry(0, 0, 908, 92);
+
+    page_Text = new QWidget();
+    page_Text->setObjectName(QStringLiteral("page_Text"));
+    page_Text->setStyleSheet(QStringLiteral("QWidget:hover\n{\nbackground-color: rgb(105, 203, 207);\n}"));
+    auto *verticalLayout = new QVBoxLayout(page_Text);
+    verticalLayout->setContentsMargins(9, 0, 9, 9);
+    auto *row2 = new QHBoxLayout();
+    row2->setSpacing(10);
+    row2->setContentsMargins(10, 0, 10, 15);
+    verticalLayout->addLayout(row2);
+    widget_2 = new QWidget(page_Text);
+    widget_2->setObjectName(QStringLiteral("widget_2"));
+    widget_2->setMinimumWidth(90);
+    auto *previewLayout = new QHBoxLayout(widget_2);
+    lbl_Preview = label(widget_2, "lbl_Preview");
+    lbl_Preview->setFixedSize(40, 40);
+    lbl_Preview->setScaledContents(true);
+    previewLayout->addWidget(lbl_Preview);
+    row2->addWidget(widget_2, 3);
+    row2->addWidget(divider(page_Text, "lbl_vertical"));
+    row2->addWidget(lbl_Name = cell(page_Text, "lbl_Name", "Object Name"), 3);
+    row2->addWidget(divider(page_Text, "lbl_vertical_2"));
+    row2->addWidget(lbl_Printer = cell(page_Text, "lbl_Printer", "ZaviDev200 xTCS"), 3);
+    row2->addWidget(divider(page_Text, "lbl_vertical_3"));
+    row2->addWidget(lbl_Material = cell(page_Text, "lbl_Material", "PLA"), 3);
+    row2->addWidget(divider(page_Text, "lbl_vertical_4"));
+    row2->addWidget(lbl_Finishedat = cell(page_Text, "lbl_Finishedat", "2018/7/31 19:50"), 3);
+    row2->addWidget(divider(page_Text, "lbl_vertical_5"));
+    row2->addWidget(lbl_PrintTime = cell(page_Text, "lbl_PrintTime", "00h:20m:10s"), 3);
+    lbl_PrintTime->setMinimumWidth(105);
+    row2->addWidget(divider(page_Text, "lbl_vertical_6"));
+    widget = new QWidget(page_Text);
+    widget->setObjectName(QStringLiteral("widget"));
+    widget->setMinimumWidth(191);
+    widget->setStyleSheet(QStringLiteral("background-color: Transparent;"));
+    auto *stars = new QHBoxLayout(widget);
+    stars->setContentsMargins(4, 9, 0, 9);
+    const QPixmap empty(QStringLiteral(":/History/Resource/btn-star-empty.png"));
+    auto star = [&](const char *name) {
+        QLabel *l = label(widget, name);
+        l->setPixmap(empty);
+        stars->addWidget(l);
+        return l;
+    };
+    lbl_Star = star("lbl_Star");
+    lbl_Star_2 = star("lbl_Star_2");
+    lbl_notStar = label(widget, "lbl_notStar");
+    lbl_notStar->setFont(calibri(12));
+    lbl_notStar->setAlignment(Qt::AlignCenter);
+    lbl_notStar->setWordWrap(true);
+    stars->addWidget(lbl_notStar);
+    lbl_Star_3 = star("lbl_Star_3");
+    lbl_Star_4 = star("lbl_Star_4");
+    lbl_Star_5 = star("lbl_Star_5");
+    row2->addWidget(widget, 3);
+    row2->addWidget(divider(page_Text, "lbl_vertical_7"));
+    for (QPushButton **b : {&btn_Copy, &btn_Detail}) {
+        const bool copy = b == &btn_Copy;
+        *b = imageButton(page_Text, copy ? "btn_Copy" : "btn_Detail",
+                         copy ? "btn-apply-to-next" : "btn-more-detail", false);
+        (*b)->setMaximumSize(35, 35);
+        (*b)->setMinimumSize(35, 35);
+        (*b)->setCursor(Qt::PointingHandCursor);
+        row2->addWidget(*b, 2);
+    }
+    stackedWidget->addWidget(page_Text);
+
+    page_Title = new QWidget();
+    page_Title->setObjectName(QStringLiteral("page_Title"));
+    page_Title->setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
+    auto *verticalLayout_2 = new QVBoxLayout(page_Title);
+    verticalLayout_2->setContentsMargins(9, 10, 9, 9);
+    auto *header = new QHBoxLayout();
+    header->setSpacing(6);
+    header->setContentsMargins(10, 0, 10, 0);
+    verticalLayout_2->addLayout(header);
+    lbl_PreivewTitle = label(page_Title, "lbl_PreivewTitle");
+    lbl_PreivewTitle->setFont(calibri(11));
+    lbl_PreivewTitle->setAlignment(Qt::AlignCenter);
+    lbl_PreivewTitle->setWordWrap(true);
+    lbl_PreivewTitle->setIndent(6);
+    lbl_PreivewTitle->setMinimumSize(40, 40);
+    header->addWidget(lbl_PreivewTitle, 2);
+    auto column = [&](const char *widgetName, const char *titleName, QLabel **title, const char *up,
+                      QPushButton **upButton, const char *down, QPushButton **downButton, int stretch) {
+        auto *w = new QWidget(page_Title);
+        w->setObjectName(QLatin1String(widgetName));
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(9, 6, 9, 9);
+        *title = label(w, titleName);
+        (*title)->setFont(calibri(11));
+        (*title)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        (*title)->setWordWrap(true);
+        (*title)->setMargin(3);
+        (*title)->setMinimumHeight(50);
+        h->addWidget(*title);
+        auto *v = new QVBoxLayout();
+        v->setSpacing(0);
+        v->setContentsMargins(0, 0, 0, 10);
+        *upButton = imageButton(w, up, "btn-sort-up", true);
+        *downButton = imageButton(w, down, "btn-sort-down", true);
+        for (QPushButton *b : {*upButton, *downButton}) {
+            b->setFixedSize(25, 15);
+            v->addWidget(b);
+        }
+        h->addLayout(v);
+        header->addWidget(w, stretch);
+        return w;
+    };
+    column("widget_name", "lbl_NameTitle", &lbl_NameTitle, "btn_UpName", &btn_UpName, "btn_DownName", &btn_DownName, 3)
+        ->setMinimumHeight(40);
+    column("widget_printer", "lbl_PrinterTitle", &lbl_PrinterTitle, "btn_UpPrinter", &btn_UpPrinter,
+           "btn_DownPrinter", &btn_DownPrinter, 3)
+        ->setMinimumHeight(50);
+    column("widget_material", "lbl_MaterialTitle", &lbl_MaterialTitle, "btn_UpMaterial", &btn_UpMaterial,
+           "btn_DownMaterial", &btn_DownMaterial, 3);
+    column("widget_finish", "lbl_FinishedatTitle", &lbl_FinishedatTitle, "btn_UpFinishedat", &btn_UpFinishedat,
+           "btn_DownFinishedat", &btn_DownFinishedat, 4);
+    lbl_FinishedatTitle->setMinimumSize(80, 50);
+    column("widget_printime", "lbl_PrintTimeTitle", &lbl_PrintTimeTitle, "btn_UpPrintTime", &btn_UpPrintTime,
+           "btn_DownPrintTime", &btn_DownPrintTime, 3);
+    column("widget_rating", "lbl_RatingTitle", &lbl_RatingTitle, "btn_UpRating", &btn_UpRating, "btn_DownRating",
+           &btn_DownRating, 4);
+    pushButton = new QPushButton(page_Title);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    pushButton->setFixedSize(40, 40);
+    pushButton->setFlat(true);
+    header->addWidget(pushButton, 1);
+    btn_Filter = imageButton(page_Title, "btn_Filter", "btn-filter", true);
+    btn_Filter->setMinimumSize(40, 40);
+    header->addWidget(btn_Filter, 1, Qt::AlignRight);
+    stackedWidget->addWidget(page_Title);
+
+    retranslateUi(row);
+    stackedWidget->setCurrentIndex(0);
+    QMetaObject::connectSlotsByName(row);
+}
+
+void Ui::RatePrintList::retranslateUi(QWidget *row)
+{
+    row->setWindowTitle(QString());
+    auto tr = [](const char *text) { return QCoreApplication::translate("RatePrintList", text); };
+    lbl_notStar->setText(tr("Fail"));
+    btn_Copy->setToolTip(tr("APPLY TO NEXT PRINT"));
+    btn_Detail->setToolTip(tr("More Detail"));
+    lbl_PreivewTitle->setText(tr("Preview"));
+    lbl_NameTitle->setText(tr("Object Name"));
+    lbl_PrinterTitle->setText(tr("Printer"));
+    lbl_MaterialTitle->setText(tr("Material"));
+    lbl_FinishedatTitle->setText(tr("Finished at"));
+    lbl_PrintTimeTitle->setText(tr("Print Time"));
+    lbl_RatingTitle->setText(tr("Rating"));
+}

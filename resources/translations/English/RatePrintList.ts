@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>RatePrintList</name>
+    <message>
+        <source>current_language</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Finished at</source>
+        <translation>Finish Time</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,531 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>HistoryParameter</name>
+    <message>
+        <source>current_language</source>
+        <translation>Ukranian</translation>
+    </message>
+    <message>
+        <source>Infill Density</source>
+        <translation>Щільність заповнення</translation>
+    </message>
+    <message>
+        <source>Infill Type</source>
+        <translation>Тип заповнення</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Оболонки</translation>
+    </message>
+    <message>
+        <source>Layer Height</source>
+        <translation>Висота шару</translation>
+    </message>
+    <message>
+        <source>First Layer Height</source>
+        <translation>Висота першого шару</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>Швидкість друку</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Retract Length</source>
+        <translation>Довжина ретракту</translation>
+    </message>
+    <message>
+        <source>Retract Speed</source>
+        <translation>Швидкість ретракту</translation>
+    </message>
+    <message>
+        <source>Detail Threshold</source>
+        <translation>Поріг деталізації</translation>
+    </message>
+    <message>
+        <source>Bridge Detection</source>
+        <translation>Виявлення мостів</translation>
+    </message>
+    <message>
+        <source>--Bridge Extrusion Ratio</source>
+        <translation>--Коефіцієнт екструзії мостів</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Supports</source>
+        <translation>Підтримки</translation>
+    </message>
+    <message>
+        <source>--Support Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- Density of Supports</source>
+        <translation>-- Щільність підтримок</translation>
+    </message>
+    <message>
+        <source>-- SupportsExtruder</source>
+        <translation>-- Екструдер підтримок</translation>
+    </message>
+    <message>
+        <source>-- Overhang threshold</source>
+        <translation>-- Поріг нависання</translation>
+    </message>
+    <message>
+        <source>-- Supports Gap</source>
+        <translation>-- Зазор підтримок</translation>
+    </message>
+    <message>
+        <source>-- Extend Supports</source>
+        <translation>-- Розширення підтримок</translation>
+    </message>
+    <message>
+        <source>Raft</source>
+        <translation>Підкладка</translation>
+    </message>
+    <message>
+        <source>-- RaftType</source>
+        <translation>-- Тип підкладки</translation>
+    </message>
+    <message>
+        <source>-- RaftGap</source>
+        <translation>-- Зазор підкладки</translation>
+    </message>
+    <message>
+        <source>Brim</source>
+        <translation>Кайма</translation>
+    </message>
+    <message>
+        <source>--Brim Width</source>
+        <translation>--Ширина кайми</translation>
+    </message>
+    <message>
+        <source>Shell Thickness Normal</source>
+        <translation>Товщина оболонки звичайна</translation>
+    </message>
+    <message>
+        <source>Shell Thickness Top Surface</source>
+        <translation>Товщина оболонки верхньої поверхні</translation>
+    </message>
+    <message>
+        <source>Shell Thickness Bottom Surface</source>
+        <translation>Товщина оболонки нижньої поверхні</translation>
+    </message>
+    <message>
+        <source>Avoid crossing printed parts when not extruding</source>
+        <translation>Не перетинати надруковані частини без екструзії</translation>
+    </message>
+    <message>
+        <source>Idle Temperature Control</source>
+        <translation>Контроль температури в простої</translation>
+    </message>
+    <message>
+        <source>Inner Shells (Insets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shells Normal</source>
+        <translation>Звичайна швидкість оболонок</translation>
+    </message>
+    <message>
+        <source>Shells Surface</source>
+        <translation>Швидкість поверхні оболонок</translation>
+    </message>
+    <message>
+        <source>Small Radius (radius &lt; 6.5mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infill Normal</source>
+        <translation>Звичайна швидкість заповнення</translation>
+    </message>
+    <message>
+        <source>Top Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Infill</source>
+        <translation>Швидкість суцільного заповнення</translation>
+    </message>
+    <message>
+        <source>Bridge Printing Speed</source>
+        <translation>Швидкість друку мостів</translation>
+    </message>
+    <message>
+        <source>Non-printing movement Speed</source>
+        <translation>Швидкість холостих переміщень</translation>
+    </message>
+    <message>
+        <source>Bottom Layer Speed</source>
+        <translation>Швидкість нижнього шару</translation>
+    </message>
+    <message>
+        <source>Auto Speed Adjustment for small parts</source>
+        <translation>Автоналаштування швидкості для дрібних деталей</translation>
+    </message>
+    <message>
+        <source>-- Supports Extrusion Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- Supports Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- Raft Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- Raft Extrusion Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Threshold(minimum travel length)</source>
+        <translation>Поріг спрацювання (мін. довжина переміщення)</translation>
+    </message>
+    <message>
+        <source>Nozzle Lifting for Retraction</source>
+        <translation>Підйом сопла при ретракті</translation>
+    </message>
+    <message>
+        <source>Add Extra Filament after Travel &lt; Retraction</source>
+        <translation>Дод. пруток після переміщення &lt; ретракт</translation>
+    </message>
+    <message>
+        <source>Retract at beginning of each layer</source>
+        <translation>Ретракт на початку кожного шару</translation>
+    </message>
+    <message>
+        <source>Disable retraction within current perimeter</source>
+        <translation>Без ретракту всередині поточного периметра</translation>
+    </message>
+    <message>
+        <source>Shell Extrusion Ratio</source>
+        <translation>Коефіцієнт екструзії оболонки</translation>
+    </message>
+    <message>
+        <source>Shell Fill Extrusion Ratio</source>
+        <translation>Коефіцієнт екструзії заповнення оболонки</translation>
+    </message>
+    <message>
+        <source>Infill Extrusion Ratio</source>
+        <translation>Коефіцієнт екструзії заповнення</translation>
+    </message>
+    <message>
+        <source>Enable Surface Ironing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--Ironing Line Width</source>
+        <translation>--Ширина лінії розгладжування</translation>
+    </message>
+    <message>
+        <source>--Ironing Speed</source>
+        <translation>--Швидкість розгладжування</translation>
+    </message>
+    <message>
+        <source>Enable Reinforcement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinforcement Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Layers By Nozzle 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinforcement Layers By Nozzle 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seam Corner Preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Матеріал</translation>
+    </message>
+    <message>
+        <source>Estimated time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation>Розміри</translation>
+    </message>
+    <message>
+        <source>Printer Type</source>
+        <translation>Тип принтера</translation>
+    </message>
+    <message>
+        <source>Nozzle Diameter</source>
+        <translation>Діаметр сопла</translation>
+    </message>
+    <message>
+        <source>Bed Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bed Temperature of Initial Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Bed Temperature From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nozzle Temperature</source>
+        <translation>Температура сопла</translation>
+    </message>
+    <message>
+        <source>First Layer Nozzle Temperatrue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>45°</source>
+        <translation>45°</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>rectilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extruder 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print History</source>
+        <translation>ІСТОРІЯ ДРУКУ</translation>
+    </message>
+    <message>
+        <source>Slice Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APPLY TO NEXT PRINT</source>
+        <translation>ЗАСТОСУВАТИ ДО НАСТУПНОГО</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Model Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Оцінка</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Загальні</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>Retraction</source>
+        <translation>Ретракт</translation>
+    </message>
+    <message>
+        <source>Extrusion Ratio</source>
+        <translation>Коефіцієнт екструзії</translation>
+    </message>
+    <message>
+        <source>Surface Ironing</source>
+        <translation>Розгладжування поверхні</translation>
+    </message>
+    <message>
+        <source>Reinforcement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Інше</translation>
+    </message>
+    <message>
+        <source>APPLYING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APPLIED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Усі</translation>
+    </message>
+    <message>
+        <source>Nozzle1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nozzle2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>шарів</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHELLS_THIN</source>
+        <translation>Тонкі</translation>
+    </message>
+    <message>
+        <source>SHELLS_NORMAL</source>
+        <translation>Звичайні</translation>
+    </message>
+    <message>
+        <source>SHELLS_THICK</source>
+        <translation>Товсті</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_HOLLOW</source>
+        <translation>Порожнє</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_SMALL</source>
+        <translation>Низьке</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_MEDIUM</source>
+        <translation>Середнє</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_LARGE</source>
+        <translation>Високе</translation>
+    </message>
+    <message>
+        <source>FILL_DENSITY_SOLID</source>
+        <translation>Суцільне</translation>
+    </message>
+    <message>
+        <source>SPEED_SLOW</source>
+        <translation>Повільно</translation>
+    </message>
+    <message>
+        <source>SPEED_NORMAL</source>
+        <translation>Стандартно</translation>
+    </message>
+    <message>
+        <source>SPEED_FAST</source>
+        <translation>Швидко</translation>
+    </message>
+    <message>
+        <source>SPEED1_LOW</source>
+        <translation>Низька</translation>
+    </message>
+    <message>
+        <source>SPEED1_MEDIUM</source>
+        <translation>Середня</translation>
+    </message>
+    <message>
+        <source>SPEED1_HIGH</source>
+        <translation>Висока</translation>
+    </message>
+    <message>
+        <source>SPEED1_FAST</source>
+        <translation>Швидка</translation>
+    </message>
+    <message>
+        <source>B_YES</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>B_NO</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>L_RECTILINEAR</source>
+        <translation>Прямолінійний</translation>
+    </message>
+    <message>
+        <source>L_HONEYCOMB</source>
+        <translation>Стільники</translation>
+    </message>
+    <message>
+        <source>Gyroid</source>
+        <translation>Гіроїд</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Концентричний</translation>
+    </message>
+    <message>
+        <source>Cellular</source>
+        <translation>Комірчастий</translation>
+    </message>
+    <message>
+        <source>Light weight</source>
+        <translation>Полегшене</translation>
+    </message>
+    <message>
+        <source>L_EXTRUDER</source>
+        <translation>Екструдер</translation>
+    </message>
+    <message>
+        <source>Follow Contour</source>
+        <translation>За контуром</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сітка</translation>
+    </message>
+    <message>
+        <source>Smart Hiding</source>
+        <translation>Розумне приховування</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Випадково</translation>
+    </message>
+</context>
+</TS>
