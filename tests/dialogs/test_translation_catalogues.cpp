@@ -34,7 +34,6 @@ class TranslationCataloguesTest : public QObject
                                           "PrintingModeToolTip", "Top", "TransparentMask", "GCodeRenderControlTest",
                                           "GcodeAdvancedView", "PluginDoubleSliderWidget", "ProfilesDialog",
                                           "VidIdodUzeziR", "FilamentLoad", "FilamentUnload",
-
                                           "RatePrintHistory", "RatePrintList", "HistoryFilter", "Canlendar"};
 
     static Catalogue read(const QString &folder)
