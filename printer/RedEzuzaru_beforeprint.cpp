@@ -4,19 +4,14 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
+#include "printer/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 
 #include <QPixmap>
 
 namespace {
 
-bool startsWithAny(const QString &text, std::initializer_list<const char *> prefixes)
-{
-    for (const char *prefix : prefixes)
-        if (text.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
+using modelcodes::startsWithAny;
 
 const char *const kIndicatorNormal = "QToolButton{color:black;background-color:Transparent;border: none;}";
 const char *const kIndicatorAlarm = "QToolButton{color:red;background-color:Transparent;border: none;}";

@@ -5,25 +5,13 @@
 
 #include "app/ScreenDensity.h"
 #include "app/core/ProcessState.h"
+#include "printer/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 
 namespace {
 
-bool startsWithAny(const QString &text, std::initializer_list<const char *> prefixes)
-{
-    for (const char *prefix : prefixes)
-        if (text.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
-
-bool isAnyOf(const QString &text, std::initializer_list<const char *> names)
-{
-    for (const char *name : names)
-        if (text == QLatin1String(name))
-            return true;
-    return false;
-}
+using modelcodes::equalsAny;
+using modelcodes::startsWithAny;
 
 QFont calibri(int points)
 {
@@ -116,11 +104,11 @@ void RedEzuzaru::checkPrinterMatch()
                                                                     "Vorevoz Jr. 1.0 3in1"};
         static const std::initializer_list<const char *> minis = {"Vorevoz mini w", "Vorevoz wispTrail",
                                                                   "Vorevoz mini w+"};
-        if (isAnyOf(target, juniors) && isAnyOf(current, juniors)) {
+        if (equalsAny(target, juniors) && equalsAny(current, juniors)) {
             matched();
         } else if (target.contains(QLatin1String("Vorevoz 1.0 Pro")) && current.contains(QLatin1String("Vorevoz 1.0 Pro"))) {
             matched();
-        } else if (isAnyOf(target, minis) && isAnyOf(current, minis)) {
+        } else if (equalsAny(target, minis) && equalsAny(current, minis)) {
             if (code.startsWith(filePrefix))
                 matched();
             else

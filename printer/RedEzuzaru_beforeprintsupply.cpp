@@ -4,17 +4,12 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
+#include "printer/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 
 namespace {
 
-bool startsWithAny(const QString &text, std::initializer_list<const char *> prefixes)
-{
-    for (const char *prefix : prefixes)
-        if (text.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
+using modelcodes::startsWithAny;
 
 const QString kTaglessSpool = QStringLiteral("--------------");
 

@@ -6,6 +6,7 @@
 
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
+#include "printer/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 
 #include <QDate>
@@ -15,21 +16,8 @@
 
 namespace {
 
-bool containsAny(const QString &text, std::initializer_list<const char *> parts)
-{
-    for (const char *part : parts)
-        if (text.contains(QLatin1String(part)))
-            return true;
-    return false;
-}
-
-bool startsWithAny(const QString &text, std::initializer_list<const char *> prefixes)
-{
-    for (const char *prefix : prefixes)
-        if (text.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
+using modelcodes::containsAny;
+using modelcodes::startsWithAny;
 
 const char *const kIndicatorNormal = "QToolButton{color:black;background-color:Transparent;border: none;}";
 const char *const kIndicatorAlarm = "QToolButton{color:red;background-color:Transparent;border: none;}";

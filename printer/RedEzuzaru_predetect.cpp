@@ -6,35 +6,16 @@
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/NozzleMaterialName.h"
+#include "printer/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 
 #include <QFontMetrics>
 
 namespace {
 
-bool startsWithAny(const QString &text, std::initializer_list<const char *> prefixes)
-{
-    for (const char *prefix : prefixes)
-        if (text.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
-
-bool containsAny(const QString &text, std::initializer_list<const char *> parts)
-{
-    for (const char *part : parts)
-        if (text.contains(QLatin1String(part)))
-            return true;
-    return false;
-}
-
-bool equalsAny(const QString &text, std::initializer_list<const char *> names)
-{
-    for (const char *name : names)
-        if (text == QLatin1String(name))
-            return true;
-    return false;
-}
+using modelcodes::containsAny;
+using modelcodes::equalsAny;
+using modelcodes::startsWithAny;
 
 // "50" and "51" are the same material.
 bool materialMatches(const QString &a, const QString &b)

@@ -10,6 +10,7 @@
 #include "preview/GcodeAdvancedView.h"
 #include "printer/ListenThread.h"
 #include "printer/PrintThread.h"
+#include "printer/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
 
@@ -27,21 +28,8 @@
 
 namespace {
 
-bool startsWithAny(const QString &text, std::initializer_list<const char *> prefixes)
-{
-    for (const char *prefix : prefixes)
-        if (text.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
-
-bool containsAny(const QString &text, std::initializer_list<const char *> parts)
-{
-    for (const char *part : parts)
-        if (text.contains(QLatin1String(part)))
-            return true;
-    return false;
-}
+using modelcodes::containsAny;
+using modelcodes::startsWithAny;
 
 // Styles of the transfer slider: the part right of the handle, then the part left of it.
 QString sliderStyle(const char *rightPage, const char *leftPage)
@@ -416,9 +404,7 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     Slider_progressbar_Print->setValue(0);
     Slider_progressbar_Print->setStyleSheet(printSliderStyle(0));
     QCoreApplication::processEvents();
-    // A refused printer leaves PRINT as the status check set it; otherwise it is offered again.
-    if (cancelled || modelToolBuffers.workerResult != -1)
-        btn_Print->setEnabled(true);
+    btn_Print->setEnabled(true);
     thread->quit();
     thread->wait();
     disconnect(started);

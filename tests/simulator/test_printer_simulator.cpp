@@ -203,12 +203,15 @@ void PrinterSimulatorTest::inkCartridgesAndNozzleData()
         "filamentInsertedFm":false,"laserHead":true}]})", &script, &error), qPrintable(error));
     SimulatedPrinter printer(PrinterIdentity {}, script);
     const QJsonObject status = parsedStatus(replyLines(printer.reply("DAZe3/query=a")));
-    const QString mismatch = firstMismatch(status, R"({
-        "ColorInkSn":[{"InkNumber":4,"SerialnumberK":"SIMKK0001","SerialnumberC":"XXX","SerialnumberM":"SIMINKMK0000",
-                       "SerialnumberY":"SIMINKYK0000"}],
-        "ColorInksRemain":[{"InkNumber":4,"RemainInkCapacityK":"15","RemainInkCapacityC":"0",
-                            "RemainInkCapacityM":"40","RemainInkCapacityY":"--"}],
-        "Nozzle1Filament":"2","Nozzle2Filament":"0","isFilamentInserted_fm":false})");
+    QString mismatch = firstMismatch(status, R"({"Nozzle1Filament":"2","Nozzle2Filament":"0","isFilamentInserted_fm":false})");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = firstMismatch(status.value("ColorInkSn").toArray().at(0).toObject(),
+                             R"({"InkNumber":4,"SerialnumberK":"SIMKK0001","SerialnumberC":"XXX",
+                                 "SerialnumberM":"SIMINKMK0000","SerialnumberY":"SIMINKYK0000"})");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = firstMismatch(status.value("ColorInksRemain").toArray().at(0).toObject(),
+                             R"({"InkNumber":4,"RemainInkCapacityK":"15","RemainInkCapacityC":"0",
+                                 "RemainInkCapacityM":"40","RemainInkCapacityY":"--"})");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY(status.value("Nozzles").toArray().at(0).toObject().value("IsLaserHead").toBool());
     const QJsonObject available = status.value("ColorInkAvailable").toArray().at(0).toObject();
