@@ -151,7 +151,7 @@ public slots:
     // Built with later work; see RedEzuzaru_stubs.cpp.
     void animateTimeout();
     void BeforePrintStatusCheck();
-    void DetectBeforePrint();
+    int DetectBeforePrint();
     void DetectErrorCode();
     void showColorInkAlert();
 public:
@@ -420,6 +420,40 @@ private:
     int runProfilesDialog(int page, int lower);
     void applyNozzleProfileValues(const QJsonObject &record, bool nozzle1);
     void applySharedProfileValues(const QJsonObject &record, bool nozzle1);
+public:
+
+    // --- sending a print: before-print panel, checks and print start (printer/) ---
+public slots:
+    void on_btn_CancelPrint_clicked();
+public:
+    // True when the user accepted the nozzle-cleaning advice, which ends the print attempt.
+    bool checkExtruderLife();
+    // The before-print message label's text; printer and file texts go as plain text.
+    void setBeforePrintMessage(const QString &text, Qt::TextFormat format = Qt::AutoText);
+    // Style of the transfer slider: 0 idle, 1 running, 2 done.
+    static QString printSliderStyle(int state);
+    bool fullColorPrint = false;         // the loaded or sliced job prints colour ink
+    bool colorPackageLoaded = false;     // a two-part colour package is unpacked in Color3cp
+    bool printToServer = false;          // this print goes to the printer's job queue
+    QString printStamp;                  // time stamp of the last print start
+    QString printCopyPath;               // the time-stamped copy being sent
+    // Test seams: answers in place of the colour-ink notices (notice, texts) and
+    // the colour-package error box.
+    std::function<int(int notice, const QStringList &texts)> inkNoticeAnswer;
+    std::function<void(int error)> printErrorShown;
+private:
+    void refreshPrinterState();
+    bool filamentLoadedForJob() const;
+    void refusePrint(const QString &message);
+    void sendPrintJob(const QString &colorPart);
+    // Stages of the before-print status panel.
+    void showInkLevels();
+    void checkFilamentSupplyA();
+    void checkPrinterMatch();
+    void checkFilamentSupplyB();
+    int blockPrint(const QString &message);
+    void showPrintNotice(const QString &message);
+    int runInkNotice(int notice, const QStringList &texts);
 public:
 
     // --- window frame and close (app/) -----------------------------------

@@ -7,6 +7,7 @@
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/PrinterInfo.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,24 +25,27 @@ void RedEzuzaru::collectRatingFiles()
     if (printed.isEmpty())
         return;
     const QDir folder(dataFolder + QStringLiteral("/RatePrinting"));
-    QString picture, record, dateTime;
+    qDebug() << "AppDataPath :" << folder.path();
+    if (!folder.exists())
+        return;
+    int matches = 0;
     for (const QFileInfo &entry : folder.entryInfoList(QDir::Files, QDir::Name)) {
         if (entry.fileName().section(QLatin1Char('.'), 0, 0) != printed)
             continue;
         if (entry.completeSuffix() == QLatin1String("jpg")) {
-            picture = entry.filePath();
+            // The picture is named by the print's start: year_month_day_hours_minutes_seconds.
             const QStringList parts = entry.fileName().section(QLatin1Char('.'), 0, 0).split(QLatin1Char('_'));
-            if (parts.size() >= 6)
-                dateTime = QStringList(parts.mid(0, 3)).join(QLatin1Char('/')) + QStringLiteral(", ")
-                           + QStringList(parts.mid(3, 3)).join(QLatin1Char(':'));
+            ratingDateTimeText = QStringLiteral("%1/%2/%3, %4:%5:%6")
+                                     .arg(parts.value(0), parts.value(1), parts.value(2), parts.value(3),
+                                          parts.value(4), parts.value(5));
+            ratingPicturePath = entry.filePath();
+            ++matches;
         } else if (entry.completeSuffix() == QLatin1String("json")) {
-            record = entry.filePath();
+            ratingRecordPath = entry.filePath();
+            ++matches;
         }
-        if (!picture.isEmpty() && !record.isEmpty()) {
+        if (matches == 2) {
             ratingDue = true;
-            ratingPicturePath = picture;
-            ratingRecordPath = record;
-            ratingDateTimeText = dateTime;
             return;
         }
     }

@@ -32,4 +32,13 @@ struct PrinterSnapshot
     QString zOffset = QStringLiteral("0.0");
     QString printFile;                            // the file of the last print, reported to query "Z"
     int complete = 0;                             // not 0 once that print is complete
+    // Colour-ink cartridges, black first (K, C, M, Y); none reported while empty.
+    // A serial "XXX" is an empty slot.
+    QStringList inkSerials;
+    QStringList inkRemaining;                     // percent left, as text
+    QVector<int> inkAvailable;                    // cartridges fitted per colour
+    // Which spool feeds each nozzle ("2" spool 1, "3" spool 2, "0" none); not reported while empty.
+    QString nozzle1Filament;
+    QString nozzle2Filament;
+    int filamentInsertedFm = -1;                  // the "fm" switch; -1 not reported
 };

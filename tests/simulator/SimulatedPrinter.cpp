@@ -15,13 +15,13 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
 {
     QMutexLocker locker(&m_lock);
     m_commands.append(command);
-    if (!m_ignoresControl)
-        m_reaction.apply(command, m_script.snapshotAt(m_statusQueries));
+    if (!m_ignoresControl && m_reaction.apply(command, stateAt(m_statusQueries)))
+        m_printingUpload.clear();   // a control command ends the uploaded print
     static const QByteArray query = "DAZe3/query=";
     static const QByteArray config = "DAZe3/config=";
     if (command.startsWith(query)) {
         const QString code = QString::fromLatin1(command.mid(query.size()));
-        return StatusReplyBuilder::build(m_identity, m_reaction.shape(m_script.snapshotAt(m_statusQueries++)), code);
+        return StatusReplyBuilder::build(m_identity, stateAt(m_statusQueries++), code);
     }
     if (command.startsWith("DAZe3/fetch=[filename:capture.jpg]"))
         return "vekok";   // no camera fitted
@@ -41,18 +41,19 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
     return "E0\n";
 }
 
+void SimulatedPrinter::setScript(const StatusScript &script)
+{
+    QMutexLocker locker(&m_lock);
+    m_script = script;
+    m_statusQueries = 0;
+    m_reaction = CommandReaction();
+    m_printingUpload.clear();
+}
+
 void SimulatedPrinter::setMaterialReply(const QByteArray &reply)
 {
     QMutexLocker locker(&m_lock);
     m_materialReply = reply;
-}
-
-void SimulatedPrinter::setScript(StatusScript script)
-{
-    QMutexLocker locker(&m_lock);
-    m_script = std::move(script);
-    m_statusQueries = 0;
-    m_reaction = CommandReaction();
 }
 
 void SimulatedPrinter::setIgnoresControl(bool ignores)
@@ -82,7 +83,21 @@ QByteArray SimulatedPrinter::lastCommand() const
 QString SimulatedPrinter::currentStatus() const
 {
     QMutexLocker locker(&m_lock);
-    return m_reaction.shape(m_script.snapshotAt(m_statusQueries)).status;
+    return stateAt(m_statusQueries).status;
+}
+
+PrinterSnapshot SimulatedPrinter::stateAt(int query) const
+{
+    const PrinterSnapshot scripted = m_reaction.shape(m_script.snapshotAt(query));
+    if (m_printingUpload.isEmpty() || m_reaction.isActive())
+        return scripted;
+    return m_script.uploadedPrintAt(scripted, m_printingUpload, query - m_uploadQuery);
+}
+
+QString SimulatedPrinter::printingUpload() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_printingUpload;
 }
 
 int SimulatedPrinter::statusQueries() const
@@ -108,6 +123,12 @@ void SimulatedPrinter::storeUpload(const UploadReceiver::File &file)
         hook(file);
     QMutexLocker locker(&m_lock);
     m_uploads.append(file);
+    if (file.kind == QLatin1String("upload") || file.kind == QLatin1String("printserverupload")) {
+        // A received print file is printed at once.
+        m_printingUpload = QFileInfo(file.name).fileName();
+        m_uploadQuery = m_statusQueries;
+        m_reaction = CommandReaction();
+    }
     const QString plainName = QFileInfo(file.name).fileName();
     if (m_storeFolder.isEmpty() || plainName.isEmpty() || plainName == QLatin1String("..")
         || plainName == QLatin1String("."))

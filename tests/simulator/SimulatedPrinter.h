@@ -20,6 +20,8 @@ public:
     explicit SimulatedPrinter(PrinterIdentity identity, StatusScript script = StatusScript());
 
     const PrinterIdentity &identity() const { return m_identity; }
+    // Replaces the scripted run; the next status query reports its first step.
+    void setScript(const StatusScript &script);
     void setCommandPort(quint16 port) { m_identity.commandPort = port; }
 
     // The reply to one command line ("DAZe3/query=a", "DAZe3/action=...", ...).
@@ -46,7 +48,6 @@ public:
     // Dashboard tests drive the reported state directly: a new script starts
     // at its first step and ends any reaction to earlier commands; a printer
     // that ignores control commands acknowledges them without changing state.
-    void setScript(StatusScript script);
     void setIgnoresControl(bool ignores);
 
     int statusQueries() const;
@@ -54,8 +55,12 @@ public:
     QByteArray lastCommand() const;   // empty before the first
     // The status the next query would report.
     QString currentStatus() const;
+    // The file of the print a completed upload started; empty when none.
+    QString printingUpload() const;
 
 private:
+    PrinterSnapshot stateAt(int query) const;   // under m_lock
+
     PrinterIdentity m_identity;
     StatusScript m_script;
     CommandReaction m_reaction;
@@ -68,4 +73,6 @@ private:
     QByteArray m_materialReply = "material:{}\n";
     bool m_ignoresControl = false;
     UploadHook m_uploadHook;
+    QString m_printingUpload;
+    int m_uploadQuery = 0;
 };

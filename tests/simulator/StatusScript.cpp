@@ -133,6 +133,27 @@ StatusScript::Step StatusScript::stepFrom(const QJsonObject &o)
         s.nozzle2Type = nozzleTypeForDiameter(o.value(QLatin1String("nozzle2Diameter")).toDouble(), s.nozzle2Type);
     s.nozzle2Type = textOr(o, "nozzle2Type", s.nozzle2Type);
     s.nozzle2Serial = textOr(o, "nozzle2Serial", s.nozzle2Serial);
+    if (o.value(QLatin1String("laserHead")).toBool())
+        s.nozzleType = QStringLiteral("160");   // an engraving head in place of the nozzle
+    s.nozzle1Filament = textOr(o, "nozzle1Filament", s.nozzle1Filament);
+    s.nozzle2Filament = textOr(o, "nozzle2Filament", s.nozzle2Filament);
+    if (o.contains(QLatin1String("filamentInsertedFm")))
+        s.filamentInsertedFm = o.value(QLatin1String("filamentInsertedFm")).toBool() ? 1 : 0;
+    const QJsonObject inks = o.value(QLatin1String("inks")).toObject();
+    if (!inks.isEmpty()) {
+        // {"K": {"serial": "...", "remaining": 35}, ...}; a colour left out is an empty slot.
+        s.inkSerials.clear();
+        s.inkRemaining.clear();
+        s.inkAvailable.clear();
+        for (const char *colour : {"K", "C", "M", "Y"}) {
+            const QJsonObject cartridge = inks.value(QLatin1String(colour)).toObject();
+            const bool fitted = !cartridge.isEmpty() && cartridge.value(QLatin1String("serial")).toString() != QLatin1String("XXX");
+            s.inkSerials << (fitted ? textOr(cartridge, "serial", QStringLiteral("SIMINK%1K0000").arg(QLatin1String(colour)))
+                                    : QStringLiteral("XXX"));
+            s.inkRemaining << textOr(cartridge, "remaining", QStringLiteral("0"));
+            s.inkAvailable << (fitted ? 1 : 0);
+        }
+    }
     if (o.value(QLatin1String("spools")).isArray()) {
         s.spoolSerials.clear();
         s.spoolRemaining.clear();
@@ -160,6 +181,9 @@ bool StatusScript::fromJson(const QByteArray &json, StatusScript *script, QStrin
                                                                    : QStringLiteral("no \"steps\" array");
         return false;
     }
+    const QJsonObject top = document.object();
+    script->m_uploadHeatingPolls = std::max(0, intOr(top, "uploadHeatingPolls", script->m_uploadHeatingPolls));
+    script->m_uploadPrintingPolls = std::max(1, intOr(top, "uploadPrintingPolls", script->m_uploadPrintingPolls));
     script->m_steps.clear();
     for (const QJsonValue &step : steps)
         script->m_steps.append(stepFrom(step.toObject()));
@@ -188,4 +212,24 @@ PrinterSnapshot StatusScript::snapshotAt(int query) const
         return s;
     }
     return PrinterSnapshot {};
+}
+
+PrinterSnapshot StatusScript::uploadedPrintAt(const PrinterSnapshot &base, const QString &file, int query) const
+{
+    PrinterSnapshot s = base;
+    int percentTo = -1;
+    s.printFile = file;
+    s.complete = 0;
+    if (query < m_uploadHeatingPolls) {
+        applyPhase(QStringLiteral("heating"), s, &percentTo);
+    } else if (query < m_uploadHeatingPolls + m_uploadPrintingPolls) {
+        applyPhase(QStringLiteral("printing"), s, &percentTo);
+        s.percent = (query - m_uploadHeatingPolls) * 100 / m_uploadPrintingPolls;
+        s.currentLayer = s.totalLayers * s.percent / 100;
+        s.elapsed = s.estimated * s.percent / 100;
+    } else {
+        applyPhase(QStringLiteral("finished"), s, &percentTo);
+        s.complete = 1;
+    }
+    return s;
 }

@@ -23,6 +23,11 @@ public:
     static StatusScript preset(const QString &phase);
 
     PrinterSnapshot snapshotAt(int query) const;
+    // The state while printing an uploaded file, `query` status queries
+    // after the upload: heating, printing, then finished and complete.
+    // Script keys "uploadHeatingPolls" (default 1) and "uploadPrintingPolls"
+    // (default 3) set the phases' lengths.
+    PrinterSnapshot uploadedPrintAt(const PrinterSnapshot &base, const QString &file, int query) const;
 
 private:
     struct Step
@@ -34,4 +39,6 @@ private:
     static Step stepFrom(const QJsonObject &object);
 
     QVector<Step> m_steps;
+    int m_uploadHeatingPolls = 1;
+    int m_uploadPrintingPolls = 3;
 };

@@ -100,6 +100,8 @@ class PrinterSimulatorTest : public QObject
 private slots:
     void scriptedStatusParsesFieldByField();
     void nozzleDiametersAndSpoolMaterials();
+    void inkCartridgesAndNozzleData();
+    void uploadStartsAPrintOfThatFile();
     void actionsAndSettingsAreAcknowledged();
     void faultsBendOneConnectionEach();
     void discoveryProbeAnswered();
@@ -188,6 +190,72 @@ void PrinterSimulatorTest::nozzleDiametersAndSpoolMaterials()
         if (c.spool2)
             QCOMPARE(spools.at(1).toObject().value("SerialNumber").toString(), QString::fromLatin1(c.spool2));
     }
+}
+
+// Ink cartridges (black first, an empty slot as "XXX"), the spool feeding
+// each nozzle, the "fm" switch and a laser head come back through the library's parser.
+void PrinterSimulatorTest::inkCartridgesAndNozzleData()
+{
+    StatusScript script;
+    QString error;
+    QVERIFY2(StatusScript::fromJson(R"({"steps":[{"inks":{"K":{"serial":"SIMKK0001","remaining":15},
+        "M":{"remaining":40},"Y":{"remaining":"--"}},"nozzle1Filament":"2","nozzle2Filament":"0",
+        "filamentInsertedFm":false,"laserHead":true}]})", &script, &error), qPrintable(error));
+    SimulatedPrinter printer(PrinterIdentity {}, script);
+    const QJsonObject status = parsedStatus(replyLines(printer.reply("DAZe3/query=a")));
+    QString mismatch = firstMismatch(status, R"({"Nozzle1Filament":"2","Nozzle2Filament":"0","isFilamentInserted_fm":false})");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = firstMismatch(status.value("ColorInkSn").toArray().at(0).toObject(),
+                             R"({"InkNumber":4,"SerialnumberK":"SIMKK0001","SerialnumberC":"XXX",
+                                 "SerialnumberM":"SIMINKMK0000","SerialnumberY":"SIMINKYK0000"})");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = firstMismatch(status.value("ColorInksRemain").toArray().at(0).toObject(),
+                             R"({"InkNumber":4,"RemainInkCapacityK":"15","RemainInkCapacityC":"0",
+                                 "RemainInkCapacityM":"40","RemainInkCapacityY":"--"})");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(status.value("Nozzles").toArray().at(0).toObject().value("IsLaserHead").toBool());
+    const QJsonObject available = status.value("ColorInkAvailable").toArray().at(0).toObject();
+    QCOMPARE(available.value("InkAvailableK").toInt(), 1);
+    QCOMPARE(available.value("InkAvailableC").toInt(), 0);
+
+    // A step without inks reports none.
+    SimulatedPrinter plain(PrinterIdentity {});
+    QVERIFY(!plain.reply("DAZe3/query=a").contains("\nI:"));
+}
+
+// A completed print upload is printed: heating, printing, then finished,
+// with query "Z" naming the file and its completion; a cancel ends it.
+void PrinterSimulatorTest::uploadStartsAPrintOfThatFile()
+{
+    StatusScript script;
+    QString error;
+    QVERIFY2(StatusScript::fromJson(R"({"uploadHeatingPolls":1,"uploadPrintingPolls":2,"steps":[{"phase":"idle"}]})",
+                                    &script, &error),
+             qPrintable(error));
+    SimulatedPrinter printer(PrinterIdentity {}, script);
+    const auto statusOf = [&printer] { return parsedStatus(replyLines(printer.reply("DAZe3/query=a"))); };
+    const auto lastPrint = [&printer] { return parsedStatus(replyLines(printer.reply("DAZe3/query=Z"))); };
+    QCOMPARE(statusOf().value("printerStatus").toString(), QStringLiteral("9511"));
+    printer.storeUpload({QStringLiteral("upload"), QStringLiteral("2024_05_01_13_45_10.3w"), "data", {4}});
+    QCOMPARE(printer.printingUpload(), QStringLiteral("2024_05_01_13_45_10.3w"));
+    const char *phases[] = {"9501", "9505", "9505", "9508", "9508"};
+    for (const char *phase : phases)
+        QCOMPARE(statusOf().value("printerStatus").toString(), QLatin1String(phase));
+    const QJsonObject done = lastPrint();
+    QCOMPARE(done.value("PrintFile").toString(), QStringLiteral("2024_05_01_13_45_10.3w"));
+    QCOMPARE(done.value("Complete").toInt(), 1);
+
+    printer.storeUpload({QStringLiteral("upload"), QStringLiteral("next.3w"), "data", {4}});
+    statusOf();
+    QCOMPARE(statusOf().value("printerStatus").toString(), QStringLiteral("9505"));
+    QCOMPARE(lastPrint().value("Complete").toInt(), 0);
+    printer.reply("DAZe3/action=print:[cancel]");
+    QCOMPARE(statusOf().value("printerStatus").toString(), QStringLiteral("9602"));
+    QVERIFY(printer.printingUpload().isEmpty());
+
+    // Firmware images are not prints.
+    printer.storeUpload({QStringLiteral("firmware"), QStringLiteral("fw.bin"), "data", {4}});
+    QVERIFY(printer.printingUpload().isEmpty());
 }
 
 void PrinterSimulatorTest::actionsAndSettingsAreAcknowledged()

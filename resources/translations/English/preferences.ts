@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>L_PRINTER_NOZZLE_NOT_FOUND_MSG</source>
-        <translation>No nozzle was found. Please install the nozzle and try again.</translation>
+        <translation>Please install/reinstall your printer nozzle</translation>
     </message>
     <message>
         <source>M_MACHINE_BUSY</source>
-        <translation>The printer is busy. Please try again later.</translation>
+        <translation>Printer is busy. Please try again later.</translation>
     </message>
     <message>
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
-        <translation>SD card not found; the printing task has been canceled. Please insert the SD card that came with the printer and try again.</translation>
+        <translation>SD card not found; the printing task has been canceled. Please insert the SD card bundles with the printer and try again.</translation>
     </message>
 </context>
 </TS>
