@@ -877,7 +877,6 @@ public:
     void setSizeFieldsHotKeyMode(bool uniform, bool enabled);
     void showPropertyPage(int page);
     void closePropertyPage(QPushButton *plain, QPushButton *marked);
-    void restoreDisplayUnit();
     void connectObjectSignals();
     void checkNothingInWorkPlane();
     bool unitSwitching = false;
