@@ -31,7 +31,6 @@ SplpshScreen::SplpshScreen(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setModal(true);
 
     // The format is read from the data, not from the name.
     movie = new QMovie(QStringLiteral(":/REDEzuzaru/Resource/splash_screen_animation.gif"), QByteArray(), this);

@@ -468,7 +468,6 @@ private slots:
         QCOMPARE(movie->loopCount(), 0);
         QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("label_2"))->movie(), movie);
         QVERIFY(!splash->findChild<QLabel *>(QStringLiteral("label"))->pixmap()->isNull());
-        QVERIFY(splash->isModal());
         QVERIFY(splash->testAttribute(Qt::WA_TranslucentBackground));
 
         splash->show();
