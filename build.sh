@@ -28,6 +28,8 @@ PACKAGES=(
   xvfb xauth x11-utils iproute2 util-linux
   libssl-dev openssl
   prusa-slicer
+  # The splash screen's loading strip is written with giflib at build time
+  libgif-dev
   # Colour printing: ICC soft-proofing; colour packages: zip archives
   liblcms2-dev libarchive-dev
   # Mesh tools: mesh check and repair, level sets, polyhedral geometry

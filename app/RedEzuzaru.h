@@ -926,7 +926,6 @@ public:
     void setSizeFieldsHotKeyMode(bool uniform, bool enabled);
     void showPropertyPage(int page);
     void closePropertyPage(QPushButton *plain, QPushButton *marked);
-    void restoreDisplayUnit();
     void connectObjectSignals();
     void checkNothingInWorkPlane();
     bool unitSwitching = false;
@@ -1365,7 +1364,8 @@ public:
     std::function<void(int message, int code)> printFileErrorShown;  // test seam
     // Colour-inkjet input of a plate without texture images.
     QVector<TexturedShapeData *> convertColorsForPrint(QVector<TexturedShapeData *> records);
-    void exportColorModelPly(QString path, QVector<TexturedShapeData *> records);
+    // False when the texture question was answered No: the slice is abandoned.
+    bool exportColorModelPly(QString path, QVector<TexturedShapeData *> records);
     // Shows the mask notice at (x, y), modal; its answer (1 YES).
     int runMaskNotice(MaskDialog *mask, int notice, int x, int y);
     // Test seams: answers in place of the mask notices, and the desktop
@@ -1374,6 +1374,10 @@ public:
     std::function<QString()> testToolFileAnswer;
     QString testToolOutputFolder;
     SlicerThread *sliceWorker = nullptr;
+    // Stopping a slice from the cancel button or the window's shutdown.
+    void stopSliceEngine();
+    void endSliceRun();
+    bool stopRunningSlice(unsigned long timeoutMs);
     bool isMulti3CP = false;           // the result is a two-part colour package
     bool prepareLock = false;          // the plate is being flattened and sliced
     bool resultColorInkjet = false;    // the colour switch when PREPARE started

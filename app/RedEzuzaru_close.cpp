@@ -74,7 +74,8 @@ void RedEzuzaru::stopWorkersAndRelease()
     qDebug() << Q_FUNC_INFO << __LINE__ << "EXIT APP";
     closing = true;
     modelToolBuffers.cancelRequested = true;
-    for (QThread *worker : {repairThread, printThread, loadDataThread, cellularThread, hollowThread, slicerThread,
+    const bool sliceStopped = stopRunningSlice(kWorkerJoinTimeoutMs);
+    for (QThread *worker : {repairThread, printThread, loadDataThread, cellularThread, hollowThread,
                             static_cast<QThread *>(listenThread), static_cast<QThread *>(discoveryThread)}) {
         if (!worker)
             continue;
@@ -116,7 +117,8 @@ void RedEzuzaru::stopWorkersAndRelease()
     gcodeParser.reset();
     for (GcodeDrawer *drawer : qAsConst(gcodeDrawers))
         drawer->requestUpdate();
-    freeTexturedModel();
+    if (sliceStopped)
+        freeTexturedModel();
     {
         STLfile meshes;
         meshes.releaseMeshData();
@@ -129,7 +131,11 @@ void RedEzuzaru::stopWorkersAndRelease()
     meshRelease();
     modelToolBuffers.progress = 0;
     modelToolBuffers.workerResult = 0;
-    releaseTexturedModels();
+    // A slice that outlived its wait may still read the records (see the
+    // model release above): the process ends soon, so they stay rather than
+    // be freed under it.
+    if (sliceStopped)
+        releaseTexturedModels();
 
     btn_Cancel->setEnabled(true);
     lbl_PrintProgressValue->setText(QStringLiteral("0%"));

@@ -21,6 +21,7 @@
 #include "dialogs/SettingDialog.h"
 #include "dialogs/ShortcutKeys.h"
 #include "dialogs/SplpshScreen.h"
+#include "tools/HeightFollower.h"
 #include "history/RatingDialog.h"
 #include "platform/DataFolder.h"
 #include "preview/GCodeRenderControlTest.h"
@@ -190,7 +191,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
 
     // Object list, in its own frame beside the 3D view.
     objectList = new frame_object_list(frame_list_object);
-    objectList->resize(objectList->width(), widgetPrinterDetails->height());
+    new HeightFollower(objectList, widgetPrinterDetails);
 
     // Print-information panels in their pages, and the other set-up of
     //     the information and parameter pages.

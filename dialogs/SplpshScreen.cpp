@@ -1,42 +1,49 @@
 #include "dialogs/SplpshScreen.h"
 
-#include "app/core/AppVersion.h"
+#include "dialogs/SplpshScreenForm.h"
 
-#include <QGuiApplication>
-#include <QPainter>
-#include <QScreen>
+#include <QMovie>
+#include <QPixmap>
 
-SplpshScreen::SplpshScreen(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+void Ui::SplpshScreen::setupUi(QDialog *dialog)
 {
-    setFixedSize(480, 280);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QStringLiteral("SplpshScreen"));
+    dialog->resize(383, 303);
+    dialog->setWindowTitle(QString());
+
+    label = new QLabel(dialog);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(QRect(0, 0, 383, 303));
+    label->setStyleSheet(QStringLiteral("background-color: Transparent;"));
+    label->setPixmap(QPixmap(QStringLiteral(":/REDEzuzaru/Resource/splash-screen-bg2x.png")));
+    label->setScaledContents(true);
+
+    label_2 = new QLabel(dialog);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    label_2->setGeometry(QRect(60, 260, 266, 16));
 }
 
-void SplpshScreen::paintEvent(QPaintEvent *)
+SplpshScreen::SplpshScreen(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::SplpshScreen)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(73, 73, 73));
-    painter.fillRect(QRect(0, height() - 6, width(), 6), QColor(0, 190, 204));
+    ui->setupUi(this);
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
 
-    const QRect logo(40, 80, 96, 96);
-    painter.drawImage(logo, QImage(QStringLiteral(":/REDEzuzaru/Resource/vozazaro_icon.png")));
+    // The format is read from the data, not from the name.
+    movie = new QMovie(QStringLiteral(":/REDEzuzaru/Resource/splash_screen_animation.gif"), QByteArray(), this);
+    ui->label_2->setMovie(movie);
+    movie->start();
+    movie->setSpeed(100);
 
-    painter.setPen(Qt::white);
-    QFont title(QStringLiteral("Calibri"));
-    title.setPixelSize(40);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.drawText(QRect(160, 88, width() - 180, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VOZazaro"));
+    // The strip plays once per start; starting it again at its end keeps it
+    // moving for as long as the splash lives.
+    connect(movie, &QMovie::finished, this, [this] { movie->start(); });
+}
 
-    QFont version(QStringLiteral("Calibri"));
-    version.setPixelSize(16);
-    painter.setFont(version);
-    painter.setPen(QColor(200, 200, 200));
-    painter.drawText(QRect(162, 138, width() - 180, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("V%1 (%2)").arg(voz::appVersion(), voz::appBuildId()));
-    painter.drawText(QRect(40, height() - 44, width() - 80, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("Starting..."));
+SplpshScreen::~SplpshScreen()
+{
+    delete ui;
 }

@@ -1,15 +1,26 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
-// The splash screen shown while the main window is built.
-class SplpshScreen : public QWidget
+class QMovie;
+
+namespace Ui {
+class SplpshScreen;
+}
+
+// The splash shown while the main window builds itself: a background picture
+// and a loading strip that plays over and over until the splash is deleted.
+class SplpshScreen : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit SplpshScreen(QWidget *parent = nullptr);
+    ~SplpshScreen() override;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    QMovie *loadingMovie() const { return movie; }
+
+private:
+    Ui::SplpshScreen *ui;
+    QMovie *movie = nullptr;
 };

@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 const char *const kRedNameStyle =
@@ -67,6 +69,67 @@ void showChosenPrinter(RedEzuzaru &w, const QStringList &fields, const QString &
     w.lbl_SelectedPrinterNameSub_2->setText(fields.at(1));
 }
 
+// How the two printer combos differ in the part of a choice they share.
+struct PrinterRowStyle
+{
+    QString offlineNote;            // under an offline row's name
+    bool portugueseSmall;           // Portuguese takes the small name font too
+    QLabel *nameLabel;              // names the printer for the offline fallback
+    bool setNameFonts;              // the name labels' fonts follow a connection
+    bool stopWhenNetworkUnreachable;
+};
+
+enum class PrinterRowOutcome {
+    NoEntry,             // the row has no descriptor
+    Malformed,           // fewer than two fields: nothing was done
+    Chosen,              // an offline row, or a printer that was opened
+    HandedToOfflineRow,  // the offline row of the same name took over
+    NetworkUnreachable,  // a network printer did not answer
+};
+
+// The shared part of a choice in either printer combo: the descriptor's name
+// labels, opening a USB or network printer, the offline fallback and the
+// current printer. Sets address to a network printer's address.
+// fallBack chooses the offline row of a printer that did not answer, when
+// there is one.
+PrinterRowOutcome choosePrinterRow(RedEzuzaru &w, int index, const PrinterRowStyle &style, QString *address,
+                                   const std::function<bool(const QString &name)> &fallBack)
+{
+    const QString entry = w.printerEntries.value(index);
+    if (entry.isEmpty())
+        return PrinterRowOutcome::NoEntry;
+    const QStringList fields = printerEntryFields(entry);
+    if (fields.size() < 2)
+        return PrinterRowOutcome::Malformed;
+    const QString kind = fields.at(0);
+    if (fields.size() >= 3 && !fields.at(2).isEmpty())
+        showChosenPrinter(w, fields, style.offlineNote, style.portugueseSmall);
+    QCoreApplication::processEvents();
+    if (kind != QLatin1String("0") && kind != QLatin1String("1"))
+        return PrinterRowOutcome::Chosen;
+    const QByteArray target = fields.value(1).toLatin1();
+    int opened;
+    if (kind == QLatin1String("0")) {
+        opened = openWithSerialPort(target.constData());
+    } else {
+        if (address)
+            *address = fields.value(1);
+        opened = openWithIP4(target.constData(), "9100");
+    }
+    const QString name = style.nameLabel->text().section(QLatin1Char('\n'), 0, 0);
+    if (opened == -1 && fallBack(name))
+        return PrinterRowOutcome::HandedToOfflineRow;
+    if (opened == -1 && kind == QLatin1String("1") && style.stopWhenNetworkUnreachable)
+        return PrinterRowOutcome::NetworkUnreachable;
+    if (style.setNameFonts) {
+        w.lbl_SelectedPrinterName_2->setFont(nameFont(smallFontLanguage(style.portugueseSmall)));
+        w.lbl_SelectedPrinterName->setFont(nameFont(false));
+    }
+    w.PrinterSelected(fields.value(2));
+    currentPrinter.connectionKind = kind == QLatin1String("0") ? 0 : 1;
+    return PrinterRowOutcome::Chosen;
+}
+
 bool printerRemembered()
 {
     const QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
@@ -86,36 +149,21 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
     printerSelectionBusy = true;
     QString address;
     try {
-        const QString entry = printerEntries.value(index);
-        if (!entry.isEmpty()) {
-            const QStringList fields = printerEntryFields(entry);
-            if (fields.size() < 2) {
-                printerSelectionBusy = false;
-                updatePrinterButtons();
-                return;
-            }
-            const QString kind = fields.at(0);
-            if (fields.size() >= 3 && !fields.at(2).isEmpty())
-                showChosenPrinter(*this, fields, tr("(Offline)"), true);
-            QCoreApplication::processEvents();
-            if (kind == QLatin1String("0") || kind == QLatin1String("1")) {
-                const QByteArray target = fields.value(1).toLatin1();
-                int opened;
-                if (kind == QLatin1String("0")) {
-                    opened = openWithSerialPort(target.constData());
-                } else {
-                    address = fields.value(1);
-                    opened = openWithIP4(target.constData(), "9100");
-                }
-                const QString name = lbl_SelectedPrinterName->text().section(QLatin1Char('\n'), 0, 0);
-                if (opened == -1 && offlineFallback(name, cbb_SelectPrinter))
-                    return;
-                lbl_SelectedPrinterName_2->setFont(nameFont(smallFontLanguage(true)));
-                lbl_SelectedPrinterName->setFont(nameFont(false));
-                PrinterSelected(fields.value(2));
-                currentPrinter.connectionKind = kind == QLatin1String("0") ? 0 : 1;
-            }
+        const PrinterRowStyle style{tr("(Offline)"), true, lbl_SelectedPrinterName, true, false};
+        const auto fallBack = [this](const QString &name) { return offlineFallback(name, cbb_SelectPrinter); };
+        switch (choosePrinterRow(*this, index, style, &address, fallBack)) {
+        case PrinterRowOutcome::Malformed:
+            printerSelectionBusy = false;
+            updatePrinterButtons();
+            return;
+        case PrinterRowOutcome::HandedToOfflineRow:
+        case PrinterRowOutcome::NetworkUnreachable:
+            return;
+        case PrinterRowOutcome::Chosen:
             updateFirstRunState();
+            break;
+        case PrinterRowOutcome::NoEntry:
+            break;
         }
 
         widgetPrinterDetails->move(0, widgetPrinterDetails->y());
@@ -222,33 +270,22 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
     }
     printerSelectionBusy = true;
     try {
-        const QString entry = printerEntries.value(index);
-        if (!entry.isEmpty()) {
-            const QStringList fields = printerEntryFields(entry);
-            if (fields.size() < 2) {
-                printerSelectionBusy = false;
-                rememberBeforePrintSelection();
-                return;
-            }
-            const QString kind = fields.at(0);
-            if (fields.size() >= 3 && !fields.at(2).isEmpty())
-                showChosenPrinter(*this, fields, QStringLiteral("(Offline)"), false);
-            QCoreApplication::processEvents();
-            if (kind == QLatin1String("0") || kind == QLatin1String("1")) {
-                const QByteArray target = fields.value(1).toLatin1();
-                const int opened = kind == QLatin1String("0") ? openWithSerialPort(target.constData())
-                                                              : openWithIP4(target.constData(), "9100");
-                const QString name = lbl_SelectedPrinterName_2->text().section(QLatin1Char('\n'), 0, 0);
-                if (opened == -1 && offlineFallback(name, cbb_SelectPrinter))
-                    return;
-                if (opened == -1 && kind == QLatin1String("1")) {
-                    cbb_SelectPrinter_BeforPrint->setEnabled(true);
-                    printerSelectionBusy = false;
-                    return;
-                }
-                PrinterSelected(fields.value(2));
-                currentPrinter.connectionKind = kind == QLatin1String("0") ? 0 : 1;
-            }
+        const PrinterRowStyle style{QStringLiteral("(Offline)"), false, lbl_SelectedPrinterName_2, false, true};
+        const auto fallBack = [this](const QString &name) { return offlineFallback(name, cbb_SelectPrinter); };
+        switch (choosePrinterRow(*this, index, style, nullptr, fallBack)) {
+        case PrinterRowOutcome::Malformed:
+            printerSelectionBusy = false;
+            rememberBeforePrintSelection();
+            return;
+        case PrinterRowOutcome::HandedToOfflineRow:
+            return;
+        case PrinterRowOutcome::NetworkUnreachable:
+            cbb_SelectPrinter_BeforPrint->setEnabled(true);
+            printerSelectionBusy = false;
+            return;
+        case PrinterRowOutcome::Chosen:
+        case PrinterRowOutcome::NoEntry:
+            break;
         }
         runModelSetupStatusPass();   // refreshes printerInfo
         QCoreApplication::processEvents();

@@ -55,7 +55,7 @@ QVector<TexturedShapeData *> RedEzuzaru::convertColorsForPrint(QVector<TexturedS
     return copies;
 }
 
-void RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> records)
+bool RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> records)
 {
     FileSupport worker;
     worker.filePath = path;
@@ -77,12 +77,11 @@ void RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> 
                 feedBackDialog->exec();
                 answer = feedBackDialog->choice();
             }
+            // No abandons the export and with it the slice; the plate stays
+            // locked until the slicing run has ended.
             if (answer == 1) {
-                objectPreview->setSelectionEnabled(true);
-                exportBusy = false;
-                toolbarChecker();
                 objectPreview->refreshView();
-                return;
+                return false;
             }
             if (answer == 0) {
                 for (GcodeViewParse *view : viewParsers)
@@ -106,10 +105,15 @@ void RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> 
     thread.wait();
     disconnect(started);
 
-    if (!worker.success && !noticeAnswer) {
+    if (!worker.success) {
         feedBackDialog->preparePage(4, 1, suffix);
-        feedBackDialog->setModal(true);
-        feedBackDialog->exec();
+        if (noticeAnswer) {
+            noticeAnswer(4, 1);
+        } else {
+            feedBackDialog->setModal(true);
+            feedBackDialog->exec();
+        }
     }
     setProgressStatus(0);
+    return true;
 }

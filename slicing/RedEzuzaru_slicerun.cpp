@@ -102,7 +102,17 @@ void RedEzuzaru::doSlice()
             const QString ply = workFolder + QStringLiteral("/tempPLYpath.VOZuveza.ply");
             QFile::remove(ply);
             const QVector<TexturedShapeData *> converted = convertColorsForPrint(texturedModels);
-            exportColorModelPly(ply, converted);
+            if (!exportColorModelPly(ply, converted)) {
+                // Declined like a cancel: no engine run and no failure notice.
+                qDeleteAll(converted);
+                setProgressStatus(0);
+                maskDialog->hide();
+                btn_Export->setEnabled(true);
+                btn_hide->setEnabled(true);
+                isSliced = false;
+                endSliceRun();
+                return;
+            }
             if (passes == 2 && pass == 1) {
                 lbl_busyProgress->setText(tr("Preparing..."));
                 Slider_progressbar->setValue(passStartValue(passes, pass));
@@ -127,10 +137,7 @@ void RedEzuzaru::doSlice()
     bool cancelled = false;
     while (!sliceWorker->done.load(std::memory_order_acquire)) {
         if (modelToolBuffers.cancelRequested) {
-            if (colourPathApplies(currentModelCode(), colorInkjetOn))
-                sliceEngineCalls().stopColor();
-            else
-                sliceEngineCalls().stopNormal();
+            stopSliceEngine();
             lbl_busyProgress->setText(tr("Canceling..."));
             btn_CancelSlice->setEnabled(false);
             disconnect(started);
@@ -247,6 +254,12 @@ void RedEzuzaru::doSlice()
         }
     }
 
+    endSliceRun();
+}
+
+// What every run leaves behind, however it ended.
+void RedEzuzaru::endSliceRun()
+{
     if (smartInfillNozzle1) {
         modelToolBuffers.clearResultLists();
         smartInfillNozzle1 = false;
@@ -254,6 +267,35 @@ void RedEzuzaru::doSlice()
     if (bannerShown && !bannerDismissed)
         for (QWidget *banner : {btn_SmartBanner, btn_SmartBannerClose, btn_SmartBanner_2, btn_SmartBannerClose_2})
             banner->show();
+}
+
+void RedEzuzaru::stopSliceEngine()
+{
+    if (colourPathApplies(currentModelCode(), colorInkjetOn))
+        sliceEngineCalls().stopColor();
+    else
+        sliceEngineCalls().stopNormal();
+}
+
+// The running slice reads the plate's records and fills the shared G-code
+// lists, so the window's shutdown stops it and joins its thread before it
+// releases anything. False when the worker outlived the wait.
+bool RedEzuzaru::stopRunningSlice(unsigned long timeoutMs)
+{
+    if (!slicerThread)
+        return true;
+    if (sliceWorker && !sliceWorker->done.load(std::memory_order_acquire)) {
+        modelToolBuffers.cancelRequested = true;
+        sliceWorker->stop.store(true, std::memory_order_release);
+        stopSliceEngine();
+    }
+    // The worker runs as a slot of the thread's event loop: the loop ends
+    // once the slot has returned.
+    slicerThread->quit();
+    if (slicerThread->wait(timeoutMs))
+        return true;
+    qWarning() << "The slicing engine did not stop in time; the plate's records are kept";
+    return false;
 }
 
 int RedEzuzaru::runMaskNotice(MaskDialog *mask, int notice, int x, int y)

@@ -145,15 +145,3 @@ void RedEzuzaru::on_btn_SwitchUnit_clicked()
     unitSwitching = false;
     settings.setValue(QStringLiteral("Unit"), inchMode == 0 ? 1 : 0);
 }
-
-void RedEzuzaru::restoreDisplayUnit()
-{
-    QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
-    // The switch below flips the stored unit, so a stored "mm" starts from inch.
-    inchMode = settings.value(QStringLiteral("Unit"), 0).toInt() != 0 ? 1 : 0;
-    const QString text = inchMode == 1 ? tr("inch") : tr("mm");
-    btn_SwitchUnit->setText(text);
-    btn_SwitchUnit_2->setText(text);
-    btn_SwitchUnit->show();
-    on_btn_SwitchUnit_clicked();
-}

@@ -1,5 +1,6 @@
 #include "LoadDataThread.h"
 
+#include "app/core/ModelToolBuffers.h"
 #include "controller/interface/RERuzeririzur.h"
 
 #include <QDebug>
@@ -8,41 +9,54 @@ static_assert(sizeof(QVector3D) == 3 * sizeof(float), "corner positions are read
 
 void LoadDataThread::run()
 {
-    if (!m_models.empty() && !skipCheck) {
-        // A single record's corners are already one packed float array: the
-        // check reads them in place. Several records are gathered first.
-        std::vector<float> gathered;
-        const float *corners = nullptr;
-        std::size_t total = 0;
-        for (const RODIzezIzavozirIzivo *r : m_models)
-            total += r->positions.size();
-        if (m_models.size() == 1) {
-            corners = reinterpret_cast<const float *>(m_models.front()->positions.data());
-        } else {
-            gathered.reserve(3 * total);
+    qDebug() << "LoadDataThread() s";
+    ModelToolBuffers &b = modelToolBuffers;
+    if (!m_models.empty()) {
+        b.triangleCount = 0;
+        b.progress.store(0, std::memory_order_relaxed);
+        if (!skipCheck) {
+            // A single record's corners are already one packed float array:
+            // the check reads them in place. Several records are gathered.
+            std::vector<float> gathered;
+            const float *corners = nullptr;
+            std::size_t total = 0;
             for (const RODIzezIzavozirIzivo *r : m_models)
-                for (const QVector3D &p : r->positions)
-                    gathered.insert(gathered.end(), {p.x(), p.y(), p.z()});
-            corners = gathered.data();
-        }
-        float *in = const_cast<float *>(corners);
-        int inCount = int(total / 3);
-        float *out = nullptr;
-        int outCount = 0;
-        int checkProgress = 0;
-        const int value = meshReduceDetectFromData(&in, &inCount, &out, &outCount, &checkProgress);
-        if (value < 0) {
-            // Without the mesh-tools library the model is shown as read.
-            toolsMissing = true;
-            qWarning() << "Mesh check unavailable (mesh-tools library missing); the model is loaded unchecked";
-        } else {
-            checkResult = value == 1 ? 1 : 0;
-            if (out && outCount > 0)
-                reducedMesh.assign(out, out + std::size_t(outCount) * 9);
-            reducedFacetCount = outCount;
-            meshRelease();
+                total += r->positions.size();
+            if (m_models.size() == 1) {
+                corners = reinterpret_cast<const float *>(m_models.front()->positions.data());
+            } else {
+                gathered.reserve(3 * total);
+                for (const RODIzezIzavozirIzivo *r : m_models)
+                    for (const QVector3D &p : r->positions)
+                        gathered.insert(gathered.end(), {p.x(), p.y(), p.z()});
+                corners = gathered.data();
+            }
+            qDebug() << "meshReduceDetectFromData() s";
+            float *in = const_cast<float *>(corners);
+            int inCount = int(total / 3);
+            float *out = nullptr;
+            int outCount = 0;
+            int checkProgress = 0;
+            const int value = meshReduceDetectFromData(&in, &inCount, &out, &outCount, &checkProgress);
+            qDebug() << "meshReduceDetectFromData() e";
+            if (value < 0) {
+                // Without the mesh-tools library the model is shown as read.
+                toolsMissing = true;
+                qWarning() << "Mesh check unavailable (mesh-tools library missing); the model is loaded unchecked";
+            } else {
+                b.workerResult.store(value == 1 ? 1 : 0, std::memory_order_relaxed);
+                // The checked mesh is copied into the program's buffer, so
+                // the library's can go at once: a large model would
+                // otherwise stay in memory twice until the window closes.
+                if (out && outCount > 0) {
+                    b.triangleBuffer.assign(out, out + std::size_t(outCount) * 9);
+                    b.triangleCount = outCount;
+                }
+                meshRelease();
+            }
         }
     }
-    progress.store(100, std::memory_order_relaxed);
+    b.progress.store(100, std::memory_order_relaxed);
+    qDebug() << "LoadDataThread() e";
     done.store(true, std::memory_order_release);
 }

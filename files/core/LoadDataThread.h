@@ -1,7 +1,10 @@
 #pragma once
 // Mesh-check worker of a model load: gathers every corner of the loaded
 // records into one mesh and asks the printer-control library to reduce it
-// and look for defects. Runs once on its own thread; done is set last.
+// and look for defects. The outcome goes to the process-wide model-tool
+// record: the checked mesh into its triangle buffer and count, the check's
+// answer into its worker result, the progress into its progress. Runs once
+// on its own thread; done is set last.
 #include "modelio/RODIzezIzavozirIzivo.h"
 
 #include <QObject>
@@ -15,12 +18,8 @@ public:
     void setModels(std::vector<RODIzezIzavozirIzivo *> models) { m_models = std::move(models); }
 
     std::atomic<bool> done{false};
-    std::atomic<int> progress{0};
     bool skipCheck = false;     // textured models are shown unchecked
-    int checkResult = 0;        // 1: defects found
     bool toolsMissing = false;  // the mesh-tools library could not run the check
-    std::vector<float> reducedMesh;  // nine floats per facet
-    int reducedFacetCount = 0;
 
 signals:
     void processStart(const QString &text);

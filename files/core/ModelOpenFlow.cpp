@@ -1,6 +1,7 @@
 #include "ModelOpenFlow.h"
 
 #include "LoadDataThread.h"
+#include "app/core/ModelToolBuffers.h"
 #include "ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
 #include "modelio/STLfile.h"
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,7 +20,7 @@ namespace {
 // it restyles the bar each time, and that churn on the GUI thread competes
 // with the worker's own memory work on a large model.
 template <typename Worker>
-void runAndWait(Worker &worker, const std::function<void(int)> &eachPass)
+void runAndWait(Worker &worker, const std::atomic<int> &workerProgress, const std::function<void(int)> &eachPass)
 {
     QThread thread;
     worker.moveToThread(&thread);
@@ -25,7 +28,7 @@ void runAndWait(Worker &worker, const std::function<void(int)> &eachPass)
     thread.start();
     int shown = -1;
     while (!worker.done.load(std::memory_order_acquire)) {
-        const int progress = worker.progress.load(std::memory_order_relaxed);
+        const int progress = workerProgress.load(std::memory_order_relaxed);
         if (eachPass && progress != shown)
             eachPass(progress);
         shown = progress;
@@ -88,7 +91,7 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     busy = true;
     if (hooks.commandsChanged)
         hooks.commandsChanged();
-    runAndWait(worker, [this](int progress) {
+    runAndWait(worker, worker.progress, [this](int progress) {
         loadProgress = progress / 2;
         if (hooks.showProgress)
             hooks.showProgress(loadProgress);
@@ -140,6 +143,17 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
     } else {
         meshCheckResult = 0;
         meshToolsMissing = false;
+        // Nothing of an earlier run may reach the new records.
+        ModelToolBuffers &b = modelToolBuffers;
+        b.resultBuffers.clear();
+        b.resultCounts.clear();
+        b.repairBuffers.clear();
+        b.repairCounts.clear();
+        b.triangleBuffer.clear();
+        b.triangleCount = 0;
+        b.repairedBuffer = nullptr;
+        b.repairedCount = 0;
+        b.workerResult = 0;
         LoadDataThread check;
         std::vector<RODIzezIzavozirIzivo *> models;
         for (const auto &r : modelRecords)
@@ -152,12 +166,12 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         } else {
             // The check fills the bar from where the read left it up to
             // checkedProgress; the plate objects are built after it.
-            runAndWait(check, [this](int progress) {
+            runAndWait(check, b.progress, [this](int progress) {
                 if (hooks.showProgress)
                     hooks.showProgress(loadProgress + progress * (checkedProgress - loadProgress) / 100);
             });
         }
-        meshCheckResult = check.checkResult;
+        meshCheckResult = b.workerResult == 1 ? 1 : 0;
         meshToolsMissing = check.toolsMissing;
         if (meshCheckResult == 1 && !loadingPackageModel) {
             const bool repairable = suffix == QLatin1String("stl") || suffix == QLatin1String("stp")
@@ -165,15 +179,11 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
                                     || suffix == QLatin1String("iges");
             if (hooks.askMeshNotice)
                 hooks.askMeshNotice(repairable ? 0 : 9);
-        } else if (suffix == QLatin1String("stl") && check.reducedFacetCount > 0 && modelRecords.size() == 1) {
-            // The reduced mesh replaces the record's corners.
-            RODIzezIzavozirIzivo &r = *modelRecords.front();
-            r.positions.clear();
-            for (int i = 0; i < check.reducedFacetCount * 3; ++i)
-                r.positions.emplace_back(check.reducedMesh[std::size_t(3 * i)],
-                                         check.reducedMesh[std::size_t(3 * i + 1)],
-                                         check.reducedMesh[std::size_t(3 * i + 2)]);
-            r.faceRanges = {FaceRange{0, check.reducedFacetCount - 1, -1}};
+        } else if (suffix == QLatin1String("stl") && b.triangleCount > 0 && modelRecords.size() == 1) {
+            // The checked mesh replaces the one record's corners.
+            b.resultBuffers.append(b.triangleBuffer.data());
+            b.resultCounts.append(b.triangleCount);
+            applyCheckedMeshes();
         }
         presentLoadedModels();
     }
@@ -184,6 +194,24 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         hooks.commandsChanged();
     if (path.contains(QLatin1String("VOZuveza/TemporarilyModelFromMakerToPrint.amf")) && QFileInfo::exists(path))
         QFile::remove(path);
+}
+
+// Record i takes the checked mesh i of the model-tool result lists as plain
+// triangles in one face range without material.
+void ModelOpenFlow::applyCheckedMeshes()
+{
+    const ModelToolBuffers &b = modelToolBuffers;
+    const std::size_t n = std::min<std::size_t>(modelRecords.size(), std::size_t(b.resultBuffers.size()));
+    for (std::size_t i = 0; i < n; ++i) {
+        RODIzezIzavozirIzivo &r = *modelRecords[i];
+        const float *buffer = b.resultBuffers[int(i)];
+        const int count = b.resultCounts.value(int(i));
+        r.positions.clear();
+        r.positions.reserve(std::size_t(count) * 3);
+        for (int k = 0; k < count * 3; ++k)
+            r.positions.emplace_back(buffer[3 * k], buffer[3 * k + 1], buffer[3 * k + 2]);
+        r.faceRanges = {FaceRange{0, count - 1, -1}};
+    }
 }
 
 std::unique_ptr<STLfile> ModelOpenFlow::createStlFileFromModels(const RecordList &records)

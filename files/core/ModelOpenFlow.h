@@ -73,6 +73,7 @@ public:
     bool meshToolsMissing = false;
 
 private:
+    void applyCheckedMeshes();
     void ask(int type, int kind);
     void stage(int value);
 };

@@ -420,6 +420,33 @@ private slots:
         QVERIFY2((s->position() - before).length() > 1, "the object follows the drag");
     }
 
+    // Objects read from STL files are picked by their drawn triangles: a click
+    // picks one, Shift+click adds the other.
+    void clickPicksObjectsLoadedFromStl()
+    {
+        Shape *a = loadBox({0, 0, 0}, {30, 30, 10}, QStringLiteral("left.stl"));
+        Shape *b = loadBox({0, 0, 0}, {20, 20, 20}, QStringLiteral("right.stl"));
+        QVERIFY(a && b);
+        a->setPositionX(-30);
+        a->setPositionY(0);
+        b->setPositionX(30);
+        b->setPositionY(0);
+        for (Shape *s : {a, b})
+            s->updateBoundingBox();
+        plate().deselectAll();
+        view->refreshView();
+        const auto topOf = [](Shape *s) {
+            const QVector3D c = s->bounds().center();
+            return QVector3D(c.x(), c.y(), s->bounds().maxCorner().z());
+        };
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenOf(topOf(a)));
+        QVERIFY(a->isSelected());
+        QVERIFY(!b->isSelected());
+        QVERIFY(w->widget_Properties->isVisible());
+        QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, screenOf(topOf(b)));
+        QVERIFY(a->isSelected() && b->isSelected());
+    }
+
     void clickOnEmptySpaceClearsTheSelection()
     {
         Shape *s = addBox({20, 20, 10}, {0, 0, 5});
@@ -467,15 +494,15 @@ private slots:
     {
         QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
         settings.setValue(QStringLiteral("Unit"), 1);
-        w->restoreDisplayUnit();
+        w->loadUnitSetting();
         QCOMPARE(w->inchMode, 0);
         QCOMPARE(w->btn_SwitchUnit->text(), QStringLiteral("mm"));
         settings.setValue(QStringLiteral("Unit"), 0);
-        w->restoreDisplayUnit();
+        w->loadUnitSetting();
         QCOMPARE(w->inchMode, 1);
         QCOMPARE(w->btn_SwitchUnit->text(), QStringLiteral("inch"));
         settings.remove(QStringLiteral("Unit"));
-        w->restoreDisplayUnit();
+        w->loadUnitSetting();
         QCOMPARE(w->inchMode, 1);
         settings.sync();
         QCOMPARE(settings.value(QStringLiteral("Unit")).toInt(), 0);

@@ -14,6 +14,7 @@
 #include "preview/PluginSliderWidget.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
+#include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
 
 #include <QComboBox>
@@ -207,6 +208,17 @@ private slots:
         // At screen size the border shows no resize cursor.
         sendMouse(QEvent::MouseMove, w->geometry().topLeft(), Qt::NoButton, Qt::NoButton);
         QCOMPARE(w->resizeRegion, 8);
+    }
+
+    // The object list beside the view is placed by hand: at the first,
+    // full-screen show it must still take the view's final height.
+    void objectListFillsItsStripAtStart()
+    {
+        QVERIFY(w->objectList->isVisible());
+        QCOMPARE(w->objectList->height(), w->widgetPrinterDetails->height());
+        const QRect strip(w->frame_list_object->mapTo(w, QPoint(0, 0)), w->frame_list_object->size());
+        QVERIFY2(strip.right() >= w->width() - 4, "the strip reaches the window's right border");
+        QVERIFY(w->objectList->width() >= strip.width());
     }
 
     void shellConnectionsReachTheirSlotsOnce()

@@ -2,15 +2,22 @@
 #include "app/core/AppVersion.h"
 #include "dialogs/About.h"
 #include "dialogs/AboutForm.h"
+#include "dialogs/GcodeEditor.h"
 #include "dialogs/Privacy.h"
 #include "dialogs/PrivacyForm.h"
 #include "dialogs/SettingDialog.h"
 #include "dialogs/SettingDialogForm.h"
 #include "dialogs/ShortcutKeys.h"
 #include "dialogs/ShortcutKeysForm.h"
+#include "dialogs/SplpshScreen.h"
+#include "dialogs/SplpshScreenForm.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
+#include <QMovie>
+#include <QSignalSpy>
+#include <QTextEdit>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
@@ -446,6 +453,48 @@ private slots:
         QCOMPARE(keys.pictureLanguage(), QStringLiteral("de"));
         saveScreenshot(keys, QStringLiteral("shortcut_keys_German.png"));
         keys.close();
+    }
+    // ------------------------------------------------------------ splash
+
+    // The strip is a real animation that plays once per start; the splash
+    // starts it again at each end, so it keeps moving until it is deleted.
+    void splashStripRestartsAtItsEnd()
+    {
+        auto *splash = new SplpshScreen();
+        QMovie *movie = splash->loadingMovie();
+        QVERIFY(movie->isValid());
+        QCOMPARE(movie->format(), QByteArray("gif"));
+        QVERIFY(movie->frameCount() > 1);
+        QCOMPARE(movie->loopCount(), 0);
+        QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("label_2"))->movie(), movie);
+        QVERIFY(!splash->findChild<QLabel *>(QStringLiteral("label"))->pixmap()->isNull());
+        QVERIFY(splash->testAttribute(Qt::WA_TranslucentBackground));
+
+        splash->show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        QSignalSpy finished(movie, &QMovie::finished);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 8000);
+        QCOMPARE(movie->state(), QMovie::Running);
+        QTRY_VERIFY(movie->currentFrameNumber() > 0);
+        saveScreenshot(*splash, QStringLiteral("splash.png"));
+
+        delete splash;  // the loop ends with the splash
+        QTest::qWait(100);
+    }
+
+    // The text view reports a selection through its name-matched slot.
+    void gcodeViewReportsTheSelection()
+    {
+        GcodeEditor editor;
+        editor.textEdit()->setPlainText(QStringLiteral("G1 X10 Y20\nG1 X30"));
+        QTest::ignoreMessage(QtDebugMsg, "\"X10\"");
+        QTextCursor cursor = editor.textEdit()->textCursor();
+        cursor.setPosition(3);
+        cursor.setPosition(6, QTextCursor::KeepAnchor);
+        editor.textEdit()->setTextCursor(cursor);
+        useLanguage(QStringLiteral("German"));
+        GcodeEditor german;
+        QCOMPARE(german.findChild<QLabel *>()->text(), QStringLiteral("NEU"));
     }
 };
 

@@ -8,6 +8,8 @@
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
+#include "records/TexturedShapeData.h"
+#include "scene/TextureMaterial.h"
 #include "files/core/ModelOpenFlow.h"
 #include "preview/PluginSliderWidget.h"
 #include "scene/ObjectContainer.h"
@@ -17,9 +19,13 @@
 #include "slicing/run/SlicerThread.h"
 #include "view/openGLWidget.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QThread>
+#include <QFileInfo>
+#include <QLabel>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,7 +61,9 @@ class SliceWindowTest : public QObject
     QStringList fakeCalls;
     QString fakeGcode;
     std::atomic<bool> fakeStop {false};
+    int recordsAtStop = -1;
     bool slowFake = false;
+    bool endlessFake = false;  // the engine runs until it is told to stop
 
     void installFake()
     {
@@ -78,9 +86,16 @@ class SliceWindowTest : public QObject
                         return -1;
                     *progress = p;
                     if (slowFake)
-                        QThread::msleep(30);
+                        QThread::msleep(60);  // long enough for a loaded machine to see the steps
                 }
-                return 0;
+                for (QElapsedTimer running; endlessFake && !fakeStop;) {
+                    if (!running.isValid())
+                        running.start();
+                    if (running.elapsed() > 30000)
+                        return -1;
+                    QThread::msleep(5);
+                }
+                return fakeStop ? -1 : 0;
             };
         };
         c.slice = run("slice");
@@ -92,6 +107,7 @@ class SliceWindowTest : public QObject
         };
         c.stopNormal = [this] {
             fakeCalls << QStringLiteral("stopNormal");
+            recordsAtStop = w->texturedModels.size();
             fakeStop = true;
         };
         c.stopColor = [this] {
@@ -461,6 +477,165 @@ private slots:
         w->btn_Export->click();
         QVERIFY(w->isSliced);
         QCOMPARE(w->usedNozzles, used);
+    }
+    // Once the engine reports progress, a two-nozzle zu1DA3V0 plate shows
+    // its disabled zone and takes the narrower wall limits; a de1ZE1Z0 in
+    // modes 1 and 2 shows its own zone.
+    void zonesAndWallLimitsDuringProgress_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("twoNozzles");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("zone");     // the zone shown, -1: not checked
+        QTest::addColumn<int>("notZone");  // a zone that must not show, -1: none
+        QTest::addColumn<bool>("narrowWalls");
+        QTest::newRow("zu1DA3V0, two nozzles") << "zu1DA3V0" << true << 1 << 0 << -1 << true;
+        QTest::newRow("zu1DA3V0, one nozzle") << "zu1DA3V0" << false << 1 << -1 << -1 << false;
+        QTest::newRow("de1ZE1Z0, mode 2") << "de1ZE1Z0" << false << 2 << 2 << -1 << false;
+        QTest::newRow("de1ZE1Z0, mode 3") << "de1ZE1Z0" << false << 3 << -1 << 2 << false;
+    }
+
+    void zonesAndWallLimitsDuringProgress()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, twoNozzles);
+        QFETCH(int, mode);
+        QFETCH(int, zone);
+        QFETCH(int, notZone);
+        QFETCH(bool, narrowWalls);
+        usePrinter(model);
+        cube();
+        installFake();
+        slowFake = true;
+        const bool savedDual = dualNozzleMode, savedZone = buildZoneFlag;
+        const int savedMode = w->printingMode;
+        dualNozzleMode = twoNozzles;
+        buildZoneFlag = true;
+        w->printingMode = mode;
+        w->cleaningWallOn = true;
+        w->lne_wallPositionX->setMaximum(500);
+        w->lne_wallPositionY->setMaximum(500);
+        w->lne_wallPositionX->setValue(200);
+        int zoneSeen = -2;
+        double wallSeen = -1;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (zoneSeen != -2 || !w->sliceWorker || w->sliceWorker->slicingStatus < 10)
+                return;
+            QTimer::singleShot(0, this, [&] {  // after the wait loop's next pass
+                zoneSeen = w->objectPreview->disableZoneCode();
+                wallSeen = w->lne_wallPositionX->maximum();
+            });
+            zoneSeen = -3;
+        });
+        poll.start(5);
+        w->btn_Export->click();
+        dualNozzleMode = savedDual;
+        buildZoneFlag = savedZone;
+        w->printingMode = savedMode;
+        w->cleaningWallOn = false;
+        QVERIFY(w->isSliced);
+        if (zone >= 0)
+            QCOMPARE(zoneSeen, zone);
+        if (notZone >= 0)
+            QVERIFY(zoneSeen != notZone);
+        if (narrowWalls)
+            QCOMPARE(wallSeen, 161.0);
+    }
+
+    // The colour engine's PLY input: the texture question of a plate opened
+    // from an STL or PLY file, and a write that fails.
+    void colourPlyExportAnswers_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("textured");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<bool>("cannotSave");
+        QTest::newRow("texture, No") << "stl" << true << 1 << true << true << false << false;
+        QTest::newRow("texture, Yes") << "ply" << true << 0 << true << true << true << false;
+        QTest::newRow("texture from OBJ") << "obj" << true << 1 << true << false << true << false;
+        QTest::newRow("cannot save") << "stl" << false << 0 << false << false << true << true;
+    }
+
+    void colourPlyExportAnswers()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, textured);
+        QFETCH(int, answer);
+        QFETCH(bool, folderExists);
+        QFETCH(bool, asks);
+        QFETCH(bool, exported);
+        QFETCH(bool, cannotSave);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(folderExists ? QStringLiteral("plate.ply") : QStringLiteral("gone/plate.ply"));
+        w->modelOpenFlow().openedFileSuffix = suffix;
+        auto *record = new TexturedShapeData;
+        record->positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+        record->normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+        record->colors = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+        TextureMaterial material;
+        material.hasTexture = textured;
+        record->materials = {material};
+        QList<int> seen;
+        const auto previous = w->noticeAnswer;
+        w->noticeAnswer = [&](int type, int kind) {
+            if ((type == 2 && kind == 2) || (type == 4 && kind == 1))  // the texture question, "Cannot save"
+                seen << type;
+            return answer;
+        };
+        const bool result = w->exportColorModelPly(path, {record});
+        w->noticeAnswer = previous;
+        delete record;
+        QCOMPARE(seen.count(2), asks ? 1 : 0);
+        QCOMPARE(result, exported);
+        if (!exported) {
+            QVERIFY(!QFileInfo::exists(path));
+            QVERIFY(!seen.contains(4));
+        }
+        if (cannotSave) {
+            QVERIFY(seen.contains(4));
+            QCOMPARE(w->feedBackDialog->findChild<QLabel *>(QStringLiteral("lbl_content"))->text(),
+                     QStringLiteral("Cannot save with this file format stl"));
+        }
+    }
+
+    // Runs last: it shuts the window down. Closing while the engine runs
+    // stops the engine and joins its worker, well inside the join bound,
+    // before the plate's records are released.
+    void closingDuringASliceStopsItFirst()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        cube();
+        installFake();
+        endlessFake = true;
+        recordsAtStop = -1;
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        qint64 closeTook = -1;
+        bool workerDoneAtClose = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (closeTook >= 0 || !w->sliceWorker || w->sliceWorker->slicingStatus < 100)
+                return;
+            poll.stop();
+            QElapsedTimer clock;
+            clock.start();
+            w->close();
+            closeTook = clock.elapsed();
+            workerDoneAtClose = !w->sliceWorker || w->sliceWorker->done;
+        });
+        poll.start(5);
+        w->btn_Export->click();
+        QVERIFY(closeTook >= 0);
+        QVERIFY(fakeCalls.contains(QStringLiteral("stopNormal")));
+        QVERIFY2(recordsAtStop > 0, "the engine was stopped only after the records were released");
+        QVERIFY(workerDoneAtClose);
+        QVERIFY2(closeTook < 4000, qPrintable(QStringLiteral("close took %1 ms").arg(closeTook)));
+        QVERIFY(!w->isSliced);
+        QVERIFY(w->texturedModels.isEmpty());
+        endlessFake = false;
     }
 };
 
