@@ -25,7 +25,6 @@ void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file pane
 void RedEzuzaru::on_btn_History_clicked() {} // does nothing until the print history window is built
 void RedEzuzaru::on_btn_ImportFile_clicked() {} // does nothing until importing is built
 void RedEzuzaru::on_btn_ImportFile_2_clicked() {} // does nothing until importing is built
-void RedEzuzaru::on_btn_SaveFile_clicked() {} // does nothing until saving is built
 void RedEzuzaru::on_btn_Print_clicked() {} // does nothing until the print start is built
 void RedEzuzaru::on_rb_material_saving_clicked() {} // does nothing until the orientation presets are built
 void RedEzuzaru::takeScreenShot_preview() {} // does nothing until the print-record capture sequence is built
