@@ -51,6 +51,7 @@ class GcodeAdvancedView;
 class GcodeDrawer;
 class QKeyEvent;
 class ListenThread;
+class ZipWorker;
 class ListenThread_UDP;
 class ManagePrinters;
 class MaskDialog;
@@ -1393,9 +1394,43 @@ public:
     void convertVertexArray(bool wholePlate);
     // Empties the preview's drawers and parsers.
     void dropPreviewDrawers();
-    void DecryptReadGCode(QString mode);
     void setNewColorFilePreview();
-    void DecompressMutli3CP(bool multi);
+
+    // --- print files and colour packages: opening, colour view, saving (files/)
+public:
+    // Shows one print file (".3w", ".gcode"), both files of a synchronous
+    // print ("sync") or, for an empty text, the last slice in the preview;
+    // false when the file can't be decrypted or read (nothing is changed).
+    bool DecryptReadGCode(QString mode);
+    // Unpacks the part of a two-part package that suits the printer's ink.
+    void DecompressMutli3CP(bool partsKept);
+    // Assembles and packs the colour package in one call.
+    void setColorFileZip();
+    // A texture converted to the colours the printer can reproduce.
+    void convertTextureColours(QString source, QString target);
+    bool colorPrintFileShown = false;  // the shown print file carries a colour model
+    QString previewModelPath;          // colour model being loaded by a view switch
+    bool modelSaveCompleted = false;   // the last model save wrote its file
+    QString mOutputFile3W;             // destination of the last print-file save
+    // Test seams: the save dialogs' answers (the chosen path, empty when
+    // cancelled; the model dialog's filter may be changed) and the notice of
+    // a failed print-file copy.
+    std::function<QString(QString &selectedFilter, const QString &proposed)> modelSaveDialogAnswer;
+    std::function<QString(const QStringList &filters, const QString &proposed)> printSaveDialogAnswer;
+    std::function<void(const QString &text)> saveFailureShown;
+public slots:
+    void ColorMode_Switch();
+    void GcodeMode_Switch();
+    void on_btn_Save_clicked();
+private:
+    bool readPrintFileLines(const QString &file, QStringList &lines, bool &plain);
+    QList<QStringList> printFileTexts;  // the texts last read from print files
+    bool unpackOpenedPackage(const QString &path);
+    void endPrintFileBusyDisplay();
+    void loadPackageColourModel(bool fromToggle);
+    bool runArchiveWorker(ZipWorker *worker);
+    void saveModels();
+public:
 
     // --- recent-file record and panels, dropped files (files/) ----------
 public:

@@ -8,8 +8,3 @@ void RedEzuzaru::DeleteRealonlyFile(const QString &path)
 {
     voz::platform::removeFileEvenIfReadOnly(path);
 }
-
-void RedEzuzaru::LoadThreeWFile(const QString &path)
-{
-    Q_UNUSED(path)
-}

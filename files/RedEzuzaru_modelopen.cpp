@@ -287,10 +287,15 @@ void RedEzuzaru::on_btn_OpenRecently_clicked()
         bool load = true;
         if (printFileShown || !plateEmpty) {
             const int answer = askNotice(printFileShown ? 2 : 1, printFileShown ? 2 : 3);
-            // "Save first" cannot complete until models can be saved; the
-            // plate is kept rather than thrown away unsaved.
-            if (answer == 2 || (!printFileShown && answer == 0))
+            if (answer == 2)
                 return;
+            // Yes saves the plate first; a save that does not complete
+            // keeps it.
+            if (!printFileShown && answer == 0) {
+                on_btn_SaveFile_clicked();
+                if (!modelSaveCompleted)
+                    return;
+            }
             load = answer == 0 || answer == 1;
             if (load) {
                 modelOpenFlow().modelRecords.clear();
@@ -326,11 +331,15 @@ void RedEzuzaru::on_btn_AddFile_clicked()
         printFileShown = false;
     } else if (!objectPreview->container().expandedObjects().empty()) {
         const int answer = askNotice(1, 3);
-        // Yes asks to save first, which cannot complete until models can be
-        // saved: the plate is kept rather than thrown away unsaved.
-        if (answer == 2 || answer == 0)
+        if (answer == 2)
             return;
-        if (answer == 1)
+        // Yes saves the plate first; a save that does not complete keeps it.
+        if (answer == 0) {
+            on_btn_SaveFile_clicked();
+            if (!modelSaveCompleted)
+                return;
+        }
+        if (answer == 0 || answer == 1)
             clearPlate();
     }
     objectPreview->refreshView();

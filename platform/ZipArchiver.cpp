@@ -50,7 +50,149 @@ bool readExisting(const QString &path, Entries &entries)
     return status == ARCHIVE_EOF;
 }
 
+// A member's path relative to the target folder, or empty when the member
+// could land outside it.
+QString safeRelativePath(const char *rawName)
+{
+    if (!rawName)
+        return QString();
+    QString name = QString::fromUtf8(rawName);
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (name.startsWith(QLatin1Char('/')) || (name.size() > 1 && name.at(1) == QLatin1Char(':')))
+        return QString();
+    QStringList parts;
+    for (const QString &part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            return QString();
+        if (part != QLatin1String("."))
+            parts << part;
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+std::unique_ptr<archive, ReadDeleter> openForReading(const QString &path)
+{
+    std::unique_ptr<archive, ReadDeleter> reader(archive_read_new());
+    archive_read_support_format_zip_seekable(reader.get());
+    const QByteArray name = QFile::encodeName(path);
+    if (archive_read_open_filename(reader.get(), name.constData(), 64 * 1024) != ARCHIVE_OK)
+        return nullptr;
+    return reader;
+}
+
+bool isPlainEntry(archive_entry *entry)
+{
+    const auto type = archive_entry_filetype(entry);
+    return archive_entry_hardlink(entry) == nullptr && archive_entry_symlink(entry) == nullptr
+        && (type == AE_IFREG || type == AE_IFDIR);
+}
+
+// Header pass: every entry must be a plain file or folder inside the target,
+// and the declared sizes must stay under the limit.
+int checkHeaders(const QString &archivePath, qint64 maxTotalBytes)
+{
+    auto reader = openForReading(archivePath);
+    if (!reader)
+        return ZipUnreadable;
+    archive_entry *entry = nullptr;
+    qint64 declared = 0;
+    int status = ARCHIVE_OK;
+    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+        const QString relative = safeRelativePath(archive_entry_pathname(entry));
+        if (!isPlainEntry(entry) || (relative.isEmpty() && archive_entry_filetype(entry) != AE_IFDIR))
+            return ZipEntryRefused;
+        if (archive_entry_size_is_set(entry)) {
+            const qint64 size = archive_entry_size(entry);
+            if (size < 0 || size > maxTotalBytes - declared)
+                return ZipTooLarge;
+            declared += size;
+        }
+    }
+    return status == ARCHIVE_EOF ? ZipExtracted : ZipUnreadable;
+}
+
+// No folder between the target and the file may be a link planted there.
+bool staysInside(const QString &targetFolder, const QString &relative)
+{
+    QString path = targetFolder;
+    for (const QString &part : relative.split(QLatin1Char('/'))) {
+        path += QLatin1Char('/') + part;
+        if (QFileInfo(path).isSymLink())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+int zipExtract(const QString &archivePath, const QString &targetFolder, const QStringList &excludedNames,
+               qint64 maxTotalBytes)
+{
+    const int checked = checkHeaders(archivePath, maxTotalBytes);
+    if (checked != ZipExtracted)
+        return checked;
+    auto reader = openForReading(archivePath);
+    if (!reader)
+        return ZipUnreadable;
+    const QString target = QDir(targetFolder).absolutePath();
+    if (!QDir().mkpath(target))
+        return ZipWriteFailed;
+    archive_entry *entry = nullptr;
+    qint64 written = 0;
+    int status = ARCHIVE_OK;
+    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+        const QString relative = safeRelativePath(archive_entry_pathname(entry));
+        if (relative.isEmpty())
+            continue;
+        if (!staysInside(target, relative))
+            return ZipEntryRefused;
+        const QString path = target + QLatin1Char('/') + relative;
+        if (archive_entry_filetype(entry) == AE_IFDIR) {
+            if (!QDir().mkpath(path))
+                return ZipWriteFailed;
+            continue;
+        }
+        if (QDir::match(excludedNames, QFileInfo(relative).fileName()))
+            continue;
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            return ZipWriteFailed;
+        if (QFileInfo::exists(path))
+            QFile::remove(path);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return ZipWriteFailed;
+        char buffer[64 * 1024];
+        la_ssize_t got = 0;
+        while ((got = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0) {
+            written += got;
+            if (written > maxTotalBytes) {
+                out.remove();
+                return ZipTooLarge;
+            }
+            if (out.write(buffer, got) != got) {
+                out.remove();
+                return ZipWriteFailed;
+            }
+        }
+        if (got < 0) {
+            out.remove();
+            return ZipUnreadable;
+        }
+    }
+    return status == ARCHIVE_EOF ? ZipExtracted : ZipUnreadable;
+}
+
+QStringList zipEntryNames(const QString &archivePath)
+{
+    QStringList names;
+    auto reader = openForReading(archivePath);
+    if (!reader)
+        return names;
+    archive_entry *entry = nullptr;
+    while (archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK)
+        names << QString::fromUtf8(archive_entry_pathname(entry));
+    return names;
+}
 
 int zipAddFolder(const QString &archivePath, const QString &sourceFolder)
 {

@@ -2,6 +2,8 @@
 
 #include "preview/ShaderDrawable.h"
 
+#include <QString>
+
 class GcodeViewParse;
 
 // The printed paths of one G-code text as tubes. A rebuild consumes the
@@ -18,6 +20,8 @@ public:
     int getCurrentLayer() const { return currentLayer; }
     // Set while a running print is followed: the layers below are drawn too.
     bool lowerLayers = false;
+    // "m_codeDrawer_1", "m_codeDrawer_2", ... by the print part it draws.
+    QString name;
 
     QVector3D boundsSize() override;
     QVector3D boundsMin() override;

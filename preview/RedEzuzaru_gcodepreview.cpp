@@ -59,6 +59,7 @@ void RedEzuzaru::showGcodeInPreview(const QList<QStringList> &texts, bool plainG
         auto *drawer = new GcodeDrawer();
         drawer->setViewParser(parser);
         drawer->renderMode = true;
+        drawer->name = QStringLiteral("m_codeDrawer_%1").arg(i + 1);
         viewParsers.append(parser);
         gcodeDrawers.append(drawer);
     }

@@ -9,6 +9,7 @@
 #include "preview/GcodeDrawer.h"
 #include "preview/PreviewModelCodes.h"
 #include "preview/openGLGCodeWidget.h"
+#include "view/openGLWidget.h"
 
 void RedEzuzaru::connectAdvancedPreviewPanels()
 {
@@ -90,8 +91,8 @@ void RedEzuzaru::NewColorMode_Switch(bool openORclose)
     widget_AdvancedGcodeView_STL->SetOpenColorModeEnable(false);
     widget_AdvancedGcodeView_GL->SetOpenColorModeEnable(true);
     if (openORclose) {
-        // To the models' colour view; loading the colour model itself comes
-        // with the print-file handling.
+        loadPackageColourModel(true);
+        objectPreview->setSelectionEnabled(false);
         showObject->setCurrentIndex(0);
         stackedWidget_toolbar->setCurrentIndex(0);
         if (colorModeSwitchOffered) {
@@ -103,7 +104,9 @@ void RedEzuzaru::NewColorMode_Switch(bool openORclose)
             widget_AdvancedGcodeView_STL->hide();
         }
         widget_AdvancedGcodeView_GL->hide();
+        widget_switchMode->hide();
         toolbarChecker();
+        btn_Cancel->setEnabled(true);
         return;
     }
     showObject->setCurrentIndex(1);

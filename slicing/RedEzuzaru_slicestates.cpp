@@ -150,6 +150,7 @@ void RedEzuzaru::on_btn_Cancel_clicked()
         widget_switchMode->show();
     btn_SwitchUnit->show();
     printFileLoaded = false;
+    printFileShown = false;
 
     GcodeTemporary.clear();
     GcodeTemporary2.clear();

@@ -125,3 +125,47 @@ void fillFaceColorsFromMaterials(ModelDataRecord &record)
     record.materials.clear();
     record.faceRanges = {{-1, 0, record.triangleCount - 1}};
 }
+
+void buildTexturedMeshArrays(const RODIzezIzavozirIzivo &source, ModelDataRecord &target, int objectIndex)
+{
+    bool textured = false;
+    for (const TextureMaterial &material : source.materials)
+        textured = textured || material.hasTexture;
+    const int corners = int(source.positions.size());
+    const bool hasColours = source.singleColor || !source.colors.empty();
+    target.triangleCount = int(source.triangleIndices.size());
+    for (const auto &face : source.triangleIndices)
+        for (int corner : face) {
+            if (corner < 0 || corner >= corners)
+                continue;
+            target.vertices.append(source.positions[std::size_t(corner)]);
+            if (std::size_t(corner) < source.normals.size())
+                target.normals.append(source.normals[std::size_t(corner)]);
+            if (hasColours && (source.singleColor || std::size_t(corner) < source.colors.size()))
+                target.colors.append(source.colorOfCorner(std::size_t(corner)));
+            if (textured)
+                target.texCoords.append(std::size_t(corner) < source.texCoords.size()
+                                            ? source.texCoords[std::size_t(corner)]
+                                            : QVector2D());
+        }
+    for (std::size_t i = 0; i < source.materials.size(); ++i) {
+        const TextureMaterial &from = source.materials[i];
+        TexturedModelMaterial material;
+        material.name = QStringLiteral("VUR_Material_%1_%2").arg(objectIndex).arg(i);
+        if (from.hasTexture) {
+            material.texture.hasTexture = true;
+            material.texture.path = from.texture.path();
+            material.texture.image = from.texture.image();
+            if (material.texture.image.isNull())
+                material.texture.image = QImage(from.texture.name());
+        }
+        if (from.hasColor) {
+            material.hasColor = true;
+            material.color = from.color;
+        }
+        target.materials.append(material);
+    }
+    target.materialCount = target.materials.size();
+    for (const FaceRange &range : source.faceRanges)
+        target.faceRanges.append({range.value, range.firstFace, range.lastFace});
+}

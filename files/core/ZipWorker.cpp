@@ -4,8 +4,10 @@
 
 void ZipWorker::run()
 {
-    // Unpacking belongs to the opening of packages; this worker only packs.
-    const int result = m_extract ? 1 : voz::platform::zipAddFolder(m_archive, m_source);
-    succeeded.store(result == 0, std::memory_order_relaxed);
+    const int code = m_extract
+                         ? voz::platform::zipExtract(m_archive, m_source, {QStringLiteral("*.jbg")})
+                         : voz::platform::zipAddFolder(m_archive, m_source);
+    result.store(code, std::memory_order_relaxed);
+    succeeded.store(code == 0, std::memory_order_relaxed);
     done.store(true, std::memory_order_release);
 }

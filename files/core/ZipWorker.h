@@ -1,9 +1,11 @@
 #pragma once
 
 // One archiver run off the GUI thread: moved to a thread of its own, run is
-// started by the thread's started signal and adds the files of a folder to a
-// zip archive. done is set when the run has ended, whatever its outcome;
-// succeeded only when the archive was written.
+// started by the thread's started signal and either adds the files of a
+// folder to a zip archive or unpacks the archive into the folder (leaving out
+// the "*.jbg" layer images, which only the printer reads). done is set when
+// the run has ended, whatever its outcome; succeeded only when the archive
+// was written or unpacked whole; result holds the archiver's code.
 
 #include <QObject>
 #include <QString>
@@ -25,6 +27,7 @@ public:
 
     std::atomic<bool> done {false};
     std::atomic<bool> succeeded {false};
+    std::atomic<int> result {-1};
 
 public slots:
     void run();

@@ -1,46 +1,14 @@
 #include "slicing/run/ColourPackage.h"
 
+#include "files/core/RunningArchive.h"
 #include "files/core/ZipK01Thread.h"
 #include "files/core/ZipThread.h"
 #include "files/core/ZipZ01Thread.h"
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
 
 #include <memory>
-
-namespace {
-
-// A worker on its own thread, stopped and joined when it goes.
-class RunningArchive
-{
-public:
-    explicit RunningArchive(ZipWorker *worker) : m_worker(worker)
-    {
-        m_worker->moveToThread(&m_thread);
-        QObject::connect(&m_thread, &QThread::started, m_worker.get(), &ZipWorker::run);
-        m_thread.start(QThread::InheritPriority);
-    }
-    ~RunningArchive()
-    {
-        m_thread.quit();
-        m_thread.wait();
-    }
-    bool wait(const std::function<void()> &pump)
-    {
-        while (!m_worker->done.load(std::memory_order_acquire))
-            if (pump)
-                pump();
-        return m_worker->succeeded.load();
-    }
-
-private:
-    QThread m_thread;
-    std::unique_ptr<ZipWorker> m_worker;
-};
-
-} // namespace
 
 unsigned buildColourPackage(const ColourPackageRequest &r)
 {

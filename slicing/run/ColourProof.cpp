@@ -40,6 +40,47 @@ bool ColourProof::usesUnitScale(const TexturedShapeData &record)
     return unit;
 }
 
+namespace {
+
+// Black and the colours with two full channels are printed as they are.
+bool keptAsIs(const unsigned char rgb[3])
+{
+    const int full = (rgb[0] == 255) + (rgb[1] == 255) + (rgb[2] == 255);
+    return (rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0) || full >= 2;
+}
+
+} // namespace
+
+void ColourProof::convertImage(QImage &image) const
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const auto transform = static_cast<cmsHTRANSFORM>(m_transform);
+    // Neighbouring pixels often share a colour: the last conversion is kept.
+    QRgb lastIn = 0, lastOut = 0;
+    bool haveLast = false;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            unsigned char rgb[3] = {static_cast<unsigned char>(qRed(line[x])),
+                                    static_cast<unsigned char>(qGreen(line[x])),
+                                    static_cast<unsigned char>(qBlue(line[x]))};
+            if (transform && !keptAsIs(rgb)) {
+                const QRgb in = qRgb(rgb[0], rgb[1], rgb[2]);
+                if (!haveLast || in != lastIn) {
+                    unsigned char out[3] = {0, 0, 0};
+                    cmsDoTransform(transform, rgb, out, 1);
+                    lastIn = in;
+                    lastOut = qRgb(out[0], out[1], out[2]);
+                    haveLast = true;
+                }
+                line[x] = lastOut;
+                continue;
+            }
+            line[x] = qRgba(rgb[0], rgb[1], rgb[2], 255);
+        }
+    }
+}
+
 void ColourProof::convert(TexturedShapeData &record) const
 {
     if (!m_transform)
@@ -53,9 +94,7 @@ void ColourProof::convert(TexturedShapeData &record) const
     for (std::size_t i = 0; i < n; ++i) {
         QVector4D &c = record.colors[i];
         unsigned char rgb[3] = {toByte(c.x()), toByte(c.y()), toByte(c.z())};
-        const int full = (rgb[0] == 255) + (rgb[1] == 255) + (rgb[2] == 255);
-        const bool black = rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0;
-        if (!black && full < 2) {
+        if (!keptAsIs(rgb)) {
             unsigned char out[3] = {0, 0, 0};
             cmsDoTransform(static_cast<cmsHTRANSFORM>(m_transform), rgb, out, 1);
             std::copy(out, out + 3, rgb);

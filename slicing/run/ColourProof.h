@@ -7,6 +7,7 @@
 
 #include "records/TexturedShapeData.h"
 
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
     // Converts the record's colours in place onto the 0..1 scale; without
     // the transform they stay as they are.
     void convert(TexturedShapeData &record) const;
+    // Converts an image's pixels the same way and makes every pixel opaque;
+    // without the transform only the opacity changes.
+    void convertImage(QImage &image) const;
 
 private:
     void *m_transform = nullptr;

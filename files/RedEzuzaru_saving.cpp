@@ -1,0 +1,380 @@
+// Saving: the plate's objects as one model file, and the shown print as a
+// ".3w", ".3cp" or ".gcode" file.
+
+#include "app/RedEzuzaru.h"
+
+#include "app/ProgressSliderStyles.h"
+#include "app/core/ProcessState.h"
+#include "dialogs/FeedBack.h"
+#include "files/core/ModelOpenFlow.h"
+#include "files/core/ModelRecordConversion.h"
+#include "files/core/RunAndWait.h"
+#include "modelio/FileSupport.h"
+#include "preview/GcodeDrawer.h"
+#include "scene/ObjectContainer.h"
+#include "scene/Shape.h"
+#include "view/openGLWidget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+QSettings appSettings()
+{
+    return QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+}
+
+QString startFolder()
+{
+    const QString last = appSettings().value(QStringLiteral("lastpath")).toString();
+    return last.isEmpty() ? QDir::currentPath() : last;
+}
+
+void rememberFolder(const QString &chosen)
+{
+    if (!chosen.isEmpty())
+        appSettings().setValue(QStringLiteral("lastpath"), QFileInfo(chosen).absolutePath());
+}
+
+const char *const kModelFilters[] = {"STL Files (*.stl)", "OBJ Files (*.obj)", "PLY Files (*.ply)",
+                                     "AMF Files (*.amf)"};
+
+int modelFileType(const QString &format)
+{
+    if (format == QLatin1String("obj"))
+        return FILE_OBJ;
+    if (format == QLatin1String("amf"))
+        return FILE_AMF;
+    if (format == QLatin1String("ply"))
+        return FILE_PLY;
+    return FILE_STL;
+}
+
+bool isColourPackagePrinter(const QString &code)
+{
+    for (const char *model : {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "zu1DA3V0", "vo1VE7D0", "ts1SW0A0",
+                              "de1ZE1Z0", "ts1FPEA0"})
+        if (code.contains(QLatin1String(model)))
+            return true;
+    return false;
+}
+
+bool hasTexture(const RODIzezIzavozirIzivo &record)
+{
+    for (const TextureMaterial &material : record.materials)
+        if (material.hasTexture)
+            return true;
+    return false;
+}
+
+// The plate object as the window's per-object record: its own corners in
+// world space, every triangle with its own three.
+std::unique_ptr<RODIzezIzavozirIzivo> plateRecord(Shape *object, Shape *plateItem)
+{
+    auto record = std::make_unique<RODIzezIzavozirIzivo>();
+    record->positions = object->worldVertices();
+    record->normals = object->worldNormals();
+    record->color = object->color();
+    record->text = object->name();
+    record->colors = object->vertexColors();
+    record->offset = plateItem->position();
+    const ModelVUR3D mesh = object->modelData();
+    record->texCoords = mesh.texCoords();
+    record->materials = mesh.materials();
+    record->faceRanges = mesh.faceRanges();
+    record->indexTrianglesInOrder();
+    return record;
+}
+
+// Copies a finished file over the destination through a temporary file
+// beside it: the old file is replaced only by a complete new one.
+bool replaceWithCopy(const QString &source, const QString &destination)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[256 * 1024];
+    qint64 got = 0;
+    while ((got = in.read(buffer, sizeof buffer)) > 0)
+        if (out.write(buffer, got) != got) {
+            out.cancelWriting();
+            return false;
+        }
+    if (got < 0) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+} // namespace
+
+void RedEzuzaru::on_btn_SaveFile_clicked()
+{
+    widget_OpenRecently->hide();
+    widget_OpenRecently_GcodeV->hide();
+    modelSaveCompleted = false;
+    if (printFileShown) {
+        on_btn_Save_clicked();
+        toolbarChecker();
+        return;
+    }
+    saveModels();
+}
+
+void RedEzuzaru::saveModels()
+{
+    ModelOpenFlow &flow = modelOpenFlow();
+    const QString filters = QStringLiteral("STL Files (*.stl);;OBJ Files (*.obj);;PLY Files (*.ply);;AMF Files (*.amf)");
+    QString selectedFilter = QLatin1String(kModelFilters[0]);
+    const QString ending = flow.modelFileName.right(3).toLower();
+    for (const char *filter : kModelFilters)
+        if (QString::fromLatin1(filter).left(3).toLower() == ending)
+            selectedFilter = QLatin1String(filter);
+
+    QString destination;
+    if (modelSaveDialogAnswer) {
+        destination = modelSaveDialogAnswer(selectedFilter, flow.modelFileName);
+        if (destination.isEmpty())
+            return;
+    } else {
+        QFileDialog dialog(nullptr, tr("Save as"), startFolder(), filters);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(flow.modelFileName);
+        dialog.selectNameFilter(selectedFilter);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        destination = dialog.selectedFiles().value(0);
+        selectedFilter = dialog.selectedNameFilter();
+    }
+    const QString format = selectedFilter.left(3).toLower();
+    flow.modelFormat = format;
+    rememberFolder(destination);
+    if (destination.isEmpty()) {
+        toolbarChecker();
+        return;
+    }
+
+    FileSupport worker;
+    worker.filePath = destination;
+    worker.fileType = modelFileType(format);
+    objectPreview->setSelectionEnabled(false);
+    for (QWidget *button : {btn_Export, btn_ImportFile, btn_AddFile, btn_DeleteFile, btn_SaveFile, btn_CloneFile})
+        button->setEnabled(false);
+    ObjectContainer &container = objectPreview->container();
+    container.deselectAll();
+    objectPreview->refreshView();
+
+    auto formatNotice = [this, format] {
+        if (noticeAnswer) {
+            noticeAnswer(4, 1);
+            return;
+        }
+        feedBackDialog->preparePage(4, 1, format);
+        feedBackDialog->setModal(true);
+        feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2,
+                             y() + (height() - feedBackDialog->height()) / 2);
+        feedBackDialog->exec();
+    };
+    auto abandon = [this, &flow, &formatNotice](bool notice) {
+        objectPreview->setSelectionEnabled(true);
+        flow.busy = false;
+        toolbarChecker();
+        objectPreview->refreshView();
+        if (notice) {
+            formatNotice();
+            setProgressStatus(0);
+        }
+    };
+
+    ModelDataList records;
+    const std::vector<Shape *> items = container.expandedObjects();
+    records.reserve(int(items.size()));
+    bool textureLossAccepted = false;
+    const bool flatFormat = format == QLatin1String("ply") || format == QLatin1String("stl");
+    for (Shape *item : items)
+        for (Shape *object : item->leafShapes()) {
+            if (object->vertices().empty()) {
+                abandon(true);
+                return;
+            }
+            const std::unique_ptr<RODIzezIzavozirIzivo> shape = plateRecord(object, item);
+            ModelDataRecord record;
+            buildTexturedMeshArrays(*shape, record, records.size());
+            if (flatFormat && hasTexture(*shape)) {
+                int answer = 0;
+                if (!textureLossAccepted) {
+                    if (noticeAnswer) {
+                        answer = noticeAnswer(2, 2);
+                    } else {
+                        feedBackDialog->preparePage(2, 2, QStringLiteral("ply"));
+                        feedBackDialog->setModal(true);
+                        feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2,
+                                             y() + (height() - feedBackDialog->height()) / 2);
+                        feedBackDialog->exec();
+                        answer = feedBackDialog->choice();
+                    }
+                }
+                if (answer == 1) {
+                    abandon(false);
+                    return;
+                }
+                if (answer == 0) {
+                    textureLossAccepted = true;
+                    fillFaceColorsFromMaterials(record);
+                    for (GcodeViewParse *view : viewParsers)
+                        view->reset();
+                    gcodeParser.reset();
+                    for (GcodeDrawer *drawer : gcodeDrawers)
+                        drawer->requestUpdate();
+                }
+            }
+            records.append(std::move(record));
+        }
+
+    worker.outputModels = &records;
+    worker.mode = 1;
+    runAndWait(worker, [this](int progress) {
+        setProgressStatus(2);
+        Slider_progressbar->setValue(progress);
+        lbl_ProgressValue->setText(QString::number(progress) + QLatin1Char('%'));
+        Slider_progressbar->setStyleSheet(busyProgressSliderStyle());
+    });
+
+    if (worker.success) {
+        const QFileInfo saved(destination);
+        if (flow.hooks.recordRecent)
+            flow.hooks.recordRecent(saved.absoluteFilePath(), saved.baseName(), -1);
+        setProgressStatus(0);
+        modelSaveCompleted = true;
+    } else {
+        formatNotice();
+        setProgressStatus(0);
+    }
+    objectPreview->setSelectionEnabled(true);
+    btn_Export->setEnabled(true);
+    btn_hide->setEnabled(true);
+    toolbarChecker();
+}
+
+void RedEzuzaru::on_btn_Save_clicked()
+{
+    QString temporary = dataFolder + QStringLiteral("/0.3w");
+    QString extension = QStringLiteral("3w");
+    QStringList filters;
+    const QString code = currentModelCode();
+    if (lbl_FileFormatValue->text().endsWith(QLatin1String(".3cp"), Qt::CaseInsensitive)
+        || isColourPackagePrinter(code)) {
+        extension = QStringLiteral("3cp");
+        filters << QStringLiteral(" 3cp files (*.3cp)");
+    } else if (code.contains(QLatin1String("BW-300"))) {
+        extension = QStringLiteral("gcode");
+    } else {
+        filters << QStringLiteral(" 3w files (*.3w)");
+    }
+    if (currentPrinter.GCodeSave && !colorPrintFileShown)
+        filters << QStringLiteral(" G-code format (*.gcode)");
+
+    const QString proposed = QFileInfo(dataFolder + QLatin1Char('/') + lbl_FileNameValue->text()).baseName()
+                             + QLatin1Char('.') + extension;
+    QString chosen;
+    if (printSaveDialogAnswer) {
+        chosen = printSaveDialogAnswer(filters, proposed);
+        if (chosen.isEmpty())
+            return;
+    } else {
+        QFileDialog dialog(nullptr, tr("Save As (*") + extension + QLatin1Char(')'), startFolder(),
+                           filters.join(QStringLiteral(";;")));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(proposed);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        chosen = dialog.selectedFiles().value(0);
+    }
+    rememberFolder(chosen);
+
+    const std::initializer_list<QWidget *> buttons = {btn_AddFile_2, btn_SaveFile_2, btn_ImportFile_2};
+    for (QWidget *button : buttons)
+        button->setEnabled(false);
+    ProgressBar_BeforePrint->setMaximum(0);
+    lbl_busyProgress_print->setText(tr("File is currently saving..."));
+    ProgressBar_BeforePrint->show();
+    QCoreApplication::processEvents();
+    Slider_progressbar_Print->hide();
+    lbl_PrintProgressValue->hide();
+    QCoreApplication::processEvents();
+
+    auto fail = [this, buttons](int message, int code) {
+        showPrintFileError(message, code);
+        ProgressBar_BeforePrint->setMaximum(100);
+        lbl_busyProgress_print->setText(tr("Preparing..."));
+        for (QWidget *button : buttons)
+            button->setEnabled(true);
+    };
+
+    // The destination and what it receives follow the chosen name: a name
+    // ending in neither the print format nor "gcode" gets ".gcode" and the
+    // G-code itself.
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    QString destination = chosen;
+    if (suffix == QLatin1String("3cp") && extension != QLatin1String("3cp")) {
+        extension = QStringLiteral("3cp");
+    } else if (suffix != extension.toLower()) {
+        extension = QStringLiteral("gcode");
+        if (suffix != QLatin1String("gcode"))
+            destination = chosen + QStringLiteral(".gcode");
+    }
+    if (extension == QLatin1String("3cp"))
+        temporary = dataFolder + QStringLiteral("/Color3cp/0.3cp");
+    else if (extension == QLatin1String("gcode"))
+        temporary = dataFolder + QStringLiteral("/0.gcode");
+
+    const int built = extension == QLatin1String("gcode") ? writePrintFileHeaders(true) : VURFileCreateK();
+    if (built != 0) {
+        fail(6, built);
+        return;
+    }
+    if (extension == QLatin1String("3cp") && !QFile::exists(temporary)) {
+        const unsigned packed = startColorFileThread();
+        if (packed != 0) {
+            fail(7, int(packed));
+            return;
+        }
+    }
+
+    if (!replaceWithCopy(temporary, destination)) {
+        for (QWidget *button : buttons)
+            button->setEnabled(true);
+        ProgressBar_BeforePrint->setMaximum(100);
+        lbl_busyProgress_print->setText(QString());
+        const QString text = tr("The print file could not be saved to %1.").arg(QDir::toNativeSeparators(destination));
+        if (saveFailureShown)
+            saveFailureShown(text);
+        else
+            QMessageBox::warning(this, tr("Save As"), text, QMessageBox::Ok);
+        return;
+    }
+    mOutputFile3W = destination;
+    for (QWidget *button : buttons)
+        button->setEnabled(true);
+    const QFileInfo saved(destination);
+    lbl_FileFormatValue->setText(QLatin1Char('.') + saved.suffix());
+    lbl_FileFormatValue_Pro->setText(QLatin1Char('.') + saved.suffix());
+    lbl_FileNameValue->setText(saved.fileName());
+    lbl_FileNameValue_Pro->setText(saved.fileName());
+    ProgressBar_BeforePrint->setMaximum(100);
+    lbl_busyProgress_print->setText(QString());
+    QCoreApplication::processEvents();
+}

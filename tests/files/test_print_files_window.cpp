@@ -1,0 +1,451 @@
+// Print files in the main window as a user meets them: ".3w", ".gcode" and
+// colour packages opened into the preview (damaged and hostile ones refused
+// with the damaged-file page), the colour view of a package, and saving the
+// shown print in each format.
+#include "../modelio/ModelRecordFixtures.h"
+#include "../panel_support/PanelPrinter.h"
+#include "app/PrinterConnection.h"
+#include "app/RedEzuzaru.h"
+#include "app/core/ProcessState.h"
+#include "dialogs/FeedBack.h"
+#include "files/core/ModelOpenFlow.h"
+#include "modelio/FileSupport.h"
+#include "modelio/crypto/ProcessCrypto.h"
+#include "platform/ZipArchiver.h"
+#include "preview/GcodeDrawer.h"
+#include "scene/ObjectContainer.h"
+#include "slicing/run/PrintFileWriter.h"
+#include "view/openGLWidget.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// G-code of a cube of the given layers, 0.2 mm each.
+QByteArray cubeGcode(int layers, double size = 20)
+{
+    QByteArray text = "; machine = ts1MW0A0\n; total_layers = " + QByteArray::number(layers) + "\nG21\n";
+    double e = 0;
+    for (int k = 1; k <= layers; ++k) {
+        text += "G1 Z" + QByteArray::number(0.2 * k, 'f', 2) + " F600\n";
+        const double c[5][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}, {0, 0}};
+        for (const auto &p : c)
+            text += "G1 X" + QByteArray::number(p[0] + 70) + " Y" + QByteArray::number(p[1] + 70) + " E"
+                    + QByteArray::number(e += 0.5) + "\n";
+    }
+    return text;
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An encrypted print file of the G-code.
+QString writePrintFile(const QString &path, const QByteArray &gcode)
+{
+    const QString plain = path + ".plain";
+    writeFile(plain, gcode);
+    const int result = cryptoEncryptFile(QFile::encodeName(plain).constData(), QFile::encodeName(path).constData(),
+                                         PrintFileWriter::PlainMode);
+    QFile::remove(plain);
+    return result == 0 ? path : QString();
+}
+
+// A package of the files of a folder.
+QString pack(const QString &archive, const QString &folder)
+{
+    QFile::remove(archive);
+    return voz::platform::zipAddFolder(archive, folder) == 0 ? archive : QString();
+}
+
+QStringList namesUnder(const QString &folder, const QString &pattern)
+{
+    QStringList names;
+    QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << it.next();
+    return names;
+}
+
+} // namespace
+
+class PrintFilesWindowTest : public QObject
+{
+    Q_OBJECT
+
+    PrinterConnection facade;
+    RedEzuzaru *w = nullptr;
+    QTemporaryDir dir;
+    QList<QPair<int, int>> notices;
+    QList<int> printFileErrors;
+    QStringList saveFailures;
+
+    bool damagedPageShown() const { return notices.contains(qMakePair(3, 1)); }
+
+    QString colourPackage(const QString &name, const QMap<QString, QByteArray> &members)
+    {
+        const QString folder = dir.filePath(name + ".d");
+        QDir(folder).removeRecursively();
+        for (auto it = members.begin(); it != members.end(); ++it)
+            writeFile(folder + "/" + it.key(), it.value());
+        return pack(dir.filePath(name), folder);
+    }
+
+    void open(const QString &path)
+    {
+        notices.clear();
+        w->previewFromPrintFile = true;
+        w->LoadThreeWFile(path);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        facade.initializePlugin();
+        w = facade.mainWindow();
+        QVERIFY(w);
+        w->noticeAnswer = [this](int type, int kind) {
+            notices.append({type, kind});
+            return 0;
+        };
+        w->printFileErrorShown = [this](int message, int) { printFileErrors << message; };
+        w->saveFailureShown = [this](const QString &text) { saveFailures << text; };
+        w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+        QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0")));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).remove("ColorInkSerialNumber");
+    }
+
+    void opensAThreeWFileAnyCase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lower") << "cube.3w";
+        QTest::newRow("upper") << "CUBE.3W";
+    }
+
+    void opensAThreeWFileAnyCase()
+    {
+        QFETCH(QString, name);
+        const QString file = writePrintFile(dir.filePath(name), cubeGcode(100));
+        QVERIFY(!file.isEmpty());
+        isSyncPrinting = true; // a single file still shows itself
+        open(file);
+        isSyncPrinting = false;
+        QVERIFY(!damagedPageShown());
+        QVERIFY(w->printFileShown);
+        QCOMPARE(w->lastLayerCount, 100);
+        QCOMPARE(w->gcodeDrawers.size(), 1);
+        QCOMPARE(w->lbl_FileFormatValue->text(), QStringLiteral(".3w"));
+        QCOMPARE(w->lbl_FileNameValue->text(), name);
+        QVERIFY(!w->plainGcodeLoaded);
+        QVERIFY(namesUnder(dataFolder, "*decrypted*").isEmpty());
+        QVERIFY(QFile::exists(dataFolder + "/0.3w"));
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_file_3w.png"));
+    }
+
+    void damagedThreeWKeepsTheEarlierPreview()
+    {
+        const QString good = writePrintFile(dir.filePath("good.3w"), cubeGcode(30));
+        open(good);
+        QCOMPARE(w->lastLayerCount, 30);
+        GcodeDrawer *before = w->gcodeDrawers.value(0);
+        w->printFileShown = false;
+        QByteArray bytes = readFile(good);
+        bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x01);
+        writeFile(dir.filePath("flipped.3w"), bytes);
+        open(dir.filePath("flipped.3w"));
+        QVERIFY(damagedPageShown());
+        QVERIFY(!w->printFileShown);
+        QCOMPARE(w->gcodeDrawers.value(0), before);
+        QCOMPARE(w->lastLayerCount, 30);
+        QVERIFY(namesUnder(dataFolder, "*decrypted*").isEmpty());
+    }
+
+    void opensPlainGcode()
+    {
+        writeFile(dir.filePath("plain.gcode"), cubeGcode(12));
+        open(dir.filePath("plain.gcode"));
+        QVERIFY(!damagedPageShown());
+        QVERIFY(w->plainGcodeLoaded);
+        QCOMPARE(w->lastLayerCount, 12);
+        QVERIFY(QFile::exists(dataFolder + "/0.gcode"));
+        QVERIFY(QFile::exists(dataFolder + "/temp.gcode"));
+    }
+
+    void synchronousPackageShowsTwoParts()
+    {
+        const QString folder = dir.filePath("sync.d");
+        QVERIFY(!writePrintFile(folder + "/print.3w", cubeGcode(10)).isEmpty());
+        QVERIFY(!writePrintFile(folder + "/print2.3w", cubeGcode(15)).isEmpty());
+        open(pack(dir.filePath("sync.3CP"), folder));
+        QVERIFY(!damagedPageShown());
+        QVERIFY(isSyncPrinting);
+        QCOMPARE(w->gcodeDrawers.size(), 2);
+        QCOMPARE(w->gcodeDrawers.at(0)->name, QStringLiteral("m_codeDrawer_1"));
+        QCOMPARE(w->gcodeDrawers.at(1)->name, QStringLiteral("m_codeDrawer_2"));
+        QCOMPARE(w->modelOpenFlow().openedFileSuffix, QStringLiteral("3cp"));
+        QVERIFY(QFile::exists(dataFolder + "/SyncTemp/print2.3w"));
+        isSyncPrinting = false;
+    }
+
+    void twoPartPackagePicksKWithoutPrinter()
+    {
+        const QString k = dir.filePath("k.d"), z = dir.filePath("z.d");
+        QVERIFY(!writePrintFile(k + "/print.3w", cubeGcode(7)).isEmpty());
+        writeFile(k + "/0001.jbg", "layer");
+        QVERIFY(!writePrintFile(z + "/print.3w", cubeGcode(9)).isEmpty());
+        const QString outer = dir.filePath("outer.d");
+        QDir().mkpath(outer);
+        QVERIFY(!pack(outer + "/K01.3cp", k).isEmpty());
+        QVERIFY(!pack(outer + "/Z01.3cp", z).isEmpty());
+        open(pack(dir.filePath("two.3cp"), outer));
+        QVERIFY(!damagedPageShown());
+        QVERIFY(w->isMulti3CP);
+        QCOMPARE(w->lastLayerCount, 7);
+        QVERIFY(namesUnder(dataFolder + "/ColorTemp", "*.jbg").isEmpty());
+        QVERIFY(!QFile::exists(dataFolder + "/ColorTemp/K01.3cp"));
+        QVERIFY(!QFile::exists(dataFolder + "/ColorTemp/Z01.3cp"));
+        QVERIFY(QFile::exists(dataFolder + "/Color3cp/K01.3cp"));
+        QVERIFY(QFile::exists(dataFolder + "/Color3cp/Z01.3cp"));
+    }
+
+    void hostilePackagesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("parent") << QByteArray("../../xx");
+        QTest::newRow("absolute") << QByteArray("/tmp/vzh");
+        QTest::newRow("corrupt") << QByteArray();
+    }
+
+    void hostilePackagesAreRefused()
+    {
+        QFETCH(QByteArray, entry);
+        const QString path = dir.filePath("hostile.3cp");
+        if (entry.isEmpty()) {
+            writeFile(path, "PK\x03\x04 this is no archive");
+        } else {
+            // libarchive writes the name as given.
+            QFile::remove(path);
+            const QString folder = dir.filePath("h.d");
+            QVERIFY(!writePrintFile(folder + "/print.3w", cubeGcode(3)).isEmpty());
+            QVERIFY(!pack(path, folder).isEmpty());
+            QByteArray bytes = readFile(path);
+            // Rename "print.3w" (8 bytes) in both headers to a hostile name
+            // of the same length.
+            bytes.replace("print.3w", entry);
+            writeFile(path, bytes);
+        }
+        w->printFileShown = false;
+        open(path);
+        QVERIFY(damagedPageShown());
+        QVERIFY(!w->printFileShown);
+        QVERIFY(!QFile::exists("/tmp/vzh"));
+        QVERIFY(!QFile::exists(QDir(dataFolder).absoluteFilePath("../xx")));
+    }
+
+    void colourViewKeepsTheOpenedModel()
+    {
+        // A package carrying a colour model puts it on the plate once.
+        clearPlate(*w);
+        const QByteArray ply = "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                               "property float z\nproperty uchar red\nproperty uchar green\nproperty uchar blue\n"
+                               "element face 1\nproperty list uchar int vertex_indices\nend_header\n"
+                               "0 0 0 255 0 0\n10 0 0 255 0 0\n0 10 5 255 0 0\n3 0 1 2\n";
+        const QString folder = dir.filePath("colour.d");
+        QVERIFY(!writePrintFile(folder + "/print.3w", cubeGcode(5)).isEmpty());
+        writeFile(folder + "/0.ply", ply);
+        open(pack(dir.filePath("colour.3cp"), folder));
+        QVERIFY(!damagedPageShown());
+        QVERIFY(w->colorPrintFileShown);
+        const std::size_t shown = w->objectPreview->container().expandedObjects().size();
+        QVERIFY(shown >= 1);
+        w->ColorMode_Switch();
+        QCOMPARE(w->objectPreview->container().expandedObjects().size(), shown);
+        QVERIFY(w->modelOpenFlow().plateReplacedByPreview);
+        QCOMPARE(w->showObject->currentIndex(), 0);
+        w->GcodeMode_Switch();
+        QCOMPARE(w->showObject->currentIndex(), 1);
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_file_colour_view.png"));
+    }
+
+    void colourViewWithoutModelLeavesThePlateEmpty()
+    {
+        clearPlate(*w);
+        w->modelOpenFlow().plateReplacedByPreview = false;
+        w->printFileLoaded = false;
+        QDir(dataFolder + "/ColorTemp").removeRecursively();
+        w->ColorMode_Switch();
+        QVERIFY(w->objectPreview->container().expandedObjects().empty());
+        QVERIFY(w->modelOpenFlow().plateReplacedByPreview);
+        QCOMPARE(w->showObject->currentIndex(), 0);
+    }
+
+    void savesTheShownPrint_data()
+    {
+        QTest::addColumn<bool>("gcodeSave");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<bool>("plainText");
+        QTest::newRow("3w printer, 3w") << false << "out.3w" << "out.3w" << false;
+        QTest::newRow("3W in capitals") << false << "OUT2.3W" << "OUT2.3W" << false;
+        QTest::newRow("G-code allowed") << true << "out.gcode" << "out.gcode" << true;
+        QTest::newRow("other suffix") << true << "X.txt" << "X.txt.gcode" << true;
+    }
+
+    void savesTheShownPrint()
+    {
+        QFETCH(bool, gcodeSave);
+        QFETCH(QString, chosen);
+        QFETCH(QString, destination);
+        QFETCH(bool, plainText);
+        open(writePrintFile(dir.filePath("saved.3w"), cubeGcode(8)));
+        QVERIFY(w->printFileShown);
+        const bool allowed = currentPrinter.GCodeSave;
+        currentPrinter.GCodeSave = gcodeSave;
+        QStringList offered;
+        w->printSaveDialogAnswer = [&](const QStringList &filters, const QString &) {
+            offered = filters;
+            return dir.filePath(chosen);
+        };
+        const QString target = dir.filePath(destination);
+        QFile::remove(target);
+        w->modelSaveCompleted = true;
+        w->on_btn_SaveFile_clicked();
+        currentPrinter.GCodeSave = allowed;
+        QVERIFY(!w->modelSaveCompleted);
+        QCOMPARE(offered.contains(" G-code format (*.gcode)"), gcodeSave);
+        QVERIFY2(QFile::exists(target), qPrintable(target));
+        QCOMPARE(w->mOutputFile3W, target);
+        QCOMPARE(w->lbl_FileNameValue->text(), destination);
+        const QByteArray saved = readFile(target);
+        QCOMPARE(saved.contains("G1 Z1.60"), plainText);
+        if (!plainText) {
+            // The saved print file opens again and shows the same print.
+            open(target);
+            QCOMPARE(w->lastLayerCount, 8);
+        }
+        QVERIFY(printFileErrors.isEmpty());
+    }
+
+    void failedSaveLeavesTheDestination()
+    {
+        open(writePrintFile(dir.filePath("keep.3w"), cubeGcode(4)));
+        const QString label = w->lbl_FileNameValue->text();
+        // A copy that cannot be made: the name leaves no room for the
+        // temporary file beside it.
+        const QString old = dir.filePath(QString(246, 'a') + ".3w");
+        writeFile(old, "previous contents");
+        w->printSaveDialogAnswer = [&](const QStringList &, const QString &) { return old; };
+        saveFailures.clear();
+        w->on_btn_Save_clicked();
+        QCOMPARE(readFile(old), QByteArray("previous contents"));
+        QCOMPARE(saveFailures.size(), 1);
+        QCOMPARE(w->lbl_FileNameValue->text(), label);
+
+        // A build that fails: the print file's place is taken by a folder.
+        QFile::remove(dataFolder + "/0.3w");
+        QDir().mkpath(dataFolder + "/0.3w");
+        writeFile(dir.filePath("old2.3w"), "older contents");
+        w->printSaveDialogAnswer = [&](const QStringList &, const QString &) { return dir.filePath("old2.3w"); };
+        printFileErrors.clear();
+        w->on_btn_Save_clicked();
+        QDir(dataFolder + "/0.3w").removeRecursively();
+        QCOMPARE(readFile(dir.filePath("old2.3w")), QByteArray("older contents"));
+        QVERIFY(!printFileErrors.isEmpty());
+        QCOMPARE(w->lbl_busyProgress_print->text(), QStringLiteral("Preparing..."));
+        QVERIFY(w->btn_SaveFile_2->isEnabled());
+    }
+
+    void savesTexturedModels_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("stl asks once") << "STL Files (*.stl)" << "two.stl" << 1;
+        QTest::newRow("amf keeps textures") << "AMF Files (*.amf)" << "two.amf" << 0;
+    }
+
+    void savesTexturedModels()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        QFETCH(int, questions);
+        // Leave the shown print for the plate with two textured objects.
+        w->printFileShown = false;
+        clearPlate(*w);
+        const QString model = fixtures::writeStripModel(dir.filePath("strip.obj"), FILE_OBJ, 25, 10, 7);
+        w->OpenRODIzezIzavozirIzivoTFile(model, 0, -1);
+        w->OpenRODIzezIzavozirIzivoTFile(model, 0, -1);
+        QCOMPARE(w->objectPreview->container().expandedObjects().size(), std::size_t(2));
+        QString proposed;
+        w->modelSaveDialogAnswer = [&](QString &selected, const QString &name0) {
+            proposed = name0;
+            selected = filter;
+            return dir.filePath(name);
+        };
+        notices.clear();
+        w->on_btn_SaveFile_clicked();
+        QVERIFY(w->modelSaveCompleted);
+        QCOMPARE(notices.count(qMakePair(2, 2)), questions);
+        QCOMPARE(proposed, QStringLiteral("strip.obj"));
+        QCOMPARE(w->modelOpenFlow().modelFormat, filter.left(3).toLower());
+        ModelDataList back;
+        FileSupport reader;
+        reader.filePath = dir.filePath(name);
+        reader.fileType = name.endsWith("stl") ? FILE_STL : FILE_AMF;
+        reader.outputModels = &back;
+        reader.run();
+        QVERIFY(reader.success);
+        int triangles = 0;
+        bool textured = false;
+        for (const ModelDataRecord &r : back) {
+            triangles += r.triangleCount;
+            for (const TexturedModelMaterial &m : r.materials)
+                textured = textured || m.texture.hasTexture;
+        }
+        QCOMPARE(triangles, 50);
+        QCOMPARE(textured, questions == 0);
+    }
+
+    void saveFirstThatIsCancelledKeepsThePlate()
+    {
+        QVERIFY(!w->objectPreview->container().expandedObjects().empty());
+        w->modelSaveDialogAnswer = [](QString &, const QString &) { return QString(); };
+        w->noticeAnswer = [](int, int) { return 0; }; // Yes: save first
+        w->on_btn_AddFile_clicked();
+        QVERIFY(!w->modelSaveCompleted);
+        QVERIFY(!w->objectPreview->container().expandedObjects().empty());
+        w->noticeAnswer = [this](int type, int kind) {
+            notices.append({type, kind});
+            return 0;
+        };
+    }
+
+    void cancelledSaveChangesNothing()
+    {
+        const QString label = w->lbl_FileNameValue->text();
+        w->printSaveDialogAnswer = [](const QStringList &, const QString &) { return QString(); };
+        w->on_btn_Save_clicked();
+        QCOMPARE(w->lbl_FileNameValue->text(), label);
+    }
+};
+
+QTEST_MAIN(PrintFilesWindowTest)
+#include "test_print_files_window.moc"
