@@ -30,6 +30,8 @@ PACKAGES=(
   prusa-slicer
   # Colour printing: ICC soft-proofing; colour packages: zip archives
   liblcms2-dev libarchive-dev
+  # Account log-in: token and client key in the desktop keyring
+  qt5keychain-dev
 )
 
 # The fuzz targets are built with clang and its sanitizer runtimes.

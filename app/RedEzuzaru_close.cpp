@@ -142,6 +142,7 @@ void RedEzuzaru::stopWorkersAndRelease()
 
 void RedEzuzaru::closeEvent(QCloseEvent *event)
 {
+    updateCheckStarted = false;
     stopWorkersAndRelease();
     event->accept();
 }

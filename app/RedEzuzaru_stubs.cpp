@@ -34,5 +34,4 @@ void RedEzuzaru::BeforePrintStatusCheck() {} // does nothing until the before-pr
 void RedEzuzaru::DetectBeforePrint() {} // does nothing until the pre-print detection is built
 void RedEzuzaru::DetectErrorCode() {} // does nothing until the error panel is built
 void RedEzuzaru::showColorInkAlert() {} // does nothing until the colour-ink alerts are built
-void loginprofile::setNickname(const QString &) {} // does nothing until the account panel is built
 
