@@ -37,6 +37,8 @@ PACKAGES=(
   # 3MF packages; STEP and IGES parts read and meshed by the mesh-tools library
   lib3mf-dev
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-foundation-dev
+  # Account log-in: token and client key in the desktop keyring
+  qt5keychain-dev
 )
 
 # The fuzz targets are built with clang and its sanitizer runtimes.

@@ -1,13 +1,37 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+#include <QPixmap>
 
-// The account panel of a logged-in user.
-class loginprofile : public QWidget
+namespace Ui { class loginprofile; }
+
+// The account pop-up of the main window: picture, nickname, e-mail and one
+// button, LOGIN or LOGOUT. Either button closes it accepted.
+class loginprofile : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit loginprofile(QWidget *parent = nullptr);
-    void setNickname(const QString &name);
+    ~loginprofile() override;
+
+    void setEmail(const QString &email);
+    void setNickname(const QString &nickname);
+    void setLoggedIn(bool loggedIn);
+    void setPicture(const QPixmap &picture);
+    int emailLabelWidth() const;
+
+    Ui::loginprofile *form() const { return ui; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_btn_login_clicked();
+    void on_btn_logout_clicked();
+
+private:
+    void placeLogoutButton();
+
+    Ui::loginprofile *ui;
 };

@@ -81,6 +81,7 @@ class TransparentMask;
 class VidIdodUzeziR;
 class frame_object_list;
 class loginprofile;
+class LogIn;
 class objectInfoPro;
 class QThread;
 class Shape;
@@ -517,8 +518,8 @@ public:
     bool downloadToFile = false;
     QString downloadPath;
     QFile *downloadTarget = nullptr;
-    QByteArray replyText;
-    bool requestFinished = false;
+    QString replyText;
+    bool requestDone = false;
     bool requestAborted = false;
     QNetworkReply *currentReply = nullptr;
     // Progress of the installer download in the update dialog, when one is shown.
@@ -1467,4 +1468,29 @@ private:
     void stopWorkersAndRelease();
     // Hides form widgets that start hidden; the form builds every widget visible.
     static void hideStartupWidgets(std::initializer_list<QWidget *> widgets);
+
+    // --- cloud account and software update (account/) -------------------
+public:
+    LogIn *loginDialog = nullptr;
+    QString accountToken;
+    bool updateCheckStarted = false;
+    // The client-register request is sent through accountNetworkManager.
+    void requestLoginWithToken();
+    void ensureLoginPicKey();
+    void openAccountDatabase();
+    // Creates the log-in dialog, wires the account panel, checks the token.
+    void setUpAccount();
+public slots:
+    void httpFinished_Login(QNetworkReply *reply);
+    void loginpic_replyFinished(QNetworkReply *reply);
+    void startRequest_Userlogin(QUrl requestedUrl, int type);
+    void httpFinished_Userkey();
+    void httpFinished_bannerDisplayOrView(QNetworkReply *reply);
+    void on_User_logOut();
+    void on_loginSuccess();
+    void on_profilePicReady();
+    void on_userInfoReady();
+    void on_btn_UserLogin_clicked();
+    void detectSWNewVersion();
+public:
 };

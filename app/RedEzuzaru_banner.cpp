@@ -206,12 +206,12 @@ void RedEzuzaru::reportBannerEvent(int kind, const QString &group, QStringList &
 
     QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
     const QString region = regionOf(suite.value(QStringLiteral("language"), QStringLiteral("en_US")).toString());
-    const QByteArray key = voz::accountClientKey();
-    if (key.isEmpty())
-        return;
     QUrl url = galleryBase(probeQaEnvironment() ? voz::ServiceSettings::galleryStagingHost()
                                                 : voz::ServiceSettings::galleryHost());
     if (url.isEmpty())
+        return;
+    const QByteArray key = voz::accountClientKey();
+    if (key.isEmpty())
         return;
     url.setPath(kind == 0 ? QStringLiteral("/VUDOvaduro/Gallery/DISPLAYBANNER/JSON")
                           : QStringLiteral("/VUDOvaduro/Gallery/VIEWBANNER/JSON"));
@@ -222,14 +222,24 @@ void RedEzuzaru::reportBannerEvent(int kind, const QString &group, QStringList &
     query.addQueryItem(QStringLiteral("app"), QStringLiteral("VOZazaro"));
     url.setQuery(query);
 
-    if (!bannerNetworkManager)
-        bannerNetworkManager = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
     request.setRawHeader("key", key);
-    QNetworkReply *reply = bannerNetworkManager->get(request);
+    if (!bannerNetworkManager) {
+        bannerNetworkManager = new QNetworkAccessManager(this);
+        connect(bannerNetworkManager, &QNetworkAccessManager::finished, this,
+                &RedEzuzaru::httpFinished_bannerDisplayOrView);
+    }
+    bannerNetworkManager->get(request);
     ++bannerRequestsSent;
-    // The reports are fire-and-forget.
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+// Reports are not waited for; their replies only end a wait for another
+// request of the window.
+void RedEzuzaru::httpFinished_bannerDisplayOrView(QNetworkReply *reply)
+{
+    reply->readAll();
+    requestDone = true;
+    reply->deleteLater();
 }
 
 // The maker's test machines carry a marker file in the data folder.
@@ -240,7 +250,7 @@ bool RedEzuzaru::probeQaEnvironment()
 
 void RedEzuzaru::startRequest(QUrl requestedUrl)
 {
-    requestFinished = false;
+    requestDone = false;
     if (downloadToFile) {
         delete downloadTarget;
         downloadTarget = new QFile(downloadPath);
@@ -249,7 +259,7 @@ void RedEzuzaru::startRequest(QUrl requestedUrl)
             delete downloadTarget;
             downloadTarget = nullptr;
             requestAborted = true;
-            requestFinished = true;
+            requestDone = true;
             return;
         }
     }
@@ -267,8 +277,8 @@ void RedEzuzaru::httpReadyRead()
     const QByteArray data = currentReply->readAll();
     if (downloadToFile && downloadTarget)
         downloadTarget->write(data);
-    else
-        replyText.append(data);
+    else if (!downloadToFile)
+        replyText.append(QString::fromUtf8(data));
 }
 
 void RedEzuzaru::httpFinished()
@@ -285,7 +295,7 @@ void RedEzuzaru::httpFinished()
         delete downloadTarget;
         downloadTarget = nullptr;
     }
-    requestFinished = true;
+    requestDone = true;
 }
 
 // The window makes no update dialog of its own; the update check that gives

@@ -148,6 +148,7 @@ void RedEzuzaru::stopWorkersAndRelease()
 
 void RedEzuzaru::closeEvent(QCloseEvent *event)
 {
+    updateCheckStarted = false;
     stopWorkersAndRelease();
     event->accept();
 }

@@ -2,6 +2,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "account/AccountServices.h"
 #include "account/loginprofile.h"
 #include "app/core/DataFolderMigration.h"
 #include "app/core/PrinterCatalogue.h"
@@ -72,7 +73,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     replyMessageKey = QStringLiteral("retMessage");
     replyCodeKey = QStringLiteral("retCode");
     replyPrivateKeyKey = QStringLiteral("privateKey");
-    accountGroupId = QStringLiteral("7c3e9b20d41f8a65e02b9d7c4f1a3e5820190304150927");
+    accountGroupId = QString::fromLatin1(voz::AccountServices::groupId());
     accountSourceName = QStringLiteral("VUDovaduro");
     tokenFileNames = QStringList{QStringLiteral("tokenstore"), QStringLiteral("tokenstorage.key"),
                       QStringLiteral("passkeystorage.key"), QStringLiteral("tokenClientRegister.key")};

@@ -52,6 +52,7 @@ void RedEzuzaru::renderPreview()
         loginProfile = new loginprofile(this);
         loginProfile->hide();
         connectMenuSignals();
+        setUpAccount();
     }
     loginSetupRunning = false;
     toolbarChecker();

@@ -27,4 +27,8 @@ void RedEzuzaru::on_rb_material_saving_clicked() {} // does nothing until the or
 void RedEzuzaru::takeScreenShot_preview() {} // does nothing until the print-record capture sequence is built
 void RedEzuzaru::animateTimeout() {} // does nothing until the printer-state refresh after selection is built
 void loginprofile::setNickname(const QString &) {} // does nothing until the account panel is built
+void RedEzuzaru::BeforePrintStatusCheck() {} // does nothing until the before-print status panel is built
+void RedEzuzaru::DetectBeforePrint() {} // does nothing until the pre-print detection is built
+void RedEzuzaru::DetectErrorCode() {} // does nothing until the error panel is built
+void RedEzuzaru::showColorInkAlert() {} // does nothing until the colour-ink alerts are built
 

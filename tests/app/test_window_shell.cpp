@@ -3,6 +3,7 @@
 #include "app/ScreenDensity.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
+#include "account/AccountKeyring.h"
 #include "account/loginprofile.h"
 #include "app/overlays/Top.h"
 #include "dialogs/FeedBack.h"
@@ -178,6 +179,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(temp.isValid());
+        voz::AccountKeyring::setFileStoreOnly(true);
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
@@ -659,7 +661,7 @@ private slots:
 
         suiteSettings().setValue("language", "de_DE");
         suiteSettings().setValue("LastPrinterSN", "8RX999000");
-        suiteSettings().remove("loginPicKey");
+        voz::AccountKeyring::setClientKey(QByteArray());
         w->languageCode = QStringLiteral("de_DE");
         w->bannerBaseFolder = base;
         w->bannerEntries = QJsonArray();
@@ -688,7 +690,7 @@ private slots:
 
         // With the key: one report per group, region "eu".
         w->displayReportedGroups.clear();
-        suiteSettings().setValue("loginPicKey", "client-key-1");
+        voz::AccountKeyring::setClientKey("client-key-1");
         w->bannerImagePath.clear();
         w->timerBannerRun();
         w->timerBannerRun();
@@ -734,7 +736,7 @@ private slots:
         w->downloadToFile = true;
         w->downloadPath = temp.filePath("no/such/folder/installer.bin");
         w->startRequest(QUrl("https://127.0.0.1:1/x"));
-        QVERIFY(w->requestFinished);
+        QVERIFY(w->requestDone);
         QVERIFY(w->requestAborted);
         QVERIFY(!w->currentReply);
         w->downloadToFile = false;

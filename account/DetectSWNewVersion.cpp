@@ -1,0 +1,356 @@
+#include "account/DetectSWNewVersion.h"
+
+#include "account/AccountServices.h"
+#include "account/CenterDialog.h"
+#include "app/core/AppVersion.h"
+#include "platform/ProgramLauncher.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QOperatingSystemVersion>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+const QString kSuiteApplicationId = QStringLiteral("com.vazorevedevor.suite.vozazaro");
+const QString kPluginV3Id = QStringLiteral("com.vazorevedevor.printerplugin.v3");
+
+void processEventsFor(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+    }
+}
+
+} // namespace
+
+DetectSWNewVersion::DetectSWNewVersion()
+{
+    language = tr("current_language");
+    appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    updateFolder = appDataPath + QStringLiteral("/newVersion");
+}
+
+DetectSWNewVersion::~DetectSWNewVersion()
+{
+    delete installerFile;
+    delete dialog;
+}
+
+QString DetectSWNewVersion::applicationId()
+{
+    return kSuiteApplicationId;
+}
+
+int DetectSWNewVersion::GetVersionInt(QString str, int)
+{
+    const QStringList parts = str.split(QLatin1Char('.'));
+    int result = 0;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        int value = 0;
+        const ushort c = part.size() == 1 ? part.at(0).unicode() : 0;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            value = QChar(c).toLower().unicode() - 87;
+        else
+            value = part.toInt();
+        result += value;
+        if (i + 1 < parts.size())
+            result *= 100;
+    }
+    return result;
+}
+
+bool DetectSWNewVersion::checkSWUpdate(QString local, QString server)
+{
+    return GetVersionInt(local, 3) != GetVersionInt(server, 3);
+}
+
+QString DetectSWNewVersion::releaseNoteFor(const QString &languageName) const
+{
+    if (description.isEmpty())
+        return QString();
+    const QStringList parts = description.split(QStringLiteral("§§"));
+    if (parts.size() < 4)
+        return QString();
+    if (languageName.contains(QLatin1String("Chinese_Traditional")))
+        return parts.at(1);
+    if (languageName.contains(QLatin1String("Chinese_Simplified")))
+        return parts.at(2);
+    if (languageName.contains(QLatin1String("Japanese")))
+        return parts.at(3);
+    return parts.at(0);
+}
+
+bool DetectSWNewVersion::detectNewVersion(int width, int height, float x, float y)
+{
+    mainWidth = width;
+    mainHeight = height;
+    mainX = x;
+    mainY = y;
+    getLatestSW();
+    if (latestVersion.isEmpty())
+        return false;
+    if (!checkSWUpdate(voz::appVersion(), latestVersion))
+        return false;
+    offer(releaseNoteFor(language));
+    return true;
+}
+
+void DetectSWNewVersion::offer(const QString &releaseNote)
+{
+    dialog = new CenterDialog();
+    dialog->setModal(true);
+    dialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    const int left = static_cast<int>((mainWidth - dialog->width()) / 2 + mainX);
+    dialog->move(left, static_cast<int>((mainHeight - dialog->height()) / 2 + mainY + 30));
+    dialog->showNewVersion(releaseNote);
+    const int result = dialog->exec();
+    QCoreApplication::processEvents();
+    if (result != QDialog::Accepted)
+        return;
+
+    forwardProgress = true;
+    dialog->move(left, static_cast<int>(mainHeight / 2 + mainY - 100));
+    dialog->setDownloadProgress(0, 0);
+    dialog->show();
+    qDebug() << Q_FUNC_INFO << __LINE__ << "start downloading SW update file...";
+
+    // The service is asked again: the address and fingerprint may have moved on.
+    startRequest(QUrl(checkUrl));
+    waitForReply(secondCheckWaitSeconds);
+
+    downloadMode = true;
+    const bool completed = downloadFile(QUrl(downloadUrl));
+    forwardProgress = false;
+
+    if (completed && installerVerified()) {
+        qDebug() << Q_FUNC_INFO << __LINE__ << "====== downloading SW finish ======";
+        dialog->hide();
+        if (voz::platform::startDetachedProgram(installerPath())) {
+            QCoreApplication::exit(voz::kExitCodeClose);
+            return;
+        }
+        dialog->show();
+    }
+    processEventsFor(20);
+    dialog->showDownloadFail();
+}
+
+// Only a complete, successful download whose SHA-256 is the one the service
+// announced is started.
+bool DetectSWNewVersion::installerVerified()
+{
+    if (lastFailed || lastStatus < 200 || lastStatus > 299 || fingerprint.isEmpty())
+        return false;
+    QFile file(installerPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return false;
+    return QString::fromLatin1(hash.result().toHex()).compare(fingerprint.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+void DetectSWNewVersion::getLatestSW()
+{
+    updateFolder = appDataPath + QStringLiteral("/newVersion");
+    QDir folder(updateFolder);
+    if (folder.exists())
+        folder.removeRecursively();
+    QDir().mkpath(updateFolder);
+
+    const bool pluginMarker = QFile::exists(appDataPath + QStringLiteral("/dqadqadqa1.dqa"));
+    const bool staging = pluginMarker || QFile::exists(appDataPath + QStringLiteral("/xpyljfxdt.wzq"));
+    const QString app = pluginMarker ? kPluginV3Id : kSuiteApplicationId;
+    const auto os = QOperatingSystemVersion::current();
+    const bool newerWindows = os.type() == QOperatingSystemVersion::Windows && os >= QOperatingSystemVersion::Windows8;
+    const QString osValue = newerWindows ? QStringLiteral("w,6.2") : QStringLiteral("w,6.1");
+
+    QUrl url = voz::AccountServices::webUrl(staging ? QStringLiteral("/DEZAdiderar/Members/api2/CheckForStageUpdates")
+                                                    : QStringLiteral("/DEZAdiderar/Members/api2/CheckForUpdates"));
+    if (url.isEmpty()) {
+        qDebug() << Q_FUNC_INFO << __LINE__ << "update service not configured";
+        checkUrl.clear();
+        return;
+    }
+    url.setQuery(QStringLiteral("app=") + app + QStringLiteral("&os=") + osValue + QStringLiteral("&type=app"));
+    checkUrl = url.toString();
+    downloadMode = false;
+    startRequest(url);
+    waitForReply(checkWaitSeconds);
+}
+
+void DetectSWNewVersion::waitForReply(int seconds)
+{
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    do {
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+    } while (!replyDone && QDateTime::currentSecsSinceEpoch() - start < seconds);
+}
+
+void DetectSWNewVersion::startRequest(QUrl requestedUrl)
+{
+    replyDone = false;
+    if (downloadMode) {
+        delete installerFile;
+        installerFile = new QFile(updateFolder);
+        if (!installerFile->open(QIODevice::WriteOnly)) {
+            qDebug() << Q_FUNC_INFO << __LINE__ << QDir::toNativeSeparators(updateFolder) << ">>>"
+                     << installerFile->errorString();
+            return;
+        }
+    }
+    replyText.clear();
+    if (requestedUrl.scheme() != QLatin1String("https")) {
+        lastFailed = true;
+        replyDone = true;
+        return;
+    }
+    reply = networkManager.get(voz::AccountServices::secureRequest(requestedUrl));
+    connect(reply, &QNetworkReply::finished, this, &DetectSWNewVersion::httpFinished);
+    connect(reply, &QIODevice::readyRead, this, &DetectSWNewVersion::httpReadyRead);
+}
+
+void DetectSWNewVersion::startRequest_download(QUrl requestedUrl)
+{
+    replyDone = false;
+    if (downloadMode) {
+        delete installerFile;
+        installerFile = new QFile(installerPath());
+        if (!installerFile->open(QIODevice::WriteOnly)) {
+            delete installerFile;
+            installerFile = nullptr;
+            return;
+        }
+    }
+    replyText.clear();
+    // The installer comes over HTTPS only.
+    if (requestedUrl.scheme() != QLatin1String("https")) {
+        lastFailed = true;
+        replyDone = true;
+        return;
+    }
+    reply = networkManager.get(voz::AccountServices::secureRequest(requestedUrl));
+    connect(reply, &QNetworkReply::finished, this, &DetectSWNewVersion::httpFinished);
+    connect(reply, &QIODevice::readyRead, this, &DetectSWNewVersion::httpReadyRead);
+    connect(reply, &QNetworkReply::downloadProgress, this, &DetectSWNewVersion::updateDownloadProgress);
+}
+
+bool DetectSWNewVersion::downloadFile(QUrl requestedUrl)
+{
+    if (!requestedUrl.isValid() || requestedUrl.isEmpty())
+        return false;
+    lastFailed = false;
+    lastStatus = 0;
+    startRequest_download(requestedUrl);
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    for (;;) {
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+        if (QDateTime::currentSecsSinceEpoch() - start >= downloadWaitSeconds
+            || (dialog && dialog->isDownloadCancelled())) {
+            downloadMode = true;
+            return false;
+        }
+        if (replyDone)
+            return true;
+    }
+}
+
+void DetectSWNewVersion::updateDownloadProgress(qlonglong read, qlonglong total)
+{
+    if (forwardProgress && dialog)
+        dialog->setDownloadProgress(static_cast<int>(read), static_cast<int>(total));
+}
+
+void DetectSWNewVersion::httpReadyRead()
+{
+    if (!reply) {
+        qDebug() << Q_FUNC_INFO << "reply null" << 324;
+        return;
+    }
+    if (downloadMode) {
+        if (dialog && dialog->isDownloadCancelled()) {
+            QNetworkReply *cancelled = reply;
+            if (cancelled->isRunning())
+                cancelled->abort();
+            if (cancelled == reply)
+                reply = nullptr;
+            cancelled->deleteLater();
+            return;
+        }
+        if (installerFile)
+            installerFile->write(reply->readAll());
+        return;
+    }
+    const QString text = QString::fromUtf8(reply->readAll());
+    if (text.isEmpty())
+        qDebug() << Q_FUNC_INFO << "replyString null" << 321;
+    else
+        replyText.append(text);
+}
+
+void DetectSWNewVersion::httpFinished()
+{
+    auto *finished = qobject_cast<QNetworkReply *>(sender());
+    if (finished && finished != reply) {
+        // A reply released by a cancel, or overtaken by a newer request.
+        finished->deleteLater();
+        return;
+    }
+    if (downloadMode) {
+        if (reply && installerFile)
+            installerFile->write(reply->readAll());
+        if (installerFile)
+            installerFile->close();
+    } else {
+        if (reply)
+            replyText.append(QString::fromUtf8(reply->readAll()));
+        latestVersion.clear();
+        downloadUrl.clear();
+        fingerprint.clear();
+        const QJsonDocument document = QJsonDocument::fromJson(replyText.toUtf8());
+        const QJsonValue entry = document.object().value(kSuiteApplicationId);
+        if (document.isObject() && entry.isObject()) {
+            const QJsonObject object = entry.toObject();
+            const auto take = [&object](const char *key, QString &target) {
+                const QString value = object.value(QLatin1String(key)).toString();
+                if (!value.isEmpty())
+                    target = value;
+            };
+            take("latest_version", latestVersion);
+            take("download_url", downloadUrl);
+            take("fingerprint", fingerprint);
+            take("description", description);
+        }
+    }
+
+    replyDone = true;
+    if (!reply)
+        return;
+    QNetworkReply *done = reply;
+    reply = nullptr;
+    lastStatus = done->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    lastFailed = done->error() != QNetworkReply::NoError;
+    done->deleteLater();
+    if (lastFailed)
+        return;
+    const QUrl target = done->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isEmpty())
+        return;
+    const bool wasDownloading = downloadMode;
+    startRequest_download(done->url().resolved(target));
+    waitForReply(secondCheckWaitSeconds);
+    // A redirected check stays a check, so the next check is sent.
+    downloadMode = wasDownloading;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class CenterDialog;
+class QNetworkReply;
+
+// One software update check: asks the update service for the latest
+// release, offers a differing version in the update dialog, downloads the
+// installer, checks it, starts it and ends the program with exit code 1000.
+// Runs on the GUI thread in nested event loops.
+class DetectSWNewVersion : public QObject
+{
+    Q_OBJECT
+
+public:
+    DetectSWNewVersion();
+    ~DetectSWNewVersion() override;
+
+    // Returns true when the update dialog was shown.
+    bool detectNewVersion(int width, int height, float x, float y);
+
+    // Identifier of this application at the update service.
+    static QString applicationId();
+
+    CenterDialog *updateDialog() const { return dialog; }
+    QString latest() const { return latestVersion; }
+    QString releaseNoteFor(const QString &languageName) const;
+    QString installerPath() const { return updateFolder + QStringLiteral("/VOZazaro.exe"); }
+    bool isDownloadMode() const { return downloadMode; }
+
+    // Waits are whole seconds; tests shorten them.
+    int checkWaitSeconds = 20;
+    int secondCheckWaitSeconds = 100;
+    int downloadWaitSeconds = 600;
+
+public slots:
+    void httpFinished();
+    void httpReadyRead();
+    void updateDownloadProgress(qlonglong read, qlonglong total);
+    void getLatestSW();
+    void startRequest(QUrl requestedUrl);
+    void startRequest_download(QUrl requestedUrl);
+    bool checkSWUpdate(QString local, QString server);
+    int GetVersionInt(QString str, int splitNumber);
+    bool downloadFile(QUrl requestedUrl);
+
+private:
+    void waitForReply(int seconds);
+    void offer(const QString &releaseNote);
+    bool installerVerified();
+
+    CenterDialog *dialog = nullptr;
+    QString language;
+    QString appDataPath;
+    QString updateFolder;
+    QFile *installerFile = nullptr;
+    QString replyText;
+    QString latestVersion;
+    QString downloadUrl;
+    QString fingerprint;
+    QString description;
+    QNetworkAccessManager networkManager;
+    QNetworkReply *reply = nullptr;
+    int mainWidth = 0;
+    int mainHeight = 0;
+    float mainX = 0;
+    float mainY = 0;
+    bool downloadMode = false;
+    bool replyDone = false;
+    QString checkUrl;
+    bool forwardProgress = false;
+    // Outcome of the last finished reply.
+    int lastStatus = 0;
+    bool lastFailed = false;
+};

@@ -1,0 +1,29 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>LogIn</name>
+    <message>
+        <source>current_language</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>/us_en/#signup</source>
+        <translation>/eu_de/#signup</translation>
+    </message>
+</context>
+<context>
+    <name>loginprofile</name>
+    <message>
+        <source>current_language</source>
+        <translation>German</translation>
+    </message>
+</context>
+<context>
+    <name>CenterDialog</name>
+    <message>
+        <source>current_language</source>
+        <translation>German</translation>
+    </message>
+</context>
+</TS>
