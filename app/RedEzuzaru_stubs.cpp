@@ -17,18 +17,8 @@ bool Shape::previewLampShade(int) { return false; }  // does nothing until the l
 void Shape::enterDecomposition() {}  // does nothing until the decomposition tool is built
 void Shape::previewDecomposition(int) {}  // does nothing until the decomposition tool is built
 int LampShade::computeMaxThickness() { return 0; }  // does nothing until the lamp-shade tool is built
-void RedEzuzaru::on_btn_SaveFile_clicked() {} // does nothing until saving is built
-void RedEzuzaru::closeOpenRecent() {} // does nothing until the recent-file panels are built
-void RedEzuzaru::on_btn_History_clicked() {} // does nothing until the print history window is built
-void RedEzuzaru::on_btn_ImportFile_clicked() {} // does nothing until importing is built
-void RedEzuzaru::on_btn_ImportFile_2_clicked() {} // does nothing until importing is built
-void RedEzuzaru::on_btn_Print_clicked() {} // does nothing until the print start is built
 void RedEzuzaru::on_rb_material_saving_clicked() {} // does nothing until the orientation presets are built
 void RedEzuzaru::takeScreenShot_preview() {} // does nothing until the print-record capture sequence is built
 void RedEzuzaru::animateTimeout() {} // does nothing until the printer-state refresh after selection is built
 void loginprofile::setNickname(const QString &) {} // does nothing until the account panel is built
-void RedEzuzaru::BeforePrintStatusCheck() {} // does nothing until the before-print status panel is built
-void RedEzuzaru::DetectBeforePrint() {} // does nothing until the pre-print detection is built
-void RedEzuzaru::DetectErrorCode() {} // does nothing until the error panel is built
-void RedEzuzaru::showColorInkAlert() {} // does nothing until the colour-ink alerts are built
 
