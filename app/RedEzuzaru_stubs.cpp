@@ -20,5 +20,4 @@ int LampShade::computeMaxThickness() { return 0; }  // does nothing until the la
 void RedEzuzaru::on_rb_material_saving_clicked() {} // does nothing until the orientation presets are built
 void RedEzuzaru::takeScreenShot_preview() {} // does nothing until the print-record capture sequence is built
 void RedEzuzaru::animateTimeout() {} // does nothing until the printer-state refresh after selection is built
-void loginprofile::setNickname(const QString &) {} // does nothing until the account panel is built
 

@@ -12,6 +12,7 @@
 #include "modelio/FileSupport.h"
 #include "preview/GcodeDrawer.h"
 #include "scene/ObjectContainer.h"
+#include "slicing/run/TexturedMeshArrays.h"
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
 

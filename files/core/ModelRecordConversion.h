@@ -30,8 +30,3 @@ bool exportMaterialTextures(const ModelDataRecord &record, const QString &dataFo
 // Bakes textured ranges into corner colours and drops the materials.
 void fillFaceColorsFromMaterials(ModelDataRecord &record);
 
-// The model-file worker's record of a plate object, for writing: every face
-// triple's corners with their normals, colours and (when a material has a
-// texture) texture coordinates; one material per plate material, named
-// "VUR_Material_<objectIndex>_<material index>"; the face ranges as they are.
-void buildTexturedMeshArrays(const RODIzezIzavozirIzivo &source, ModelDataRecord &target, int objectIndex);

@@ -16,18 +16,22 @@ void buildTexturedMeshArrays(const TexturedShapeData &model, ModelDataRecord &ou
         textured = textured || material.hasTexture;
 
     const std::size_t colourCount = model.singleColor ? model.positions.size() : model.colors.size();
+    // A corner outside the record is left out whole, so the arrays stay
+    // aligned corner for corner; a textured record's missing coordinates
+    // read (0, 0).
     for (std::size_t f = 0; f < faceCount; ++f) {
         for (int k = 0; k < 3; ++k) {
             const std::size_t i = model.triangleIndices.empty() ? f * 3 + std::size_t(k)
                                                                 : std::size_t(model.triangleIndices[f][k]);
-            if (i < model.positions.size())
-                out.vertices.append(model.positions[i]);
+            if (i >= model.positions.size())
+                continue;
+            out.vertices.append(model.positions[i]);
             if (i < model.normals.size())
                 out.normals.append(model.normals[i]);
             if (i < colourCount)
                 out.colors.append(model.colorOfCorner(i));
-            if (textured && i < model.texCoords.size())
-                out.texCoords.append(model.texCoords[i]);
+            if (textured)
+                out.texCoords.append(i < model.texCoords.size() ? model.texCoords[i] : QVector2D());
         }
     }
 
@@ -39,7 +43,10 @@ void buildTexturedMeshArrays(const TexturedShapeData &model, ModelDataRecord &ou
             material.texture.hasTexture = true;
             material.texture.path = source.texture.path();
             material.texture.image = source.texture.image();
-        } else if (source.hasColor) {
+            if (material.texture.image.isNull())
+                material.texture.image = QImage(source.texture.name());
+        }
+        if (source.hasColor) {
             material.hasColor = true;
             material.color = source.color;
         }
