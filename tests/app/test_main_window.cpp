@@ -50,6 +50,8 @@ private slots:
         // Notices (the mesh-tools library is not there) are answered as a
         // user would, with the first choice.
         facade.mainWindow()->noticeAnswer = [](int, int) { return 0; };
+        // The test models are open single facets: leave the mesh notice unanswered.
+        facade.mainWindow()->meshNoticeAnswer = [](int) { return 0; };
         facade.mainWindow()->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         QVERIFY(facade.mainWindow());
     }

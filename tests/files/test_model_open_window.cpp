@@ -97,6 +97,8 @@ private slots:
         facade.initializePlugin();
         window = facade.mainWindow();
         QVERIFY(window);
+        // Some test models are open meshes: the mesh notice is answered No.
+        window->meshNoticeAnswer = [](int) { return 0; };
         window->noticeAnswer = [this](int type, int kind) {
             notices.append({type, kind});
             return 0;

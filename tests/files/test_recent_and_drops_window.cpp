@@ -87,6 +87,8 @@ private slots:
         QVERIFY(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Some test models are open meshes: the mesh notice is answered No.
+        window->meshNoticeAnswer = [](int) { return 0; };
         window->noticeAnswer = [this](int type, int kind) {
             notices.append({type, kind});
             return 0;

@@ -250,7 +250,18 @@ void TestPanelControls::switchesTwoClicksRestoreStateAndStyle()
     QFETCH(QString, twin);
     QFETCH(StateReader, state);
     RedEzuzaru &w = window();
-    QPushButton *b = w.findChild<QPushButton *>(button);
+    // The dashboard's form repeats some names; the panel's button is the first
+    // outside it.
+    QPushButton *b = nullptr;
+    for (QPushButton *candidate : w.findChildren<QPushButton *>(button)) {
+        bool inDashboard = false;
+        for (QWidget *p = candidate->parentWidget(); p; p = p->parentWidget())
+            inDashboard = inDashboard || p->inherits("VidIdodUzeziR");
+        if (!inDashboard) {
+            b = candidate;
+            break;
+        }
+    }
     QVERIFY(b);
     b->setEnabled(true);
     // A first click paints the switch; from there two clicks come back.
