@@ -185,7 +185,8 @@ void RatingDialogTest::offeredAndSaved()
     QFETCH(QString, note);
     QString shownDate;
     bool ran = false;
-    QTimer::singleShot(300, this, [&] {
+    QObject scope; // drops the timer if this test returns before it fires
+    QTimer::singleShot(300, &scope, [&] {
         shownDate = m_dialog->form()->lbl_RatePrintingDateTime->text();
         ran = true;
         steps(*m_dialog->form(), *m_dialog);
@@ -234,7 +235,8 @@ void RatingDialogTest::neverOfferedWithout()
         QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu")).remove("FeedBack");
     currentPrinter.RateHistory = rateHistory;
     bool shown = false;
-    QTimer::singleShot(300, this, [&] {
+    QObject scope;
+    QTimer::singleShot(300, &scope, [&] {
         shown = m_dialog->isVisible();
         m_dialog->reject();
     });

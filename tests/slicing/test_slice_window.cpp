@@ -239,7 +239,7 @@ private slots:
                 return;
             w->btn_CancelSlice->click();
             seen << w->lbl_busyProgress->text();
-            QTimer::singleShot(0, this, [&] { seen << w->lbl_busyProgress->text(); });
+            QTimer::singleShot(0, &poll, [&] { seen << w->lbl_busyProgress->text(); });
         });
         poll.start(5);
         w->btn_Export->click();
@@ -270,6 +270,10 @@ private slots:
             QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30 + 30 * i, 0)));
         w->cbb_InfillType->setCurrentText(QStringLiteral("Cellular"));
         QCOMPARE(w->cbb_InfillType->currentText(), QStringLiteral("Cellular"));
+        // This window's panel is not filled from a profile: give the density
+        // list its five levels.
+        while (w->cbb_InfillDensity->count() < 5)
+            w->cbb_InfillDensity->addItem(QString::number(w->cbb_InfillDensity->count()));
         w->cbb_InfillDensity->setCurrentIndex(4);
         w->chk_lightweight1->setChecked(false);
         w->btn_CancelSlice->setEnabled(true);
@@ -300,7 +304,8 @@ private slots:
         connect(&poll, &QTimer::timeout, this, [&] {
             if (cancelDuringSecond && runs == 2 && labels.isEmpty() && w->cellularThread) {
                 w->btn_CancelSlice->click();
-                QTimer::singleShot(20, this, [&] {
+                // Tied to the local timer, so it never fires after this test returns.
+                QTimer::singleShot(20, &poll, [&] {
                     labels << w->lbl_busyProgress->text();
                     cancelEnabledAfterClick = w->btn_CancelSlice->isEnabled();
                 });
@@ -311,7 +316,6 @@ private slots:
         poll.stop();
         QVERIFY(smartInfillNozzle1);
         // The run takes the density the panel shows for the first nozzle.
-        QEXPECT_FAIL("", "the cellular run is handed density 0, not the panel's", Abort);
         QCOMPARE(densities.first(), float(EngineModelData::smartInfillDensity(w->basicMode, 4,
                                                                               w->lne_InfillDensity->text())));
         QCOMPARE(inputCounts.first(), 12);
@@ -526,7 +530,7 @@ private slots:
         connect(&poll, &QTimer::timeout, this, [&] {
             if (zoneSeen != -2 || !w->sliceWorker || w->sliceWorker->slicingStatus < 10)
                 return;
-            QTimer::singleShot(0, this, [&] {  // after the wait loop's next pass
+            QTimer::singleShot(0, &poll, [&] {  // after the wait loop's next pass
                 zoneSeen = w->objectPreview->disableZoneCode();
                 wallSeen = w->lne_wallPositionX->maximum();
             });
