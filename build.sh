@@ -65,7 +65,7 @@ configure_and_build() {
   export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-  cmake --build "$BUILD_DIR" -j"$(nproc)" "$@"
+  cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "$@"
 }
 
 # What `run` needs: the program, its printer-control library and the engine
