@@ -200,41 +200,31 @@ void DetectSWNewVersion::waitForReply(int seconds)
 
 void DetectSWNewVersion::startRequest(QUrl requestedUrl)
 {
-    replyDone = false;
-    if (downloadMode) {
-        delete installerFile;
-        installerFile = new QFile(updateFolder);
-        if (!installerFile->open(QIODevice::WriteOnly)) {
-            qDebug() << Q_FUNC_INFO << __LINE__ << QDir::toNativeSeparators(updateFolder) << ">>>"
-                     << installerFile->errorString();
-            return;
-        }
-    }
-    replyText.clear();
-    if (requestedUrl.scheme() != QLatin1String("https")) {
-        lastFailed = true;
-        replyDone = true;
-        return;
-    }
-    reply = networkManager.get(voz::AccountServices::secureRequest(requestedUrl));
-    connect(reply, &QNetworkReply::finished, this, &DetectSWNewVersion::httpFinished);
-    connect(reply, &QIODevice::readyRead, this, &DetectSWNewVersion::httpReadyRead);
+    sendGet(requestedUrl, updateFolder, false);
 }
 
 void DetectSWNewVersion::startRequest_download(QUrl requestedUrl)
 {
+    sendGet(requestedUrl, installerPath(), true);
+}
+
+// One GET over HTTPS; in download mode the reply's bytes go to target.
+void DetectSWNewVersion::sendGet(const QUrl &requestedUrl, const QString &target, bool reportProgress)
+{
     replyDone = false;
     if (downloadMode) {
         delete installerFile;
-        installerFile = new QFile(installerPath());
+        installerFile = new QFile(target);
         if (!installerFile->open(QIODevice::WriteOnly)) {
+            qDebug() << Q_FUNC_INFO << __LINE__ << QDir::toNativeSeparators(target) << ">>>"
+                     << installerFile->errorString();
             delete installerFile;
             installerFile = nullptr;
             return;
         }
     }
     replyText.clear();
-    // The installer comes over HTTPS only.
+    // Update checks and the installer come over HTTPS only.
     if (requestedUrl.scheme() != QLatin1String("https")) {
         lastFailed = true;
         replyDone = true;
@@ -243,7 +233,8 @@ void DetectSWNewVersion::startRequest_download(QUrl requestedUrl)
     reply = networkManager.get(voz::AccountServices::secureRequest(requestedUrl));
     connect(reply, &QNetworkReply::finished, this, &DetectSWNewVersion::httpFinished);
     connect(reply, &QIODevice::readyRead, this, &DetectSWNewVersion::httpReadyRead);
-    connect(reply, &QNetworkReply::downloadProgress, this, &DetectSWNewVersion::updateDownloadProgress);
+    if (reportProgress)
+        connect(reply, &QNetworkReply::downloadProgress, this, &DetectSWNewVersion::updateDownloadProgress);
 }
 
 bool DetectSWNewVersion::downloadFile(QUrl requestedUrl)

@@ -50,6 +50,7 @@ public slots:
     bool downloadFile(QUrl requestedUrl);
 
 private:
+    void sendGet(const QUrl &requestedUrl, const QString &target, bool reportProgress);
     void waitForReply(int seconds);
     void offer(const QString &releaseNote);
     bool installerVerified();

@@ -1355,6 +1355,8 @@ public slots:
     void setResultModelVertexData_repair();
 public:
     void setSliceFinishUI();
+    // Hides the print-bed and warning rows of the before-print panel.
+    void hideBeforePrintWarnings();
     // Print files of the last slice in the data folder; 0 on success.
     int VURFileCreateK();
     int VURFileCreateSecond(QString firstTotalFilament);

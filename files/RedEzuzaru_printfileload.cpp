@@ -271,11 +271,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     }
 
     runModelSetupStatusPass();
-    for (QWidget *widget : {static_cast<QWidget *>(widgetPrintBed), static_cast<QWidget *>(line_PrintBed),
-                            static_cast<QWidget *>(BeforePrintErrorWidget), static_cast<QWidget *>(line_warning),
-                            static_cast<QWidget *>(lbl_TemperatureWarring),
-                            static_cast<QWidget *>(lbl_WarningAutoLeveling)})
-        widget->hide();
+    hideBeforePrintWarnings();
     QCoreApplication::processEvents();
 
     if (!readable || !DecryptReadGCode(source)) {

@@ -2,6 +2,7 @@
 // note and every slice setting, in the words of the settings summary.
 
 #include "history/HistoryParameter.h"
+#include "records/ModelCodePrefix.h"
 
 #include "app/ScreenDensity.h"
 #include "app/core/PrinterCatalogue.h"
@@ -44,13 +45,7 @@ QString patternWord(int code)
     return code >= 0 && code <= 5 ? word(words[code]) : QString();
 }
 
-bool startsWithAny(const QString &code, std::initializer_list<const char *> prefixes)
-{
-    for (const char *prefix : prefixes)
-        if (code.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
+constexpr auto startsWithAny = &modelCodeStartsWithAny;
 
 } // namespace
 

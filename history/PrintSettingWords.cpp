@@ -1,4 +1,5 @@
 #include "history/PrintSettingWords.h"
+#include "records/ModelCodePrefix.h"
 
 #include <QCoreApplication>
 
@@ -23,13 +24,7 @@ QString listed(int speed, std::initializer_list<int> speeds, bool layerWords)
     return QString::number(speed);
 }
 
-bool startsWithAny(const QString &code, std::initializer_list<const char *> prefixes)
-{
-    for (const char *prefix : prefixes)
-        if (code.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
+constexpr auto startsWithAny = &modelCodeStartsWithAny;
 
 } // namespace
 

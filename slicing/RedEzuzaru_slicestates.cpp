@@ -43,6 +43,15 @@ void RedEzuzaru::on_btn_CancelSlice_clicked()
     widget_PreviewAllMode_STL->setPreviewReady(false);
 }
 
+void RedEzuzaru::hideBeforePrintWarnings()
+{
+    for (QWidget *widget : {static_cast<QWidget *>(widgetPrintBed), static_cast<QWidget *>(line_PrintBed),
+                            static_cast<QWidget *>(BeforePrintErrorWidget), static_cast<QWidget *>(line_warning),
+                            static_cast<QWidget *>(lbl_TemperatureWarring),
+                            static_cast<QWidget *>(lbl_WarningAutoLeveling)})
+        widget->hide();
+}
+
 void RedEzuzaru::setSliceFinishUI()
 {
     lbl_busyProgress->setText(tr("Slicing - Complete"));
@@ -53,11 +62,7 @@ void RedEzuzaru::setSliceFinishUI()
 
     runModelSetupStatusPass();
 
-    for (QWidget *widget : {static_cast<QWidget *>(widgetPrintBed), static_cast<QWidget *>(line_PrintBed),
-                            static_cast<QWidget *>(BeforePrintErrorWidget), static_cast<QWidget *>(line_warning),
-                            static_cast<QWidget *>(lbl_TemperatureWarring),
-                            static_cast<QWidget *>(lbl_WarningAutoLeveling)})
-        widget->hide();
+    hideBeforePrintWarnings();
     cbb_SelectPrinter_BeforPrint->setToolTip(QString());
     lbl_ConnectedPrinterWarning->hide();
     lbl_PrintProgressValue->setText(QStringLiteral("0%"));

@@ -5,6 +5,8 @@
 // order. No widgets here: the tables are data (material_defaults.txt) and
 // the rules around them plain functions, so they can be checked directly.
 
+#include "records/ModelCodePrefix.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,15 +14,6 @@
 
 #include <initializer_list>
 #include <optional>
-
-// Prefix test of the model code, for the rules that name its start.
-inline bool modelCodeStartsWithAny(const QString &modelCode, std::initializer_list<const char *> codes)
-{
-    for (const char *code : codes)
-        if (modelCode.startsWith(QLatin1String(code)))
-            return true;
-    return false;
-}
 
 // A whole-text comparison with a few names (materials, nozzle types).
 inline bool textIsOneOf(const QString &text, std::initializer_list<const char *> names)

@@ -22,15 +22,18 @@ public:
 
 // main() of a test that talks to simulated printers: the namespace first,
 // then the application object and the test class.
-#define PRIVATE_NETWORK_TEST_MAIN(TestClass)                                                         \
+#define PRIVATE_NETWORK_TEST_MAIN_WITH(ApplicationClass, TestClass)                                  \
     int main(int argc, char **argv)                                                                  \
     {                                                                                                \
         QString reason;                                                                              \
         if (!PrivateTestNetwork::enter(&reason)) {                                                   \
-            fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));  \
+            fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason)); \
             return 1;                                                                                \
         }                                                                                            \
-        QCoreApplication app(argc, argv);                                                            \
+        ApplicationClass app(argc, argv);                                                            \
         TestClass test;                                                                              \
         return QTest::qExec(&test, argc, argv);                                                      \
     }
+#define PRIVATE_NETWORK_TEST_MAIN(TestClass) PRIVATE_NETWORK_TEST_MAIN_WITH(QCoreApplication, TestClass)
+// The same for tests that show widgets.
+#define PRIVATE_NETWORK_GUI_TEST_MAIN(TestClass) PRIVATE_NETWORK_TEST_MAIN_WITH(QApplication, TestClass)

@@ -366,16 +366,6 @@ void RatingDialogTest::screenshots()
     m_dialog->reject();
 }
 
-int main(int argc, char **argv)
-{
-    QString reason;
-    if (!PrivateTestNetwork::enter(&reason)) {
-        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
-        return 1;
-    }
-    QApplication app(argc, argv);
-    RatingDialogTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PRIVATE_NETWORK_GUI_TEST_MAIN(RatingDialogTest)
 
 #include "test_rating_dialog.moc"

@@ -151,16 +151,6 @@ void ModelSetupPrinterTest::printerChosenDuringADelayedReply()
     QCOMPARE(w.lne_Nozzle1->value(), 210);
 }
 
-int main(int argc, char **argv)
-{
-    QString reason;
-    if (!PrivateTestNetwork::enter(&reason)) {
-        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
-        return 1;
-    }
-    QApplication app(argc, argv);
-    ModelSetupPrinterTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PRIVATE_NETWORK_GUI_TEST_MAIN(ModelSetupPrinterTest)
 
 #include "test_model_setup_printer.moc"

@@ -397,15 +397,5 @@ void SlicingDefaultsTest::layerHeightChange()
     }
 }
 
-int main(int argc, char **argv)
-{
-    QString reason;
-    if (!PrivateTestNetwork::enter(&reason)) {
-        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
-        return 1;
-    }
-    QApplication app(argc, argv);
-    SlicingDefaultsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PRIVATE_NETWORK_GUI_TEST_MAIN(SlicingDefaultsTest)
 #include "test_slicing_defaults.moc"

@@ -702,16 +702,6 @@ void DashboardTest::languageFonts()
     installLanguage(QStringLiteral("English"));
 }
 
-int main(int argc, char **argv)
-{
-    QString reason;
-    if (!PrivateTestNetwork::enter(&reason)) {
-        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
-        return 1;
-    }
-    QApplication app(argc, argv);
-    DashboardTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PRIVATE_NETWORK_GUI_TEST_MAIN(DashboardTest)
 
 #include "test_dashboard.moc"

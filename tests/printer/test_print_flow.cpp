@@ -527,15 +527,5 @@ void PrintFlowTest::droppedTransferFails()
     QVERIFY(!QFile::exists(dataFolder + "/" + w.printStamp + ".3w"));
 }
 
-int main(int argc, char **argv)
-{
-    QString reason;
-    if (!PrivateTestNetwork::enter(&reason)) {
-        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
-        return 1;
-    }
-    QApplication app(argc, argv);
-    PrintFlowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PRIVATE_NETWORK_GUI_TEST_MAIN(PrintFlowTest)
 #include "test_print_flow.moc"

@@ -670,16 +670,6 @@ void PrinterChoiceTest::nozzleSettingFollowsModel()
     currentPrinter = kept;
 }
 
-int main(int argc, char **argv)
-{
-    QString reason;
-    if (!PrivateTestNetwork::enter(&reason)) {
-        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
-        return 1;
-    }
-    QApplication app(argc, argv);
-    PrinterChoiceTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PRIVATE_NETWORK_GUI_TEST_MAIN(PrinterChoiceTest)
 
 #include "test_printer_choice.moc"
