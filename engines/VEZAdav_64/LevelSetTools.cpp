@@ -1,5 +1,11 @@
 // Hollowing, cellular infill and lamp shades on OpenVDB level sets. The only
 // translation unit that sees OpenVDB.
+//
+// Every grid works in millimetres: its transform has the voxel edge as its
+// scale, so OpenVDB's world space is the model's space moved to the origin
+// of its box (which keeps index coordinates small and floats precise
+// wherever the model lies). Band widths given to OpenVDB are in voxels,
+// distances read from the grids are in millimetres, negative inside.
 
 #include "engines/VEZAdav_64/VEZAdav_64.h"
 
@@ -8,117 +14,44 @@
 
 #include <openvdb/openvdb.h>
 #include <openvdb/tools/MeshToVolume.h>
+#include <openvdb/tools/SignedFloodFill.h>
 #include <openvdb/tools/VolumeToMesh.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 namespace vezadav {
 namespace {
 
-// Registers OpenVDB's types; safe to repeat and thread-safe on its own.
-void initialiseOnce()
-{
-    openvdb::initialize();
-}
+// Upper bound of the voxels of one run's box, which bounds both the time of
+// a run and the memory of its grids (a few hundred MB at worst): a larger
+// model gets coarser voxels instead.
+constexpr double MaxVoxels = 8e6;
+// Voxels on each side of a surface that a field stores exactly.
+constexpr double BandVoxels = 3.0;
+// Voxels along a model's longest side when nothing finer is needed.
+constexpr double StepsAlongLongest = 100.0;
+// The finest voxel edge, in millimetres.
+constexpr double FinestVoxel = 0.02;
 
-// Voxel edge for a model: about 150 voxels along its longest side, never
-// finer than 0.05 mm, and coarse enough that a wall spans several voxels.
-double voxelSizeFor(const FacetSoup &soup, double wall)
+// A model prepared for a level-set run: its soup moved so that its box
+// starts at the origin, and the grid layout chosen for it.
+struct Frame
 {
-    Vec3 low, high;
-    soup.bounds(low, high);
-    const double longest = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
-    double voxel = std::max(longest / 80.0, 0.05);
-    if (wall > 0)
-        voxel = std::min(voxel, wall / 2.5);
-    return voxel;
-}
+    FacetSoup local;
+    Vec3 origin {0, 0, 0};
+    Vec3 extent {0, 0, 0};
+    double voxel = 1;
+    openvdb::math::Transform::Ptr transform;
+    openvdb::CoordBBox box; // index box of the model and its outer band
 
-// The signed distance field of a closed soup, negative inside, with the
-// whole interior filled in. The grid works in voxel units throughout: its
-// coordinates and distances are millimetres divided by `voxel`.
-openvdb::FloatGrid::Ptr distanceField(const FacetSoup &soup, double voxel)
-{
-    initialiseOnce();
-    const openvdb::math::Transform::Ptr transform = openvdb::math::Transform::createLinearTransform(1.0);
-    std::vector<openvdb::Vec3s> points;
-    std::vector<openvdb::Vec3I> triangles;
-    points.reserve(std::size_t(soup.facetCount()) * 3);
-    triangles.reserve(std::size_t(soup.facetCount()));
-    for (int f = 0; f < soup.facetCount(); ++f) {
-        for (int k = 0; k < 3; ++k) {
-            const Vec3 c = soup.corner(f, k);
-            points.emplace_back(float(c[0] / voxel), float(c[1] / voxel), float(c[2] / voxel));
-        }
-        const unsigned base = unsigned(f) * 3;
-        triangles.emplace_back(base, base + 1, base + 2);
-    }
-    const std::vector<openvdb::Vec4I> quads;
-    return openvdb::tools::meshToSignedDistanceField<openvdb::FloatGrid>(
-        *transform, points, triangles, quads, 3.0f, std::numeric_limits<float>::max());
-}
+    double band() const { return BandVoxels * voxel; }
+};
 
-// A new field of the same layout whose values are `combine(world position, distance)`.
-// `combine` takes and gives millimetres; the grid keeps voxel units.
-openvdb::FloatGrid::Ptr derivedField(const openvdb::FloatGrid &source, double voxel, float background,
-                                     const std::function<float(const openvdb::Vec3d &, float)> &combine)
+bool isFinite(const FacetSoup &soup)
 {
-    openvdb::FloatGrid::Ptr out = openvdb::FloatGrid::create(background);
-    out->setTransform(source.transform().copy());
-    openvdb::FloatGrid::Accessor accessor = out->getAccessor();
-    for (openvdb::FloatGrid::ValueOnCIter it = source.cbeginValueOn(); it; ++it) {
-        if (it.isVoxelValue()) {
-            const openvdb::Vec3d world = it.getCoord().asVec3d() * voxel;
-            accessor.setValue(it.getCoord(), float(combine(world, float(*it * voxel)) / voxel));
-        } else {
-            // A tile: every voxel of it is deep inside; visit them one by one.
-            openvdb::CoordBBox box;
-            it.getBoundingBox(box);
-            for (auto c = box.begin(); c; ++c) {
-                const openvdb::Vec3d world = (*c).asVec3d() * voxel;
-                accessor.setValue(*c, float(combine(world, float(*it * voxel)) / voxel));
-            }
-        }
-    }
-    return out;
-}
-
-// The surface where a field (voxel units) takes the value `isovalue`
-// (millimetres), as a soup in millimetres.
-FacetSoup surfaceOf(const openvdb::FloatGrid &field, double voxel, double isovalue)
-{
-    std::vector<openvdb::Vec3s> points;
-    std::vector<openvdb::Vec3I> triangles;
-    std::vector<openvdb::Vec4I> quads;
-    openvdb::tools::volumeToMesh(field, points, triangles, quads, isovalue / voxel, 0.0);
-    FacetSoup soup;
-    auto at = [&points, voxel](unsigned i) {
-        return Vec3 {points[i][0] * voxel, points[i][1] * voxel, points[i][2] * voxel};
-    };
-    // volumeToMesh winds its polygons the other way round from our soups.
-    for (const openvdb::Vec3I &t : triangles)
-        soup.addFacet(at(t[0]), at(t[2]), at(t[1]));
-    for (const openvdb::Vec4I &q : quads) {
-        soup.addFacet(at(q[0]), at(q[2]), at(q[1]));
-        soup.addFacet(at(q[0]), at(q[3]), at(q[2]));
-    }
-    return soup;
-}
-
-// A result must lie within the model's box; anything else is discarded so
-// that a caller never takes a wrong shape for the model's shell or infill.
-FacetSoup withinModel(FacetSoup result, const FacetSoup &model, double voxel)
-{
-    Vec3 low, high, rlow, rhigh;
-    model.bounds(low, high);
-    result.bounds(rlow, rhigh);
-    for (int k = 0; k < 3; ++k)
-        if (rlow[k] < low[k] - 2 * voxel || rhigh[k] > high[k] + 2 * voxel)
-            return FacetSoup();
-    return result;
+    return std::all_of(soup.corners.begin(), soup.corners.end(), [](float v) { return std::isfinite(v); });
 }
 
 FacetSoup outward(FacetSoup soup)
@@ -126,6 +59,132 @@ FacetSoup outward(FacetSoup soup)
     if (soup.signedVolume() < 0)
         soup.reverseFacets();
     return soup;
+}
+
+// Voxel count of the index box of an extent with its bands on both sides.
+double voxelsFor(const Vec3 &extent, double voxel)
+{
+    double count = 1;
+    for (double e : extent)
+        count *= std::ceil(e / voxel) + 2 * (BandVoxels + 2);
+    return count;
+}
+
+// Lays out a grid for `model` fine enough for features of `feature` mm
+// (a wall, a bar) where the voxel budget allows; false for a soup that
+// cannot make a grid (no facets, coordinates that are not numbers, no extent).
+bool prepareFrame(const FacetSoup &model, double feature, Frame &frame)
+{
+    if (model.facetCount() == 0 || !isFinite(model))
+        return false;
+    Vec3 low, high;
+    model.bounds(low, high);
+    frame.origin = low;
+    for (int k = 0; k < 3; ++k)
+        frame.extent[k] = double(high[k]) - double(low[k]);
+    const double longest = std::max({frame.extent[0], frame.extent[1], frame.extent[2]});
+    if (!(longest > 0))
+        return false;
+    double voxel = std::max(FinestVoxel, std::min(longest / StepsAlongLongest, feature / 2.0));
+    while (voxelsFor(frame.extent, voxel) > MaxVoxels)
+        voxel *= 1.05;
+    frame.voxel = voxel;
+    frame.transform = openvdb::math::Transform::createLinearTransform(voxel);
+
+    frame.local = FacetSoup();
+    frame.local.corners.reserve(model.corners.size());
+    for (std::size_t i = 0; i < model.corners.size(); ++i)
+        frame.local.corners.push_back(float(double(model.corners[i]) - low[i % 3]));
+
+    const int margin = int(BandVoxels) + 2;
+    const openvdb::Coord last(int(std::ceil(frame.extent[0] / voxel)), int(std::ceil(frame.extent[1] / voxel)),
+                              int(std::ceil(frame.extent[2] / voxel)));
+    frame.box = openvdb::CoordBBox(openvdb::Coord(-margin), last.offsetBy(margin));
+    return true;
+}
+
+// The signed distance field of the closed model, exact within `depth` mm
+// inside the surface and a band outside; deeper inside it reads as -depth
+// or less, which is all the runs need of it.
+openvdb::FloatGrid::Ptr distanceField(const Frame &frame, double depth)
+{
+    openvdb::initialize();
+    std::vector<openvdb::Vec3s> points;
+    std::vector<openvdb::Vec3I> triangles;
+    const int facets = frame.local.facetCount();
+    points.reserve(std::size_t(facets) * 3);
+    triangles.reserve(std::size_t(facets));
+    for (std::size_t i = 0; i + 2 < frame.local.corners.size(); i += 3)
+        points.emplace_back(frame.local.corners[i], frame.local.corners[i + 1], frame.local.corners[i + 2]);
+    for (int f = 0; f < facets; ++f) {
+        const unsigned base = unsigned(f) * 3;
+        triangles.emplace_back(base, base + 1, base + 2);
+    }
+    const std::vector<openvdb::Vec4I> quads;
+    const float inside = float(depth / frame.voxel + BandVoxels);
+    return openvdb::tools::meshToSignedDistanceField<openvdb::FloatGrid>(*frame.transform, points, triangles,
+                                                                         quads, float(BandVoxels), inside);
+}
+
+// A level set of `combine(position, model distance)` over the frame's box,
+// both in millimetres. `combine` must be an intersection with the model's
+// interior (never below the model distance), so voxels outside the model
+// are skipped. Only the band around the zero surface is stored; the sign
+// of the rest is filled in from it.
+openvdb::FloatGrid::Ptr levelSetOf(const Frame &frame, const openvdb::FloatGrid &model,
+                                   const std::function<double(const openvdb::Vec3d &, double)> &combine)
+{
+    const float band = float(frame.band());
+    openvdb::FloatGrid::Ptr out = openvdb::FloatGrid::create(band);
+    out->setTransform(frame.transform->copy());
+    out->setGridClass(openvdb::GRID_LEVEL_SET);
+    openvdb::FloatGrid::Accessor writer = out->getAccessor();
+    openvdb::FloatGrid::ConstAccessor reader = model.getConstAccessor();
+    for (auto c = frame.box.begin(); c; ++c) {
+        const double distance = reader.getValue(*c);
+        if (distance >= band)
+            continue;
+        const double value = combine(frame.transform->indexToWorld(*c), distance);
+        if (std::fabs(value) < band)
+            writer.setValue(*c, float(value));
+    }
+    openvdb::tools::signedFloodFill(out->tree());
+    return out;
+}
+
+// The surface where `field` takes `isovalue` (mm), outward-facing around
+// the region below it, moved back to the model's place.
+FacetSoup surfaceOf(const Frame &frame, const openvdb::FloatGrid &field, double isovalue)
+{
+    std::vector<openvdb::Vec3s> points;
+    std::vector<openvdb::Vec3I> triangles;
+    std::vector<openvdb::Vec4I> quads;
+    openvdb::tools::volumeToMesh(field, points, triangles, quads, isovalue, 0.0);
+    FacetSoup soup;
+    soup.corners.reserve((triangles.size() + 2 * quads.size()) * 9);
+    auto at = [&](unsigned i) {
+        return Vec3 {points[i][0] + frame.origin[0], points[i][1] + frame.origin[1], points[i][2] + frame.origin[2]};
+    };
+    for (const openvdb::Vec3I &t : triangles)
+        soup.addFacet(at(t[0]), at(t[1]), at(t[2]));
+    for (const openvdb::Vec4I &q : quads) {
+        soup.addFacet(at(q[0]), at(q[1]), at(q[2]));
+        soup.addFacet(at(q[0]), at(q[2]), at(q[3]));
+    }
+    return outward(std::move(soup));
+}
+
+// A result must lie within the model's box; anything else is discarded so
+// that a caller never takes a wrong shape for the model's shell or infill.
+FacetSoup withinModel(FacetSoup result, const Frame &frame)
+{
+    Vec3 low, high;
+    result.bounds(low, high);
+    const double tolerance = 2 * frame.voxel;
+    for (int k = 0; k < 3; ++k)
+        if (low[k] < frame.origin[k] - tolerance || high[k] > frame.origin[k] + frame.extent[k] + tolerance)
+            return FacetSoup();
+    return result;
 }
 
 // Distance from `p` to the nearest bar of a cubic lattice of period `period`
@@ -140,6 +199,31 @@ double latticeDistance(const openvdb::Vec3d &p, double period)
     return std::min({std::hypot(dy, dz), std::hypot(dx, dz), std::hypot(dx, dy)});
 }
 
+constexpr double LatticePeriod = 10.0;
+// The thinnest bar, in millimetres: two extrusion lines wide, so that even
+// the lowest density gives a lattice that prints.
+constexpr double ThinnestBarRadius = 0.4;
+
+// Bar radius whose volume share (about 3 pi r^2 / period^2) follows the density.
+double latticeRadius(double densityPercent)
+{
+    const double share = std::clamp(densityPercent, 0.0, 100.0) / 100.0;
+    return std::clamp(LatticePeriod * std::sqrt(share / (3.0 * M_PI)), ThinnestBarRadius, LatticePeriod * 0.45);
+}
+
+// Runs `body`; whatever it throws (no memory, a geometry failure) ends the
+// call as an empty result instead of leaving the library.
+template <typename Body>
+void asFailureResult(int *progress, const std::function<void()> &clearOutputs, Body body)
+{
+    try {
+        body();
+    } catch (...) {
+        clearOutputs();
+    }
+    reportProgress(progress, 100);
+}
+
 } // namespace
 } // namespace vezadav
 
@@ -151,96 +235,124 @@ void hollowFromData(float wall, const float *vertices, int facetCount, float **o
                     int *progress)
 {
     reportProgress(progress, 0);
-    if (!vertices || facetCount <= 0 || !(wall > 0)) {
-        reportProgress(progress, 100);
-        return;
-    }
-    const FacetSoup model = outward(FacetSoup(vertices, facetCount));
-    const double voxel = voxelSizeFor(model, wall);
-    const openvdb::FloatGrid::Ptr field = distanceField(model, voxel);
-    reportProgress(progress, 50);
-    // The inner surface: the model eroded by the wall, facing inward.
-    FacetSoup inner = outward(surfaceOf(*field, voxel, -double(wall)));
-    inner.reverseFacets();
-    reportProgress(progress, 90);
-    float *published = publishSoup(withinModel(inner, model, voxel), outFacetCount);
-    if (outVertices)
-        *outVertices = published;
-    reportProgress(progress, 100);
+    auto clear = [&] {
+        if (outVertices)
+            *outVertices = nullptr;
+        if (outFacetCount)
+            *outFacetCount = 0;
+    };
+    asFailureResult(progress, clear, [&] {
+        Frame frame;
+        if (!vertices || !(wall > 0) || !std::isfinite(wall)
+            || !prepareFrame(outward(FacetSoup(vertices, facetCount)), wall, frame)) {
+            clear();
+            return;
+        }
+        reportProgress(progress, 10);
+        const openvdb::FloatGrid::Ptr field = distanceField(frame, wall);
+        reportProgress(progress, 60);
+        // The inner surface: the model eroded by the wall, facing inward.
+        FacetSoup inner = withinModel(surfaceOf(frame, *field, -double(wall)), frame);
+        inner.reverseFacets();
+        reportProgress(progress, 90);
+        float *published = publishSoup(inner, outFacetCount);
+        if (outVertices)
+            *outVertices = published;
+    });
 }
 
 void cellularInfillFromData(float wall, float densityPercent, const float *vertices, int facetCount,
                             float **outVertices, int *outFacetCount, int *progress)
 {
     reportProgress(progress, 0);
-    if (!vertices || facetCount <= 0) {
-        reportProgress(progress, 100);
-        return;
-    }
-    const FacetSoup model = outward(FacetSoup(vertices, facetCount));
-    const double shell = std::max(0.0, double(wall));
-    const double voxel = voxelSizeFor(model, shell > 0 ? shell : 1.0);
-    const openvdb::FloatGrid::Ptr field = distanceField(model, voxel);
-    reportProgress(progress, 40);
-    // Bars of a cubic lattice whose volume share follows the density
-    // (3 pi r^2 / period^2), at least one voxel thick.
-    const double period = 10.0;
-    const double share = std::clamp(double(densityPercent), 0.0, 100.0) / 100.0;
-    const double radius = std::max(voxel, std::min(period * std::sqrt(share / (3.0 * M_PI)), period * 0.45));
-    const openvdb::FloatGrid::Ptr lattice =
-        derivedField(*field, voxel, 3.0f, [&](const openvdb::Vec3d &p, float distance) {
-            const double bars = latticeDistance(p, period) - radius;
-            return float(std::max(bars, double(distance) + shell));
-        });
-    reportProgress(progress, 75);
-    const FacetSoup infill = outward(surfaceOf(*lattice, voxel, 0.0));
-    float *published = publishSoup(withinModel(infill, model, voxel), outFacetCount);
-    if (outVertices)
-        *outVertices = published;
-    reportProgress(progress, 100);
+    auto clear = [&] {
+        if (outVertices)
+            *outVertices = nullptr;
+        if (outFacetCount)
+            *outFacetCount = 0;
+    };
+    asFailureResult(progress, clear, [&] {
+        const double shell = std::isfinite(wall) ? std::max(0.0, double(wall)) : 0.0;
+        const double radius = latticeRadius(std::isfinite(densityPercent) ? densityPercent : 0.0);
+        Frame frame;
+        if (!vertices || !prepareFrame(outward(FacetSoup(vertices, facetCount)), radius, frame)) {
+            clear();
+            return;
+        }
+        reportProgress(progress, 10);
+        const openvdb::FloatGrid::Ptr field = distanceField(frame, shell + frame.band());
+        reportProgress(progress, 40);
+        // Bars of a cubic lattice, at least a voxel thick, cut to the
+        // interior eroded by the shell. The lattice is anchored to the
+        // model's box so that it does not move with the model.
+        const double bar = std::max(radius, frame.voxel);
+        const openvdb::FloatGrid::Ptr lattice =
+            levelSetOf(frame, *field, [&](const openvdb::Vec3d &p, double distance) {
+                return std::max(latticeDistance(p, LatticePeriod) - bar, distance + shell);
+            });
+        reportProgress(progress, 75);
+        float *published = publishSoup(withinModel(surfaceOf(frame, *lattice, 0.0), frame), outFacetCount);
+        if (outVertices)
+            *outVertices = published;
+    });
 }
 
 void lampshadeFromData(float thickness, const float *vertices, const float *colours, const float *uvs,
                        const int *materials, int facetCount, float **outVertices, float **outColours,
                        float **outUvs, int **outMaterials, int *outFacetCount, int *progress)
 {
-    reportProgress(progress, 0);
-    if (!vertices || facetCount <= 0 || !(thickness > 0)) {
-        reportProgress(progress, 100);
-        return;
-    }
-    const FacetSoup model = outward(FacetSoup(vertices, facetCount));
-    Vec3 low, high;
-    model.bounds(low, high);
-    const double voxel = voxelSizeFor(model, thickness);
-    const openvdb::FloatGrid::Ptr field = distanceField(model, voxel);
-    reportProgress(progress, 50);
-    // Between the outer surface and its inward offset, with the caps cut away.
-    const double t = thickness;
-    const double bottom = low[2] + t, top = high[2] - t;
-    const openvdb::FloatGrid::Ptr wallField =
-        derivedField(*field, voxel, 3.0f, [&](const openvdb::Vec3d &p, float distance) {
-            return float(std::max({double(distance), -(double(distance) + t), bottom - p.z(), p.z() - top}));
-        });
-    const FacetSoup shade = withinModel(outward(surfaceOf(*wallField, voxel, 0.0)), model, voxel);
-    reportProgress(progress, 90);
-    int count = 0;
-    float *published = publishSoup(shade, &count);
-    if (outVertices)
-        *outVertices = published;
-    if (outFacetCount)
-        *outFacetCount = count;
-    // Plain white, no texture mapping, no material.
-    if (outColours)
-        *outColours = count ? ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 9, 1.0f)) : nullptr;
-    if (outUvs)
-        *outUvs = count ? ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 6, -1.0f)) : nullptr;
-    if (outMaterials)
-        *outMaterials = count ? ResultArrays::copyOf(std::vector<int>(std::size_t(count), -1)) : nullptr;
     (void)colours;
     (void)uvs;
     (void)materials;
-    reportProgress(progress, 100);
+    reportProgress(progress, 0);
+    auto clear = [&] {
+        if (outVertices)
+            *outVertices = nullptr;
+        if (outColours)
+            *outColours = nullptr;
+        if (outUvs)
+            *outUvs = nullptr;
+        if (outMaterials)
+            *outMaterials = nullptr;
+        if (outFacetCount)
+            *outFacetCount = 0;
+    };
+    asFailureResult(progress, clear, [&] {
+        Frame frame;
+        if (!vertices || !(thickness > 0) || !std::isfinite(thickness)
+            || !prepareFrame(outward(FacetSoup(vertices, facetCount)), thickness, frame)) {
+            clear();
+            return;
+        }
+        reportProgress(progress, 10);
+        const double t = thickness;
+        const openvdb::FloatGrid::Ptr field = distanceField(frame, t + frame.band());
+        reportProgress(progress, 50);
+        // Between the outer surface and its inward offset, with the caps cut
+        // away: the wall keeps the heights from the bottom cap's top to the
+        // top cap's bottom.
+        const double bottom = t, top = frame.extent[2] - t;
+        const openvdb::FloatGrid::Ptr wallField =
+            levelSetOf(frame, *field, [&](const openvdb::Vec3d &p, double distance) {
+                return std::max({distance, -(distance + t), bottom - p.z(), p.z() - top});
+            });
+        reportProgress(progress, 75);
+        const FacetSoup shade = withinModel(surfaceOf(frame, *wallField, 0.0), frame);
+        reportProgress(progress, 90);
+        int count = 0;
+        float *published = publishSoup(shade, &count);
+        if (outVertices)
+            *outVertices = published;
+        if (outFacetCount)
+            *outFacetCount = count;
+        // Plain white, no texture mapping, no material.
+        if (outColours)
+            *outColours = count ? ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 9, 1.0f)) : nullptr;
+        if (outUvs)
+            *outUvs = count ? ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 6, -1.0f)) : nullptr;
+        if (outMaterials)
+            *outMaterials = count ? ResultArrays::copyOf(std::vector<int>(std::size_t(count), -1)) : nullptr;
+    });
 }
 
 } // extern "C"

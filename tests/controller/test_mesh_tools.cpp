@@ -58,6 +58,50 @@ bool closedAndOriented(const float *v, int facets)
     return !edges.empty();
 }
 
+struct Bounds
+{
+    float low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
+};
+
+Bounds boundsOf(const float *v, int facets)
+{
+    Bounds b;
+    for (int i = 0; i < facets * 3; ++i)
+        for (int k = 0; k < 3; ++k) {
+            const float x = v[i * 3 + k];
+            if (i == 0 || x < b.low[k])
+                b.low[k] = x;
+            if (i == 0 || x > b.high[k])
+                b.high[k] = x;
+        }
+    return b;
+}
+
+enum class LevelSetTool { Hollow, Cellular, LampShade };
+
+// Runs one level-set tool; the result soup and its facet count.
+int runLevelSetTool(LevelSetTool tool, const Soup &model, float parameter, float **result, int *progress)
+{
+    int count = -1;
+    *result = reinterpret_cast<float *>(&count); // must be replaced
+    const int facets = int(model.size() / 9);
+    const float *in = model.empty() ? nullptr : model.data();
+    switch (tool) {
+    case LevelSetTool::Hollow: hollowFromData(parameter, in, facets, result, &count, progress); break;
+    case LevelSetTool::Cellular: cellularInfillFromData(4.0f, parameter, in, facets, result, &count, progress); break;
+    case LevelSetTool::LampShade: {
+        float *colours = nullptr, *uvs = nullptr;
+        int *materials = nullptr;
+        lampshadeFromData(parameter, in, nullptr, nullptr, nullptr, facets, result, &colours, &uvs, &materials, &count,
+                          progress);
+        if (count > 0 && (!colours || !uvs || !materials))
+            return -2;
+        break;
+    }
+    }
+    return count;
+}
+
 double zExtentAfter(const Soup &soup, const double rotation[3])
 {
     const double ax = rotation[0] * M_PI / 180, ay = rotation[1] * M_PI / 180, az = rotation[2] * M_PI / 180;
@@ -78,6 +122,9 @@ double zExtentAfter(const Soup &soup, const double rotation[3])
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(LevelSetTool)
+Q_DECLARE_METATYPE(Soup)
 
 class MeshToolsTest : public QObject
 {
@@ -123,6 +170,124 @@ private slots:
         QVERIFY(std::fabs(signedVolume(repaired, repairedCount) - 8000) < 80);
         float *again = repaired;
         QCOMPARE(meshPreprocessorFromData(&again, &repairedCount, &out, &outCount, nullptr), false);
+    }
+
+    // Hollowing, cellular infill and lamp shades: what the result encloses
+    // (with the model for a hollow, alone otherwise) and where it lies.
+    void levelSetTools_data()
+    {
+        QTest::addColumn<LevelSetTool>("tool");
+        QTest::addColumn<Soup>("model");
+        QTest::addColumn<float>("parameter");
+        QTest::addColumn<double>("volume");    // expected enclosed volume, mm3
+        QTest::addColumn<double>("tolerance"); // relative
+        QTest::addColumn<QVector<float>>("box"); // expected result box, +-1 mm
+        const auto H = LevelSetTool::Hollow, C = LevelSetTool::Cellular, L = LevelSetTool::LampShade;
+        QTest::newRow("hollow 40 mm cube, 4 mm wall")
+            << H << box(0, 0, 0, 40, 40, 40) << 4.0f << 40.0 * 40 * 40 - 32.0 * 32 * 32 << 0.03
+            << QVector<float> {4, 4, 4, 36, 36, 36};
+        QTest::newRow("hollow far from the origin")
+            << H << box(1000, -2000, 500, 1040, -1960, 540) << 4.0f << 40.0 * 40 * 40 - 32.0 * 32 * 32 << 0.03
+            << QVector<float> {1004, -1996, 504, 1036, -1964, 536};
+        QTest::newRow("hollow flat box, 2 mm wall")
+            << H << box(0, 0, 0, 80, 60, 30) << 2.0f << 80.0 * 60 * 30 - 76.0 * 56 * 26 << 0.03
+            << QVector<float> {2, 2, 2, 78, 58, 28};
+        // Coarse voxels keep the work bounded; the flat walls stay exact enough.
+        QTest::newRow("hollow 1.5 m cube")
+            << H << box(0, 0, 0, 1500, 1500, 1500) << 4.0f << 1500.0 * 1500 * 1500 - 1492.0 * 1492 * 1492 << 0.05
+            << QVector<float> {4, 4, 4, 1496, 1496, 1496};
+        QTest::newRow("lamp shade 40 mm cube, 4 mm")
+            << L << box(0, 0, 0, 40, 40, 40) << 4.0f << (40.0 * 40 - 32.0 * 32) * 32 << 0.03
+            << QVector<float> {0, 0, 4, 40, 40, 36};
+        QTest::newRow("lamp shade tall box, 2 mm")
+            << L << box(10, 10, 0, 40, 40, 60) << 2.0f << (30.0 * 30 - 26.0 * 26) * 56 << 0.03
+            << QVector<float> {10, 10, 2, 40, 40, 58};
+        // The lattice: inside the interior eroded by the 4 mm shell.
+        QTest::newRow("cellular 40 mm cube, 20 %")
+            << C << box(0, 0, 0, 40, 40, 40) << 20.0f << 0.2 * 32 * 32 * 32 << 0.5
+            << QVector<float> {4, 4, 4, 36, 36, 36};
+        QTest::newRow("cellular far from the origin, 50 %")
+            << C << box(-500, 300, 0, -460, 340, 40) << 50.0f << 0.5 * 32 * 32 * 32 << 0.5
+            << QVector<float> {-496, 304, 4, -464, 336, 36};
+    }
+    void levelSetTools()
+    {
+        QFETCH(LevelSetTool, tool);
+        QFETCH(Soup, model);
+        QFETCH(float, parameter);
+        QFETCH(double, volume);
+        QFETCH(double, tolerance);
+        QFETCH(QVector<float>, box);
+        float *result = nullptr;
+        int progress = -1;
+        const int count = runLevelSetTool(tool, model, parameter, &result, &progress);
+        QCOMPARE(progress, 100);
+        QVERIFY(count > 0);
+        QVERIFY(closedAndOriented(result, count));
+        const double enclosed = signedVolume(result, count) + (tool == LevelSetTool::Hollow ? signedVolume(model.data(), 12) : 0);
+        QVERIFY2(std::fabs(enclosed - volume) <= tolerance * volume,
+                 qPrintable(QString("encloses %1, expected %2").arg(enclosed).arg(volume)));
+        const Bounds b = boundsOf(result, count);
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY2(std::fabs(b.low[k] - box[k]) <= 1 && std::fabs(b.high[k] - box[k + 3]) <= 1,
+                     qPrintable(QString("axis %1: %2 to %3").arg(k).arg(b.low[k]).arg(b.high[k])));
+        }
+        // The same input gives the same result.
+        float *again = nullptr;
+        QCOMPARE(runLevelSetTool(tool, model, parameter, &again, nullptr), count);
+        QVERIFY(std::equal(result, result + count * 9, again));
+    }
+
+    void cellularBarsThickenWithDensity()
+    {
+        const Soup cube = box(0, 0, 0, 40, 40, 40);
+        double previous = 0;
+        for (float density : {0.0f, 10.0f, 30.0f, 90.0f}) {
+            float *result = nullptr;
+            const int count = runLevelSetTool(LevelSetTool::Cellular, cube, density, &result, nullptr);
+            QVERIFY(count > 0);
+            const double volume = signedVolume(result, count);
+            QVERIFY2(volume > previous, qPrintable(QString("%1 %: %2").arg(density).arg(volume)));
+            previous = volume;
+        }
+        QVERIFY(previous < 32.0 * 32 * 32);
+    }
+
+    // Input that leaves nothing or cannot be worked on gives an empty result,
+    // never a stale pointer or an escaping exception.
+    void levelSetToolsFailEmpty_data()
+    {
+        QTest::addColumn<LevelSetTool>("tool");
+        QTest::addColumn<Soup>("model");
+        QTest::addColumn<float>("parameter");
+        Soup notANumber = box(0, 0, 0, 40, 40, 40);
+        notANumber[4] = std::nanf("");
+        Soup infinite = box(0, 0, 0, 40, 40, 40);
+        infinite[7] = INFINITY;
+        const Soup slab = box(0, 0, 0, 40, 40, 2), cube = box(0, 0, 0, 40, 40, 40);
+        for (LevelSetTool tool : {LevelSetTool::Hollow, LevelSetTool::Cellular, LevelSetTool::LampShade}) {
+            const QByteArray name = tool == LevelSetTool::Hollow ? "hollow" : tool == LevelSetTool::Cellular ? "cellular" : "lamp shade";
+            QTest::newRow(name + ", no facets") << tool << Soup() << 4.0f;
+            QTest::newRow(name + ", NaN corner") << tool << notANumber << 4.0f;
+            QTest::newRow(name + ", infinite corner") << tool << infinite << 4.0f;
+            QTest::newRow(name + ", a single point") << tool << Soup(9 * 12, 5.0f) << 4.0f;
+        }
+        QTest::newRow("hollow, slab thinner than two walls") << LevelSetTool::Hollow << slab << 4.0f;
+        QTest::newRow("hollow, no wall") << LevelSetTool::Hollow << cube << 0.0f;
+        QTest::newRow("hollow, NaN wall") << LevelSetTool::Hollow << cube << std::nanf("");
+        QTest::newRow("lamp shade, no thickness") << LevelSetTool::LampShade << cube << -1.0f;
+        QTest::newRow("cellular, slab thinner than two shells") << LevelSetTool::Cellular << slab << 20.0f;
+    }
+    void levelSetToolsFailEmpty()
+    {
+        QFETCH(LevelSetTool, tool);
+        QFETCH(Soup, model);
+        QFETCH(float, parameter);
+        float *result = nullptr;
+        int progress = -1;
+        QCOMPARE(runLevelSetTool(tool, model, parameter, &result, &progress), 0);
+        QVERIFY(!result);
+        QCOMPARE(progress, 100);
     }
 
     void uniformDecompositionGivesClosedParts()
