@@ -84,7 +84,7 @@ class SliceWindowTest : public QObject
                 fakeCalls << QLatin1String(name);
                 for (int p = 0; p <= 100; p += 10) {
                     if (fakeStop)
-                        return -1;
+                        break;
                     *progress = p;
                     if (slowFake)
                         QThread::msleep(60);  // long enough for a loaded machine to see the steps
@@ -96,6 +96,8 @@ class SliceWindowTest : public QObject
                         return -1;
                     QThread::msleep(5);
                 }
+                if (fakeStop && slowFake)
+                    QThread::msleep(100);  // an engine takes a moment to wind down
                 return fakeStop ? -1 : 0;
             };
         };
@@ -141,6 +143,7 @@ private slots:
         noticeAnswer = 1;
         printFileErrors.clear();
         slowFake = false;
+        endlessFake = false;
         if (w->isSliced)
             w->on_btn_Cancel_clicked();
     }
@@ -232,6 +235,7 @@ private slots:
         cube();
         installFake();
         slowFake = true;
+        endlessFake = true;  // however loaded the machine, the cancel comes mid-run
         QStringList seen;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
@@ -252,6 +256,7 @@ private slots:
         QVERIFY(!w->btn_Export->isHidden());
         QVERIFY(w->btn_CancelSlice->isHidden());
         w->colorInkjetOn = false;
+        endlessFake = false;
     }
 
     void cellularInfillRunsObjectByObject_data()
