@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>APPLY &amp;&amp; LEAVE</source>
-        <translation>適用して終了 (&amp;&amp;)</translation>
+        <translation>適用 &amp;&amp; 終了</translation>
     </message>
     <message>
         <source>Save the current change and exit.</source>
