@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Chinese_Simplified</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>将图片拖到此处以记录您的打印</translation>
     </message>

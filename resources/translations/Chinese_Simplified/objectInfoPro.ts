@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>Chinese_Simplified</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>对象信息</translation>
     </message>

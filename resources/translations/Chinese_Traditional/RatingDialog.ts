@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>將圖片拖曳到此處以記錄您的列印</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>物件資訊</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>French</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Documentez votre impression en glissant une image ici</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>French</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>INFORMATIONS SUR L'OBJET</translation>
     </message>

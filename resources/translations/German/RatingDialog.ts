@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>German</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Dokumentieren Sie Ihren Druck, indem Sie ein Bild hierher ziehen</translation>
     </message>

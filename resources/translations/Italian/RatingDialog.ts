@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Documenta la stampa trascinando qui un'immagine</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>INFORMAZIONI OGGETTO</translation>
     </message>

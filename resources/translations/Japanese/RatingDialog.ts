@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>ここに画像をドラッグして印刷を記録</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>オブジェクト情報</translation>
     </message>

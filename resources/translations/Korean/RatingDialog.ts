@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>여기에 이미지를 끌어다 놓아 출력을 기록하세요</translation>
     </message>

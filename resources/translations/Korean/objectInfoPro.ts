@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>개체 정보</translation>
     </message>

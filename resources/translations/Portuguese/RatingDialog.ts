@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Documente a impressão arrastando uma imagem para aqui</translation>
     </message>

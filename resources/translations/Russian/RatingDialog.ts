@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Перетащите сюда изображение, чтобы сохранить снимок печати</translation>
     </message>

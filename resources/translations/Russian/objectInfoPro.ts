@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>ИНФОРМАЦИЯ ОБ ОБЪЕКТЕ</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Documente su impresión arrastrando una imagen aquí</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>INFORMACIÓN DEL OBJETO</translation>
     </message>

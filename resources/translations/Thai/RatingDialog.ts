@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>ลากรูปภาพมาที่นี่เพื่อบันทึกงานพิมพ์</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>ข้อมูลวัตถุ</translation>
     </message>

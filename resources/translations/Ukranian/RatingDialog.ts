@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Ukranian</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Перетягніть сюди зображення, щоб зберегти знімок друку</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>Ukranian</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>ІНФОРМАЦІЯ ПРО ОБ'ЄКТ</translation>
     </message>
