@@ -2106,5 +2106,33 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>回抽后耗材重新送料的速度</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 层</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>在对象底部打印矩形底座。适合不易附着在打印平台上的对象形状</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>调整模型轮廓上接缝的位置。</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>打印时产生热风，避免对象开裂</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>打印时帮助冷却，避免耗材堵塞</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>打印时加快冷却成形，避免对象下垂</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>喷嘴 2 打印首层的温度。部分耗材需以较高温度打印首层，才能牢固附着在打印平台上。</translation>
+    </message>
 </context>
 </TS>

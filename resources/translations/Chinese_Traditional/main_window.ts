@@ -2106,5 +2106,33 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>回抽後線材重新送料的速度</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 層</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>在物件底部列印矩形底座。適合不易附著在列印平台上的物件形狀</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>調整模型輪廓上接縫的位置。</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>列印時產生熱風，避免物件龜裂</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>列印時協助冷卻，避免線材堵塞</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>列印時加快冷卻成形，避免物件下垂</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>噴頭 2 列印首層的溫度。部分線材需以較高溫度列印首層，才能牢固附著在列印平台上。</translation>
+    </message>
 </context>
 </TS>

@@ -2106,5 +2106,33 @@ Rapprocher le point d'encre du contour augmente la saturation. Une distance adap
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>La vitesse d'amorçage du filament après une rétraction</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 couches</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>Une base rectangulaire est imprimée sous l'objet. Utile pour les formes qui adhèrent mal au plateau</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>Régler la position des coutures sur les contours du modèle.</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>Produit de l'air chaud pendant l'impression pour éviter les fissures</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>Aide au refroidissement pendant l'impression pour éviter le bourrage du filament</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>Accélère le refroidissement et la prise pendant l'impression pour éviter l'affaissement</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>La température à laquelle la buse 2 imprime la première couche. Pour certains filaments, la première couche doit être imprimée plus chaude pour bien adhérer au plateau.</translation>
+    </message>
 </context>
 </TS>

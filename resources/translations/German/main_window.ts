@@ -1994,5 +1994,33 @@ Ein kürzerer Abstand zwischen Tintenpunkt und Objektkontur erhöht die Farbsät
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>Die Geschwindigkeit, mit der das Filament nach einem Rückzug wieder vorgeschoben wird</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 Schichten</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>Unter dem Objekt wird eine rechteckige Basis gedruckt. Geeignet für Formen, die schlecht auf dem Druckbett haften</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>Die Lage der Nähte auf den Modellkonturen festlegen.</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>Erzeugt beim Drucken Warmluft, damit das Objekt nicht reißt</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>Unterstützt beim Drucken die Kühlung, damit das Filament nicht staut</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>Beschleunigt beim Drucken Abkühlen und Formen, damit das Objekt nicht durchhängt</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>Die Temperatur, mit der Düse 2 die erste Schicht druckt. Bei manchen Filamenten muss die erste Schicht heißer gedruckt werden, damit sie fest auf dem Druckbett haftet.</translation>
+    </message>
 </context>
 </TS>

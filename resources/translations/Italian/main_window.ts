@@ -2106,5 +2106,33 @@ Avvicinare il punto d'inchiostro al contorno aumenta la saturazione. Una distanz
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>La velocità di innesco del filamento dopo una retrazione</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 strati</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>Sotto l'oggetto viene stampata una base rettangolare. Adatto a forme che aderiscono male al piano</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>Regola la posizione delle cuciture sui contorni del modello.</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>Genera aria calda durante la stampa per evitare crepe</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>Aiuta il raffreddamento durante la stampa per evitare inceppamenti del filamento</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>Accelera raffreddamento e solidificazione durante la stampa per evitare cedimenti</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>La temperatura con cui l'ugello 2 stampa il primo strato. Con alcuni filamenti il primo strato va stampato più caldo per aderire bene al piano.</translation>
+    </message>
 </context>
 </TS>

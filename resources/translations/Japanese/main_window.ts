@@ -2106,5 +2106,33 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>リトラクト後にフィラメントを押し戻す速度</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 レイヤー</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>オブジェクトの底に長方形のベースを印刷します。プリントベッドに密着しにくい形状に適しています</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>モデルの輪郭上のシームの位置を調整します。</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>印刷中に温風を送り、オブジェクトのひび割れを防ぎます</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>印刷中の冷却を助け、フィラメント詰まりを防ぎます</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>印刷中の冷却と造形を速め、オブジェクトの垂れを防ぎます</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>ノズル2が最初のレイヤーを印刷する温度。フィラメントによっては、プリントベッドにしっかり密着させるため、最初のレイヤーを高い温度で印刷する必要があります。</translation>
+    </message>
 </context>
 </TS>

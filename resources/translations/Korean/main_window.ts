@@ -2106,5 +2106,33 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>리트랙트 후 필라멘트를 다시 밀어 넣는 속도</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 레이어</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>개체 아래에 직사각형 바닥을 인쇄합니다. 프린트 베드에 잘 붙지 않는 형태에 알맞습니다</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>모델 윤곽에서 이음새 위치를 조정합니다.</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>인쇄 중 따뜻한 바람을 내보내 개체가 갈라지지 않게 합니다</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>인쇄 중 냉각을 도와 필라멘트 막힘을 방지합니다</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>인쇄 중 냉각과 성형을 빠르게 하여 개체가 처지지 않게 합니다</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>노즐 2가 첫 레이어를 인쇄하는 온도입니다. 일부 필라멘트는 프린트 베드에 단단히 붙도록 첫 레이어를 더 높은 온도로 인쇄해야 합니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2106,5 +2106,33 @@ Aproximar o ponto de tinta do contorno aumenta a saturação. Uma distância ade
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>A velocidade de reposição do filamento após uma retração</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 camadas</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>É impressa uma base retangular sob o objeto. Útil para formas que aderem mal à base de impressão</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>Ajustar a posição das costuras nos contornos do modelo.</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>Gera ar quente durante a impressão para evitar fissuras</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>Ajuda o arrefecimento durante a impressão para evitar encravamentos do filamento</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>Acelera o arrefecimento e a solidificação durante a impressão para evitar que o objeto descaia</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>A temperatura a que o bico 2 imprime a primeira camada. Com alguns filamentos, a primeira camada tem de ser impressa mais quente para aderir bem à base.</translation>
+    </message>
 </context>
 </TS>

@@ -2106,5 +2106,33 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>Скорость подачи филамента после ретракта</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 слоя</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>Под объектом печатается прямоугольное основание. Подходит для форм, которые плохо прилипают к столу</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>Настроить положение швов на контурах модели.</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>Подаёт горячий воздух при печати, чтобы объект не трескался</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>Помогает охлаждению при печати, чтобы филамент не заедал</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>Ускоряет остывание и затвердевание при печати, чтобы объект не провисал</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>Температура, при которой сопло 2 печатает первый слой. Для некоторых филаментов первый слой нужно печатать горячее, чтобы он надёжно прилип к столу.</translation>
+    </message>
 </context>
 </TS>

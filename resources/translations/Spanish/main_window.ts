@@ -2106,5 +2106,33 @@ Acercar el punto de tinta al contorno aumenta la saturación. Una distancia adec
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>La velocidad de cebado del filamento después de una retracción</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 capas</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>Se imprime una base rectangular bajo el objeto. Útil para formas que se adhieren mal a la cama</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>Ajustar la posición de las costuras en los contornos del modelo.</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>Genera aire caliente al imprimir para evitar grietas</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>Ayuda a enfriar al imprimir para evitar atascos del filamento</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>Acelera el enfriamiento y el fraguado al imprimir para evitar que el objeto se descuelgue</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>La temperatura a la que la boquilla 2 imprime la primera capa. Con algunos filamentos, la primera capa debe imprimirse más caliente para que se adhiera bien a la cama.</translation>
+    </message>
 </context>
 </TS>

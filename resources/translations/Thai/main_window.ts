@@ -2106,5 +2106,33 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>ความเร็วในการเติมเส้นพลาสติกกลับหลังดึงกลับ</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 ชั้น</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>พิมพ์ฐานสี่เหลี่ยมที่ด้านล่างของวัตถุ เหมาะกับรูปทรงที่ยึดติดฐานพิมพ์ได้ยาก</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>ปรับตำแหน่งรอยต่อบนเส้นขอบของโมเดล</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>เป่าลมร้อนขณะพิมพ์เพื่อป้องกันวัตถุแตกร้าว</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>ช่วยระบายความร้อนขณะพิมพ์เพื่อป้องกันเส้นพลาสติกติดขัด</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>เร่งการเย็นตัวและขึ้นรูปขณะพิมพ์เพื่อป้องกันวัตถุย้อย</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>อุณหภูมิที่หัวฉีด 2 ใช้พิมพ์ชั้นแรก เส้นพลาสติกบางชนิดต้องพิมพ์ชั้นแรกที่อุณหภูมิสูงขึ้นเพื่อให้ยึดติดฐานพิมพ์ได้แน่น</translation>
+    </message>
 </context>
 </TS>

@@ -2106,5 +2106,33 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <source>The speed for the filament to be primed when retracting.</source>
         <translation>Швидкість подачі філаменту після ретракту</translation>
     </message>
+    <message>
+        <source>0~3 Layers</source>
+        <translation>0~3 шари</translation>
+    </message>
+    <message>
+        <source>A rectangular base is printed on the bottom of the object. Suitable for object shape that is not easy to attach to the printing platform</source>
+        <translation>Під об'єктом друкується прямокутна основа. Підходить для форм, які погано прилипають до столу</translation>
+    </message>
+    <message>
+        <source>Adjust the position of the seams on the model contours.</source>
+        <translation>Налаштувати положення швів на контурах моделі.</translation>
+    </message>
+    <message>
+        <source>Generates hot air while printing to avoid object cracking</source>
+        <translation>Подає гаряче повітря під час друку, щоб об'єкт не тріскався</translation>
+    </message>
+    <message>
+        <source>Helps cooling while printing to avoid filament jam</source>
+        <translation>Допомагає охолодженню під час друку, щоб філамент не заїдав</translation>
+    </message>
+    <message>
+        <source>Speeds up cooling and forming while printing to avoid object drooping</source>
+        <translation>Пришвидшує охолодження й тверднення під час друку, щоб об'єкт не провисав</translation>
+    </message>
+    <message>
+        <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
+        <translation>Температура, за якої сопло 2 друкує перший шар. Для деяких філаментів перший шар треба друкувати гарячіше, щоб він надійно прилип до столу.</translation>
+    </message>
 </context>
 </TS>
