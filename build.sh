@@ -25,6 +25,8 @@ PACKAGES=(
   fonts-crosextra-carlito
   fonts-roboto
   fonts-droid-fallback
+  # Hangul glyphs for the Korean interface (the fallback font above has none)
+  fonts-nanum
   xvfb xauth x11-utils iproute2 util-linux
   libssl-dev openssl
   prusa-slicer

@@ -19,6 +19,25 @@
 #include <QSettings>
 #include <QtTest>
 
+namespace {
+
+// Notes every text the window asks for and translates none, so the
+// translators installed before it still answer.
+class RecordingTranslator : public QTranslator
+{
+public:
+    mutable QSet<QPair<QString, QString>> asked;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (context && source && *source)
+            asked.insert(qMakePair(QString::fromUtf8(context), QString::fromUtf8(source)));
+        return QString();
+    }
+};
+
+} // namespace
+
 // The interface language, the preferences dialog and its application, the
 // display unit and the About and shortcut dialogs on one main window.
 class LanguagePreferencesTest : public QObject
@@ -196,10 +215,23 @@ private slots:
         QCOMPARE(suite.value(QStringLiteral("language")).toString(), QStringLiteral("en_US"));
         QCOMPARE(own.value(QStringLiteral("language")).toString(), QStringLiteral("en_US"));
 
-        // Ink prices only for the two colour-ink models; six significant digits.
+        // Ink prices only for the two colour-ink models. The price boxes hold
+        // two decimals; what they hold is stored with six significant digits,
+        // not as the box shows it.
         currentPrinter.File3wModelName = QStringLiteral("ts1JCXA000");
-        runPreferences([](SettingDialog &d) { d.form()->spb_ink->setValue(12.3456789); }, true);
-        QCOMPARE(ownStore().value(QStringLiteral("Cost/Nozzle1/InkPrice")).toString(), QStringLiteral("12.35"));
+        const QList<QPair<double, QString>> inkPrices = {{12.3456789, QStringLiteral("12.35")},
+                                                         {123456.78, QStringLiteral("123457")},
+                                                         {100000000, QStringLiteral("1e+08")}};
+        for (const auto &price : inkPrices) {
+            runPreferences(
+                [&](SettingDialog &d) {
+                    d.form()->spb_ink->setValue(price.first);
+                    d.form()->spb_filament->setValue(price.first);
+                },
+                true);
+            QCOMPARE(ownStore().value(QStringLiteral("Cost/Nozzle1/InkPrice")).toString(), price.second);
+            QCOMPARE(ownStore().value(QStringLiteral("Cost/Nozzle1/FilamentPrice")).toString(), price.second);
+        }
         QVERIFY(!ownStore().contains(QStringLiteral("Cost/Nozzle2/InkPrice")));
         currentPrinter.File3wModelName = QStringLiteral("vo1VE7D000");
         runPreferences([](SettingDialog &) {}, true);
@@ -374,6 +406,37 @@ private slots:
         QVERIFY(picture.contains(QStringLiteral("WIN_sp.png")));
         switchTo(0);
         QCOMPARE(w->aboutDialog->versionLine(), QStringLiteral("VOZazaro Beta Version 2.1.2 (2V15777)"));
+    }
+
+    // Every text the window and its information panels ask for during a
+    // language change has its own rendering in each of the other twelve
+    // languages, whatever the completeness of the catalogue files says.
+    void everyTextOfTheWindowIsTranslated()
+    {
+        RecordingTranslator recorder;
+        QCoreApplication::installTranslator(&recorder);
+        switchTo(6);
+        switchTo(0);
+        QCoreApplication::removeTranslator(&recorder);
+        const QStringList checkedContexts = {QStringLiteral("RedEzuzaru"), QStringLiteral("objectInfoPro")};
+        int checked = 0;
+        QStringList gaps;
+        for (const QString &language : SettingDialog::languageNames().mid(1)) {
+            QTranslator catalogue;
+            QVERIFY(catalogue.load(QStringLiteral(":/lang/translation/") + language + QStringLiteral(".qm")));
+            for (const auto &text : qAsConst(recorder.asked)) {
+                if (!checkedContexts.contains(text.first))
+                    continue;
+                ++checked;
+                if (catalogue.translate(qPrintable(text.first), text.second.toUtf8().constData()).isEmpty())
+                    gaps << QStringLiteral("%1/%2: \"%3\"").arg(language, text.first, text.second);
+            }
+        }
+        QVERIFY(checked > 12 * 400);
+        gaps.sort();
+        for (const QString &gap : qAsConst(gaps))
+            qWarning("untranslated %s", qPrintable(gap));
+        QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
     }
 
     // ---------------------------------------------------------- pictures

@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>將圖片拖曳到此處以記錄您的列印</translation>
     </message>
@@ -65,367 +69,367 @@
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Filename</translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished">File Format</translation>
+        <translation>檔案格式</translation>
     </message>
     <message>
         <source>File Version</source>
-        <translation type="unfinished">File Version</translation>
+        <translation>檔案版本</translation>
     </message>
     <message>
         <source>Dimension</source>
-        <translation type="unfinished">Dimension</translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>材料</translation>
     </message>
     <message>
         <source>Printer Type</source>
-        <translation type="unfinished">Printer Type</translation>
+        <translation>印表機類型</translation>
     </message>
     <message>
         <source>Infill Density</source>
-        <translation type="unfinished">Infill Density</translation>
+        <translation>填充密度</translation>
     </message>
     <message>
         <source>Infill Type</source>
-        <translation type="unfinished">Infill Type</translation>
+        <translation>填充類型</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished">Shells</translation>
+        <translation>外殼</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished">Layer Height</translation>
+        <translation>層高</translation>
     </message>
     <message>
         <source>First Layer Height</source>
-        <translation type="unfinished">First Layer Height</translation>
+        <translation>首層高度</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished">Print Speed</translation>
+        <translation>列印速度</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished">Supports</translation>
+        <translation>支撐</translation>
     </message>
     <message>
         <source>-- Support Type</source>
-        <translation type="unfinished">-- Support Type</translation>
+        <translation>-- 支撐類型</translation>
     </message>
     <message>
         <source>-- Density of Supports</source>
-        <translation type="unfinished">-- Support Density</translation>
+        <translation>-- 支撐密度</translation>
     </message>
     <message>
         <source>-- SupportsExtruder</source>
-        <translation type="unfinished">-- Support Extruder</translation>
+        <translation>-- 支撐擠出頭</translation>
     </message>
     <message>
         <source>-- Overhang threshold</source>
-        <translation type="unfinished">-- Overhang threshold</translation>
+        <translation>-- 懸空閾值</translation>
     </message>
     <message>
         <source>-- Supports Gap</source>
-        <translation type="unfinished">-- Support Gap</translation>
+        <translation>-- 支撐間隙</translation>
     </message>
     <message>
         <source>-- Extend Supports</source>
-        <translation type="unfinished">-- Extend Supports</translation>
+        <translation>-- 延伸支撐</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished">Raft</translation>
+        <translation>底座</translation>
     </message>
     <message>
         <source>-- Raft Type</source>
-        <translation type="unfinished">-- Raft Type</translation>
+        <translation>-- 底座類型</translation>
     </message>
     <message>
         <source>-- Raft Gap</source>
-        <translation type="unfinished">-- Raft Gap</translation>
+        <translation>-- 底座間距</translation>
     </message>
     <message>
         <source>Brim</source>
-        <translation type="unfinished">Brim</translation>
+        <translation>邊緣</translation>
     </message>
     <message>
         <source>--Brim Width</source>
-        <translation type="unfinished">--Brim Width</translation>
+        <translation>--邊緣寬度</translation>
     </message>
     <message>
         <source>Nozzle Diameter</source>
-        <translation type="unfinished">Nozzle Diameter</translation>
+        <translation>噴嘴直徑</translation>
     </message>
     <message>
         <source>Nozzle Type</source>
-        <translation type="unfinished">Nozzle Type</translation>
+        <translation>噴嘴類型</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">Temperature</translation>
+        <translation>溫度</translation>
     </message>
     <message>
         <source>Retract Length</source>
-        <translation type="unfinished">Retract Length</translation>
+        <translation>回抽長度</translation>
     </message>
     <message>
         <source>Retract Speed</source>
-        <translation type="unfinished">Retract Speed</translation>
+        <translation>回抽速度</translation>
     </message>
     <message>
         <source>SurFace Ironing</source>
-        <translation type="unfinished">Surface Ironing</translation>
+        <translation>表面熨燙</translation>
     </message>
     <message>
         <source>-- Ironing Speed</source>
-        <translation type="unfinished">-- Ironing Speed</translation>
+        <translation>-- 熨燙速度</translation>
     </message>
     <message>
         <source>-- Ironing Line Width</source>
-        <translation type="unfinished">-- Ironing Line Width</translation>
+        <translation>-- 熨燙線寬</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished">Printer</translation>
+        <translation>印表機</translation>
     </message>
     <message>
         <source>First Layer Print Bed Temperature</source>
-        <translation type="unfinished">First Layer Print Bed Temperature</translation>
+        <translation>首層熱床溫度</translation>
     </message>
     <message>
         <source>Heated Bed Temperature</source>
-        <translation type="unfinished">Heated Bed Temperature</translation>
+        <translation>熱床溫度</translation>
     </message>
     <message>
         <source>Change Bed Temperature At Specific Layer</source>
-        <translation type="unfinished">Change Print Bed Temp</translation>
+        <translation>變更列印平台溫度</translation>
     </message>
     <message>
         <source>Nozzle Temperature</source>
-        <translation type="unfinished">Nozzle Temperature</translation>
+        <translation>噴嘴溫度</translation>
     </message>
     <message>
         <source>Nozzle First Layer Temperature</source>
-        <translation type="unfinished">First Layer Nozzle Temperature</translation>
+        <translation>首層噴嘴溫度</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Top Surface</source>
-        <translation type="unfinished">Infill Top Surface Speed</translation>
+        <translation>填充頂面速度</translation>
     </message>
     <message>
         <source>Bottom Surface</source>
-        <translation type="unfinished">Bottom Surface</translation>
+        <translation>底面</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished">Chamber</translation>
+        <translation>腔體</translation>
     </message>
     <message>
         <source>Detail Threshold</source>
-        <translation type="unfinished">Detail Threshold</translation>
+        <translation>細節閾值</translation>
     </message>
     <message>
         <source>Avoid crossing printed parts when not extruding</source>
-        <translation type="unfinished">Avoid crossing printed parts when not extruding</translation>
+        <translation>非擠出時避免跨越已列印部分</translation>
     </message>
     <message>
         <source>Bridge Detection</source>
-        <translation type="unfinished">Bridge Detection</translation>
+        <translation>橋接偵測</translation>
     </message>
     <message>
         <source>--Bridge Extrusion Ratio</source>
-        <translation type="unfinished">--Bridge Extrusion Ratio</translation>
+        <translation>--橋接擠出比例</translation>
     </message>
     <message>
         <source>Idle Temperature Control</source>
-        <translation type="unfinished">Idle Temperature Control</translation>
+        <translation>閒置溫度控制</translation>
     </message>
     <message>
         <source>Inner Shells (Insets)</source>
-        <translation type="unfinished">Inner Shells (Insets)</translation>
+        <translation>內殼（內縮）</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Shells Normal</source>
-        <translation type="unfinished">Shells Normal Speed</translation>
+        <translation>外殼一般速度</translation>
     </message>
     <message>
         <source>Shells Surface</source>
-        <translation type="unfinished">Shells Surface Speed</translation>
+        <translation>外殼表面速度</translation>
     </message>
     <message>
         <source>Small Radius (radius &lt; 6.5mm)</source>
-        <translation type="unfinished">Shell Small Radius Speed (radius &lt; 6.5mm)</translation>
+        <translation>外殼小半徑速度（半徑 &lt; 6.5mm）</translation>
     </message>
     <message>
         <source>Infill Normal</source>
-        <translation type="unfinished">Infill Normal Speed</translation>
+        <translation>填充一般速度</translation>
     </message>
     <message>
         <source>Solid Infill</source>
-        <translation type="unfinished">Solid Infill Speed</translation>
+        <translation>實心填充速度</translation>
     </message>
     <message>
         <source>Bridge Printing Speed</source>
-        <translation type="unfinished">Bridge Printing Speed</translation>
+        <translation>橋接列印速度</translation>
     </message>
     <message>
         <source>Non-printing movement Speed</source>
-        <translation type="unfinished">Non-printing movement Speed</translation>
+        <translation>非列印移動速度</translation>
     </message>
     <message>
         <source>Bottom Layer Speed</source>
-        <translation type="unfinished">Bottom Layer Speed</translation>
+        <translation>底層速度</translation>
     </message>
     <message>
         <source>Auto Speed Adjustment for small parts</source>
-        <translation type="unfinished">Auto Speed Adjustment for small parts</translation>
+        <translation>小型零件自動調整速度</translation>
     </message>
     <message>
         <source>--SupportsExtruder</source>
-        <translation type="unfinished">--Support Extruder</translation>
+        <translation>--支撐擠出頭</translation>
     </message>
     <message>
         <source>--Raft Type</source>
-        <translation type="unfinished">--Raft Type</translation>
+        <translation>--底座類型</translation>
     </message>
     <message>
         <source>Rectilinear</source>
-        <translation type="unfinished">Rectilinear</translation>
+        <translation>直線</translation>
     </message>
     <message>
         <source>--Raft Density</source>
-        <translation type="unfinished">--Raft Density</translation>
+        <translation>--底座密度</translation>
     </message>
     <message>
         <source>--Raft Gap</source>
-        <translation type="unfinished">--Raft Gap</translation>
+        <translation>--底座間距</translation>
     </message>
     <message>
         <source>--Raft Extrusion Ratio</source>
-        <translation type="unfinished">--Raft Extrusion Ratio</translation>
+        <translation>--底座擠出比例</translation>
     </message>
     <message>
         <source>--Density of Supports</source>
-        <translation type="unfinished">--Support Density</translation>
+        <translation>--支撐密度</translation>
     </message>
     <message>
         <source>--Overhang threshold</source>
-        <translation type="unfinished">--Overhang threshold</translation>
+        <translation>--懸空閾值</translation>
     </message>
     <message>
         <source>45°</source>
-        <translation type="unfinished">45°</translation>
+        <translation>45°</translation>
     </message>
     <message>
         <source>--Supports Extrusion Ratio</source>
-        <translation type="unfinished">--Support Extrusion Ratio</translation>
+        <translation>--支撐擠出比例</translation>
     </message>
     <message>
         <source>--Supports Gap</source>
-        <translation type="unfinished">--Support Gap</translation>
+        <translation>--支撐間隙</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>--Supports Angle</source>
-        <translation type="unfinished">--Support Angle</translation>
+        <translation>--支撐角度</translation>
     </message>
     <message>
         <source>--Extend Supports</source>
-        <translation type="unfinished">--Extend Supports</translation>
+        <translation>--延伸支撐</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Retraction</source>
-        <translation type="unfinished">Retraction</translation>
+        <translation>回抽</translation>
     </message>
     <message>
         <source>Activate Threshold(minimum travel length)</source>
-        <translation type="unfinished">Activate Threshold (minimum travel length)</translation>
+        <translation>啟動閾值（最短移動距離）</translation>
     </message>
     <message>
         <source>Nozzle Lifting for Retraction</source>
-        <translation type="unfinished">Nozzle Lifting for Retraction</translation>
+        <translation>回抽時噴嘴抬升</translation>
     </message>
     <message>
         <source>Add Extra Filament after Travel &lt; Retraction</source>
-        <translation type="unfinished">Add Extra Filament after Travel &lt; Retraction</translation>
+        <translation>移動後額外補料 &lt; 回抽</translation>
     </message>
     <message>
         <source>Retract at beginning of each layer</source>
-        <translation type="unfinished">Retract at beginning of each layer</translation>
+        <translation>每層開始時回抽</translation>
     </message>
     <message>
         <source>Disable retraction within current perimeter</source>
-        <translation type="unfinished">Disable retraction within current perimeter</translation>
+        <translation>在目前外圍內停用回抽</translation>
     </message>
     <message>
         <source>Extrusion Ratio</source>
-        <translation type="unfinished">Extrusion Ratio</translation>
+        <translation>擠出比例</translation>
     </message>
     <message>
         <source>Shell Extrusion Ratio</source>
-        <translation type="unfinished">Shell Extrusion Ratio</translation>
+        <translation>外殼擠出比例</translation>
     </message>
     <message>
         <source>Shell Fill Extrusion Ratio</source>
-        <translation type="unfinished">Shell Fill Extrusion Ratio</translation>
+        <translation>外殼填縫擠出比例</translation>
     </message>
     <message>
         <source>Infill Extrusion Ratio</source>
-        <translation type="unfinished">Infill Extrusion Ratio</translation>
+        <translation>填充擠出比例</translation>
     </message>
     <message>
         <source>Surface Ironing</source>
-        <translation type="unfinished">Surface Ironing</translation>
+        <translation>表面熨燙</translation>
     </message>
     <message>
         <source>--Ironing Speed</source>
-        <translation type="unfinished">--Ironing Speed</translation>
+        <translation>--熨燙速度</translation>
     </message>
     <message>
         <source>--Ironing Line Width</source>
-        <translation type="unfinished">--Ironing Line Width</translation>
+        <translation>--熨燙線寬</translation>
     </message>
     <message>
         <source>Reinforcement</source>
-        <translation type="unfinished">Reinforcement</translation>
+        <translation>強化</translation>
     </message>
     <message>
         <source>Enable Reinforcement</source>
-        <translation type="unfinished">Enable Reinforcement</translation>
+        <translation>啟用強化</translation>
     </message>
     <message>
         <source>Reinforcement Type</source>
-        <translation type="unfinished">Reinforcement Type</translation>
+        <translation>強化類型</translation>
     </message>
     <message>
         <source>Normal Layers By Nozzle 1</source>
-        <translation type="unfinished">Normal Layers By Nozzle 1</translation>
+        <translation>噴頭 1 列印一般層</translation>
     </message>
     <message>
         <source>Reinforcement Layers By Nozzle 2</source>
-        <translation type="unfinished">Reinforcement Layers By Nozzle 2</translation>
+        <translation>噴頭 2 列印強化層</translation>
     </message>
     <message>
         <source>APPLY TO NEXT PRINT</source>
@@ -481,15 +485,15 @@
     </message>
     <message>
         <source>SHELLS_THIN</source>
-        <translation type="unfinished">Thin</translation>
+        <translation>薄</translation>
     </message>
     <message>
         <source>SHELLS_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>SHELLS_THICK</source>
-        <translation type="unfinished">Thick</translation>
+        <translation>厚</translation>
     </message>
     <message>
         <source>SPEED_SLOW</source>
@@ -505,51 +509,51 @@
     </message>
     <message>
         <source>SPEED1_LOW</source>
-        <translation type="unfinished">Low</translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>SPEED1_MEDIUM</source>
-        <translation type="unfinished">Medium</translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>SPEED1_HIGH</source>
-        <translation type="unfinished">High</translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>SPEED1_FAST</source>
-        <translation type="unfinished">Fast</translation>
+        <translation>快速</translation>
     </message>
     <message>
         <source>L_RECTILINEAR</source>
-        <translation type="unfinished">Rectilinear</translation>
+        <translation>直線</translation>
     </message>
     <message>
         <source>L_HONEYCOMB</source>
-        <translation type="unfinished">Honey Comb</translation>
+        <translation>蜂巢</translation>
     </message>
     <message>
         <source>Gyroid</source>
-        <translation type="unfinished">Gyroid</translation>
+        <translation>螺旋二十四面體</translation>
     </message>
     <message>
         <source>Concentric</source>
-        <translation type="unfinished">Concentric</translation>
+        <translation>同心</translation>
     </message>
     <message>
         <source>Cellular</source>
-        <translation type="unfinished">Cellular</translation>
+        <translation>蜂窩結構</translation>
     </message>
     <message>
         <source>Light weight</source>
-        <translation type="unfinished">Lightweight</translation>
+        <translation>輕量</translation>
     </message>
     <message>
         <source>Follow Contour</source>
-        <translation type="unfinished">Follow Contour</translation>
+        <translation>沿輪廓</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished">Grid</translation>
+        <translation>網格</translation>
     </message>
     <message>
         <source>L_EXTRUDER</source>
@@ -561,15 +565,15 @@
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished">Layer</translation>
+        <translation>層</translation>
     </message>
     <message>
         <source>Shell Only</source>
-        <translation type="unfinished">Shell Only</translation>
+        <translation>僅外殼</translation>
     </message>
     <message>
         <source>Infill Only</source>
-        <translation type="unfinished">Infill Only</translation>
+        <translation>僅填充</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>English</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Document your print by dragging an image here</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>English</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>OBJECT INFORMATION</translation>
     </message>

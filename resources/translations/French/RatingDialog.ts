@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>French</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Documentez votre impression en glissant une image ici</translation>
     </message>
@@ -65,367 +69,367 @@
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Filename</translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished">File Format</translation>
+        <translation>Format du fichier</translation>
     </message>
     <message>
         <source>File Version</source>
-        <translation type="unfinished">File Version</translation>
+        <translation>Version du fichier</translation>
     </message>
     <message>
         <source>Dimension</source>
-        <translation type="unfinished">Dimension</translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>Printer Type</source>
-        <translation type="unfinished">Printer Type</translation>
+        <translation>Type d'imprimante</translation>
     </message>
     <message>
         <source>Infill Density</source>
-        <translation type="unfinished">Infill Density</translation>
+        <translation>Densité de remplissage</translation>
     </message>
     <message>
         <source>Infill Type</source>
-        <translation type="unfinished">Infill Type</translation>
+        <translation>Type de remplissage</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished">Shells</translation>
+        <translation>Coques</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished">Layer Height</translation>
+        <translation>Hauteur de couche</translation>
     </message>
     <message>
         <source>First Layer Height</source>
-        <translation type="unfinished">First Layer Height</translation>
+        <translation>Hauteur de la première couche</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished">Print Speed</translation>
+        <translation>Vitesse d'impression</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished">Supports</translation>
+        <translation>Supports</translation>
     </message>
     <message>
         <source>-- Support Type</source>
-        <translation type="unfinished">-- Support Type</translation>
+        <translation>-- Type de support</translation>
     </message>
     <message>
         <source>-- Density of Supports</source>
-        <translation type="unfinished">-- Support Density</translation>
+        <translation>-- Densité des supports</translation>
     </message>
     <message>
         <source>-- SupportsExtruder</source>
-        <translation type="unfinished">-- Support Extruder</translation>
+        <translation>-- Extrudeur des supports</translation>
     </message>
     <message>
         <source>-- Overhang threshold</source>
-        <translation type="unfinished">-- Overhang threshold</translation>
+        <translation>-- Seuil de surplomb</translation>
     </message>
     <message>
         <source>-- Supports Gap</source>
-        <translation type="unfinished">-- Support Gap</translation>
+        <translation>-- Écart des supports</translation>
     </message>
     <message>
         <source>-- Extend Supports</source>
-        <translation type="unfinished">-- Extend Supports</translation>
+        <translation>-- Étendre les supports</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished">Raft</translation>
+        <translation>Radeau</translation>
     </message>
     <message>
         <source>-- Raft Type</source>
-        <translation type="unfinished">-- Raft Type</translation>
+        <translation>-- Type de radeau</translation>
     </message>
     <message>
         <source>-- Raft Gap</source>
-        <translation type="unfinished">-- Raft Gap</translation>
+        <translation>-- Écart du radeau</translation>
     </message>
     <message>
         <source>Brim</source>
-        <translation type="unfinished">Brim</translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>--Brim Width</source>
-        <translation type="unfinished">--Brim Width</translation>
+        <translation>--Largeur de la bordure</translation>
     </message>
     <message>
         <source>Nozzle Diameter</source>
-        <translation type="unfinished">Nozzle Diameter</translation>
+        <translation>Diamètre de buse</translation>
     </message>
     <message>
         <source>Nozzle Type</source>
-        <translation type="unfinished">Nozzle Type</translation>
+        <translation>Type de buse</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">Temperature</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Retract Length</source>
-        <translation type="unfinished">Retract Length</translation>
+        <translation>Longueur de rétraction</translation>
     </message>
     <message>
         <source>Retract Speed</source>
-        <translation type="unfinished">Retract Speed</translation>
+        <translation>Vitesse de rétraction</translation>
     </message>
     <message>
         <source>SurFace Ironing</source>
-        <translation type="unfinished">Surface Ironing</translation>
+        <translation>Lissage de surface</translation>
     </message>
     <message>
         <source>-- Ironing Speed</source>
-        <translation type="unfinished">-- Ironing Speed</translation>
+        <translation>-- Vitesse de lissage</translation>
     </message>
     <message>
         <source>-- Ironing Line Width</source>
-        <translation type="unfinished">-- Ironing Line Width</translation>
+        <translation>-- Largeur de ligne de lissage</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished">Printer</translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>First Layer Print Bed Temperature</source>
-        <translation type="unfinished">First Layer Print Bed Temperature</translation>
+        <translation>Température du plateau à la première couche</translation>
     </message>
     <message>
         <source>Heated Bed Temperature</source>
-        <translation type="unfinished">Heated Bed Temperature</translation>
+        <translation>Température du plateau chauffant</translation>
     </message>
     <message>
         <source>Change Bed Temperature At Specific Layer</source>
-        <translation type="unfinished">Change Print Bed Temp</translation>
+        <translation>Changer la temp. du plateau</translation>
     </message>
     <message>
         <source>Nozzle Temperature</source>
-        <translation type="unfinished">Nozzle Temperature</translation>
+        <translation>Température de la buse</translation>
     </message>
     <message>
         <source>Nozzle First Layer Temperature</source>
-        <translation type="unfinished">First Layer Nozzle Temperature</translation>
+        <translation>Température de la buse à la première couche</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Top Surface</source>
-        <translation type="unfinished">Infill Top Surface Speed</translation>
+        <translation>Vitesse remplissage surface supérieure</translation>
     </message>
     <message>
         <source>Bottom Surface</source>
-        <translation type="unfinished">Bottom Surface</translation>
+        <translation>Surface inférieure</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished">Chamber</translation>
+        <translation>Enceinte</translation>
     </message>
     <message>
         <source>Detail Threshold</source>
-        <translation type="unfinished">Detail Threshold</translation>
+        <translation>Seuil de détail</translation>
     </message>
     <message>
         <source>Avoid crossing printed parts when not extruding</source>
-        <translation type="unfinished">Avoid crossing printed parts when not extruding</translation>
+        <translation>Éviter de traverser les parties imprimées sans extrusion</translation>
     </message>
     <message>
         <source>Bridge Detection</source>
-        <translation type="unfinished">Bridge Detection</translation>
+        <translation>Détection des ponts</translation>
     </message>
     <message>
         <source>--Bridge Extrusion Ratio</source>
-        <translation type="unfinished">--Bridge Extrusion Ratio</translation>
+        <translation>--Taux d'extrusion des ponts</translation>
     </message>
     <message>
         <source>Idle Temperature Control</source>
-        <translation type="unfinished">Idle Temperature Control</translation>
+        <translation>Contrôle de température au repos</translation>
     </message>
     <message>
         <source>Inner Shells (Insets)</source>
-        <translation type="unfinished">Inner Shells (Insets)</translation>
+        <translation>Coques intérieures (retraits)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Shells Normal</source>
-        <translation type="unfinished">Shells Normal Speed</translation>
+        <translation>Vitesse normale des coques</translation>
     </message>
     <message>
         <source>Shells Surface</source>
-        <translation type="unfinished">Shells Surface Speed</translation>
+        <translation>Vitesse de surface des coques</translation>
     </message>
     <message>
         <source>Small Radius (radius &lt; 6.5mm)</source>
-        <translation type="unfinished">Shell Small Radius Speed (radius &lt; 6.5mm)</translation>
+        <translation>Vitesse coque petit rayon (rayon &lt; 6,5 mm)</translation>
     </message>
     <message>
         <source>Infill Normal</source>
-        <translation type="unfinished">Infill Normal Speed</translation>
+        <translation>Vitesse normale de remplissage</translation>
     </message>
     <message>
         <source>Solid Infill</source>
-        <translation type="unfinished">Solid Infill Speed</translation>
+        <translation>Vitesse de remplissage plein</translation>
     </message>
     <message>
         <source>Bridge Printing Speed</source>
-        <translation type="unfinished">Bridge Printing Speed</translation>
+        <translation>Vitesse d'impression des ponts</translation>
     </message>
     <message>
         <source>Non-printing movement Speed</source>
-        <translation type="unfinished">Non-printing movement Speed</translation>
+        <translation>Vitesse des déplacements sans impression</translation>
     </message>
     <message>
         <source>Bottom Layer Speed</source>
-        <translation type="unfinished">Bottom Layer Speed</translation>
+        <translation>Vitesse de la couche inférieure</translation>
     </message>
     <message>
         <source>Auto Speed Adjustment for small parts</source>
-        <translation type="unfinished">Auto Speed Adjustment for small parts</translation>
+        <translation>Réglage automatique de la vitesse pour les petites pièces</translation>
     </message>
     <message>
         <source>--SupportsExtruder</source>
-        <translation type="unfinished">--Support Extruder</translation>
+        <translation>--Extrudeur des supports</translation>
     </message>
     <message>
         <source>--Raft Type</source>
-        <translation type="unfinished">--Raft Type</translation>
+        <translation>--Type de radeau</translation>
     </message>
     <message>
         <source>Rectilinear</source>
-        <translation type="unfinished">Rectilinear</translation>
+        <translation>Rectiligne</translation>
     </message>
     <message>
         <source>--Raft Density</source>
-        <translation type="unfinished">--Raft Density</translation>
+        <translation>--Densité du radeau</translation>
     </message>
     <message>
         <source>--Raft Gap</source>
-        <translation type="unfinished">--Raft Gap</translation>
+        <translation>--Écart du radeau</translation>
     </message>
     <message>
         <source>--Raft Extrusion Ratio</source>
-        <translation type="unfinished">--Raft Extrusion Ratio</translation>
+        <translation>--Taux d'extrusion du radeau</translation>
     </message>
     <message>
         <source>--Density of Supports</source>
-        <translation type="unfinished">--Support Density</translation>
+        <translation>--Densité des supports</translation>
     </message>
     <message>
         <source>--Overhang threshold</source>
-        <translation type="unfinished">--Overhang threshold</translation>
+        <translation>--Seuil de surplomb</translation>
     </message>
     <message>
         <source>45°</source>
-        <translation type="unfinished">45°</translation>
+        <translation>45°</translation>
     </message>
     <message>
         <source>--Supports Extrusion Ratio</source>
-        <translation type="unfinished">--Support Extrusion Ratio</translation>
+        <translation>--Taux d'extrusion des supports</translation>
     </message>
     <message>
         <source>--Supports Gap</source>
-        <translation type="unfinished">--Support Gap</translation>
+        <translation>--Écart des supports</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>--Supports Angle</source>
-        <translation type="unfinished">--Support Angle</translation>
+        <translation>--Angle des supports</translation>
     </message>
     <message>
         <source>--Extend Supports</source>
-        <translation type="unfinished">--Extend Supports</translation>
+        <translation>--Étendre les supports</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Retraction</source>
-        <translation type="unfinished">Retraction</translation>
+        <translation>Rétraction</translation>
     </message>
     <message>
         <source>Activate Threshold(minimum travel length)</source>
-        <translation type="unfinished">Activate Threshold (minimum travel length)</translation>
+        <translation>Seuil d'activation (déplacement minimal)</translation>
     </message>
     <message>
         <source>Nozzle Lifting for Retraction</source>
-        <translation type="unfinished">Nozzle Lifting for Retraction</translation>
+        <translation>Levée de la buse à la rétraction</translation>
     </message>
     <message>
         <source>Add Extra Filament after Travel &lt; Retraction</source>
-        <translation type="unfinished">Add Extra Filament after Travel &lt; Retraction</translation>
+        <translation>Filament supplémentaire après déplacement &lt; rétraction</translation>
     </message>
     <message>
         <source>Retract at beginning of each layer</source>
-        <translation type="unfinished">Retract at beginning of each layer</translation>
+        <translation>Rétracter au début de chaque couche</translation>
     </message>
     <message>
         <source>Disable retraction within current perimeter</source>
-        <translation type="unfinished">Disable retraction within current perimeter</translation>
+        <translation>Désactiver la rétraction dans le périmètre actuel</translation>
     </message>
     <message>
         <source>Extrusion Ratio</source>
-        <translation type="unfinished">Extrusion Ratio</translation>
+        <translation>Taux d'extrusion</translation>
     </message>
     <message>
         <source>Shell Extrusion Ratio</source>
-        <translation type="unfinished">Shell Extrusion Ratio</translation>
+        <translation>Taux d'extrusion des coques</translation>
     </message>
     <message>
         <source>Shell Fill Extrusion Ratio</source>
-        <translation type="unfinished">Shell Fill Extrusion Ratio</translation>
+        <translation>Taux d'extrusion du comblement des coques</translation>
     </message>
     <message>
         <source>Infill Extrusion Ratio</source>
-        <translation type="unfinished">Infill Extrusion Ratio</translation>
+        <translation>Taux d'extrusion du remplissage</translation>
     </message>
     <message>
         <source>Surface Ironing</source>
-        <translation type="unfinished">Surface Ironing</translation>
+        <translation>Lissage de surface</translation>
     </message>
     <message>
         <source>--Ironing Speed</source>
-        <translation type="unfinished">--Ironing Speed</translation>
+        <translation>--Vitesse de lissage</translation>
     </message>
     <message>
         <source>--Ironing Line Width</source>
-        <translation type="unfinished">--Ironing Line Width</translation>
+        <translation>--Largeur de ligne de lissage</translation>
     </message>
     <message>
         <source>Reinforcement</source>
-        <translation type="unfinished">Reinforcement</translation>
+        <translation>Renfort</translation>
     </message>
     <message>
         <source>Enable Reinforcement</source>
-        <translation type="unfinished">Enable Reinforcement</translation>
+        <translation>Activer le renfort</translation>
     </message>
     <message>
         <source>Reinforcement Type</source>
-        <translation type="unfinished">Reinforcement Type</translation>
+        <translation>Type de renfort</translation>
     </message>
     <message>
         <source>Normal Layers By Nozzle 1</source>
-        <translation type="unfinished">Normal Layers By Nozzle 1</translation>
+        <translation>Couches normales par la buse 1</translation>
     </message>
     <message>
         <source>Reinforcement Layers By Nozzle 2</source>
-        <translation type="unfinished">Reinforcement Layers By Nozzle 2</translation>
+        <translation>Couches de renfort par la buse 2</translation>
     </message>
     <message>
         <source>APPLY TO NEXT PRINT</source>
@@ -481,15 +485,15 @@
     </message>
     <message>
         <source>SHELLS_THIN</source>
-        <translation type="unfinished">Thin</translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>SHELLS_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>SHELLS_THICK</source>
-        <translation type="unfinished">Thick</translation>
+        <translation>Épaisse</translation>
     </message>
     <message>
         <source>SPEED_SLOW</source>
@@ -505,51 +509,51 @@
     </message>
     <message>
         <source>SPEED1_LOW</source>
-        <translation type="unfinished">Low</translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>SPEED1_MEDIUM</source>
-        <translation type="unfinished">Medium</translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>SPEED1_HIGH</source>
-        <translation type="unfinished">High</translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>SPEED1_FAST</source>
-        <translation type="unfinished">Fast</translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>L_RECTILINEAR</source>
-        <translation type="unfinished">Rectilinear</translation>
+        <translation>Rectiligne</translation>
     </message>
     <message>
         <source>L_HONEYCOMB</source>
-        <translation type="unfinished">Honey Comb</translation>
+        <translation>Nid d'abeille</translation>
     </message>
     <message>
         <source>Gyroid</source>
-        <translation type="unfinished">Gyroid</translation>
+        <translation>Gyroïde</translation>
     </message>
     <message>
         <source>Concentric</source>
-        <translation type="unfinished">Concentric</translation>
+        <translation>Concentrique</translation>
     </message>
     <message>
         <source>Cellular</source>
-        <translation type="unfinished">Cellular</translation>
+        <translation>Cellulaire</translation>
     </message>
     <message>
         <source>Light weight</source>
-        <translation type="unfinished">Lightweight</translation>
+        <translation>Allégé</translation>
     </message>
     <message>
         <source>Follow Contour</source>
-        <translation type="unfinished">Follow Contour</translation>
+        <translation>Suivre le contour</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished">Grid</translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>L_EXTRUDER</source>
@@ -561,15 +565,15 @@
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished">Layer</translation>
+        <translation>Couche</translation>
     </message>
     <message>
         <source>Shell Only</source>
-        <translation type="unfinished">Shell Only</translation>
+        <translation>Coque seule</translation>
     </message>
     <message>
         <source>Infill Only</source>
-        <translation type="unfinished">Infill Only</translation>
+        <translation>Remplissage seul</translation>
     </message>
 </context>
 </TS>

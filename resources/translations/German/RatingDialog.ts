@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>German</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Dokumentieren Sie Ihren Druck, indem Sie ein Bild hierher ziehen</translation>
     </message>
@@ -65,367 +69,367 @@
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Filename</translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished">File Format</translation>
+        <translation>Dateiformat</translation>
     </message>
     <message>
         <source>File Version</source>
-        <translation type="unfinished">File Version</translation>
+        <translation>Dateiversion</translation>
     </message>
     <message>
         <source>Dimension</source>
-        <translation type="unfinished">Dimension</translation>
+        <translation>Abmessungen</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Printer Type</source>
-        <translation type="unfinished">Printer Type</translation>
+        <translation>Druckertyp</translation>
     </message>
     <message>
         <source>Infill Density</source>
-        <translation type="unfinished">Infill Density</translation>
+        <translation>Fülldichte</translation>
     </message>
     <message>
         <source>Infill Type</source>
-        <translation type="unfinished">Infill Type</translation>
+        <translation>Füllmuster</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished">Shells</translation>
+        <translation>Wände</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished">Layer Height</translation>
+        <translation>Schichthöhe</translation>
     </message>
     <message>
         <source>First Layer Height</source>
-        <translation type="unfinished">First Layer Height</translation>
+        <translation>Höhe der ersten Schicht</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished">Print Speed</translation>
+        <translation>Druckgeschwindigkeit</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished">Supports</translation>
+        <translation>Stützen</translation>
     </message>
     <message>
         <source>-- Support Type</source>
-        <translation type="unfinished">-- Support Type</translation>
+        <translation>-- Stützstruktur-Typ</translation>
     </message>
     <message>
         <source>-- Density of Supports</source>
-        <translation type="unfinished">-- Support Density</translation>
+        <translation>-- Stützendichte</translation>
     </message>
     <message>
         <source>-- SupportsExtruder</source>
-        <translation type="unfinished">-- Support Extruder</translation>
+        <translation>-- Stützen-Extruder</translation>
     </message>
     <message>
         <source>-- Overhang threshold</source>
-        <translation type="unfinished">-- Overhang threshold</translation>
+        <translation>-- Überhangschwelle</translation>
     </message>
     <message>
         <source>-- Supports Gap</source>
-        <translation type="unfinished">-- Support Gap</translation>
+        <translation>-- Stützenabstand</translation>
     </message>
     <message>
         <source>-- Extend Supports</source>
-        <translation type="unfinished">-- Extend Supports</translation>
+        <translation>-- Stützen erweitern</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished">Raft</translation>
+        <translation>Floß</translation>
     </message>
     <message>
         <source>-- Raft Type</source>
-        <translation type="unfinished">-- Raft Type</translation>
+        <translation>-- Floßtyp</translation>
     </message>
     <message>
         <source>-- Raft Gap</source>
-        <translation type="unfinished">-- Raft Gap</translation>
+        <translation>-- Floßabstand</translation>
     </message>
     <message>
         <source>Brim</source>
-        <translation type="unfinished">Brim</translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <source>--Brim Width</source>
-        <translation type="unfinished">--Brim Width</translation>
+        <translation>--Randbreite</translation>
     </message>
     <message>
         <source>Nozzle Diameter</source>
-        <translation type="unfinished">Nozzle Diameter</translation>
+        <translation>Düsendurchmesser</translation>
     </message>
     <message>
         <source>Nozzle Type</source>
-        <translation type="unfinished">Nozzle Type</translation>
+        <translation>Düsentyp</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">Temperature</translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Retract Length</source>
-        <translation type="unfinished">Retract Length</translation>
+        <translation>Rückzugslänge</translation>
     </message>
     <message>
         <source>Retract Speed</source>
-        <translation type="unfinished">Retract Speed</translation>
+        <translation>Rückzugsgeschwindigkeit</translation>
     </message>
     <message>
         <source>SurFace Ironing</source>
-        <translation type="unfinished">Surface Ironing</translation>
+        <translation>Oberflächenglättung</translation>
     </message>
     <message>
         <source>-- Ironing Speed</source>
-        <translation type="unfinished">-- Ironing Speed</translation>
+        <translation>-- Glättungsgeschwindigkeit</translation>
     </message>
     <message>
         <source>-- Ironing Line Width</source>
-        <translation type="unfinished">-- Ironing Line Width</translation>
+        <translation>-- Glättungslinienbreite</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished">Printer</translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>First Layer Print Bed Temperature</source>
-        <translation type="unfinished">First Layer Print Bed Temperature</translation>
+        <translation>Betttemperatur der ersten Schicht</translation>
     </message>
     <message>
         <source>Heated Bed Temperature</source>
-        <translation type="unfinished">Heated Bed Temperature</translation>
+        <translation>Heizbetttemperatur</translation>
     </message>
     <message>
         <source>Change Bed Temperature At Specific Layer</source>
-        <translation type="unfinished">Change Print Bed Temp</translation>
+        <translation>Druckbetttemperatur ändern</translation>
     </message>
     <message>
         <source>Nozzle Temperature</source>
-        <translation type="unfinished">Nozzle Temperature</translation>
+        <translation>Düsentemperatur</translation>
     </message>
     <message>
         <source>Nozzle First Layer Temperature</source>
-        <translation type="unfinished">First Layer Nozzle Temperature</translation>
+        <translation>Düsentemperatur der ersten Schicht</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Top Surface</source>
-        <translation type="unfinished">Infill Top Surface Speed</translation>
+        <translation>Geschwindigkeit Füllung Oberseite</translation>
     </message>
     <message>
         <source>Bottom Surface</source>
-        <translation type="unfinished">Bottom Surface</translation>
+        <translation>Unterseite</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished">Chamber</translation>
+        <translation>Bauraum</translation>
     </message>
     <message>
         <source>Detail Threshold</source>
-        <translation type="unfinished">Detail Threshold</translation>
+        <translation>Detailschwelle</translation>
     </message>
     <message>
         <source>Avoid crossing printed parts when not extruding</source>
-        <translation type="unfinished">Avoid crossing printed parts when not extruding</translation>
+        <translation>Gedruckte Teile bei Leerfahrten nicht überqueren</translation>
     </message>
     <message>
         <source>Bridge Detection</source>
-        <translation type="unfinished">Bridge Detection</translation>
+        <translation>Brückenerkennung</translation>
     </message>
     <message>
         <source>--Bridge Extrusion Ratio</source>
-        <translation type="unfinished">--Bridge Extrusion Ratio</translation>
+        <translation>--Brücken-Extrusionsverhältnis</translation>
     </message>
     <message>
         <source>Idle Temperature Control</source>
-        <translation type="unfinished">Idle Temperature Control</translation>
+        <translation>Leerlauf-Temperaturregelung</translation>
     </message>
     <message>
         <source>Inner Shells (Insets)</source>
-        <translation type="unfinished">Inner Shells (Insets)</translation>
+        <translation>Innere Hüllen (Einzüge)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Shells Normal</source>
-        <translation type="unfinished">Shells Normal Speed</translation>
+        <translation>Wandgeschwindigkeit normal</translation>
     </message>
     <message>
         <source>Shells Surface</source>
-        <translation type="unfinished">Shells Surface Speed</translation>
+        <translation>Wandgeschwindigkeit Oberfläche</translation>
     </message>
     <message>
         <source>Small Radius (radius &lt; 6.5mm)</source>
-        <translation type="unfinished">Shell Small Radius Speed (radius &lt; 6.5mm)</translation>
+        <translation>Geschwindigkeit Hülle kleiner Radius (Radius &lt; 6,5 mm)</translation>
     </message>
     <message>
         <source>Infill Normal</source>
-        <translation type="unfinished">Infill Normal Speed</translation>
+        <translation>Füllgeschwindigkeit normal</translation>
     </message>
     <message>
         <source>Solid Infill</source>
-        <translation type="unfinished">Solid Infill Speed</translation>
+        <translation>Geschwindigkeit Vollfüllung</translation>
     </message>
     <message>
         <source>Bridge Printing Speed</source>
-        <translation type="unfinished">Bridge Printing Speed</translation>
+        <translation>Brückendruckgeschwindigkeit</translation>
     </message>
     <message>
         <source>Non-printing movement Speed</source>
-        <translation type="unfinished">Non-printing movement Speed</translation>
+        <translation>Geschwindigkeit der Leerfahrten</translation>
     </message>
     <message>
         <source>Bottom Layer Speed</source>
-        <translation type="unfinished">Bottom Layer Speed</translation>
+        <translation>Geschwindigkeit der untersten Schicht</translation>
     </message>
     <message>
         <source>Auto Speed Adjustment for small parts</source>
-        <translation type="unfinished">Auto Speed Adjustment for small parts</translation>
+        <translation>Automatische Geschwindigkeitsanpassung für kleine Teile</translation>
     </message>
     <message>
         <source>--SupportsExtruder</source>
-        <translation type="unfinished">--Support Extruder</translation>
+        <translation>--Stützen-Extruder</translation>
     </message>
     <message>
         <source>--Raft Type</source>
-        <translation type="unfinished">--Raft Type</translation>
+        <translation>--Floßtyp</translation>
     </message>
     <message>
         <source>Rectilinear</source>
-        <translation type="unfinished">Rectilinear</translation>
+        <translation>Geradlinig</translation>
     </message>
     <message>
         <source>--Raft Density</source>
-        <translation type="unfinished">--Raft Density</translation>
+        <translation>--Floßdichte</translation>
     </message>
     <message>
         <source>--Raft Gap</source>
-        <translation type="unfinished">--Raft Gap</translation>
+        <translation>--Floßabstand</translation>
     </message>
     <message>
         <source>--Raft Extrusion Ratio</source>
-        <translation type="unfinished">--Raft Extrusion Ratio</translation>
+        <translation>--Floß-Extrusionsverhältnis</translation>
     </message>
     <message>
         <source>--Density of Supports</source>
-        <translation type="unfinished">--Support Density</translation>
+        <translation>--Stützendichte</translation>
     </message>
     <message>
         <source>--Overhang threshold</source>
-        <translation type="unfinished">--Overhang threshold</translation>
+        <translation>--Überhangschwelle</translation>
     </message>
     <message>
         <source>45°</source>
-        <translation type="unfinished">45°</translation>
+        <translation>45°</translation>
     </message>
     <message>
         <source>--Supports Extrusion Ratio</source>
-        <translation type="unfinished">--Support Extrusion Ratio</translation>
+        <translation>--Stütz-Extrusionsverhältnis</translation>
     </message>
     <message>
         <source>--Supports Gap</source>
-        <translation type="unfinished">--Support Gap</translation>
+        <translation>--Stützenabstand</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>--Supports Angle</source>
-        <translation type="unfinished">--Support Angle</translation>
+        <translation>--Stützwinkel</translation>
     </message>
     <message>
         <source>--Extend Supports</source>
-        <translation type="unfinished">--Extend Supports</translation>
+        <translation>--Stützen erweitern</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Retraction</source>
-        <translation type="unfinished">Retraction</translation>
+        <translation>Rückzug</translation>
     </message>
     <message>
         <source>Activate Threshold(minimum travel length)</source>
-        <translation type="unfinished">Activate Threshold (minimum travel length)</translation>
+        <translation>Auslöseschwelle (minimale Fahrstrecke)</translation>
     </message>
     <message>
         <source>Nozzle Lifting for Retraction</source>
-        <translation type="unfinished">Nozzle Lifting for Retraction</translation>
+        <translation>Düsenanhebung beim Rückzug</translation>
     </message>
     <message>
         <source>Add Extra Filament after Travel &lt; Retraction</source>
-        <translation type="unfinished">Add Extra Filament after Travel &lt; Retraction</translation>
+        <translation>Zusätzliches Filament nach Leerfahrt &lt; Rückzug</translation>
     </message>
     <message>
         <source>Retract at beginning of each layer</source>
-        <translation type="unfinished">Retract at beginning of each layer</translation>
+        <translation>Rückzug zu Beginn jeder Schicht</translation>
     </message>
     <message>
         <source>Disable retraction within current perimeter</source>
-        <translation type="unfinished">Disable retraction within current perimeter</translation>
+        <translation>Kein Rückzug innerhalb des aktuellen Umfangs</translation>
     </message>
     <message>
         <source>Extrusion Ratio</source>
-        <translation type="unfinished">Extrusion Ratio</translation>
+        <translation>Extrusionsverhältnis</translation>
     </message>
     <message>
         <source>Shell Extrusion Ratio</source>
-        <translation type="unfinished">Shell Extrusion Ratio</translation>
+        <translation>Extrusionsverhältnis Wand</translation>
     </message>
     <message>
         <source>Shell Fill Extrusion Ratio</source>
-        <translation type="unfinished">Shell Fill Extrusion Ratio</translation>
+        <translation>Extrusionsverhältnis Wandfüllung</translation>
     </message>
     <message>
         <source>Infill Extrusion Ratio</source>
-        <translation type="unfinished">Infill Extrusion Ratio</translation>
+        <translation>Extrusionsverhältnis Füllung</translation>
     </message>
     <message>
         <source>Surface Ironing</source>
-        <translation type="unfinished">Surface Ironing</translation>
+        <translation>Oberflächenglättung</translation>
     </message>
     <message>
         <source>--Ironing Speed</source>
-        <translation type="unfinished">--Ironing Speed</translation>
+        <translation>--Glättungsgeschwindigkeit</translation>
     </message>
     <message>
         <source>--Ironing Line Width</source>
-        <translation type="unfinished">--Ironing Line Width</translation>
+        <translation>--Glättungslinienbreite</translation>
     </message>
     <message>
         <source>Reinforcement</source>
-        <translation type="unfinished">Reinforcement</translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <source>Enable Reinforcement</source>
-        <translation type="unfinished">Enable Reinforcement</translation>
+        <translation>Verstärkung aktivieren</translation>
     </message>
     <message>
         <source>Reinforcement Type</source>
-        <translation type="unfinished">Reinforcement Type</translation>
+        <translation>Verstärkungsart</translation>
     </message>
     <message>
         <source>Normal Layers By Nozzle 1</source>
-        <translation type="unfinished">Normal Layers By Nozzle 1</translation>
+        <translation>Normale Schichten mit Düse 1</translation>
     </message>
     <message>
         <source>Reinforcement Layers By Nozzle 2</source>
-        <translation type="unfinished">Reinforcement Layers By Nozzle 2</translation>
+        <translation>Verstärkungsschichten mit Düse 2</translation>
     </message>
     <message>
         <source>APPLY TO NEXT PRINT</source>
@@ -481,15 +485,15 @@
     </message>
     <message>
         <source>SHELLS_THIN</source>
-        <translation type="unfinished">Thin</translation>
+        <translation>Dünn</translation>
     </message>
     <message>
         <source>SHELLS_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>SHELLS_THICK</source>
-        <translation type="unfinished">Thick</translation>
+        <translation>Dick</translation>
     </message>
     <message>
         <source>SPEED_SLOW</source>
@@ -505,51 +509,51 @@
     </message>
     <message>
         <source>SPEED1_LOW</source>
-        <translation type="unfinished">Low</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>SPEED1_MEDIUM</source>
-        <translation type="unfinished">Medium</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>SPEED1_HIGH</source>
-        <translation type="unfinished">High</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>SPEED1_FAST</source>
-        <translation type="unfinished">Fast</translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>L_RECTILINEAR</source>
-        <translation type="unfinished">Rectilinear</translation>
+        <translation>Geradlinig</translation>
     </message>
     <message>
         <source>L_HONEYCOMB</source>
-        <translation type="unfinished">Honey Comb</translation>
+        <translation>Wabe</translation>
     </message>
     <message>
         <source>Gyroid</source>
-        <translation type="unfinished">Gyroid</translation>
+        <translation>Gyroid</translation>
     </message>
     <message>
         <source>Concentric</source>
-        <translation type="unfinished">Concentric</translation>
+        <translation>Konzentrisch</translation>
     </message>
     <message>
         <source>Cellular</source>
-        <translation type="unfinished">Cellular</translation>
+        <translation>Zellular</translation>
     </message>
     <message>
         <source>Light weight</source>
-        <translation type="unfinished">Lightweight</translation>
+        <translation>Leichtbau</translation>
     </message>
     <message>
         <source>Follow Contour</source>
-        <translation type="unfinished">Follow Contour</translation>
+        <translation>Kontur folgen</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished">Grid</translation>
+        <translation>Gitter</translation>
     </message>
     <message>
         <source>L_EXTRUDER</source>
@@ -561,15 +565,15 @@
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished">Layer</translation>
+        <translation>Schicht</translation>
     </message>
     <message>
         <source>Shell Only</source>
-        <translation type="unfinished">Shell Only</translation>
+        <translation>Nur Hülle</translation>
     </message>
     <message>
         <source>Infill Only</source>
-        <translation type="unfinished">Infill Only</translation>
+        <translation>Nur Füllung</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>Documente su impresión arrastrando una imagen aquí</translation>
     </message>
@@ -65,367 +69,367 @@
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Filename</translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished">File Format</translation>
+        <translation>Formato de archivo</translation>
     </message>
     <message>
         <source>File Version</source>
-        <translation type="unfinished">File Version</translation>
+        <translation>Versión del archivo</translation>
     </message>
     <message>
         <source>Dimension</source>
-        <translation type="unfinished">Dimension</translation>
+        <translation>Dimensiones</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Printer Type</source>
-        <translation type="unfinished">Printer Type</translation>
+        <translation>Tipo de impresora</translation>
     </message>
     <message>
         <source>Infill Density</source>
-        <translation type="unfinished">Infill Density</translation>
+        <translation>Densidad de relleno</translation>
     </message>
     <message>
         <source>Infill Type</source>
-        <translation type="unfinished">Infill Type</translation>
+        <translation>Tipo de relleno</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished">Shells</translation>
+        <translation>Carcasas</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished">Layer Height</translation>
+        <translation>Altura de capa</translation>
     </message>
     <message>
         <source>First Layer Height</source>
-        <translation type="unfinished">First Layer Height</translation>
+        <translation>Altura de la primera capa</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished">Print Speed</translation>
+        <translation>Velocidad de impresión</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished">Supports</translation>
+        <translation>Soportes</translation>
     </message>
     <message>
         <source>-- Support Type</source>
-        <translation type="unfinished">-- Support Type</translation>
+        <translation>-- Tipo de soporte</translation>
     </message>
     <message>
         <source>-- Density of Supports</source>
-        <translation type="unfinished">-- Support Density</translation>
+        <translation>-- Densidad de soporte</translation>
     </message>
     <message>
         <source>-- SupportsExtruder</source>
-        <translation type="unfinished">-- Support Extruder</translation>
+        <translation>-- Extrusor de soporte</translation>
     </message>
     <message>
         <source>-- Overhang threshold</source>
-        <translation type="unfinished">-- Overhang threshold</translation>
+        <translation>-- Umbral de voladizo</translation>
     </message>
     <message>
         <source>-- Supports Gap</source>
-        <translation type="unfinished">-- Support Gap</translation>
+        <translation>-- Separación de soporte</translation>
     </message>
     <message>
         <source>-- Extend Supports</source>
-        <translation type="unfinished">-- Extend Supports</translation>
+        <translation>-- Extender soportes</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished">Raft</translation>
+        <translation>Balsa</translation>
     </message>
     <message>
         <source>-- Raft Type</source>
-        <translation type="unfinished">-- Raft Type</translation>
+        <translation>-- Tipo de balsa</translation>
     </message>
     <message>
         <source>-- Raft Gap</source>
-        <translation type="unfinished">-- Raft Gap</translation>
+        <translation>-- Separación de balsa</translation>
     </message>
     <message>
         <source>Brim</source>
-        <translation type="unfinished">Brim</translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source>--Brim Width</source>
-        <translation type="unfinished">--Brim Width</translation>
+        <translation>--Ancho del borde</translation>
     </message>
     <message>
         <source>Nozzle Diameter</source>
-        <translation type="unfinished">Nozzle Diameter</translation>
+        <translation>Diámetro de boquilla</translation>
     </message>
     <message>
         <source>Nozzle Type</source>
-        <translation type="unfinished">Nozzle Type</translation>
+        <translation>Tipo de boquilla</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">Temperature</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Retract Length</source>
-        <translation type="unfinished">Retract Length</translation>
+        <translation>Longitud de retracción</translation>
     </message>
     <message>
         <source>Retract Speed</source>
-        <translation type="unfinished">Retract Speed</translation>
+        <translation>Velocidad de retracción</translation>
     </message>
     <message>
         <source>SurFace Ironing</source>
-        <translation type="unfinished">Surface Ironing</translation>
+        <translation>Planchado de superficie</translation>
     </message>
     <message>
         <source>-- Ironing Speed</source>
-        <translation type="unfinished">-- Ironing Speed</translation>
+        <translation>-- Velocidad de planchado</translation>
     </message>
     <message>
         <source>-- Ironing Line Width</source>
-        <translation type="unfinished">-- Ironing Line Width</translation>
+        <translation>-- Ancho de línea de planchado</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished">Printer</translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>First Layer Print Bed Temperature</source>
-        <translation type="unfinished">First Layer Print Bed Temperature</translation>
+        <translation>Temperatura de la cama en la primera capa</translation>
     </message>
     <message>
         <source>Heated Bed Temperature</source>
-        <translation type="unfinished">Heated Bed Temperature</translation>
+        <translation>Temperatura de la cama caliente</translation>
     </message>
     <message>
         <source>Change Bed Temperature At Specific Layer</source>
-        <translation type="unfinished">Change Print Bed Temp</translation>
+        <translation>Cambiar temp. de la cama</translation>
     </message>
     <message>
         <source>Nozzle Temperature</source>
-        <translation type="unfinished">Nozzle Temperature</translation>
+        <translation>Temperatura de la boquilla</translation>
     </message>
     <message>
         <source>Nozzle First Layer Temperature</source>
-        <translation type="unfinished">First Layer Nozzle Temperature</translation>
+        <translation>Temperatura de la boquilla en la primera capa</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Top Surface</source>
-        <translation type="unfinished">Infill Top Surface Speed</translation>
+        <translation>Velocidad de relleno superior</translation>
     </message>
     <message>
         <source>Bottom Surface</source>
-        <translation type="unfinished">Bottom Surface</translation>
+        <translation>Superficie inferior</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished">Chamber</translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Detail Threshold</source>
-        <translation type="unfinished">Detail Threshold</translation>
+        <translation>Umbral de detalle</translation>
     </message>
     <message>
         <source>Avoid crossing printed parts when not extruding</source>
-        <translation type="unfinished">Avoid crossing printed parts when not extruding</translation>
+        <translation>Evitar cruzar partes impresas sin extruir</translation>
     </message>
     <message>
         <source>Bridge Detection</source>
-        <translation type="unfinished">Bridge Detection</translation>
+        <translation>Detección de puentes</translation>
     </message>
     <message>
         <source>--Bridge Extrusion Ratio</source>
-        <translation type="unfinished">--Bridge Extrusion Ratio</translation>
+        <translation>--Relación de extrusión de puentes</translation>
     </message>
     <message>
         <source>Idle Temperature Control</source>
-        <translation type="unfinished">Idle Temperature Control</translation>
+        <translation>Control de temperatura en reposo</translation>
     </message>
     <message>
         <source>Inner Shells (Insets)</source>
-        <translation type="unfinished">Inner Shells (Insets)</translation>
+        <translation>Perímetros interiores (retranqueos)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Shells Normal</source>
-        <translation type="unfinished">Shells Normal Speed</translation>
+        <translation>Velocidad normal de carcasa</translation>
     </message>
     <message>
         <source>Shells Surface</source>
-        <translation type="unfinished">Shells Surface Speed</translation>
+        <translation>Velocidad de superficie de carcasa</translation>
     </message>
     <message>
         <source>Small Radius (radius &lt; 6.5mm)</source>
-        <translation type="unfinished">Shell Small Radius Speed (radius &lt; 6.5mm)</translation>
+        <translation>Velocidad de perímetro de radio pequeño (radio &lt; 6,5 mm)</translation>
     </message>
     <message>
         <source>Infill Normal</source>
-        <translation type="unfinished">Infill Normal Speed</translation>
+        <translation>Velocidad normal de relleno</translation>
     </message>
     <message>
         <source>Solid Infill</source>
-        <translation type="unfinished">Solid Infill Speed</translation>
+        <translation>Velocidad de relleno sólido</translation>
     </message>
     <message>
         <source>Bridge Printing Speed</source>
-        <translation type="unfinished">Bridge Printing Speed</translation>
+        <translation>Velocidad de impresión de puentes</translation>
     </message>
     <message>
         <source>Non-printing movement Speed</source>
-        <translation type="unfinished">Non-printing movement Speed</translation>
+        <translation>Velocidad de desplazamiento sin impresión</translation>
     </message>
     <message>
         <source>Bottom Layer Speed</source>
-        <translation type="unfinished">Bottom Layer Speed</translation>
+        <translation>Velocidad de la capa inferior</translation>
     </message>
     <message>
         <source>Auto Speed Adjustment for small parts</source>
-        <translation type="unfinished">Auto Speed Adjustment for small parts</translation>
+        <translation>Ajuste automático de velocidad para piezas pequeñas</translation>
     </message>
     <message>
         <source>--SupportsExtruder</source>
-        <translation type="unfinished">--Support Extruder</translation>
+        <translation>--Extrusor de soporte</translation>
     </message>
     <message>
         <source>--Raft Type</source>
-        <translation type="unfinished">--Raft Type</translation>
+        <translation>--Tipo de balsa</translation>
     </message>
     <message>
         <source>Rectilinear</source>
-        <translation type="unfinished">Rectilinear</translation>
+        <translation>Rectilíneo</translation>
     </message>
     <message>
         <source>--Raft Density</source>
-        <translation type="unfinished">--Raft Density</translation>
+        <translation>--Densidad de balsa</translation>
     </message>
     <message>
         <source>--Raft Gap</source>
-        <translation type="unfinished">--Raft Gap</translation>
+        <translation>--Separación de balsa</translation>
     </message>
     <message>
         <source>--Raft Extrusion Ratio</source>
-        <translation type="unfinished">--Raft Extrusion Ratio</translation>
+        <translation>--Proporción de extrusión de balsa</translation>
     </message>
     <message>
         <source>--Density of Supports</source>
-        <translation type="unfinished">--Support Density</translation>
+        <translation>--Densidad de soporte</translation>
     </message>
     <message>
         <source>--Overhang threshold</source>
-        <translation type="unfinished">--Overhang threshold</translation>
+        <translation>--Umbral de voladizo</translation>
     </message>
     <message>
         <source>45°</source>
-        <translation type="unfinished">45°</translation>
+        <translation>45°</translation>
     </message>
     <message>
         <source>--Supports Extrusion Ratio</source>
-        <translation type="unfinished">--Support Extrusion Ratio</translation>
+        <translation>--Proporción de extrusión de soportes</translation>
     </message>
     <message>
         <source>--Supports Gap</source>
-        <translation type="unfinished">--Support Gap</translation>
+        <translation>--Separación de soporte</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>--Supports Angle</source>
-        <translation type="unfinished">--Support Angle</translation>
+        <translation>--Ángulo de soportes</translation>
     </message>
     <message>
         <source>--Extend Supports</source>
-        <translation type="unfinished">--Extend Supports</translation>
+        <translation>--Extender soportes</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Retraction</source>
-        <translation type="unfinished">Retraction</translation>
+        <translation>Retracción</translation>
     </message>
     <message>
         <source>Activate Threshold(minimum travel length)</source>
-        <translation type="unfinished">Activate Threshold (minimum travel length)</translation>
+        <translation>Umbral de activación (recorrido mínimo)</translation>
     </message>
     <message>
         <source>Nozzle Lifting for Retraction</source>
-        <translation type="unfinished">Nozzle Lifting for Retraction</translation>
+        <translation>Elevación de boquilla al retraer</translation>
     </message>
     <message>
         <source>Add Extra Filament after Travel &lt; Retraction</source>
-        <translation type="unfinished">Add Extra Filament after Travel &lt; Retraction</translation>
+        <translation>Filamento extra tras desplazamiento &lt; retracción</translation>
     </message>
     <message>
         <source>Retract at beginning of each layer</source>
-        <translation type="unfinished">Retract at beginning of each layer</translation>
+        <translation>Retraer al inicio de cada capa</translation>
     </message>
     <message>
         <source>Disable retraction within current perimeter</source>
-        <translation type="unfinished">Disable retraction within current perimeter</translation>
+        <translation>Desactivar retracción dentro del perímetro actual</translation>
     </message>
     <message>
         <source>Extrusion Ratio</source>
-        <translation type="unfinished">Extrusion Ratio</translation>
+        <translation>Relación de extrusión</translation>
     </message>
     <message>
         <source>Shell Extrusion Ratio</source>
-        <translation type="unfinished">Shell Extrusion Ratio</translation>
+        <translation>Relación de extrusión de carcasa</translation>
     </message>
     <message>
         <source>Shell Fill Extrusion Ratio</source>
-        <translation type="unfinished">Shell Fill Extrusion Ratio</translation>
+        <translation>Relación de extrusión de relleno de carcasa</translation>
     </message>
     <message>
         <source>Infill Extrusion Ratio</source>
-        <translation type="unfinished">Infill Extrusion Ratio</translation>
+        <translation>Relación de extrusión de relleno</translation>
     </message>
     <message>
         <source>Surface Ironing</source>
-        <translation type="unfinished">Surface Ironing</translation>
+        <translation>Planchado de superficie</translation>
     </message>
     <message>
         <source>--Ironing Speed</source>
-        <translation type="unfinished">--Ironing Speed</translation>
+        <translation>--Velocidad de planchado</translation>
     </message>
     <message>
         <source>--Ironing Line Width</source>
-        <translation type="unfinished">--Ironing Line Width</translation>
+        <translation>--Ancho de línea de planchado</translation>
     </message>
     <message>
         <source>Reinforcement</source>
-        <translation type="unfinished">Reinforcement</translation>
+        <translation>Refuerzo</translation>
     </message>
     <message>
         <source>Enable Reinforcement</source>
-        <translation type="unfinished">Enable Reinforcement</translation>
+        <translation>Activar refuerzo</translation>
     </message>
     <message>
         <source>Reinforcement Type</source>
-        <translation type="unfinished">Reinforcement Type</translation>
+        <translation>Tipo de refuerzo</translation>
     </message>
     <message>
         <source>Normal Layers By Nozzle 1</source>
-        <translation type="unfinished">Normal Layers By Nozzle 1</translation>
+        <translation>Capas normales con boquilla 1</translation>
     </message>
     <message>
         <source>Reinforcement Layers By Nozzle 2</source>
-        <translation type="unfinished">Reinforcement Layers By Nozzle 2</translation>
+        <translation>Capas de refuerzo con boquilla 2</translation>
     </message>
     <message>
         <source>APPLY TO NEXT PRINT</source>
@@ -481,15 +485,15 @@
     </message>
     <message>
         <source>SHELLS_THIN</source>
-        <translation type="unfinished">Thin</translation>
+        <translation>Fina</translation>
     </message>
     <message>
         <source>SHELLS_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>SHELLS_THICK</source>
-        <translation type="unfinished">Thick</translation>
+        <translation>Gruesa</translation>
     </message>
     <message>
         <source>SPEED_SLOW</source>
@@ -505,51 +509,51 @@
     </message>
     <message>
         <source>SPEED1_LOW</source>
-        <translation type="unfinished">Low</translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>SPEED1_MEDIUM</source>
-        <translation type="unfinished">Medium</translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>SPEED1_HIGH</source>
-        <translation type="unfinished">High</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>SPEED1_FAST</source>
-        <translation type="unfinished">Fast</translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>L_RECTILINEAR</source>
-        <translation type="unfinished">Rectilinear</translation>
+        <translation>Rectilíneo</translation>
     </message>
     <message>
         <source>L_HONEYCOMB</source>
-        <translation type="unfinished">Honey Comb</translation>
+        <translation>Panal</translation>
     </message>
     <message>
         <source>Gyroid</source>
-        <translation type="unfinished">Gyroid</translation>
+        <translation>Giroide</translation>
     </message>
     <message>
         <source>Concentric</source>
-        <translation type="unfinished">Concentric</translation>
+        <translation>Concéntrico</translation>
     </message>
     <message>
         <source>Cellular</source>
-        <translation type="unfinished">Cellular</translation>
+        <translation>Celular</translation>
     </message>
     <message>
         <source>Light weight</source>
-        <translation type="unfinished">Lightweight</translation>
+        <translation>Ligero</translation>
     </message>
     <message>
         <source>Follow Contour</source>
-        <translation type="unfinished">Follow Contour</translation>
+        <translation>Seguir contorno</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished">Grid</translation>
+        <translation>Rejilla</translation>
     </message>
     <message>
         <source>L_EXTRUDER</source>
@@ -561,15 +565,15 @@
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished">Layer</translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Shell Only</source>
-        <translation type="unfinished">Shell Only</translation>
+        <translation>Solo perímetro</translation>
     </message>
     <message>
         <source>Infill Only</source>
-        <translation type="unfinished">Infill Only</translation>
+        <translation>Solo relleno</translation>
     </message>
 </context>
 </TS>

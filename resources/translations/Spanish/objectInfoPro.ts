@@ -4,6 +4,10 @@
 <context>
     <name>objectInfoPro</name>
     <message>
+        <source>current_language</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
         <source>OBJECT INFORMATION</source>
         <translation>INFORMACIÓN DEL OBJETO</translation>
     </message>
@@ -478,6 +482,82 @@
     <message>
         <source>SPEED1_FAST</source>
         <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Cobre</translation>
+    </message>
+    <message>
+        <source>Extruder 1</source>
+        <translation>Extrusor 1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Low(10%)</source>
+        <translation>Baja (10%)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>rectilinear</source>
+        <translation>rectilíneo</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>.3w</source>
+        <translation>.3w</translation>
+    </message>
+    <message>
+        <source>0.3</source>
+        <translation>0.3</translation>
+    </message>
+    <message>
+        <source>0.4</source>
+        <translation>0.4</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>PLA</source>
+        <translation>PLA</translation>
+    </message>
+    <message>
+        <source>REDEzuzaru V1.0.1</source>
+        <translation>REDEzuzaru V1.0.1</translation>
+    </message>
+    <message>
+        <source>Vorevoz wispTrail</source>
+        <translation>Vorevoz wispTrail</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
     </message>
 </context>
 </TS>

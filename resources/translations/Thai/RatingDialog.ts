@@ -4,6 +4,10 @@
 <context>
     <name>RatingDialog</name>
     <message>
+        <source>current_language</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
         <source>Document your print by dragging an image here</source>
         <translation>ลากรูปภาพมาที่นี่เพื่อบันทึกงานพิมพ์</translation>
     </message>
@@ -65,367 +69,367 @@
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Filename</translation>
+        <translation>ชื่อไฟล์</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished">File Format</translation>
+        <translation>รูปแบบไฟล์</translation>
     </message>
     <message>
         <source>File Version</source>
-        <translation type="unfinished">File Version</translation>
+        <translation>เวอร์ชันไฟล์</translation>
     </message>
     <message>
         <source>Dimension</source>
-        <translation type="unfinished">Dimension</translation>
+        <translation>ขนาด</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>วัสดุ</translation>
     </message>
     <message>
         <source>Printer Type</source>
-        <translation type="unfinished">Printer Type</translation>
+        <translation>ชนิดเครื่องพิมพ์</translation>
     </message>
     <message>
         <source>Infill Density</source>
-        <translation type="unfinished">Infill Density</translation>
+        <translation>ความหนาแน่นของไส้ใน</translation>
     </message>
     <message>
         <source>Infill Type</source>
-        <translation type="unfinished">Infill Type</translation>
+        <translation>ชนิดไส้ใน</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished">Shells</translation>
+        <translation>ผนัง</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished">Layer Height</translation>
+        <translation>ความสูงชั้น</translation>
     </message>
     <message>
         <source>First Layer Height</source>
-        <translation type="unfinished">First Layer Height</translation>
+        <translation>ความสูงชั้นแรก</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished">Print Speed</translation>
+        <translation>ความเร็วการพิมพ์</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished">Supports</translation>
+        <translation>ส่วนรองรับ</translation>
     </message>
     <message>
         <source>-- Support Type</source>
-        <translation type="unfinished">-- Support Type</translation>
+        <translation>-- ประเภทซัพพอร์ต</translation>
     </message>
     <message>
         <source>-- Density of Supports</source>
-        <translation type="unfinished">-- Support Density</translation>
+        <translation>-- ความหนาแน่นส่วนรองรับ</translation>
     </message>
     <message>
         <source>-- SupportsExtruder</source>
-        <translation type="unfinished">-- Support Extruder</translation>
+        <translation>-- หัวฉีดส่วนรองรับ</translation>
     </message>
     <message>
         <source>-- Overhang threshold</source>
-        <translation type="unfinished">-- Overhang threshold</translation>
+        <translation>-- เกณฑ์ส่วนยื่น</translation>
     </message>
     <message>
         <source>-- Supports Gap</source>
-        <translation type="unfinished">-- Support Gap</translation>
+        <translation>-- ระยะห่างส่วนรองรับ</translation>
     </message>
     <message>
         <source>-- Extend Supports</source>
-        <translation type="unfinished">-- Extend Supports</translation>
+        <translation>-- ขยายส่วนรองรับ</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished">Raft</translation>
+        <translation>แพฐาน</translation>
     </message>
     <message>
         <source>-- Raft Type</source>
-        <translation type="unfinished">-- Raft Type</translation>
+        <translation>-- ประเภทแพฐาน</translation>
     </message>
     <message>
         <source>-- Raft Gap</source>
-        <translation type="unfinished">-- Raft Gap</translation>
+        <translation>-- ระยะห่างแพฐาน</translation>
     </message>
     <message>
         <source>Brim</source>
-        <translation type="unfinished">Brim</translation>
+        <translation>ขอบยึด</translation>
     </message>
     <message>
         <source>--Brim Width</source>
-        <translation type="unfinished">--Brim Width</translation>
+        <translation>--ความกว้างขอบยึด</translation>
     </message>
     <message>
         <source>Nozzle Diameter</source>
-        <translation type="unfinished">Nozzle Diameter</translation>
+        <translation>เส้นผ่านศูนย์กลางหัวฉีด</translation>
     </message>
     <message>
         <source>Nozzle Type</source>
-        <translation type="unfinished">Nozzle Type</translation>
+        <translation>ชนิดหัวฉีด</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">Temperature</translation>
+        <translation>อุณหภูมิ</translation>
     </message>
     <message>
         <source>Retract Length</source>
-        <translation type="unfinished">Retract Length</translation>
+        <translation>ระยะการดึงกลับ</translation>
     </message>
     <message>
         <source>Retract Speed</source>
-        <translation type="unfinished">Retract Speed</translation>
+        <translation>ความเร็วการดึงกลับ</translation>
     </message>
     <message>
         <source>SurFace Ironing</source>
-        <translation type="unfinished">Surface Ironing</translation>
+        <translation>การรีดผิว</translation>
     </message>
     <message>
         <source>-- Ironing Speed</source>
-        <translation type="unfinished">-- Ironing Speed</translation>
+        <translation>-- ความเร็วการรีด</translation>
     </message>
     <message>
         <source>-- Ironing Line Width</source>
-        <translation type="unfinished">-- Ironing Line Width</translation>
+        <translation>-- ความกว้างเส้นการรีด</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished">Printer</translation>
+        <translation>เครื่องพิมพ์</translation>
     </message>
     <message>
         <source>First Layer Print Bed Temperature</source>
-        <translation type="unfinished">First Layer Print Bed Temperature</translation>
+        <translation>อุณหภูมิฐานพิมพ์ชั้นแรก</translation>
     </message>
     <message>
         <source>Heated Bed Temperature</source>
-        <translation type="unfinished">Heated Bed Temperature</translation>
+        <translation>อุณหภูมิฐานทำความร้อน</translation>
     </message>
     <message>
         <source>Change Bed Temperature At Specific Layer</source>
-        <translation type="unfinished">Change Print Bed Temp</translation>
+        <translation>เปลี่ยนอุณหภูมิฐานพิมพ์</translation>
     </message>
     <message>
         <source>Nozzle Temperature</source>
-        <translation type="unfinished">Nozzle Temperature</translation>
+        <translation>อุณหภูมิหัวฉีด</translation>
     </message>
     <message>
         <source>Nozzle First Layer Temperature</source>
-        <translation type="unfinished">First Layer Nozzle Temperature</translation>
+        <translation>อุณหภูมิหัวฉีดชั้นแรก</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>Top Surface</source>
-        <translation type="unfinished">Infill Top Surface Speed</translation>
+        <translation>ความเร็วไส้ในผิวบน</translation>
     </message>
     <message>
         <source>Bottom Surface</source>
-        <translation type="unfinished">Bottom Surface</translation>
+        <translation>ผิวล่าง</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished">Chamber</translation>
+        <translation>ห้องพิมพ์</translation>
     </message>
     <message>
         <source>Detail Threshold</source>
-        <translation type="unfinished">Detail Threshold</translation>
+        <translation>เกณฑ์รายละเอียด</translation>
     </message>
     <message>
         <source>Avoid crossing printed parts when not extruding</source>
-        <translation type="unfinished">Avoid crossing printed parts when not extruding</translation>
+        <translation>หลีกเลี่ยงการเคลื่อนผ่านชิ้นงานที่พิมพ์แล้วขณะไม่ฉีด</translation>
     </message>
     <message>
         <source>Bridge Detection</source>
-        <translation type="unfinished">Bridge Detection</translation>
+        <translation>การตรวจจับสะพาน</translation>
     </message>
     <message>
         <source>--Bridge Extrusion Ratio</source>
-        <translation type="unfinished">--Bridge Extrusion Ratio</translation>
+        <translation>--อัตราการฉีดสะพาน</translation>
     </message>
     <message>
         <source>Idle Temperature Control</source>
-        <translation type="unfinished">Idle Temperature Control</translation>
+        <translation>การควบคุมอุณหภูมิขณะพัก</translation>
     </message>
     <message>
         <source>Inner Shells (Insets)</source>
-        <translation type="unfinished">Inner Shells (Insets)</translation>
+        <translation>ผนังด้านใน (ระยะร่น)</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>ความเร็ว</translation>
     </message>
     <message>
         <source>Shells Normal</source>
-        <translation type="unfinished">Shells Normal Speed</translation>
+        <translation>ความเร็วผนังปกติ</translation>
     </message>
     <message>
         <source>Shells Surface</source>
-        <translation type="unfinished">Shells Surface Speed</translation>
+        <translation>ความเร็วผิวผนัง</translation>
     </message>
     <message>
         <source>Small Radius (radius &lt; 6.5mm)</source>
-        <translation type="unfinished">Shell Small Radius Speed (radius &lt; 6.5mm)</translation>
+        <translation>ความเร็วผนังรัศมีเล็ก (รัศมี &lt; 6.5mm)</translation>
     </message>
     <message>
         <source>Infill Normal</source>
-        <translation type="unfinished">Infill Normal Speed</translation>
+        <translation>ความเร็วไส้ในปกติ</translation>
     </message>
     <message>
         <source>Solid Infill</source>
-        <translation type="unfinished">Solid Infill Speed</translation>
+        <translation>ความเร็วไส้ในทึบ</translation>
     </message>
     <message>
         <source>Bridge Printing Speed</source>
-        <translation type="unfinished">Bridge Printing Speed</translation>
+        <translation>ความเร็วพิมพ์สะพาน</translation>
     </message>
     <message>
         <source>Non-printing movement Speed</source>
-        <translation type="unfinished">Non-printing movement Speed</translation>
+        <translation>ความเร็วการเคลื่อนที่ขณะไม่พิมพ์</translation>
     </message>
     <message>
         <source>Bottom Layer Speed</source>
-        <translation type="unfinished">Bottom Layer Speed</translation>
+        <translation>ความเร็วชั้นล่างสุด</translation>
     </message>
     <message>
         <source>Auto Speed Adjustment for small parts</source>
-        <translation type="unfinished">Auto Speed Adjustment for small parts</translation>
+        <translation>ปรับความเร็วอัตโนมัติสำหรับชิ้นส่วนเล็ก</translation>
     </message>
     <message>
         <source>--SupportsExtruder</source>
-        <translation type="unfinished">--Support Extruder</translation>
+        <translation>--หัวฉีดส่วนรองรับ</translation>
     </message>
     <message>
         <source>--Raft Type</source>
-        <translation type="unfinished">--Raft Type</translation>
+        <translation>--ประเภทแพฐาน</translation>
     </message>
     <message>
         <source>Rectilinear</source>
-        <translation type="unfinished">Rectilinear</translation>
+        <translation>เส้นตรง</translation>
     </message>
     <message>
         <source>--Raft Density</source>
-        <translation type="unfinished">--Raft Density</translation>
+        <translation>--ความหนาแน่นแพฐาน</translation>
     </message>
     <message>
         <source>--Raft Gap</source>
-        <translation type="unfinished">--Raft Gap</translation>
+        <translation>--ระยะห่างแพฐาน</translation>
     </message>
     <message>
         <source>--Raft Extrusion Ratio</source>
-        <translation type="unfinished">--Raft Extrusion Ratio</translation>
+        <translation>--อัตราการฉีดแพฐาน</translation>
     </message>
     <message>
         <source>--Density of Supports</source>
-        <translation type="unfinished">--Support Density</translation>
+        <translation>--ความหนาแน่นส่วนรองรับ</translation>
     </message>
     <message>
         <source>--Overhang threshold</source>
-        <translation type="unfinished">--Overhang threshold</translation>
+        <translation>--เกณฑ์ส่วนยื่น</translation>
     </message>
     <message>
         <source>45°</source>
-        <translation type="unfinished">45°</translation>
+        <translation>45°</translation>
     </message>
     <message>
         <source>--Supports Extrusion Ratio</source>
-        <translation type="unfinished">--Support Extrusion Ratio</translation>
+        <translation>--อัตราการฉีดซัพพอร์ต</translation>
     </message>
     <message>
         <source>--Supports Gap</source>
-        <translation type="unfinished">--Support Gap</translation>
+        <translation>--ระยะห่างส่วนรองรับ</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>--Supports Angle</source>
-        <translation type="unfinished">--Support Angle</translation>
+        <translation>--มุมซัพพอร์ต</translation>
     </message>
     <message>
         <source>--Extend Supports</source>
-        <translation type="unfinished">--Extend Supports</translation>
+        <translation>--ขยายส่วนรองรับ</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Retraction</source>
-        <translation type="unfinished">Retraction</translation>
+        <translation>การดึงกลับ</translation>
     </message>
     <message>
         <source>Activate Threshold(minimum travel length)</source>
-        <translation type="unfinished">Activate Threshold (minimum travel length)</translation>
+        <translation>เกณฑ์การทำงาน (ระยะเคลื่อนที่ต่ำสุด)</translation>
     </message>
     <message>
         <source>Nozzle Lifting for Retraction</source>
-        <translation type="unfinished">Nozzle Lifting for Retraction</translation>
+        <translation>ยกหัวฉีดเมื่อดึงกลับ</translation>
     </message>
     <message>
         <source>Add Extra Filament after Travel &lt; Retraction</source>
-        <translation type="unfinished">Add Extra Filament after Travel &lt; Retraction</translation>
+        <translation>เพิ่มเส้นพลาสติกหลังเคลื่อนที่ &lt; การดึงกลับ</translation>
     </message>
     <message>
         <source>Retract at beginning of each layer</source>
-        <translation type="unfinished">Retract at beginning of each layer</translation>
+        <translation>ดึงกลับเมื่อเริ่มแต่ละชั้น</translation>
     </message>
     <message>
         <source>Disable retraction within current perimeter</source>
-        <translation type="unfinished">Disable retraction within current perimeter</translation>
+        <translation>ปิดการดึงกลับภายในเส้นรอบนอกปัจจุบัน</translation>
     </message>
     <message>
         <source>Extrusion Ratio</source>
-        <translation type="unfinished">Extrusion Ratio</translation>
+        <translation>อัตราการฉีด</translation>
     </message>
     <message>
         <source>Shell Extrusion Ratio</source>
-        <translation type="unfinished">Shell Extrusion Ratio</translation>
+        <translation>อัตราการฉีดผนัง</translation>
     </message>
     <message>
         <source>Shell Fill Extrusion Ratio</source>
-        <translation type="unfinished">Shell Fill Extrusion Ratio</translation>
+        <translation>อัตราการฉีดเติมช่องผนัง</translation>
     </message>
     <message>
         <source>Infill Extrusion Ratio</source>
-        <translation type="unfinished">Infill Extrusion Ratio</translation>
+        <translation>อัตราการฉีดไส้ใน</translation>
     </message>
     <message>
         <source>Surface Ironing</source>
-        <translation type="unfinished">Surface Ironing</translation>
+        <translation>การรีดผิว</translation>
     </message>
     <message>
         <source>--Ironing Speed</source>
-        <translation type="unfinished">--Ironing Speed</translation>
+        <translation>--ความเร็วการรีด</translation>
     </message>
     <message>
         <source>--Ironing Line Width</source>
-        <translation type="unfinished">--Ironing Line Width</translation>
+        <translation>--ความกว้างเส้นการรีด</translation>
     </message>
     <message>
         <source>Reinforcement</source>
-        <translation type="unfinished">Reinforcement</translation>
+        <translation>การเสริมแรง</translation>
     </message>
     <message>
         <source>Enable Reinforcement</source>
-        <translation type="unfinished">Enable Reinforcement</translation>
+        <translation>เปิดใช้การเสริมแรง</translation>
     </message>
     <message>
         <source>Reinforcement Type</source>
-        <translation type="unfinished">Reinforcement Type</translation>
+        <translation>ประเภทการเสริมแรง</translation>
     </message>
     <message>
         <source>Normal Layers By Nozzle 1</source>
-        <translation type="unfinished">Normal Layers By Nozzle 1</translation>
+        <translation>ชั้นปกติด้วยหัวฉีด 1</translation>
     </message>
     <message>
         <source>Reinforcement Layers By Nozzle 2</source>
-        <translation type="unfinished">Reinforcement Layers By Nozzle 2</translation>
+        <translation>ชั้นเสริมแรงด้วยหัวฉีด 2</translation>
     </message>
     <message>
         <source>APPLY TO NEXT PRINT</source>
@@ -481,15 +485,15 @@
     </message>
     <message>
         <source>SHELLS_THIN</source>
-        <translation type="unfinished">Thin</translation>
+        <translation>บาง</translation>
     </message>
     <message>
         <source>SHELLS_NORMAL</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>SHELLS_THICK</source>
-        <translation type="unfinished">Thick</translation>
+        <translation>หนา</translation>
     </message>
     <message>
         <source>SPEED_SLOW</source>
@@ -505,51 +509,51 @@
     </message>
     <message>
         <source>SPEED1_LOW</source>
-        <translation type="unfinished">Low</translation>
+        <translation>ต่ำ</translation>
     </message>
     <message>
         <source>SPEED1_MEDIUM</source>
-        <translation type="unfinished">Medium</translation>
+        <translation>ปานกลาง</translation>
     </message>
     <message>
         <source>SPEED1_HIGH</source>
-        <translation type="unfinished">High</translation>
+        <translation>สูง</translation>
     </message>
     <message>
         <source>SPEED1_FAST</source>
-        <translation type="unfinished">Fast</translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>L_RECTILINEAR</source>
-        <translation type="unfinished">Rectilinear</translation>
+        <translation>เส้นตรง</translation>
     </message>
     <message>
         <source>L_HONEYCOMB</source>
-        <translation type="unfinished">Honey Comb</translation>
+        <translation>รังผึ้ง</translation>
     </message>
     <message>
         <source>Gyroid</source>
-        <translation type="unfinished">Gyroid</translation>
+        <translation>ไจรอยด์</translation>
     </message>
     <message>
         <source>Concentric</source>
-        <translation type="unfinished">Concentric</translation>
+        <translation>วงซ้อน</translation>
     </message>
     <message>
         <source>Cellular</source>
-        <translation type="unfinished">Cellular</translation>
+        <translation>โครงสร้างเซลล์</translation>
     </message>
     <message>
         <source>Light weight</source>
-        <translation type="unfinished">Lightweight</translation>
+        <translation>น้ำหนักเบา</translation>
     </message>
     <message>
         <source>Follow Contour</source>
-        <translation type="unfinished">Follow Contour</translation>
+        <translation>ตามเส้นขอบ</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished">Grid</translation>
+        <translation>ตาราง</translation>
     </message>
     <message>
         <source>L_EXTRUDER</source>
@@ -561,15 +565,15 @@
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished">Layer</translation>
+        <translation>ชั้น</translation>
     </message>
     <message>
         <source>Shell Only</source>
-        <translation type="unfinished">Shell Only</translation>
+        <translation>ผนังเท่านั้น</translation>
     </message>
     <message>
         <source>Infill Only</source>
-        <translation type="unfinished">Infill Only</translation>
+        <translation>ไส้ในเท่านั้น</translation>
     </message>
 </context>
 </TS>
