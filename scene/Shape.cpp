@@ -175,7 +175,7 @@ void Shape::setSizeX(float w)
     if (w == 0.0f)
         return;
     m_scaleFactorX = scaleFactorFor(0, w);
-    applyPendingTransform();
+    applyScaleKeepingBoxCentre();
 }
 
 void Shape::setSizeY(float d)
@@ -183,7 +183,7 @@ void Shape::setSizeY(float d)
     if (d == 0.0f)
         return;
     m_scaleFactorY = scaleFactorFor(1, d);
-    applyPendingTransform();
+    applyScaleKeepingBoxCentre();
 }
 
 void Shape::setSizeZ(float h)
@@ -191,7 +191,7 @@ void Shape::setSizeZ(float h)
     if (h == 0.0f)
         return;
     m_scaleFactorZ = scaleFactorFor(2, h);
-    applyPendingTransform();
+    applyScaleKeepingBoxCentre();
 }
 
 void Shape::setScale(float x, float y, float z)
@@ -207,7 +207,28 @@ void Shape::setSize(float x, float y, float z)
     m_scaleFactorX = scaleFactorFor(0, x);
     m_scaleFactorY = scaleFactorFor(1, y);
     m_scaleFactorZ = scaleFactorFor(2, z);
+    applyScaleKeepingBoxCentre();
+}
+
+// The factors act about the object's origin, which need not be its box
+// centre (a member left by a dissolved group keeps its old placement): the
+// object is moved back so that resizing leaves the box centre where it was.
+// The box is brought up to date on the way.
+void Shape::applyScaleKeepingBoxCentre()
+{
+    const bool scaled = m_scaleFactorX != 1.0f || m_scaleFactorY != 1.0f || m_scaleFactorZ != 1.0f;
+    const QVector3D before = m_bounds.center();
     applyPendingTransform();
+    if (!scaled)
+        return;
+    updateBoundingBox();
+    const QVector3D drift = m_bounds.center() - before;
+    bool invertible = false;
+    const QMatrix4x4 frame = (m_parentMatrix * m_placementMatrix).inverted(&invertible);
+    if (!invertible || drift.isNull())
+        return;
+    m_position -= frame.mapVector(drift);
+    m_bounds.setMinMax(m_bounds.minCorner() - drift, m_bounds.maxCorner() - drift);
 }
 
 void Shape::limitSize()

@@ -258,6 +258,7 @@ protected:
                      QQuaternion &axisRotation);
     void rebuildRotation();
     float scaleFactorFor(int axis, float size) const;
+    void applyScaleKeepingBoxCentre();
 
     ShapeBounds m_bounds;
     QVector3D m_pivot;

@@ -65,7 +65,7 @@ void RedEzuzaru::setProperty(Shape *shape, bool show)
             }
         }
         savedInitialPosition = shape->initialPosition();
-        const QVector3D p = shownPosition(shape->position());
+        QVector3D p = shownPosition(shape->position());
         const float sX = float(shape->sizeX()), sY = float(shape->sizeY()), sZ = float(shape->sizeZ());
         const QVector3D d = shape->bounds().center() - shape->position();
         const float hx = objectPreview->plateHalfWidth() - sX / 2;
@@ -99,21 +99,29 @@ void RedEzuzaru::setProperty(Shape *shape, bool show)
         for (int i = 0; i < 3; ++i)
             setQuietly(inch[i], p[i] / 25.4);
 
+        // An object at least as wide or as deep as the plate is centred on
+        // that axis: its box centre goes to 0, which is its position only
+        // when its origin is the box centre.
         for (QWidget *b : {btn_x, btn_y, btn_z})
             b->hide();
         if (hx <= 0 && hy > 0) {
             btn_x->show();
-            moveObjectAxisX(0);
+            moveObjectAxisX(-d.x());
             moveObjectAxisY(p.y());
         } else if (hy <= 0 && hx > 0) {
             btn_y->show();
-            moveObjectAxisY(0);
+            moveObjectAxisY(-d.y());
             moveObjectAxisX(p.x());
         } else if (hx <= 0 && hy <= 0) {
             btn_x->show();
             btn_y->show();
-            moveObjectAxisX(0);
-            moveObjectAxisY(0);
+            moveObjectAxisX(-d.x());
+            moveObjectAxisY(-d.y());
+        }
+        if (hx <= 0 || hy <= 0) {
+            p = shownPosition(shape->position());
+            for (int i = 0; i < 3; ++i)
+                setQuietly(inch[i], p[i] / 25.4);
         }
         if (hz <= 0)
             btn_z->show();

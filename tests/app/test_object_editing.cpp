@@ -336,6 +336,55 @@ private slots:
         QVERIFY(qAbs(small->bounds().minCorner().z()) < 1e-2);
     }
 
+    // Resizing and "Fit" leave the box centre in place, also for a member of
+    // a dissolved selection group, whose kept placement puts the scaling
+    // origin away from its box centre; the pages then keep a plate-wide
+    // object centred.
+    void fitAndResizeKeepTheBoxCentre_data()
+    {
+        QTest::addColumn<bool>("dissolvedMember");
+        QTest::newRow("origin at the box centre") << false;
+        QTest::newRow("member of a dissolved group") << true;
+    }
+
+    void fitAndResizeKeepTheBoxCentre()
+    {
+        QFETCH(bool, dissolvedMember);
+        w->checkIfObjectIsOutofBounds();
+        Shape *s = addBox({20, 10, 5}, {30, -20, 2.5f});
+        if (dissolvedMember) {
+            Shape *other = addBox({20, 10, 5}, {-40, 30, 2.5f});
+            plate().deselectAll();
+            s->setSelected(true);
+            other->setSelected(true);
+            plate().groupTemporarySelectedObjects();
+            plate().dissolveTemporaryGroup();
+            s->updateBoundingBox();
+        }
+        select(s);
+        const QVector3D before = s->bounds().center();
+        w->widget_ScaleX_Slider->setValue(40);
+        s->updateBoundingBox();
+        QVERIFY(qAbs(s->sizeX() - 40) < 1e-2);
+        QVERIFY2((s->bounds().center() - before).length() < 1e-2, "a resize moved the box centre");
+
+        select(s);
+        w->on_btn_FitObjectToMax_clicked();
+        s->updateBoundingBox();
+        QVERIFY(qAbs(s->sizeX() - 150) < 1e-2 && qAbs(s->sizeY() - 150) < 1e-2 && qAbs(s->sizeZ() - 150) < 1e-2);
+        const QVector3D c = s->bounds().center();
+        QVERIFY2(qAbs(c.x()) < 0.02f && qAbs(c.y()) < 0.02f,
+                 qPrintable(QStringLiteral("box centre after Fit at %1, %2").arg(c.x()).arg(c.y())));
+        QVERIFY(qAbs(s->bounds().minCorner().z()) < 1e-2);
+        QVERIFY(w->btn_Export->isEnabled());
+
+        // Shown again, as a click on it would: still centred.
+        select(s);
+        s->updateBoundingBox();
+        QVERIFY(qAbs(s->bounds().center().x()) < 0.02f && qAbs(s->bounds().center().y()) < 0.02f);
+        QVERIFY(!w->btn_x->isHidden() && !w->btn_y->isHidden());
+    }
+
     // ------------------------------------------------ keys and menus
 
     void cloneKeysAddOneCopyEach()

@@ -11,6 +11,9 @@
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
 #include "modelio/crypto/ProcessCrypto.h"
+#include <QTimer>
+#include <QMessageBox>
+#include <QApplication>
 #include "platform/ZipArchiver.h"
 #include "preview/GcodeDrawer.h"
 #include "scene/ObjectContainer.h"
@@ -114,6 +117,74 @@ class PrintFilesWindowTest : public QObject
     }
 
 private slots:
+    // A print file through both tools: decrypted to its G-code, and that
+    // text, named as a print file, encrypted again into one that decrypts
+    // to the same G-code. The suffix is matched in any case.
+    void testToolsRoundTripAPrintFile()
+    {
+        // Runs one test tool and closes the message box it shows; gives the
+        // box's title and text, or an empty pair when none came up.
+        auto runTestTool = [this](auto tool) {
+            QPair<QString, QString> shown;
+            QObject context;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, &context, [&shown] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    shown = {box->windowTitle(), box->text()};
+                    box->accept();
+                }
+            });
+            poll.start(20);
+            (w->*tool)();
+            return shown;
+        };
+        QTemporaryDir dir;
+        const QString desktop = dir.filePath(QStringLiteral("Desktop"));
+        QVERIFY(QDir().mkpath(desktop));
+        w->testToolOutputFolder = desktop;
+        const QByteArray gcode = ";FLAVOR:test\r\n;LAYER:0\r\nG1 X1 Y2\r\n";
+        const QString plain = dir.filePath(QStringLiteral("print.gcode"));
+        QFile plainFile(plain);
+        QVERIFY(plainFile.open(QIODevice::WriteOnly));
+        plainFile.write(gcode);
+        plainFile.close();
+        const QString printFile = dir.filePath(QStringLiteral("print.3W"));
+        QCOMPARE(cryptoEncryptFile(QFile::encodeName(plain).constData(), QFile::encodeName(printFile).constData(),
+                                   0x464A7250u),
+                 0);
+
+        w->testToolFileAnswer = [printFile] { return printFile; };
+        QCOMPARE(runTestTool(&RedEzuzaru::on_SWTest_Decrypt_clicked).first,
+                 QStringLiteral("VOZazaro - 3w Decrypt Finish"));
+        QFile decrypted(desktop + QStringLiteral("/En_outputFile.txt"));
+        QVERIFY(decrypted.open(QIODevice::ReadOnly));
+        QCOMPARE(decrypted.readAll(), gcode);
+        decrypted.close();
+
+        const QString text = dir.filePath(QStringLiteral("edited.3w"));
+        QVERIFY(QFile::copy(decrypted.fileName(), text));
+        w->testToolFileAnswer = [text] { return text; };
+        const QPair<QString, QString> box = runTestTool(&RedEzuzaru::on_SWTest_Encrypt_clicked);
+        QCOMPARE(box.first + QLatin1Char(' ') + box.second,
+                 QStringLiteral("VOZazaro 9- 3w Encrypted Finish De_outputFile.3w in the Desktop."));
+        const QString again = desktop + QStringLiteral("/De_outputFile.3w");
+        const QString back = dir.filePath(QStringLiteral("back.gcode"));
+        QCOMPARE(cryptoDecryptFile(QFile::encodeName(again).constData(), QFile::encodeName(back).constData(),
+                                   nullptr),
+                 0);
+        QFile backFile(back);
+        QVERIFY(backFile.open(QIODevice::ReadOnly));
+        QCOMPARE(backFile.readAll(), gcode);
+
+        // A print file that has gone is reported with its code.
+        const QString gone = dir.filePath(QStringLiteral("gone.3w"));
+        w->testToolFileAnswer = [gone] { return gone; };
+        QCOMPARE(runTestTool(&RedEzuzaru::on_SWTest_Decrypt_clicked),
+                 qMakePair(QStringLiteral("VOZazaro - 3w Decrypt Error"), QStringLiteral("Error: -1")));
+        w->testToolFileAnswer = nullptr;
+        w->testToolOutputFolder.clear();
+    }
+
     void initTestCase()
     {
         facade.initializePlugin();

@@ -20,6 +20,8 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWindow>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
@@ -67,14 +69,17 @@ class RecentAndDropsWindowTest : public QObject
         QCoreApplication::sendEvent(window, &event);
     }
 
-    void screenshot(QWidget *w, const char *name)
+    // What the display shows: the whole window as the X server holds it,
+    // and the panel's part of it.
+    QImage screenshot(QWidget *w, const char *name)
     {
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
-        // Grabbed from the window: the panel's own drop shadow keeps a grab
-        // of the panel alone from drawing its children.
-        QCoreApplication::processEvents();
-        window->grab(QRect(w->mapTo(window, QPoint(0, 0)), w->size()))
-            .save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(name));
+        QTest::qWait(150);
+        const QPixmap whole = window->windowHandle()->screen()->grabWindow(window->winId());
+        whole.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/window_") + QLatin1String(name));
+        const QPixmap part = whole.copy(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+        part.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(name));
+        return part.toImage();
     }
 
     QList<QToolButton *> tiles(QWidget *host) { return host->findChildren<QToolButton *>(); }
@@ -234,8 +239,13 @@ private slots:
         grid->getItemPosition(grid->indexOf(shown[3]), &row, &column, &rs, &cs);
         QCOMPARE(row, 1);
         QCOMPARE(column, 0);
-        screenshot(window->widget_OpenRecently, "recent_panel_tiles.png");
-
+        // On screen, not only in the widget tree: each tile's white label
+        // band shows where the plate would otherwise be.
+        const QImage onScreen = screenshot(window->widget_OpenRecently, "recent_panel_tiles.png");
+        for (QToolButton *tile : shown) {
+            const QPoint band = tile->mapTo(window->widget_OpenRecently, QPoint(4, tile->height() - 4));
+            QCOMPARE(onScreen.pixelColor(band), QColor(Qt::white));
+        }
         // Hover: the tile takes its hover picture, the others their normal one.
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(shown[1], &enter);
