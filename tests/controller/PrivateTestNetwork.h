@@ -22,7 +22,7 @@ public:
 
 // main() of a test that talks to simulated printers: the namespace first,
 // then the application object and the test class.
-#define PRIVATE_NETWORK_TEST_MAIN(TestClass)                                                         \
+#define PRIVATE_NETWORK_TEST_MAIN_WITH(AppClass, TestClass)                                          \
     int main(int argc, char **argv)                                                                  \
     {                                                                                                \
         QString reason;                                                                              \
@@ -30,7 +30,10 @@ public:
             fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));  \
             return 1;                                                                                \
         }                                                                                            \
-        QCoreApplication app(argc, argv);                                                            \
+        AppClass app(argc, argv);                                                                    \
         TestClass test;                                                                              \
         return QTest::qExec(&test, argc, argv);                                                      \
     }
+#define PRIVATE_NETWORK_TEST_MAIN(TestClass) PRIVATE_NETWORK_TEST_MAIN_WITH(QCoreApplication, TestClass)
+// The same with widgets.
+#define PRIVATE_NETWORK_GUI_TEST_MAIN(TestClass) PRIVATE_NETWORK_TEST_MAIN_WITH(QApplication, TestClass)

@@ -34,7 +34,8 @@ class TranslationCataloguesTest : public QObject
                                           "PrintingModeToolTip", "Top", "TransparentMask", "GCodeRenderControlTest",
                                           "GcodeAdvancedView", "PluginDoubleSliderWidget", "ProfilesDialog",
                                           "VidIdodUzeziR", "FilamentLoad", "FilamentUnload",
-                                          "RatePrintHistory", "RatePrintList", "HistoryFilter", "Canlendar"};
+                                          "RatePrintHistory", "RatePrintList", "HistoryFilter", "Canlendar",
+                                          "HistoryParameter"};
 
     static Catalogue read(const QString &folder)
     {
