@@ -210,8 +210,8 @@ public:
     // Destroys the records of the loaded models.
     void freeTexturedModel();
     // Shows a notice page of the feedback dialog, centred over the window;
-    // 0 Yes, 1 No, 2 Cancel, 99 closed.
-    int askNotice(int type, int kind);
+    // 0 Yes, 1 No, 2 Cancel, 99 closed. The text fills the page's %1.
+    int askNotice(int type, int kind, const QString &text = QString());
     ModelOpenFlow &modelOpenFlow();
 
     // Seams for the tests: answers in place of the notice dialogs and the
@@ -1193,7 +1193,7 @@ public:
     // Filament colour by one-character colour code.
     QHash<QString, QColor> materialColorTable;
     void initialMaterialColorTable();
-    QColor materialColor(const QString &code) const;
+    QColor materialColor(const QString &code);
     // Start-up state and signal wiring of the settings panel.
     void wireSettingsPanel();
     void fillStartupDensityAndExtruderCombos();
@@ -1415,6 +1415,10 @@ public:
     QString previewModelPath;          // colour model being loaded by a view switch
     bool modelSaveCompleted = false;   // the last model save wrote its file
     QString mOutputFile3W;             // destination of the last print-file save
+    // Model file the model save writes without asking while no recent-file
+    // record has been made since start-up or the last open; its suffix
+    // gives the format. Empty: the save asks as usual.
+    QString presetModelDestination;
     // Test seams: the save dialogs' answers (the chosen path, empty when
     // cancelled; the model dialog's filter may be changed) and the notice of
     // a failed print-file copy.
@@ -1433,6 +1437,7 @@ private:
     void loadPackageColourModel(bool fromToggle);
     bool runArchiveWorker(ZipWorker *worker);
     void saveModels();
+    void writePlateModels(const QString &destination, const QString &format, int fileType);
 public:
 
     // --- recent-file record and panels, dropped files (files/) ----------
@@ -1448,7 +1453,7 @@ public:
     void clearRecentPanel(bool gcodePanel);
     void resetWorkspaceForRecentFile();
     void recentFileVanished(const QString &path, int position, bool gcodePanel);
-    bool recordingRecentFile = false;  // raised by the open flow before recording
+    bool recordingRecentFile = true;   // raised by the open flow before recording
 public slots:
     void doOpenRecentClicked();
     void doOpenRecentClicked_GcodeV();

@@ -10,6 +10,7 @@
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/MeshLibraryImporter.h"
 #include "modelio/STLfile.h"
+#include "preview/GcodeAdvancedView.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
@@ -57,11 +58,11 @@ ModelOpenFlow &RedEzuzaru::modelOpenFlow()
     return *m_modelOpenFlow;
 }
 
-int RedEzuzaru::askNotice(int type, int kind)
+int RedEzuzaru::askNotice(int type, int kind, const QString &text)
 {
     if (noticeAnswer)
         return noticeAnswer(type, kind);
-    feedBackDialog->preparePage(type, kind, QString());
+    feedBackDialog->preparePage(type, kind, text);
     feedBackDialog->setModal(true);
     feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2, y() + (height() - feedBackDialog->height()) / 2);
     feedBackDialog->exec();
@@ -93,6 +94,7 @@ void RedEzuzaru::applyLoadingExtruderColours()
             settings.contains(userKey) ? parseColorString(settings.value(userKey).toString()) : colour;
         for (int type = 0; type < 5; ++type)
             setGcodeTypeColor(nozzle, type, preview, true);
+        widget_AdvancedGcodeView_GL->setMaterialColorKnown(!settings.contains(userKey) && settings.contains(materialKey));
     }
     widget_PreviewAllMode_STL->syncGeometryColors();
     widget_PreviewAllMode_GL->syncGeometryColors();

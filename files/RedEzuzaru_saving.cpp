@@ -5,7 +5,6 @@
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/ProcessState.h"
-#include "dialogs/FeedBack.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "files/core/RunAndWait.h"
@@ -48,6 +47,19 @@ void rememberFolder(const QString &chosen)
 
 const char *const kModelFilters[] = {"STL Files (*.stl)", "OBJ Files (*.obj)", "PLY Files (*.ply)",
                                      "AMF Files (*.amf)"};
+
+// Formats a preset destination may name by its suffix; -1 for any other.
+int presetFileType(const QString &suffix)
+{
+    if (suffix == QLatin1String("stp") || suffix == QLatin1String("step"))
+        return FILE_STEP;
+    if (suffix == QLatin1String("igs") || suffix == QLatin1String("iges"))
+        return FILE_IGES;
+    for (const char *filter : kModelFilters)
+        if (QString::fromLatin1(filter).left(3).toLower() == suffix)
+            return -2;
+    return -1;
+}
 
 int modelFileType(const QString &format)
 {
@@ -132,6 +144,18 @@ void RedEzuzaru::on_btn_SaveFile_clicked()
         toolbarChecker();
         return;
     }
+    if (recordingRecentFile && !presetModelDestination.isEmpty()) {
+        const QString suffix = QFileInfo(presetModelDestination).suffix().toLower();
+        const int type = presetFileType(suffix);
+        modelOpenFlow().modelFormat = suffix;
+        if (type == -1) {
+            askNotice(4, 1, suffix);
+            toolbarChecker();
+            return;
+        }
+        writePlateModels(presetModelDestination, suffix, type == -2 ? modelFileType(suffix) : type);
+        return;
+    }
     saveModels();
 }
 
@@ -167,10 +191,15 @@ void RedEzuzaru::saveModels()
         toolbarChecker();
         return;
     }
+    writePlateModels(destination, format, modelFileType(format));
+}
 
+void RedEzuzaru::writePlateModels(const QString &destination, const QString &format, int fileType)
+{
+    ModelOpenFlow &flow = modelOpenFlow();
     FileSupport worker;
     worker.filePath = destination;
-    worker.fileType = modelFileType(format);
+    worker.fileType = fileType;
     objectPreview->setSelectionEnabled(false);
     for (QWidget *button : {btn_Export, btn_ImportFile, btn_AddFile, btn_DeleteFile, btn_SaveFile, btn_CloneFile})
         button->setEnabled(false);
@@ -178,17 +207,7 @@ void RedEzuzaru::saveModels()
     container.deselectAll();
     objectPreview->refreshView();
 
-    auto formatNotice = [this, format] {
-        if (noticeAnswer) {
-            noticeAnswer(4, 1);
-            return;
-        }
-        feedBackDialog->preparePage(4, 1, format);
-        feedBackDialog->setModal(true);
-        feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2,
-                             y() + (height() - feedBackDialog->height()) / 2);
-        feedBackDialog->exec();
-    };
+    auto formatNotice = [this, format] { askNotice(4, 1, format); };
     auto abandon = [this, &flow, &formatNotice](bool notice) {
         objectPreview->setSelectionEnabled(true);
         flow.busy = false;
@@ -215,19 +234,7 @@ void RedEzuzaru::saveModels()
             ModelDataRecord record;
             buildTexturedMeshArrays(*shape, record, records.size());
             if (flatFormat && hasTexture(*shape)) {
-                int answer = 0;
-                if (!textureLossAccepted) {
-                    if (noticeAnswer) {
-                        answer = noticeAnswer(2, 2);
-                    } else {
-                        feedBackDialog->preparePage(2, 2, QStringLiteral("ply"));
-                        feedBackDialog->setModal(true);
-                        feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2,
-                                             y() + (height() - feedBackDialog->height()) / 2);
-                        feedBackDialog->exec();
-                        answer = feedBackDialog->choice();
-                    }
-                }
+                const int answer = textureLossAccepted ? 0 : askNotice(2, 2, QStringLiteral("ply"));
                 if (answer == 1) {
                     abandon(false);
                     return;

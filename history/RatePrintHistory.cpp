@@ -79,8 +79,13 @@ void RatePrintHistory::initial(int width, int height)
         const QString path = folder + QLatin1Char('/') + name;
         qDebug() << "tempFileJson:" << path;
         allRows.append(HistoryRows::entryFromRecord(decryptJsonFile(path), path, printerModels));
-        ui->Slider_progressbar->setValue(++done * 50 / files.size());
-        QCoreApplication::processEvents();
+        // Events are run only when the bar moves: once per file they cost
+        // more than the loading itself.
+        const int progress = ++done * 50 / files.size();
+        if (progress != ui->Slider_progressbar->value()) {
+            ui->Slider_progressbar->setValue(progress);
+            QCoreApplication::processEvents();
+        }
     }
 
     if (allRows.isEmpty()) {
@@ -157,8 +162,11 @@ void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int en
         row->setAttribute(Qt::WA_DeleteOnClose);
         ui->listWidget_Preview->setItemWidget(item, row);
         const int span = std::max(1, std::min(end, int(rows.size())) - first);
-        ui->Slider_progressbar->setValue(50 + 50 * (built + 1) / span);
-        QCoreApplication::processEvents();
+        const int progress = 50 + 50 * (built + 1) / span;
+        if (progress != ui->Slider_progressbar->value()) {
+            ui->Slider_progressbar->setValue(progress);
+            QCoreApplication::processEvents();
+        }
         ++built;
     }
     ui->Slider_progressbar->setValue(100);

@@ -100,6 +100,9 @@ public:
     void restoreDefaultColors();
     void updateSwitchVisibility();
     void setUserColor(int kind, const QColor &color);
+    // Whether the current material's preview colour came from the colour table.
+    void setMaterialColorKnown(bool known) { materialColorKnown = known; }
+    bool isMaterialColorKnown() const { return materialColorKnown; }
     void applyStructureMode();
     void applyNozzleMode();
     void setStructureRowEnabled(bool on);
@@ -193,6 +196,7 @@ private:
     qint32 usedNozzles = 0;
     bool colorDialogAccepted = false;
     bool colorModeEnabled = false;
+    bool materialColorKnown = false;
     bool dualNozzle = false;
     bool printing = false;
     bool contentFlags[10] = {};

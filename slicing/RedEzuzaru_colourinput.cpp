@@ -66,17 +66,7 @@ bool RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> 
     for (const TexturedShapeData *record : records) {
         ModelDataRecord model = plyRecord(*record);
         if ((suffix == QLatin1String("ply") || suffix == QLatin1String("stl")) && hasTexture(*record)) {
-            int answer = 99;
-            if (noticeAnswer) {
-                answer = noticeAnswer(2, 2);
-            } else {
-                feedBackDialog->preparePage(2, 2, QStringLiteral("ply"));
-                feedBackDialog->setModal(true);
-                feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2,
-                                     y() + (height() - feedBackDialog->height()) / 2);
-                feedBackDialog->exec();
-                answer = feedBackDialog->choice();
-            }
+            const int answer = askNotice(2, 2, QStringLiteral("ply"));
             // No abandons the export and with it the slice; the plate stays
             // locked until the slicing run has ended.
             if (answer == 1) {

@@ -1,6 +1,7 @@
 // Display colours of the one-character filament colour codes.
 
 #include "app/RedEzuzaru.h"
+#include "preview/GcodeAdvancedView.h"
 
 void RedEzuzaru::initialMaterialColorTable()
 {
@@ -23,8 +24,14 @@ void RedEzuzaru::initialMaterialColorTable()
         materialColorTable.insert(QLatin1String(e.code), QColor(e.red, e.green, e.blue));
 }
 
-// Grey for a code the table lacks.
-QColor RedEzuzaru::materialColor(const QString &code) const
+// Grey for a code the table lacks; the toolpath panel learns whether the
+// colour was found.
+QColor RedEzuzaru::materialColor(const QString &code)
 {
-    return materialColorTable.value(code, QColor(182, 182, 182));
+    widget_AdvancedGcodeView_GL->setMaterialColorKnown(false);
+    const QColor colour = materialColorTable.value(code);
+    if (!colour.isValid())
+        return QColor(182, 182, 182, 255);
+    widget_AdvancedGcodeView_GL->setMaterialColorKnown(true);
+    return colour.toRgb();
 }

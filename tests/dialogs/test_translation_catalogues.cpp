@@ -35,7 +35,7 @@ class TranslationCataloguesTest : public QObject
                                           "GcodeAdvancedView", "PluginDoubleSliderWidget", "ProfilesDialog",
                                           "VidIdodUzeziR", "FilamentLoad", "FilamentUnload",
                                           "RatePrintHistory", "RatePrintList", "HistoryFilter", "Canlendar",
-                                          "RedEzuzaru", "RatingDialog", "objectInfoPro"};
+                                          "RedEzuzaru", "RatingDialog", "objectInfoPro", "HistoryParameter"};
 
     static Catalogue read(const QString &folder)
     {

@@ -2,11 +2,14 @@
 // colour packages opened into the preview (damaged and hostile ones refused
 // with the damaged-file page), the colour view of a package, and saving the
 // shown print in each format.
+#include "../controller/PrivateTestNetwork.h"
+#include "../controller/SimulatorRig.h"
 #include "../modelio/ModelRecordFixtures.h"
 #include "../panel_support/PanelPrinter.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ProcessState.h"
+#include "controller/interface/RERuzeririzur.h"
 #include "dialogs/FeedBack.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
@@ -15,11 +18,14 @@
 #include <QMessageBox>
 #include <QApplication>
 #include "platform/ZipArchiver.h"
+#include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
+#include "printer/PrinterInfo.h"
 #include "scene/ObjectContainer.h"
 #include "slicing/run/PrintFileWriter.h"
 #include "view/openGLWidget.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -28,6 +34,8 @@
 #include <QtTest>
 
 namespace {
+
+const QString kColourPrinter = QStringLiteral("10.213.7.41"); // ts1CP0A000, four ink cartridges
 
 // G-code of a cube of the given layers, 0.2 mm each.
 QByteArray cubeGcode(int layers, double size = 20)
@@ -91,6 +99,7 @@ class PrintFilesWindowTest : public QObject
 {
     Q_OBJECT
 
+    SimulatorRig rig;
     PrinterConnection facade;
     RedEzuzaru *w = nullptr;
     QTemporaryDir dir;
@@ -107,6 +116,23 @@ class PrintFilesWindowTest : public QObject
         for (auto it = members.begin(); it != members.end(); ++it)
             writeFile(folder + "/" + it.key(), it.value());
         return pack(dir.filePath(name), folder);
+    }
+
+    // A two-part package: K01 of kLayers layers and Z01 of zLayers, each
+    // with a layer picture that must never be unpacked.
+    QString twoPartPackage(const QString &name, int kLayers, int zLayers)
+    {
+        const QString k = dir.filePath(name + "_k.d"), z = dir.filePath(name + "_z.d");
+        const QString outer = dir.filePath(name + "_outer.d");
+        if (writePrintFile(k + "/print.3w", cubeGcode(kLayers)).isEmpty()
+            || writePrintFile(z + "/print.3w", cubeGcode(zLayers)).isEmpty())
+            return QString();
+        writeFile(k + "/0001.jbg", "layer");
+        writeFile(z + "/0001.jbg", "layer");
+        QDir().mkpath(outer);
+        if (pack(outer + "/K01.3cp", k).isEmpty() || pack(outer + "/Z01.3cp", z).isEmpty())
+            return QString();
+        return pack(dir.filePath(name + ".3cp"), outer);
     }
 
     void open(const QString &path)
@@ -278,15 +304,9 @@ private slots:
 
     void twoPartPackagePicksKWithoutPrinter()
     {
-        const QString k = dir.filePath("k.d"), z = dir.filePath("z.d");
-        QVERIFY(!writePrintFile(k + "/print.3w", cubeGcode(7)).isEmpty());
-        writeFile(k + "/0001.jbg", "layer");
-        QVERIFY(!writePrintFile(z + "/print.3w", cubeGcode(9)).isEmpty());
-        const QString outer = dir.filePath("outer.d");
-        QDir().mkpath(outer);
-        QVERIFY(!pack(outer + "/K01.3cp", k).isEmpty());
-        QVERIFY(!pack(outer + "/Z01.3cp", z).isEmpty());
-        open(pack(dir.filePath("two.3cp"), outer));
+        const QString package = twoPartPackage("two", 7, 9);
+        QVERIFY(!package.isEmpty());
+        open(package);
         QVERIFY(!damagedPageShown());
         QVERIFY(w->isMulti3CP);
         QCOMPARE(w->lastLayerCount, 7);
@@ -366,6 +386,29 @@ private slots:
         QVERIFY(w->objectPreview->container().expandedObjects().empty());
         QVERIFY(w->modelOpenFlow().plateReplacedByPreview);
         QCOMPARE(w->showObject->currentIndex(), 0);
+    }
+
+    void materialColourTellsThePanel_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("table code") << "G" << QColor(0, 128, 0) << true;
+        QTest::newRow("unknown code") << "?" << QColor(182, 182, 182) << false;
+        QTest::newRow("empty") << "" << QColor(182, 182, 182) << false;
+    }
+
+    void materialColourTellsThePanel()
+    {
+        QFETCH(QString, code);
+        QFETCH(QColor, colour);
+        QFETCH(bool, known);
+        w->materialColorTable.insert(QStringLiteral("G"), QColor(0, 128, 0));
+        w->widget_AdvancedGcodeView_GL->setMaterialColorKnown(!known);
+        const QColor got = w->materialColor(code);
+        QCOMPARE(got, colour);
+        QCOMPARE(got.alpha(), 255);
+        QCOMPARE(w->widget_AdvancedGcodeView_GL->isMaterialColorKnown(), known);
     }
 
     void savesTheShownPrint_data()
@@ -495,6 +538,52 @@ private slots:
         QCOMPARE(textured, questions == 0);
     }
 
+    // Before any recent-file record is made a preset destination is written
+    // without asking; otherwise, or with no preset, the dialog asks.
+    void presetDestinationSave_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<bool>("recordPending");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("preset obj written") << "preset.obj" << true << false << true;
+        QTest::newRow("preset in capitals") << "PRESET2.AMF" << true << false << true;
+        QTest::newRow("unknown suffix refused") << "preset.xyz" << true << false << false;
+        QTest::newRow("no preset asks") << "" << true << true << true;
+        QTest::newRow("record made asks") << "preset3.obj" << false << true << true;
+    }
+
+    void presetDestinationSave()
+    {
+        QFETCH(QString, preset);
+        QFETCH(bool, recordPending);
+        QFETCH(bool, asked);
+        QFETCH(bool, written);
+        QVERIFY(!w->objectPreview->container().expandedObjects().empty());
+        w->printFileShown = false;
+        const QString target = preset.isEmpty() ? QString() : dir.filePath(preset);
+        const QString chosen = dir.filePath(QStringLiteral("asked_%1.obj").arg(QTest::currentDataTag()).replace(' ', '_'));
+        w->presetModelDestination = target;
+        w->recordingRecentFile = recordPending;
+        bool dialogShown = false;
+        w->modelSaveDialogAnswer = [&](QString &selected, const QString &) {
+            dialogShown = true;
+            selected = QStringLiteral("OBJ Files (*.obj)");
+            return chosen;
+        };
+        notices.clear();
+        w->on_btn_SaveFile_clicked();
+        w->presetModelDestination.clear();
+        QCOMPARE(dialogShown, asked);
+        QCOMPARE(w->modelSaveCompleted, written);
+        const QString destination = asked ? chosen : target;
+        QCOMPARE(QFile::exists(destination), written);
+        QCOMPARE(notices.contains(qMakePair(4, 1)), !written);
+        // A written model is recorded, which ends the preset form.
+        if (written)
+            QVERIFY(!w->recordingRecentFile);
+    }
+
     void saveFirstThatIsCancelledKeepsThePlate()
     {
         QVERIFY(!w->objectPreview->container().expandedObjects().empty());
@@ -516,7 +605,60 @@ private slots:
         w->on_btn_Save_clicked();
         QCOMPARE(w->lbl_FileNameValue->text(), label);
     }
+
+    // Last: it connects a colour printer, which the saving cases must not see.
+    // Its cyan cartridge's ninth serial character "z" picks the Z01 part.
+    void twoPartPackagePicksZForAColourPrinter()
+    {
+        QVERIFY(PrivateTestNetwork::isSealed());
+        QVERIFY(PrivateTestNetwork::addAddress(kColourPrinter));
+        qputenv("RERUZ_TIMING_SCALE", "0.2");
+        PrinterIdentity colour;
+        colour.address = kColourPrinter;
+        colour.discoveryTag = QStringLiteral("8RC1XP");
+        colour.modelCode = QStringLiteral("ts1CP0A000");
+        colour.serialNumber = QStringLiteral("3DP01PEU0000041");
+        colour.moduleFirmware = QStringLiteral("1.0.7");
+        StatusScript script;
+        QString error;
+        QVERIFY2(StatusScript::fromJson(R"({"steps":[{"inks":{"K":{"serial":"SIMINKK0k000","remaining":60},)"
+                                        R"("C":{"serial":"SIMINKC0z000","remaining":50},)"
+                                        R"("M":{"serial":"SIMINKM0z000","remaining":50},)"
+                                        R"("Y":{"serial":"SIMINKY0z000","remaining":50}}}]})",
+                                        &script, &error),
+                 qPrintable(error));
+        rig.addNetworkPrinter(colour, script);
+        QVERIFY(rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
+
+        startScheduledDiscovery(0);
+        w->showPrinterList();
+        int row = -1;
+        for (int i = 0; i < w->printerEntries.size(); ++i)
+            if (w->printerEntries.at(i).startsWith("1," + kColourPrinter + ","))
+                row = i;
+        QVERIFY2(row > 0, qPrintable(w->printerEntries.join(';')));
+        w->cbb_SelectPrinter->setCurrentIndex(row);
+        QVERIFY(w->printerInfo->isConnected);
+        startScheduledListener(0);
+        w->printerInfo->updatePrinterInfo();
+        QCOMPARE(w->printerInfo->inkCartridges.serialNumberC, QStringLiteral("SIMINKC0z000"));
+        QVERIFY(QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"))
+                    .value("ColorInkSerialNumber")
+                    .toString()
+                    .isEmpty());
+
+        const QString package = twoPartPackage("kz", 7, 9);
+        QVERIFY(!package.isEmpty());
+        open(package);
+        QVERIFY(!damagedPageShown());
+        QVERIFY(w->isMulti3CP);
+        QCOMPARE(w->lastLayerCount, 9);
+        QVERIFY(namesUnder(dataFolder + "/ColorTemp", "*.jbg").isEmpty());
+        QVERIFY(!QFile::exists(dataFolder + "/ColorTemp/K01.3cp"));
+        QVERIFY(!QFile::exists(dataFolder + "/ColorTemp/Z01.3cp"));
+    }
 };
 
-QTEST_MAIN(PrintFilesWindowTest)
+// Simulated printers are reached inside a network of the test's own.
+PRIVATE_NETWORK_GUI_TEST_MAIN(PrintFilesWindowTest)
 #include "test_print_files_window.moc"

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>--Support Type</source>
-        <translation type="unfinished"></translation>
+        <translation>--Type de support</translation>
     </message>
     <message>
         <source>-- Density of Supports</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Inner Shells (Insets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coques intérieures (retraits)</translation>
     </message>
     <message>
         <source>Shells Normal</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Small Radius (radius &lt; 6.5mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des coques à petit rayon (rayon &lt; 6.5mm)</translation>
     </message>
     <message>
         <source>Infill Normal</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Top Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de la surface supérieure du remplissage</translation>
     </message>
     <message>
         <source>Solid Infill</source>
@@ -173,19 +173,19 @@
     </message>
     <message>
         <source>-- Supports Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Taux d&apos;extrusion des supports</translation>
     </message>
     <message>
         <source>-- Supports Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Angle des supports</translation>
     </message>
     <message>
         <source>-- Raft Density</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Densité du radeau</translation>
     </message>
     <message>
         <source>-- Raft Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Taux d&apos;extrusion du radeau</translation>
     </message>
     <message>
         <source>Activate Threshold(minimum travel length)</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Enable Surface Ironing</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le lissage de surface</translation>
     </message>
     <message>
         <source>--Ironing Line Width</source>
@@ -233,31 +233,31 @@
     </message>
     <message>
         <source>Enable Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le renforcement</translation>
     </message>
     <message>
         <source>Reinforcement Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de renforcement</translation>
     </message>
     <message>
         <source>Normal Layers By Nozzle 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches normales par la buse 1</translation>
     </message>
     <message>
         <source>Reinforcement Layers By Nozzle 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches de renforcement par la buse 2</translation>
     </message>
     <message>
         <source>Seam Corner Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférence de coin de couture</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du fichier</translation>
     </message>
     <message>
         <source>Material</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Estimated time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée estimée</translation>
     </message>
     <message>
         <source>Dimension</source>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>Bed Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température du plateau</translation>
     </message>
     <message>
         <source>Bed Temperature of Initial Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Température du plateau de la première couche</translation>
     </message>
     <message>
         <source>Change Bed Temperature From</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la température du plateau à partir de</translation>
     </message>
     <message>
         <source>Nozzle Temperature</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>First Layer Nozzle Temperatrue</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de la buse de la première couche</translation>
     </message>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>45°</source>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>rectilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>rectiligne</translation>
     </message>
     <message>
         <source>Extruder 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrudeur 1</translation>
     </message>
     <message>
         <source>Print History</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Slice Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de découpe</translation>
     </message>
     <message>
         <source>APPLY TO NEXT PRINT</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Model Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du modèle</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>General</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcement</translation>
     </message>
     <message>
         <source>Others</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>APPLYING</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLICATION EN COURS</translation>
     </message>
     <message>
         <source>APPLIED</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLIQUÉ</translation>
     </message>
     <message>
         <source>All</source>
@@ -393,11 +393,11 @@
     </message>
     <message>
         <source>Nozzle1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Buse1 : </translation>
     </message>
     <message>
         <source>Nozzle2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Buse2 : </translation>
     </message>
     <message>
         <source>Layers</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche</translation>
     </message>
     <message>
         <source>SHELLS_THIN</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>--Support Type</source>
-        <translation type="unfinished"></translation>
+        <translation>--Tipo di supporto</translation>
     </message>
     <message>
         <source>-- Density of Supports</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Inner Shells (Insets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gusci interni (rientri)</translation>
     </message>
     <message>
         <source>Shells Normal</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Small Radius (radius &lt; 6.5mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità gusci a raggio ridotto (raggio &lt; 6.5mm)</translation>
     </message>
     <message>
         <source>Infill Normal</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Top Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità superficie superiore del riempimento</translation>
     </message>
     <message>
         <source>Solid Infill</source>
@@ -173,19 +173,19 @@
     </message>
     <message>
         <source>-- Supports Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Rapporto di estrusione dei supporti</translation>
     </message>
     <message>
         <source>-- Supports Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Angolo dei supporti</translation>
     </message>
     <message>
         <source>-- Raft Density</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Densità del raft</translation>
     </message>
     <message>
         <source>-- Raft Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Rapporto di estrusione del raft</translation>
     </message>
     <message>
         <source>Activate Threshold(minimum travel length)</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Enable Surface Ironing</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva stiratura della superficie</translation>
     </message>
     <message>
         <source>--Ironing Line Width</source>
@@ -233,31 +233,31 @@
     </message>
     <message>
         <source>Enable Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva rinforzo</translation>
     </message>
     <message>
         <source>Reinforcement Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di rinforzo</translation>
     </message>
     <message>
         <source>Normal Layers By Nozzle 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati normali con l&apos;ugello 1</translation>
     </message>
     <message>
         <source>Reinforcement Layers By Nozzle 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati di rinforzo con l&apos;ugello 2</translation>
     </message>
     <message>
         <source>Seam Corner Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenza angolo della giunzione</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato file</translation>
     </message>
     <message>
         <source>Material</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Estimated time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo stimato</translation>
     </message>
     <message>
         <source>Dimension</source>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>Bed Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura del piano</translation>
     </message>
     <message>
         <source>Bed Temperature of Initial Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura del piano del primo strato</translation>
     </message>
     <message>
         <source>Change Bed Temperature From</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia temperatura del piano da</translation>
     </message>
     <message>
         <source>Nozzle Temperature</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>First Layer Nozzle Temperatrue</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura dell&apos;ugello del primo strato</translation>
     </message>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>45°</source>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>rectilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>rettilineo</translation>
     </message>
     <message>
         <source>Extruder 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrusore 1</translation>
     </message>
     <message>
         <source>Print History</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Slice Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di slicing</translation>
     </message>
     <message>
         <source>APPLY TO NEXT PRINT</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Model Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima del modello</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>General</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinforzo</translation>
     </message>
     <message>
         <source>Others</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>APPLYING</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLICAZIONE IN CORSO</translation>
     </message>
     <message>
         <source>APPLIED</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLICATO</translation>
     </message>
     <message>
         <source>All</source>
@@ -393,11 +393,11 @@
     </message>
     <message>
         <source>Nozzle1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ugello1: </translation>
     </message>
     <message>
         <source>Nozzle2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ugello2: </translation>
     </message>
     <message>
         <source>Layers</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Strato</translation>
     </message>
     <message>
         <source>SHELLS_THIN</source>

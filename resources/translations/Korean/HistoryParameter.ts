@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>--Support Type</source>
-        <translation type="unfinished"></translation>
+        <translation>--서포트 종류</translation>
     </message>
     <message>
         <source>-- Density of Supports</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Inner Shells (Insets)</source>
-        <translation type="unfinished"></translation>
+        <translation>내부 셸 (인셋)</translation>
     </message>
     <message>
         <source>Shells Normal</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Small Radius (radius &lt; 6.5mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>셸 작은 반경 속도 (반경 &lt; 6.5mm)</translation>
     </message>
     <message>
         <source>Infill Normal</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Top Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>인필 윗면 속도</translation>
     </message>
     <message>
         <source>Solid Infill</source>
@@ -173,19 +173,19 @@
     </message>
     <message>
         <source>-- Supports Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>-- 서포트 압출 비율</translation>
     </message>
     <message>
         <source>-- Supports Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>-- 서포트 각도</translation>
     </message>
     <message>
         <source>-- Raft Density</source>
-        <translation type="unfinished"></translation>
+        <translation>-- 래프트 밀도</translation>
     </message>
     <message>
         <source>-- Raft Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>-- 래프트 압출 비율</translation>
     </message>
     <message>
         <source>Activate Threshold(minimum travel length)</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Enable Surface Ironing</source>
-        <translation type="unfinished"></translation>
+        <translation>표면 다림질 사용</translation>
     </message>
     <message>
         <source>--Ironing Line Width</source>
@@ -233,31 +233,31 @@
     </message>
     <message>
         <source>Enable Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>보강 사용</translation>
     </message>
     <message>
         <source>Reinforcement Type</source>
-        <translation type="unfinished"></translation>
+        <translation>보강 종류</translation>
     </message>
     <message>
         <source>Normal Layers By Nozzle 1</source>
-        <translation type="unfinished"></translation>
+        <translation>노즐 1의 일반 레이어 수</translation>
     </message>
     <message>
         <source>Reinforcement Layers By Nozzle 2</source>
-        <translation type="unfinished"></translation>
+        <translation>노즐 2의 보강 레이어 수</translation>
     </message>
     <message>
         <source>Seam Corner Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>솔기 모서리 설정</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 형식</translation>
     </message>
     <message>
         <source>Material</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Estimated time</source>
-        <translation type="unfinished"></translation>
+        <translation>예상 시간</translation>
     </message>
     <message>
         <source>Dimension</source>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>Bed Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>베드 온도</translation>
     </message>
     <message>
         <source>Bed Temperature of Initial Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>첫 레이어 베드 온도</translation>
     </message>
     <message>
         <source>Change Bed Temperature From</source>
-        <translation type="unfinished"></translation>
+        <translation>베드 온도 변경 시작</translation>
     </message>
     <message>
         <source>Nozzle Temperature</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>First Layer Nozzle Temperatrue</source>
-        <translation type="unfinished"></translation>
+        <translation>첫 레이어 노즐 온도</translation>
     </message>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>45°</source>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>rectilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>직선</translation>
     </message>
     <message>
         <source>Extruder 1</source>
-        <translation type="unfinished"></translation>
+        <translation>익스트루더 1</translation>
     </message>
     <message>
         <source>Print History</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Slice Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>슬라이스 설정</translation>
     </message>
     <message>
         <source>APPLY TO NEXT PRINT</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Model Review</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 미리보기</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>메모</translation>
     </message>
     <message>
         <source>General</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>보강</translation>
     </message>
     <message>
         <source>Others</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>APPLYING</source>
-        <translation type="unfinished"></translation>
+        <translation>적용 중</translation>
     </message>
     <message>
         <source>APPLIED</source>
-        <translation type="unfinished"></translation>
+        <translation>적용됨</translation>
     </message>
     <message>
         <source>All</source>
@@ -393,11 +393,11 @@
     </message>
     <message>
         <source>Nozzle1: </source>
-        <translation type="unfinished"></translation>
+        <translation>노즐1: </translation>
     </message>
     <message>
         <source>Nozzle2: </source>
-        <translation type="unfinished"></translation>
+        <translation>노즐2: </translation>
     </message>
     <message>
         <source>Layers</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>레이어</translation>
     </message>
     <message>
         <source>SHELLS_THIN</source>

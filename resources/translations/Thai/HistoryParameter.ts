@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>--Support Type</source>
-        <translation type="unfinished"></translation>
+        <translation>--ชนิดส่วนรองรับ</translation>
     </message>
     <message>
         <source>-- Density of Supports</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Inner Shells (Insets)</source>
-        <translation type="unfinished"></translation>
+        <translation>ผนังด้านใน (ระยะร่น)</translation>
     </message>
     <message>
         <source>Shells Normal</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Small Radius (radius &lt; 6.5mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วผนังรัศมีเล็ก (รัศมี &lt; 6.5mm)</translation>
     </message>
     <message>
         <source>Infill Normal</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Top Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วผิวบนของไส้ใน</translation>
     </message>
     <message>
         <source>Solid Infill</source>
@@ -173,19 +173,19 @@
     </message>
     <message>
         <source>-- Supports Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>-- อัตราการฉีดส่วนรองรับ</translation>
     </message>
     <message>
         <source>-- Supports Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>-- มุมส่วนรองรับ</translation>
     </message>
     <message>
         <source>-- Raft Density</source>
-        <translation type="unfinished"></translation>
+        <translation>-- ความหนาแน่นแพฐาน</translation>
     </message>
     <message>
         <source>-- Raft Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>-- อัตราการฉีดแพฐาน</translation>
     </message>
     <message>
         <source>Activate Threshold(minimum travel length)</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Enable Surface Ironing</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดการรีดผิว</translation>
     </message>
     <message>
         <source>--Ironing Line Width</source>
@@ -233,31 +233,31 @@
     </message>
     <message>
         <source>Enable Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดการเสริมแรง</translation>
     </message>
     <message>
         <source>Reinforcement Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดการเสริมแรง</translation>
     </message>
     <message>
         <source>Normal Layers By Nozzle 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ชั้นปกติโดยหัวฉีด 1</translation>
     </message>
     <message>
         <source>Reinforcement Layers By Nozzle 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ชั้นเสริมแรงโดยหัวฉีด 2</translation>
     </message>
     <message>
         <source>Seam Corner Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมรอยต่อที่ต้องการ</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบไฟล์</translation>
     </message>
     <message>
         <source>Material</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Estimated time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาโดยประมาณ</translation>
     </message>
     <message>
         <source>Dimension</source>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>Bed Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิฐานพิมพ์</translation>
     </message>
     <message>
         <source>Bed Temperature of Initial Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิฐานพิมพ์ชั้นแรก</translation>
     </message>
     <message>
         <source>Change Bed Temperature From</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนอุณหภูมิฐานพิมพ์ตั้งแต่</translation>
     </message>
     <message>
         <source>Nozzle Temperature</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>First Layer Nozzle Temperatrue</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิหัวฉีดชั้นแรก</translation>
     </message>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>45°</source>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>rectilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นตรง</translation>
     </message>
     <message>
         <source>Extruder 1</source>
-        <translation type="unfinished"></translation>
+        <translation>หัวฉีด 1</translation>
     </message>
     <message>
         <source>Print History</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Slice Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการสไลซ์</translation>
     </message>
     <message>
         <source>APPLY TO NEXT PRINT</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Model Review</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่างโมเดล</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>General</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>การเสริมแรง</translation>
     </message>
     <message>
         <source>Others</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>APPLYING</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังนำไปใช้</translation>
     </message>
     <message>
         <source>APPLIED</source>
-        <translation type="unfinished"></translation>
+        <translation>นำไปใช้แล้ว</translation>
     </message>
     <message>
         <source>All</source>
@@ -393,11 +393,11 @@
     </message>
     <message>
         <source>Nozzle1: </source>
-        <translation type="unfinished"></translation>
+        <translation>หัวฉีด1: </translation>
     </message>
     <message>
         <source>Nozzle2: </source>
-        <translation type="unfinished"></translation>
+        <translation>หัวฉีด2: </translation>
     </message>
     <message>
         <source>Layers</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>ชั้น</translation>
     </message>
     <message>
         <source>SHELLS_THIN</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>--Support Type</source>
-        <translation type="unfinished"></translation>
+        <translation>--Тип підтримок</translation>
     </message>
     <message>
         <source>-- Density of Supports</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Inner Shells (Insets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутрішні оболонки (відступи)</translation>
     </message>
     <message>
         <source>Shells Normal</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Small Radius (radius &lt; 6.5mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість оболонок малого радіуса (радіус &lt; 6.5mm)</translation>
     </message>
     <message>
         <source>Infill Normal</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Top Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість верхньої поверхні заповнення</translation>
     </message>
     <message>
         <source>Solid Infill</source>
@@ -173,19 +173,19 @@
     </message>
     <message>
         <source>-- Supports Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Коефіцієнт екструзії підтримок</translation>
     </message>
     <message>
         <source>-- Supports Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Кут підтримок</translation>
     </message>
     <message>
         <source>-- Raft Density</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Щільність підкладки</translation>
     </message>
     <message>
         <source>-- Raft Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Коефіцієнт екструзії підкладки</translation>
     </message>
     <message>
         <source>Activate Threshold(minimum travel length)</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Enable Surface Ironing</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути розгладжування поверхні</translation>
     </message>
     <message>
         <source>--Ironing Line Width</source>
@@ -233,31 +233,31 @@
     </message>
     <message>
         <source>Enable Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути посилення</translation>
     </message>
     <message>
         <source>Reinforcement Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип посилення</translation>
     </message>
     <message>
         <source>Normal Layers By Nozzle 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайні шари соплом 1</translation>
     </message>
     <message>
         <source>Reinforcement Layers By Nozzle 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилені шари соплом 2</translation>
     </message>
     <message>
         <source>Seam Corner Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевага кута шва</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я файлу</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат файлу</translation>
     </message>
     <message>
         <source>Material</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Estimated time</source>
-        <translation type="unfinished"></translation>
+        <translation>Орієнтовний час</translation>
     </message>
     <message>
         <source>Dimension</source>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>Bed Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура столу</translation>
     </message>
     <message>
         <source>Bed Temperature of Initial Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура столу для першого шару</translation>
     </message>
     <message>
         <source>Change Bed Temperature From</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити температуру столу з</translation>
     </message>
     <message>
         <source>Nozzle Temperature</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>First Layer Nozzle Temperatrue</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура сопла для першого шару</translation>
     </message>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>45°</source>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>rectilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>прямолінійний</translation>
     </message>
     <message>
         <source>Extruder 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Екструдер 1</translation>
     </message>
     <message>
         <source>Print History</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Slice Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування нарізки</translation>
     </message>
     <message>
         <source>APPLY TO NEXT PRINT</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Model Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд моделі</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Примітка</translation>
     </message>
     <message>
         <source>General</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилення</translation>
     </message>
     <message>
         <source>Others</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>APPLYING</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАСТОСУВАННЯ</translation>
     </message>
     <message>
         <source>APPLIED</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАСТОСОВАНО</translation>
     </message>
     <message>
         <source>All</source>
@@ -393,11 +393,11 @@
     </message>
     <message>
         <source>Nozzle1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Сопло1: </translation>
     </message>
     <message>
         <source>Nozzle2: </source>
-        <translation type="unfinished"></translation>
+        <translation>Сопло2: </translation>
     </message>
     <message>
         <source>Layers</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Шар</translation>
     </message>
     <message>
         <source>SHELLS_THIN</source>
