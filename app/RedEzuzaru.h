@@ -1500,4 +1500,11 @@ public slots:
     void on_btn_UserLogin_clicked();
     void detectSWNewVersion();
 public:
+    // The chosen printer's state carried into the window; the internet probe.
+    void setNozzlePreviewColor(int nozzle, QColor colour);
+    void takeConnectedPrinterState();
+    void takeSpoolColour(const QString &serial, int nozzle);
+    void takeRememberedNozzle(const QString &group);
+    void checkInternetAccess();
+    bool internetReachable = false;      // the last probe fetched its page
 };

@@ -19,5 +19,4 @@ void Shape::previewDecomposition(int) {}  // does nothing until the decompositio
 int LampShade::computeMaxThickness() { return 0; }  // does nothing until the lamp-shade tool is built
 void RedEzuzaru::on_rb_material_saving_clicked() {} // does nothing until the orientation presets are built
 void RedEzuzaru::takeScreenShot_preview() {} // does nothing until the print-record capture sequence is built
-void RedEzuzaru::animateTimeout() {} // does nothing until the printer-state refresh after selection is built
 

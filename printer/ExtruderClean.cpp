@@ -1,11 +1,480 @@
 #include "printer/ExtruderClean.h"
 
-#include "printer/PageFrame.h"
+#include "app/ScreenDensity.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "printer/PacedWait.h"
+#include "printer/PrinterInfo.h"
+#include "printer/QRoundProgressBar.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+constexpr int kCleaningWindowSeconds = 300;
+// Waits for the printer end after this long with the controls back.
+constexpr int kPrinterWaitBoundMs = 120000;
+
+const char *const kShared =
+    "QPushButton:hover{color:white;border:1px solid #449aa6;background-color:#69cbe3;}"
+    "QPushButton:pressed{color:white;border:1px solid #5cbcca;background-color:#5cbcca;}"
+    "QPushButton:disabled{color:rgb(153,153,153);border:1px solid rgb(190,190,190);background-color:rgb(190,190,190);}";
+
+QLabel *label(QWidget *parent, const char *name, const QRect &geometry, int points, bool bold = false)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
+    l->setFont(QFont(QStringLiteral("Calibri"), points, bold ? QFont::Bold : QFont::Normal));
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const char *name, int x, bool light)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(x, 10, 91, 31);
+    b->setFont(QFont(QStringLiteral("Calibri"), 12, QFont::Bold));
+    b->setStatusTip(QStringLiteral("0"));
+    b->setStyleSheet(QLatin1String(light ? "QPushButton{color:#646464;border:1px solid #646464;background-color:white;}"
+                                         : "QPushButton{color:white;border:1px solid #646464;background-color:#646464;}")
+                     + QLatin1String(kShared));
+    return b;
+}
+
+QFrame *line(QWidget *parent, const char *name)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setGeometry(15, 0, 336, 16);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setStyleSheet(QStringLiteral("background-color: rgb(237, 237, 237);"));
+    return f;
+}
+
+} // namespace
 
 ExtruderClean::ExtruderClean(QWidget *parent)
     : QWidget(parent)
 {
-    voz::buildPageFrame(this, "Clean Nozzle");
+    setupForm();
+    retranslate();
+    QMetaObject::connectSlotsByName(this);
+    if (parent)
+        dashboardButtons = parent->findChildren<QPushButton *>();
+    printerInfo = new PrinterInfo();
+    cleanTimer = new QTimer();
+    connect(cleanTimer, &QTimer::timeout, this, &ExtruderClean::timerCleanTick);
 }
 
-void ExtruderClean::openFromDashboard() {}
+ExtruderClean::~ExtruderClean()
+{
+    delete cleanTimer;
+    delete printerInfo;
+}
+
+void ExtruderClean::setupForm()
+{
+    setObjectName(QStringLiteral("ExtruderClean"));
+    resize(370, 820);
+    setWindowTitle(QStringLiteral("Form"));
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::Base, QColor(203, 203, 203));
+    p.setColor(QPalette::Inactive, QPalette::Base, QColor(203, 203, 203));
+    p.setColor(QPalette::Active, QPalette::Highlight, QColor(233, 87, 62));
+    p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(233, 87, 62));
+    setPalette(p);
+    lbl_Back = label(this, "lbl_Back", QRect(0, 0, 370, 820), 12);
+    lbl_Back->setStyleSheet(QStringLiteral("background-color: rgb(237, 237, 237);"));
+
+    stackedWidget = new QStackedWidget(this);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    stackedWidget->setGeometry(0, 0, 370, 440);
+    auto *heating = new QWidget();
+    heating->setObjectName(QStringLiteral("stacked_Heating"));
+    lbl_ExtruderClean_Progress = label(heating, "lbl_ExtruderClean_Progress", QRect(20, 40, 331, 301), 16);
+    lbl_ExtruderClean_Progress->setPixmap(QPixmap(QStringLiteral(":/DashBoard/Resource/img_warning_heating_2x.png")));
+    lbl_ExtruderClean_Progress->setScaledContents(true);
+    line(heating, "line");
+    Slider = new QSlider(Qt::Horizontal, heating);
+    Slider->setObjectName(QStringLiteral("Slider"));
+    Slider->setGeometry(80, 350, 222, 29);
+    Slider->setRange(0, 240);
+    Slider->setTickPosition(QSlider::TicksBothSides);
+    Slider->setTickInterval(25);
+    RoundBar = new QRoundProgressBar(heating);
+    RoundBar->setObjectName(QStringLiteral("RoundBar"));
+    RoundBar->setGeometry(90, 60, 209, 189);
+    QPalette ring = RoundBar->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        ring.setColor(group, QPalette::Text, QColor(101, 101, 101));
+        ring.setColor(group, QPalette::ButtonText, QColor(101, 101, 101));
+        ring.setColor(group, QPalette::Base, QColor(203, 203, 203));
+        ring.setColor(group, QPalette::Window, Qt::white);
+        ring.setColor(group, QPalette::Highlight, QColor(233, 87, 62));
+    }
+    ring.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    ring.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    ring.setColor(QPalette::Disabled, QPalette::Window, Qt::white);
+    ring.setColor(QPalette::Disabled, QPalette::Highlight, QColor(50, 100, 150));
+    RoundBar->setPalette(ring);
+    lbl_ExtruderClean_Unit = label(RoundBar, "lbl_ExtruderClean_Unit", QRect(130, 110, 41, 31), 16, true);
+    lbl_ExtruderClean_Unit->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    lbl_ExtruderClean_Unit->setText(QStringLiteral("\u00b0C"));
+    lbl_ExtruderClean_Alert = label(heating, "lbl_ExtruderClean_Alert", QRect(90, 285, 251, 53), 12, true);
+    lbl_ExtruderClean_Alert->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+    lbl_ExtruderClean_Alert->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lbl_ExtruderClean_Alert->setWordWrap(true);
+    stackedWidget->addWidget(heating);
+
+    auto *finish = new QWidget();
+    finish->setObjectName(QStringLiteral("stacked_Finish"));
+    line(finish, "line_2");
+    label(finish, "label", QRect(20, 30, 331, 261), 12)
+        ->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);\nborder-color: rgb(0, 0, 0);\nborder: 1px solid grey;"));
+    lbl_FilamentLoad__FinishGuideImage = label(finish, "lbl_FilamentLoad__FinishGuideImage", QRect(35, 40, 291, 241), 12);
+    lbl_FilamentLoad__FinishGuideImage->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    lbl_FilamentLoad__FinishGuideImage->setPixmap(QPixmap(QStringLiteral(":/DashBoard/Resource/Clean NozzleGuide.png")));
+    lbl_FilamentLoad__FinishGuideImage->setScaledContents(true);
+    lbl_ExtruderClean_Guide_2 = label(finish, "lbl_ExtruderClean_Guide_2", QRect(20, 290, 51, 101), 12);
+    lbl_ExtruderClean_Guide_2->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);\nbackground-color:rgb(134,134,134);"));
+    lbl_ExtruderClean_Guide_2->setPixmap(QPixmap(QStringLiteral(":/DashBoard/Resource/ic_cali-notice.png")));
+    lbl_ExtruderClean_Guide_2->setAlignment(Qt::AlignCenter);
+    lbl_ExtruderClean_Guide = label(finish, "lbl_ExtruderClean_Guide", QRect(65, 290, 286, 101), 11);
+    lbl_ExtruderClean_Guide->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);\nbackground-color:rgb(134,134,134);"));
+    lbl_ExtruderClean_Guide->setTextFormat(Qt::PlainText);
+    lbl_ExtruderClean_Guide->setAlignment(Qt::AlignVCenter | Qt::AlignJustify);
+    lbl_ExtruderClean_Guide->setWordWrap(true);
+    lbl_ExtruderClean_Guide->setMargin(4);
+    lbl_CoolDownAfter = label(finish, "lbl_CoolDownAfter", QRect(120, 269, 181, 20), 12);
+    lbl_CoolDownAfter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl_CoolDownAfterValue = label(finish, "lbl_CoolDownAfterValue", QRect(295, 270, 51, 20), 12, true);
+    lbl_CoolDownAfterValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl_CoolDownAfterValue->setText(QStringLiteral("03:49"));
+    stackedWidget->addWidget(finish);
+
+    stackedWidget_Button = new QStackedWidget(this);
+    stackedWidget_Button->setObjectName(QStringLiteral("stackedWidget_Button"));
+    stackedWidget_Button->setGeometry(0, 420, 360, 200);
+    auto *show = new QWidget();
+    show->setObjectName(QStringLiteral("wig_ButtonShow"));
+    btn_ExtruderClean_Cancel = button(show, "btn_ExtruderClean_Cancel", 30, true);
+    btn_ExtruderClean_Finish = button(show, "btn_ExtruderClean_Finish", 260, false);
+    btn_ExtruderClean_Start = button(show, "btn_ExtruderClean_Start", 260, false);
+    btn_ExtruderClean_Retry = button(show, "btn_ExtruderClean_Retry", 145, false);
+    stackedWidget_Button->addWidget(show);
+    auto *hide = new QWidget();
+    hide->setObjectName(QStringLiteral("wig_ButtonHide"));
+    stackedWidget_Button->addWidget(hide);
+    stackedWidget->setCurrentIndex(0);
+    stackedWidget_Button->setCurrentIndex(0);
+}
+
+void ExtruderClean::retranslate()
+{
+    lbl_ExtruderClean_Alert->setText(tr("The extruder is heating now, please do not touch the extruder nozzle. "));
+    lbl_ExtruderClean_Guide->setText(
+        tr("Hold the cleaning wire with the pliers, and carefully pass the wire through the nozzle opening. Due to "
+           "safety concern, nozzle will start cooling down after 5 minutes."));
+    lbl_CoolDownAfter->setText(tr("Time remaining :"));
+    btn_ExtruderClean_Cancel->setText(tr("CANCEL"));
+    btn_ExtruderClean_Finish->setText(tr("FINISH"));
+    btn_ExtruderClean_Start->setText(tr("START"));
+    btn_ExtruderClean_Retry->setText(tr("RETRY"));
+}
+
+void ExtruderClean::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslate();
+    auto calibri = [](int points, bool bold = false) {
+        return QFont(QStringLiteral("Calibri"), points, bold ? QFont::Bold : QFont::Normal);
+    };
+    lbl_CoolDownAfter->setFont(calibri(12));
+    lbl_CoolDownAfterValue->setFont(calibri(12));
+    const int dpi = voz::screenLogicalDpiX();
+    if (dpi > 96) {
+        const int points = dpi > 132 ? 10 : 11;
+        lbl_CoolDownAfter->setFont(calibri(points));
+        lbl_CoolDownAfterValue->setFont(calibri(points));
+        return;
+    }
+    const QString language = tr("current_language");
+    if (language == QLatin1String("Japanese")) {
+        lbl_ExtruderClean_Alert->setFont(calibri(10, true));
+        lbl_ExtruderClean_Guide->setFont(calibri(11));
+    } else if (language == QLatin1String("Spanish")) {
+        lbl_ExtruderClean_Guide->setFont(calibri(9));
+    } else {
+        lbl_ExtruderClean_Alert->setFont(calibri(12, true));
+        lbl_ExtruderClean_Guide->setFont(calibri(11));
+    }
+}
+
+bool ExtruderClean::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (button && dashboardButtons.contains(button)) {
+        if (event->type() == QEvent::Enter && button->isEnabled())
+            setCursor(Qt::PointingHandCursor);
+        else if (event->type() == QEvent::Leave)
+            setCursor(Qt::ArrowCursor);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString ExtruderClean::countdownText(int cleanSeconds)
+{
+    const int remaining = kCleaningWindowSeconds - cleanSeconds;
+    const int minutes = remaining / 60;
+    const int seconds = remaining % 60;
+    return (seconds >= 10 ? QStringLiteral("0%1:%2") : QStringLiteral("0%1:0%2")).arg(minutes).arg(seconds);
+}
+
+void ExtruderClean::openFromDashboard()
+{
+    cleaningStarted = false;
+    cleanSeconds = 0;
+    stackedWidget->setCurrentIndex(0);
+    stackedWidget_Button->setCurrentIndex(0);
+    btn_ExtruderClean_Start->show();
+    btn_ExtruderClean_Start->setEnabled(true);
+    btn_ExtruderClean_Cancel->setEnabled(true);
+    btn_ExtruderClean_Finish->setEnabled(true);
+    btn_ExtruderClean_Retry->hide();
+    for (QPushButton *button : dashboardButtons) {
+        button->removeEventFilter(this);
+        button->installEventFilter(this);
+    }
+    RoundBar->show();
+    RoundBar->setRingStyle(QRoundProgressBar::RingStyleArc);
+    RoundBar->setRimPenWidth(8);
+    RoundBar->setArcPenWidth(12);
+    RoundBar->setDecimalPlaces(0);
+    RoundBar->setLabelFormat(QStringLiteral("%v"));
+    Slider->hide();
+    RoundBar->setRange(Slider->minimum(), Slider->maximum());
+    RoundBar->setValue(Slider->value());
+    connect(Slider, &QSlider::valueChanged, RoundBar, qOverload<int>(&QRoundProgressBar::setValue), Qt::UniqueConnection);
+    lbl_CoolDownAfterValue->clear();
+}
+
+bool ExtruderClean::slowNetworkModel() const
+{
+    return printerInfo->connectionType == 1
+           && (printerInfo->printerModelName.startsWith(QLatin1String("ts1MW0C0"))
+               || printerInfo->printerModelName.startsWith(QLatin1String("do1VE0D0")));
+}
+
+int ExtruderClean::nozzleTemperature() const
+{
+    return printerInfo->nozzle1TemperatureText.toInt();
+}
+
+// One status poll with the pause the connection needs, then a refresh.
+void ExtruderClean::pollPrinter(int wifiStepMs, int otherStepMs)
+{
+    startScheduledListener(0);
+    if (printerInfo->connectionType == 1)
+        voz::pacedWait(slowNetworkModel() ? 50 : wifiStepMs);
+    else if (otherStepMs > 0)
+        voz::pacedWait(otherStepMs);
+    printerInfo->updatePrinterInfo();
+}
+
+void ExtruderClean::on_btn_ExtruderClean_Start_clicked()
+{
+    stackedWidget_Button->setCurrentIndex(1);
+    cleaningStarted = true;
+    btn_ExtruderClean_Cancel->setEnabled(false);
+    btn_ExtruderClean_Finish->setEnabled(false);
+    btn_ExtruderClean_Start->setEnabled(false);
+    btn_ExtruderClean_Start->hide();
+    QCoreApplication::processEvents();
+    cleanNozzle_start_Mini();
+    const voz::WaitBound bound(kPrinterWaitBoundMs);
+    do {
+        pollPrinter(20, 20);
+        QCoreApplication::processEvents();
+        if (bound.expired() && printerInfo->isConnected && printerInfo->printerStatus.toInt() == 9511) {
+            cleaningStarted = false;
+            showTimedOut();
+            return;
+        }
+    } while (printerInfo->isConnected && printerInfo->printerStatus.toInt() == 9511);
+    cleanTimer->start(voz::scaledMs(1000));
+}
+
+void ExtruderClean::closeReady()
+{
+    cleanTimer->stop();
+    hide();
+    btn_ExtruderClean_Cancel->setEnabled(true);
+    btn_ExtruderClean_Finish->setEnabled(true);
+    btn_ExtruderClean_Start->setEnabled(true);
+    btn_ExtruderClean_Start->show();
+    cleaningStarted = false;
+    stackedWidget_Button->setCurrentIndex(0);
+}
+
+void ExtruderClean::timerCleanTick()
+{
+    if (tickCount % 3 == 0) {
+        pollPrinter(30, 0);
+        Slider->setValue(nozzleTemperature());
+        const int polled = printerInfo->printerStatus.toInt();
+        if (!printerInfo->isConnected) {
+            cleanTimer->stop();
+            stackedWidget->setCurrentIndex(0);
+            stackedWidget_Button->setCurrentIndex(0);
+            btn_ExtruderClean_Start->show();
+            btn_ExtruderClean_Start->setEnabled(true);
+            btn_ExtruderClean_Cancel->setEnabled(true);
+            btn_ExtruderClean_Finish->setEnabled(true);
+            btn_ExtruderClean_Retry->hide();
+            cleaningStarted = false;
+            hide();
+        } else if (polled == 9511 || polled == 10) {
+            Slider->setValue(0);
+            closeReady();
+        } else if (polled == 9536 && printerInfo->printerSubStatus == QLatin1String("52") && !stopping) {
+            stackedWidget_Button->setCurrentIndex(0);
+            btn_ExtruderClean_Cancel->show();
+            btn_ExtruderClean_Retry->show();
+            btn_ExtruderClean_Cancel->setEnabled(true);
+            btn_ExtruderClean_Finish->setEnabled(true);
+            btn_ExtruderClean_Retry->setEnabled(true);
+            stackedWidget->setCurrentIndex(1);
+        }
+    }
+    const bool inWindow = printerInfo->isConnected && printerInfo->printerStatus.toInt() == 9536
+                          && printerInfo->printerSubStatus == QLatin1String("52") && !stopping;
+    if (inWindow) {
+        ++cleanSeconds;
+        if (cleanSeconds > kCleaningWindowSeconds) {
+            Slider->setValue(0);
+            lbl_CoolDownAfterValue->setText(QStringLiteral("00:00"));
+            closeReady();
+        } else {
+            lbl_CoolDownAfterValue->setText(countdownText(cleanSeconds));
+        }
+    } else {
+        lbl_CoolDownAfterValue->setText(QStringLiteral("00:00"));
+    }
+    QCoreApplication::processEvents();
+    ++tickCount;
+}
+
+bool ExtruderClean::waitUntilReady()
+{
+    if (printerInfo->connectionType == 1)
+        voz::pacedWait(20);
+    const voz::WaitBound bound(kPrinterWaitBoundMs);
+    do {
+        pollPrinter(30, 10);
+        Slider->setValue(nozzleTemperature());
+        QCoreApplication::processEvents();
+        if (bound.expired())
+            return false;
+    } while (printerInfo->isConnected && printerInfo->printerStatus.toInt() != 9511
+             && printerInfo->printerStatus.toInt() != 10);
+    return true;
+}
+
+// The printer never became ready: the controls come back with a message.
+void ExtruderClean::showTimedOut()
+{
+    cleanTimer->stop();
+    stopping = false;
+    stackedWidget->setCurrentIndex(0);
+    stackedWidget_Button->setCurrentIndex(0);
+    btn_ExtruderClean_Start->show();
+    btn_ExtruderClean_Start->setEnabled(true);
+    btn_ExtruderClean_Cancel->setEnabled(true);
+    btn_ExtruderClean_Finish->setEnabled(true);
+    btn_ExtruderClean_Retry->hide();
+    lbl_ExtruderClean_Alert->setText(tr("The printer did not confirm the request. Please check the printer and try again."));
+}
+
+// Sends the cancel; a hot nozzle is followed until the printer is ready.
+// False when the printer never became ready (the controls are back then).
+bool ExtruderClean::cancelAndWait(bool *waited)
+{
+    QCoreApplication::processEvents();
+    cleanNozzle_cancel_Mini();
+    *waited = RoundBar->value() != 0;
+    if (*waited && !waitUntilReady()) {
+        showTimedOut();
+        return false;
+    }
+    cleanTimer->stop();
+    tickCount = 0;
+    cleanSeconds = 0;
+    stopping = false;
+    return true;
+}
+
+void ExtruderClean::on_btn_ExtruderClean_Cancel_clicked()
+{
+    if (cleaningStarted) {
+        stackedWidget_Button->setCurrentIndex(1);
+        btn_ExtruderClean_Cancel->setEnabled(false);
+        btn_ExtruderClean_Finish->setEnabled(false);
+        cleaningStarted = false;
+        stopping = true;
+        bool waited = false;
+        if (!cancelAndWait(&waited))
+            return;
+        if (waited) {
+            QCoreApplication::processEvents();
+            voz::scaledSleep(1000);
+            Slider->setValue(0);
+        }
+    }
+    hide();
+    btn_ExtruderClean_Cancel->setEnabled(true);
+    btn_ExtruderClean_Finish->setEnabled(true);
+    btn_ExtruderClean_Start->setEnabled(true);
+    btn_ExtruderClean_Start->show();
+    QCoreApplication::processEvents();
+}
+
+void ExtruderClean::on_btn_ExtruderClean_Finish_clicked()
+{
+    stackedWidget_Button->setCurrentIndex(1);
+    cleaningStarted = false;
+    stopping = true;
+    bool waited = false;
+    if (!cancelAndWait(&waited))
+        return;
+    if (waited) {
+        stackedWidget->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        voz::scaledSleep(1000);
+        Slider->setValue(0);
+    }
+    hide();
+}
+
+void ExtruderClean::on_btn_ExtruderClean_Retry_clicked()
+{
+    cleanTimer->stop();
+    cleanSeconds = 0;
+    btn_ExtruderClean_Retry->hide();
+    stackedWidget->setCurrentIndex(0);
+    stackedWidget_Button->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    cleanNozzle_cancel_Mini();
+    voz::scaledSleep(1000);
+    on_btn_ExtruderClean_Start_clicked();
+}

@@ -16,6 +16,7 @@
 #include "printer/FilamentLoad.h"
 #include "printer/FilamentUnload.h"
 #include "printer/FirmwareUpgrade.h"
+#include "printer/HelpLink.h"
 #include "printer/PacedWait.h"
 #include "printer/PrintQueue.h"
 #include "printer/PrinterInfo.h"
@@ -420,20 +421,8 @@ void VidIdodUzeziR::openHelpLink(const char *hostKind)
 {
     auto *button = qobject_cast<QWidget *>(sender());
     const bool gallery = qstrcmp(hostKind, "gallery") == 0;
-    const QString host = gallery ? voz::ServiceSettings::galleryHost() : voz::ServiceSettings::supportHost();
-    if (host.isEmpty()) {
-        const QString notice = gallery ? tr("The gallery's address is not set.") : tr("The support site's address is not set.");
-        if (button) {
-            button->setToolTip(notice);
-            QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), notice, button);
-        }
-        return;
-    }
-    const QString path = gallery ? tr("gallery_page_path") : tr("support_page_path");
-    const QUrl url(host + path);
-    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
-        return;
-    QDesktopServices::openUrl(url);
+    voz::openHelpLink(button, gallery, gallery ? tr("gallery_page_path") : tr("support_page_path"),
+                      gallery ? tr("The gallery's address is not set.") : tr("The support site's address is not set."));
 }
 
 void VidIdodUzeziR::on_btn_ContactUs_clicked()

@@ -20,6 +20,7 @@ QString ServiceSettings::webHost() { return setting("WebHost"); }
 QString ServiceSettings::galleryHost() { return setting("GalleryHost"); }
 QString ServiceSettings::galleryStagingHost() { return setting("GalleryStagingHost"); }
 QString ServiceSettings::shopPage() { return setting("ShopPage"); }
+QString ServiceSettings::internetProbePage() { return setting("InternetProbePage"); }
 
 QByteArray ServiceSettings::serviceKey()
 {

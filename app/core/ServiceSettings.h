@@ -17,6 +17,7 @@ struct ServiceSettings
     static QString galleryHost();   // banner reports
     static QString galleryStagingHost(); // banner reports from the maker's test machines
     static QString shopPage();      // the online shop page (full address)
+    static QString internetProbePage(); // the page the internet probe fetches (full address)
     static QByteArray serviceKey(); // the "key" request header
 };
 

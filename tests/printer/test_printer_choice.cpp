@@ -14,9 +14,11 @@
 #include "printer/PrinterInfo.h"
 #include "printer/PrinterList.h"
 #include "printer/VidIdodUzeziR.h"
+#include "printer/VidIdodUzeziRForm.h"
 #include "tests/form/MainWindowFixture.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +28,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -142,6 +146,10 @@ private slots:
     void tabsReturnToBeforePrint();
     void nozzleSettingFollowsModel_data();
     void nozzleSettingFollowsModel();
+    void stateAfterSelection_data();
+    void stateAfterSelection();
+    void dashboardLookAfterSelection();
+    void internetProbe();
 
 private:
     void discover();
@@ -668,6 +676,160 @@ void PrinterChoiceTest::nozzleSettingFollowsModel()
     w.on_tabSwitchWidget_tabBarClicked(0);
     QCOMPARE(w.btn_NozzleSetting->isVisibleTo(&w), shown);
     currentPrinter = kept;
+}
+
+// One printer state carried into the window: the script step the simulated
+// printer reports, the model chosen, and what the panel shows after it.
+void PrinterChoiceTest::stateAfterSelection_data()
+{
+    QTest::addColumn<QByteArray>("step");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<double>("diameter");   // 0: as reported
+    QTest::addColumn<QString>("material1");
+    QTest::addColumn<QString>("material2");  // "#0": index 0
+    QTest::addColumn<int>("qualities");
+    QTest::addColumn<QString>("nozzleDiameter");
+    QTest::newRow("engineering material only on nozzle 1")
+        << QByteArray(R"("nozzleType":"4","spools":[{"materialCode":"88"},{"materialCode":"88"}])") << "zu1DA3V000"
+        << true << 0.0 << "PET CF15" << "#0" << 4 << "0.4";
+    QTest::newRow("copper nozzle swaps the spools")
+        << QByteArray(R"("nozzle1Filament":"3","nozzle2Filament":"2",)"
+                      R"("spools":[{"materialCode":"41"},{"materialCode":"47"}])")
+        << "zu1DA3V000" << true << 0.0 << "PETG" << "ABS" << 3 << "0.4";
+    QTest::newRow("no colour ink") << QByteArray(R"("spools":[{"materialCode":"52"}])") << "ts1MWCA000" << false << 0.0
+                                   << "Color Inkjet PLA" << "" << 4 << "0.4";
+    QTest::newRow("odd diameter with PETG") << QByteArray(R"("spools":[{"materialCode":"47"}])") << "ts1MW0C000" << false
+                                            << 0.5 << "PETG" << "" << 4 << "0.4";
+}
+
+void PrinterChoiceTest::stateAfterSelection()
+{
+    QFETCH(QByteArray, step);
+    QFETCH(QString, model);
+    QFETCH(bool, dual);
+    QFETCH(double, diameter);
+    RedEzuzaru &w = sharedMainWindow();
+    const PrinterModelRecord kept = currentPrinter;
+    StatusScript script;
+    QString error;
+    QVERIFY2(StatusScript::fromJson("{\"steps\":[{\"phase\":\"idle\"," + step + "}]}", &script, &error),
+             qPrintable(error));
+    m_a->setScript(script);
+    openWithIP4(kPrinterA.toLatin1().constData(), QByteArray::number(m_a->identity().commandPort).constData());
+    startScheduledListener(0);
+    w.printerInfo->updatePrinterInfo();
+    QVERIFY(w.printerInfo->isConnected);
+    if (diameter > 0)
+        w.printerInfo->nozzles[0].diameter = diameter;
+    currentPrinter.File3wModelName = model;
+    currentPrinter.PrinterModels = model.left(8) + ";";
+    currentPrinter.IsDoubleHead = dual;
+    const QStringList materials {"PLA", "ABS", "PETG", "Color Inkjet PLA", "PET CF15"};
+    for (QComboBox *combo : {w.cbb_materialProfile1, w.cbb_materialProfile2}) {
+        combo->clear();
+        combo->addItems(materials);
+        combo->setCurrentIndex(1);
+    }
+    w.cbb_nozzelDiameter->clear();
+    w.cbb_nozzelDiameter->addItems({"0.3", "0.4", "0.6", "0.8"});
+    w.animateTimeout();
+
+    QTEST(w.cbb_materialProfile1->currentText(), "material1");
+    QFETCH(QString, material2);
+    if (material2 == QLatin1String("#0"))
+        QCOMPARE(w.cbb_materialProfile2->currentIndex(), 0);
+    else if (!material2.isEmpty())
+        QCOMPARE(w.cbb_materialProfile2->currentText(), material2);
+    QTEST(w.cbb_quality->count(), "qualities");
+    QCOMPARE(w.cbb_quality->currentIndex(), 1);
+    QTEST(w.cbb_nozzelDiameter->currentText(), "nozzleDiameter");
+    QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    store.beginGroup(w.printerInfo->printerModelName);
+    QCOMPARE(store.value("ConnectionType").toInt(), 1);
+    QCOMPARE(store.value("DefaultIP").toString(), kPrinterA);
+    QVERIFY(!store.contains("DefaultPort"));
+    store.endGroup();
+    // The spool's colour character is remembered and shown.
+    QCOMPARE(stored("MaterialColor1").toString(), w.printerInfo->filament1Serial.mid(4, 1));
+    QVERIFY(w.lbl_NozzleSettingColor1->styleSheet().startsWith(
+        "background-color: " + w.materialColor(stored("MaterialColor1").toString()).name()));
+    currentPrinter = kept;
+    m_a->setScript(StatusScript());
+}
+
+void PrinterChoiceTest::dashboardLookAfterSelection()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    const PrinterModelRecord kept = currentPrinter;
+    const QString keptSub = w.lbl_SelectedPrinterNameSub->text();
+    currentPrinter.PrinterName = QStringLiteral("Junior Pro");
+    QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    for (const QString &sub : {QStringLiteral("10.0.0.1"), QStringLiteral("Offline")}) {
+        store.remove("MaterialColor1");
+        store.remove("MaterialColor2");
+        w.printerInfo->isConnected = false;
+        w.lbl_SelectedPrinterNameSub->setText(sub);
+        w.animateTimeout();
+        const bool offline = sub == QLatin1String("Offline");
+        QCOMPARE(w.dashboard->ui->lbl_PrinterStatus->text(), offline ? QStringLiteral("Offline") : QStringLiteral("Detecting..."));
+        QCOMPARE(w.dashboard->ui->stackedWidget->currentIndex(), offline ? 1 : 0);
+        QCOMPARE(w.dashboard->ui->lbl_PrinterName->text(), QStringLiteral("Jr. Pro"));
+        QVERIFY(!w.dashboard->ui->btn_PrintQueue->isEnabled());
+        QVERIFY(w.dashboard->ui->TopStackedWidget->isHidden());
+        QCOMPARE(w.dashboard->ui->lbl_PrinterPersent->width(), 0);
+        QVERIFY(w.lbl_NozzleSettingColor1->styleSheet().startsWith("background-color: #b6b6b6;"));
+        QVERIFY(w.lbl_NozzleSettingColor2->styleSheet().startsWith("background-color: #ffff00;"));
+    }
+    w.on_tabSwitchWidget_tabBarClicked(1);
+    w.dashboard->stopPolling();
+    QApplication::processEvents();
+    saveScreenshot(QStringLiteral("dashboard_after_selection"));
+    w.on_tabSwitchWidget_tabBarClicked(0);
+    w.lbl_SelectedPrinterNameSub->setText(keptSub);
+    currentPrinter = kept;
+}
+
+// The probe fetches the configured page from a local HTTP server; unset, it
+// sends nothing; a silent server lets the caller go after the bound.
+void PrinterChoiceTest::internetProbe()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int requests = 0;
+    bool answer = true;
+    connect(&server, &QTcpServer::newConnection, &server, [&] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        ++requests;
+        connect(socket, &QTcpSocket::readyRead, socket, [socket, &answer] {
+            socket->readAll();
+            if (answer)
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+        });
+    });
+    QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    store.remove("Services/InternetProbePage");
+    store.sync();
+    w.checkInternetAccess();
+    QApplication::processEvents();
+    QCOMPARE(requests, 0);
+
+    store.setValue("Services/InternetProbePage", QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()));
+    store.sync();
+    w.internetReachable = false;
+    w.checkInternetAccess();
+    QCOMPARE(requests, 1);
+    QVERIFY(w.internetReachable);
+
+    answer = false;
+    QElapsedTimer clock;
+    clock.start();
+    w.checkInternetAccess();
+    QVERIFY(clock.elapsed() < 8000);
+    QVERIFY(clock.elapsed() >= 4000);
+    QVERIFY(!w.internetReachable);
+    store.remove("Services/InternetProbePage");
 }
 
 PRIVATE_NETWORK_GUI_TEST_MAIN(PrinterChoiceTest)

@@ -17,11 +17,16 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
     m_commands.append(command);
     if (!m_ignoresControl && m_reaction.apply(command, stateAt(m_statusQueries)))
         m_printingUpload.clear();   // a control command ends the uploaded print
+    // Print-server queue and nozzle cleaning.
+    if (!m_ignoresControl)
+        m_cleaning.apply(command, m_statusQueries);
+    if (const auto queueAnswer = m_printServer.reply(command))
+        return *queueAnswer;
     static const QByteArray query = "DAZe3/query=";
     static const QByteArray config = "DAZe3/config=";
     if (command.startsWith(query)) {
         const QString code = QString::fromLatin1(command.mid(query.size()));
-        return StatusReplyBuilder::build(m_identity, stateAt(m_statusQueries++), code);
+        return m_printServer.withServerState(StatusReplyBuilder::build(m_identity, stateAt(m_statusQueries++), code));
     }
     if (command.startsWith("DAZe3/fetch=[filename:capture.jpg]"))
         return "vekok";   // no camera fitted
@@ -48,6 +53,7 @@ void SimulatedPrinter::setScript(const StatusScript &script)
     m_statusQueries = 0;
     m_reaction = CommandReaction();
     m_printingUpload.clear();
+    m_cleaning.reset();
 }
 
 void SimulatedPrinter::setMaterialReply(const QByteArray &reply)
@@ -88,7 +94,7 @@ QString SimulatedPrinter::currentStatus() const
 
 PrinterSnapshot SimulatedPrinter::stateAt(int query) const
 {
-    const PrinterSnapshot scripted = m_reaction.shape(m_script.snapshotAt(query));
+    const PrinterSnapshot scripted = m_cleaning.shape(m_reaction.shape(m_script.snapshotAt(query)), query);
     if (m_printingUpload.isEmpty() || m_reaction.isActive())
         return scripted;
     return m_script.uploadedPrintAt(scripted, m_printingUpload, query - m_uploadQuery);

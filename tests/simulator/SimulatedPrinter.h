@@ -2,6 +2,8 @@
 
 #include "CommandReaction.h"
 #include "FaultPlan.h"
+#include "NozzleCleaning.h"
+#include "SimulatedPrintServer.h"
 #include "PrinterIdentity.h"
 #include "StatusScript.h"
 #include "UploadReceiver.h"
@@ -58,6 +60,11 @@ public:
     // The file of the print a completed upload started; empty when none.
     QString printingUpload() const;
 
+    // Print-server queue and nozzle cleaning; callers lock nothing themselves,
+    // tests set them up before the program talks to the printer.
+    SimulatedPrintServer &printServer() { return m_printServer; }
+    NozzleCleaning &nozzleCleaning() { return m_cleaning; }
+
 private:
     PrinterSnapshot stateAt(int query) const;   // under m_lock
 
@@ -75,4 +82,7 @@ private:
     UploadHook m_uploadHook;
     QString m_printingUpload;
     int m_uploadQuery = 0;
+    // Print-server queue and nozzle cleaning.
+    SimulatedPrintServer m_printServer;
+    NozzleCleaning m_cleaning;
 };

@@ -153,7 +153,7 @@ void PrinterSimulatorTest::scriptedStatusParsesFieldByField()
     QCOMPARE(printer.statusQueries(), 5);
 
     const QStringList queue = replyLines(tcpExchange(endpoint.port(), "DAZe3/query=F"));
-    QCOMPARE(queue, (QStringList {"F:", "$"}));
+    QCOMPARE(queue, (QStringList {"F:{}", "$"}));   // an empty print-server queue
 }
 
 // The library derives a nozzle's diameter from its type code and a spool's

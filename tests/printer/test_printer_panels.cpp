@@ -1,0 +1,754 @@
+// The dashboard's maintenance panels against a simulated network printer in a
+// private network namespace: the print-server queue with its job rows and
+// owner check, the nozzle-cleaning wizard, the extruder and filament
+// information panels and the print-complete page.
+
+#include "../controller/PrivateTestNetwork.h"
+#include "../controller/SimulatorRig.h"
+#include "app/core/AppVersion.h"
+#include "app/core/ProcessState.h"
+#include "app/core/ServiceSettings.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "history/PrintRecordCrypto.h"
+#include "platform/DataFolder.h"
+#include "printer/DashboardComplete.h"
+#include "printer/ExtruderClean.h"
+#include "printer/ExtruderInfo.h"
+#include "printer/FilamentInfo.h"
+#include "printer/PacedWait.h"
+#include "printer/PrintQueue.h"
+#include "printer/PrintQueueList.h"
+#include "printer/PrinterInfo.h"
+#include "printer/QRoundProgressBar.h"
+#include "printer/VerifyDialog.h"
+#include "printer/VidIdodUzeziR.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kPrinter = QStringLiteral("10.213.7.51");
+
+StatusScript script(const QByteArray &steps)
+{
+    StatusScript result;
+    QString error;
+    if (!StatusScript::fromJson("{\"steps\":[" + steps + "]}", &result, &error))
+        qFatal("bad script: %s", qPrintable(error));
+    return result;
+}
+
+QByteArray png(QColor colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString encodedOwner(const QString &account)
+{
+    QByteArray hex;
+    if (!PrintRecordCrypto::encrypt(account.toUtf8(), &hex))
+        qFatal("crypto stand-in missing");
+    return QString::fromLatin1(hex);
+}
+
+SimulatedPrintServer::Job job(int id, int priority, const QString &name)
+{
+    SimulatedPrintServer::Job j;
+    j.jobId = id;
+    j.priority = priority;
+    j.fileName = name;
+    j.fileSize = 3 * 1024 * 1024 + 1024 * 512;
+    j.picture = png(QColor::fromHsv((id * 40) % 360, 200, 220));
+    return j;
+}
+
+int commandsWith(const SimulatedPrinter &printer, const QByteArray &part)
+{
+    int count = 0;
+    for (const QByteArray &command : printer.commandsSeen())
+        if (command.contains(part))
+            ++count;
+    return count;
+}
+
+QStringList itemTexts(QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+PrintQueueList *rowOfJob(QListWidget *list, int jobId)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().section(QLatin1Char(';'), 1, 1).toInt() == jobId)
+            return qobject_cast<PrintQueueList *>(list->itemWidget(list->item(i)));
+    return nullptr;
+}
+
+// Records the addresses the desktop would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+class PrinterPanelsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    // Print-server queue.
+    void queueOrderStorageAndPictures();
+    void emptyQueue();
+    void dragMovesByThePlacesDragged();
+    void serverPauseAndResume();
+    void ownerCheck();
+    void rowStates_data();
+    void rowStates();
+    void ownerFieldDecoding();
+
+    // Nozzle cleaning.
+    void countdownText_data();
+    void countdownText();
+    void cleaningRun();
+    void otherSubStatusNeverCounts();
+    void retryRestartsTheWindow();
+    void cancelAtRingZeroDoesNotWait();
+    void lostPrinterClosesTheWizard();
+
+    // Information panels and the print-complete page.
+    void extruderInfo_data();
+    void extruderInfo();
+    void filamentInfo_data();
+    void filamentInfo();
+    void completePicture_data();
+    void completePicture();
+    void completeLinks();
+
+private:
+    void useScript(const QByteArray &steps);
+    void reconnect();
+    void saveScreenshot(QWidget *w, const QString &name);
+    // Ticks the wizard by hand until the predicate holds; false after the limit.
+    template <typename Predicate>
+    bool tickUntil(Predicate done, int limit = 60);
+
+    QTemporaryDir m_home;
+    SimulatorRig m_rig;
+    SimulatedPrinter *m_printer = nullptr;
+    VidIdodUzeziR *m_dashboard = nullptr;
+};
+
+void PrinterPanelsTest::initTestCase()
+{
+    QVERIFY(PrivateTestNetwork::isSealed());
+    QVERIFY(PrivateTestNetwork::addAddress(kPrinter));
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("RERUZ_TIMING_SCALE", "0.2");
+    voz::setWaitTimeScale(0.01);
+    dataFolder = voz::platform::dataFolderPath();
+    QDir().mkpath(dataFolder);
+    PrinterIdentity identity;
+    identity.address = kPrinter;
+    m_printer = &m_rig.addNetworkPrinter(identity);
+    reconnect();
+    currentPrinter = PrinterModelRecord();
+    currentPrinter.PrinterName = QStringLiteral("Mini W Plus");
+    currentPrinter.PrinterModels = QStringLiteral("ts1MW0C0;");
+    currentPrinter.File3wModelName = QStringLiteral("ts1MW0C000");
+    m_dashboard = new VidIdodUzeziR();
+    m_dashboard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dashboard));
+}
+
+void PrinterPanelsTest::init()
+{
+    m_printer->setScript(StatusScript());
+    reconnect();
+}
+
+void PrinterPanelsTest::reconnect()
+{
+    openWithIP4(kPrinter.toLatin1().constData(), QByteArray::number(m_printer->identity().commandPort).constData());
+    startScheduledListener(0);
+}
+
+void PrinterPanelsTest::useScript(const QByteArray &steps)
+{
+    m_printer->setScript(script(steps));
+    startScheduledListener(0);
+}
+
+void PrinterPanelsTest::saveScreenshot(QWidget *w, const QString &name)
+{
+    QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+    QApplication::processEvents();
+    QVERIFY(w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/panel_%1.png").arg(name)));
+}
+
+// ---------------------------------------------------------------- queue
+
+void PrinterPanelsTest::queueOrderStorageAndPictures()
+{
+    SimulatedPrintServer &server = m_printer->printServer();
+    QList<SimulatedPrintServer::Job> jobs {job(14, 11, "vase.gcode"), job(11, 1, "bracket <b>.gcode"),
+                                           job(13, 10, "gear.gcode"), job(12, 2, "hook.gcode")};
+    jobs[1].printTime = QStringLiteral("02:10:00");
+    jobs[1].printFilament = QStringLiteral("42");
+    server.setJobs(jobs);
+    server.setStorage(100LL << 20, 40LL << 20);
+    QDir(dataFolder + "/PrintServer").removeRecursively();
+
+    PrintQueue *queue = m_dashboard->printQueue;
+    QMetaObject::invokeMethod(m_dashboard, "on_btn_PrintQueue_clicked");
+    QVERIFY(queue->isVisible());
+    // Opening reads the head of the queue only.
+    QCOMPARE(server.pictureQueries(11), 1);
+    QCOMPARE(server.pictureQueries(12), 0);
+    QCOMPARE(queue->ui->lbl_printName->text(), QStringLiteral("bracket <b>.gcode"));
+    QCOMPARE(queue->ui->lbl_printName->textFormat(), Qt::PlainText);
+    QCOMPARE(queue->ui->lbl_jobId->text(), QStringLiteral("11"));
+    QCOMPARE(queue->ui->lbl_printTimeValue->text(), QStringLiteral("02:10:00"));
+    QCOMPARE(queue->ui->lbl_filamentUsageValue->text(), QStringLiteral("42 m"));
+    QVERIFY(!queue->ui->lbl_modelPreview->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(queue->ui->lbl_queneCount->text(), QStringLiteral("4"));
+    QCOMPARE(queue->ui->lbl_freeValue->text(), QStringLiteral("40MB"));
+    saveScreenshot(queue, "queue_overview");
+
+    QTest::mouseClick(queue->ui->btn_manage, Qt::LeftButton);
+    QCOMPARE(queue->ui->stackedWidget->currentWidget(), queue->ui->page_2);
+    QCOMPARE(itemTexts(queue->ui->listWidget_queue), QStringList({"1;11", "2;12", "10;13", "11;14"}));
+    QCOMPARE(queue->ui->lbl_remainStorage->text(), QStringLiteral("60"));
+    QCOMPARE(queue->ui->lbl_totalStorage_2->text(), QStringLiteral("/100MB Free"));
+    QCOMPARE(queue->ui->progressBar_storage->maximum(), 100);
+    QCOMPARE(queue->ui->progressBar_storage->value(), 60);
+    QCOMPARE(queue->ui->lbl_queneCount_small->text(), QStringLiteral("4"));
+    PrintQueueList *row = rowOfJob(queue->ui->listWidget_queue, 13);
+    QVERIFY(row);
+    QCOMPARE(row->lbl_printSizValue->text(), QStringLiteral("3.50"));
+    QCOMPARE(row->lbl_printName->text(), QStringLiteral("gear.gcode"));
+    QVERIFY(row->btn_lock->isHidden());
+    saveScreenshot(queue, "queue_manage");
+
+    // Each picture crossed the connection once; files stand for their jobs.
+    QTest::mouseClick(queue->ui->btn_Refresh, Qt::LeftButton);
+    for (int id : {11, 12, 13, 14}) {
+        QCOMPARE(server.pictureQueries(id), 1);
+        QVERIFY(QFile::exists(QStringLiteral("%1/PrintServer/%2.png").arg(dataFolder).arg(id)));
+    }
+    // Another suffix or a further dotted part does not stand for the job.
+    QFile::remove(dataFolder + "/PrintServer/12.png");
+    for (const char *name : {"12.jpg", "12.x.png"}) {
+        QFile other(dataFolder + "/PrintServer/" + name);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+    }
+    QTest::mouseClick(queue->ui->btn_Refresh, Qt::LeftButton);
+    QCOMPARE(server.pictureQueries(12), 2);
+    QTest::mouseClick(queue->ui->btn_backList, Qt::LeftButton);
+    QTest::mouseClick(queue->ui->btn_back, Qt::LeftButton);
+    QVERIFY(!queue->isVisible());
+}
+
+void PrinterPanelsTest::emptyQueue()
+{
+    SimulatedPrintServer &server = m_printer->printServer();
+    server.setJobs({job(21, 1, "a.gcode"), job(22, 2, "b.gcode")});
+    PrintQueue *queue = m_dashboard->printQueue;
+    queue->RefreshList(0);
+    QCOMPARE(queue->ui->listWidget_queue->count(), 2);
+    const int before = commandsWith(*m_printer, "EmptyPrintQueue");
+    QTest::mouseClick(queue->ui->btn_Empty, Qt::LeftButton);
+    QCOMPARE(commandsWith(*m_printer, "EmptyPrintQueue"), before + 1);
+    QCOMPARE(queue->ui->listWidget_queue->count(), 0);
+    QCOMPARE(queue->ui->lbl_printName->text(), QStringLiteral("--"));
+    QCOMPARE(queue->ui->lbl_jobId->text(), QStringLiteral("0"));
+    QCOMPARE(queue->ui->lbl_printTimeValue->text(), QStringLiteral("--"));
+    QCOMPARE(queue->ui->lbl_filamentUsageValue->text(), QStringLiteral("--"));
+    QCOMPARE(queue->ui->lbl_queneCount->text(), QStringLiteral("0"));
+    QCOMPARE(queue->ui->lbl_queneCount_small->text(), QStringLiteral("0"));
+    QVERIFY(queue->ui->lbl_modelPreview->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(queue->ui->btn_Empty->isEnabled());
+}
+
+void PrinterPanelsTest::dragMovesByThePlacesDragged()
+{
+    SimulatedPrintServer &server = m_printer->printServer();
+    server.setJobs({job(31, 1, "a"), job(32, 2, "b"), job(33, 10, "c"), job(34, 11, "d")});
+    PrintQueue *queue = m_dashboard->printQueue;
+    queue->RefreshList(0);
+    QListWidget *list = queue->ui->listWidget_queue;
+
+    struct Move { int from, to; const char *verb; int count; QList<int> order; };
+    const Move moves[] = {
+        {3, 1, "PriorityUP:{\"jobId\":34}", 2, {31, 34, 32, 33}},
+        {0, 2, "PriorityDOWN:{\"jobId\":31}", 2, {34, 32, 31, 33}},
+    };
+    for (const Move &move : moves) {
+        const int before = commandsWith(*m_printer, move.verb);
+        list->setCurrentRow(move.from);
+        // Dropping a row: the model moves it, the current row follows it.
+        QVERIFY(list->model()->moveRow(QModelIndex(), move.from, QModelIndex(), move.to > move.from ? move.to + 1 : move.to));
+        QTRY_COMPARE(commandsWith(*m_printer, move.verb), before + move.count);
+        QList<int> order;
+        QTRY_COMPARE(list->count(), 4);
+        for (const auto &j : server.jobs())
+            order << j.jobId;
+        QCOMPARE(order, move.order);
+        QTRY_COMPARE(rowOfJob(list, move.order[move.to]) != nullptr, true);
+        QTRY_COMPARE(list->item(move.to)->text().section(';', 1, 1).toInt(), move.order[move.to]);
+    }
+    // The row's move-to-top.
+    PrintQueueList *row = rowOfJob(list, 33);
+    QVERIFY(row);
+    QTest::mouseClick(row->btn_orderTop, Qt::LeftButton);
+    QCOMPARE(server.jobs().first().jobId, 33);
+    QCOMPARE(list->item(0)->text().section(';', 1, 1).toInt(), 33);
+}
+
+void PrinterPanelsTest::serverPauseAndResume()
+{
+    m_printer->printServer().setJobs({job(41, 1, "a")});
+    PrintQueue *queue = m_dashboard->printQueue;
+    queue->show();
+    queue->RefreshList(1);
+    QVERIFY(queue->ui->btn_ServerPause->isVisible());
+    QVERIFY(!queue->ui->btn_ServerResume->isVisible());
+    QTest::mouseClick(queue->ui->btn_ServerPause, Qt::LeftButton);
+    QCOMPARE(m_printer->printServer().serverStatus(), 1);
+    QVERIFY(queue->ui->btn_ServerResume->isVisible());
+    QVERIFY(queue->ui->btn_pause->isVisible());
+    QVERIFY(!queue->ui->btn_resume->isVisible());
+    QTest::mouseClick(queue->ui->btn_ServerResume, Qt::LeftButton);
+    QCOMPARE(m_printer->printServer().serverStatus(), 0);
+    QVERIFY(queue->ui->btn_ServerPause->isVisible());
+    queue->hide();
+}
+
+void PrinterPanelsTest::ownerCheck()
+{
+    SimulatedPrintServer::Job owned = job(51, 1, "owned");
+    owned.ownerAccount = QStringLiteral("owner@example.com");
+    owned.ownerPassword = QStringLiteral("s3cret");
+    owned.encodedOwner = encodedOwner(owned.ownerAccount);
+    m_printer->printServer().setJobs({owned, job(52, 2, "free")});
+    PrintQueue *queue = m_dashboard->printQueue;
+    queue->ui->stackedWidget->setCurrentWidget(queue->ui->page_2);
+    queue->show();
+    queue->RefreshList(0);
+    QListWidget *list = queue->ui->listWidget_queue;
+    PrintQueueList *row = rowOfJob(list, 51);
+    QVERIFY(row && !row->btn_lock->isHidden());
+    QVERIFY(rowOfJob(list, 52)->btn_lock->isHidden());
+    // The row starts with empty credentials: the printer refuses.
+    QCOMPARE(row->account(), QString());
+    QTest::mouseClick(row->btn_pause, Qt::LeftButton);
+    QCOMPARE(commandsWith(*m_printer, "QueueJobPause:{\"ID\":\"\",\"PW\":\"\",\"jobId\":51}"), 1);
+    QCOMPARE(m_printer->printServer().jobs().first().jobStatus, 0);
+
+    // Verify with the owner's account and password, then the pause goes.
+    row = rowOfJob(list, 51);
+    QObject guard;
+    QTimer::singleShot(50, &guard, [row] {
+        VerifyDialog *dialog = row->verifyDialog();
+        dialog->txt_account->setText(QStringLiteral("owner@example.com"));
+        dialog->txt_passWord->setText(QStringLiteral("s3cret"));
+        QTest::mouseClick(dialog->btn_verify, Qt::LeftButton);
+    });
+    QTest::mouseClick(row->btn_lock, Qt::LeftButton);
+    QCOMPARE(row->account(), QStringLiteral("owner@example.com"));
+    QVERIFY(row->hasPassword());
+    VerifyDialog *dialog = row->verifyDialog();
+    QTest::mouseClick(row->btn_pause, Qt::LeftButton);
+    QCOMPARE(m_printer->printServer().jobs().first().jobStatus, 1);
+    // The typed password left the row and its dialog with the action.
+    QVERIFY(!row->hasPassword());
+    QVERIFY(dialog->txt_passWord->text().isEmpty());
+    QVERIFY(dialog->password().isEmpty());
+
+    // Rows are rebuilt: the next action carries empty credentials again.
+    QApplication::processEvents();
+    row = rowOfJob(list, 51);
+    QVERIFY(row->btn_resume->isVisible() || !row->btn_resume->isHidden());
+    QCOMPARE(row->lbl_printingStatus_p->isHidden(), false);
+    QTest::mouseClick(row->btn_resume, Qt::LeftButton);
+    QCOMPARE(commandsWith(*m_printer, "QueueJobResume:{\"ID\":\"\",\"PW\":\"\",\"jobId\":51}"), 1);
+    QCOMPARE(m_printer->printServer().jobs().first().jobStatus, 1);
+
+    // Closing the dialog with the cross keeps the credentials.
+    row = rowOfJob(list, 51);
+    QTimer::singleShot(50, &guard, [row] { QTest::mouseClick(row->verifyDialog()->btn_CancelVerify, Qt::LeftButton); });
+    QTest::mouseClick(row->btn_lock, Qt::LeftButton);
+    QCOMPARE(row->account(), QString());
+    // A job without an owner is deleted at once.
+    QTest::mouseClick(rowOfJob(list, 52)->btn_delete, Qt::LeftButton);
+    QCOMPARE(m_printer->printServer().jobs().size(), 1);
+    queue->hide();
+    queue->ui->stackedWidget->setCurrentWidget(queue->ui->page_3);
+}
+
+void PrinterPanelsTest::rowStates_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("waiting");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("incompatible");
+    QTest::addColumn<bool>("pause");
+    QTest::addColumn<bool>("resume");
+    QTest::newRow("waiting") << 0 << true << false << false << true << false;
+    QTest::newRow("paused") << 1 << false << true << false << false << true;
+    QTest::newRow("incompatible") << 2 << false << false << true << true << true;
+    QTest::newRow("unknown") << 7 << true << true << true << true << true;
+}
+
+void PrinterPanelsTest::rowStates()
+{
+    QFETCH(int, state);
+    PrintQueueList row;
+    row.setJob("5", "x", "1.00", state, "01:00", QString(), QString());
+    QTEST(!row.lbl_printingStatus_w->isHidden(), "waiting");
+    QTEST(!row.lbl_printingStatus_p->isHidden(), "paused");
+    QTEST(!row.lbl_printingStatus_e->isHidden(), "incompatible");
+    QTEST(!row.btn_pause->isHidden(), "pause");
+    QTEST(!row.btn_resume->isHidden(), "resume");
+    // The overlay opens from the corner and closes from its strip.
+    QVERIFY(row.widget_mask->isHidden());
+    QTest::mouseClick(row.btn_printEditor_mask, Qt::LeftButton);
+    QVERIFY(!row.widget_mask->isHidden());
+    QTest::mouseClick(row.btn_printEditor_mask_in, Qt::LeftButton);
+    QVERIFY(row.widget_mask->isHidden());
+}
+
+void PrinterPanelsTest::ownerFieldDecoding()
+{
+    QCOMPARE(PrintQueue::decryptHexString(QString()), QString());
+    QCOMPARE(PrintQueue::decryptHexString(encodedOwner("someone@example.com")), QStringLiteral("someone@example.com"));
+    // An odd last digit is not read.
+    QCOMPARE(PrintQueue::decryptHexString(encodedOwner("a@b.c") + "f"), QStringLiteral("a@b.c"));
+}
+
+// ---------------------------------------------------------------- cleaning
+
+void PrinterPanelsTest::countdownText_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first") << 1 << "04:59";
+    QTest::newRow("single-digit seconds") << 57 << "04:03";
+    QTest::newRow("minute") << 240 << "01:00";
+    QTest::newRow("last") << 300 << "00:00";
+}
+
+void PrinterPanelsTest::countdownText()
+{
+    QFETCH(int, seconds);
+    QTEST(ExtruderClean::countdownText(seconds), "text");
+}
+
+template <typename Predicate>
+bool PrinterPanelsTest::tickUntil(Predicate done, int limit)
+{
+    ExtruderClean *wizard = m_dashboard->extruderClean;
+    for (int i = 0; i < limit; ++i) {
+        if (done())
+            return true;
+        QMetaObject::invokeMethod(wizard, "timerCleanTick");
+    }
+    return done();
+}
+
+void PrinterPanelsTest::cleaningRun()
+{
+    ExtruderClean *wizard = m_dashboard->extruderClean;
+    m_printer->nozzleCleaning().heatingPolls = 2;
+    wizard->openFromDashboard();
+    wizard->move(0, 0);
+    wizard->show();
+    QCOMPARE(wizard->stackedWidget->currentIndex(), 0);
+    QVERIFY(wizard->btn_ExtruderClean_Start->isVisible());
+    QVERIFY(wizard->btn_ExtruderClean_Cancel->isVisible());
+    QVERIFY(wizard->lbl_CoolDownAfterValue->text().isEmpty());
+    QCOMPARE(wizard->RoundBar->value(), double(wizard->Slider->value()));
+    saveScreenshot(wizard, "cleaning_ready");
+
+    QTest::mouseClick(wizard->btn_ExtruderClean_Start, Qt::LeftButton);
+    QVERIFY(commandsWith(*m_printer, "cleannozzle:new") > 0);
+    wizard->cleanTimer->stop();   // ticks by hand from here
+    QVERIFY(tickUntil([&] { return wizard->RoundBar->value() > 20; }));
+    QCOMPARE(wizard->stackedWidget->currentIndex(), 0);
+    saveScreenshot(wizard, "cleaning_heating");
+    QVERIFY(tickUntil([&] { return wizard->stackedWidget->currentIndex() == 1; }));
+    // The first counted second; the ring stops at its slider's maximum.
+    QCOMPARE(wizard->lbl_CoolDownAfterValue->text(), QStringLiteral("04:59"));
+    QCOMPARE(wizard->RoundBar->value(), 240.0);
+    QVERIFY(wizard->btn_ExtruderClean_Retry->isVisible());
+    saveScreenshot(wizard, "cleaning_window");
+    QVERIFY(tickUntil([&] { return wizard->cleanSeconds == 300; }, 400));
+    QCOMPARE(wizard->lbl_CoolDownAfterValue->text(), QStringLiteral("00:00"));
+    QVERIFY(wizard->isVisible());
+    QMetaObject::invokeMethod(wizard, "timerCleanTick");
+    QVERIFY(!wizard->isVisible());
+    QVERIFY(!wizard->cleaningStarted);
+    QVERIFY(wizard->btn_ExtruderClean_Start->isEnabled());
+    m_printer->reply("DAZe3/action=cleannozzle:cancel");
+}
+
+void PrinterPanelsTest::otherSubStatusNeverCounts()
+{
+    ExtruderClean *wizard = m_dashboard->extruderClean;
+    m_printer->nozzleCleaning().heatingPolls = 1000;
+    wizard->openFromDashboard();
+    wizard->show();
+    QTest::mouseClick(wizard->btn_ExtruderClean_Start, Qt::LeftButton);
+    wizard->cleanTimer->stop();
+    for (int i = 0; i < 9; ++i)
+        QMetaObject::invokeMethod(wizard, "timerCleanTick");
+    QCOMPARE(wizard->stackedWidget->currentIndex(), 0);
+    QCOMPARE(wizard->cleanSeconds, 0);
+    QCOMPARE(wizard->lbl_CoolDownAfterValue->text(), QStringLiteral("00:00"));
+    QTest::mouseClick(wizard->btn_ExtruderClean_Cancel, Qt::LeftButton);   // hidden page: by slot
+    QMetaObject::invokeMethod(wizard, "on_btn_ExtruderClean_Cancel_clicked");
+    QVERIFY(!wizard->isVisible());
+    m_printer->nozzleCleaning().heatingPolls = 2;
+}
+
+void PrinterPanelsTest::retryRestartsTheWindow()
+{
+    ExtruderClean *wizard = m_dashboard->extruderClean;
+    wizard->openFromDashboard();
+    wizard->show();
+    QTest::mouseClick(wizard->btn_ExtruderClean_Start, Qt::LeftButton);
+    wizard->cleanTimer->stop();
+    QVERIFY(tickUntil([&] { return wizard->cleanSeconds >= 5; }));
+    const int cancels = commandsWith(*m_printer, "cleannozzle:cancel");
+    QTest::mouseClick(wizard->btn_ExtruderClean_Retry, Qt::LeftButton);
+    QCOMPARE(commandsWith(*m_printer, "cleannozzle:cancel"), cancels + 1);
+    QCOMPARE(wizard->cleanSeconds, 0);
+    QVERIFY(wizard->cleanTimer->isActive());
+    wizard->cleanTimer->stop();
+    QVERIFY(tickUntil([&] { return wizard->cleanSeconds == 1; }));
+    QCOMPARE(wizard->lbl_CoolDownAfterValue->text(), QStringLiteral("04:59"));
+    // Finish sends the cancel and waits for the printer to be ready.
+    QTest::mouseClick(wizard->btn_ExtruderClean_Finish, Qt::LeftButton);
+    QVERIFY(!wizard->isVisible());
+    QCOMPARE(m_printer->currentStatus(), QStringLiteral("9511"));
+    QCOMPARE(wizard->Slider->value(), 0);
+}
+
+void PrinterPanelsTest::cancelAtRingZeroDoesNotWait()
+{
+    ExtruderClean *wizard = m_dashboard->extruderClean;
+    // Cancel before Start only closes.
+    wizard->openFromDashboard();
+    wizard->show();
+    int cancels = commandsWith(*m_printer, "cleannozzle:cancel");
+    QTest::mouseClick(wizard->btn_ExtruderClean_Cancel, Qt::LeftButton);
+    QVERIFY(!wizard->isVisible());
+    QCOMPARE(commandsWith(*m_printer, "cleannozzle:cancel"), cancels);
+
+    wizard->Slider->setValue(0);
+    wizard->openFromDashboard();
+    wizard->show();
+    QTest::mouseClick(wizard->btn_ExtruderClean_Start, Qt::LeftButton);
+    wizard->cleanTimer->stop();
+    QCOMPARE(wizard->RoundBar->value(), 0.0);
+    const int queries = m_printer->statusQueries();
+    QMetaObject::invokeMethod(wizard, "on_btn_ExtruderClean_Cancel_clicked");
+    QCOMPARE(commandsWith(*m_printer, "cleannozzle:cancel"), cancels + 1);
+    QCOMPARE(m_printer->statusQueries(), queries);   // no wait for the printer
+    QVERIFY(!wizard->isVisible());
+    QVERIFY(!wizard->cleanTimer->isActive());
+    QVERIFY(wizard->btn_ExtruderClean_Start->isEnabled());
+}
+
+void PrinterPanelsTest::lostPrinterClosesTheWizard()
+{
+    ExtruderClean *wizard = m_dashboard->extruderClean;
+    wizard->openFromDashboard();
+    wizard->show();
+    QTest::mouseClick(wizard->btn_ExtruderClean_Start, Qt::LeftButton);
+    QVERIFY(tickUntil([&] { return wizard->stackedWidget->currentIndex() == 1; }));
+    wizard->cleanTimer->stop();
+    wizard->cleanTimer->start(100000);
+    openWithIP4(kPrinter.toLatin1().constData(), "1");   // nobody listens there
+    wizard->tickCount = 3;
+    QMetaObject::invokeMethod(wizard, "timerCleanTick");
+    QVERIFY(!wizard->isVisible());
+    QVERIFY(!wizard->cleanTimer->isActive());
+    QCOMPARE(wizard->stackedWidget->currentIndex(), 0);
+    QCOMPARE(wizard->stackedWidget_Button->currentIndex(), 0);
+    QVERIFY(wizard->btn_ExtruderClean_Start->isEnabled());
+    QVERIFY(wizard->btn_ExtruderClean_Retry->isHidden());
+    reconnect();
+    m_printer->reply("DAZe3/action=cleannozzle:cancel");
+}
+
+// ---------------------------------------------------------------- panels
+
+void PrinterPanelsTest::extruderInfo_data()
+{
+    QTest::addColumn<QByteArray>("step");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("lifeTime");
+    QTest::newRow("one extruder") << QByteArray(R"("nozzle1":215,"nozzleSerial":"N1-A2-B3-C4-D5-E6-135")") << 0
+                                  << "Extruder" << "215\u00b0C" << "2h:15m";
+    QTest::newRow("an hour") << QByteArray(R"("nozzleSerial":"N1-A2-B3-C4-D5-E6-60")") << 1 << "Extruder1" << "20\u00b0C"
+                             << "1h:0m";
+    QTest::newRow("laser head") << QByteArray(R"("laserHead":true,"nozzleSerial":"N1-A2-B3-C4-D5-E6-59")") << 2
+                                << "Laser Engraver" << "0\u00b0C" << "0h:59m";
+}
+
+void PrinterPanelsTest::extruderInfo()
+{
+    QFETCH(QByteArray, step);
+    QFETCH(int, index);
+    useScript("{\"phase\":\"idle\"," + step + "}");
+    ExtruderInfo *panel = m_dashboard->extruderInfo;
+    panel->showExtruder(index);
+    QTEST(panel->lbl_ExtruderInfo_Type_Value->text(), "type");
+    QTEST(panel->lbl_ExtruderInfo_TotalPrintTime_Value->text(), "lifeTime");
+    QCOMPARE(panel->lbl_ExtruderInfo_NozzleDiameter_Value->text(), QStringLiteral("0.4mm"));
+    QCOMPARE(panel->lbl_ExtruderInfo_NozzleType_Value->text(),
+             QStringLiteral("Copper"));
+    if (index == 0) {
+        QTEST(panel->lbl_ExtruderInfo_Temperature_Value->text(), "temperature");
+        panel->move(0, 0);
+        panel->show();
+        saveScreenshot(panel, "extruder_info");
+        QTest::mouseClick(panel->btn_ExtruderInfo_OK, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+    }
+}
+
+void PrinterPanelsTest::filamentInfo_data()
+{
+    QTest::addColumn<QByteArray>("spools");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("remaining");
+    QTest::newRow("aqua green PLA") << QByteArray(R"([{"serial":"RAQ34SIM01","remaining":120000}])") << "PLA"
+                                    << "Aqua Green" << "120 m/%1 m (%2 %)";
+    QTest::newRow("bottle green PLA") << QByteArray(R"([{"serial":"RAP34SIM01","remaining":120000}])") << "PLA"
+                                      << "Bottle Green" << "120 m/%1 m (%2 %)";
+    QTest::newRow("PET CF15") << QByteArray(R"([{"serial":"RAX3KSIM01","remaining":0}])") << "PET CF15"
+                              << "Black" << "0 m/%1 m (0 %)";
+}
+
+void PrinterPanelsTest::filamentInfo()
+{
+    QFETCH(QByteArray, spools);
+    useScript("{\"phase\":\"idle\",\"spools\":" + spools + "}");
+    FilamentInfo *panel = m_dashboard->filamentInfo;
+    QDir(WriteFWLogThread::logFolder()).removeRecursively();
+    panel->showSlot(1);
+    QTEST(panel->lbl_FilamentInfo_PrintMaterial_Value->text(), "material");
+    QTEST(panel->lbl_FilamentInfo_Color_Value->text(), "colour");
+    const int total = panel->printerInfo->filament1TotalLength;
+    QFETCH(QString, remaining);
+    if (total > 0) {
+        const QString expected = remaining.contains("%2") ? remaining.arg(total).arg(120 * 100 / total) : remaining.arg(total);
+        QCOMPARE(panel->lbl_FilamentInfo_RemainMaterial_Value->text(), expected);
+    }
+    QCOMPARE(QSettings(voz::settingsOrganisation(), voz::settingsApplication()).value("MaterialColor1").toString(),
+             panel->printerInfo->filament1Serial.mid(4, 1));
+    QVERIFY(panel->logThread->wait(10000));
+    QVERIFY(QFile::exists(WriteFWLogThread::logFolder() + "/filamentInfo.txt"));
+    QVERIFY(WriteFWLogThread::logFolder().startsWith(m_home.path()));
+    panel->move(0, 0);
+    panel->show();
+    saveScreenshot(panel, "filament_info");
+    panel->hide();
+}
+
+void PrinterPanelsTest::completePicture_data()
+{
+    QTest::addColumn<QString>("models");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("nano") << "ro1RE0R000;" << "nano";
+    QTest::newRow("jr") << "ts1JPXB000;" << "jr";
+    QTest::newRow("family") << " tsF1W0A000; " << "Vorevoz";
+    QTest::newRow("earlier group wins") << "ts1JPXB000;ts1MW0C000;" << "mini";
+    QTest::newRow("unknown") << "xx1XX0X000;" << "panel";
+    QTest::newRow("empty") << "" << "panel";
+}
+
+void PrinterPanelsTest::completePicture()
+{
+    QFETCH(QString, models);
+    QFETCH(QString, picture);
+    DashboardComplete *page = m_dashboard->dashboardComplete;
+    page->setPrinterImage(models);
+    QCOMPARE(page->printerImage, QStringLiteral(":/DashBoard/Resource/img_status_completed_%1_2x.png").arg(picture));
+    QVERIFY(!page->lbl_CompletePrinter->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void PrinterPanelsTest::completeLinks()
+{
+    DashboardComplete *page = m_dashboard->dashboardComplete;
+    page->move(0, 0);
+    page->show();
+    saveScreenshot(page, "print_complete");
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
+    settings.remove(QStringLiteral("Services"));
+    settings.sync();
+    QTest::mouseClick(page->btn_OnlineGallery, Qt::LeftButton);
+    QVERIFY(catcher.opened.isEmpty());
+    QVERIFY(!page->btn_OnlineGallery->toolTip().isEmpty());
+    settings.setValue(QStringLiteral("Services/GalleryHost"), QStringLiteral("https://gallery.example.test"));
+    settings.setValue(QStringLiteral("Services/SupportHost"), QStringLiteral("https://support.example.test"));
+    settings.sync();
+    QTest::mouseClick(page->btn_OnlineGallery, Qt::LeftButton);
+    QTest::mouseClick(page->btn_FindMoreTips, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.opened.size(), 2);
+    QVERIFY(catcher.opened[0].toString().startsWith("https://gallery.example.test"));
+    QVERIFY(catcher.opened[1].toString().startsWith("https://support.example.test"));
+    settings.remove(QStringLiteral("Services"));
+    page->hide();
+}
+
+int main(int argc, char **argv)
+{
+    QString reason;
+    if (!PrivateTestNetwork::enter(&reason)) {
+        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
+        return 1;
+    }
+    QApplication app(argc, argv);
+    PrinterPanelsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_printer_panels.moc"
