@@ -740,15 +740,6 @@ void PrinterPanelsTest::completeLinks()
     page->hide();
 }
 
-int main(int argc, char **argv)
-{
-    QString reason;
-    if (!PrivateTestNetwork::enter(&reason)) {
-        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
-        return 1;
-    }
-    QApplication app(argc, argv);
-    PrinterPanelsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PRIVATE_NETWORK_GUI_TEST_MAIN(PrinterPanelsTest)
+
 #include "test_printer_panels.moc"
