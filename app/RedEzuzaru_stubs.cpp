@@ -11,7 +11,6 @@
 #include "scene/Shape.h"
 #include "tools/frame_object_list.h"
 
-void RedEzuzaru::on_rb_material_saving_clicked() {} // does nothing until the orientation presets are built
 void RedEzuzaru::takeScreenShot_preview() {} // does nothing until the print-record capture sequence is built
 void RedEzuzaru::animateTimeout() {} // does nothing until the printer-state refresh after selection is built
 
