@@ -39,6 +39,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <map>
 #include <vector>
 
 class About;
@@ -1006,8 +1007,56 @@ public slots:
     void on_btn_ImportFile_2_clicked();
     void on_btn_SaveFile_clicked();
     void on_btn_Print_clicked();
-    void on_rb_material_saving_clicked();
     void takeScreenShot_preview();
+
+    // Smart tools: snap landing, strength analysis, auto rotate, and the
+    // lamp-shade and decomposition pages.
+public slots:
+    void on_btn_smartlanding_clicked();
+    void on_btn_SmartLandingApply_clicked();
+    void on_btn_SmartLandingCancel_clicked();
+    void on_btn_strength_analysis_clicked();
+    void on_btn_strength_analysis_done_clicked();
+    void on_cb_ShowWeakPart_clicked();
+    void on_btn_StrengthOptimize_clicked();
+    void on_btn_StrengthReset_clicked();
+    void on_btn_StrengthCancel_clicked();
+    void on_rb_material_saving_clicked();
+    void on_rb_high_quality_finish_clicked();
+    void on_btn_lampShade_clicked();
+    void on_slider_LampShadeThickness_valueChanged(int value);
+    void on_slider_LampShadeThickness_rangeChanged(int min, int max);
+    void on_btn_LampShadeSingleApply_clicked();
+    void on_btn_LampShadeSingleReset_clicked();
+    void on_btn_LampShadeApply_clicked();
+    void on_btn_LampShadeCancel_clicked();
+    void on_btn_decomposition_clicked();
+    void on_rb_DecompositionByTrait_clicked();
+    void on_rb_DecompositionEvenly_clicked();
+    void on_slider_Decomposition_valueChanged(int value);
+    void on_btn_DecompositionApply_clicked();
+    void on_btn_DecompositionReset_clicked();
+    void on_btn_DecompositionConfirm_clicked();
+    void on_btn_DecompositionCancel_clicked();
+public:
+    double savedRotationX = 0, savedRotationY = 0, savedRotationZ = 0;
+    // Copies of the plate taken at each decomposition START, by the id of
+    // the object split; kept until the page is left.
+    std::map<int, std::vector<Shape *>> decompositionBackup;
+    // The last failure a smart tool reported to the user.
+    QString smartToolMessage;
+private:
+    void reportSmartToolFailure(const QString &message);
+    // Turns the selected object by the optimiser's angles for goal (0
+    // material saving, 1 high quality, 2 strength); false when it has none.
+    bool runOrientationOptimization(Shape *shape, int goal, QVector3D &angles);
+    void setRotationFields(const QVector3D &angles, bool quietly);
+    void autoRotate(bool highQuality);
+    void leaveSmartLanding();
+    void leaveStrengthAnalysis();
+    void leaveDecompositionPage();
+    void clearDecompositionBackup();
+    void restoreDecompositionSource(int sourceId);
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 private:

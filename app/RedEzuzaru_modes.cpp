@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -192,14 +193,18 @@ void RedEzuzaru::slot_ChangeAMStatus(bool objSelected, Shape *&selectedShape)
                 object->setXrayFlag(object->id() == shape->id());
             if (!shape->lampShadeApplied) {
                 shape->enterLampShade();
-                if (shape->lampShade) {
-                    slider_LampShadeThickness->setMaximum(int(std::floor(std::abs(
-                        double(shape->lampShade->computeMaxThickness())))));
+                // No preview contour gives no thickness to offer: nothing to run.
+                const int maximum = shape->lampShade ? std::abs(shape->lampShade->computeMaxThickness()) : 0;
+                if (maximum > 0) {
+                    slider_LampShadeThickness->setRange(std::min(4, maximum), maximum);
                     slider_LampShadeThickness->setValue(shape->lampShade->thickness);
                     emit signal_IsShowLampShadePreview(shape->previewLampShade(shape->lampShade->thickness));
+                } else {
+                    slider_LampShadeThickness->setMaximum(0);
+                    emit signal_IsShowLampShadePreview(false);
                 }
-                slider_LampShadeThickness->setEnabled(true);
-                btn_LampShadeSingleApply->setEnabled(true);
+                slider_LampShadeThickness->setEnabled(maximum > 0);
+                btn_LampShadeSingleApply->setEnabled(maximum > 0);
                 btn_LampShadeSingleReset->setEnabled(false);
             } else {
                 slider_LampShadeThickness->setEnabled(false);
@@ -216,7 +221,9 @@ void RedEzuzaru::slot_ChangeAMStatus(bool objSelected, Shape *&selectedShape)
                                                                                 : -1);
                 btn_DecompositionApply->setEnabled(true);
                 btn_DecompositionReset->setEnabled(false);
+                slider_Decomposition->setEnabled(rb_DecompositionEvenly->isChecked());
             } else {
+                slider_Decomposition->setEnabled(false);
                 btn_DecompositionApply->setEnabled(false);
                 btn_DecompositionReset->setEnabled(!shape->decompositionConfirmed);
             }

@@ -9,14 +9,7 @@
 
 #include "preview/objectInfoPro.h"
 #include "scene/Shape.h"
-#include "tools/LampShade.h"
 #include "tools/frame_object_list.h"
 
-void Shape::enterLampShade() {}  // does nothing until the lamp-shade tool is built
-bool Shape::previewLampShade(int) { return false; }  // does nothing until the lamp-shade tool is built
-void Shape::enterDecomposition() {}  // does nothing until the decomposition tool is built
-void Shape::previewDecomposition(int) {}  // does nothing until the decomposition tool is built
-int LampShade::computeMaxThickness() { return 0; }  // does nothing until the lamp-shade tool is built
-void RedEzuzaru::on_rb_material_saving_clicked() {} // does nothing until the orientation presets are built
 void RedEzuzaru::takeScreenShot_preview() {} // does nothing until the print-record capture sequence is built
 

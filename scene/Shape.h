@@ -219,11 +219,28 @@ public:
     // fresh ids.
     Shape *cloneWithNewIds() const;
 
-    // Lamp-shade and decomposition previews of the smart tools.
+    // Smart landing: pick the face under a ray, turn it onto the plate, and
+    // undo every step taken since the mode was entered.
+    static bool rayCrossesTriangle(const QVector3D &a, const QVector3D &b, const QVector3D &c,
+                                   const QVector3D &origin, const QVector3D &direction);
+    bool pickLandingFace(const QVector3D &origin, const QVector3D &direction);
+    void applySmartLandingStep();
+    void revertSmartLanding();
+
+    // Lamp-shade and decomposition tools: the tool gets the mesh in world
+    // space; results come back into the object's own space.
     void enterLampShade();
     bool previewLampShade(int thickness);
+    // False when the run produced no facets: the object keeps its mesh.
+    bool applyLampShade(unsigned int &progress);
+    void confirmLampShade();
+    void cancelLampShade();
     void enterDecomposition();
     void previewDecomposition(int value);
+    // The parts, as copies of this object; empty when the run produced none
+    // (the object is then left as it was).
+    std::vector<Shape *> applyDecomposition(int &progress);
+    void cancelDecomposition();
 
     // Strength tools: both cleared when an analysis finishes.
     void clearStrengthFlags() { strengthOptimized = strengthAnalyzed = false; }
@@ -231,7 +248,9 @@ public:
     // --- members read and written directly by the container, view and tools
     int nozzleIndex = 0;
     bool strengthOptimized = false;
-    bool strengthAnalyzed = false;
+    bool strengthAnalyzed = false;  // the orientation below is computed
+    QVector3D rotationBeforeOptimize;  // the rotation fields when it was applied
+    QVector3D optimizedRotation;       // degrees about x, y, z
     int decompositionPartId = -1;
     QVector<int> groupMemberIds;
     bool smartLandingApplied = false;

@@ -344,6 +344,7 @@ void openGLWidget::paintGL()
     if (m_camera.eyePosition().z() >= 0)
         drawPlateShadows();
     drawObjectPass();
+    drawToolPreviews();
     countTotals();
 
     // Blended lines and translucent passes leave alpha below 1 in places;

@@ -10,6 +10,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QMatrix4x4>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
@@ -138,6 +140,20 @@ public:
     void setWeaknessData(std::vector<std::vector<QVector3D>> points, std::vector<std::vector<float>> levels,
                          std::vector<std::vector<int>> pointCounts, std::vector<int> contourCounts);
 
+    // Smart tools: the lamp-shade and decomposition page modes (no dragging,
+    // no menus), the strength-analysis state and the smart-landing hover.
+    void setLampShadeMode(bool on) { m_lampShadeMode = on; }
+    void setDecompositionMode(bool on) { m_decompositionMode = on; }
+    bool isLampShadeMode() const { return m_lampShadeMode; }
+    bool isDecompositionMode() const { return m_decompositionMode; }
+    bool isStrengthAnalysisMode() const { return m_advanceMode; }
+    bool isShowingLampShadePreview() const { return m_showLampShadePreview; }
+    bool isShowingDecompositionPreview() const { return m_showDecompositionPreview; }
+    int weaknessResultCount() const { return int(m_weaknessContourCounts.size()); }
+    QVector3D smartLandingNormal() const { return m_smartLandingNormal; }
+    bool smartLandingFacePicked() const { return m_smartLandingFacePicked; }
+    void smartLandingHover(const Ray &ray);
+
     // Seams for the tests: the context version initializeGL checks, and the
     // way the size prompt is run (returns the choice; the default shows the
     // dialog modally).
@@ -200,6 +216,11 @@ public slots:
     void setSyncPrintingZone(int zoneVisible, double x, double y, double w, double h, double d, bool red, int pType);
     void updatePrinterGuide(int guideLine, float lineX, float lineY, float lineZ);
     void slot_ShowWeakness(bool isShow);
+    void slot_setSmartLanding(bool sl);
+    void slot_confirmSmartLanding();
+    void slot_cancelSmartLanding();
+    void slot_StrengthAnalysis();
+    void slot_StrengthAnalysisDone();
     void slot_IsShowLampShadePreview(bool isShow);
     void slot_IsShowDecompositionPreview(bool isShow);
     void timerForAnimation() {}
@@ -292,6 +313,7 @@ private:
     void drawPlateShadows();
     void drawObjectPass();
     void drawWeaknessContours();
+    void drawToolPreviews();
     void countTotals();
     void wrapped(const std::function<void()> &draw, bool offset);
     Shape *shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFile, float &bottom);
@@ -397,6 +419,8 @@ private:
     bool m_decompositionMode = false;
     Shape *m_decompositionShape = nullptr;
     bool m_smartLandingFacePicked = false;
+    Shape *m_smartLandingShape = nullptr;
+    QList<QPair<QString, QList<int>>> m_smartLandingGroups;
     bool m_contextMenuActionsBuilt = false;
     int m_pasteCount = 0;
     std::function<void(QMenu &, const QPoint &)> m_runMenu;

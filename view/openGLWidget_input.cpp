@@ -63,6 +63,9 @@ void openGLWidget::mousePressEvent(QMouseEvent *event)
             } else if (m_decompositionShape && !m_decompositionShape->decompositionApplied) {
                 m_decompositionShape->setSelected(true);
             }
+        } else {
+            // A face under the cursor: the press lands it and picks nothing.
+            slot_confirmSmartLanding();
         }
     }
     if (!m_enableSmartLanding)
@@ -109,6 +112,8 @@ void openGLWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const Ray ray = pickRay(event->pos());
     const Qt::MouseButtons buttons = event->buttons();
+    if (m_enableSmartLanding)
+        smartLandingHover(ray);
     if ((buttons & Qt::LeftButton) && !m_spacePanActive && m_selectionEnabled && !toolModeOn()) {
         if (event->modifiers() & Qt::AltModifier) {
             if (!m_container.isSelectionHandleActive())

@@ -27,6 +27,14 @@ MeshToolCalls libraryMeshCalls()
     calls.repair = ::modelRepairFromData;
     calls.meshReduceDetect = ::meshReduceDetectFromData;
     calls.saveObj = ::modelSaveObjFromData;
+    calls.orientation = ::orientationOptimization;
+    calls.weaknessDetect = ::weaknessDetect;
+    calls.lampshadePreview = ::lampshadePreview;
+    calls.lampshade = ::lampshadeFromData;
+    calls.decompositionUniformPreview = ::decompositionUniformPreview;
+    calls.decompositionAutoPreview = ::decompositionAutoPreview;
+    calls.decompositionUniform = ::decompositionUniformFromData;
+    calls.decompositionAuto = ::decompositionAutoFromData;
     return calls;
 }
 

@@ -44,6 +44,35 @@ struct MeshToolCalls
     std::function<int(const char *path, const double *vertices, const double *colours, const double *uvs,
                       const int *materials, int facetCount)>
         saveObj;
+
+    // Orientation, strength and the lamp-shade and decomposition tools.
+    // 0 once the angles were filled; -1 without the mesh-tools library.
+    std::function<int(const float *vertices, int facetCount, double *rotation, int goal)> orientation;
+    std::function<void(const float *vertices, int facetCount, float **points, float **levels, int **pointCounts,
+                       int *contourCount, int *further)>
+        weaknessDetect;
+    std::function<bool(float thickness, const float *vertices, int facetCount, float **points, int **pointCounts,
+                       int *partCount, void **flags)>
+        lampshadePreview;
+    std::function<void(float thickness, const float *vertices, const float *colours, const float *uvs,
+                       const int *materials, int facetCount, float **outVertices, float **outColours,
+                       float **outUvs, int **outMaterials, int *outFacetCount, int *progress)>
+        lampshade;
+    std::function<int(int pieces, const float *vertices, int facetCount, float **points, int **pointCounts,
+                      int *partCount, void **flags)>
+        decompositionUniformPreview;
+    std::function<int(const float *vertices, int facetCount, float **points, int **pointCounts, int *partCount,
+                      void **flags)>
+        decompositionAutoPreview;
+    std::function<void(int pieces, int tuning1, int tuning2, const float *vertices, const float *colours,
+                       const float *uvs, const int *materials, int facetCount, float **outVertices,
+                       float **outColours, float **outUvs, int **outMaterials, int **partFacetCounts,
+                       int *partCount, int *progress)>
+        decompositionUniform;
+    std::function<void(int tuning1, int tuning2, const float *vertices, const float *colours, const float *uvs,
+                       const int *materials, int facetCount, float **outVertices, float **outColours,
+                       float **outUvs, int **outMaterials, int **partFacetCounts, int *partCount, int *progress)>
+        decompositionAuto;
 };
 
 SliceEngineCalls &sliceEngineCalls();

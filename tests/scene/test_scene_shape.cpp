@@ -248,6 +248,94 @@ private slots:
         QVERIFY(watch.expired());
     }
 
+    // ---- smart landing
+
+    void landingFaceOfABox_data()
+    {
+        QTest::addColumn<QVector3D>("origin");
+        QTest::addColumn<QVector3D>("direction");
+        QTest::addColumn<QQuaternion>("rotation");
+        QTest::addColumn<float>("hitZ");
+        QTest::newRow("top face") << QVector3D(1, -2, 500) << QVector3D(0, 0, -1)
+                                  << QQuaternion::fromAxisAndAngle(1, 0, 0, 180) << 25.0f;
+        QTest::newRow("bottom face") << QVector3D(1, -2, -500) << QVector3D(0, 0, 1) << QQuaternion() << 15.0f;
+    }
+
+    void landingFaceOfABox()
+    {
+        QFETCH(QVector3D, origin);
+        QFETCH(QVector3D, direction);
+        QFETCH(QQuaternion, rotation);
+        QFETCH(float, hitZ);
+        std::unique_ptr<Shape> box(makeBox({10, 10, 10}, {0, 0, 20}));
+        QVERIFY(box->pickLandingFace(origin, direction));
+        QVERIFY(qFuzzyCompare(box->landingRotation.toVector4D() + QVector4D(1, 1, 1, 1),
+                              rotation.toVector4D() + QVector4D(1, 1, 1, 1)));
+        QVERIFY(std::fabs(box->landingPoint.z() - hitZ) < 1e-3f);
+        // A miss keeps what the last hit found.
+        QVERIFY(!box->pickLandingFace(QVector3D(100, 100, 500), QVector3D(0, 0, -1)));
+        QVERIFY(qFuzzyCompare(box->landingRotation.toVector4D() + QVector4D(1, 1, 1, 1),
+                              rotation.toVector4D() + QVector4D(1, 1, 1, 1)));
+    }
+
+    void landingTieKeepsTheEarlierTriangle()
+    {
+        Shape s;
+        const std::vector<QVector3D> tri = {{-5, -5, 0}, {5, -5, 0}, {0, 5, 0}};
+        std::vector<QVector3D> corners = tri;
+        corners.insert(corners.end(), tri.begin(), tri.end());
+        s.setVertices(corners);
+        std::vector<QVector3D> normals(3, QVector3D(0, 0, 1));
+        normals.insert(normals.end(), 3, QVector3D(0, 1, 0));
+        s.setNormals(normals);
+        QVERIFY(s.pickLandingFace(QVector3D(0, 0, 50), QVector3D(0, 0, -1)));
+        QCOMPARE(s.landingNormal, QVector3D(0, 0, 1));
+    }
+
+    void landingStepsRevertExactly()
+    {
+        std::unique_ptr<Shape> box(makeBox({10, 20, 30}, {5, 5, 15}));
+        box->rotateZ(30);
+        box->setDisplayAngles(10, 20, 30);
+        box->updateBoundingBox();
+        const std::vector<QVector3D> before = box->worldVertices();
+        const QMatrix4x4 recordBefore = box->rotationRecord();
+
+        // Reverting before any step changes nothing.
+        box->revertSmartLanding();
+        QCOMPARE(box->displayAngleX(), 10.0f);
+
+        const QVector3D rays[3] = {{0.3f, 0.2f, 1}, {1, 0.1f, -0.2f}, {-0.1f, 1, 0.3f}};
+        int steps = 0;
+        for (const QVector3D &d : rays) {
+            const QVector3D centre = box->bounds().center();
+            if (box->pickLandingFace(centre - 200 * d.normalized(), d)) {
+                box->applySmartLandingStep();
+                ++steps;
+                float lowest = 1e9f;
+                for (const QVector3D &v : box->worldVertices())
+                    lowest = std::min(lowest, v.z());
+                QVERIFY2(std::fabs(lowest) < 1e-3f, qPrintable(QString::number(lowest)));
+                box->updateBoundingBox();
+            }
+        }
+        QCOMPARE(steps, 3);
+        QCOMPARE(box->landingUndo.size(), 3);
+        QCOMPARE(box->displayAngleX(), 0.0f);
+        box->revertSmartLanding();
+        QCOMPARE(box->displayAngleX(), 10.0f);
+        QCOMPARE(box->displayAngleY(), 20.0f);
+        QCOMPARE(box->displayAngleZ(), 30.0f);
+        QVERIFY(!box->smartLandingApplied);
+        const std::vector<QVector3D> after = box->worldVertices();
+        QCOMPARE(after.size(), before.size());
+        // Same orientation: the same edge vectors (the object is landed again).
+        for (std::size_t i = 1; i < after.size(); ++i)
+            QVERIFY2(((after[i] - after[0]) - (before[i] - before[0])).length() < 1e-3f, qPrintable(QString::number(i)));
+        for (int i = 0; i < 16; ++i)
+            QVERIFY(std::fabs(box->rotationRecord().constData()[i] - recordBefore.constData()[i]) < 1e-4f);
+    }
+
     // ---- groups
 
     void temporaryGroupPassesEditsOn()

@@ -1,0 +1,92 @@
+#include "tools/Decomposition.h"
+
+#include "slicing/run/EngineCalls.h"
+
+#include <QDebug>
+
+Decomposition::Decomposition()
+{
+    reset();
+}
+
+Decomposition::~Decomposition()
+{
+    if (worker) {
+        running = false;
+        worker->wait();
+    }
+    delete worker;
+}
+
+void Decomposition::reset()
+{
+    if (worker) {
+        worker->quit();
+        running = false;
+        worker->wait();
+    }
+    clear();
+    applied = false;
+    running = false;
+    delete worker;
+    worker = nullptr;
+    pieceCount = 4;
+    tuning1 = tuning2 = 150;
+}
+
+void Decomposition::updatePreview()
+{
+    qDebug() << Q_FUNC_INFO << __LINE__ << "decomposition facets_num = " << facets_num;
+    MeshToolCalls &calls = meshToolCalls();
+    void **flags = reinterpret_cast<void **>(&previewFlags);
+    if (uniformMode) {
+        qDebug() << Q_FUNC_INFO << __LINE__ << "decompositionUniformPreview";
+        if (calls.decompositionUniformPreview)
+            calls.decompositionUniformPreview(pieceCount, inputVertices.data(), int(facets_num), &previewPoints,
+                                              &previewCounts, &previewPartCount, flags);
+    } else {
+        qDebug() << Q_FUNC_INFO << __LINE__ << "decompositionAutoPreview";
+        if (calls.decompositionAutoPreview)
+            calls.decompositionAutoPreview(inputVertices.data(), int(facets_num), &previewPoints, &previewCounts,
+                                           &previewPartCount, flags);
+    }
+}
+
+void Decomposition::DecompositionThread::run()
+{
+    qDebug() << Q_FUNC_INFO << __LINE__ << "RUN";
+    MeshToolCalls &calls = meshToolCalls();
+    Decomposition *t = tool;
+    if (t->uniformMode) {
+        if (calls.decompositionUniform)
+            calls.decompositionUniform(t->pieceCount, t->tuning1, t->tuning2, t->inputVertices.data(),
+                                       t->inputColors.data(), t->inputTexCoords.data(), t->inputMaterialIds.data(),
+                                       int(t->facets_num), &t->outputVertices, &t->outputColors,
+                                       &t->outputTexCoords, &t->outputMaterialIds, &t->partFacetCounts,
+                                       &t->model_num_, t->progressSlot());
+    } else if (calls.decompositionAuto) {
+        calls.decompositionAuto(t->tuning1, t->tuning2, t->inputVertices.data(), t->inputColors.data(),
+                                t->inputTexCoords.data(), t->inputMaterialIds.data(), int(t->facets_num),
+                                &t->outputVertices, &t->outputColors, &t->outputTexCoords, &t->outputMaterialIds,
+                                &t->partFacetCounts, &t->model_num_, t->progressSlot());
+    }
+}
+
+int Decomposition::decomposition_Process(int &progressOut)
+{
+    delete worker;
+    worker = new DecompositionThread(this);
+    worker->start(QThread::InheritPriority);
+    running = true;
+    while (!worker->isFinished()) {
+        progressOut = progress.load();
+        if (!running)
+            worker->quit();
+        QThread::usleep(200);
+    }
+    progressOut = 100;
+    running = false;
+    applied = true;
+    qDebug() << Q_FUNC_INFO << __LINE__ << "After decomposition_Process model num = " << model_num_;
+    return 0;
+}
