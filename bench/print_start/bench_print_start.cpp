@@ -149,7 +149,8 @@ int main(int argc, char *argv[])
         timer.start();
         window->on_btn_Print_clicked();
         const qint64 press = timer.elapsed();
-        intact = intact && delivered(before) && window->lbl_BeforePrintError1->text().isEmpty();
+        // A refusal or a failed send shows its message.
+        intact = intact && delivered(before) && window->BeforePrintErrorWidget->isHidden();
         pressMs = pressMs < 0 ? press : std::min(pressMs, press);
     }
 
