@@ -4,8 +4,8 @@ namespace voz {
 
 bool isForeignFilamentCard(const QString &serial)
 {
-    return serial.size() >= 14 && serial.startsWith(QLatin1String("XF")) && serial.midRef(2, 3) == QLatin1String("3RD")
-        && serial.at(10) == QLatin1Char('Z');
+    return serial.size() >= 14 && serial.startsWith(QLatin1String("GB")) && serial.midRef(2, 3) == QLatin1String("9XZ")
+        && serial.at(10) == QLatin1Char('P');
 }
 
 bool isUsPrinterSerial(const QString &serial)

@@ -6,6 +6,7 @@
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/NozzleMaterialName.h"
+#include "printer/FilamentCardCheck.h"
 #include "printer/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 
@@ -199,10 +200,8 @@ int RedEzuzaru::DetectBeforePrint()
     if (!warnOnly) {
         if (!(e11 && e12 && e21 && e22)) {
             if (printerInfo->isConnected) {
-                const QString serial = printerInfo->filament1Serial;
-                const bool exempt = model.startsWith(QLatin1String("ts1FPEA0")) && serial.size() > 13
-                                    && serial.mid(0, 2) == QLatin1String("GB") && serial.mid(2, 3) == QLatin1String("9XZ")
-                                    && serial.mid(10, 1) == QLatin1String("P");
+                const bool exempt = model.startsWith(QLatin1String("ts1FPEA0"))
+                                    && voz::isForeignFilamentCard(printerInfo->filament1Serial);
                 if (exempt) {
                     lbl_FilamentCurrentUsageTitle->hide();
                     lbl_CurrentCartridge1Value->hide();

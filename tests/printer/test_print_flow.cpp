@@ -5,11 +5,13 @@
 
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
+#include "../panel_support/PanelPrinter.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/MaskDialog.h"
+#include "files/core/ModelOpenFlow.h"
 #include "modelio/crypto/CryptoLibrary.h"
 #include "printer/PrinterInfo.h"
 #include "tests/form/MainWindowFixture.h"
@@ -17,9 +19,11 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -27,6 +31,11 @@ namespace {
 
 const QString kMiniW = QStringLiteral("10.213.7.31");    // ts1MW0C000, one nozzle, spools
 const QString kColour = QStringLiteral("10.213.7.32");   // ts1CP0A000, four ink cartridges
+// Printers listed like the Mini W C, that report other models in their status:
+// the pre-print checks go by the reported model.
+const QString kJade = QStringLiteral("10.213.7.33");     // ts1JPXA000, nozzle diameter checked
+const QString kVozo = QStringLiteral("10.213.7.34");     // tsF100A000, numeric error codes
+const QString kForma = QStringLiteral("10.213.7.35");    // ts1FPEA000, other makers' filament cards pass
 
 QtMessageHandler defaultHandler = nullptr;
 void quietNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -90,16 +99,22 @@ class PrintFlowTest : public QObject
     SimulatorRig m_rig;
     SimulatedPrinter *m_mini = nullptr;
     SimulatedPrinter *m_colour = nullptr;
+    SimulatedPrinter *m_jade = nullptr;
+    SimulatedPrinter *m_vozo = nullptr;
+    SimulatedPrinter *m_forma = nullptr;
     QTranslator m_english;
     QList<QPair<int, QStringList>> m_notices;   // colour-ink notices shown, in order
     int m_noticeAnswer = 0;
+    QList<QPair<int, int>> m_printFileErrors;   // print files the window could not make
 
     RedEzuzaru &window() { return sharedMainWindow(); }
+    SimulatedPrinter *printerAt(const QString &address);
     void choose(const QString &address);
+    int printerRow(const QString &address);
     // A new scripted state, one status pass, and the window's record refreshed.
     void scriptPrinter(SimulatedPrinter *printer, const QByteArray &steps, const QByteArray &extra = QByteArray());
     void loadJob(const QString &modelCode, double use1, bool colour);
-    QString writePrintFile();
+    QString writePrintFile(int lines = 4000);
 
 private slots:
     void initTestCase();
@@ -113,19 +128,40 @@ private slots:
     void printRefusals_data();
     void printRefusals();
     void printSendsTheFile();
+    void slicedCubePrintsEndToEnd();
     void droppedTransferFails();
+    void cancelEndsTheTransfer();
+    void missingPrintFileFails();
 };
 
-void PrintFlowTest::choose(const QString &address)
+SimulatedPrinter *PrintFlowTest::printerAt(const QString &address)
+{
+    const QPair<QString, SimulatedPrinter *> printers[] = {
+        {kMiniW, m_mini}, {kColour, m_colour}, {kJade, m_jade}, {kVozo, m_vozo}, {kForma, m_forma}};
+    for (const auto &p : printers)
+        if (p.first == address)
+            return p.second;
+    return nullptr;
+}
+
+// The combo row of the network printer at an address, after a discovery pass.
+int PrintFlowTest::printerRow(const QString &address)
 {
     RedEzuzaru &w = window();
     startScheduledDiscovery(0);
     w.showPrinterList();
-    int row = -1;
     for (int i = 0; i < w.printerEntries.size(); ++i)
         if (w.printerEntries.at(i).startsWith("1," + address + ","))
-            row = i;
-    QVERIFY2(row > 0, qPrintable(w.printerEntries.join(';')));
+            return i;
+    qWarning() << "no row for" << address << w.printerEntries;
+    return -1;
+}
+
+void PrintFlowTest::choose(const QString &address)
+{
+    RedEzuzaru &w = window();
+    const int row = printerRow(address);
+    QVERIFY2(row > 0, qPrintable(address));
     w.cbb_SelectPrinter->setCurrentIndex(row);
     QVERIFY(w.printerInfo->isConnected);
 }
@@ -154,14 +190,14 @@ void PrintFlowTest::loadJob(const QString &modelCode, double use1, bool colour)
 }
 
 // A print file as the slicing run leaves it: encrypted G-code at dataFolder/0.3w.
-QString PrintFlowTest::writePrintFile()
+QString PrintFlowTest::writePrintFile(int lines)
 {
     const QString plain = dataFolder + QStringLiteral("/job.gcode");
     QFile file(plain);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
     file.write("; machine = ts1MW0C000\n");
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < lines; ++i)
         file.write(QStringLiteral("G1 X%1 Y%2 E%3\n").arg(i % 20).arg(i % 17).arg(i * 0.01).toLatin1());
     file.close();
     const QString sealed = dataFolder + QStringLiteral("/0.3w");
@@ -177,7 +213,7 @@ void PrintFlowTest::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietNoise);
     QVERIFY(PrivateTestNetwork::isSealed());
-    for (const QString &address : {kMiniW, kColour})
+    for (const QString &address : {kMiniW, kColour, kJade, kVozo, kForma})
         QVERIFY(PrivateTestNetwork::addAddress(address));
     qputenv("RERUZ_TIMING_SCALE", "0.2");
     QVERIFY(m_english.load(QStringLiteral(":/lang/translation/English.qm")));
@@ -196,6 +232,22 @@ void PrintFlowTest::initTestCase()
     colour.serialNumber = QStringLiteral("3DP01PEU0000007");
     colour.moduleFirmware = QStringLiteral("1.0.7");
     m_colour = &m_rig.addNetworkPrinter(colour);
+    const struct
+    {
+        SimulatedPrinter **printer;
+        QString address, tag, model;
+    } others[] = {{&m_jade, kJade, "8RM3WP", "ts1JPXA000"},
+                  {&m_vozo, kVozo, "8RM3WP", "tsF100A000"},
+                  {&m_forma, kForma, "8RM3WP", "ts1FPEA000"}};
+    for (const auto &o : others) {
+        PrinterIdentity id;
+        id.address = o.address;
+        id.discoveryTag = o.tag;
+        id.modelCode = o.model;
+        id.serialNumber = QStringLiteral("3DP01PEU00000") + o.address.right(2);
+        id.moduleFirmware = QStringLiteral("1.1.") + o.address.right(2);   // one module each
+        *o.printer = &m_rig.addNetworkPrinter(id);
+    }
     QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
 
     RedEzuzaru &w = window();
@@ -204,6 +256,7 @@ void PrintFlowTest::initTestCase()
         return m_noticeAnswer;
     };
     w.maskNoticeAnswer = [](int) { return 0; };
+    w.printFileErrorShown = [this](int message, int code) { m_printFileErrors.append({message, code}); };
     w.resize(1400, 900);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -291,39 +344,61 @@ void PrintFlowTest::beforePrintPanel()
         else
             QVERIFY2(widget->isHidden() != (want == QLatin1String("shown")), qPrintable(name));
     }
-    if (QByteArray(QTest::currentDataTag()) == "cyan missing keeps PRINT")
+    if (QByteArray(QTest::currentDataTag()) == "cyan missing keeps PRINT") {
         saveScreenshot(w, QStringLiteral("before_print_cyan_missing"));
+        // The page itself, with the cartridges, whichever side the window shows.
+        if (QWidget *page = w.findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents_2")))
+            saveScreenshot(*page, QStringLiteral("before_print_page_inks"));
+    }
 }
 
-// Error codes in words; a disconnected printer shows its state instead.
+// Error codes in words, as the library reads them from the printer's error
+// numbers: hexadecimal codes, and the plain numbers of the early models.
 void PrintFlowTest::errorCodes_data()
 {
-    QTest::addColumn<QByteArray>("errors");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QByteArray>("errors");    // the numbers the printer sends
+    QTest::addColumn<QString>("codes");        // the library's error-code text
+    QTest::addColumn<QString>("message");      // empty: nothing blocks
     const QString heating = QStringLiteral(
         "Heating Error. \nPlease turn off the printer and contact service center for support.\nERROR CODE: 0011");
-    QTest::newRow("heating and top door") << QByteArray("1073742081,1025")
-                                          << heating + "\r\n\r\nPrinter top door open. Please close the top door.";
-    QTest::newRow("printable by") << QByteArray("525") << QStringLiteral("File is printable by :ts1MW0C000");
+    const QString cartridgeOut = QStringLiteral(
+        "Cartridge 1 not installed properly. \nPlease reinstall Cartridge 1 (\"Unload Filament\" then \"Load "
+        "Filament\") on your printer. \nIf error persists, please contact service center for further support. ");
+    QTest::newRow("heating and top door")
+        << kMiniW << QByteArray("1073742081,1025") << "0011,0401"
+        << heating + "\r\n\r\nPrinter top door open. Please close the top door.";
+    QTest::newRow("printable by") << kMiniW << QByteArray("525") << "020D"
+                                  << QStringLiteral("File is printable by :ts1MW0C000");
+    QTest::newRow("numeric cartridge code") << kVozo << QByteArray("16") << "16" << cartridgeOut;
+    // A "0" among the codes adds nothing and hides nothing.
+    QTest::newRow("numeric 0,16") << kVozo << QByteArray("0,16") << "0,16" << cartridgeOut;
+    // A zero after a code clears the library's list: nothing is left to show.
+    QTest::newRow("numeric 16,0") << kVozo << QByteArray("16,0") << "0" << QString();
+    QTest::newRow("hexadecimal numbers on a numeric model") << kVozo << QByteArray("1025") << "0401" << QString();
 }
 
 void PrintFlowTest::errorCodes()
 {
+    QFETCH(QString, printer);
     QFETCH(QByteArray, errors);
+    QFETCH(QString, codes);
     QFETCH(QString, message);
     RedEzuzaru &w = window();
-    choose(kMiniW);
-    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
-    scriptPrinter(m_mini, R"({"errorNumbers":")" + errors + R"("})");
+    choose(printer);
+    loadJob(printer == kVozo ? QStringLiteral("tsF100A000") : QStringLiteral("ts1MW0C000"), 1, false);
+    scriptPrinter(printerAt(printer), R"({"errorNumbers":")" + errors + R"("})");
+    QCOMPARE(w.printerInfo->errorCode, codes);
     w.btn_Print->setEnabled(true);
     w.DetectErrorCode();
+    QCOMPARE(w.printerInfo->numericErrorCodes, printer == kVozo);
     QCOMPARE(w.lbl_BeforePrintError1->text(), message);
     QCOMPARE(w.lbl_BeforePrintError1->textFormat(), Qt::PlainText);
-    QVERIFY(!w.btn_Print->isEnabled());
-    QVERIFY(!w.BeforePrintErrorWidget->isHidden());
+    QCOMPARE(w.btn_Print->isEnabled(), message.isEmpty());
+    QCOMPARE(w.BeforePrintErrorWidget->isHidden(), message.isEmpty());
 
     // No error: the pre-print detection runs and leaves PRINT as it was.
-    scriptPrinter(m_mini, R"({"errorNumbers":"0"})");
+    scriptPrinter(printerAt(printer), R"({"errorNumbers":"0"})");
     w.btn_Print->setEnabled(true);
     w.DetectErrorCode();
     QVERIFY(w.btn_Print->isEnabled());
@@ -332,34 +407,61 @@ void PrintFlowTest::errorCodes()
 
 void PrintFlowTest::preprintDetection_data()
 {
+    QTest::addColumn<QString>("printer");
     QTest::addColumn<QByteArray>("state");
     QTest::addColumn<QString>("fileDiameter");
     QTest::addColumn<QString>("fileMaterial");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("printOffered");
+    QTest::addColumn<bool>("spoolShown");   // the spool's remaining length on the panel
     QTest::newRow("spool 51 fits file 50")
-        << QByteArray(R"({"spools":[{"materialCode":"51","remaining":90000}]})") << "" << "50" << "" << true;
-    QTest::newRow("laser head") << QByteArray(R"({"laserHead":true})") << "" << ""
-                                << "Please install/reinstall your printer nozzle" << false;
+        << kMiniW << QByteArray(R"({"spools":[{"materialCode":"51","remaining":90000}]})") << "" << "50" << ""
+        << true << true;
+    QTest::newRow("laser head") << kMiniW << QByteArray(R"({"laserHead":true})") << "" << ""
+                                << "Please install/reinstall your printer nozzle" << false << true;
+    const QString otherNozzle = QStringLiteral("You need a different nozzle (0.6mm diameter) to print this file.");
+    QTest::newRow("0.6 mm file on a 0.4 mm nozzle")
+        << kJade << QByteArray(R"({"nozzleDiameter":0.4})") << "0.6" << "" << otherNozzle << false << true;
+    QTest::newRow("0.6 mm file on a 0.6 mm nozzle")
+        << kJade << QByteArray(R"({"nozzleDiameter":0.6})") << "0.6" << "" << "" << true << true;
+    // Files of two-nozzle printers name one diameter per nozzle: the first counts.
+    QTest::newRow("two diameters, the first fits")
+        << kJade << QByteArray(R"({"nozzleDiameter":0.4})") << "0.4,0.6" << "" << "" << true << true;
+    QTest::newRow("two diameters, the first differs")
+        << kJade << QByteArray(R"({"nozzleDiameter":0.4})") << "0.6,0.4" << "" << otherNozzle << false << true;
+    QTest::newRow("diameter not checked on this model")
+        << kMiniW << QByteArray(R"({"nozzleDiameter":0.4})") << "0.6" << "" << "" << true << true;
+    // Another maker's filament card passes the material check on this model;
+    // the spool's remaining length is not shown for it.
+    QTest::newRow("other maker's card")
+        << kForma << QByteArray(R"({"spools":[{"serial":"GB9XZ00000P0001","remaining":90000}]})") << "" << "50"
+        << "" << true << false;
+    QTest::newRow("own card of another material")
+        << kForma << QByteArray(R"({"spools":[{"serial":"RAT3SIM0000001","remaining":90000}]})") << "" << "50"
+        << "You do not have proper printing material to print this file.(Tough PLA is installed; PLA is required)"
+        << false << true;
 }
 
 void PrintFlowTest::preprintDetection()
 {
+    QFETCH(QString, printer);
     QFETCH(QByteArray, state);
     QFETCH(QString, fileDiameter);
     QFETCH(QString, fileMaterial);
     QFETCH(QString, message);
     QFETCH(bool, printOffered);
+    QFETCH(bool, spoolShown);
     RedEzuzaru &w = window();
-    choose(kMiniW);
-    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    choose(printer);
+    loadJob(printerAt(printer)->identity().modelCode, 1, false);
     w.printFileInfo.nozzleDiameter = fileDiameter;
     w.filamentIds[0] = fileMaterial;
-    scriptPrinter(m_mini, state);
+    scriptPrinter(printerAt(printer), state);
     w.btn_Print->setEnabled(true);
     w.DetectBeforePrint();
     QCOMPARE(w.lbl_BeforePrintError1->text(), message);
     QCOMPARE(w.btn_Print->isEnabled(), printOffered);
+    QCOMPARE(w.lbl_CurrentCartridge1Value->isHidden(), !spoolShown);
 }
 
 void PrintFlowTest::colourInkAlerts()
@@ -525,6 +627,162 @@ void PrintFlowTest::droppedTransferFails()
     QVERIFY(m_mini->printingUpload().isEmpty());
     dropFaults(m_mini);
     QVERIFY(!QFile::exists(dataFolder + "/" + w.printStamp + ".3w"));
+}
+
+// The whole way a user takes: a 20 mm cube sliced by the engine, the printer
+// picked on the before-print page, PRINT. The printer receives the print
+// file intact and prints it.
+void PrintFlowTest::slicedCubePrintsEndToEnd()
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+        QSKIP("prusa-slicer is not installed");
+    RedEzuzaru &w = window();
+    m_mini->setScript(script("{}"));
+    choose(kMiniW);
+    QVERIFY(currentModelCode().startsWith(QLatin1String("ts1MW0C0")));
+    clearPlate(w);
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+    w.modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
+    w.toolbarChecker();
+    QVERIFY(w.btn_Export->isEnabled());
+    m_printFileErrors.clear();
+    w.btn_Export->click();
+    QVERIFY(w.isSliced);
+    QCOMPARE(w.lbl_FileFormatValue->text(), QStringLiteral(".3w"));
+    QVERIFY(w.nozzleFilamentMetres[0] > 0);
+
+    // The printer holds the job's material; the user picks it on the before-print page.
+    const QString material = w.filamentIds[0];
+    QVERIFY(!material.isEmpty());
+    m_mini->setScript(script(R"({"spools":[{"materialCode":")" + material.toLatin1() + R"(","remaining":150000}]})",
+                             R"("uploadHeatingPolls":0,"uploadPrintingPolls":2,)"));
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
+    QCOMPARE(w.lbl_BeforePrintError1->text(), QString());
+    QCOMPARE(w.lbl_TargetPrinterValue->text(), QStringLiteral("Mini W C"));
+    QVERIFY(w.lbl_ConnectedPrinterWarning->isHidden());
+    QVERIFY2(w.btn_Print->isEnabled(), "the before-print checks refuse the sliced job");
+    saveScreenshot(w, QStringLiteral("before_print_sliced_cube"));
+
+    QByteArray received;
+    m_mini->setUploadHook([&received](const UploadReceiver::File &file) {
+        const QString in = dataFolder + "/received.3w", out = dataFolder + "/received.gcode";
+        QFile f(in);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(file.data);
+            f.close();
+        }
+        if (crypto().decryptFile(QFile::encodeName(in).constData(), QFile::encodeName(out).constData(), nullptr) == 0)
+            received = readAll(out);
+    });
+    const int uploads = m_mini->uploads().size();
+    w.btn_Print->click();
+    m_mini->setUploadHook({});
+    QCOMPARE(m_printFileErrors, (QList<QPair<int, int>>{}));
+    QCOMPARE(m_mini->uploads().size(), uploads + 1);
+    QCOMPARE(w.lbl_BeforePrintError1->text(), QString());
+
+    // Byte for byte the print file the slice made.
+    const QString sealed = dataFolder + "/0.3w", opened = dataFolder + "/sent.gcode";
+    QVERIFY(QFile::exists(sealed));
+    QFile::remove(opened);
+    QCOMPARE(crypto().decryptFile(QFile::encodeName(sealed).constData(), QFile::encodeName(opened).constData(),
+                                  nullptr),
+             0);
+    const QByteArray printFile = readAll(opened);
+    QVERIFY(printFile.contains("G1 "));
+    QCOMPARE(received, printFile);
+
+    const QString stamp = w.printStamp;
+    QCOMPARE(m_mini->printingUpload(), stamp + ".3w");
+    QVERIFY(!QFile::exists(dataFolder + "/" + stamp + ".3w"));
+    for (const char *suffix : {".txt", ".json"})
+        QVERIFY2(QFile::exists(dataFolder + "/RatePrinting/" + stamp + suffix), suffix);
+    QVERIFY(w.btn_Print->isEnabled());
+    QVERIFY(!w.btn_Print->isHidden());
+    QVERIFY(w.btn_CancelPrint->isHidden());
+    startScheduledListener(0);
+    w.printerInfo->updatePrinterInfo();
+    QCOMPARE(w.printerInfo->printerStatus, QStringLiteral("9505"));
+}
+
+// CANCEL while the printer has stopped answering mid-transfer: the transfer
+// ends, nothing is printed, and the decrypted copy and the sent copy go.
+void PrintFlowTest::cancelEndsTheTransfer()
+{
+    RedEzuzaru &w = window();
+    choose(kMiniW);
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    QVERIFY(!writePrintFile().isEmpty());
+    m_mini->setScript(script("{}"));
+    for (int i = 0; i < 8; ++i)
+        m_mini->queueFault(fault("stall=20000"));
+    const QString decrypted = dataFolder + "/0_decrypted.3w";
+    QFile leftover(decrypted);
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+
+    QObject scope;
+    QTimer press;
+    bool pressed = false;
+    QString copyDuringTransfer;
+    connect(&press, &QTimer::timeout, &scope, [&] {
+        if (pressed || w.btn_CancelPrint->isHidden() || !w.btn_CancelPrint->isEnabled()
+            || modelToolBuffers.progress <= 0)
+            return;
+        pressed = true;
+        copyDuringTransfer = w.printCopyPath;
+        w.btn_CancelPrint->click();
+    });
+    press.start(5);
+    const int uploads = m_mini->uploads().size();
+    QElapsedTimer clock;
+    clock.start();
+    w.on_btn_Print_clicked();
+    press.stop();
+    QVERIFY(pressed);
+    QVERIFY2(clock.elapsed() < 20000, "the transfer did not end on CANCEL");
+    QCOMPARE(m_mini->uploads().size(), uploads);
+    QVERIFY(m_mini->printingUpload().isEmpty());
+    QVERIFY(!QFile::exists(decrypted));
+    QVERIFY(!copyDuringTransfer.isEmpty());
+    QVERIFY(!QFile::exists(copyDuringTransfer));
+    QVERIFY(QFile::exists(dataFolder + "/0.3w"));
+    QVERIFY(w.btn_Print->isEnabled());
+    QVERIFY(!w.btn_Print->isHidden());
+    QVERIFY(w.btn_CancelPrint->isHidden());
+    dropFaults(m_mini);
+}
+
+// A print file that is not there when the transfer starts fails like a
+// dropped transfer: the busy text, PRINT offered again, nothing sent.
+void PrintFlowTest::missingPrintFileFails()
+{
+    RedEzuzaru &w = window();
+    choose(kColour);
+    QVERIFY(currentPrinter.SlicingOutput == QLatin1String(".3cp"));
+    loadJob(QStringLiteral("ts1CP0A000"), 1, true);
+    m_colour->setScript(script(R"({"inks":{"K":{"remaining":60},"C":{"remaining":50},"M":{"remaining":50},"Y":{"remaining":50}}})"));
+    // A colour package whose printer part is missing.
+    QDir().mkpath(dataFolder + "/Color3cp");
+    QFile package(dataFolder + "/Color3cp/0.3cp");
+    QVERIFY(package.open(QIODevice::WriteOnly));
+    package.write("package");
+    package.close();
+    QFile::remove(dataFolder + "/Color3cp/K01.3cp");
+    QFile::remove(dataFolder + "/Color3cp/Z01.3cp");
+    w.colorPackageLoaded = true;
+    const int uploads = m_colour->uploads().size();
+    w.on_btn_Print_clicked();
+    w.colorPackageLoaded = false;
+    QCOMPARE(w.lbl_BeforePrintError1->text(), QStringLiteral("Printer is busy. Please try again later."));
+    QVERIFY(!w.BeforePrintErrorWidget->isHidden());
+    QVERIFY(w.btn_Print->isEnabled());
+    QCOMPARE(m_colour->uploads().size(), uploads);
+    QVERIFY(m_colour->printingUpload().isEmpty());
+    QFile::remove(dataFolder + "/Color3cp/0.3cp");
 }
 
 PRIVATE_NETWORK_GUI_TEST_MAIN(PrintFlowTest)

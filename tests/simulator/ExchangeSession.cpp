@@ -29,6 +29,8 @@ void ExchangeSession::feed(const QByteArray &bytes)
         hangUp();
         return;
     }
+    if (m_plan.stallAfterBytes >= 0 && m_received >= m_plan.stallAfterBytes)
+        return;   // a printer that stopped answering mid-transfer
     if (m_upload.isReceiving()) {
         // Frames are binary and answered as soon as each is complete.
         QByteArray replies = m_upload.feed(bytes);

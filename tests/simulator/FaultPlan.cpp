@@ -32,6 +32,8 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
             result.drop = true;
         else if (key == QLatin1String("drop"))
             result.dropAfterBytes = number;
+        else if (key == QLatin1String("stall"))
+            result.stallAfterBytes = number;
         else {
             *error = QStringLiteral("unknown fault \"%1\"").arg(part);
             return false;
@@ -44,5 +46,5 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
 bool FaultPlan::isNone() const
 {
     return delayMs == 0 && splitBytes == 0 && !refuseE35 && !silent && !garbage && !drop && dropAfterBytes < 0
-           && !refuseBlocks;
+           && !refuseBlocks && stallAfterBytes < 0;
 }

@@ -6,7 +6,8 @@
 // Text form, parts separated by ";": "delay=MS", "split=BYTES", "gap=MS" (between pieces), "e35",
 // "silent", "garbage", "refuse-blocks" (every upload block answered "E35"),
 // "drop" (close without answering), "drop=BYTES"
-// (close once that many bytes were received, as in the middle of an upload).
+// (close once that many bytes were received, as in the middle of an upload),
+// "stall=BYTES" (once that many bytes were received, answer nothing more and keep the connection open).
 struct FaultPlan
 {
     int delayMs = 0;
@@ -18,6 +19,7 @@ struct FaultPlan
     bool drop = false;
     int dropAfterBytes = -1;
     bool refuseBlocks = false;
+    int stallAfterBytes = -1;
 
     static bool parse(const QString &text, FaultPlan *plan, QString *error);
     bool isNone() const;

@@ -249,6 +249,14 @@ void PrinterSimulatorTest::uploadStartsAPrintOfThatFile()
     statusOf();
     QCOMPARE(statusOf().value("printerStatus").toString(), QStringLiteral("9505"));
     QCOMPARE(lastPrint().value("Complete").toInt(), 0);
+    // A printer that ignores control commands acknowledges a cancel and prints on.
+    printer.setIgnoresControl(true);
+    printer.storeUpload({QStringLiteral("upload"), QStringLiteral("kept.3w"), "data", {4}});
+    QVERIFY(printer.reply("DAZe3/action=print:[cancel]").contains("ok"));
+    QCOMPARE(statusOf().value("printerStatus").toString(), QStringLiteral("9501"));
+    QCOMPARE(statusOf().value("printerStatus").toString(), QStringLiteral("9505"));
+    QCOMPARE(printer.printingUpload(), QStringLiteral("kept.3w"));
+    printer.setIgnoresControl(false);
     printer.reply("DAZe3/action=print:[cancel]");
     QCOMPARE(statusOf().value("printerStatus").toString(), QStringLiteral("9602"));
     QVERIFY(printer.printingUpload().isEmpty());
@@ -438,6 +446,20 @@ void PrinterSimulatorTest::uploadOverTcpAndDropMidway()
     socket.write(frame(0, data.left(8192)));
     QVERIFY(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
     QCOMPARE(received.bytes, QByteArray("ok\n"));
+    QCOMPARE(printer.uploads().size(), 1);
+
+    // A stalled printer answers the announcement, then nothing, and keeps the line open.
+    FaultPlan stall;
+    QString error;
+    QVERIFY(FaultPlan::parse("stall=5000", &stall, &error));
+    printer.queueFault(stall);
+    QTcpSocket stalled;
+    Received quiet(stalled);
+    QVERIFY(announceUpload(stalled, quiet, endpoint.port()));
+    stalled.write(frame(0, data.left(8192)));
+    QTest::qWait(300);
+    QCOMPARE(quiet.bytes, QByteArray("ok\n"));
+    QCOMPARE(stalled.state(), QAbstractSocket::ConnectedState);
     QCOMPARE(printer.uploads().size(), 1);
 }
 
