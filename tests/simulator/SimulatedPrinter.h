@@ -3,6 +3,7 @@
 #include "CommandReaction.h"
 #include "FaultPlan.h"
 #include "PrinterIdentity.h"
+#include "SetupFeatures.h"
 #include "StatusScript.h"
 #include "UploadReceiver.h"
 
@@ -58,6 +59,10 @@ public:
     // The file of the print a completed upload started; empty when none.
     QString printingUpload() const;
 
+    // Calibration, Z offset, switches, camera and firmware restart; set up
+    // before the printer is used (not guarded against concurrent change).
+    SetupFeatures &setupFeatures() { return m_setup; }
+
 private:
     PrinterSnapshot stateAt(int query) const;   // under m_lock
 
@@ -75,4 +80,5 @@ private:
     UploadHook m_uploadHook;
     QString m_printingUpload;
     int m_uploadQuery = 0;
+    SetupFeatures m_setup;
 };
