@@ -1,21 +1,306 @@
 #include "printer/FirmwareUpgrade.h"
 
-#include "printer/PageFrame.h"
+#include "app/ScreenDensity.h"
+#include "app/core/AppVersion.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "platform/DataFolder.h"
+#include "printer/FirmwareUpgradeForm.h"
+#include "printer/PacedWait.h"
+#include "printer/PrinterInfo.h"
+#include "printer/UpgradeThread.h"
 
-FirmwareUpgrade::FirmwareUpgrade(QWidget *parent)
-    : QWidget(parent)
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTextStream>
+
+namespace {
+
+bool containsAny(const QString &text, std::initializer_list<const char *> codes)
 {
-    voz::buildPageFrame(this, "Update", [](QWidget *page) { emit static_cast<FirmwareUpgrade *>(page)->leaveFWUpgrade(); });
+    for (const char *code : codes)
+        if (text.contains(QLatin1String(code)))
+            return true;
+    return false;
 }
 
-void FirmwareUpgrade::refreshFirmwareInfo() {}
+} // namespace
+
+FirmwareUpgrade::FirmwareUpgrade(QWidget *parent)
+    : QWidget(parent), ui(new Ui::FirmwareUpgrade), printerInfo(new PrinterInfo)
+{
+    ui->setupUi(this);
+    folder = voz::platform::dataFolderPath();
+    ui->ReleaseNoteScrollArea->hide();
+    ui->progressBar->hide();
+}
+
+FirmwareUpgrade::~FirmwareUpgrade()
+{
+    if (upgradeThread) {
+        upgradeThread->wait();
+        delete upgradeThread;
+    }
+    delete printerInfo;
+    delete ui;
+}
+
+voz::firmware::DeviceFacts FirmwareUpgrade::deviceFacts() const
+{
+    voz::firmware::DeviceFacts facts;
+    facts.modelName = printerInfo->printerModelName;
+    facts.revisionB = printerInfo->isMwRevisionB;
+    facts.firmwareVersion = printerInfo->firmwareVersion;
+    facts.wifiBoxFirmwareVersion = printerInfo->wifiBoxFirmwareVersion;
+    facts.serial = printerInfo->printerSerial;
+    facts.wifiBoxSn = printerInfo->wifiBoxSn;
+    facts.modeName = printerInfo->modeName;
+    return facts;
+}
+
+bool FirmwareUpgrade::isOlderVersion(const QString &a, const QString &b) const
+{
+    return compareVersion(a) < compareVersion(b);
+}
+
+int FirmwareUpgrade::matchesAppVersion() const
+{
+    if (appLatestVersion.isEmpty())
+        return 0;
+    return compareVersion(voz::appVersion()) == compareVersion(appLatestVersion) ? 1 : 0;
+}
+
+void FirmwareUpgrade::refreshFirmwareInfo()
+{
+    ui->progressBar->hide();
+    ui->progressBar->setRange(0, 100);
+    ui->progressBar->setValue(0);
+    ui->lbl_Message->setText(tr("Updating printer firmware..."));
+    downloadMode = false;
+    requestFinished = false;
+    printerInfo->updatePrinterInfo();
+    const bool box = voz::firmware::isWifiBoxSerial(printerInfo->printerSerial);
+    deviceKey = box ? QStringLiteral("8RWB1") : printerInfo->printerModelName;
+    if (deviceKey != lastCheckedKey || lastCheckedKey.isEmpty() || (box && printerInfo->modeName == QLatin1String("station"))) {
+        lastCheckedKey = deviceKey;
+        getLatestFW();
+    }
+    ui->lbl_CurrentVersion_Value->setText(printerInfo->firmwareVersion);
+    ui->lbl_NewVersion_Value->setText(latestVersion);
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->btn_FirmwareUpgrade_Cancel->setEnabled(true);
+    ui->lbl_FirmwareAutoUpgrade->show();
+    const bool notes = !releaseNotes.isEmpty();
+    ui->ReleaseNoteScrollArea->setVisible(notes);
+    if (notes)
+        ui->lbl_ReleaseNote->setText(releaseNotes);
+    const int y = notes ? 360 : 210;
+    ui->btn_FirmwareUpgrade_Cancel->move(10, y);
+    ui->btn_FirmwareUpgrade_Upgrade->move(209, y);
+}
 
 int FirmwareUpgrade::prepareBundledFirmware()
 {
+    using voz::firmware::BundledChoice;
+    QDir().mkpath(folder + QStringLiteral("/firmware"));
+    useLocalImage = true;
+    const BundledChoice choice = voz::firmware::chooseFirmware(deviceFacts(), latestVersion);
+    switch (choice.kind) {
+    case BundledChoice::MandatoryWithoutImage:
+        ui->btn_FirmwareUpgrade_Cancel->setEnabled(false);
+        return 2;
+    case BundledChoice::Mandatory: {
+        const QString resource = QLatin1String(voz::firmware::kBundledFolder) + choice.image;
+        if (!QFile::exists(resource)) {
+            state = 0;
+            return 0;
+        }
+        imagePath = resource;
+        ui->btn_FirmwareUpgrade_Cancel->setEnabled(false);
+        ui->lbl_NewVersion_Value->setText(choice.version);
+        state = 2;
+        return 2;
+    }
+    case BundledChoice::Download:
+        imagePath = folder + QStringLiteral("/firmware/") + voz::firmware::downloadTargetName(printerInfo->printerModelName);
+        useLocalImage = false;
+        ui->btn_FirmwareUpgrade_Cancel->setEnabled(true);
+        ui->lbl_FirmwareAutoUpgrade->hide();
+        state = 1;
+        return 1;
+    case BundledChoice::None:
+        break;
+    }
+    state = 0;
     return 0;
 }
 
-bool FirmwareUpgrade::matchesAppVersion() const
+void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
 {
-    return false;
+    const bool testMode = QFile::exists(folder + QStringLiteral("/wwoqbhpxy.zn")) && useLocalImage;
+    const bool box = printerInfo->printerSerial.endsWith(QLatin1String(",8RWB1"));
+    if (!testMode && printerInfo->connectionType != 0 && !box) {
+        ui->stackedWidget->setCurrentIndex(4);
+        voz::pacedWait(40, 50);
+        return;
+    }
+    upgradeProgress.result.storeRelease(0);
+    lastCheckedKey.clear();
+    ui->btn_FirmwareUpgrade_Upgrade->setEnabled(false);
+    ui->stackedWidget->setCurrentIndex(1);
+
+    if (useLocalImage && testMode) {
+        QFileDialog dialog(nullptr, tr("Select a Bin"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.setNameFilter(QStringLiteral("files(*.bin)"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().value(0).isEmpty()) {
+            imagePath = dialog.selectedFiles().value(0);
+            qDebug() << Q_FUNC_INFO << __LINE__ << "savePath" << imagePath << "wifibox FW testing:" << imagePath;
+        }
+    } else if (!useLocalImage) {
+        // The check's reply is read as a check, also after a failed download.
+        downloadMode = false;
+        startRequest(QUrl(checkUrl));
+        waitForRequest(100);
+        downloadMode = true;
+        if (!downloadFile(QUrl(downloadUrl))) {
+            ui->stackedWidget->setCurrentIndex(3);
+            ui->btn_FirmwareUpgrade_Upgrade->setEnabled(true);
+            return;
+        }
+    }
+    // A mandatory upgrade that named no image has nothing to send.
+    if (imagePath.isEmpty()) {
+        ui->stackedWidget->setCurrentIndex(3);
+        ui->btn_FirmwareUpgrade_Upgrade->setEnabled(true);
+        return;
+    }
+
+    const QByteArray path = imagePath.toLocal8Bit();
+    if (upgradeThread) {
+        upgradeThread->wait();
+        delete upgradeThread;
+    }
+    upgradeThread = new UpgradeThread;
+    upgradeThread->filePath = path.constData();
+    upgradeThread->start(QThread::InheritPriority);
+    ui->progressBar->setRange(0, 100);
+    ui->progressBar->setValue(0);
+    ui->progressBar->show();
+    while (!upgradeThread->isFinished()) {
+        ui->progressBar->setValue(upgradeProgress.percentNow());
+        QCoreApplication::processEvents();
+        voz::scaledSleep(10);
+    }
+    upgradeThread->wait();
+    ui->progressBar->setMaximum(0);
+
+    if (upgradeProgress.result.loadAcquire() == -1) {
+        ui->stackedWidget->setCurrentIndex(3);
+        return;
+    }
+    if (!box) {
+        waitForRestart();
+        ui->lbl_CurrentVersion_Value_After->setText(ui->lbl_NewVersion_Value->text());
+        ui->stackedWidget->setCurrentIndex(2);
+    }
+    ui->progressBar->hide();
+    ui->btn_FirmwareUpgrade_Upgrade->setEnabled(true);
+}
+
+// The printer restarts with its new firmware; some models take longer.
+void FirmwareUpgrade::waitForRestart()
+{
+    const QString model = printerInfo->printerModelName;
+    voz::pacedWait(1500, 30);
+    if (containsAny(model, {"ts1CP0A0", "ts1SW0A0", "ts1SW0B0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0",
+                            "zu1DA3V0", "de1ZE1Z0", "ts1FPEA0"}))
+        voz::pacedWait(2500, 30);
+    if (containsAny(model, {"ts1MW0C0", "do1VE0D0", "ts1MW0A0"})) {
+        voz::pacedWait(3000, 60);
+        startScheduledListener(0);
+        printerInfo->updatePrinterInfo();
+    }
+    if (model.startsWith(QLatin1String("zu1DA3V0")))
+        voz::pacedWait(8000, 60);
+    startScheduledListener(0);
+    printerInfo->updatePrinterInfo();
+    if (printerInfo->errorCode == QLatin1String("E2"))
+        voz::pacedWait(2000, 30);
+}
+
+void FirmwareUpgrade::on_btn_FirmwareUpgrade_Cancel_clicked()
+{
+    hide();
+}
+
+void FirmwareUpgrade::on_btn_FirmwareUpgrade_OK_clicked()
+{
+    emit leaveFWUpgrade();
+    ui->stackedWidget->setCurrentIndex(0);
+    hide();
+}
+
+void FirmwareUpgrade::on_btn_FirmwareUpgrade_Retry_clicked()
+{
+    ui->btn_FirmwareUpgrade_Upgrade->setEnabled(true);
+    ui->stackedWidget->setCurrentIndex(0);
+}
+
+void FirmwareUpgrade::on_btn_FirmwareUpgrade_Cancel_2_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+    hide();
+}
+
+void FirmwareUpgrade::on_btn_FirmwareUpgrade_CancelViaUSB_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+    hide();
+}
+
+void FirmwareUpgrade::log(QString text)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/aaaa.txt"));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text))
+        return;
+    const QString line = QDateTime::currentDateTime().toString(Qt::ISODate) + QStringLiteral(" Log : ") + text + QLatin1Char('\n');
+    file.write(line.toLatin1());
+}
+
+void FirmwareUpgrade::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    QFont font(QStringLiteral("Calibri"), 12);
+    font.setBold(true);
+    const int dpi = voz::screenLogicalDpiX();
+    if (dpi > 132) {
+        font.setPointSize(10);
+    } else if (dpi > 96) {
+        font.setPointSize(11);
+    } else {
+        const QString language = tr("current_language");
+        if (language == QLatin1String("German"))
+            font.setPointSize(11);
+        else if (language == QLatin1String("Japanese"))
+            font.setPointSize(10);
+        else if (language == QLatin1String("Thai"))
+            font.setPointSize(8);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(ui->lbl_FirmwareAutoUpgrade), static_cast<QWidget *>(ui->btn_FirmwareUpgrade_Upgrade),
+                       static_cast<QWidget *>(ui->lbl_CurrentVersion), static_cast<QWidget *>(ui->lbl_NewVersion)})
+        w->setFont(font);
 }

@@ -1,23 +1,102 @@
 #pragma once
 
+#include "printer/FirmwareChoice.h"
+#include "records/ModelTables.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
-// The firmware upgrade page. Only its entry points exist yet; it shows its
-// title and a BACK button.
+#include <memory>
+
+class PrinterInfo;
+class QNetworkReply;
+class UpgradeThread;
+namespace Ui {
+class FirmwareUpgrade;
+}
+
+// The firmware upgrade page: shows the device's current and newest firmware
+// with release notes, picks a built-in image or downloads the newest one from
+// the update service, writes it into the device on a worker thread and waits
+// for the printer to restart.
 class FirmwareUpgrade : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit FirmwareUpgrade(QWidget *parent = nullptr);
+    ~FirmwareUpgrade() override;
+
     int upgradeState() const { return state; }
+    // Re-reads the device and runs the update check when it is due.
     void refreshFirmwareInfo();
-    // 2 the printer must be upgraded, 1 a newer image is ready, 0 none.
+    // 2 a built-in image must be written, 1 a newer image can be downloaded, 0 none.
     int prepareBundledFirmware();
-    bool matchesAppVersion() const;
+    // 1 when the update service names this program's own version as the latest.
+    int matchesAppVersion() const;
+    bool isOlderVersion(const QString &a, const QString &b) const;
+
+    Ui::FirmwareUpgrade *ui;
+    PrinterInfo *printerInfo;
+    UpgradeThread *upgradeThread = nullptr;
+    bool useLocalImage = true;
     int state = 0;
+    QString deviceKey;
+    QString lastCheckedKey;
+    QString imagePath;
+
+    // Update check and download.
+    QString checkUrl;
+    QString replyText;
+    bool downloadMode = false;
+    bool requestFinished = false;
+    QString latestVersion, downloadUrl, fingerprint, releaseNotes;
+    QString appLatestVersion, appDownloadUrl, appFingerprint, appDescription;
+    // A download ends on its own when no byte arrived for this long (scaled).
+    int downloadStallMs = 30000;
 
 signals:
     void leaveFWUpgrade();
+
+public slots:
+    void on_btn_FirmwareUpgrade_Upgrade_clicked();
+    void on_btn_FirmwareUpgrade_Cancel_clicked();
+    void on_btn_FirmwareUpgrade_OK_clicked();
+    void startRequest(QUrl requestedUrl);
+    bool downloadFile(QUrl requestedUrl);
+    void getLatestFW();
+    void startRequest_download(QUrl requestedUrl);
+    void parseFWurl();
+    void httpFinished();
+    void httpReadyRead();
+    void updateDownloadProgress(qlonglong read, qlonglong total);
+    void on_btn_FirmwareUpgrade_Retry_clicked();
+    void on_btn_FirmwareUpgrade_Cancel_2_clicked();
+    void log(QString text);
+    void on_btn_FirmwareUpgrade_CancelViaUSB_clicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    voz::firmware::DeviceFacts deviceFacts() const;
+    void waitForRequest(int seconds);
+    bool downloadVerified() const;
+    void failDownload();
+    void waitForRestart();
+
+    QString folder;   // the data folder
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = nullptr;
+    std::unique_ptr<QFile> outputFile;
+    ModelNameTable modelNames;
+    ModelCodeTable modelCodes;
+    // Outcome of the last finished request.
+    bool lastFailed = false;
+    int lastStatus = 0;
+    qint64 expectedBytes = -1;
+    qint64 receivedBytes = 0;
 };

@@ -52,4 +52,20 @@ bool WaitBound::expired() const
     return m_timer.elapsed() >= m_ms;
 }
 
+void pacedWait(int count, int stepMs)
+{
+    for (int i = 0; i < count; ++i) {
+        QCoreApplication::processEvents();
+        scaledSleep(stepMs);
+    }
+}
+
+void pausedSteps(int count, int stepMs)
+{
+    for (int i = 0; i < count; ++i) {
+        scaledSleep(stepMs);
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace voz

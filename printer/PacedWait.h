@@ -29,4 +29,9 @@ private:
     int m_ms;
 };
 
+// Set-up pages and firmware upgrade: count times, process pending events and
+// then sleep the step (scaled); pausedSteps sleeps first, then processes.
+void pacedWait(int count, int stepMs);
+void pausedSteps(int count, int stepMs);
+
 } // namespace voz

@@ -24,6 +24,17 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
         return *queueAnswer;
     static const QByteArray query = "DAZe3/query=";
     static const QByteArray config = "DAZe3/config=";
+    // Set-up pages: calibration, Z offset, switches, camera, firmware restart.
+    if (m_setup.isActive()) {
+        if (const std::optional<QByteArray> answer = m_setup.observe(command))
+            return *answer;
+        if (command.startsWith(query)) {
+            const QString code = QString::fromLatin1(command.mid(query.size()));
+            const PrinterSnapshot state = m_setup.shape(stateAt(m_statusQueries++), true);
+            return m_printServer.withServerState(
+                m_setup.decorate(StatusReplyBuilder::build(m_setup.identity(m_identity), state, code)));
+        }
+    }
     if (command.startsWith(query)) {
         const QString code = QString::fromLatin1(command.mid(query.size()));
         return m_printServer.withServerState(StatusReplyBuilder::build(m_identity, stateAt(m_statusQueries++), code));
@@ -129,6 +140,7 @@ void SimulatedPrinter::storeUpload(const UploadReceiver::File &file)
         hook(file);
     QMutexLocker locker(&m_lock);
     m_uploads.append(file);
+    m_setup.uploaded(file);
     if (file.kind == QLatin1String("upload") || file.kind == QLatin1String("printserverupload")) {
         // A received print file is printed at once.
         m_printingUpload = QFileInfo(file.name).fileName();

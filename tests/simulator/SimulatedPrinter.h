@@ -5,6 +5,7 @@
 #include "NozzleCleaning.h"
 #include "SimulatedPrintServer.h"
 #include "PrinterIdentity.h"
+#include "SetupFeatures.h"
 #include "StatusScript.h"
 #include "UploadReceiver.h"
 
@@ -64,6 +65,9 @@ public:
     // tests set them up before the program talks to the printer.
     SimulatedPrintServer &printServer() { return m_printServer; }
     NozzleCleaning &nozzleCleaning() { return m_cleaning; }
+    // Calibration, Z offset, switches, camera and firmware restart; set up
+    // before the printer is used (not guarded against concurrent change).
+    SetupFeatures &setupFeatures() { return m_setup; }
 
 private:
     PrinterSnapshot stateAt(int query) const;   // under m_lock
@@ -85,4 +89,5 @@ private:
     // Print-server queue and nozzle cleaning.
     SimulatedPrintServer m_printServer;
     NozzleCleaning m_cleaning;
+    SetupFeatures m_setup;
 };

@@ -57,7 +57,8 @@ void LocalHttpsServer::incomingConnection(qintptr handle)
             return;
         }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\nContent-Length: "
-                          + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n";
+                          + QByteArray::number(response.declaredLength >= 0 ? response.declaredLength : response.body.size())
+                          + "\r\nConnection: close\r\n";
         for (const auto &header : response.headers)
             head += header.first + ": " + header.second + "\r\n";
         socket->write(head + "\r\n" + response.body);

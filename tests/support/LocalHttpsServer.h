@@ -30,6 +30,7 @@ public:
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
         bool silent = false; // never answer
+        qint64 declaredLength = -1; // a Content-Length other than the body's (a cut-off body)
     };
     using Handler = std::function<Response(const Request &)>;
 

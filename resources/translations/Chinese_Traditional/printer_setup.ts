@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>FirmwareUpgrade</name>
+    <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterMonitor</name>
+    <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+</context>
+<context>
+    <name>SetupCalibrate</name>
+    <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+    <message>
+        <source>/us_en/Help</source>
+        <translation>/tw_zh_tw/Help</translation>
+    </message>
+</context>
+<context>
+    <name>SetupInfo</name>
+    <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+</context>
+<context>
+    <name>SetupJog</name>
+    <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+</context>
+<context>
+    <name>SetupOthers</name>
+    <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+</context>
+<context>
+    <name>SetupZOffset</name>
+    <message>
+        <source>current_language</source>
+        <translation>Chinese_Traditional</translation>
+    </message>
+</context>
+</TS>
