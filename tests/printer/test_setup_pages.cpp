@@ -970,16 +970,6 @@ void SetupPagesTest::fontsByDensity()
     QCOMPARE(firmware->ui->btn_FirmwareUpgrade_Upgrade->font().pointSize(), 10);
 }
 
-int main(int argc, char **argv)
-{
-    QString reason;
-    if (!PrivateTestNetwork::enter(&reason)) {
-        fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
-        return 1;
-    }
-    QApplication app(argc, argv);
-    SetupPagesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PRIVATE_NETWORK_GUI_TEST_MAIN(SetupPagesTest)
 
 #include "test_setup_pages.moc"
