@@ -35,7 +35,8 @@ class TranslationCataloguesTest : public QObject
                                           "GcodeAdvancedView", "PluginDoubleSliderWidget", "ProfilesDialog",
                                           "VidIdodUzeziR", "FilamentLoad", "FilamentUnload",
                                           "RatePrintHistory", "RatePrintList", "HistoryFilter", "Canlendar",
-                                          "RedEzuzaru", "RatingDialog", "objectInfoPro", "HistoryParameter"};
+                                          "RedEzuzaru", "RatingDialog", "objectInfoPro", "HistoryParameter",
+                                          "frame_object_list"};
 
     static Catalogue read(const QString &folder)
     {
