@@ -125,6 +125,7 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         b.repairedBuffer = nullptr;
         b.repairedCount = 0;
         b.workerResult = 0;
+        b.progress = 0;  // a stale count from the last run would jump the bar back
         LoadDataThread check;
         std::vector<RODIzezIzavozirIzivo *> models;
         for (const auto &r : modelRecords)

@@ -285,10 +285,25 @@ void PrinterOperationsTest::queueVerbsSendTheirObjects_data()
     QTest::newRow("server pause") << Operation(PrintServerPause) << QByteArray("DAZe3/action=PrintServerPause");
 }
 
+// The printers' queues hold the jobs the verbs name; an unknown job is refused.
+static void seedQueue(SimulatedPrinter &printer)
+{
+    QList<SimulatedPrintServer::Job> jobs;
+    for (int id : {12, -3, 3, 7}) {
+        SimulatedPrintServer::Job job;
+        job.jobId = id;
+        job.fileName = QStringLiteral("job%1.3w").arg(id);
+        jobs << job;
+    }
+    printer.printServer().setJobs(jobs);
+}
+
 void PrinterOperationsTest::queueVerbsSendTheirObjects()
 {
     QFETCH(Operation, operation);
     QFETCH(QByteArray, line);
+    seedQueue(*m_network);
+    seedQueue(*m_serial);
     selectNetwork();
     QCOMPARE(operation(), 0);
     QCOMPARE(m_network->lastCommand(), line);
@@ -299,6 +314,7 @@ void PrinterOperationsTest::queueVerbsSendTheirObjects()
 
 void PrinterOperationsTest::queueVerbSucceedsOnlyOnOk()
 {
+    seedQueue(*m_network);
     selectNetwork();
     FaultPlan refuse;
     refuse.refuseE35 = true;

@@ -5,23 +5,7 @@
     <name>RedEzuzaru</name>
     <message>
         <source>Detecting...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High-detailed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hollow mode</source>
-        <translation type="unfinished"></translation>
+        <translation>检测中...</translation>
     </message>
 </context>
 <context>
