@@ -48,6 +48,20 @@ public:
 
 protected:
     int *progressSlot();
+
+    // Ends a tool's worker: asks its loop to quit, waits for it and deletes it.
+    template <typename Thread>
+    static void endWorker(Thread *&worker, bool &running)
+    {
+        if (worker) {
+            worker->quit();
+            running = false;
+            worker->wait();
+        }
+        delete worker;
+        worker = nullptr;
+        running = false;
+    }
 };
 
 // Rebuilds target from facets [first, first + count) of the output arrays.

@@ -11,25 +11,14 @@ Decomposition::Decomposition()
 
 Decomposition::~Decomposition()
 {
-    if (worker) {
-        running = false;
-        worker->wait();
-    }
-    delete worker;
+    endWorker(worker, running);
 }
 
 void Decomposition::reset()
 {
-    if (worker) {
-        worker->quit();
-        running = false;
-        worker->wait();
-    }
+    endWorker(worker, running);
     clear();
     applied = false;
-    running = false;
-    delete worker;
-    worker = nullptr;
     pieceCount = 4;
     tuning1 = tuning2 = 150;
 }

@@ -14,16 +14,9 @@ LampShade::~LampShade()
 
 void LampShade::reset()
 {
-    if (worker) {
-        worker->quit();
-        running = false;
-        worker->wait();
-    }
+    endWorker(worker, running);
     clear();
     applied = false;
-    running = false;
-    delete worker;
-    worker = nullptr;
     thickness = 4;
 }
 

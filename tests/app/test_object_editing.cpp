@@ -7,6 +7,7 @@
 #include "modelio/STLfile.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/view/BoxStl.h"
+#include "tests/view/ViewBoxLoader.h"
 #include "tools/frame_object_list.h"
 #include "tools/object_list_item.h"
 #include "view/BitmapConverter.h"
@@ -46,20 +47,10 @@ class ObjectEditingTest : public QObject
     // A drawable box read from an STL file, as a loaded model is.
     Shape *loadBox(const QVector3D &mn, const QVector3D &mx, const QString &name)
     {
-        const QString path = QDir::temp().filePath(name);
-        if (!writeBinaryStl(path, boxTriangles(mn, mx)))
-            return nullptr;
-        STLfile file;
-        file.loadFile(path);
-        view->setFileExtension(QStringLiteral("STL"));
-        view->renderFile(&file);
-        view->refreshObjectBounds();
-        const std::vector<Shape *> objects = plate().objects();
-        if (objects.empty())
-            return nullptr;
-        objects.back()->setName(name);
-        objects.back()->setColor(QColor(40, 120, 220));
-        return objects.back();
+        Shape *box = loadBoxIntoView(*view, mn, mx, name);
+        if (box)
+            box->setName(name);
+        return box;
     }
 
     void select(Shape *s)

@@ -8,6 +8,7 @@
 #include "scene/Shape.h"
 #include "slicing/run/EngineCalls.h"
 #include "tests/view/BoxStl.h"
+#include "tests/view/ViewBoxLoader.h"
 #include "tools/Decomposition.h"
 #include "tools/LampShade.h"
 #include "view/openGLWidget.h"
@@ -49,20 +50,10 @@ class SmartToolsTest : public QObject
 
     Shape *loadBox(const QVector3D &mn, const QVector3D &mx, const QString &name)
     {
-        const QString path = QDir::temp().filePath(name + QStringLiteral(".stl"));
-        if (!writeBinaryStl(path, boxTriangles(mn, mx)))
-            return nullptr;
-        STLfile file;
-        file.loadFile(path);
-        view->setFileExtension(QStringLiteral("STL"));
-        view->renderFile(&file);
-        view->refreshObjectBounds();
-        const std::vector<Shape *> objects = plate().objects();
-        if (objects.empty())
-            return nullptr;
-        objects.back()->setName(name);
-        objects.back()->setColor(QColor(40, 120, 220));
-        return objects.back();
+        Shape *box = loadBoxIntoView(*view, mn, mx, name + QStringLiteral(".stl"));
+        if (box)
+            box->setName(name);
+        return box;
     }
 
     // Selected in the view and reported to the window as the tools' object.
