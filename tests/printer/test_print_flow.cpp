@@ -71,6 +71,21 @@ const CryptoLibrary &crypto()
     return library;
 }
 
+// An upload hook that decrypts what the printer received into target.
+SimulatedPrinter::UploadHook decryptUploadInto(QByteArray &target)
+{
+    return [&target](const UploadReceiver::File &file) {
+        const QString in = dataFolder + "/received.3w", out = dataFolder + "/received.gcode";
+        QFile f(in);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(file.data);
+            f.close();
+        }
+        if (crypto().decryptFile(QFile::encodeName(in).constData(), QFile::encodeName(out).constData(), nullptr) == 0)
+            target = readAll(out);
+    };
+}
+
 FaultPlan fault(const char *text)
 {
     FaultPlan plan;
@@ -571,16 +586,7 @@ void PrintFlowTest::printSendsTheFile()
     old.close();
 
     QByteArray decrypted;
-    m_mini->setUploadHook([&decrypted](const UploadReceiver::File &file) {
-        const QString in = dataFolder + "/received.3w", out = dataFolder + "/received.gcode";
-        QFile f(in);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(file.data);
-            f.close();
-        }
-        if (crypto().decryptFile(QFile::encodeName(in).constData(), QFile::encodeName(out).constData(), nullptr) == 0)
-            decrypted = readAll(out);
-    });
+    m_mini->setUploadHook(decryptUploadInto(decrypted));
     const int uploads = m_mini->uploads().size();
     w.on_btn_Print_clicked();
     m_mini->setUploadHook({});
@@ -667,16 +673,7 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
     saveScreenshot(w, QStringLiteral("before_print_sliced_cube"));
 
     QByteArray received;
-    m_mini->setUploadHook([&received](const UploadReceiver::File &file) {
-        const QString in = dataFolder + "/received.3w", out = dataFolder + "/received.gcode";
-        QFile f(in);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(file.data);
-            f.close();
-        }
-        if (crypto().decryptFile(QFile::encodeName(in).constData(), QFile::encodeName(out).constData(), nullptr) == 0)
-            received = readAll(out);
-    });
+    m_mini->setUploadHook(decryptUploadInto(received));
     const int uploads = m_mini->uploads().size();
     w.btn_Print->click();
     m_mini->setUploadHook({});
