@@ -13,9 +13,11 @@
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMimeData>
 #include <QSettings>
@@ -241,11 +243,23 @@ private slots:
         QCOMPARE(column, 0);
         // On screen, not only in the widget tree: each tile's white label
         // band shows where the plate would otherwise be.
-        const QImage onScreen = screenshot(window->widget_OpenRecently, "recent_panel_tiles.png");
-        for (QToolButton *tile : shown) {
-            const QPoint band = tile->mapTo(window->widget_OpenRecently, QPoint(4, tile->height() - 4));
-            QCOMPARE(onScreen.pixelColor(band), QColor(Qt::white));
+        // The pointer is moved off the tiles, and a loaded machine may paint
+        // late: the screen is read again until the bands show, up to 5 s.
+        QCursor::setPos(window->mapToGlobal(QPoint(2, 2)));
+        auto bandColours = [&](const QImage &image) {
+            QVector<QColor> colours;
+            for (QToolButton *tile : shown)
+                colours << image.pixelColor(tile->mapTo(window->widget_OpenRecently, QPoint(4, tile->height() - 4)));
+            return colours;
+        };
+        const QVector<QColor> white(shown.size(), QColor(Qt::white));
+        QImage onScreen = screenshot(window->widget_OpenRecently, "recent_panel_tiles.png");
+        for (QElapsedTimer waited; bandColours(onScreen) != white && !waited.hasExpired(5000);) {
+            if (!waited.isValid())
+                waited.start();
+            onScreen = screenshot(window->widget_OpenRecently, "recent_panel_tiles.png");
         }
+        QCOMPARE(bandColours(onScreen), white);
         // Hover: the tile takes its hover picture, the others their normal one.
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(shown[1], &enter);
