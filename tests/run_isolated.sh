@@ -11,4 +11,6 @@ export XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/
 export HOME=$tmp TMPDIR=$tmp/tmp
 mkdir -p "$tmp/tmp"
 [ -n "$platform" ] && export QT_QPA_PLATFORM=$platform
+# Tests never reach the machine's own wireless client.
+export VOZ_NMCLI=${VOZ_NMCLI:-$(cd "$(dirname "$0")" && pwd)/platform/fake_nmcli}
 "$@"

@@ -1,26 +1,20 @@
 #include "controller/network/WirelessNetworkList.h"
 
-#include <QNetworkConfigurationManager>
-
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
+#include "platform/WirelessNetworks.h"
 
 QStringList WirelessNetworkList::current()
 {
-    QNetworkConfigurationManager manager;
+    // Networks in range without a profile count as not yet configured and
+    // come first; those the PC keeps a profile for follow.
+    const QStringList known = voz::WirelessNetworks::profiles();
     QVector<Candidate> withoutProfile;
     QVector<Candidate> withProfile;
-    for (const QNetworkConfiguration &config : manager.allConfigurations()) {
-        const Candidate candidate {config.name(), config.bearerTypeName()};
-        if (config.state() == QNetworkConfiguration::Undefined)
-            withoutProfile.append(candidate);
-        else if (config.state().testFlag(QNetworkConfiguration::Discovered))
-            withProfile.append(candidate);
+    for (const voz::VisibleNetwork &network : voz::WirelessNetworks::visible()) {
+        const Candidate candidate {network.ssid, QStringLiteral("WLAN")};
+        (known.contains(network.ssid) ? withProfile : withoutProfile).append(candidate);
     }
     return select(withoutProfile, withProfile);
 }
-
-QT_WARNING_POP
 
 QStringList WirelessNetworkList::select(const QVector<Candidate> &withoutProfile,
                                         const QVector<Candidate> &withProfile)

@@ -15,7 +15,7 @@ public:
         QString bearerTypeName;
     };
 
-    // Asks the platform's network-configuration manager.
+    // Asks the platform's wireless layer.
     static QStringList current();
     // Keeps WLAN entries with a name that is not blank, untrimmed, in order.
     static QStringList select(const QVector<Candidate> &withoutProfile,

@@ -1,6 +1,8 @@
 // Runs against the shared library itself, as the program does.
 #include "controller/interface/RERuzeririzur.h"
+#include "../platform/FakeWirelessState.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
@@ -15,6 +17,7 @@ private slots:
     void printerInfoBeforeAnyReply();
     void inkEstimateKeepsOneEntryAndStaysPrivate();
     void printerListStartsEmpty();
+    void wirelessNetworksFromTheClient();
     void materialProfileAnswer();
     void missingSubsystemsFail();
     void closeAndCloseAllAgree();
@@ -79,6 +82,20 @@ void ExportedInterfaceTest::printerListStartsEmpty()
     QCOMPARE(QJsonDocument(document(getPrinterList)).toJson(QJsonDocument::Compact),
              QByteArray(R"({"Printers":[]})"));
     QVERIFY(document(getWirelessAPList).value("WirelessAPs").isArray());
+}
+
+void ExportedInterfaceTest::wirelessNetworksFromTheClient()
+{
+    QVERIFY(FakeWirelessState::standInActive());
+    FakeWirelessState state;
+    // Networks without a profile first, then those with one; nameless ones
+    // left out, repeats kept.
+    state.write("visible", {"known:1", "homenet:6", ":2", "ZIDorizuza_1:1", "homenet:11"});
+    state.write("profiles", {"known"});
+    QStringList names;
+    for (const QJsonValue &ap : document(getWirelessAPList).value("WirelessAPs").toArray())
+        names << ap.toObject().value("ssid").toString();
+    QCOMPARE(names, (QStringList {"homenet", "ZIDorizuza_1", "homenet", "known"}));
 }
 
 void ExportedInterfaceTest::materialProfileAnswer()

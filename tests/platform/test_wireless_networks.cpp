@@ -1,0 +1,93 @@
+// The PC's wireless networks through the client stand-in with a scripted state.
+
+#include "FakeWirelessState.h"
+#include "platform/WirelessNetworks.h"
+
+#include <QtTest>
+
+using voz::WirelessNetworks;
+
+class WirelessNetworksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(FakeWirelessState::standInActive(), "tests must run the client stand-in"); }
+
+    void terseFields_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("plain") << "homenet:6" << QStringList {"homenet", "6"};
+        QTest::newRow("colon in name") << "a\\:b:11" << QStringList {"a:b", "11"};
+        QTest::newRow("backslash") << "x\\\\y:1" << QStringList {"x\\y", "1"};
+        QTest::newRow("empty name") << ":3" << QStringList {"", "3"};
+    }
+    void terseFields()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, fields);
+        QCOMPARE(WirelessNetworks::terseFields(line), fields);
+    }
+
+    void visibleNetworksAndChannels()
+    {
+        FakeWirelessState state;
+        state.write("visible", {"homenet:6", ":1", "a\\:b:11", "homenet:11", "Café:3", "late:9"});
+        state.write("appear", {"late 3"});
+        const QVector<voz::VisibleNetwork> first = WirelessNetworks::visible();
+        QStringList names;
+        for (const auto &n : first)
+            names << n.ssid;
+        QCOMPARE(names, (QStringList {"homenet", "a:b", "homenet", "Café"}));
+        QCOMPARE(WirelessNetworks::channelOf("homenet"), 6);   // the first access point
+        QCOMPARE(WirelessNetworks::channelOf("a:b"), 11);
+        QCOMPARE(WirelessNetworks::channelOf("late"), 9);      // third list: now in range
+        QCOMPARE(WirelessNetworks::channelOf("absent"), 0);
+    }
+
+    void joinLeaveAndProfiles()
+    {
+        FakeWirelessState state;
+        state.write("joinable", {"ZIDorizuza_77", "homenet"});
+        QVERIFY(!WirelessNetworks::join("ZIDorizuza_77"));   // no profile yet
+        QVERIFY(WirelessNetworks::addProfile("ZIDorizuza_77"));
+        QVERIFY(WirelessNetworks::addProfile("ZIDorizuza_77"));   // replaced, not doubled
+        QCOMPARE(WirelessNetworks::profiles(), QStringList {"ZIDorizuza_77"});
+        QVERIFY(WirelessNetworks::join("ZIDorizuza_77"));
+        QCOMPARE(WirelessNetworks::activeSsid(), QStringLiteral("ZIDorizuza_77"));
+        QVERIFY(!WirelessNetworks::leave("homenet"));
+        QVERIFY(WirelessNetworks::leave("ZIDorizuza_77"));
+        QCOMPARE(WirelessNetworks::activeSsid(), QString());
+
+        // A key goes through a file, never on the command line.
+        QVERIFY(WirelessNetworks::addProfile("homenet", "s3cret;rm -rf"));
+        QVERIFY(WirelessNetworks::join("homenet", "s3cret;rm -rf"));
+        QCOMPARE(state.read("key"), QStringList {"s3cret;rm -rf"});
+        for (const QString &call : state.read("calls"))
+            QVERIFY2(!call.contains("s3cret"), qPrintable(call));
+        QVERIFY(!WirelessNetworks::join(QString()));
+    }
+
+    void onlineState()
+    {
+        FakeWirelessState state;
+        QVERIFY(!WirelessNetworks::online());
+        state.write("online", {"full"});
+        QVERIFY(WirelessNetworks::online());
+        state.write("online", {"limited"});
+        QVERIFY(!WirelessNetworks::online());
+    }
+
+    void missingClientGivesNothing()
+    {
+        const QByteArray kept = qgetenv("VOZ_NMCLI");
+        qputenv("VOZ_NMCLI", "/nonexistent/nmcli");
+        QVERIFY(WirelessNetworks::visible().isEmpty());
+        QVERIFY(!WirelessNetworks::join("x"));
+        qputenv("VOZ_NMCLI", kept);
+    }
+};
+
+QTEST_GUILESS_MAIN(WirelessNetworksTest)
+#include "test_wireless_networks.moc"
