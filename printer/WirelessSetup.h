@@ -1,20 +1,110 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
-// The Wi-Fi set-up of a USB-connected printer. Only its entry points exist yet; it shows its
-// title and a BACK button.
+class ListenThread;
+class PrinterInfo;
+class QListWidgetItem;
+class QTimer;
+class SwitchToAPMode;
+class WificonnThread;
+namespace Ui {
+class WirelessSetup;
+}
+
+// The network names the set-up page works with; one page exists.
+extern QString current_ApModeSSID;
+extern QString current_ConnectSSID;
+
+// Puts a USB-connected printer on a Wi-Fi network, shows its network and
+// address, takes it off Wi-Fi, switches it to its own access point and
+// renames it. Every printer operation is a library call; blocking ones run
+// on worker threads while the page keeps processing events.
 class WirelessSetup : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit WirelessSetup(QWidget *parent = nullptr);
-    void openFromDashboard(int mode);
-    int connectionMode = 0;
+    ~WirelessSetup() override;
+
+    // Polls the printer and brings every widget into line with its Wi-Fi
+    // state; connectionKind: 0 USB, 1 Wi-Fi, 2 wired network.
+    void openFromDashboard(int connectionKind);
+    bool isPrinterBusy();
+    void refreshNetworkList();
+    static bool IsUnicode(const QString &text);
+    void connectToDeviceMode(int connectType);
+    bool searchPrinterOnNetwork(const QString &ssid);
+    // The channel of a visible network; 1 when unknown.
+    static int lookUpChannel(const QString &ssid);
+    // True (after a message) when a network name or key cannot be sent as Latin-1.
+    bool refuseOutsideLatin1(const QString &ssid, const QString &key);
+
+    Ui::WirelessSetup *ui;
+    std::unique_ptr<PrinterInfo> printerInfo;
+    QTimer *dispatcherTimer;
+    int tickCount = 0;
+    ListenThread *listenThread = nullptr;
+    WificonnThread *wificonnThread = nullptr;
+    SwitchToAPMode *switchAPThread = nullptr;
+    QByteArray ssidLatin1, passwordLatin1;
+    int connectionKind = 0;
 
 signals:
-    void callbackIP(QString ip);
     void switchToApMode1(QString printer);
+    void callbackIP(QString ip);
+
+public slots:
+    void connect(int connectType);
+    void dispatcherTimerTick();
+    void on_btn_cancel_clicked();
+    void on_btn_Cancel_clicked();
+    void on_btn_Cancel_2_clicked();
+    void on_btn_search_back_2_clicked();
+    void on_btn_search_back_3_clicked();
+    void on_btn_main_back_3_clicked();
+    void on_btn_main_back_2_clicked();
+    void on_btn_ConnectNewNetwork_clicked();
+    void on_btn_TurnWifiBeckOn_clicked();
+    void on_btn_Back_clicked();
+    void on_btn_Connect_3_clicked();
+    void on_btn_Refrash_list_clicked();
+    void on_listWidget_itemDoubleClicked(QListWidgetItem *item);
+    void on_btn_AddOthers_clicked();
+    void on_btn_Back_custom_clicked();
+    void on_btn_tryAgain_clicked();
+    void on_btn_OK_clicked();
+    void on_btn_ManageTask_clicked();
+    void on_btn_Connect_clicked();
+    void on_btn_Connect_custom_clicked();
+    void on_btn_StartWifi_clicked();
+    void on_btn_SwitchAPMode_clicked();
+    void on_btn_disconnect_clicked();
+    void on_btn_StopWifi_clicked();
+    void on_btn_Update_clicked();
+    void on_btn_Scan_clicked();
+    void on_cbo_WIFIName_currentIndexChanged(int index);
+    void on_chk_ShowPW_clicked();
+    void on_btn_Password_Iamge_clicked();
+    void on_btn_Password_Iamge_custom_clicked();
+    void on_btnCancelPrint_clicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void poll();
+    void listThenSelect();
+    void setToggle(bool on);
+    void resetFirstRow();
+    void showConnected(const QString &network, const QString &address);
+    void startWorker(const QString &ssid, const QString &key, int channel);
+    void releaseFinishedWorker();
+    void applyFonts();
+    bool onWifi() const;
+    bool accessPointFamily() const;
 };

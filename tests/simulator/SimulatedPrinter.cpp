@@ -24,6 +24,23 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
         return *queueAnswer;
     static const QByteArray query = "DAZe3/query=";
     static const QByteArray config = "DAZe3/config=";
+    // The Wi-Fi module: joins, leaving, access-point mode, name; its network line.
+    if (m_wifi.isActive()) {
+        if (const std::optional<QByteArray> answer = m_wifi.observe(command))
+            return *answer;
+        if (command.startsWith(query)) {
+            m_wifi.countQuery();
+            const QString code = QString::fromLatin1(command.mid(query.size()));
+            const PrinterSnapshot state = m_setup.isActive() ? m_setup.shape(stateAt(m_statusQueries), true)
+                                                             : stateAt(m_statusQueries);
+            ++m_statusQueries;
+            const PrinterIdentity id = m_setup.isActive() ? m_setup.identity(m_identity) : m_identity;
+            QByteArray reply = StatusReplyBuilder::build(id, state, code);
+            if (m_setup.isActive())
+                reply = m_setup.decorate(reply);
+            return m_wifi.decorate(m_printServer.withServerState(reply));
+        }
+    }
     // Set-up pages: calibration, Z offset, switches, camera, firmware restart.
     if (m_setup.isActive()) {
         if (const std::optional<QByteArray> answer = m_setup.observe(command))

@@ -6,6 +6,7 @@
 #include "SimulatedPrintServer.h"
 #include "PrinterIdentity.h"
 #include "SetupFeatures.h"
+#include "WifiFeatures.h"
 #include "StatusScript.h"
 #include "UploadReceiver.h"
 
@@ -68,6 +69,7 @@ public:
     // Calibration, Z offset, switches, camera and firmware restart; set up
     // before the printer is used (not guarded against concurrent change).
     SetupFeatures &setupFeatures() { return m_setup; }
+    WifiFeatures &wifiFeatures() { return m_wifi; }
 
 private:
     PrinterSnapshot stateAt(int query) const;   // under m_lock
@@ -90,4 +92,5 @@ private:
     SimulatedPrintServer m_printServer;
     NozzleCleaning m_cleaning;
     SetupFeatures m_setup;
+    WifiFeatures m_wifi;
 };

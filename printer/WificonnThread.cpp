@@ -1,0 +1,21 @@
+#include "printer/WificonnThread.h"
+
+#include "controller/interface/RERuzeririzur.h"
+
+std::atomic<int> wificonnResult {2};
+std::atomic<int> switchAPResult {-1};
+
+WificonnThread::WificonnThread(const QByteArray &ssid, const QByteArray &password, int channel, QObject *parent)
+    : QThread(parent), ssid(ssid), password(password), channel(qMax(1, channel))
+{
+}
+
+void WificonnThread::run()
+{
+    wificonnResult = startWirelessConnection(ssid.constData(), password.constData(), channel);
+}
+
+void SwitchToAPMode::run()
+{
+    switchAPResult = switchToAPModePro();
+}

@@ -1,0 +1,334 @@
+// The printer Wi-Fi set-up page's connection procedures: hand a network to
+// the printer, then wait until it reports an address or is found on that
+// network.
+
+#include "controller/interface/RERuzeririzur.h"
+#include "platform/WirelessNetworks.h"
+#include "printer/PacedWait.h"
+#include "printer/PrinterInfo.h"
+#include "printer/WificonnThread.h"
+#include "printer/WirelessSetup.h"
+#include "printer/WirelessSetupForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const int kAcceptWaitMs = 120000;       // a printer joining the network
+const int kStartWifiWaitMs = 30000;     // the first-row start button
+const int kOldAddressWaitMs = 120000;   // the printer leaving its old network
+const QString kNoAddress = QStringLiteral("0.0.0.0");
+
+bool hasAddress(const QString &ip)
+{
+    return !ip.isEmpty() && ip != kNoAddress;
+}
+
+bool fitsLatin1(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xff)
+            return false;
+    return true;
+}
+
+} // namespace
+
+int WirelessSetup::lookUpChannel(const QString &ssid)
+{
+    const int channel = voz::WirelessNetworks::channelOf(ssid);
+    return channel > 0 ? channel : 1;
+}
+
+bool WirelessSetup::refuseOutsideLatin1(const QString &ssid, const QString &key)
+{
+    if (fitsLatin1(ssid) && fitsLatin1(key))
+        return false;
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    tr("The network name and password can only hold letters, digits and signs of Western European "
+                       "alphabets."),
+                    QMessageBox::Ok, this);
+    box.exec();
+    return true;
+}
+
+void WirelessSetup::releaseFinishedWorker()
+{
+    if (!wificonnThread)
+        return;
+    if (wificonnThread->isFinished() || !wificonnThread->isRunning()) {
+        wificonnThread->wait();
+        delete wificonnThread;
+    } else {
+        // Still inside its library call: it goes once that returns.
+        QObject::connect(wificonnThread, &QThread::finished, wificonnThread, &QObject::deleteLater);
+    }
+    wificonnThread = nullptr;
+}
+
+void WirelessSetup::startWorker(const QString &ssid, const QString &key, int channel)
+{
+    releaseFinishedWorker();
+    ssidLatin1 = ssid.toLatin1();
+    passwordLatin1 = key.toLatin1();
+    wificonnThread = new WificonnThread(ssidLatin1, passwordLatin1, channel);
+}
+
+void WirelessSetup::showConnected(const QString &network, const QString &address)
+{
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->lb_NetworkValue->setText(network);
+    ui->lb_NetworkValue_2->setText(network);
+    ui->lb_PrinterIPValue->setText(address);
+    ui->lb_PrinterIPValue_2->setText(address);
+    ui->txt_PrinterIP->setText(address);
+    ui->btn_StartWifi->hide();
+    ui->btn_StopWifi->show();
+    for (QWidget *w : QList<QWidget *> {ui->cbo_WIFIName, ui->txt_Password, ui->txt_PrinterName, ui->btn_Update,
+                                        ui->btn_Scan, ui->chk_ShowPW})
+        w->setEnabled(false);
+}
+
+void WirelessSetup::connect(int connectType)
+{
+    const QString ssid = connectType == 0 ? ui->lbl_Choose_ssid->text() : ui->txt_SSID_custom->text();
+    const QString key = connectType == 0 ? ui->txt_PasswordValue->text() : ui->txt_PasswordValue_custom->text();
+    if (refuseOutsideLatin1(ssid, key))
+        return;
+    const QList<QWidget *> firstRow {ui->btn_StartWifi, ui->btn_Update, ui->btn_Scan, static_cast<QWidget *>(ui->btn_Cancel)};
+    wificonnResult = 2;
+    for (QWidget *w : firstRow)
+        w->setEnabled(false);
+    if (isPrinterBusy()) {
+        for (QWidget *w : firstRow)
+            w->setEnabled(true);
+        return;
+    }
+    ui->stackedWidget->setCurrentIndex(6);
+    QCoreApplication::processEvents();
+
+    if (hasAddress(printerInfo->wlanPrinterIp)) {
+        stopWirelessConnection();
+        tickCount = 0;
+        dispatcherTimer->start(voz::scaledMs(300));
+        const voz::WaitBound bound(kOldAddressWaitMs);
+        while (hasAddress(printerInfo->wlanPrinterIp) && !bound.expired()) {
+            printerInfo->updatePrinterInfo();
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        dispatcherTimer->stop();
+        if (hasAddress(printerInfo->wlanPrinterIp)) {
+            // The printer keeps its old network: nothing new is sent.
+            ui->stackedWidget->setCurrentIndex(7);
+            for (QWidget *w : firstRow)
+                w->setEnabled(true);
+            return;
+        }
+    }
+    voz::scaledSleep(1000);
+
+    const int channel = connectType == 0 ? 1 : lookUpChannel(ssid);
+    tickCount = 0;
+    printerInfo->wlanPrinterIp.clear();
+    printerInfo->wlanSsid.clear();
+    dispatcherTimer->start(voz::scaledMs(1000));
+    const voz::WaitBound bound(kAcceptWaitMs);
+    startWorker(ssid, key, channel);
+    wificonnThread->start();
+    while (!hasAddress(printerInfo->wlanPrinterIp)) {
+        if (bound.expired() || wificonnResult == -1) {
+            wificonnResult = 2;
+            break;
+        }
+        printerInfo->updatePrinterInfo();
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    dispatcherTimer->stop();
+    poll();
+    qDebug() << Q_FUNC_INFO << __LINE__ << "***gSerialConnection->PrinterIP:" << printerInfo->wlanPrinterIp;
+
+    if (!hasAddress(printerInfo->wlanPrinterIp)) {
+        ui->stackedWidget->setCurrentIndex(7);
+        ui->btn_Scan->setEnabled(true);
+    } else {
+        showConnected(ssid, printerInfo->wlanPrinterIp);
+    }
+    setToggle(printerInfo->modeName != QLatin1String("0"));
+    ui->btn_StartWifi->setEnabled(true);
+    ui->btn_Update->setEnabled(true);
+    ui->btn_Cancel->setEnabled(true);
+}
+
+void WirelessSetup::connectToDeviceMode(int connectType)
+{
+    const QString ssid = connectType == 0 ? ui->lbl_Choose_ssid->text() : ui->txt_SSID_custom->text();
+    const QString key = connectType == 0 ? ui->txt_PasswordValue->text() : ui->txt_PasswordValue_custom->text();
+    if (refuseOutsideLatin1(ssid, key))
+        return;
+    wificonnResult = 2;
+    if (isPrinterBusy())
+        return;
+    ui->stackedWidget->setCurrentIndex(6);
+    qDebug() << Q_FUNC_INFO << __LINE__ << "Printer State ok" << printerInfo->wlanPrinterIp;
+    QCoreApplication::processEvents();
+
+    const int channel = connectType == 0 ? 1 : lookUpChannel(ssid);
+    tickCount = 0;
+    printerInfo->wlanPrinterIp.clear();
+    printerInfo->wlanSsid.clear();
+    dispatcherTimer->start(voz::scaledMs(1000));
+    const voz::WaitBound bound(kAcceptWaitMs);
+    qDebug() << Q_FUNC_INFO << __LINE__ << ssid << channel;
+    startWorker(ssid, key, channel);
+    auto *thread = new QThread();
+    wificonnThread->moveToThread(thread);
+    const QMetaObject::Connection started =
+        QObject::connect(thread, &QThread::started, wificonnThread, &WificonnThread::run);
+    thread->start();
+
+    for (;;) {
+        QCoreApplication::processEvents();
+        const int result = wificonnResult;
+        if (result != 2 && result != -1)
+            break;
+        if (bound.expired()) {
+            wificonnResult = 0;   // no answer in time: the printer may have joined all the same
+            break;
+        }
+        if (result == -1) {
+            if (connectionKind != 0)
+                wificonnResult = 0;
+            break;
+        }
+    }
+    dispatcherTimer->stop();
+
+    bool found = false;
+    if (wificonnResult == 0) {
+        voz::WirelessNetworks::join(ssid);
+        for (int attempt = 0; attempt < 10 && !found; ++attempt) {
+            QCoreApplication::processEvents();
+            voz::pacedWait(1500, 10);
+            startScheduledDiscovery(0);
+            qDebug() << Q_FUNC_INFO << __LINE__ << " detecting...:";
+            printerInfo->updatePrinterList();
+            qDebug() << Q_FUNC_INFO << __LINE__ << "% countPrint: " << printerInfo->printerList.size();
+            for (const PrinterListEntry &entry : printerInfo->printerList) {
+                if (entry.WiFiBoxFWversion.isEmpty())
+                    continue;
+                qDebug() << "SSID:" << entry.WiFiBoxFWversion << "current_ApModeSSID:" << current_ApModeSSID
+                         << "ip: " << entry.ipv4 << "_WiFiBoxPrinterName: " << entry.WiFiBoxPrinterName
+                         << "_PrinterName: " << entry.PrinterName;
+                if (entry.WiFiBoxFWversion == current_ApModeSSID && entry.ipv4 != QLatin1String("192.168.1.10")) {
+                    ui->lb_NetworkValue->setText(current_ConnectSSID);
+                    ui->lb_PrinterIPValue->setText(entry.ipv4);
+                    emit callbackIP(entry.ipv4);
+                    QCoreApplication::processEvents();
+                    ui->stackedWidget->setCurrentIndex(0);
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (!found && !searchPrinterOnNetwork(ssid)) {
+            ui->btn_search_back->setEnabled(true);
+            ui->stackedWidget->setCurrentIndex(7);
+        }
+    } else {
+        ui->btn_search_back->setEnabled(true);
+        ui->stackedWidget->setCurrentIndex(7);
+    }
+
+    thread->quit();
+    thread->wait();
+    QObject::disconnect(started);
+    delete wificonnThread;
+    wificonnThread = nullptr;
+    delete thread;
+}
+
+bool WirelessSetup::searchPrinterOnNetwork(const QString &ssid)
+{
+    voz::WirelessNetworks::join(ssid, QString(), 1000);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QCoreApplication::processEvents();
+        voz::pacedWait(500, 10);
+        printerInfo->updatePrinterList();
+        for (const PrinterListEntry &entry : printerInfo->printerList) {
+            if (entry.WiFiBoxFWversion.isEmpty() || entry.WiFiBoxFWversion != current_ApModeSSID)
+                continue;
+            ui->lb_NetworkValue->setText(current_ConnectSSID);
+            ui->lb_PrinterIPValue->setText(entry.ipv4);
+            emit callbackIP(entry.ipv4);
+            QCoreApplication::processEvents();
+            ui->stackedWidget->setCurrentIndex(0);
+            return true;
+        }
+    }
+    return false;
+}
+
+void WirelessSetup::on_btn_StartWifi_clicked()
+{
+    const QString ssid = ui->cbo_WIFIName->currentText();
+    const QString key = ui->txt_Password->text();
+    if (refuseOutsideLatin1(ssid, key))
+        return;
+    const QList<QWidget *> firstRow {ui->btn_StartWifi, ui->btn_Update, ui->btn_Scan, static_cast<QWidget *>(ui->btn_Cancel)};
+    wificonnResult = 2;
+    for (QWidget *w : firstRow)
+        w->setEnabled(false);
+    if (isPrinterBusy()) {
+        for (QWidget *w : firstRow)
+            w->setEnabled(true);
+        return;
+    }
+    ui->widgetProgress->show();
+    QCoreApplication::processEvents();
+    if (hasAddress(printerInfo->wlanPrinterIp))
+        stopWirelessConnection();
+    tickCount = 0;
+    printerInfo->wlanPrinterIp.clear();
+    printerInfo->wlanSsid.clear();
+    dispatcherTimer->start(voz::scaledMs(1000));
+    const int channel = lookUpChannel(ssid);
+    const voz::WaitBound bound(kStartWifiWaitMs);
+    startWorker(ssid, key, channel);
+    wificonnThread->start();
+    while (!hasAddress(printerInfo->wlanPrinterIp)) {
+        const int result = wificonnResult;
+        if (bound.expired() || !ui->widgetProgress->isVisible() || result == 0 || result == -1) {
+            wificonnResult = 2;
+            break;
+        }
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    dispatcherTimer->stop();
+    ui->widgetProgress->hide();
+    if (hasAddress(printerInfo->wlanPrinterIp)) {
+        ui->txt_PrinterIP->setText(printerInfo->wlanPrinterIp);
+        ui->btn_StartWifi->hide();
+        ui->btn_StopWifi->show();
+        for (QWidget *w : QList<QWidget *> {ui->cbo_WIFIName, ui->txt_Password, ui->txt_PrinterName, ui->btn_Update,
+                                            ui->btn_Scan, ui->chk_ShowPW})
+            w->setEnabled(false);
+    } else {
+        ui->btn_Scan->setEnabled(true);
+    }
+    ui->btn_StartWifi->setEnabled(true);
+    ui->btn_Update->setEnabled(true);
+    ui->btn_Cancel->setEnabled(true);
+}

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>WirelessSetup</name>
+    <message>
+        <source>current_language</source>
+        <translation>Ukranian</translation>
+    </message>
+    <message>
+        <source>M_MACHINE_BUSY</source>
+        <translation>Принтер зайнятий. Спробуйте пізніше.</translation>
+    </message>
+</context>
+</TS>

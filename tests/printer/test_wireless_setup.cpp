@@ -1,0 +1,524 @@
+// The printer Wi-Fi set-up page against simulated printers (pseudo-terminal
+// and TCP) in a private network namespace, with the wireless client's
+// stand-in in place of the PC's own Wi-Fi.
+
+#include "../controller/PrivateTestNetwork.h"
+#include "../controller/SimulatorRig.h"
+#include "../platform/FakeWirelessState.h"
+#include "app/ScreenDensity.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "printer/PacedWait.h"
+#include "printer/PrinterInfo.h"
+#include "printer/WirelessSetup.h"
+#include "printer/WirelessSetupForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const QString kNetworkPrinter = QStringLiteral("10.213.7.53");
+
+QList<QByteArray> sentOf(const SimulatedPrinter &printer, const QByteArray &kind)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &command : printer.commandsSeen()) {
+        const int at = command.indexOf(kind);
+        if (at >= 0)
+            out << command.mid(at);
+    }
+    return out;
+}
+
+StatusScript script(const QByteArray &steps)
+{
+    StatusScript result;
+    QString error;
+    if (!StatusScript::fromJson("{\"steps\":[" + steps + "]}", &result, &error))
+        qFatal("bad script: %s", qPrintable(error));
+    return result;
+}
+
+// Closes every message box that opens while it lives and keeps its text.
+class MessageCatcher : public QObject
+{
+public:
+    MessageCatcher()
+    {
+        auto *timer = new QTimer(this);
+        QObject::connect(timer, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer->start(20);
+    }
+    QStringList texts;
+};
+
+} // namespace
+
+class WirelessSetupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void formAtStartAndRetranslation();
+    void openingShowsTheWifiState_data();
+    void openingShowsTheWifiState();
+    void networkListLeavesOutDeviceAccessPoints();
+    void scanFillsTheCombo();
+    void connectHandsTheNetworkOver_data();
+    void connectHandsTheNetworkOver();
+    void refusedJoinEndsAtOnce();
+    void busyPrinterSendsNothing();
+    void textsOutsideWhatThePrinterTakesAreRefused_data();
+    void textsOutsideWhatThePrinterTakesAreRefused();
+    void disconnectAndStopWifi();
+    void accessPointSwitch();
+    void fontsByDensity_data();
+    void fontsByDensity();
+    void screenshotsOfEveryPage();
+
+private:
+    void useSerial();
+    void installLanguage(const QString &language);
+    std::unique_ptr<WirelessSetup> makePage();
+    void shoot(QWidget *page, const QString &name);
+
+    SimulatorRig m_rig;
+    SimulatedPrinter *m_serial = nullptr;
+    SimulatedPrinter *m_network = nullptr;
+    QString m_tty;
+    QWidget *m_host = nullptr;
+    QTranslator *m_translator = nullptr;
+    std::unique_ptr<FakeWirelessState> m_wireless;
+};
+
+void WirelessSetupTest::initTestCase()
+{
+    QVERIFY(PrivateTestNetwork::isSealed());
+    QVERIFY2(FakeWirelessState::standInActive(), "tests must run the wireless client stand-in");
+    QVERIFY(PrivateTestNetwork::addAddress(kNetworkPrinter));
+    qputenv("RERUZ_TIMING_SCALE", "0.2");
+    voz::setWaitTimeScale(0.01);
+    m_serial = &m_rig.addSerialPrinter(&m_tty);
+    QVERIFY(!m_tty.isEmpty());
+    qputenv("RERUZ_TEST_SERIAL_PORTS", (m_tty + QStringLiteral("|Sim USB printer|28e7|302")).toLocal8Bit());
+    PrinterIdentity identity;
+    identity.address = kNetworkPrinter;
+    m_network = &m_rig.addNetworkPrinter(identity);
+    for (SimulatedPrinter *p : {m_serial, m_network}) {
+        p->wifiFeatures().activate();
+        p->setupFeatures().activate();
+    }
+    installLanguage(QStringLiteral("English"));
+    m_host = new QWidget;
+    m_host->resize(370, 820);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+}
+
+void WirelessSetupTest::cleanupTestCase()
+{
+    delete m_host;
+}
+
+void WirelessSetupTest::init()
+{
+    m_wireless = std::make_unique<FakeWirelessState>();
+    for (SimulatedPrinter *p : {m_serial, m_network}) {
+        p->setScript(StatusScript());
+        WifiFeatures &w = p->wifiFeatures();
+        w.setNetwork(QString(), QString());
+        w.setMode(QStringLiteral("0"), QString());
+        w.setJoinOutcome(QStringLiteral("192.168.5.23"), 2);
+        w.setLeaveDelay(0);
+        p->setupFeatures().setModelCode(QStringLiteral("ts1MW0C000"));
+    }
+    voz::setScreenLogicalDpiOverride(0);
+}
+
+void WirelessSetupTest::useSerial()
+{
+    QCOMPARE(openWithSerialPort(m_tty.toLocal8Bit().constData()), 0);
+    startScheduledListener(0);
+}
+
+void WirelessSetupTest::installLanguage(const QString &language)
+{
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+    }
+    m_translator = new QTranslator();
+    QVERIFY(m_translator->load(QStringLiteral(":/lang/translation/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(m_translator);
+    QCoreApplication::processEvents();
+}
+
+std::unique_ptr<WirelessSetup> WirelessSetupTest::makePage()
+{
+    auto page = std::make_unique<WirelessSetup>(m_host);
+    page->move(0, 0);
+    page->show();
+    return page;
+}
+
+void WirelessSetupTest::shoot(QWidget *page, const QString &name)
+{
+    QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+    QCoreApplication::processEvents();
+    page->grab(QRect(0, 0, 370, 600)).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/wireless_setup_%1.png").arg(name));
+}
+
+void WirelessSetupTest::formAtStartAndRetranslation()
+{
+    auto page = makePage();
+    Ui::WirelessSetup &ui = *page->ui;
+    QCOMPARE(ui.stackedWidget->count(), 11);
+    QCOMPARE(ui.stackedWidget->currentIndex(), 10);
+    QCOMPARE(ui.stackedWidget_Connect->currentIndex(), 1);
+    QVERIFY(ui.btn_Info->isHidden() && ui.btn_cancel_2->isHidden());
+    int zeroTips = 0;
+    for (QPushButton *b : page->findChildren<QPushButton *>())
+        zeroTips += b->statusTip() == QLatin1String("0") ? 1 : 0;
+    QCOMPARE(zeroTips, 17);
+    QCOMPARE(ui.label_14->text(), QStringLiteral("Printer is busy. Please try again later."));
+    QCOMPARE(ui.btn_StartWifi->text(), QStringLiteral("Start wireless connection"));
+    QCOMPARE(ui.lbl_WIFIName->text(), QStringLiteral("Wi-Fi"));   // no English entry: shown as written
+
+    // A language change puts the form's texts back and empties what the page filled.
+    ui.txt_PrinterName->setText("mine");
+    ui.txt_SSID_custom->setText("typed");
+    ui.txt_PasswordValue->setText("key");
+    ui.lbl_SSID->setText("homenet");
+    ui.lbl_Choose_ssid->setText("homenet");
+    ui.lb_NetworkValue->setText("kept");
+    ui.listWidget->addItem("kept item");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &change);
+    QCOMPARE(ui.txt_PrinterName->text(), QStringLiteral("Name your printer here"));
+    QVERIFY(ui.txt_SSID_custom->text().isEmpty() && ui.txt_PasswordValue->text().isEmpty());
+    QVERIFY(ui.lbl_SSID->text().isEmpty());
+    QCOMPARE(ui.lbl_Choose_ssid->text(), QStringLiteral("XXX WiFi BOX"));
+    QCOMPARE(ui.lb_NetworkValue->text(), QStringLiteral("kept"));
+    QCOMPARE(ui.listWidget->count(), 1);
+}
+
+void WirelessSetupTest::openingShowsTheWifiState_data()
+{
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<QString>("shownAddress");
+    QTest::newRow("off Wi-Fi") << "" << "" << 1 << "--" << "0.0.0.0";
+    QTest::newRow("on a network") << "homenet" << "192.168.5.23" << 0 << "homenet" << "192.168.5.23";
+    QTest::newRow("address, no name") << "" << "192.168.5.24" << 0 << "VUR Guest Access Point 5G" << "192.168.5.24";
+}
+
+void WirelessSetupTest::openingShowsTheWifiState()
+{
+    QFETCH(QString, ssid);
+    QFETCH(QString, address);
+    QFETCH(int, panel);
+    QFETCH(QString, network);
+    QFETCH(QString, shownAddress);
+    m_serial->wifiFeatures().setNetwork(ssid, address);
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 8);
+    QCOMPARE(page->ui->stackedWidget_Connect->currentIndex(), panel);
+    QCOMPARE(page->ui->lb_NetworkValue->text(), network);
+    QCOMPARE(page->ui->lb_PrinterIPValue->text(), shownAddress);
+    QCOMPARE(page->ui->btn_disconnect->isEnabled(), true);
+    QVERIFY(page->ui->btn_SwitchAPMode->isHidden());   // not a printer of the access-point family
+    // Opening again appends the network to the first-row combo again.
+    page->openFromDashboard(0);
+    QCOMPARE(page->ui->cbo_WIFIName->count(), ssid.isEmpty() ? 0 : 2);
+}
+
+void WirelessSetupTest::networkListLeavesOutDeviceAccessPoints()
+{
+    m_wireless->write("visible", {"homenet:6", "ZIDorizuza_1:1", "zidorizuza_1:1", ":4", "VUR-Vu.Zud.X+9:1",
+                                  "VUR-Vu.Zud.Xe+2:1", "homenet:11"});
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    page->ui->btn_TurnWifiBeckOn->click();
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 2);
+    QStringList names;
+    for (int i = 0; i < page->ui->listWidget->count(); ++i)
+        names << page->ui->listWidget->item(i)->text();
+    QCOMPARE(names, (QStringList {"homenet", "zidorizuza_1", "homenet"}));
+    QVERIFY(page->ui->btn_Refrash_list->isEnabled());
+    emit page->ui->listWidget->itemDoubleClicked(page->ui->listWidget->item(0));
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 3);
+    QCOMPARE(page->ui->lbl_Choose_ssid->text(), QStringLiteral("homenet"));
+}
+
+void WirelessSetupTest::scanFillsTheCombo()
+{
+    m_wireless->write("visible", {"homenet:6", "homenet:11", "known:1"});
+    m_wireless->write("profiles", {"known"});
+    auto page = makePage();
+    page->ui->btn_Scan->click();
+    QStringList names;
+    for (int i = 0; i < page->ui->cbo_WIFIName->count(); ++i)
+        names << page->ui->cbo_WIFIName->itemText(i);
+    QCOMPARE(names, (QStringList {"homenet", "homenet", "known"}));
+    QVERIFY(page->ui->btn_StartWifi->isEnabled());
+}
+
+void WirelessSetupTest::connectHandsTheNetworkOver_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QByteArray>("command");
+    // A chosen network goes with channel 1; a typed one with the channel the PC sees.
+    QTest::newRow("from the list") << false << QByteArray("ssid:[homenet,k,1]");
+    QTest::newRow("typed") << true << QByteArray("ssid:[homenet,k,6]");
+}
+
+void WirelessSetupTest::connectHandsTheNetworkOver()
+{
+    QFETCH(bool, typed);
+    QFETCH(QByteArray, command);
+    m_wireless->write("visible", {"other:3", "homenet:6"});
+    m_serial->wifiFeatures().setJoinOutcome(QStringLiteral("192.168.5.40"), 3);
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    QCOMPARE(page->ui->lb_PrinterIPValue->text(), QStringLiteral("0.0.0.0"));
+    if (typed) {
+        page->ui->btn_TurnWifiBeckOn->click();
+        page->ui->btn_AddOthers->click();
+        QCOMPARE(page->ui->stackedWidget->currentIndex(), 10);
+        page->ui->txt_SSID_custom->setText("homenet");
+        page->ui->txt_PasswordValue_custom->setText("k");
+        page->ui->btn_Connect_custom->click();
+    } else {
+        page->ui->lbl_Choose_ssid->setText("homenet");
+        page->ui->txt_PasswordValue->setText("k");
+        page->ui->btn_Connect->click();
+    }
+    QCOMPARE(sentOf(*m_serial, "ssid:["), QList<QByteArray> {command});
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 0);
+    QCOMPARE(page->ui->lb_WiFiBox_main_tile->text(), QStringLiteral("Setup completed"));
+    QCOMPARE(page->ui->lb_PrinterIPValue->text(), QStringLiteral("192.168.5.40"));
+    QCOMPARE(page->ui->lb_NetworkValue->text(), QStringLiteral("homenet"));
+    QVERIFY(page->ui->btn_StartWifi->isEnabled());
+}
+
+void WirelessSetupTest::refusedJoinEndsAtOnce()
+{
+    m_serial->wifiFeatures().refuseNextJoin();
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    page->ui->lbl_Choose_ssid->setText("homenet");
+    QElapsedTimer clock;
+    clock.start();
+    page->ui->btn_Connect->click();
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 7);
+    QVERIFY(page->ui->btn_Scan->isEnabled());
+    QVERIFY2(clock.elapsed() < 1000, "the refusal ends the wait, not the time limit");   // limit: 1.2 s scaled
+
+    // A printer that never reports an address: page 7 once the bounded wait ends.
+    m_serial->wifiFeatures().setJoinOutcome(QString(), 1000);
+    page->ui->btn_Connect->click();
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 7);
+
+    // A printer that keeps its old address after "disconnectap": the wait for it is bounded too.
+    m_serial->wifiFeatures().setNetwork("old", "192.168.5.9");
+    m_serial->wifiFeatures().setLeaveDelay(100000);
+    startScheduledListener(0);
+    const int before = sentOf(*m_serial, "ssid:[").size();
+    page->ui->btn_Connect->click();
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 7);
+    QCOMPARE(sentOf(*m_serial, "disconnectap").size(), 1);
+    QCOMPARE(sentOf(*m_serial, "ssid:[").size(), before);
+}
+
+void WirelessSetupTest::busyPrinterSendsNothing()
+{
+    m_serial->setScript(script(R"({"phase":"printing","status":"9505"})"));
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    const int sentBefore = m_serial->commandsSeen().size();
+    page->ui->lbl_Choose_ssid->setText("homenet");
+    for (QPushButton *b : {page->ui->btn_Connect, page->ui->btn_disconnect, page->ui->btn_Update}) {
+        page->ui->stackedWidget->setCurrentIndex(3);
+        b->click();
+        QCOMPARE(page->ui->stackedWidget->currentIndex(), 9);
+    }
+    for (const QByteArray &command : m_serial->commandsSeen().mid(sentBefore))
+        QVERIFY2(command.startsWith("DAZe3/query="), command.constData());
+    QVERIFY(page->ui->btn_StartWifi->isEnabled() || page->ui->cbo_WIFIName->count() == 0);
+    page->ui->btn_tryAgain->click();
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 3);
+}
+
+void WirelessSetupTest::textsOutsideWhatThePrinterTakesAreRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("printer name with an accent") << "name" << QStringLiteral("Caf\u00e9") << QByteArray("name:[");
+    QTest::newRow("network outside Latin-1") << "ssid" << QStringLiteral("\u0174ifi") << QByteArray("ssid:[");
+    QTest::newRow("key outside Latin-1") << "key" << QStringLiteral("\u20ac100") << QByteArray("ssid:[");
+}
+
+void WirelessSetupTest::textsOutsideWhatThePrinterTakesAreRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, kind);
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    const int before = sentOf(*m_serial, kind).size();
+    MessageCatcher messages;
+    if (field == QLatin1String("name")) {
+        page->ui->txt_PrinterName->setText(text);
+        page->ui->btn_Update->click();
+    } else {
+        page->ui->lbl_Choose_ssid->setText(field == QLatin1String("ssid") ? text : QStringLiteral("homenet"));
+        page->ui->txt_PasswordValue->setText(field == QLatin1String("key") ? text : QStringLiteral("k"));
+        page->ui->btn_Connect->click();
+    }
+    QCOMPARE(messages.texts.size(), 1);
+    QCOMPARE(sentOf(*m_serial, kind).size(), before);
+
+    // A plain name goes through.
+    if (field == QLatin1String("name")) {
+        page->ui->txt_PrinterName->setText("Lab 2");
+        page->ui->btn_Update->click();
+        QCOMPARE(m_serial->wifiFeatures().customerName(), QStringLiteral("Lab 2"));
+    }
+}
+
+void WirelessSetupTest::disconnectAndStopWifi()
+{
+    m_serial->wifiFeatures().setNetwork("homenet", "192.168.5.23");
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    QCOMPARE(page->ui->stackedWidget_Connect->currentIndex(), 0);
+    QVERIFY(!page->ui->btn_StopWifi->isHidden());
+    page->ui->btn_disconnect->click();
+    QCOMPARE(sentOf(*m_serial, "disconnectap").size(), 1);
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 8);
+    QCOMPARE(page->ui->stackedWidget_Connect->currentIndex(), 1);
+    QVERIFY(page->ui->btn_StopWifi->isHidden());
+    QVERIFY(!page->ui->btn_StartWifi->isEnabled());
+    QCOMPARE(page->ui->cbo_WIFIName->count(), 0);
+    QVERIFY(page->ui->txt_PrinterIP->text().isEmpty());
+}
+
+void WirelessSetupTest::accessPointSwitch()
+{
+    // A printer of the access-point family reached over Wi-Fi: the library's
+    // waits on that link are cancelled and the window is told to go offline.
+    m_network->setupFeatures().setModelCode(QStringLiteral("ts1JPXB0AA"));
+    m_network->wifiFeatures().setNetwork("homenet", kNetworkPrinter);
+    openWithIP4(kNetworkPrinter.toLatin1().constData(), QByteArray::number(m_network->identity().commandPort).constData());
+    startScheduledListener(0);
+    auto page = makePage();
+    page->openFromDashboard(1);
+    QVERIFY(!page->ui->btn_SwitchAPMode_2->isHidden());
+    QCOMPARE(page->ui->btn_SwitchAPMode_2->statusTip(), QStringLiteral("0"));
+    QVERIFY(!page->ui->btn_disconnect->isEnabled());
+    QSignalSpy offline(page.get(), &WirelessSetup::switchToApMode1);
+    page->ui->btn_SwitchAPMode_2->click();
+    QCOMPARE(offline.count(), 1);
+    QCOMPARE(offline.at(0).at(0).toString(), QStringLiteral("ts1JPXB0AA"));
+    QVERIFY(page->isHidden());
+    QCOMPARE(m_network->wifiFeatures().mode(), QStringLiteral("1"));
+
+    // Over USB the page follows the printer into access-point mode; the
+    // toggle in that mode only offers the network list.
+    m_serial->setupFeatures().setModelCode(QStringLiteral("ts1JPXA0AA"));
+    m_serial->wifiFeatures().setMode("1", "VUR-Vu.Zud.X+77");
+    useSerial();
+    page->show();
+    page->openFromDashboard(0);
+    QCOMPARE(page->ui->btn_SwitchAPMode->statusTip(), QStringLiteral("1"));
+    QCOMPARE(page->ui->lb_NetworkValue_2->text(), QStringLiteral("VUR-Vu.Zud.X+77"));
+    const int sent = m_serial->commandsSeen().size();
+    page->ui->btn_SwitchAPMode->click();
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 2);
+    QCOMPARE(m_serial->commandsSeen().size(), sent);
+    m_serial->wifiFeatures().setMode("0", QString());
+    startScheduledListener(0);
+    page->openFromDashboard(0);
+    page->ui->btn_SwitchAPMode->click();
+    QCOMPARE(sentOf(*m_serial, "switchAP").size(), 1);
+    QCOMPARE(page->ui->btn_SwitchAPMode->statusTip(), QStringLiteral("1"));
+    QCOMPARE(page->ui->stackedWidget_Connect->currentIndex(), 1);
+    QVERIFY(page->ui->btn_SwitchAPMode->isEnabled());
+}
+
+void WirelessSetupTest::fontsByDensity_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("startButton");   // font A, bold, then the label and button reduction
+    QTest::addColumn<int>("progressTitle"); // font B, reduced as a label
+    QTest::addColumn<int>("passwordField"); // font C; fields are not reduced
+    QTest::newRow("96") << 96 << 12 << 10 << 9;
+    QTest::newRow("120") << 120 << 9 << 8 << 8;
+    QTest::newRow("144") << 144 << 5 << 5 << 7;
+}
+
+void WirelessSetupTest::fontsByDensity()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, startButton);
+    QFETCH(int, progressTitle);
+    QFETCH(int, passwordField);
+    voz::setScreenLogicalDpiOverride(dpi);
+    auto page = makePage();
+    QCOMPARE(page->ui->btn_StartWifi->font().pointSize(), startButton);
+    QVERIFY(page->ui->btn_StartWifi->font().bold());
+    QCOMPARE(page->ui->lbl_msgTitle->font().pointSize(), progressTitle);
+    QCOMPARE(page->ui->txt_Password->font().pointSize(), passwordField);
+}
+
+void WirelessSetupTest::screenshotsOfEveryPage()
+{
+    m_wireless->write("visible", {"homenet:6", "office:11", "zidorizuza_1:1"});
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    page->refreshNetworkList();
+    page->ui->lb_NetworkValue->setText("homenet");
+    page->ui->lb_PrinterIPValue->setText("192.168.5.40");
+    for (int index = 0; index < page->ui->stackedWidget->count(); ++index) {
+        page->ui->stackedWidget->setCurrentIndex(index);
+        shoot(page.get(), QStringLiteral("page%1").arg(index));
+    }
+    page->ui->stackedWidget->setCurrentIndex(8);
+    page->ui->stackedWidget_Connect->setCurrentIndex(0);
+    shoot(page.get(), QStringLiteral("page8_connected"));
+}
+
+PRIVATE_NETWORK_GUI_TEST_MAIN(WirelessSetupTest)
+#include "test_wireless_setup.moc"

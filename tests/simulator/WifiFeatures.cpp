@@ -1,0 +1,90 @@
+#include "WifiFeatures.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+const QByteArray kConfig = "DAZe3/config=";
+}
+
+void WifiFeatures::setJoinOutcome(const QString &address, int pollsUntilAddress)
+{
+    m_joinAddress = address;
+    m_joinPolls = pollsUntilAddress;
+}
+
+void WifiFeatures::setNetwork(const QString &ssid, const QString &address)
+{
+    m_ssid = ssid;
+    m_address = address;
+    m_pendingPolls = -1;
+    m_leavePolls = -1;
+}
+
+void WifiFeatures::setMode(const QString &mode, const QString &accessPointName)
+{
+    m_mode = mode;
+    m_apName = accessPointName;
+}
+
+std::optional<QByteArray> WifiFeatures::observe(const QByteArray &command)
+{
+    if (!command.startsWith(kConfig))
+        return std::nullopt;
+    const QByteArray verb = command.mid(kConfig.size());
+    if (verb.startsWith("ssid:[") && verb.endsWith("]")) {
+        if (m_refuseNext) {
+            m_refuseNext = false;
+            return QByteArray("E0\n");
+        }
+        const QList<QByteArray> parts = verb.mid(6, verb.size() - 7).split(',');
+        m_pendingSsid = QString::fromLatin1(parts.value(0));
+        m_pendingPolls = m_joinPolls;
+        m_mode = QStringLiteral("0");
+        return QByteArray("ok\nstat\n");
+    }
+    if (verb == "disconnectap") {
+        m_pendingPolls = -1;
+        m_leavePolls = m_leaveDelay;
+        if (m_leavePolls <= 0) {
+            m_address.clear();
+            m_ssid.clear();
+        }
+        return QByteArray("ok\nstat\n");
+    }
+    if (verb == "switchAP") {
+        m_mode = QStringLiteral("1");
+        m_address.clear();
+        m_ssid.clear();
+        return QByteArray("ok\nstat\n");
+    }
+    if (verb.startsWith("name:[") && verb.endsWith("]")) {
+        m_name = QString::fromLatin1(verb.mid(6, verb.size() - 7));
+        return QByteArray("ok\nstat\n");
+    }
+    return std::nullopt;
+}
+
+void WifiFeatures::countQuery()
+{
+    if (m_pendingPolls >= 0 && m_pendingPolls-- == 0) {
+        m_ssid = m_pendingSsid;
+        m_address = m_joinAddress;
+    }
+    if (m_leavePolls > 0 && --m_leavePolls == 0) {
+        m_address.clear();
+        m_ssid.clear();
+    }
+}
+
+QByteArray WifiFeatures::decorate(const QByteArray &reply) const
+{
+    const QJsonObject wlan {{"ip", m_address}, {"ssid", m_ssid}, {"rssiValue", "-40"}, {"mode", m_mode},
+                            {"APMode_ssid", m_apName}};
+    const QByteArray line = "4:" + QJsonDocument(QJsonObject {{"wlan", wlan}}).toJson(QJsonDocument::Compact);
+    QList<QByteArray> lines = reply.split('\n');
+    for (QByteArray &l : lines)
+        if (l.startsWith("4:"))
+            l = line;
+    return lines.join('\n');
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The printer's own Wi-Fi module as the Wi-Fi set-up page drives it: joining
+// a network ("ssid:[name,key,channel]"), leaving it ("disconnectap"), its
+// access-point mode ("switchAP") and its name ("name:[...]"). Off until a
+// test configures it; then status replies carry its network line.
+class WifiFeatures
+{
+public:
+    bool isActive() const { return m_active; }
+    void activate() { m_active = true; }
+
+    // The address the printer reports once a join was accepted, after that
+    // many further status queries (0: at the next one).
+    void setJoinOutcome(const QString &address, int pollsUntilAddress);
+    // The next join is refused with "E0".
+    void refuseNextJoin() { m_refuseNext = true; }
+    // On a network already ("0" station mode), or in access-point mode.
+    void setNetwork(const QString &ssid, const QString &address);
+    void setMode(const QString &mode, const QString &accessPointName);
+    // Status queries that keep reporting the old address after "disconnectap".
+    void setLeaveDelay(int polls) { m_leaveDelay = polls; }
+
+    QString customerName() const { return m_name; }
+    QString mode() const { return m_mode; }
+
+    // Takes one command line; the answer when the module gives it.
+    std::optional<QByteArray> observe(const QByteArray &command);
+    // One status query passed: a pending join or leave moves on.
+    void countQuery();
+    // Replaces the network line of one status reply.
+    QByteArray decorate(const QByteArray &reply) const;
+
+private:
+    bool m_active = false;
+    bool m_refuseNext = false;
+    QString m_ssid, m_address, m_mode = QStringLiteral("0"), m_apName, m_name;
+    QString m_joinAddress = QStringLiteral("192.168.5.23");
+    int m_joinPolls = 2;
+    QString m_pendingSsid;
+    int m_pendingPolls = -1;
+    int m_leaveDelay = 0;
+    int m_leavePolls = -1;
+};
