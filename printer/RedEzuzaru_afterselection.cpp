@@ -11,7 +11,7 @@
 #include "preview/GcodeAdvancedView.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "printer/DashboardStyles.h"
-#include "printer/ModelCodeTests.h"
+#include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
 #include "printer/VidIdodUzeziRForm.h"

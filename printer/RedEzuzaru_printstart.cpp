@@ -10,7 +10,7 @@
 #include "preview/GcodeAdvancedView.h"
 #include "printer/ListenThread.h"
 #include "printer/PrintThread.h"
-#include "printer/ModelCodeTests.h"
+#include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
 

@@ -10,6 +10,7 @@
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
 #include "preview/openGLGCodeWidget.h"
+#include "records/ModelCodeTests.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/EngineCalls.h"
 #include "slicing/run/SlicerThread.h"
@@ -26,13 +27,7 @@ namespace {
 
 const QString kRunningSliderStyle = busyProgressSliderStyle();
 
-bool containsAny(const QString &code, std::initializer_list<const char *> models)
-{
-    for (const char *model : models)
-        if (code.contains(QLatin1String(model)))
-            return true;
-    return false;
-}
+using modelcodes::containsAny;
 
 // The professional writer's models; "vo1VE7D0" only without colour inkjet.
 bool takesProfessionalWriter(const QString &code, bool colourInkjet)
