@@ -1502,7 +1502,9 @@ public:
     void clearRecentPanel(bool gcodePanel);
     void resetWorkspaceForRecentFile();
     void recentFileVanished(const QString &path, int position, bool gcodePanel);
-    bool recordingRecentFile = true;   // raised by the open flow before recording
+    // Raised at start and by the open flow before recording; lowered once the
+    // record is taken or a preset save has written the models.
+    bool recordingRecentFile = true;
 public slots:
     void doOpenRecentClicked();
     void doOpenRecentClicked_GcodeV();

@@ -60,9 +60,10 @@ ModelOpenFlow &RedEzuzaru::modelOpenFlow()
 
 int RedEzuzaru::askNotice(int type, int kind, const QString &text)
 {
+    // The page is prepared even when a test answers, so its text can be read.
+    feedBackDialog->preparePage(type, kind, text);
     if (noticeAnswer)
         return noticeAnswer(type, kind);
-    feedBackDialog->preparePage(type, kind, text);
     feedBackDialog->setModal(true);
     feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2, y() + (height() - feedBackDialog->height()) / 2);
     feedBackDialog->exec();

@@ -403,9 +403,12 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QColor, colour);
         QFETCH(bool, known);
+        const bool hadG = w->materialColorTable.contains(QStringLiteral("G"));
         w->materialColorTable.insert(QStringLiteral("G"), QColor(0, 128, 0));
         w->widget_AdvancedGcodeView_GL->setMaterialColorKnown(!known);
         const QColor got = w->materialColor(code);
+        if (!hadG)
+            w->materialColorTable.remove(QStringLiteral("G"));  // later cases see the table as it was
         QCOMPARE(got, colour);
         QCOMPARE(got.alpha(), 255);
         QCOMPARE(w->widget_AdvancedGcodeView_GL->isMaterialColorKnown(), known);
