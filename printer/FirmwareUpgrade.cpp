@@ -147,7 +147,7 @@ int FirmwareUpgrade::prepareBundledFirmware()
 
 void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
 {
-    const bool testMode = QFile::exists(folder + QStringLiteral("/wwoqbhpxy.zn")) && useLocalImage;
+    const bool testMode = voz::platform::testMarkerPresent() && useLocalImage;
     const bool box = printerInfo->printerSerial.endsWith(QLatin1String(",8RWB1"));
     if (!testMode && printerInfo->connectionType != 0 && !box) {
         ui->stackedWidget->setCurrentIndex(4);
