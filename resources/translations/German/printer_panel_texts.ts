@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>REFRESH</source>
-        <translation>AKTUALISIEREN</translation>
+        <translation>NEU LADEN</translation>
     </message>
     <message>
         <source>BACK</source>

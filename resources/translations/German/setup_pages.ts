@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>UPGRADE NOW</source>
-        <translation>JETZT AKTUALISIEREN</translation>
+        <translation>AKTUALISIEREN</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
+        <translation>ABBRUCH</translation>
     </message>
     <message>
         <source>OK</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>RETRY</source>
-        <translation>WIEDERHOLEN</translation>
+        <translation>ERNEUT</translation>
     </message>
     <message>
         <source>What&apos;s New with</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press &lt;span style=&quot; font-weight:600;&quot;&gt;RETRY&lt;/span&gt; to download the update file again. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drücken Sie &lt;span style=&quot; font-weight:600;&quot;&gt;WIEDERHOLEN&lt;/span&gt;, um die Update-Datei erneut herunterzuladen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drücken Sie &lt;span style=&quot; font-weight:600;&quot;&gt;ERNEUT&lt;/span&gt;, um die Update-Datei erneut herunterzuladen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Firmware update failed...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>STEP</source>
-        <translation>SCHRITTE</translation>
+        <translation>SCHRITT</translation>
     </message>
     <message>
         <source>Adjust each knob with the corresponding number of steps.

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>New Version Available</source>
-        <translation>新しいバージョンがあります</translation>
+        <translation>新しいバージョン</translation>
     </message>
     <message>
         <source>Current Version</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>CANCEL</source>
-        <translation>キャンセル</translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>OK</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press&lt;span style= font-weight:600;&gt; TROUBLESHOOTING&lt;/span&gt; for more help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;詳しくは&lt;span style= font-weight:600;&gt; トラブルシューティング&lt;/span&gt;を押してください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;詳しくは&lt;span style= font-weight:600;&gt; トラブル対処&lt;/span&gt;を押してください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Once you are finished, press &lt;span style= font-weight:600;&gt; CONTINUE&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>TROUBLE SHOOTING</source>
-        <translation>トラブルシューティング</translation>
+        <translation>トラブル対処</translation>
     </message>
     <message>
         <source>ADJUST NOW</source>
@@ -204,7 +204,7 @@
     <message>
         <source>Adjust each knob with the corresponding number of steps.
 Note: 1 whole turn (360°) = 4 steps</source>
-        <translation>各ノブを表示されたステップ数だけ回してください。
+        <translation>各ノブを表示のステップ数だけ回します。
 注：1 回転 (360°) = 4 ステップ</translation>
     </message>
 </context>

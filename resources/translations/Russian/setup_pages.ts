@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>RETRY</source>
-        <translation>ПОВТОРИТЬ</translation>
+        <translation>ПОВТОР</translation>
     </message>
     <message>
         <source>What&apos;s New with</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press &lt;span style=&quot; font-weight:600;&quot;&gt;RETRY&lt;/span&gt; to download the update file again. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Нажмите &lt;span style=&quot; font-weight:600;&quot;&gt;ПОВТОРИТЬ&lt;/span&gt;, чтобы снова загрузить файл обновления. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Нажмите &lt;span style=&quot; font-weight:600;&quot;&gt;ПОВТОР&lt;/span&gt;, чтобы снова загрузить файл обновления. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Firmware update failed...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press&lt;span style= font-weight:600;&gt; TROUBLESHOOTING&lt;/span&gt; for more help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Нажмите&lt;span style= font-weight:600;&gt; УСТРАНЕНИЕ НЕПОЛАДОК&lt;/span&gt;, чтобы получить помощь.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Нажмите&lt;span style= font-weight:600;&gt; ПОМОЩЬ&lt;/span&gt;, чтобы получить помощь.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Once you are finished, press &lt;span style= font-weight:600;&gt; CONTINUE&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>TROUBLE SHOOTING</source>
-        <translation>УСТРАНЕНИЕ НЕПОЛАДОК</translation>
+        <translation>ПОМОЩЬ</translation>
     </message>
     <message>
         <source>ADJUST NOW</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>UPGRADE NOW</source>
-        <translation>ACTUALIZAR AHORA</translation>
+        <translation>ACTUALIZAR</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>RETRY</source>
-        <translation>REINTENTAR</translation>
+        <translation>REPETIR</translation>
     </message>
     <message>
         <source>What&apos;s New with</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press &lt;span style=&quot; font-weight:600;&quot;&gt;RETRY&lt;/span&gt; to download the update file again. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pulse &lt;span style=&quot; font-weight:600;&quot;&gt;REINTENTAR&lt;/span&gt; para volver a descargar el archivo de actualización. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pulse &lt;span style=&quot; font-weight:600;&quot;&gt;REPETIR&lt;/span&gt; para volver a descargar el archivo de actualización. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Firmware update failed...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press&lt;span style= font-weight:600;&gt; TROUBLESHOOTING&lt;/span&gt; for more help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pulse&lt;span style= font-weight:600;&gt; SOLUCIÓN DE PROBLEMAS&lt;/span&gt; para obtener más ayuda.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pulse&lt;span style= font-weight:600;&gt; RESOLVER PROBLEMAS&lt;/span&gt; para obtener más ayuda.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Once you are finished, press &lt;span style= font-weight:600;&gt; CONTINUE&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>TROUBLE SHOOTING</source>
-        <translation>SOLUCIÓN DE PROBLEMAS</translation>
+        <translation>RESOLVER PROBLEMAS</translation>
     </message>
     <message>
         <source>ADJUST NOW</source>

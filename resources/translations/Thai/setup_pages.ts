@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>RETRY</source>
-        <translation>ลองอีกครั้ง</translation>
+        <translation>ลองใหม่</translation>
     </message>
     <message>
         <source>What&apos;s New with</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press &lt;span style=&quot; font-weight:600;&quot;&gt;RETRY&lt;/span&gt; to download the update file again. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;กด &lt;span style=&quot; font-weight:600;&quot;&gt;ลองอีกครั้ง&lt;/span&gt; เพื่อดาวน์โหลดไฟล์อัปเดตใหม่ &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;กด &lt;span style=&quot; font-weight:600;&quot;&gt;ลองใหม่&lt;/span&gt; เพื่อดาวน์โหลดไฟล์อัปเดตใหม่ &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Firmware update failed...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
