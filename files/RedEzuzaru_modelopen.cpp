@@ -2,6 +2,7 @@
 // commands: the flow itself lives in files/core; this file binds it to the
 // window's widgets, dialogs and the build-plate view.
 #include "app/RedEzuzaru.h"
+#include "app/StatusLineText.h"
 
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
@@ -115,7 +116,7 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
     h.showProgress = [this](int value) {
         Slider_progressbar->setValue(value);
         lbl_ProgressValue->setText(QString::number(value) + QLatin1Char('%'));
-        lbl_busyProgress->setText(tr("Loading model..."));
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Loading model..."));
         Slider_progressbar->setStyleSheet(QString::fromLatin1(progressStyleSheet));
     };
     h.showStage = [this](int value) {

@@ -4,6 +4,7 @@
 // the failure notice, or back to "Ready to slice".
 
 #include "app/RedEzuzaru.h"
+#include "app/StatusLineText.h"
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/ModelToolBuffers.h"
@@ -109,7 +110,7 @@ void RedEzuzaru::doSlice()
                 return;
             }
             if (passes == 2 && pass == 1) {
-                lbl_busyProgress->setText(tr("Preparing..."));
+                showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Preparing..."));
                 Slider_progressbar->setValue(passStartValue(passes, pass));
                 Slider_progressbar->setStyleSheet(kRunningSliderStyle);
             }
@@ -133,7 +134,7 @@ void RedEzuzaru::doSlice()
     while (!sliceWorker->done.load(std::memory_order_acquire)) {
         if (modelToolBuffers.cancelRequested) {
             stopSliceEngine();
-            lbl_busyProgress->setText(tr("Canceling..."));
+            showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
             btn_CancelSlice->setEnabled(false);
             disconnect(started);
             slicerThread->quit();
@@ -142,7 +143,7 @@ void RedEzuzaru::doSlice()
             cancelled = true;
             break;
         }
-        lbl_busyProgress->setText(tr("Preparing..."));
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Preparing..."));
         const unsigned s = unsigned(sliceWorker->slicingStatus.load(std::memory_order_relaxed));
         const unsigned e = unsigned(sliceWorker->exportStatus.load(std::memory_order_relaxed));
         int value = passStartValue(passes, pass);

@@ -606,6 +606,9 @@ void PrinterChoiceTest::dashboardPolls()
 
     w.on_tabSwitchWidget_tabBarClicked(1);
     QCOMPARE(w.tabWidget->currentIndex(), 1);
+    // Both bars show the side that is shown.
+    QCOMPARE(w.tabSwitchWidget->currentIndex(), 1);
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 1);
     QVERIFY(w.dashboard->isPolling());
     QVERIFY(w.tickTimer->isActive());
     QCOMPARE(w.tickTimer->interval(), 5000);
@@ -615,6 +618,10 @@ void PrinterChoiceTest::dashboardPolls()
 
     w.on_tabSwitchWidget_tabBarClicked(0);
     QCOMPARE(w.tabWidget->currentIndex(), 0);
+    QCOMPARE(w.tabSwitchWidget->currentIndex(), 0);
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 0);
+    QVERIFY(!w.tabSwitchWidget->isTabEnabled(0));
+    QVERIFY(w.tabSwitchWidget->isTabEnabled(1));
     QVERIFY(!w.dashboard->isPolling());
     QVERIFY(!w.tickTimer->isActive());
     QVERIFY(!isScheduledListening());
@@ -637,10 +644,22 @@ void PrinterChoiceTest::tabsReturnToBeforePrint()
     w.on_tabSwitchWidget_Print_tabBarClicked(1);
     QVERIFY(w.returnToBeforePrint);
     QCOMPARE(w.panel->currentIndex(), 0);
+    QCOMPARE(w.tabSwitchWidget->currentIndex(), 1);
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 1);
     QVERIFY(w.dashboard->isPolling());
     w.on_tabSwitchWidget_tabBarClicked(0);
     QCOMPARE(w.panel->currentWidget(), w.page_BeforePrint);
     QCOMPARE(w.stackedWidget_print_dashboard->currentIndex(), 1);
+    // The before-print page's bar shows PRINT, not DASHBOARD, and nothing polls.
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 0);
+    QVERIFY(!w.tabSwitchWidget_Print->isTabEnabled(0));
+    QVERIFY(!w.dashboard->isPolling());
+    w.on_tabSwitchWidget_Print_tabBarClicked(1);
+    w.on_tabSwitchWidget_Print_tabBarClicked(0);
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 0);
+    QVERIFY(!w.dashboard->isPolling());
+    w.panel->setCurrentIndex(1);
+    w.stackedWidget_print_dashboard->setCurrentIndex(1);
 
     // Once the slice is dropped, PRINT lands on the export page.
     w.returnToBeforePrint = false;
