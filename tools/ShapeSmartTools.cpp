@@ -71,7 +71,10 @@ bool Shape::applyLampShade(unsigned int &progress)
     ModelVUR3D result = mesh;
     lampShade->export_OutputData(result);
     toObjectSpace(result, modelMatrix(), mesh);
+    // The shell is the same object: it keeps the name the user knows it by.
+    const QString keptName = name();
     setModelData(std::move(result));
+    setName(keptName);
     markMeshChanged(*this);
     lampShadeApplied = true;
     return true;
@@ -88,7 +91,9 @@ void Shape::cancelLampShade()
 {
     // Only a run not yet made final is undone; a confirmed shell stays.
     if (lampShadeApplied && !lampShadeConfirmed && lampShade && lampShade->hasSavedModel) {
+        const QString keptName = name();
         setModelData(lampShade->getOriginalModel());
+        setName(keptName);
         markMeshChanged(*this);
     }
     if (!lampShadeConfirmed)
