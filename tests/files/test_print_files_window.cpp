@@ -652,7 +652,16 @@ private slots:
 
         const QString package = twoPartPackage("kz", 7, 9);
         QVERIFY(!package.isEmpty());
+        // The package carries no colour model, so the colour printer's ink
+        // notice comes up on the print side; it is answered here.
+        QList<int> inkNotices;
+        w->inkNoticeAnswer = [&](int notice, const QStringList &) {
+            inkNotices << notice;
+            return 0;
+        };
         open(package);
+        w->inkNoticeAnswer = nullptr;
+        QCOMPARE(inkNotices, QList<int>{7});
         QVERIFY(!damagedPageShown());
         QVERIFY(w->isMulti3CP);
         QCOMPARE(w->lastLayerCount, 9);
