@@ -106,7 +106,8 @@ case "$MODE" in
       ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"
     ;;
   bench)
-    for b in "$BUILD_DIR"/bench/*; do
+    # Benchmarks that need a library beside them sit in a folder of their own.
+    for b in "$BUILD_DIR"/bench/* "$BUILD_DIR"/bench/*/bench_*; do
       if [ -f "$b" ] && [ -x "$b" ]; then
         in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b"
       fi

@@ -200,23 +200,26 @@ void DetectSWNewVersion::waitForReply(int seconds)
 
 void DetectSWNewVersion::startRequest(QUrl requestedUrl)
 {
-    sendGet(requestedUrl, updateFolder, false);
+    // A check is never a download, whatever the last request was.
+    downloadMode = false;
+    sendGet(requestedUrl, QString());
 }
 
 void DetectSWNewVersion::startRequest_download(QUrl requestedUrl)
 {
-    sendGet(requestedUrl, installerPath(), true);
+    sendGet(requestedUrl, installerPath());
 }
 
-// One GET over HTTPS; in download mode the reply's bytes go to target.
-void DetectSWNewVersion::sendGet(const QUrl &requestedUrl, const QString &target, bool reportProgress)
+// One GET over HTTPS; with a download target the reply's bytes go there and
+// the download's progress is reported.
+void DetectSWNewVersion::sendGet(const QUrl &requestedUrl, const QString &downloadTarget)
 {
     replyDone = false;
-    if (downloadMode) {
+    if (!downloadTarget.isEmpty()) {
         delete installerFile;
-        installerFile = new QFile(target);
+        installerFile = new QFile(downloadTarget);
         if (!installerFile->open(QIODevice::WriteOnly)) {
-            qDebug() << Q_FUNC_INFO << __LINE__ << QDir::toNativeSeparators(target) << ">>>"
+            qDebug() << Q_FUNC_INFO << __LINE__ << QDir::toNativeSeparators(downloadTarget) << ">>>"
                      << installerFile->errorString();
             delete installerFile;
             installerFile = nullptr;
@@ -233,7 +236,7 @@ void DetectSWNewVersion::sendGet(const QUrl &requestedUrl, const QString &target
     reply = networkManager.get(voz::AccountServices::secureRequest(requestedUrl));
     connect(reply, &QNetworkReply::finished, this, &DetectSWNewVersion::httpFinished);
     connect(reply, &QIODevice::readyRead, this, &DetectSWNewVersion::httpReadyRead);
-    if (reportProgress)
+    if (!downloadTarget.isEmpty())
         connect(reply, &QNetworkReply::downloadProgress, this, &DetectSWNewVersion::updateDownloadProgress);
 }
 
@@ -339,9 +342,19 @@ void DetectSWNewVersion::httpFinished()
     const QUrl target = done->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (target.isEmpty())
         return;
+    // A chain of redirects ends after a few hops, as a failure.
+    if (redirectDepth >= kMaxRedirects) {
+        lastFailed = true;
+        return;
+    }
+    ++redirectDepth;
     const bool wasDownloading = downloadMode;
-    startRequest_download(done->url().resolved(target));
+    if (wasDownloading)
+        startRequest_download(done->url().resolved(target));
+    else
+        startRequest(done->url().resolved(target));
     waitForReply(secondCheckWaitSeconds);
     // A redirected check stays a check, so the next check is sent.
     downloadMode = wasDownloading;
+    --redirectDepth;
 }

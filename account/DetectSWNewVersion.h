@@ -50,7 +50,7 @@ public slots:
     bool downloadFile(QUrl requestedUrl);
 
 private:
-    void sendGet(const QUrl &requestedUrl, const QString &target, bool reportProgress);
+    void sendGet(const QUrl &requestedUrl, const QString &downloadTarget);
     void waitForReply(int seconds);
     void offer(const QString &releaseNote);
     bool installerVerified();
@@ -60,6 +60,8 @@ private:
     QString appDataPath;
     QString updateFolder;
     QFile *installerFile = nullptr;
+    static constexpr int kMaxRedirects = 5;
+    int redirectDepth = 0;  // redirects being followed now
     QString replyText;
     QString latestVersion;
     QString downloadUrl;

@@ -1040,8 +1040,8 @@ public slots:
     void on_btn_DecompositionCancel_clicked();
 public:
     double savedRotationX = 0, savedRotationY = 0, savedRotationZ = 0;
-    // Copies of the plate taken at each decomposition START, by the id of
-    // the object split; kept until the page is left.
+    // The objects a decomposition START took off the plate, each under its
+    // own id and owned here; kept until the page is left.
     std::map<int, std::vector<Shape *>> decompositionBackup;
     // The last failure a smart tool reported to the user.
     QString smartToolMessage;
@@ -1502,7 +1502,9 @@ public:
     void clearRecentPanel(bool gcodePanel);
     void resetWorkspaceForRecentFile();
     void recentFileVanished(const QString &path, int position, bool gcodePanel);
-    bool recordingRecentFile = true;   // raised by the open flow before recording
+    // Raised at start and by the open flow before recording; lowered once the
+    // record is taken or a preset save has written the models.
+    bool recordingRecentFile = true;
 public slots:
     void doOpenRecentClicked();
     void doOpenRecentClicked_GcodeV();

@@ -2,6 +2,7 @@
 // the form cannot express.
 
 #include "app/RedEzuzaru.h"
+#include "app/StatusLineText.h"
 #include "printer/VidIdodUzeziR.h"
 #include "tools/frame_object_list.h"
 
@@ -18,6 +19,8 @@ void RedEzuzaru::changeEvent(QEvent *event)
         return;
     if (firstActivation)
         finishFirstActivation();
+    else
+        retranslateStatusLine(lbl_busyProgress);
     applyLanguageLayout();
 }
 

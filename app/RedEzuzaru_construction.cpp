@@ -44,7 +44,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QIntValidator>
 #include <QScrollBar>
 #include <QListWidget>
@@ -342,7 +341,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // The preview's recent-file panel opens on demand; the test
     // widgets stay only on machines that carry the test marker file.
     widget_OpenRecently_GcodeV->hide();
-    if (!QFile::exists(dataFolder + QStringLiteral("/wwoqbhpxy.zn")))
+    if (!voz::platform::testMarkerPresent())
         hideStartupWidgets({SWTest_Decrypt, SWTest_Encrypt, cbb_VerSwitch, pushButton_3, pushButton_4});
 
     // The splash needs no more keeping alive.

@@ -15,6 +15,7 @@
 #include "view/openGLWidget.h"
 
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -193,16 +194,30 @@ void RedEzuzaru::slot_ChangeAMStatus(bool objSelected, Shape *&selectedShape)
                 object->setXrayFlag(object->id() == shape->id());
             if (!shape->lampShadeApplied) {
                 shape->enterLampShade();
-                // No preview contour gives no thickness to offer: nothing to run.
-                const int maximum = shape->lampShade ? std::abs(shape->lampShade->computeMaxThickness()) : 0;
-                if (maximum > 0) {
-                    slider_LampShadeThickness->setRange(std::min(4, maximum), maximum);
-                    slider_LampShadeThickness->setValue(shape->lampShade->thickness);
-                    emit signal_IsShowLampShadePreview(shape->previewLampShade(shape->lampShade->thickness));
-                } else {
-                    slider_LampShadeThickness->setMaximum(0);
-                    emit signal_IsShowLampShadePreview(false);
+                // No preview contour, or one too narrow for a wall, gives no
+                // thickness to offer: nothing to run.
+                const int maximum = shape->lampShade ? std::max(0, shape->lampShade->computeMaxThickness()) : 0;
+                {
+                    // Setting the slider up previews nothing by itself.
+                    const QSignalBlocker quiet(slider_LampShadeThickness);
+                    if (maximum > 0) {
+                        slider_LampShadeThickness->setRange(std::min(4, maximum), maximum);
+                        slider_LampShadeThickness->setValue(shape->lampShade->thickness);
+                    } else {
+                        slider_LampShadeThickness->setMaximum(0);
+                    }
                 }
+                on_slider_LampShadeThickness_rangeChanged(slider_LampShadeThickness->minimum(),
+                                                          slider_LampShadeThickness->maximum());
+                const int value = slider_LampShadeThickness->value();
+                // The maximum was measured on the preview at the tool's own
+                // thickness; only another value needs a preview of its own.
+                if (maximum <= 0)
+                    emit signal_IsShowLampShadePreview(false);
+                else if (value != shape->lampShade->thickness)
+                    emit signal_IsShowLampShadePreview(shape->previewLampShade(value));
+                else
+                    emit signal_IsShowLampShadePreview(true);
                 slider_LampShadeThickness->setEnabled(maximum > 0);
                 btn_LampShadeSingleApply->setEnabled(maximum > 0);
                 btn_LampShadeSingleReset->setEnabled(false);

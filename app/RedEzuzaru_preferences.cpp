@@ -3,6 +3,7 @@
 // choice the user made in the window survives.
 
 #include "app/RedEzuzaru.h"
+#include "app/StatusLineText.h"
 
 #include "account/loginprofile.h"
 #include "app/core/AppVersion.h"
@@ -171,7 +172,8 @@ void RedEzuzaru::applyLanguagePreference(int language, const WindowChoices &choi
     } else {
         lbl_profile->setText(tr("Profile"));
     }
-    setProgressStatus(progressStatus);
+    // The status on show, whichever way it was set, in the new language.
+    retranslateStatusLine(lbl_busyProgress);
     treeWidget->collapseAll();
     DetectErrorCode();
     updatePrintInformation(true);

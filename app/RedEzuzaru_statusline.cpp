@@ -2,6 +2,7 @@
 // shared overlays and panels.
 
 #include "app/RedEzuzaru.h"
+#include "app/StatusLineText.h"
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/ProcessState.h"
@@ -44,7 +45,7 @@ void RedEzuzaru::setProgressStatus(int type)
         {QT_TRANSLATE_NOOP("RedEzuzaru", "Infilling..."), Idle},
     };
     if (type >= 0 && type <= 5) {
-        lbl_busyProgress->setText(tr(statuses[type].text));
+        showStatusLine(lbl_busyProgress, statuses[type].text);
         if (!applyingPreferences) {
             if (statuses[type].slider == Idle) {
                 Slider_progressbar->setValue(0);
@@ -81,7 +82,7 @@ void RedEzuzaru::toolbarChecker()
         if (container.visibleShapeCount() == 0)
             btn_Export->setEnabled(false);
         enable({btn_SaveFile, btn_SaveFile_2, btn_DeleteFile, btn_DeleteFile_2, btn_CloneFile}, false);
-        lbl_busyProgress->setText(tr("Please load a model..."));
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Please load a model..."));
         if (!applyingPreferences) {
             Slider_progressbar->setValue(0);
             Slider_progressbar->setStyleSheet(idleSliderStyle());

@@ -19,11 +19,11 @@ function(voz_add_test)
            COMMAND ${CMAKE_SOURCE_DIR}/tests/run_isolated.sh "${platform}" $<TARGET_FILE:${T_NAME}>)
 endfunction()
 
-# voz_test_beside_crypto(<test> <folder>)
-# Builds the test into a folder of its own with the print-file crypto
-# stand-in copied beside it: the code under test loads the library from the
-# program's folder, and tests elsewhere run without it.
-function(voz_test_beside_crypto test folder)
+# voz_build_beside_crypto(<target> <folder>)
+# Builds a test or benchmark into a folder of its own with the print-file
+# crypto stand-in copied beside it: the code under test loads the library
+# from the program's folder, and tests elsewhere run without it.
+function(voz_build_beside_crypto test folder)
   set_target_properties(${test} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
   add_custom_command(TARGET ${test} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:VUR3W_64> ${folder}/)

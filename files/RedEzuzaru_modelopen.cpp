@@ -2,6 +2,7 @@
 // commands: the flow itself lives in files/core; this file binds it to the
 // window's widgets, dialogs and the build-plate view.
 #include "app/RedEzuzaru.h"
+#include "app/StatusLineText.h"
 
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
@@ -60,9 +61,10 @@ ModelOpenFlow &RedEzuzaru::modelOpenFlow()
 
 int RedEzuzaru::askNotice(int type, int kind, const QString &text)
 {
+    // The page is prepared even when a test answers, so its text can be read.
+    feedBackDialog->preparePage(type, kind, text);
     if (noticeAnswer)
         return noticeAnswer(type, kind);
-    feedBackDialog->preparePage(type, kind, text);
     feedBackDialog->setModal(true);
     feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2, y() + (height() - feedBackDialog->height()) / 2);
     feedBackDialog->exec();
@@ -114,7 +116,7 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
     h.showProgress = [this](int value) {
         Slider_progressbar->setValue(value);
         lbl_ProgressValue->setText(QString::number(value) + QLatin1Char('%'));
-        lbl_busyProgress->setText(tr("Loading model..."));
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Loading model..."));
         Slider_progressbar->setStyleSheet(QString::fromLatin1(progressStyleSheet));
     };
     h.showStage = [this](int value) {

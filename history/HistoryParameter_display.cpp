@@ -2,7 +2,7 @@
 // note and every slice setting, in the words of the settings summary.
 
 #include "history/HistoryParameter.h"
-#include "records/ModelCodePrefix.h"
+#include "records/ModelCodeTests.h"
 
 #include "app/ScreenDensity.h"
 #include "app/core/PrinterCatalogue.h"
@@ -45,7 +45,7 @@ QString patternWord(int code)
     return code >= 0 && code <= 5 ? word(words[code]) : QString();
 }
 
-constexpr auto startsWithAny = &modelCodeStartsWithAny;
+using modelcodes::startsWithAny;
 
 } // namespace
 

@@ -1,5 +1,5 @@
 #include "history/PrintSettingWords.h"
-#include "records/ModelCodePrefix.h"
+#include "records/ModelCodeTests.h"
 
 #include <QCoreApplication>
 
@@ -24,7 +24,7 @@ QString listed(int speed, std::initializer_list<int> speeds, bool layerWords)
     return QString::number(speed);
 }
 
-constexpr auto startsWithAny = &modelCodeStartsWithAny;
+using modelcodes::startsWithAny;
 
 } // namespace
 

@@ -75,16 +75,18 @@ void RatePrintHistory::initial(int width, int height)
     const QString folder = dataFolder + QStringLiteral("/RatePrintingHistory");
     const QStringList files = HistoryRows::recordFiles(folder);
     int done = 0;
+    QElapsedTimer sinceEvents;
     for (const QString &name : files) {
         const QString path = folder + QLatin1Char('/') + name;
         qDebug() << "tempFileJson:" << path;
         allRows.append(HistoryRows::entryFromRecord(decryptJsonFile(path), path, printerModels));
-        // Events are run only when the bar moves: once per file they cost
-        // more than the loading itself.
+        // Events are run only when the bar moves, and then at most about
+        // every frame after the first: each run repaints the bar and costs
+        // more than loading a few records.
         const int progress = ++done * 50 / files.size();
         if (progress != ui->Slider_progressbar->value()) {
             ui->Slider_progressbar->setValue(progress);
-            QCoreApplication::processEvents();
+            runEventsNowAndThen(sinceEvents);
         }
     }
 
@@ -145,6 +147,7 @@ void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int en
     ui->scrollArea->verticalScrollBar()->setValue(0);
     ui->scrollArea->horizontalScrollBar()->setValue(0);
     int built = 0;
+    QElapsedTimer sinceEvents;
     const int rowWidth = ui->listWidget_Preview->width();
     for (int i = first; i < rows.size() && i < end; ++i) {
         auto *item = new QListWidgetItem(ui->listWidget_Preview);
@@ -165,7 +168,7 @@ void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int en
         const int progress = 50 + 50 * (built + 1) / span;
         if (progress != ui->Slider_progressbar->value()) {
             ui->Slider_progressbar->setValue(progress);
-            QCoreApplication::processEvents();
+            runEventsNowAndThen(sinceEvents);
         }
         ++built;
     }
@@ -173,6 +176,14 @@ void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int en
     ui->listWidget_Preview->setMinimumHeight(60 * built);
     ui->listView->setEnabled(true);
     setArrows();
+}
+
+void RatePrintHistory::runEventsNowAndThen(QElapsedTimer &sinceEvents)
+{
+    if (sinceEvents.isValid() && sinceEvents.elapsed() < 40)
+        return;
+    QCoreApplication::processEvents();
+    sinceEvents.start();
 }
 
 void RatePrintHistory::setArrows()

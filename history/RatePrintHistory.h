@@ -5,6 +5,7 @@
 #include "records/PrinterModelRecord.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPointer>
@@ -80,6 +81,9 @@ protected:
 private:
     void showPage(int page);
     void setArrows();
+    // Runs pending events (repaints, keys) at once the first time, then at
+    // most every 40 ms, so that progress shows without slowing the work.
+    void runEventsNowAndThen(QElapsedTimer &sinceEvents);
     Privacy *raiseBackdrop();
     void leave();
 

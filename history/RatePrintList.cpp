@@ -10,10 +10,18 @@ RatePrintList::RatePrintList(QWidget *parent)
     : QWidget(parent), ui(new Ui::RatePrintList)
 {
     ui->setupUi(this);
+    reduceFonts(this);
+}
+
+void RatePrintList::reduceFonts(QWidget *top)
+{
     const int step = voz::densityStep(2, 3);
-    if (step > 0)
-        for (QWidget *w : findChildren<QWidget *>())
-            w->setFont(voz::reducedFont(w->font(), step));
+    if (step <= 0)
+        return;
+    if (top != this)
+        top->setFont(voz::reducedFont(top->font(), step));
+    for (QWidget *w : top->findChildren<QWidget *>())
+        w->setFont(voz::reducedFont(w->font(), step));
 }
 
 RatePrintList::~RatePrintList()
@@ -25,6 +33,10 @@ void RatePrintList::setMode(bool header, int width)
 {
     resize(width, height());
     ui->stackedWidget->resize(width, ui->stackedWidget->height());
+    if (header && !ui->page_Title) {
+        ui->setupTitlePage(this);
+        reduceFonts(ui->page_Title);
+    }
     ui->stackedWidget->setCurrentIndex(header ? 1 : 0);
 }
 

@@ -56,6 +56,9 @@ public slots:
 
 private:
     void showRating();
+    // Smaller fonts on dense screens, for top's children (and top itself
+    // when it is not the row).
+    void reduceFonts(QWidget *top);
 
     Ui::RatePrintList *ui;
     QVector<_SliceParaHistory_t> settings;

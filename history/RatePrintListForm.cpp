@@ -56,6 +56,18 @@ QLabel *cell(QWidget *parent, const char *name, const char *sample)
     return l;
 }
 
+// Each button of the page reaches the row's slot named after it
+// ("on_<name>_clicked"); the pages are made at different times, so Qt's
+// connection by name over the whole row would find missing buttons.
+void connectButtons(QWidget *page, QWidget *row)
+{
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        const QByteArray slot = "on_" + button->objectName().toLatin1() + "_clicked()";
+        if (row->metaObject()->indexOfSlot(slot.constData()) >= 0)
+            QObject::connect(button, SIGNAL(clicked()), row, QByteArray("1" + slot).constData());
+    }
+}
+
 } // namespace
 
 void Ui::RatePrintList::setupUi(QWidget *row)
@@ -133,6 +145,15 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     }
     stackedWidget->addWidget(page_Text);
 
+    retranslateUi(row);
+    stackedWidget->setCurrentIndex(0);
+    connectButtons(page_Text, row);
+}
+
+void Ui::RatePrintList::setupTitlePage(QWidget *row)
+{
+    if (page_Title)
+        return;
     page_Title = new QWidget();
     page_Title->setObjectName(QStringLiteral("page_Title"));
     page_Title->setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
@@ -200,8 +221,7 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     stackedWidget->addWidget(page_Title);
 
     retranslateUi(row);
-    stackedWidget->setCurrentIndex(0);
-    QMetaObject::connectSlotsByName(row);
+    connectButtons(page_Title, row);
 }
 
 void Ui::RatePrintList::retranslateUi(QWidget *row)
@@ -211,6 +231,8 @@ void Ui::RatePrintList::retranslateUi(QWidget *row)
     lbl_notStar->setText(tr("Fail"));
     btn_Copy->setToolTip(tr("APPLY TO NEXT PRINT"));
     btn_Detail->setToolTip(tr("More Detail"));
+    if (!page_Title)
+        return;
     lbl_PreivewTitle->setText(tr("Preview"));
     lbl_NameTitle->setText(tr("Object Name"));
     lbl_PrinterTitle->setText(tr("Printer"));

@@ -22,16 +22,21 @@ public:
     QWidget *widget;
     QLabel *lbl_Star, *lbl_Star_2, *lbl_notStar, *lbl_Star_3, *lbl_Star_4, *lbl_Star_5;
     QPushButton *btn_Copy, *btn_Detail;
-    QWidget *page_Title;
-    QLabel *lbl_PreivewTitle;
-    QLabel *lbl_NameTitle, *lbl_PrinterTitle, *lbl_MaterialTitle, *lbl_FinishedatTitle, *lbl_PrintTimeTitle,
-        *lbl_RatingTitle;
-    QPushButton *btn_UpName, *btn_DownName, *btn_UpPrinter, *btn_DownPrinter, *btn_UpMaterial, *btn_DownMaterial,
-        *btn_UpFinishedat, *btn_DownFinishedat, *btn_UpPrintTime, *btn_DownPrintTime, *btn_UpRating,
-        *btn_DownRating;
-    QPushButton *pushButton, *btn_Filter;
+    // The header page, made only for the header row (setupTitlePage).
+    QWidget *page_Title = nullptr;
+    QLabel *lbl_PreivewTitle = nullptr;
+    QLabel *lbl_NameTitle = nullptr, *lbl_PrinterTitle = nullptr, *lbl_MaterialTitle = nullptr,
+           *lbl_FinishedatTitle = nullptr, *lbl_PrintTimeTitle = nullptr, *lbl_RatingTitle = nullptr;
+    QPushButton *btn_UpName = nullptr, *btn_DownName = nullptr, *btn_UpPrinter = nullptr, *btn_DownPrinter = nullptr,
+                *btn_UpMaterial = nullptr, *btn_DownMaterial = nullptr, *btn_UpFinishedat = nullptr,
+                *btn_DownFinishedat = nullptr, *btn_UpPrintTime = nullptr, *btn_DownPrintTime = nullptr,
+                *btn_UpRating = nullptr, *btn_DownRating = nullptr;
+    QPushButton *pushButton = nullptr, *btn_Filter = nullptr;
 
+    // The record page; a page of records never shows the header page, so
+    // that one is made on first use.
     void setupUi(QWidget *row);
+    void setupTitlePage(QWidget *row);
     void retranslateUi(QWidget *row);
 };
 

@@ -188,9 +188,10 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
                 s << "lib3mf_meshobject_createpropertyhandler failed." << std::hex << r << std::dec;
                 return fail(-1);
             }
+            // Display colours of the base materials met so far, by group and index.
+            std::map<std::pair<DWORD, DWORD>, std::array<std::uint8_t, 4>> materialColours;
             mesh.triangleTextures.reserve(n);
             mesh.triangleColors.reserve(n);
-            mesh.triangles.reserve(n);
             for (DWORD j = 0; j < n; ++j) {
                 ThreeMFMesh::TriangleTexture texture;
                 ThreeMFMesh::CornerColors colors;
@@ -230,7 +231,11 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
                         s << "lib3mf_propertyhandler_getbasematerial failed.";
                         return fail(-1);
                     }
-                    if (group != 0) {
+                    const auto known = materialColours.find({group, index});
+                    if (group != 0 && known != materialColours.end()) {
+                        for (int k = 0; k < 3; ++k)
+                            colors.rgba[k] = known->second;
+                    } else if (group != 0) {
                         Handle materials;
                         r = lib3mf_model_getbasematerialbyid(model.get(), group, materials.out());
                         if (failed(r)) {
@@ -245,30 +250,41 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
                         }
                         for (int k = 0; k < 3; ++k)
                             colors.rgba[k] = {red, green, blue, alpha};
+                        materialColours[{group, index}] = colors.rgba[0];
                     }
                 } else {
                     for (int k = 0; k < 3; ++k)
                         colors.rgba[k] = {DefaultGrey, DefaultGrey, DefaultGrey, 255};
                 }
-                MODELMESHTRIANGLE t{};
-                r = lib3mf_meshobject_gettriangle(resource.get(), j, &t);
-                if (failed(r)) {
-                    s << "lib3mf_meshobject_gettriangle failed.";
-                    return fail(int(r));
-                }
                 mesh.triangleTextures.push_back(texture);
                 mesh.triangleColors.push_back(colors);
-                mesh.triangles.push_back({t.m_nIndices[0], t.m_nIndices[1], t.m_nIndices[2]});
             }
             handler.reset();
 
+            // Corners and vertices are copied out in one call each: a call
+            // per triangle costs more than reading the package.
+            std::vector<MODELMESHTRIANGLE> indices(n);
+            DWORD written = 0;
+            if (n > 0)
+                r = lib3mf_meshobject_gettriangleindices(resource.get(), indices.data(), n, &written);
+            if (n > 0 && (failed(r) || written != n)) {
+                s << "lib3mf_meshobject_gettriangle failed.";
+                return fail(failed(r) ? int(r) : -1);
+            }
+            mesh.triangles.reserve(n);
+            for (const MODELMESHTRIANGLE &t : indices)
+                mesh.triangles.push_back({t.m_nIndices[0], t.m_nIndices[1], t.m_nIndices[2]});
+            indices = {};
+
             DWORD vertexCount = 0;
-            if (!failed(lib3mf_meshobject_getvertexcount(resource.get(), &vertexCount))) {
-                mesh.vertices.reserve(vertexCount);
-                for (DWORD i = 0; i < vertexCount; ++i) {
-                    MODELMESHVERTEX v{};
-                    if (failed(lib3mf_meshobject_getvertex(resource.get(), i, &v)))
-                        break;
+            if (!failed(lib3mf_meshobject_getvertexcount(resource.get(), &vertexCount)) && vertexCount > 0) {
+                std::vector<MODELMESHVERTEX> vertices(vertexCount);
+                written = 0;
+                if (failed(lib3mf_meshobject_getvertices(resource.get(), vertices.data(), vertexCount, &written)))
+                    written = 0;
+                mesh.vertices.reserve(written);
+                for (DWORD i = 0; i < written && i < vertexCount; ++i) {
+                    const MODELMESHVERTEX &v = vertices[i];
                     mesh.vertices.push_back({v.m_fPosition[0], v.m_fPosition[1], v.m_fPosition[2]});
                 }
             }

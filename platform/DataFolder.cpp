@@ -37,4 +37,9 @@ bool ensurePrivateFolder(const QString &path)
     return QDir(path).exists();
 }
 
+bool testMarkerPresent()
+{
+    return QFile::exists(dataFolderPath() + QStringLiteral("/wwoqbhpxy.zn"));
+}
+
 } // namespace voz::platform

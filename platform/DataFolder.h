@@ -18,4 +18,8 @@ QString legacyUserDataPath();
 // Returns false when it does not exist afterwards.
 bool ensurePrivateFolder(const QString &path);
 
+// True on testers' machines: the marker file "wwoqbhpxy.zn" lies in the data
+// folder and brings out the test controls.
+bool testMarkerPresent();
+
 } // namespace voz::platform

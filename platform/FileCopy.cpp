@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +42,15 @@ bool copyFileNoReplace(const QString &from, const QString &to)
         return QFile::copy(from, to);
     }
     return true;
+}
+
+bool linkOrCopyFile(const QString &from, const QString &to)
+{
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    return copyFileNoReplace(from, to);
 }
 
 } // namespace voz::platform

@@ -2,6 +2,7 @@
 
 #include "app/ScreenDensity.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "printer/FilamentWizardLook.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/QRoundProgressBar.h"
@@ -22,6 +23,11 @@ constexpr int kCleaningWindowSeconds = 300;
 // Waits for the printer end after this long with the controls back.
 constexpr int kPrinterWaitBoundMs = 120000;
 
+const char *const kHeatingWarning =
+    QT_TRANSLATE_NOOP("ExtruderClean", "The extruder is heating now, please do not touch the extruder nozzle. ");
+const char *const kNotConfirmed = QT_TRANSLATE_NOOP(
+    "ExtruderClean", "The printer did not confirm the request. Please check the printer and try again.");
+
 const char *const kShared =
     "QPushButton:hover{color:white;border:1px solid #449aa6;background-color:#69cbe3;}"
     "QPushButton:pressed{color:white;border:1px solid #5cbcca;background-color:#5cbcca;}"
@@ -29,19 +35,19 @@ const char *const kShared =
 
 QLabel *label(QWidget *parent, const char *name, const QRect &geometry, int points, bool bold = false)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geometry);
-    l->setFont(QFont(QStringLiteral("Calibri"), points, bold ? QFont::Bold : QFont::Normal));
+    QLabel *l = FilamentWizardLook::label(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    l->setFont(FilamentWizardLook::calibri(points, bold));
     return l;
 }
 
+// Not the filament wizards' buttons: these keep the arrow cursor, which the
+// panel sets itself, and white text while pressed.
 QPushButton *button(QWidget *parent, const char *name, int x, bool light)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(x, 10, 91, 31);
-    b->setFont(QFont(QStringLiteral("Calibri"), 12, QFont::Bold));
+    b->setFont(FilamentWizardLook::calibri(12, true));
     b->setStatusTip(QStringLiteral("0"));
     b->setStyleSheet(QLatin1String(light ? "QPushButton{color:#646464;border:1px solid #646464;background-color:white;}"
                                          : "QPushButton{color:white;border:1px solid #646464;background-color:#646464;}")
@@ -49,15 +55,10 @@ QPushButton *button(QWidget *parent, const char *name, int x, bool light)
     return b;
 }
 
-QFrame *line(QWidget *parent, const char *name)
+// The wizards' divider, filled with the panel's grey.
+void line(QWidget *parent, const char *name)
 {
-    auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setGeometry(15, 0, 336, 16);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    f->setStyleSheet(QStringLiteral("background-color: rgb(237, 237, 237);"));
-    return f;
+    FilamentWizardLook::line(parent, name)->setStyleSheet(QStringLiteral("background-color: rgb(237, 237, 237);"));
 }
 
 } // namespace
@@ -110,22 +111,7 @@ void ExtruderClean::setupForm()
     Slider->setRange(0, 240);
     Slider->setTickPosition(QSlider::TicksBothSides);
     Slider->setTickInterval(25);
-    RoundBar = new QRoundProgressBar(heating);
-    RoundBar->setObjectName(QStringLiteral("RoundBar"));
-    RoundBar->setGeometry(90, 60, 209, 189);
-    QPalette ring = RoundBar->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        ring.setColor(group, QPalette::Text, QColor(101, 101, 101));
-        ring.setColor(group, QPalette::ButtonText, QColor(101, 101, 101));
-        ring.setColor(group, QPalette::Base, QColor(203, 203, 203));
-        ring.setColor(group, QPalette::Window, Qt::white);
-        ring.setColor(group, QPalette::Highlight, QColor(233, 87, 62));
-    }
-    ring.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-    ring.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    ring.setColor(QPalette::Disabled, QPalette::Window, Qt::white);
-    ring.setColor(QPalette::Disabled, QPalette::Highlight, QColor(50, 100, 150));
-    RoundBar->setPalette(ring);
+    RoundBar = FilamentWizardLook::ring(heating, 90, 60, 209, 189, true);
     lbl_ExtruderClean_Unit = label(RoundBar, "lbl_ExtruderClean_Unit", QRect(130, 110, 41, 31), 16, true);
     lbl_ExtruderClean_Unit->setStyleSheet(QStringLiteral("background-color:transparent;"));
     lbl_ExtruderClean_Unit->setText(QStringLiteral("\u00b0C"));
@@ -178,9 +164,15 @@ void ExtruderClean::setupForm()
     stackedWidget_Button->setCurrentIndex(0);
 }
 
+void ExtruderClean::showAlert(const char *source)
+{
+    alertSource = source;
+    lbl_ExtruderClean_Alert->setText(tr(source));
+}
+
 void ExtruderClean::retranslate()
 {
-    lbl_ExtruderClean_Alert->setText(tr("The extruder is heating now, please do not touch the extruder nozzle. "));
+    showAlert(alertSource ? alertSource : kHeatingWarning);
     lbl_ExtruderClean_Guide->setText(
         tr("Hold the cleaning wire with the pliers, and carefully pass the wire through the nozzle opening. Due to "
            "safety concern, nozzle will start cooling down after 5 minutes."));
@@ -197,9 +189,7 @@ void ExtruderClean::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslate();
-    auto calibri = [](int points, bool bold = false) {
-        return QFont(QStringLiteral("Calibri"), points, bold ? QFont::Bold : QFont::Normal);
-    };
+    using FilamentWizardLook::calibri;
     lbl_CoolDownAfter->setFont(calibri(12));
     lbl_CoolDownAfterValue->setFont(calibri(12));
     const int dpi = voz::screenLogicalDpiX();
@@ -241,10 +231,9 @@ QString ExtruderClean::countdownText(int cleanSeconds)
     return (seconds >= 10 ? QStringLiteral("0%1:%2") : QStringLiteral("0%1:0%2")).arg(minutes).arg(seconds);
 }
 
-void ExtruderClean::openFromDashboard()
+// The heating page with START, CANCEL and FINISH usable and RETRY away.
+void ExtruderClean::restoreControls()
 {
-    cleaningStarted = false;
-    cleanSeconds = 0;
     stackedWidget->setCurrentIndex(0);
     stackedWidget_Button->setCurrentIndex(0);
     btn_ExtruderClean_Start->show();
@@ -252,16 +241,20 @@ void ExtruderClean::openFromDashboard()
     btn_ExtruderClean_Cancel->setEnabled(true);
     btn_ExtruderClean_Finish->setEnabled(true);
     btn_ExtruderClean_Retry->hide();
+}
+
+void ExtruderClean::openFromDashboard()
+{
+    cleaningStarted = false;
+    cleanSeconds = 0;
+    restoreControls();
+    // A time-out message of the last opening gives way to the warning again.
+    showAlert(kHeatingWarning);
     for (QPushButton *button : dashboardButtons) {
         button->removeEventFilter(this);
         button->installEventFilter(this);
     }
-    RoundBar->show();
-    RoundBar->setRingStyle(QRoundProgressBar::RingStyleArc);
-    RoundBar->setRimPenWidth(8);
-    RoundBar->setArcPenWidth(12);
-    RoundBar->setDecimalPlaces(0);
-    RoundBar->setLabelFormat(QStringLiteral("%v"));
+    FilamentWizardLook::prepareRing(RoundBar);
     Slider->hide();
     RoundBar->setRange(Slider->minimum(), Slider->maximum());
     RoundBar->setValue(Slider->value());
@@ -319,12 +312,8 @@ void ExtruderClean::closeReady()
 {
     cleanTimer->stop();
     hide();
-    btn_ExtruderClean_Cancel->setEnabled(true);
-    btn_ExtruderClean_Finish->setEnabled(true);
-    btn_ExtruderClean_Start->setEnabled(true);
-    btn_ExtruderClean_Start->show();
+    restoreControls();
     cleaningStarted = false;
-    stackedWidget_Button->setCurrentIndex(0);
 }
 
 void ExtruderClean::timerCleanTick()
@@ -334,16 +323,7 @@ void ExtruderClean::timerCleanTick()
         Slider->setValue(nozzleTemperature());
         const int polled = printerInfo->printerStatus.toInt();
         if (!printerInfo->isConnected) {
-            cleanTimer->stop();
-            stackedWidget->setCurrentIndex(0);
-            stackedWidget_Button->setCurrentIndex(0);
-            btn_ExtruderClean_Start->show();
-            btn_ExtruderClean_Start->setEnabled(true);
-            btn_ExtruderClean_Cancel->setEnabled(true);
-            btn_ExtruderClean_Finish->setEnabled(true);
-            btn_ExtruderClean_Retry->hide();
-            cleaningStarted = false;
-            hide();
+            closeReady();
         } else if (polled == 9511 || polled == 10) {
             Slider->setValue(0);
             closeReady();
@@ -396,14 +376,8 @@ void ExtruderClean::showTimedOut()
 {
     cleanTimer->stop();
     stopping = false;
-    stackedWidget->setCurrentIndex(0);
-    stackedWidget_Button->setCurrentIndex(0);
-    btn_ExtruderClean_Start->show();
-    btn_ExtruderClean_Start->setEnabled(true);
-    btn_ExtruderClean_Cancel->setEnabled(true);
-    btn_ExtruderClean_Finish->setEnabled(true);
-    btn_ExtruderClean_Retry->hide();
-    lbl_ExtruderClean_Alert->setText(tr("The printer did not confirm the request. Please check the printer and try again."));
+    restoreControls();
+    showAlert(kNotConfirmed);
 }
 
 // Sends the cancel; a hot nozzle is followed until the printer is ready.

@@ -68,7 +68,11 @@ private:
     bool cancelAndWait(bool *waited);
     void showTimedOut();
     void closeReady();
+    void restoreControls();
+    // Shows one of the alert texts; a language change translates it again.
+    void showAlert(const char *source);
     int nozzleTemperature() const;
 
     QList<QPushButton *> dashboardButtons;
+    const char *alertSource = nullptr;
 };

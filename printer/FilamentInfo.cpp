@@ -2,7 +2,6 @@
 
 #include "app/core/AppVersion.h"
 #include "controller/interface/RERuzeririzur.h"
-#include "platform/ShortPath.h"
 #include "printer/InfoPanelFrame.h"
 #include "printer/PrinterInfo.h"
 #include "slicing/core/SlicingLookups.h"
@@ -25,9 +24,7 @@ void WriteFWLogThread::run()
 {
     const QString folder = logFolder();
     QDir().mkpath(folder);
-    const QString shortFolder = voz::platform::shortPath(folder);
-    QDir().mkpath(shortFolder);
-    writeForFWLog(shortFolder.toUtf8().constData());
+    writeForFWLog(folder.toUtf8().constData());
 }
 
 FilamentInfo::FilamentInfo(QWidget *parent)

@@ -115,6 +115,8 @@ int FirmwareUpgrade::prepareBundledFirmware()
     const BundledChoice choice = voz::firmware::chooseFirmware(deviceFacts(), latestVersion);
     switch (choice.kind) {
     case BundledChoice::MandatoryWithoutImage:
+        // An image left by an earlier download on this page is not this printer's.
+        imagePath.clear();
         ui->btn_FirmwareUpgrade_Cancel->setEnabled(false);
         return 2;
     case BundledChoice::Mandatory: {
@@ -145,11 +147,11 @@ int FirmwareUpgrade::prepareBundledFirmware()
 
 void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
 {
-    const bool testMode = QFile::exists(folder + QStringLiteral("/wwoqbhpxy.zn")) && useLocalImage;
+    const bool testMode = voz::platform::testMarkerPresent() && useLocalImage;
     const bool box = printerInfo->printerSerial.endsWith(QLatin1String(",8RWB1"));
     if (!testMode && printerInfo->connectionType != 0 && !box) {
         ui->stackedWidget->setCurrentIndex(4);
-        voz::pacedWait(40, 50);
+        voz::pacedWait(50, 40);
         return;
     }
     upgradeProgress.result.storeRelease(0);
@@ -221,21 +223,21 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
 void FirmwareUpgrade::waitForRestart()
 {
     const QString model = printerInfo->printerModelName;
-    voz::pacedWait(1500, 30);
+    voz::pacedWait(30, 1500);
     if (containsAny(model, {"ts1CP0A0", "ts1SW0A0", "ts1SW0B0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0",
                             "zu1DA3V0", "de1ZE1Z0", "ts1FPEA0"}))
-        voz::pacedWait(2500, 30);
+        voz::pacedWait(30, 2500);
     if (containsAny(model, {"ts1MW0C0", "do1VE0D0", "ts1MW0A0"})) {
-        voz::pacedWait(3000, 60);
+        voz::pacedWait(60, 3000);
         startScheduledListener(0);
         printerInfo->updatePrinterInfo();
     }
     if (model.startsWith(QLatin1String("zu1DA3V0")))
-        voz::pacedWait(8000, 60);
+        voz::pacedWait(60, 8000);
     startScheduledListener(0);
     printerInfo->updatePrinterInfo();
     if (printerInfo->errorCode == QLatin1String("E2"))
-        voz::pacedWait(2000, 30);
+        voz::pacedWait(30, 2000);
 }
 
 void FirmwareUpgrade::on_btn_FirmwareUpgrade_Cancel_clicked()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "printer/FirmwareChoice.h"
-#include "records/ModelTables.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -50,9 +49,13 @@ public:
 
     // Update check and download.
     QString checkUrl;
+    // The check's reply, decoded once it has finished.
     QString replyText;
     bool downloadMode = false;
     bool requestFinished = false;
+    // Redirects followed since the request started; more than kMaxRedirects fail it.
+    static constexpr int kMaxRedirects = 5;
+    int redirectHops = 0;
     QString latestVersion, downloadUrl, fingerprint, releaseNotes;
     QString appLatestVersion, appDownloadUrl, appFingerprint, appDescription;
     // A download ends on its own when no byte arrived for this long (scaled).
@@ -92,8 +95,8 @@ private:
     QNetworkAccessManager manager;
     QNetworkReply *reply = nullptr;
     std::unique_ptr<QFile> outputFile;
-    ModelNameTable modelNames;
-    ModelCodeTable modelCodes;
+    // The check's reply as it arrives: a chunk can end inside a character.
+    QByteArray replyBytes;
     // Outcome of the last finished request.
     bool lastFailed = false;
     int lastStatus = 0;

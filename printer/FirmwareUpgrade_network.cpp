@@ -69,6 +69,16 @@ void FirmwareUpgrade::waitForRequest(int seconds)
 void FirmwareUpgrade::startRequest(QUrl requestedUrl)
 {
     requestFinished = false;
+    redirectHops = 0;
+    replyBytes.clear();
+    replyText.clear();
+    receivedBytes = 0;
+    expectedBytes = -1;
+    if (requestedUrl.scheme() != QLatin1String("https")) {
+        lastFailed = true;
+        requestFinished = true;
+        return;
+    }
     if (downloadMode) {
         outputFile = std::make_unique<QFile>(imagePath);
         if (!outputFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -77,14 +87,6 @@ void FirmwareUpgrade::startRequest(QUrl requestedUrl)
             requestFinished = true;
             return;
         }
-    }
-    replyText.clear();
-    receivedBytes = 0;
-    expectedBytes = -1;
-    if (requestedUrl.scheme() != QLatin1String("https")) {
-        lastFailed = true;
-        requestFinished = true;
-        return;
     }
     if (reply) {
         QNetworkReply *old = reply;
@@ -118,7 +120,7 @@ void FirmwareUpgrade::httpReadyRead()
     }
     if (data.isEmpty())
         qDebug() << Q_FUNC_INFO << "replyString null";
-    replyText.append(QString::fromUtf8(data));
+    replyBytes.append(data);
 }
 
 void FirmwareUpgrade::httpFinished()
@@ -134,6 +136,7 @@ void FirmwareUpgrade::httpFinished()
         if (outputFile)
             outputFile->close();
     } else {
+        replyText = QString::fromUtf8(replyBytes);
         parseFWurl();
     }
     requestFinished = true;
@@ -154,12 +157,15 @@ void FirmwareUpgrade::httpFinished()
     if (target.isEmpty())
         return;
     const QUrl next = done->url().resolved(target);
-    if (next.scheme() != QLatin1String("https")) {
+    const int hops = redirectHops + 1;
+    if (next.scheme() != QLatin1String("https") || hops > kMaxRedirects) {
+        qDebug() << Q_FUNC_INFO << __LINE__ << "redirect refused" << next << hops;
         lastFailed = true;
         return;
     }
+    // The caller's wait goes on until the redirected request finishes.
     startRequest_download(next);
-    waitForRequest(100);
+    redirectHops = hops;
 }
 
 void FirmwareUpgrade::parseFWurl()
@@ -247,6 +253,9 @@ bool FirmwareUpgrade::downloadVerified() const
 void FirmwareUpgrade::failDownload()
 {
     qDebug() << Q_FUNC_INFO << __LINE__ << "firmware download refused" << lastStatus << lastFailed;
+    if (outputFile)
+        outputFile->close();
+    outputFile.reset();
     QFile::remove(imagePath);
 }
 

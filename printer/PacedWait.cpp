@@ -33,9 +33,9 @@ void scaledSleep(int ms)
         QThread::msleep(ulong(scaled));
 }
 
-void pacedWait(int stepMs)
+void pacedWait(int stepMs, int count)
 {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < count; ++i) {
         QCoreApplication::processEvents();
         scaledSleep(stepMs);
     }
@@ -50,14 +50,6 @@ WaitBound::WaitBound(int ms)
 bool WaitBound::expired() const
 {
     return m_timer.elapsed() >= m_ms;
-}
-
-void pacedWait(int count, int stepMs)
-{
-    for (int i = 0; i < count; ++i) {
-        QCoreApplication::processEvents();
-        scaledSleep(stepMs);
-    }
 }
 
 void pausedSteps(int count, int stepMs)

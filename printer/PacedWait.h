@@ -7,8 +7,8 @@
 // timers keep firing (their handlers must tolerate being entered meanwhile).
 namespace voz {
 
-// 100 times: process pending events, then sleep the step (scaled).
-void pacedWait(int stepMs);
+// count times: process pending events, then sleep the step (scaled).
+void pacedWait(int stepMs, int count = 100);
 // A plain sleep of the GUI thread (scaled).
 void scaledSleep(int ms);
 // Tests shorten every wait by a factor (1 in the program).
@@ -29,9 +29,7 @@ private:
     int m_ms;
 };
 
-// Set-up pages and firmware upgrade: count times, process pending events and
-// then sleep the step (scaled); pausedSteps sleeps first, then processes.
-void pacedWait(int count, int stepMs);
+// count times: sleep the step (scaled), then process pending events.
 void pausedSteps(int count, int stepMs);
 
 } // namespace voz

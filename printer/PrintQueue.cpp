@@ -8,12 +8,13 @@
 #include "printer/PrintQueueList.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,10 +25,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace {
+
+// How long a refresh waits for one job's picture before going on without it.
+constexpr int kPictureWaitMs = 30000;
 
 // Rows sort by the job's priority as a number, so 2 comes before 10 and a
 // drag moves a job by exactly the places it was dragged.
@@ -46,8 +51,6 @@ public:
         return mine.value(1).toInt() < theirs.value(1).toInt();
     }
 };
-
-const char *const kTestMarker = "/wwoqbhpxy.zn";
 
 } // namespace
 
@@ -70,7 +73,7 @@ PrintQueue::PrintQueue(QWidget *parent)
     ui->stackedWidget->setCurrentWidget(ui->page_3);
     dataFolderPath = voz::platform::dataFolderPath();
     // The test controls and their picture only on machines with the test marker.
-    const bool testMachine = QFile::exists(dataFolderPath + QLatin1String(kTestMarker));
+    const bool testMachine = voz::platform::testMarkerPresent();
     for (QWidget *w : {static_cast<QWidget *>(ui->pushButton), static_cast<QWidget *>(ui->pushButton_2),
                        static_cast<QWidget *>(ui->label_TEST)})
         w->setVisible(testMachine);
@@ -106,27 +109,29 @@ QString PrintQueue::picturePath(int jobId) const
     return dataFolderPath + QStringLiteral("/PrintServer/") + QString::number(jobId) + QStringLiteral(".png");
 }
 
-bool PrintQueue::hasPicture(int jobId) const
+// The total behind the used figure, "/100MB Free", in the current language.
+QString PrintQueue::totalStorageText() const
 {
-    const QDir folder(dataFolderPath + QStringLiteral("/PrintServer"));
-    for (const QString &name : folder.entryList(QDir::Files)) {
-        const int dot = name.indexOf(QLatin1Char('.'));
-        if (dot > 0 && name.left(dot) == QString::number(jobId) && name.mid(dot + 1) == QLatin1String("png"))
-            return true;
-    }
-    return false;
+    return QStringLiteral("/") + QString::number(printerInfo->totalStorageMB) + tr("MB Free");
 }
 
 void PrintQueue::fetchPicture(int jobId)
 {
     if (pictureWorker) {
+        if (!pictureWorker->isFinished())
+            return;   // an earlier request is still unanswered
         pictureWorker->wait();
         delete pictureWorker;
     }
     pictureWorker = new RefreshThread(jobId);
+    // The panel keeps painting while the printer answers, for a bounded time.
+    QEventLoop waiting;
+    connect(pictureWorker, &QThread::finished, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(kPictureWaitMs, &waiting, &QEventLoop::quit);
     pictureWorker->start();
-    while (pictureWorker->isRunning())
-        QCoreApplication::processEvents();
+    waiting.exec();
+    if (!pictureWorker->isFinished())
+        return;   // no answer in time: the next refresh asks again
     pictureWorker->wait();
     printerInfo->updatePrinterInfo();
     const QByteArray bytes = QByteArray::fromHex(printerInfo->imageStream.toLatin1());
@@ -135,7 +140,25 @@ void PrintQueue::fetchPicture(int jobId)
         picture.save(picturePath(jobId));
 }
 
+// A refresh asked for while one runs (a row's action, a drop, a click while
+// a picture is awaited) runs once that one has finished.
 void PrintQueue::RefreshList(int mode)
+{
+    if (refreshing) {
+        pendingMode = pendingMode < 0 ? mode : qMin(pendingMode, mode);
+        return;
+    }
+    refreshing = true;
+    rebuildList(mode);
+    while (pendingMode >= 0) {
+        const int again = pendingMode;
+        pendingMode = -1;
+        rebuildList(again);
+    }
+    refreshing = false;
+}
+
+void PrintQueue::rebuildList(int mode)
 {
     startScheduledListener(0);
     sendQueryCommand("F");
@@ -148,7 +171,7 @@ void PrintQueue::RefreshList(int mode)
 
     const int total = printerInfo->totalStorageMB;
     const int remain = printerInfo->remainStorageMB;
-    ui->lbl_totalStorage_2->setText(QStringLiteral("/") + QString::number(total) + tr("MB Free"));
+    ui->lbl_totalStorage_2->setText(totalStorageText());
     ui->lbl_remainStorage->setText(QString::number(total - remain));
     ui->lbl_freeValue->setText(QString::number(double(remain), 'f', 0) + QStringLiteral("MB"));
     ui->progressBar_storage->setRange(0, total);
@@ -174,6 +197,7 @@ void PrintQueue::RefreshList(int mode)
     }
 
     const int processed = mode == 1 ? qMin(1, jobs.size()) : jobs.size();
+    QDir().mkpath(dataFolderPath + QStringLiteral("/PrintServer"));
     for (int i = 0; i < processed; ++i) {
         const PrinterInfo::PrintQueueJob &job = jobs[i];
         if (job.jobId == 0)
@@ -181,16 +205,15 @@ void PrintQueue::RefreshList(int mode)
         const float mib = float(job.fileSize) * (1.0f / 1024) * (1.0f / 1024);
         const QString sizeText = QString::number(double(mib), 'f', 2);
         const QString owner = decryptHexString(job.account);
-        QDir().mkpath(dataFolderPath + QStringLiteral("/PrintServer"));
-        if (!hasPicture(job.jobId))
-            fetchPicture(job.jobId);
         const QString picture = picturePath(job.jobId);
+        if (!QFileInfo(picture).isFile())
+            fetchPicture(job.jobId);
         if (job.priority == 1) {
             ui->lbl_printName->setText(job.fileName);
             ui->lbl_jobId->setText(QString::number(job.jobId));
             ui->lbl_printTimeValue->setText(job.printTime);
             ui->lbl_filamentUsageValue->setText(job.printFilament + QStringLiteral(" m"));
-            ui->lbl_modelPreview->setPixmap(QFile::exists(picture) ? QPixmap(picture) : QPixmap());
+            ui->lbl_modelPreview->setPixmap(QPixmap(picture));
         }
         auto *item = new QueueItem(QString::number(job.priority) + QLatin1Char(';') + QString::number(job.jobId));
         item->setSizeHint(QSize(265, 116));
@@ -198,10 +221,10 @@ void PrintQueue::RefreshList(int mode)
         auto *row = new PrintQueueList(this);
         row->setJob(QString::number(job.jobId), job.fileName, sizeText, job.jobStatus, job.printTime, picture, owner);
         ui->listWidget_queue->setItemWidget(item, row);
-        ui->listWidget_queue->setSortingEnabled(true);
-        ui->listWidget_queue->sortItems(Qt::AscendingOrder);
         connect(row, &PrintQueueList::doAction, this, qOverload<>(&PrintQueue::RefreshList));
     }
+    ui->listWidget_queue->setSortingEnabled(true);
+    ui->listWidget_queue->sortItems(Qt::AscendingOrder);
     ui->listWidget_queue->setEnabled(true);
     ui->btn_Empty->setEnabled(true);
 }
@@ -286,6 +309,7 @@ void PrintQueue::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    ui->lbl_totalStorage_2->setText(totalStorageText());
     applyLanguageFonts();
 }
 

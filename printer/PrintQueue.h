@@ -97,11 +97,15 @@ private slots:
 
 private:
     QString picturePath(int jobId) const;
-    bool hasPicture(int jobId) const;
+    QString totalStorageText() const;
     void fetchPicture(int jobId);
+    void rebuildList(int mode);
     void applyLanguageFonts();
 
     int lastCurrentRow = -1;
     QString dataFolderPath;
     RefreshThread *pictureWorker = nullptr;
+    bool refreshing = false;
+    // The mode of a refresh asked for during another one; -1 when none.
+    int pendingMode = -1;
 };

@@ -11,10 +11,11 @@
 #include "preview/GcodeAdvancedView.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "printer/DashboardStyles.h"
-#include "printer/ModelCodeTests.h"
+#include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
 #include "printer/VidIdodUzeziRForm.h"
+#include "slicing/core/ModelCodeRules.h"
 #include "slicing/core/SlicingLookups.h"
 #include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
@@ -37,18 +38,6 @@ QString materialText(int code, bool secondNozzle)
 QString swatchStyle(const QColor &colour)
 {
     return QStringLiteral("background-color: ") + colour.name() + QStringLiteral(";border:1px solid rgb(135, 135, 135);");
-}
-
-// The settings group of a model when no printer is connected.
-QString legacyGroup(const QString &code)
-{
-    static const std::pair<const char *, const char *> legacy[] = {
-        {"VorevozJR10S", "ts1JS0A000"}, {"VorevozJR10W", "ts1JW0A000"}, {"VorevozJR10", "ts1J00A000"},
-        {"VorevozF11", "tsF110B000"},   {"VorevozF20", "tsF200B000"},   {"VozovezA10", "tsF100B000"}};
-    for (const auto &entry : legacy)
-        if (code == QLatin1String(entry.first))
-            return QLatin1String(entry.second);
-    return code;
 }
 
 } // namespace
@@ -104,7 +93,7 @@ void RedEzuzaru::animateTimeout()
     if (printerInfo->isConnected)
         takeConnectedPrinterState();
     else
-        takeRememberedNozzle(legacyGroup(modelCode));
+        takeRememberedNozzle(settingsGroupForModel(modelCode));
 
     if (!awaitingFirstPrinter)
         updateRecentPrinters(modelCode);

@@ -4,7 +4,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
-#include "printer/ModelCodeTests.h"
+#include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 
 #include <QPixmap>

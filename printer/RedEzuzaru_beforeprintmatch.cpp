@@ -5,7 +5,7 @@
 
 #include "app/ScreenDensity.h"
 #include "app/core/ProcessState.h"
-#include "printer/ModelCodeTests.h"
+#include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 
 namespace {

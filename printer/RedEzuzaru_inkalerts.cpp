@@ -6,7 +6,7 @@
 
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
-#include "printer/ModelCodeTests.h"
+#include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 
 #include <QDate>

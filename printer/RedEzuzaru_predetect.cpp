@@ -7,7 +7,7 @@
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/NozzleMaterialName.h"
 #include "printer/FilamentCardCheck.h"
-#include "printer/ModelCodeTests.h"
+#include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 
 #include <QFontMetrics>

@@ -10,9 +10,10 @@
 #include "preview/GcodeAdvancedView.h"
 #include "printer/ListenThread.h"
 #include "printer/PrintThread.h"
-#include "printer/ModelCodeTests.h"
+#include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
+#include "platform/FileCopy.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -41,6 +43,17 @@ QString sliderStyle(const char *rightPage, const char *leftPage)
                "QSlider::add-page:horizontal{background: %1; border-radius: 3px;}"
                "QSlider::sub-page:horizontal{background: %2; border-radius: 3px;}")
         .arg(QLatin1String(rightPage), QLatin1String(leftPage));
+}
+
+// Runs the window's events until `finished` holds, sleeping between them
+// rather than spinning: the worker it waits for needs the processor.
+template<typename Finished>
+void processEventsUntil(Finished finished)
+{
+    QTimer wake;
+    wake.start(5);
+    while (!finished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace
@@ -88,8 +101,7 @@ void RedEzuzaru::refreshPrinterState()
         dashboard->refreshEnabled = false;
     ListenThread pass;
     pass.start(QThread::InheritPriority);
-    while (!pass.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    processEventsUntil([&pass] { return pass.isFinished(); });
     pass.wait();
     if (dashboard)
         dashboard->refreshEnabled = true;
@@ -322,9 +334,9 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
         const QString name = colorPackageLoaded && !colorPart.isEmpty() ? colorPart : partName;
         copy = source;
         copy.replace(name, stamp + QStringLiteral(".3cp"));
-        QFile::copy(source, copy);
+        voz::platform::linkOrCopyFile(source, copy);
     } else {
-        QFile::copy(path, copy);
+        voz::platform::linkOrCopyFile(path, copy);
     }
     path = copy;
     printCopyPath = copy;
@@ -344,6 +356,11 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     bool seen[3] = {false, false, false};
     int firstSecondSteps = 0;
     bool cancelled = false;
+    // Restyling the slider repolishes it: only when the transfer has started.
+    bool transferStyle = false;
+    // Wakes the loop between events; it sleeps rather than spins meanwhile.
+    QTimer wake;
+    wake.start(5);
     while (!worker->done) {
         const qint64 elapsed = clock.elapsed();
         const int band = elapsed <= 1000 ? 0 : elapsed <= 2000 ? 1 : elapsed <= 3000 ? 2 : -1;
@@ -354,17 +371,20 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
         if (modelToolBuffers.cancelRequested) {
             disconnect(started);
             thread->quit();
-            while (!thread->isFinished() && !worker->done)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            processEventsUntil([&] { return thread->isFinished() || worker->done; });
             cancelled = true;
             break;
         }
         const int progress = modelToolBuffers.progress;
         lbl_PrintProgressValue->setText(QString::number(progress * 97 / 100 + firstSecondSteps) + QLatin1Char('%'));
-        Slider_progressbar_Print->setStyleSheet(printSliderStyle(1));
+        if (!transferStyle) {
+            Slider_progressbar_Print->setStyleSheet(printSliderStyle(1));
+            transferStyle = true;
+        }
         Slider_progressbar_Print->setValue(progress);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+    wake.stop();
 
     if (!cancelled) {
         if (modelToolBuffers.workerResult == -1) {

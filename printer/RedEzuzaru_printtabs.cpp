@@ -8,20 +8,11 @@
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/PluginSliderWidget.h"
+#include "printer/SideTabs.h"
 #include "printer/VidIdodUzeziR.h"
 
 #include <QTabBar>
 #include <QTimer>
-
-namespace {
-
-void setTabLook(QTabWidget *bar, int tab, Qt::CursorShape cursor, bool enabled)
-{
-    bar->widget(tab)->setCursor(cursor);
-    bar->setTabEnabled(tab, enabled);
-}
-
-} // namespace
 
 bool RedEzuzaru::fixedNozzleModel() const
 {
@@ -67,12 +58,7 @@ void RedEzuzaru::on_tabSwitchWidget_tabBarClicked(int index)
         lbl_NozzleSettingName->show();
         lbl_NozzleSettingBack->show();
         btn_NozzleSetting->setVisible(!fixedNozzleModel());
-        tabSwitchWidget->setCurrentIndex(0);
-        tabSwitchWidget_Print->setCurrentIndex(0);
-        for (QTabWidget *bar : {tabSwitchWidget, tabSwitchWidget_Print}) {
-            setTabLook(bar, 0, Qt::ArrowCursor, false);
-            setTabLook(bar, 1, Qt::PointingHandCursor, true);
-        }
+        showPrintSideTabs(tabSwitchWidget, tabSwitchWidget_Print);
         widgetSelectPrinter->setMinimumHeight(100);
         setStripSizes(true);
         QCoreApplication::processEvents();
@@ -90,10 +76,8 @@ void RedEzuzaru::on_tabSwitchWidget_tabBarClicked(int index)
             widgetSwitchMode_3->show();
         }
     } else if (index == 1) {
-        tabSwitchWidget->setCurrentIndex(1);
+        selectSideTab(tabSwitchWidget, 1);
         tabSwitchWidget_Print->setCurrentIndex(1);
-        setTabLook(tabSwitchWidget, 0, Qt::PointingHandCursor, true);
-        setTabLook(tabSwitchWidget, 1, Qt::ArrowCursor, false);
         tabWidget->setCurrentIndex(1);
         widgetSelectPrinter->setMinimumHeight(70);
         for (QWidget *w : {static_cast<QWidget *>(lbl_NozzleSettingBack), static_cast<QWidget *>(lbl_NozzleSettingName),
@@ -114,12 +98,8 @@ void RedEzuzaru::on_tabSwitchWidget_Print_tabBarClicked(int index)
         lbl_NozzleSettingBack->show();
         btn_NozzleSetting->setVisible(!fixedNozzleModel());
         tabSwitchWidget->setCurrentIndex(0);
-        tabSwitchWidget_Print->setCurrentIndex(0);
-        tabSwitchWidget_Print->widget(0)->setCursor(Qt::ArrowCursor);
-        tabSwitchWidget_Print->widget(1)->setCursor(Qt::PointingHandCursor);
+        selectSideTab(tabSwitchWidget_Print, 0);
         tabWidget->setCurrentIndex(0);
-        tabSwitchWidget_Print->setTabEnabled(0, false);
-        tabSwitchWidget_Print->setTabEnabled(1, true);
         widgetSelectPrinter->setMinimumHeight(100);
         QCoreApplication::processEvents();
         resetPreviewFollowing();
@@ -130,14 +110,9 @@ void RedEzuzaru::on_tabSwitchWidget_Print_tabBarClicked(int index)
             widget_AdvancedGcodeView_GL->show();
         }
     } else if (index == 1) {
-        tabSwitchWidget->setCurrentIndex(1);
-        for (QTabWidget *bar : {tabSwitchWidget, tabSwitchWidget_Print}) {
-            setTabLook(bar, 0, Qt::PointingHandCursor, true);
-            setTabLook(bar, 1, Qt::ArrowCursor, false);
-            if (bar == tabSwitchWidget)
-                tabWidget->setCurrentIndex(1);
-        }
-        tabSwitchWidget_Print->setCurrentIndex(1);
+        selectSideTab(tabSwitchWidget, 1);
+        tabWidget->setCurrentIndex(1);
+        selectSideTab(tabSwitchWidget_Print, 1);
         for (QWidget *w : {static_cast<QWidget *>(lbl_NozzleSettingBack), static_cast<QWidget *>(lbl_NozzleSettingName),
                            static_cast<QWidget *>(lbl_NozzleSetting_Dual), static_cast<QWidget *>(btn_NozzleSetting)})
             w->hide();

@@ -1,21 +1,18 @@
 #include "printer/SetupCalibrate.h"
 
-#include "app/core/ServiceSettings.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "printer/HelpLink.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/SetupCalibrateForm.h"
 #include "printer/SetupPageLook.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolTip>
-#include <QUrl>
 #include <QWidget>
 
 SetupCalibrate::SetupCalibrate(QWidget *parent)
@@ -43,7 +40,8 @@ void SetupCalibrate::openFromDashboard()
 {
     printerInfo->updatePrinterInfo();
     const QString model = printerInfo->printerModelName.trimmed();
-    const bool levelCheck = model.startsWith(modelCodes[24]) || model.startsWith(modelCodes[25]);
+    const ModelCodeTable &codes = printerInfo->modelCodes;
+    const bool levelCheck = model.startsWith(codes[24]) || model.startsWith(codes[25]);
     ui->stackedWidget->setCurrentIndex(levelCheck ? 1 : 0);
 
     const QString start = tr("Press START to begin calibration.");
@@ -102,11 +100,11 @@ void SetupCalibrate::waitForCalibration(Step step)
     const bool slowModel = printerInfo->printerModelName.startsWith(QLatin1String("do1VE0D0"));
     if (onNetwork()) {
         if (step == Step::ClassicStart)
-            voz::pacedWait(100, 30);
+            voz::pacedWait(30);
         else if (step == Step::ClassicNext)
-            voz::pacedWait(100, 20);
+            voz::pacedWait(20);
         else if (step == Step::LevelCheck)
-            voz::pacedWait(slowModel ? 500 : 100, slowModel ? 30 : 20);
+            voz::pacedWait(slowModel ? 30 : 20, slowModel ? 500 : 100);
     }
     const voz::WaitBound bound(calibrationLimitMs);
     do {
@@ -114,17 +112,17 @@ void SetupCalibrate::waitForCalibration(Step step)
             QCoreApplication::processEvents();
             startScheduledListener(0);
             if (onNetwork())
-                voz::pacedWait(200, 30);
+                voz::pacedWait(30, 200);
             printerInfo->updatePrinterInfo();
             continue;
         }
         startScheduledListener(0);
         if (step == Step::Cancel)
-            voz::pacedWait(60, 30);
+            voz::pacedWait(30, 60);
         else if (step == Step::LevelCheck && onNetwork() && slowModel)
-            voz::pacedWait(100, 50);
+            voz::pacedWait(50);
         else
-            voz::pacedWait(100, 30);
+            voz::pacedWait(30);
         printerInfo->updatePrinterInfo();
         QCoreApplication::processEvents();
     } while (waitGoesOn(step) && !bound.expired());
@@ -373,19 +371,7 @@ void SetupCalibrate::on_btn_SetupCalibrate_Finish_clicked()
 // The support site's host is a setting; the path comes from the language file.
 void SetupCalibrate::openSupportPage()
 {
-    const QString host = voz::ServiceSettings::supportHost();
-    if (host.isEmpty()) {
-        if (auto *button = qobject_cast<QWidget *>(sender())) {
-            const QString notice = tr("The support site's address is not set.");
-            button->setToolTip(notice);
-            QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), notice, button);
-        }
-        return;
-    }
-    supportAddress = host + tr("/us_en/Help");
-    const QUrl url(supportAddress, QUrl::TolerantMode);
-    if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-        QDesktopServices::openUrl(url);
+    voz::openHelpLink(qobject_cast<QWidget *>(sender()), false, tr("/us_en/Help"), tr("The support site's address is not set."));
 }
 
 void SetupCalibrate::on_btn_SetupCalibrate_Trouble_clicked()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "records/ModelTables.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -28,10 +26,7 @@ public:
 
     Ui::SetupCalibrate *ui;
     PrinterInfo *printerInfo;
-    ModelCodeTable modelCodes;
     bool calibrateStarted = false;
-    // The support page last opened by TROUBLE SHOOTING.
-    QString supportAddress;
 
 public slots:
     void on_btn_SetupCalibrate_Next_clicked();

@@ -117,9 +117,7 @@ void SetupInfo::showPrinterInfo()
                                                                           : QStringLiteral("USB"));
     ui->lbl_SetupInfo_PrinterIP_Value->setText(p.printerIp.trimmed().isEmpty() ? QStringLiteral("--") : screened(p.printerIp));
     ui->lbl_SetupInfo_WIFIMACAddress_Value->setText(screened(p.macAddress));
-    const bool ethernet = p.printerModelName.startsWith(QLatin1String("zu1DA3V0"))
-                          || p.printerModelName.startsWith(QLatin1String("vo1VE7D0"))
-                          || p.printerModelName.startsWith(QLatin1String("de1ZE1Z0"));
+    const bool ethernet = firstRow(p.printerModelName, &ModelRow::ethernet);
     for (QLabel *l : {ui->lbl_SetupInfo_EthernetIP, ui->lbl_SetupInfo_EthernetIP_Value, ui->lbl_SetupInfo_EthernetMacAddress,
                       ui->lbl_SetupInfo_EthernetMacAddress_Value})
         l->setVisible(ethernet);

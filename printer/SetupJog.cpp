@@ -43,7 +43,8 @@ void SetupJog::openFromDashboard()
     printerInfo->updatePrinterInfo();
     SetupPageLook::watchButtons(this, watchedButtons);
     const QString model = printerInfo->printerModelName.trimmed();
-    yMovesHead = model.startsWith(modelCodes[24]) || model.startsWith(modelCodes[25]);
+    const ModelCodeTable &codes = printerInfo->modelCodes;
+    yMovesHead = model.startsWith(codes[24]) || model.startsWith(codes[25]);
     ui->lbl_SetupJog_YDown->setPixmap(QPixmap(yMovesHead ? QStringLiteral(":/DashBoard/Resource/btn_axis_y_back_2x.png")
                                                          : QStringLiteral(":/DashBoard/Resource/btn_pb_back_2x.png")));
     ui->lbl_SetupJog_YUp->setPixmap(QPixmap(yMovesHead ? QStringLiteral(":/DashBoard/Resource/btn_axis_y_front_2x.png")
@@ -94,7 +95,7 @@ void SetupJog::waitForMoveEnd()
             sendQueryCommand("j");
             QCoreApplication::processEvents();
             if (printerInfo->connectionType == 1)
-                voz::pacedWait(100, 10);
+                voz::pacedWait(10);
             printerInfo->updatePrinterInfo();
         }
         ++n;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "records/ModelTables.h"
-
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -37,7 +35,6 @@ public:
     PrinterInfo *printerInfo;
     QList<QPushButton *> watchedButtons;
     bool yMovesHead = false;
-    ModelCodeTable modelCodes;
 
 public slots:
     void on_btn_SetupJog_Finish_clicked();

@@ -37,7 +37,7 @@ void SetupOthers::refreshPrinterState()
 {
     startScheduledListener(0);
     if (printerInfo->connectionType == 1)
-        voz::pacedWait(100, 30);
+        voz::pacedWait(30);
     printerInfo->updatePrinterInfo();
 }
 
@@ -76,10 +76,10 @@ void SetupOthers::runSwitch(int (*command)(), bool autoLevel, bool on)
         return;
     const bool network = printerInfo->connectionType == 1;
     if (network)
-        voz::pacedWait(100, 20);
+        voz::pacedWait(20);
     startScheduledListener(0);
     if (network)
-        voz::pacedWait(100, 30);
+        voz::pacedWait(30);
     printerInfo->updatePrinterInfo();
     QLabel *picture = autoLevel ? ui->lbl_SetupOthers_AutoLevel_image : ui->lbl_SetupOthers_Buzzer_image;
     picture->setPixmap(QPixmap(on ? kSwitchOn : kSwitchOff));

@@ -42,7 +42,7 @@ void SetupZOffset::statusPass(int networkStepMs)
 {
     startScheduledListener(0);
     if (onNetwork())
-        voz::pacedWait(100, networkStepMs);
+        voz::pacedWait(networkStepMs);
     printerInfo->updatePrinterInfo();
 }
 
@@ -78,17 +78,17 @@ bool SetupZOffset::ensureHomed()
         return false;
     }
     if (onNetwork())
-        voz::pacedWait(100, 20);
+        voz::pacedWait(20);
     homed = true;
     for (int polls = 0; polls < maxReadyPolls; ++polls) {
         statusPass(10);
         QCoreApplication::processEvents();
         if (printerInfo->printerStatus.toInt() == 9511 || !printerInfo->isConnected)
             break;
-        voz::pacedWait(100, 15);
+        voz::pacedWait(15);
     }
     if (onNetwork())
-        voz::pacedWait(100, 10);
+        voz::pacedWait(10);
     setButtonsEnabled(true);
     return true;
 }
@@ -113,7 +113,7 @@ void SetupZOffset::step(bool up)
         else
             zOffset_down_Mini();
         if (onNetwork())
-            voz::pacedWait(100, 10);
+            voz::pacedWait(10);
         refreshAfterValue();
         voz::scaledSleep(300);
     }
@@ -148,24 +148,24 @@ void SetupZOffset::restoreOpeningValue(const RestoreWaits &waits)
     const float before = ui->lne_SetupZOffset_BeforeValue->text().toFloat();
     zOffset_set_Mini(static_cast<int>(std::lround(before * (inverted ? -100.0f : 100.0f))));
     if (onNetwork())
-        voz::pacedWait(100, waits.afterSet);
+        voz::pacedWait(waits.afterSet);
     else
         voz::pausedSteps(10, 50);
     home_Mini();
     if (onNetwork())
-        voz::pacedWait(100, waits.afterHome);
+        voz::pacedWait(waits.afterHome);
     for (int polls = 0; polls < maxReadyPolls; ++polls) {
         startScheduledListener(0);
         if (onNetwork())
-            voz::pacedWait(100, waits.eachLoopNetwork);
-        voz::pacedWait(100, waits.eachLoop);
+            voz::pacedWait(waits.eachLoopNetwork);
+        voz::pacedWait(waits.eachLoop);
         printerInfo->updatePrinterInfo();
         QCoreApplication::processEvents();
         if (printerInfo->printerStatus.toInt() == 9511 || !printerInfo->isConnected)
             break;
     }
     if (onNetwork())
-        voz::pacedWait(100, waits.afterLoop);
+        voz::pacedWait(waits.afterLoop);
     refreshAfterValue();
     voz::pausedSteps(10, 50);
 }

@@ -32,15 +32,12 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-#include <QToolTip>
-#include <QUrl>
 
 using namespace DashboardStyles;
 

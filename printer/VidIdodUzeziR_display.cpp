@@ -12,6 +12,7 @@
 #include "printer/FirmwareUpgrade.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziRForm.h"
+#include "records/ModelCodeTests.h"
 
 #include <QSettings>
 
@@ -78,21 +79,8 @@ QString materialName(int code, bool secondSpool)
     return QStringLiteral("--");
 }
 
-bool startsWithAny(const QString &text, std::initializer_list<const char *> codes)
-{
-    for (const char *code : codes)
-        if (text.startsWith(QLatin1String(code)))
-            return true;
-    return false;
-}
-
-bool containsAny(const QString &text, std::initializer_list<const char *> codes)
-{
-    for (const char *code : codes)
-        if (text.contains(QLatin1String(code)))
-            return true;
-    return false;
-}
+using modelcodes::containsAny;
+using modelcodes::startsWithAny;
 
 // "123.45" loses its decimals; shorter texts such as "1.23" keep them.
 QString trimmedRemaining(QString text)

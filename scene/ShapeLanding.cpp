@@ -5,6 +5,7 @@
 #include "scene/GeometryFunctions.h"
 #include "scene/Shape.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -28,44 +29,45 @@ bool Shape::pickLandingFace(const QVector3D &origin, const QVector3D &direction)
     const std::vector<QVector3D> corners = mesh.vertices();
     float best = FLT_MAX;
     long chosen = -1;
-    QVector3D chosenCorners[3];
+    QVector3D chosenNormal;
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
         const QVector3D t0 = transformPoint(corners[i], m);
         const QVector3D t1 = transformPoint(corners[i + 1], m);
         const QVector3D t2 = transformPoint(corners[i + 2], m);
         if (!rayCrossesTriangle(t0, t1, t2, origin, direction))
             continue;
+        // A facet without area has no normal and no plane to land on.
         const QVector3D n = QVector3D::crossProduct(t1 - t0, t2 - t0).normalized();
-        const QVector3D c = origin - t0;
-        // Distance from the origin to the triangle's plane, then along the ray.
-        const float e = c.length() * std::fabs(std::cos(std::acos(QVector3D::dotProduct(n, c.normalized()))));
-        const float f = std::cos(std::acos(QVector3D::dotProduct(d, -n)));
-        const float along = e / f;
-        if (best > along) {  // a NaN never wins; a tie keeps the earlier triangle
+        if (n.isNull())
+            continue;
+        const QVector3D p = intersectRayTrianglePlane(t0, t1, t2, origin, d);
+        const float along = (p - origin).length();
+        // A plane behind the origin, or along the ray, comes back as the origin.
+        if (!(along > 0.0f))
+            continue;
+        if (best > along) {  // a tie keeps the earlier triangle
             best = along;
-            landingPoint = origin + best * d;
+            landingPoint = p;
             chosen = long(i / 3);
-            chosenCorners[0] = t0;
-            chosenCorners[1] = t1;
-            chosenCorners[2] = t2;
+            chosenNormal = n;
         }
     }
     if (chosen < 0)
         return false;
 
-    const QVector3D n = QVector3D::crossProduct(chosenCorners[1] - chosenCorners[0],
-                                                chosenCorners[2] - chosenCorners[0])
-                            .normalized();
+    const QVector3D n = chosenNormal;
     const std::vector<QVector3D> normalList = mesh.normals();
     const std::size_t first = std::size_t(chosen) * 3;
     landingNormal = first < normalList.size() ? normalList[first] : m.inverted().mapVector(n).normalized();
-    if (n.z() == 1.0f) {
+    // Straight up has no axis to turn about: half a turn about X.
+    if (n.z() > 1.0f - 1e-6f) {
         landingRotation = QQuaternion::fromAxisAndAngle(1, 0, 0, 180);
         landingInverse = landingRotation;
     } else {
         const QVector3D down(0, 0, -1);
         const QVector3D axis = QVector3D::crossProduct(n, down).normalized();
-        const float angle = float(std::acos(double(QVector3D::dotProduct(n, down))) / M_PI * 180.0);
+        const double cosine = std::clamp(double(QVector3D::dotProduct(n, down)), -1.0, 1.0);
+        const float angle = float(std::acos(cosine) / M_PI * 180.0);
         landingRotation = QQuaternion::fromAxisAndAngle(axis, angle);
         landingInverse = QQuaternion::fromAxisAndAngle(axis, -angle);
     }

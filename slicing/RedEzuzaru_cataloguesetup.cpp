@@ -23,18 +23,6 @@ void setShown(std::initializer_list<QWidget *> widgets, bool shown)
         w->setVisible(shown);
 }
 
-// Older model codes name their settings group by the current code.
-QString settingsGroupForModel(QString code)
-{
-    const std::pair<const char *, const char *> renames[] = {
-        {"VorevozJR10S", "ts1JS0A000"}, {"VorevozJR10W", "ts1JW0A000"}, {"VorevozJR10", "ts1J00A000"},
-        {"VorevozF11", "tsF110B000"},   {"VorevozF20", "tsF200B000"},   {"VozovezA10", "tsF100B000"}};
-    for (const auto &rename : renames)
-        if (code == QLatin1String(rename.first))
-            code = QLatin1String(rename.second);
-    return code;
-}
-
 } // namespace
 
 void RedEzuzaru::initialDefault_ByJson()

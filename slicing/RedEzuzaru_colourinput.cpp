@@ -95,15 +95,8 @@ bool RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> 
     thread.wait();
     disconnect(started);
 
-    if (!worker.success) {
-        feedBackDialog->preparePage(4, 1, suffix);
-        if (noticeAnswer) {
-            noticeAnswer(4, 1);
-        } else {
-            feedBackDialog->setModal(true);
-            feedBackDialog->exec();
-        }
-    }
+    if (!worker.success)
+        askNotice(4, 1, suffix);
     setProgressStatus(0);
     return true;
 }

@@ -18,7 +18,7 @@ using paneldefaults::WriteKind;
 namespace {
 
 constexpr auto has = &modelCodeContainsAny;
-constexpr auto startsWithAny = &modelCodeStartsWithAny;
+using modelcodes::startsWithAny;
 constexpr auto isOneOf = &textIsOneOf;
 
 void setRange(QSpinBox *box, int minimum, int maximum, const QString &tip)

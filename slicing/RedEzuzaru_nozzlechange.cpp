@@ -16,7 +16,7 @@
 namespace {
 
 constexpr auto has = &modelCodeContainsAny;
-constexpr auto startsWithAny = &modelCodeStartsWithAny;
+using modelcodes::startsWithAny;
 constexpr auto isOneOf = &textIsOneOf;
 
 void setLayerTip(QDoubleSpinBox *box, const QString &tip, double minimum)

@@ -4,6 +4,7 @@
 // arranged for a new result.
 
 #include "app/RedEzuzaru.h"
+#include "printer/SideTabs.h"
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/ModelToolBuffers.h"
@@ -100,6 +101,7 @@ void RedEzuzaru::on_btn_Export_clicked()
         widget_AdvancedGcodeView_GL->setSingleLayerMode(false);
     exportBusy = true;
     stackedWidget_print_dashboard->setCurrentIndex(1);
+    showPrintSideTabs(tabSwitchWidget, tabSwitchWidget_Print);
     isMulti3CP = false;
     toolbarChecker();
     objectPreview->deselectAll();

@@ -4,6 +4,7 @@
 // keys, with the machine G-code, plates, cleaning walls and preheating.
 
 #include "app/RedEzuzaru.h"
+#include "app/StatusLineText.h"
 
 #include "app/core/ProcessState.h"
 #include "scene/ObjectContainer.h"
@@ -562,7 +563,7 @@ void RedEzuzaru::RunCSliceNewForPro()
     const QString lastSetting = dataFolder + QStringLiteral("/LastSetting.txt");
     writeSettingRecord(lastSetting);
     QFile::copy(lastSetting, dataFolder + QStringLiteral("/RatePrinting/") + printRecordName + QStringLiteral(".txt"));
-    lbl_busyProgress->setText(tr("Ready to slice"));
+    showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Ready to slice"));
     if (!spf::write(dataFolder + QStringLiteral("/slicePara.txt"), r.object()))
         qWarning() << "RedEzuzaru::RunCSliceNewForPro() : slicePara.txt cannot be written";
     if (!spf::write(dataFolder + QStringLiteral("/slicePara2.txt"), r2.object()))

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr auto has = &modelCodeContainsAny;
-constexpr auto startsWithAny = &modelCodeStartsWithAny;
+using modelcodes::startsWithAny;
 constexpr auto isOneOf = &textIsOneOf;
 
 const std::initializer_list<const char *> ColourPrinters = {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"};

@@ -4,12 +4,14 @@
 // the failure notice, or back to "Ready to slice".
 
 #include "app/RedEzuzaru.h"
+#include "app/StatusLineText.h"
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
 #include "preview/openGLGCodeWidget.h"
+#include "records/ModelCodeTests.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/EngineCalls.h"
 #include "slicing/run/SlicerThread.h"
@@ -26,13 +28,7 @@ namespace {
 
 const QString kRunningSliderStyle = busyProgressSliderStyle();
 
-bool containsAny(const QString &code, std::initializer_list<const char *> models)
-{
-    for (const char *model : models)
-        if (code.contains(QLatin1String(model)))
-            return true;
-    return false;
-}
+using modelcodes::containsAny;
 
 // The professional writer's models; "vo1VE7D0" only without colour inkjet.
 bool takesProfessionalWriter(const QString &code, bool colourInkjet)
@@ -114,7 +110,7 @@ void RedEzuzaru::doSlice()
                 return;
             }
             if (passes == 2 && pass == 1) {
-                lbl_busyProgress->setText(tr("Preparing..."));
+                showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Preparing..."));
                 Slider_progressbar->setValue(passStartValue(passes, pass));
                 Slider_progressbar->setStyleSheet(kRunningSliderStyle);
             }
@@ -138,7 +134,7 @@ void RedEzuzaru::doSlice()
     while (!sliceWorker->done.load(std::memory_order_acquire)) {
         if (modelToolBuffers.cancelRequested) {
             stopSliceEngine();
-            lbl_busyProgress->setText(tr("Canceling..."));
+            showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
             btn_CancelSlice->setEnabled(false);
             disconnect(started);
             slicerThread->quit();
@@ -147,7 +143,7 @@ void RedEzuzaru::doSlice()
             cancelled = true;
             break;
         }
-        lbl_busyProgress->setText(tr("Preparing..."));
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Preparing..."));
         const unsigned s = unsigned(sliceWorker->slicingStatus.load(std::memory_order_relaxed));
         const unsigned e = unsigned(sliceWorker->exportStatus.load(std::memory_order_relaxed));
         int value = passStartValue(passes, pass);

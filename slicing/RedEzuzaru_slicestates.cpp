@@ -3,6 +3,7 @@
 // and render-test buttons.
 
 #include "app/RedEzuzaru.h"
+#include "app/StatusLineText.h"
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/ProcessState.h"
@@ -54,7 +55,7 @@ void RedEzuzaru::hideBeforePrintWarnings()
 
 void RedEzuzaru::setSliceFinishUI()
 {
-    lbl_busyProgress->setText(tr("Slicing - Complete"));
+    showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Slicing - Complete"));
     btn_Export->setEnabled(true);
     btn_hide->setEnabled(true);
     Slider_progressbar->setValue(100);

@@ -10,8 +10,10 @@
 #include "scene/ModelVUR3D.h"
 
 #include <QList>
+#include <QThread>
 
 #include <atomic>
+#include <type_traits>
 #include <vector>
 
 class AdvanceModePlugIn
@@ -48,6 +50,22 @@ public:
 
 protected:
     int *progressSlot();
+
+    // One run of a tool: a fresh worker makes the tool's mesh-tools call
+    // while the caller's thread waits (the page's mask covers the window);
+    // the run counts as made even when it yields nothing.
+    template <typename Tool, typename Counter>
+    static void process(Tool *tool, Counter &progressOut)
+    {
+        delete tool->worker;
+        tool->worker = new typename std::remove_pointer<decltype(tool->worker)>::type(tool);
+        tool->running = true;
+        tool->worker->start(QThread::InheritPriority);
+        tool->worker->wait();
+        tool->running = false;
+        progressOut = Counter(100);
+        tool->applied = true;
+    }
 
     // Ends a tool's worker: asks its loop to quit, waits for it and deletes it.
     template <typename Thread>

@@ -63,19 +63,7 @@ void Decomposition::DecompositionThread::run()
 
 int Decomposition::decomposition_Process(int &progressOut)
 {
-    delete worker;
-    worker = new DecompositionThread(this);
-    worker->start(QThread::InheritPriority);
-    running = true;
-    while (!worker->isFinished()) {
-        progressOut = progress.load();
-        if (!running)
-            worker->quit();
-        QThread::usleep(200);
-    }
-    progressOut = 100;
-    running = false;
-    applied = true;
+    process(this, progressOut);
     qDebug() << Q_FUNC_INFO << __LINE__ << "After decomposition_Process model num = " << model_num_;
     return 0;
 }

@@ -71,18 +71,6 @@ void LampShade::LampShadeThread::run()
 
 int LampShade::lampShade_Process(unsigned int &progressOut)
 {
-    delete worker;
-    worker = new LampShadeThread(this);
-    worker->start(QThread::InheritPriority);
-    running = true;
-    while (!worker->isFinished()) {
-        progressOut = unsigned(progress.load());
-        if (!running)
-            worker->quit();
-        QThread::usleep(200);
-    }
-    progressOut = 100;
-    running = false;
-    applied = true;
+    process(this, progressOut);
     return 0;
 }

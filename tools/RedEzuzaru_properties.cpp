@@ -120,8 +120,10 @@ void RedEzuzaru::setProperty(Shape *shape, bool show)
         }
         if (hx <= 0 || hy <= 0) {
             p = shownPosition(shape->position());
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < 3; ++i) {
+                setQuietly(mm[i], p[i]);
                 setQuietly(inch[i], p[i] / 25.4);
+            }
         }
         if (hz <= 0)
             btn_z->show();

@@ -175,24 +175,24 @@ void RedEzuzaru::on_btn_DecompositionApply_clicked()
         return;
     }
 
-    // The source as it was, kept under its own id until the page is left,
-    // so that a later START on another object cannot take its place.
     const int sourceId = source->id();
-    std::vector<Shape *> &kept = decompositionBackup[sourceId];
-    qDeleteAll(kept);
-    kept.clear();
-    auto *copy = new Shape(*source);
-    copy->decompositionApplied = false;
-    kept.push_back(copy);
-
     for (std::size_t i = 0; i < parts.size(); ++i) {
         parts[i]->setName(source->name() + QString::number(i));
         parts[i]->decompositionPartId = sourceId;
     }
+    // The source itself waits off the plate under its id until the page is
+    // left: RESET and CANCEL put back the very object, with its id, nozzle
+    // and placement, and a later START on another object cannot take its
+    // place.
     ObjectContainer &plate = objectPreview->container();
     plate.deselectAll();
     source->setSelected(true);
-    plate.removeSelectedObjects();
+    for (Shape *taken : plate.takeSelectedObjects()) {
+        taken->setSelected(false);
+        std::vector<Shape *> &kept = decompositionBackup[taken->id()];
+        qDeleteAll(kept);
+        kept.assign(1, taken);
+    }
     amSelectedShape = nullptr;
     qDebug() << Q_FUNC_INFO << __LINE__ << "Before Add : objectPreview->mObjects.size = " << plate.objects().size();
     objectPreview->addRenderedShapes(parts);
@@ -221,11 +221,15 @@ void RedEzuzaru::restoreDecompositionSource(int sourceId)
     if (amSelectedShape && amSelectedShape->isSelected())
         amSelectedShape = nullptr;
     plate.removeSelectedObjects();
-    for (Shape *copy : found->second)
-        copy->decompositionApplied = false;
-    objectPreview->addRenderedShapes(found->second);
-    qDeleteAll(found->second);
+    const std::vector<Shape *> sources = found->second;
     decompositionBackup.erase(found);
+    for (Shape *source : sources) {
+        source->decompositionApplied = false;
+        source->decomposition.reset();
+    }
+    plate.addObjects(sources);
+    plate.deselectAll();
+    objectPreview->refreshView();
 }
 
 void RedEzuzaru::on_btn_DecompositionReset_clicked()
@@ -257,8 +261,8 @@ void RedEzuzaru::on_btn_DecompositionConfirm_clicked()
 void RedEzuzaru::on_btn_DecompositionCancel_clicked()
 {
     qDebug() << Q_FUNC_INFO << __LINE__ << "Decomposition Cancel";
-    // Parts still on the plate give way to their source first; a part's
-    // own cancel would take the whole source's mesh.
+    // Parts still on the plate give way to their source; what is left only
+    // drops its tool.
     std::vector<int> sources;
     for (const auto &entry : decompositionBackup)
         sources.push_back(entry.first);

@@ -4,6 +4,7 @@
 // pair: its input facets, then the run's result (or null and 0).
 
 #include "app/RedEzuzaru.h"
+#include "app/StatusLineText.h"
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/ModelToolBuffers.h"
@@ -97,7 +98,7 @@ int RedEzuzaru::runModelTool(QVector<TexturedShapeData *> records, int count, in
         b.toolResultCount = 0;
     }
 
-    lbl_busyProgress->setText(tr("Infilling..."));
+    showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Infilling..."));
     if (!keepProgressBar) {
         Slider_progressbar->setValue(0);
         Slider_progressbar->setStyleSheet(idleProgressSliderStyle());
@@ -136,7 +137,7 @@ int RedEzuzaru::runModelTool(QVector<TexturedShapeData *> records, int count, in
     while (running()) {
         if (b.cancelRequested.load()) {
             Slider_progressbar->setStyleSheet(cancellingProgressSliderStyle());
-            lbl_busyProgress->setText(tr("Canceling..."));
+            showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
             btn_CancelSlice->setEnabled(false);
             result = -1;
         } else {

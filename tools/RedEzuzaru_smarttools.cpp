@@ -22,15 +22,7 @@ void RedEzuzaru::reportSmartToolFailure(const QString &message)
 {
     qDebug() << Q_FUNC_INFO << __LINE__ << message;
     smartToolMessage = message;
-    if (noticeAnswer) {
-        noticeAnswer(8, 2);
-        return;
-    }
-    feedBackDialog->preparePage(8, 2, message);
-    feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2,
-                         y() + (height() - feedBackDialog->height()) / 2);
-    feedBackDialog->setModal(true);
-    feedBackDialog->exec();
+    askNotice(8, 2, message);
 }
 
 void RedEzuzaru::setRotationFields(const QVector3D &angles, bool quietly)

@@ -71,7 +71,10 @@ bool Shape::applyLampShade(unsigned int &progress)
     ModelVUR3D result = mesh;
     lampShade->export_OutputData(result);
     toObjectSpace(result, modelMatrix(), mesh);
+    // The shell is the same object: it keeps the name the user knows it by.
+    const QString keptName = name();
     setModelData(std::move(result));
+    setName(keptName);
     markMeshChanged(*this);
     lampShadeApplied = true;
     return true;
@@ -79,27 +82,24 @@ bool Shape::applyLampShade(unsigned int &progress)
 
 void Shape::confirmLampShade()
 {
-    if (lampShade && lampShadeApplied && !lampShadeConfirmed && lampShade->outputFacetsNum > 0) {
-        ModelVUR3D result = mesh;
-        lampShade->export_OutputData(result);
-        toObjectSpace(result, modelMatrix(), lampShade->getOriginalModel());
-        setModelData(std::move(result));
-        markMeshChanged(*this);
-    }
+    // The shell is already the object's mesh since the run.
     if (lampShadeApplied)
         lampShadeConfirmed = true;
 }
 
 void Shape::cancelLampShade()
 {
-    if (lampShade && lampShade->hasSavedModel) {
-        if (lampShadeConfirmed)
-            return;
+    // Only a run not yet made final is undone; a confirmed shell stays.
+    if (lampShadeApplied && !lampShadeConfirmed && lampShade && lampShade->hasSavedModel) {
+        const QString keptName = name();
         setModelData(lampShade->getOriginalModel());
+        setName(keptName);
         markMeshChanged(*this);
     }
     if (!lampShadeConfirmed)
         lampShadeApplied = false;
+    // The saved mesh must not outlive the run it belongs to.
+    lampShade.reset();
 }
 
 void Shape::enterDecomposition()
@@ -143,6 +143,10 @@ std::vector<Shape *> Shape::applyDecomposition(int &progress)
     for (ModelVUR3D &part : meshes) {
         auto *shape = new Shape;
         *shape = *this;
+        // A part starts with no tool of its own: the source's saved mesh is
+        // not the part's to restore.
+        shape->lampShade.reset();
+        shape->decomposition.reset();
         toObjectSpace(part, model, mesh);
         part.setName(name());
         shape->setModelData(std::move(part));
@@ -159,11 +163,12 @@ std::vector<Shape *> Shape::applyDecomposition(int &progress)
 
 void Shape::cancelDecomposition()
 {
-    if (decomposition && decomposition->hasSavedModel && !decompositionConfirmed) {
+    if (decompositionApplied && !decompositionConfirmed && decomposition && decomposition->hasSavedModel) {
         qDebug() << Q_FUNC_INFO << __LINE__ << "setModelData( decomposition->getOriginalModel() );";
         setModelData(decomposition->getOriginalModel());
         markMeshChanged(*this);
     }
     if (!decompositionConfirmed)
         decompositionApplied = false;
+    decomposition.reset();
 }

@@ -161,6 +161,9 @@ void openGLWidget::slot_IsShowLampShadePreview(bool isShow)
 void openGLWidget::slot_IsShowDecompositionPreview(bool isShow)
 {
     m_showDecompositionPreview = isShow;
+    // Hidden as the page ends: its object is no later page's.
+    if (!isShow)
+        m_decompositionShape = nullptr;
     refreshView();
 }
 

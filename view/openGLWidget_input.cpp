@@ -32,6 +32,18 @@ bool openGLWidget::toolModeOn() const
     return m_enableSmartLanding || m_advanceMode || m_lampShadeMode || m_decompositionMode;
 }
 
+namespace {
+
+// The object a decomposition click keeps selected, while it is still on the
+// plate: a START or RESET takes objects off it, a delete removes them.
+Shape *onPlate(const ObjectContainer &plate, Shape *shape)
+{
+    const std::vector<Shape *> objects = plate.objects();
+    return std::find(objects.begin(), objects.end(), shape) != objects.end() ? shape : nullptr;
+}
+
+} // namespace
+
 void openGLWidget::mousePressEvent(QMouseEvent *event)
 {
     if (m_decompositionMode) {
@@ -60,8 +72,10 @@ void openGLWidget::mousePressEvent(QMouseEvent *event)
                 Shape *none = nullptr;
                 emit signal_ChangeAMStatus(false, none);
                 emit transferObject(nullptr);
-            } else if (m_decompositionShape && !m_decompositionShape->decompositionApplied) {
-                m_decompositionShape->setSelected(true);
+            } else {
+                m_decompositionShape = onPlate(m_container, m_decompositionShape);
+                if (m_decompositionShape && !m_decompositionShape->decompositionApplied)
+                    m_decompositionShape->setSelected(true);
             }
         } else {
             // A face under the cursor: the press lands it and picks nothing.

@@ -126,8 +126,7 @@ void openGLWidget::slot_StrengthAnalysis()
         exchange.resetOutputs();
         auto worker = std::make_unique<StrengthThread>(exchange);
         worker->start(QThread::InheritPriority);
-        while (worker->isRunning())
-            QThread::usleep(100);
+        worker->wait();
 
         // The library's arrays are copied: they may be released before the
         // next frame is drawn.

@@ -38,8 +38,12 @@ void shadow::draw(QPainter *painter)
         drawSource(painter);
         return;
     }
+    // The pixmap and its offset are taken in device coordinates because the
+    // painter draws with its world transform reset: the widget's own place in
+    // the window lives in that transform, and logical coordinates would put
+    // the panel at the window's corner, outside the area being repainted.
     QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
     if (source.isNull())
         return;
     const QTransform saved = painter->worldTransform();

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -76,11 +77,25 @@ int main(int argc, char **argv)
     }
     const qint64 alone = qMax<qint64>(timer.elapsed(), 1);
 
+    // In the program the main window (with its OpenGL view) is up before
+    // the history opens, so the platform's window and GL set-up (Mesa is
+    // loaded for the first top-level window under X) is paid there, not
+    // here: a first window is shown apart and its time printed alone.
+    timer.restart();
+    {
+        QWidget first;
+        first.resize(200, 100);
+        first.show();
+        QCoreApplication::processEvents();
+    }
+    const qint64 firstWindow = timer.elapsed();
+
     RatePrintHistory window;
     timer.restart();
     window.initial(1300, 725);
     const qint64 loaded = timer.elapsed();
     const double ratio = double(loaded) / double(alone);
+    std::printf("first window of the process (apart)  %6lld ms\n", static_cast<long long>(firstWindow));
     std::printf("decrypt and parse %d records        %6lld ms\n", parsed, static_cast<long long>(alone));
     std::printf("history window load + first page    %6lld ms  (%d rows listed)\n", static_cast<long long>(loaded),
                 int(window.listedRows().size()));

@@ -6,6 +6,7 @@
 // Targets: within 5x of the loader front's read, peak memory within 5x the file.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
 #include "dialogs/FeedBack.h"
 #include "modelio/STLfile.h"
 #include "scene/ObjectContainer.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -44,6 +46,11 @@ int main(int argc, char *argv[])
         const qint64 ns = timer.nsecsElapsed();
         readNs = readNs < 0 ? ns : std::min(readNs, ns);
     }
+
+    // Consent given and a printer chosen on an earlier run: start-up
+    // neither asks nor waits.
+    QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
+    QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
 
     PrinterConnection facade;
     facade.initializePlugin();

@@ -86,7 +86,8 @@ ReplyParser::ReplyParser(PrintingInfo &info, ReplyParserState &state, const Cont
 void ReplyParser::parse(const QStringList &lines)
 {
     for (const QString &line : lines) {
-        if (line.size() < 3)
+        // A bare "F:" is an empty job list: it must clear the jobs of the last reply.
+        if (line.size() < 3 && line != QLatin1String("F:"))
             continue;
         if (line.contains(QLatin1String("$E0")))
             m_info.errorCode = QStringLiteral("E0");

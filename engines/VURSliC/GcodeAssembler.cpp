@@ -106,11 +106,14 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
                .arg(bounds.size(0), 0, 'f', 2).arg(bounds.size(1), 0, 'f', 2).arg(bounds.size(2), 0, 'f', 2);
     out << QStringLiteral("; print_time = %1").arg(time);
     // The settings as the engine was given them, last value of each option.
+    // "print_time" asks for the estimate above: echoed, its "1" would stand
+    // for the time where the header is read.
     QStringList seen;
     for (int i = line.options.size() - 1; i >= 0; --i) {
         const EngineOption &option = line.options[i];
         static const QStringList texts = {QStringLiteral("start_gcode"), QStringLiteral("end_gcode"),
-                                          QStringLiteral("machine"), QStringLiteral("Call_From_APP")};
+                                          QStringLiteral("machine"), QStringLiteral("Call_From_APP"),
+                                          QStringLiteral("print_time")};
         if (seen.contains(option.name) || texts.contains(option.name))
             continue;
         seen << option.name;

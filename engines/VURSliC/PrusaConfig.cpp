@@ -92,7 +92,7 @@ const Mapping kMappings[] = {
 
 // Options the engine itself uses (header, placement, G-code texts, files).
 const char *const kEngineOwn[] = {"machine", "bed_size", "filamentid", "materialid", "Call_From_APP",
-                                  "nozzle_type", "start_gcode", "end_gcode", "notes"};
+                                  "nozzle_type", "start_gcode", "end_gcode", "notes", "print_time"};
 
 bool isNumber(const QString &text)
 {

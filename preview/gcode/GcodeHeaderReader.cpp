@@ -275,8 +275,14 @@ bool GcodeHeaderReader::applyHeaderRow(const QString &line)
             qDebug() << "Slice_data.coolingFanSpeed--" << value;
         } else if (name == "print_time" || name == ";TIME:") {
             const QString seconds = name == ";TIME:" ? line.mid(line.indexOf(QLatin1Char(':')) + 1) : value;
+            // Any other line naming the key (a note, a listed option) is no
+            // time and must not replace the file's own with zero.
+            bool whole = false;
+            const int time = seconds.trimmed().toInt(&whole);
+            if (!whole)
+                return true;
             m_info.printTimeSeconds = seconds;
-            m_info.printTimeText = PrintFileInfo::formatPrintTime(seconds.toInt());
+            m_info.printTimeText = PrintFileInfo::formatPrintTime(time);
         } else if (name == "ChangeNozzleByLayers") {
             m_info.changeNozzleByLayers = value.split(QLatin1Char(','));
         } else if (name == "CleaningNozzleWall") {

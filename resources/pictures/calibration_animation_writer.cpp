@@ -82,7 +82,8 @@ Canvas frame(char which, int index)
     // The button on the module's side, lit while pressed.
     const double phase = std::sin(index * 2 * M_PI / kFrames);
     const bool pressed = phase > 0.5;
-    const double bx = which == 'A' ? 170 : 170, by = which == 'A' ? 90 : 140;
+    // Both buttons sit on the module's right edge, A above B.
+    const double bx = 170, by = which == 'A' ? 90 : 140;
     c.disc(bx, by, 24, Ring);
     c.disc(bx, by, 19, pressed ? Lit : Dark);
     letter(c, which, bx, by);

@@ -8,8 +8,8 @@ are kept in resources/images and rendered to PNG by the build.
 The pages lay a colour's letter (white, y 70-90) and its percentage (white,
 y 100-120) over the picture, and a warning mark (y 30-48), all centred 25 px
 left of the picture's own centre; the cartridge is drawn there, dark behind
-the texts, with the level as a gauge at its right edge so that the texts stay
-readable whatever the level."""
+the texts, with the level as a gauge beside its right side, in the gap to the
+next cartridge, so that no text ("100%" included) runs into it."""
 
 import os
 
@@ -22,7 +22,7 @@ BODY_W = 50
 BODY_X = CENTRE - BODY_W / 2
 BODY_TOP, BODY_BOTTOM = 16, 134
 BAND_H = 12
-TRACK_X, TRACK_W = BODY_X + BODY_W - 10, 7
+TRACK_X, TRACK_W = BODY_X + BODY_W + 3, 7     # next cartridge's body starts 20 px right
 TRACK_TOP, TRACK_BOTTOM = 34, 126
 
 INKS = {

@@ -5,7 +5,7 @@
 // order. No widgets here: the tables are data (material_defaults.txt) and
 // the rules around them plain functions, so they can be checked directly.
 
-#include "records/ModelCodePrefix.h"
+#include "records/ModelCodeTests.h"
 
 #include <QString>
 #include <QStringList>

@@ -36,6 +36,20 @@ public:
     }
 };
 
+// Renders every text of the main window as "[xx] " and its key: what a
+// language change shows is then known whatever the catalogues hold.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "RedEzuzaru") != 0 || !source || !*source)
+            return QString();
+        return QStringLiteral("[xx] ") + QString::fromUtf8(source);
+    }
+};
+
 } // namespace
 
 // The interface language, the preferences dialog and its application, the
@@ -294,6 +308,41 @@ private slots:
             if (combo->currentIndex() != before.value(combo))
                 changed << QStringLiteral("%1: %2 -> %3").arg(combo->objectName()).arg(before.value(combo)).arg(combo->currentIndex());
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+    }
+
+    // The status line shows the status on show in the new language, whether
+    // the language changes through the preferences or by a new translator.
+    void statusLineFollowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("status");   // a status type, or -1: a finished slice
+        QTest::addColumn<QString>("key");
+        QTest::newRow("ready") << 0 << "Ready to slice";
+        QTest::newRow("loading") << 1 << "Loading model...";
+        QTest::newRow("no model") << 4 << "Please load a model...";
+        QTest::newRow("slice complete") << -1 << "Slicing - Complete";
+    }
+
+    void statusLineFollowsTheLanguage()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, key);
+        switchTo(0);
+        if (status < 0)
+            w->setSliceFinishUI();
+        else
+            w->setProgressStatus(status);
+        auto shown = [&key] { return QCoreApplication::translate("RedEzuzaru", key.toUtf8().constData()); };
+        switchTo(6);
+        QCOMPARE(w->lbl_busyProgress->text(), shown());
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("[xx] ") + key);
+        QCoreApplication::removeTranslator(&marking);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->lbl_busyProgress->text(), shown());
+        switchTo(0);
+        QCOMPARE(w->lbl_busyProgress->text(), shown());
     }
 
     void japaneseSingleLayerFont()

@@ -374,6 +374,9 @@ private slots:
         s->updateBoundingBox();
         QVERIFY(qAbs(s->bounds().center().x()) < 0.02f && qAbs(s->bounds().center().y()) < 0.02f);
         QVERIFY(!w->btn_x->isHidden() && !w->btn_y->isHidden());
+        // The millimetre fields show where the object now is.
+        QVERIFY(qAbs(w->widget_MoveX_Slider->value() - s->position().x()) < 1);  // shown whole
+        QVERIFY(qAbs(w->widget_MoveY_Slider->value() - s->position().y()) < 0.01);
     }
 
     // ------------------------------------------------ keys and menus

@@ -30,6 +30,7 @@ class SmartToolsTest : public QObject
     RedEzuzaru *w = nullptr;
     openGLWidget *view = nullptr;
     int notices = 0;
+    int previewRuns = 0;  // lamp-shade previews asked of the stand-in
 
     // What the stand-ins hand back.
     std::vector<std::vector<float>> keptFloats;
@@ -123,6 +124,59 @@ class SmartToolsTest : public QObject
         *points = keepFloats({x - half, y - half, z, x + half, y - half, z, x + half, y + half, z, x - half,
                               y + half, z});
         *counts = keepInts({4});
+    }
+
+    // A contour round the object, `thickness` wider than it, and a run that
+    // makes a shell: the outside and, turned inwards, a copy shrunk by half.
+    void useShellStandIns()
+    {
+        previewRuns = 0;
+        meshToolCalls().lampshadePreview = [this](float t, const float *v, int n, float **points, int **counts,
+                                                  int *parts, void **) {
+            ++previewRuns;
+            QVector3D lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
+            for (int i = 0; i < n * 3; ++i)
+                for (int k = 0; k < 3; ++k) {
+                    lo[k] = std::min(lo[k], v[i * 3 + k]);
+                    hi[k] = std::max(hi[k], v[i * 3 + k]);
+                }
+            const QVector3D c = (lo + hi) / 2;
+            squareContour(c.x(), c.y(), hi.z() + 0.5f, (hi.x() - lo.x()) / 2 + t, points, counts);
+            *parts = 1;
+            return true;
+        };
+        meshToolCalls().lampshade = [this](float, const float *v, const float *, const float *, const int *, int n,
+                                           float **ov, float **, float **, int **, int *on, int *) {
+            std::vector<float> out(v, v + n * 9);
+            QVector3D c;
+            for (int i = 0; i < n * 3; ++i)
+                c += QVector3D(v[i * 3], v[i * 3 + 1], v[i * 3 + 2]) / float(n * 3);
+            for (int f = 0; f < n; ++f)
+                for (int k : {0, 2, 1})
+                    for (int j = 0; j < 3; ++j)
+                        out.push_back(c[j] + (v[(f * 3 + k) * 3 + j] - c[j]) * 0.5f);
+            *ov = keepFloats(out);
+            *on = 2 * n;
+        };
+    }
+
+    // Even splits dealing the facets out in `count` equal runs.
+    void useEvenSplitStandIns()
+    {
+        meshToolCalls().decompositionUniformPreview = [this](int, const float *, int, float **points, int **counts,
+                                                             int *parts, void **) {
+            squareContour(0, 0, 20, 25, points, counts);
+            *parts = 1;
+            return 1;
+        };
+        meshToolCalls().decompositionUniform = [this](int count, int, int, const float *v, const float *,
+                                                      const float *, const int *, int n, float **ov, float **,
+                                                      float **, int **om, int **partCounts, int *parts, int *) {
+            *ov = keepFloats(std::vector<float>(v, v + n * 9));
+            *om = keepInts(std::vector<int>(std::size_t(n), -1));
+            *partCounts = keepInts(std::vector<int>(std::size_t(count), n / count));
+            *parts = count;
+        };
     }
 
 private slots:
@@ -391,33 +445,7 @@ private slots:
         Shape *b = loadBox({20, -20, 0}, {60, 20, 40}, QStringLiteral("cubeB"));
         QVERIFY(a && b);
         view->refreshObjectBounds();
-        meshToolCalls().lampshadePreview = [this](float t, const float *v, int n, float **points, int **counts,
-                                                  int *parts, void **) {
-            QVector3D lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
-            for (int i = 0; i < n * 3; ++i)
-                for (int k = 0; k < 3; ++k) {
-                    lo[k] = std::min(lo[k], v[i * 3 + k]);
-                    hi[k] = std::max(hi[k], v[i * 3 + k]);
-                }
-            const QVector3D c = (lo + hi) / 2;
-            squareContour(c.x(), c.y(), hi.z() + 0.5f, (hi.x() - lo.x()) / 2 + t, points, counts);
-            *parts = 1;
-            return true;
-        };
-        // A shell: the outside and, turned inwards, a copy shrunk by half.
-        meshToolCalls().lampshade = [this](float, const float *v, const float *, const float *, const int *, int n,
-                                           float **ov, float **, float **, int **, int *on, int *) {
-            std::vector<float> out(v, v + n * 9);
-            QVector3D c;
-            for (int i = 0; i < n * 3; ++i)
-                c += QVector3D(v[i * 3], v[i * 3 + 1], v[i * 3 + 2]) / float(n * 3);
-            for (int f = 0; f < n; ++f)
-                for (int k : {0, 2, 1})
-                    for (int j = 0; j < 3; ++j)
-                        out.push_back(c[j] + (v[(f * 3 + k) * 3 + j] - c[j]) * 0.5f);
-            *ov = keepFloats(out);
-            *on = 2 * n;
-        };
+        useShellStandIns();
 
         w->on_btn_lampShade_clicked();
         QCOMPARE(w->stackedWidget_ToolBar->currentIndex(), 3);
@@ -425,6 +453,7 @@ private slots:
 
         choose(b);
         QVERIFY(b->lampShade);
+        QCOMPARE(previewRuns, 1);  // the maximum's preview is the one shown
         QVERIFY(w->btn_LampShadeSingleApply->isEnabled() && !w->btn_LampShadeSingleReset->isEnabled());
         QCOMPARE(w->slider_LampShadeThickness->maximum(), 23);  // floor(0.5 * 48) - 1
         QCOMPARE(w->lb_LampShadeMax->text(), QStringLiteral("23mm"));
@@ -478,6 +507,18 @@ private slots:
         QCOMPARE(w->slider_LampShadeThickness->maximum(), 0);
         QVERIFY(!w->btn_LampShadeSingleApply->isEnabled());
 
+        // A contour 1 mm across leaves no room for a wall either.
+        meshToolCalls().lampshadePreview = [this](float, const float *, int, float **points, int **counts,
+                                                  int *parts, void **) {
+            squareContour(0, 0, 41, 0.5f, points, counts);
+            *parts = 1;
+            return true;
+        };
+        choose(a);
+        QCOMPARE(w->slider_LampShadeThickness->maximum(), 0);
+        QCOMPARE(w->lb_LampShadeMax->text(), QStringLiteral("0mm"));
+        QVERIFY(!w->btn_LampShadeSingleApply->isEnabled() && !w->slider_LampShadeThickness->isEnabled());
+
         // A run without facets: the model stays, the user is told.
         meshToolCalls().lampshade = [](float, const float *, const float *, const float *, const int *, int, float **,
                                        float **, float **, int **, int *, int *) {};
@@ -515,6 +556,8 @@ private slots:
         Shape *box = loadBox({20, -20, 0}, {60, 20, 40}, QStringLiteral("box"));
         QVERIFY(cube && box);
         const int cubeId = cube->id();
+        cube->nozzleIndex = 1;
+        cube->setDisplayAngles(0, 0, 30);
 
         w->on_btn_decomposition_clicked();
         QCOMPARE(w->stackedWidget_ToolBar->currentIndex(), 4);
@@ -580,13 +623,19 @@ private slots:
                 QCOMPARE(s->vertices().size(), std::size_t(36));
             }
 
-        // CANCEL after START removes the parts and brings the source back.
+        // CANCEL after START removes the parts and brings the source back,
+        // the very object with its nozzle and angles.
         w->on_btn_DecompositionCancel_clicked();
         QCOMPARE(names(), QStringList({"box", "cube"}));
         for (Shape *s : plate().objects()) {
             QVERIFY(!s->decompositionApplied);
             QCOMPARE(s->vertices().size(), std::size_t(36));
         }
+        const std::vector<Shape *> after = plate().objects();
+        QVERIFY(std::find(after.begin(), after.end(), cube) != after.end());
+        QCOMPARE(cube->id(), cubeId);
+        QCOMPARE(cube->nozzleIndex, 1);
+        QCOMPARE(cube->displayAngleZ(), 30.0f);
         QVERIFY(!view->isDecompositionMode());
         QCOMPARE(w->stackedWidget_ToolBar->currentIndex(), 0);
 
@@ -623,6 +672,120 @@ private slots:
         w->on_btn_DecompositionConfirm_clicked();
         QVERIFY(!cube->decompositionConfirmed);
         QCOMPARE(cube->vertices().size(), std::size_t(36));
+    }
+
+    // A tool an object kept from an earlier RUN, START or RESET restores
+    // nothing once that run is undone: neither on the parts the object was
+    // split into nor over a shell confirmed since.
+    void toolsKeptFromUndoneRunsRestoreNothing()
+    {
+        useShellStandIns();
+        useEvenSplitStandIns();
+        QVERIFY(loadBox({-60, -20, 0}, {-20, 20, 40}, QStringLiteral("cubeA")));
+        QVERIFY(loadBox({20, -20, 0}, {60, 20, 40}, QStringLiteral("cubeB")));
+        view->refreshObjectBounds();
+        auto named = [this](const QString &name) -> Shape * {
+            for (Shape *s : plate().objects())
+                if (s->name() == name)
+                    return s;
+            return nullptr;
+        };
+        auto partsOfA = [this] {
+            std::vector<Shape *> out;
+            for (Shape *s : plate().objects())
+                if (s->name().startsWith(QLatin1String("cubeA")))
+                    out.push_back(s);
+            return out;
+        };
+        auto split = [this](Shape *s) {
+            w->on_btn_decomposition_clicked();
+            choose(s);
+            w->rb_DecompositionEvenly->click();
+            w->slider_Decomposition->setValue(2);
+            w->on_btn_DecompositionApply_clicked();
+        };
+
+        // Lamp shade RUN and CANCEL on A, then A split into four parts.
+        w->on_btn_lampShade_clicked();
+        choose(named(QStringLiteral("cubeA")));
+        w->on_btn_LampShadeSingleApply_clicked();
+        QVERIFY(named(QStringLiteral("cubeA"))->lampShadeApplied);
+        w->on_btn_LampShadeCancel_clicked();
+        QCOMPARE(named(QStringLiteral("cubeA"))->vertices().size(), std::size_t(36));
+        split(named(QStringLiteral("cubeA")));
+        w->on_btn_DecompositionConfirm_clicked();
+        QCOMPARE(int(partsOfA().size()), 4);
+
+        // The lamp shade opened on B and cancelled leaves the parts as parts.
+        w->on_btn_lampShade_clicked();
+        choose(named(QStringLiteral("cubeB")));
+        w->on_btn_LampShadeCancel_clicked();
+        for (Shape *part : partsOfA())
+            QCOMPARE(part->vertices().size(), std::size_t(9));
+
+        // Decomposition START and RESET on B, then B made a shell and
+        // confirmed; a later decomposition CANCEL keeps the shell.
+        split(named(QStringLiteral("cubeB")));
+        for (Shape *s : plate().objects())
+            if (s->name() == QLatin1String("cubeB0"))
+                choose(s);
+        w->on_btn_DecompositionReset_clicked();
+        QVERIFY(named(QStringLiteral("cubeB")));
+        w->on_btn_DecompositionCancel_clicked();
+        w->on_btn_lampShade_clicked();
+        choose(named(QStringLiteral("cubeB")));
+        w->on_btn_LampShadeSingleApply_clicked();
+        w->on_btn_LampShadeApply_clicked();
+        QVERIFY(named(QStringLiteral("cubeB"))->lampShadeConfirmed);
+        QCOMPARE(named(QStringLiteral("cubeB"))->vertices().size(), std::size_t(72));
+        choose(partsOfA().front());
+        w->on_btn_decomposition_clicked();
+        w->on_btn_DecompositionCancel_clicked();
+        QCOMPARE(named(QStringLiteral("cubeB"))->vertices().size(), std::size_t(72));
+        QVERIFY(named(QStringLiteral("cubeB"))->lampShadeConfirmed);
+        for (Shape *part : partsOfA())
+            QCOMPARE(part->vertices().size(), std::size_t(9));
+    }
+
+    // A click beside the objects keeps the chosen one on its page only; a
+    // later page starts with nothing chosen, and an object taken off the
+    // plate meanwhile is never touched again.
+    void decompositionClickKeepsOnlyThisPagesObject()
+    {
+        useEvenSplitStandIns();
+        Shape *cube = loadBox({-20, -20, 0}, {20, 20, 40}, QStringLiteral("cube"));
+        QVERIFY(cube);
+        view->refreshObjectBounds();
+        const QPoint beside = screenOf(QVector3D(70, -60, 0));
+        QVERIFY(view->rect().contains(beside));
+        auto click = [&] {
+            mouse(QEvent::MouseButtonPress, beside, Qt::LeftButton, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, beside, Qt::LeftButton, Qt::NoButton);
+        };
+
+        w->on_btn_decomposition_clicked();
+        choose(cube);
+        click();
+        QVERIFY(cube->isSelected());
+        w->on_btn_DecompositionCancel_clicked();
+        QVERIFY(!cube->isSelected());
+
+        w->on_btn_decomposition_clicked();
+        click();
+        QVERIFY(!cube->isSelected());
+
+        // Chosen, then deleted from the plate (it waits as the undo object).
+        choose(cube);
+        click();
+        QVERIFY(cube->isSelected());
+        plate().removeSelectedObjects();
+        QCOMPARE(plate().undoObject(), cube);
+        cube->setSelected(false);
+        w->amSelectedShape = nullptr;
+        click();
+        QVERIFY(!cube->isSelected());
+        QVERIFY(plate().selectedObjects().empty());
+        w->on_btn_DecompositionCancel_clicked();
     }
 };
 

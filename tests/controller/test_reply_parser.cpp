@@ -136,6 +136,8 @@ void ReplyParserTest::linesIntoRecord_data()
               {"JobId":2,"FileName":"b.3w","FileSize":0,"Priority":0,"JobStatus":0,"FileTime":"","Account":"",
                "HasPassword":0,"PrintSize":"","PrintTime":"","PrintFilament":""}]})";
     QTest::newRow("queue job without closing mark") << QStringList {R"(F:{"jobId":1})"} << R"({"PrintQueue":[]})";
+    QTest::newRow("bare queue line empties the jobs")
+        << QStringList {R"(F:{"jobId":1};)", "F:"} << R"({"PrintQueue":[]})";
     QTest::newRow("filament date") << QStringList {"getversion:2024-05-01"} << R"({"filamentInfoDate":"2024-05-01"})";
     QTest::newRow("unknown keys change nothing") << QStringList {"W:99", "q:1", "bb:1"}
         << R"({"printerBedTemperature":20,"errorCode":"0"})";

@@ -36,7 +36,10 @@ class TranslationCataloguesTest : public QObject
                                           "VidIdodUzeziR", "FilamentLoad", "FilamentUnload",
                                           "RatePrintHistory", "RatePrintList", "HistoryFilter", "Canlendar",
                                           "RedEzuzaru", "RatingDialog", "objectInfoPro", "HistoryParameter",
-                                          "frame_object_list"};
+                                          "frame_object_list", "PrintQueue", "PrintQueueList", "VerifyDialog",
+                                          "ExtruderClean", "ExtruderInfo", "FilamentInfo", "DashboardComplete",
+                                          "SetupCalibrate", "SetupInfo", "SetupJog", "SetupOthers", "SetupZOffset",
+                                          "PrinterMonitor", "FirmwareUpgrade", "DashboardError"};
 
     static Catalogue read(const QString &folder)
     {

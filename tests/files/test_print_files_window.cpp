@@ -403,9 +403,12 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QColor, colour);
         QFETCH(bool, known);
+        const bool hadG = w->materialColorTable.contains(QStringLiteral("G"));
         w->materialColorTable.insert(QStringLiteral("G"), QColor(0, 128, 0));
         w->widget_AdvancedGcodeView_GL->setMaterialColorKnown(!known);
         const QColor got = w->materialColor(code);
+        if (!hadG)
+            w->materialColorTable.remove(QStringLiteral("G"));  // later cases see the table as it was
         QCOMPARE(got, colour);
         QCOMPARE(got.alpha(), 255);
         QCOMPARE(w->widget_AdvancedGcodeView_GL->isMaterialColorKnown(), known);
@@ -649,7 +652,16 @@ private slots:
 
         const QString package = twoPartPackage("kz", 7, 9);
         QVERIFY(!package.isEmpty());
+        // The package carries no colour model, so the colour printer's ink
+        // notice comes up on the print side; it is answered here.
+        QList<int> inkNotices;
+        w->inkNoticeAnswer = [&](int notice, const QStringList &) {
+            inkNotices << notice;
+            return 0;
+        };
         open(package);
+        w->inkNoticeAnswer = nullptr;
+        QCOMPARE(inkNotices, QList<int>{7});
         QVERIFY(!damagedPageShown());
         QVERIFY(w->isMulti3CP);
         QCOMPARE(w->lastLayerCount, 9);

@@ -111,6 +111,8 @@ private slots:
         QTest::newRow("TIME seconds") << QStringList{";TIME:5400"} << "printTimeSeconds" << "5400";
         QTest::newRow("PRINT.TIME") << QStringList{";PRINT.TIME:3725"} << "printTimeText" << "1h:2m:5s";
         QTest::newRow("print_time") << QStringList{"; print_time = 45"} << "printTimeText" << "00h:00m:45s";
+        QTest::newRow("a note naming print_time keeps the time")
+            << QStringList{"; print_time = 1414", ";   --print_time 1"} << "printTimeText" << "00h:23m:34s";
         // Infill expansion against the nozzle read before it.
         QTest::newRow("expand on 0.4") << QStringList{"; nozzle_diameter = 0.4", "; infill_expand = 0.1"}
                                        << "infillExpandPercent" << "25";

@@ -114,6 +114,9 @@ void RatingDialogTest::initTestCase()
     m_window = m_facade.mainWindow();
     QVERIFY(m_window);
     m_window->noticeAnswer = [](int, int) { return 0; };
+    // The dialog lives inside the window, as it does for a user.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_dialog = m_window->ratingDialog;
     m_pending = dataFolder + "/RatePrinting";
     m_history = dataFolder + "/RatePrintingHistory";
@@ -185,14 +188,21 @@ void RatingDialogTest::offeredAndSaved()
     QFETCH(QString, note);
     QString shownDate;
     bool ran = false;
-    QObject scope; // drops the timer if this test returns before it fires
-    QTimer::singleShot(300, &scope, [&] {
+    // The steps run once the dialog is on screen: on a busy machine a fixed
+    // delay can fire before the dialog's own event loop has shown it.
+    QTimer waitForDialog;
+    waitForDialog.setInterval(50);
+    connect(&waitForDialog, &QTimer::timeout, &waitForDialog, [&] {
+        if (ran || !m_dialog->isVisible())
+            return;
+        waitForDialog.stop();
         shownDate = m_dialog->form()->lbl_RatePrintingDateTime->text();
         ran = true;
         steps(*m_dialog->form(), *m_dialog);
         if (m_dialog->isVisible())
             m_dialog->reject();
     });
+    waitForDialog.start();
     m_window->CheckRating();
     QVERIFY(ran);
     QCOMPARE(shownDate, QStringLiteral("Printed at 2024/05/01, 13:45:10"));

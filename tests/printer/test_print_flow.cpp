@@ -14,6 +14,7 @@
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/crypto/CryptoLibrary.h"
 #include "printer/PrinterInfo.h"
+#include "printer/VidIdodUzeziR.h"
 #include "tests/form/MainWindowFixture.h"
 
 #include <QApplication>
@@ -654,6 +655,10 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
     m_printFileErrors.clear();
     w.btn_Export->click();
     QVERIFY(w.isSliced);
+    // The engine's estimate of the job, never a zero time.
+    const int seconds = w.printFileInfo.printTimeSeconds.toInt();
+    QVERIFY2(seconds > 60, qPrintable(w.printFileInfo.printTimeSeconds));
+    QCOMPARE(w.lbl_PrintTimeValue->text(), PrintFileInfo::formatPrintTime(seconds));
     QCOMPARE(w.lbl_FileFormatValue->text(), QStringLiteral(".3w"));
     QVERIFY(w.nozzleFilamentMetres[0] > 0);
 
@@ -670,6 +675,9 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
     QCOMPARE(w.lbl_TargetPrinterValue->text(), QStringLiteral("Mini W C"));
     QVERIFY(w.lbl_ConnectedPrinterWarning->isHidden());
     QVERIFY2(w.btn_Print->isEnabled(), "the before-print checks refuse the sliced job");
+    // The page is on the print side: its bar shows PRINT and nothing polls the dashboard.
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 0);
+    QVERIFY(!w.dashboard->isPolling());
     saveScreenshot(w, QStringLiteral("before_print_sliced_cube"));
 
     QByteArray received;

@@ -606,6 +606,9 @@ void PrinterChoiceTest::dashboardPolls()
 
     w.on_tabSwitchWidget_tabBarClicked(1);
     QCOMPARE(w.tabWidget->currentIndex(), 1);
+    // Both bars show the side that is shown.
+    QCOMPARE(w.tabSwitchWidget->currentIndex(), 1);
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 1);
     QVERIFY(w.dashboard->isPolling());
     QVERIFY(w.tickTimer->isActive());
     QCOMPARE(w.tickTimer->interval(), 5000);
@@ -615,6 +618,10 @@ void PrinterChoiceTest::dashboardPolls()
 
     w.on_tabSwitchWidget_tabBarClicked(0);
     QCOMPARE(w.tabWidget->currentIndex(), 0);
+    QCOMPARE(w.tabSwitchWidget->currentIndex(), 0);
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 0);
+    QVERIFY(!w.tabSwitchWidget->isTabEnabled(0));
+    QVERIFY(w.tabSwitchWidget->isTabEnabled(1));
     QVERIFY(!w.dashboard->isPolling());
     QVERIFY(!w.tickTimer->isActive());
     QVERIFY(!isScheduledListening());
@@ -637,10 +644,22 @@ void PrinterChoiceTest::tabsReturnToBeforePrint()
     w.on_tabSwitchWidget_Print_tabBarClicked(1);
     QVERIFY(w.returnToBeforePrint);
     QCOMPARE(w.panel->currentIndex(), 0);
+    QCOMPARE(w.tabSwitchWidget->currentIndex(), 1);
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 1);
     QVERIFY(w.dashboard->isPolling());
     w.on_tabSwitchWidget_tabBarClicked(0);
     QCOMPARE(w.panel->currentWidget(), w.page_BeforePrint);
     QCOMPARE(w.stackedWidget_print_dashboard->currentIndex(), 1);
+    // The before-print page's bar shows PRINT, not DASHBOARD, and nothing polls.
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 0);
+    QVERIFY(!w.tabSwitchWidget_Print->isTabEnabled(0));
+    QVERIFY(!w.dashboard->isPolling());
+    w.on_tabSwitchWidget_Print_tabBarClicked(1);
+    w.on_tabSwitchWidget_Print_tabBarClicked(0);
+    QCOMPARE(w.tabSwitchWidget_Print->currentIndex(), 0);
+    QVERIFY(!w.dashboard->isPolling());
+    w.panel->setCurrentIndex(1);
+    w.stackedWidget_print_dashboard->setCurrentIndex(1);
 
     // Once the slice is dropped, PRINT lands on the export page.
     w.returnToBeforePrint = false;
@@ -686,21 +705,26 @@ void PrinterChoiceTest::stateAfterSelection_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("dual");
     QTest::addColumn<double>("diameter");   // 0: as reported
+    QTest::addColumn<bool>("changeableNozzle");   // the model offers more than 0.4
     QTest::addColumn<QString>("material1");
     QTest::addColumn<QString>("material2");  // "#0": index 0
     QTest::addColumn<int>("qualities");
     QTest::addColumn<QString>("nozzleDiameter");
     QTest::newRow("engineering material only on nozzle 1")
         << QByteArray(R"("nozzleType":"4","spools":[{"materialCode":"88"},{"materialCode":"88"}])") << "zu1DA3V000"
-        << true << 0.0 << "PET CF15" << "#0" << 4 << "0.4";
+        << true << 0.0 << false << "PET CF15" << "#0" << 4 << "0.4";
     QTest::newRow("copper nozzle swaps the spools")
         << QByteArray(R"("nozzle1Filament":"3","nozzle2Filament":"2",)"
                       R"("spools":[{"materialCode":"41"},{"materialCode":"47"}])")
-        << "zu1DA3V000" << true << 0.0 << "PETG" << "ABS" << 3 << "0.4";
-    QTest::newRow("no colour ink") << QByteArray(R"("spools":[{"materialCode":"52"}])") << "ts1MWCA000" << false << 0.0
+        << "zu1DA3V000" << true << 0.0 << false << "PETG" << "ABS" << 3 << "0.4";
+    QTest::newRow("no colour ink") << QByteArray(R"("spools":[{"materialCode":"52"}])") << "ts1MWCA000" << false << 0.0 << false
                                    << "Color Inkjet PLA" << "" << 4 << "0.4";
+    QTest::newRow("colour ink available") << QByteArray(R"("spools":[{"materialCode":"52"}],"inkAvailable":1)")
+                                          << "ts1MWCA000" << false << 0.0 << false << "Color Inkjet PLA" << "" << 3 << "0.4";
+    QTest::newRow("odd diameter with PLA") << QByteArray(R"("spools":[{"materialCode":"50"}])") << "ts1JP0A000" << false
+                                           << 0.5 << true << "PLA" << "" << 4 << "0.3";
     QTest::newRow("odd diameter with PETG") << QByteArray(R"("spools":[{"materialCode":"47"}])") << "ts1MW0C000" << false
-                                            << 0.5 << "PETG" << "" << 4 << "0.4";
+                                            << 0.5 << false << "PETG" << "" << 4 << "0.4";
 }
 
 void PrinterChoiceTest::stateAfterSelection()
@@ -709,6 +733,7 @@ void PrinterChoiceTest::stateAfterSelection()
     QFETCH(QString, model);
     QFETCH(bool, dual);
     QFETCH(double, diameter);
+    QFETCH(bool, changeableNozzle);
     RedEzuzaru &w = sharedMainWindow();
     const PrinterModelRecord kept = currentPrinter;
     StatusScript script;
@@ -725,6 +750,7 @@ void PrinterChoiceTest::stateAfterSelection()
     currentPrinter.File3wModelName = model;
     currentPrinter.PrinterModels = model.left(8) + ";";
     currentPrinter.IsDoubleHead = dual;
+    currentPrinter.NozzleDiameterSetting = changeableNozzle;
     const QStringList materials {"PLA", "ABS", "PETG", "Color Inkjet PLA", "PET CF15"};
     for (QComboBox *combo : {w.cbb_materialProfile1, w.cbb_materialProfile2}) {
         combo->clear();

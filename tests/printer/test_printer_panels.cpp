@@ -5,6 +5,7 @@
 
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
+#include "app/ScreenDensity.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "app/core/ServiceSettings.h"
@@ -37,6 +38,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -117,6 +119,36 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
+// A made-up language for the queue and the wizard, installed while it
+// lives: every text comes back in brackets, and "current_language" names
+// the language whose fonts the panels take.
+class BracketLanguage : public QTranslator
+{
+public:
+    explicit BracketLanguage(const QString &language) : m_language(language)
+    {
+        QCoreApplication::installTranslator(this);
+        QCoreApplication::processEvents();
+    }
+    ~BracketLanguage() override
+    {
+        QCoreApplication::removeTranslator(this);
+        QCoreApplication::processEvents();
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "PrintQueue") != 0 && qstrcmp(context, "ExtruderClean") != 0)
+            return QString();
+        if (qstrcmp(source, "current_language") == 0)
+            return m_language;
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+
+private:
+    const QString m_language;
+};
+
 } // namespace
 
 class PrinterPanelsTest : public QObject
@@ -129,6 +161,8 @@ private slots:
 
     // Print-server queue.
     void queueOrderStorageAndPictures();
+    void refreshDuringAPictureWaitRunsAfterIt();
+    void emptyQueue_data();
     void emptyQueue();
     void dragMovesByThePlacesDragged();
     void serverPauseAndResume();
@@ -145,6 +179,12 @@ private slots:
     void retryRestartsTheWindow();
     void cancelAtRingZeroDoesNotWait();
     void lostPrinterClosesTheWizard();
+    void unconfirmedStartThenTheWarningAgain();
+
+    // Language changes of the queue and the wizard.
+    void languageFonts_data();
+    void languageFonts();
+    void languageChangeTranslatesShownTexts();
 
     // Information panels and the print-complete page.
     void extruderInfo_data();
@@ -194,6 +234,7 @@ void PrinterPanelsTest::initTestCase()
 void PrinterPanelsTest::init()
 {
     m_printer->setScript(StatusScript());
+    m_printer->printServer().setBareEmptyList(false);
     reconnect();
 }
 
@@ -279,9 +320,46 @@ void PrinterPanelsTest::queueOrderStorageAndPictures()
     QVERIFY(!queue->isVisible());
 }
 
-void PrinterPanelsTest::emptyQueue()
+// A refresh asked for while another waits for a picture runs after it: the
+// rows are listed once and every picture lies under its own job.
+void PrinterPanelsTest::refreshDuringAPictureWaitRunsAfterIt()
 {
     SimulatedPrintServer &server = m_printer->printServer();
+    const QList<int> ids {31, 32, 33};
+    server.setJobs({job(31, 1, "a.gcode"), job(32, 2, "b.gcode"), job(33, 3, "c.gcode")});
+    QDir(dataFolder + "/PrintServer").removeRecursively();
+    PrintQueue *queue = m_dashboard->printQueue;
+    int asked = 0;
+    QTimer nested;
+    connect(&nested, &QTimer::timeout, queue, [&] {
+        ++asked;
+        queue->RefreshList(0);
+    });
+    nested.start(0);
+    queue->RefreshList(0);
+    nested.stop();
+    QVERIFY(asked > 0);
+    QCOMPARE(itemTexts(queue->ui->listWidget_queue), QStringList({"1;31", "2;32", "3;33"}));
+    for (int id : ids) {
+        QCOMPARE(server.pictureQueries(id), 1);
+        const QImage saved(QStringLiteral("%1/PrintServer/%2.png").arg(dataFolder).arg(id));
+        QCOMPARE(saved.pixel(0, 0), QColor::fromHsv((id * 40) % 360, 200, 220).rgb());
+    }
+}
+
+// Printers report an empty queue with or without the braces.
+void PrinterPanelsTest::emptyQueue_data()
+{
+    QTest::addColumn<bool>("bare");
+    QTest::newRow("F:{}") << false;
+    QTest::newRow("F:") << true;
+}
+
+void PrinterPanelsTest::emptyQueue()
+{
+    QFETCH(bool, bare);
+    SimulatedPrintServer &server = m_printer->printServer();
+    server.setBareEmptyList(bare);
     server.setJobs({job(21, 1, "a.gcode"), job(22, 2, "b.gcode")});
     PrintQueue *queue = m_dashboard->printQueue;
     queue->RefreshList(0);
@@ -610,6 +688,109 @@ void PrinterPanelsTest::lostPrinterClosesTheWizard()
     QVERIFY(wizard->btn_ExtruderClean_Retry->isHidden());
     reconnect();
     m_printer->reply("DAZe3/action=cleannozzle:cancel");
+}
+
+// A printer that never takes the cleaning up: the controls come back with a
+// message, and the next opening shows the heating warning again.
+void PrinterPanelsTest::unconfirmedStartThenTheWarningAgain()
+{
+    ExtruderClean *wizard = m_dashboard->extruderClean;
+    wizard->openFromDashboard();
+    wizard->show();
+    const QString warning = wizard->lbl_ExtruderClean_Alert->text();
+    QVERIFY(warning.contains(QLatin1String("heating")));
+    m_printer->setIgnoresControl(true);
+    QTest::mouseClick(wizard->btn_ExtruderClean_Start, Qt::LeftButton);
+    m_printer->setIgnoresControl(false);
+    QVERIFY(!wizard->cleanTimer->isActive());
+    QVERIFY(wizard->lbl_ExtruderClean_Alert->text().contains(QLatin1String("did not confirm")));
+    QVERIFY(wizard->btn_ExtruderClean_Start->isEnabled());
+    QCOMPARE(wizard->stackedWidget_Button->currentIndex(), 0);
+    QMetaObject::invokeMethod(wizard, "on_btn_ExtruderClean_Cancel_clicked");
+    wizard->openFromDashboard();
+    QCOMPARE(wizard->lbl_ExtruderClean_Alert->text(), warning);
+    wizard->hide();
+}
+
+// ---------------------------------------------------------------- languages
+
+// Point sizes after a change to the language at the screen resolution, on
+// fresh panels: queue filament usage, total storage and free; wizard alert,
+// guide and countdown caption. The form's sizes are 11, 14, 11 and 12, 11, 12.
+void PrinterPanelsTest::languageFonts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QList<int>>("queue");
+    QTest::addColumn<QList<int>>("wizard");
+    QTest::newRow("English") << "English" << 96 << QList<int> {11, 14, 11} << QList<int> {12, 11, 12};
+    QTest::newRow("German") << "German" << 96 << QList<int> {9, 14, 11} << QList<int> {12, 11, 12};
+    QTest::newRow("Russian") << "Russian" << 96 << QList<int> {9, 10, 11} << QList<int> {12, 11, 12};
+    QTest::newRow("Ukranian") << "Ukranian" << 96 << QList<int> {9, 10, 11} << QList<int> {12, 11, 12};
+    QTest::newRow("Thai") << "Thai" << 96 << QList<int> {10, 14, 11} << QList<int> {12, 11, 12};
+    QTest::newRow("Japanese") << "Japanese" << 96 << QList<int> {11, 14, 10} << QList<int> {10, 11, 12};
+    QTest::newRow("French") << "French" << 96 << QList<int> {11, 12, 11} << QList<int> {12, 11, 12};
+    QTest::newRow("Spanish") << "Spanish" << 96 << QList<int> {11, 12, 11} << QList<int> {12, 9, 12};
+    // Above 96 dpi the wizard sizes only its countdown, whatever the language.
+    QTest::newRow("Spanish 120 dpi") << "Spanish" << 120 << QList<int> {11, 12, 11} << QList<int> {12, 11, 11};
+    QTest::newRow("Japanese 144 dpi") << "Japanese" << 144 << QList<int> {11, 14, 10} << QList<int> {12, 11, 10};
+}
+
+void PrinterPanelsTest::languageFonts()
+{
+    QFETCH(QString, language);
+    QFETCH(int, dpi);
+    voz::setScreenLogicalDpiOverride(dpi);
+    PrintQueue queue;
+    ExtruderClean wizard;
+    {
+        BracketLanguage change(language);
+        const QList<int> queueSizes {queue.ui->lbl_filamentUsage->font().pointSize(),
+                                     queue.ui->lbl_totalStorage_2->font().pointSize(),
+                                     queue.ui->lbl_free->font().pointSize()};
+        const QList<int> wizardSizes {wizard.lbl_ExtruderClean_Alert->font().pointSize(),
+                                      wizard.lbl_ExtruderClean_Guide->font().pointSize(),
+                                      wizard.lbl_CoolDownAfter->font().pointSize()};
+        voz::setScreenLogicalDpiOverride(0);
+        QTEST(queueSizes, "queue");
+        QTEST(wizardSizes, "wizard");
+        QVERIFY(wizard.lbl_ExtruderClean_Alert->font().bold());
+        QCOMPARE(wizard.lbl_CoolDownAfterValue->font().pointSize(), wizard.lbl_CoolDownAfter->font().pointSize());
+    }
+}
+
+// What the panels show is given again in the new language: the storage
+// figure of the last refresh, the form texts, and the wizard's time-out
+// message rather than the warning it replaced.
+void PrinterPanelsTest::languageChangeTranslatesShownTexts()
+{
+    m_printer->printServer().setStorage(100LL << 20, 40LL << 20);
+    m_printer->printServer().setJobs({});
+    PrintQueue queue;
+    queue.RefreshList(1);
+    QCOMPARE(queue.ui->lbl_totalStorage_2->text(), QStringLiteral("/100MB Free"));
+
+    ExtruderClean wizard;
+    wizard.openFromDashboard();
+    m_printer->setIgnoresControl(true);
+    QMetaObject::invokeMethod(&wizard, "on_btn_ExtruderClean_Start_clicked");
+    m_printer->setIgnoresControl(false);
+    const QString timedOut = wizard.lbl_ExtruderClean_Alert->text();
+    QVERIFY(timedOut.contains(QLatin1String("did not confirm")));
+
+    {
+        BracketLanguage change(QStringLiteral("English"));
+        QCOMPARE(queue.ui->lbl_totalStorage_2->text(), QStringLiteral("/100[MB Free]"));
+        QCOMPARE(queue.ui->btn_manage->text(), QStringLiteral("[MANAGE]"));
+        QCOMPARE(queue.ui->lbl_printqueueTitle->text(), QStringLiteral("[Print Queue]"));
+        QCOMPARE(wizard.lbl_ExtruderClean_Alert->text(), QLatin1Char('[') + timedOut + QLatin1Char(']'));
+        QCOMPARE(wizard.btn_ExtruderClean_Start->text(), QStringLiteral("[START]"));
+        QCOMPARE(wizard.lbl_CoolDownAfter->text(), QStringLiteral("[Time remaining :]"));
+        wizard.openFromDashboard();
+        QVERIFY(wizard.lbl_ExtruderClean_Alert->text().startsWith(QLatin1String("[The extruder is heating now")));
+    }
+    QCOMPARE(queue.ui->btn_manage->text(), QStringLiteral("MANAGE"));
+    QVERIFY(wizard.lbl_ExtruderClean_Alert->text().startsWith(QLatin1String("The extruder is heating now")));
 }
 
 // ---------------------------------------------------------------- panels

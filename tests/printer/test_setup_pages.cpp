@@ -41,6 +41,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kNetworkPrinter = QStringLiteral("10.213.7.52");
@@ -76,6 +78,19 @@ QList<QByteArray> sentOf(const SimulatedPrinter &printer, const QByteArray &kind
             out << command.mid(at);
     }
     return out;
+}
+
+// Whether this process still holds a descriptor on path (also once it was removed).
+bool heldOpen(const QString &path)
+{
+    const QByteArray wanted = QFile::encodeName(path);
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(fd.filePath()).constData(), target, sizeof target - 1);
+        if (n > 0 && QByteArray(target, int(n)).startsWith(wanted))
+            return true;
+    }
+    return false;
 }
 
 StatusScript script(const QByteArray &steps)
@@ -134,10 +149,12 @@ private slots:
     void cameraFramesSnapshotsAndFolders();
 
     void firmwareDownloadIntoPrinter();
+    void firmwareNotesSplitInsideACharacter();
     void firmwareDownloadRefused_data();
     void firmwareDownloadRefused();
     void firmwareBuiltInImage();
     void firmwareNetworkPrinterNeedsUsb();
+    void firmwareWithoutImageSendsNothing_data();
     void firmwareWithoutImageSendsNothing();
 
     void fontsByDensity();
@@ -166,6 +183,9 @@ private:
     QByteArray m_fingerprint;
     QString m_latest;
     QString m_deviceKey;
+    QString m_downloadPath = QStringLiteral("/moved/fw.bin");
+    QString m_notes = QStringLiteral("1. Faster homing\n2. Quieter fans");
+    bool m_splitCheckReply = false;
     UrlCatcher m_urls;
 };
 
@@ -194,12 +214,20 @@ void SetupPagesTest::initTestCase()
         }
         if (request.path() == QLatin1String("/moved/fw.bin"))
             return LocalHttpsServer::Response {302, {}, {{"Location", (m_server.baseUrl() + "/files/fw.bin").toUtf8()}}, false};
+        if (request.path() == QLatin1String("/loop/fw.bin"))
+            return LocalHttpsServer::Response {302, {}, {{"Location", "/loop/fw.bin"}}, false};
         const QJsonObject entry {{"latest_version", m_latest},
-                                 {"download_url", m_server.baseUrl() + "/moved/fw.bin"},
+                                 {"download_url", m_downloadPath.startsWith("http") ? m_downloadPath : m_server.baseUrl() + m_downloadPath},
                                  {"fingerprint", QString::fromLatin1(m_fingerprint)},
-                                 {"description", "1. Faster homing\n2. Quieter fans"}};
+                                 {"description", m_notes}};
         const QJsonObject reply {{m_deviceKey, entry}};
-        return LocalHttpsServer::Response {200, QJsonDocument(reply).toJson(), {{"Content-Type", "application/json"}}, false};
+        LocalHttpsServer::Response r {200, QJsonDocument(reply).toJson(), {{"Content-Type", "application/json"}}, false};
+        // Cut the reply after the first byte of its first non-ASCII character.
+        if (m_splitCheckReply)
+            for (int i = 0; i < r.body.size() && r.splitAt < 0; ++i)
+                if (uchar(r.body.at(i)) >= 0x80)
+                    r.splitAt = i + 1;
+        return r;
     };
     appSettings().setValue("Services/WebHost", m_server.baseUrl());
     appSettings().setValue("Services/ExtraCaFile", m_server.certificatePath());
@@ -236,6 +264,9 @@ void SetupPagesTest::init()
     }
     m_urls.opened.clear();
     voz::setScreenLogicalDpiOverride(0);
+    m_downloadPath = QStringLiteral("/moved/fw.bin");
+    m_notes = QStringLiteral("1. Faster homing\n2. Quieter fans");
+    m_splitCheckReply = false;
 }
 
 void SetupPagesTest::useSerial()
@@ -825,14 +856,38 @@ void SetupPagesTest::firmwareDownloadIntoPrinter()
     QCOMPARE(page->prepareBundledFirmware(), 0);
 }
 
+void SetupPagesTest::firmwareNotesSplitInsideACharacter()
+{
+    m_serial->setupFeatures().setModelCode(QStringLiteral("ts1CP0A000"));
+    m_serial->setupFeatures().setFirmwareVersion(QStringLiteral("3.4.8"));
+    useSerial();
+    m_latest = QStringLiteral("3.5.0");
+    m_deviceKey = QStringLiteral("ts1CP0A000");
+    const QString notes = QStringLiteral("1. \u66f4\u65b0 r\u00e9glage\n2. \u6e29\u5ea6 \u2014 stable");
+    m_notes = notes;
+    m_splitCheckReply = true;
+    std::unique_ptr<FirmwareUpgrade> page(makePage<FirmwareUpgrade>());
+    page->refreshFirmwareInfo();
+    // The check's wait may end before the second half; the reply is read when it arrives.
+    QTRY_COMPARE_WITH_TIMEOUT(page->releaseNotes, notes, 10000);
+    QCOMPARE(page->latestVersion, QStringLiteral("3.5.0"));
+}
+
 void SetupPagesTest::firmwareDownloadRefused_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<qint64>("declared");
     QTest::addColumn<bool>("wrongFingerprint");
-    QTest::newRow("not found") << 404 << qint64(-1) << false;
-    QTest::newRow("cut off") << 200 << qint64(900000) << false;
-    QTest::newRow("wrong fingerprint") << 200 << qint64(-1) << true;
+    QTest::addColumn<QString>("downloadPath");
+    // Requests for the image: the redirect and its target, or the first
+    // request and at most five redirects after it, or none for plain HTTP.
+    QTest::addColumn<int>("fetches");
+    QTest::newRow("not found") << 404 << qint64(-1) << false << "/moved/fw.bin" << 2;
+    QTest::newRow("cut off") << 200 << qint64(900000) << false << "/moved/fw.bin" << 2;
+    QTest::newRow("wrong fingerprint") << 200 << qint64(-1) << true << "/moved/fw.bin" << 2;
+    QTest::newRow("redirect loop") << 200 << qint64(-1) << false << "/loop/fw.bin" << 6;
+    QTest::newRow("plain http") << 200 << qint64(-1) << false
+                                << QString(m_server.baseUrl()).replace("https://", "http://") + "/files/fw.bin" << 0;
 }
 
 void SetupPagesTest::firmwareDownloadRefused()
@@ -840,6 +895,9 @@ void SetupPagesTest::firmwareDownloadRefused()
     QFETCH(int, status);
     QFETCH(qint64, declared);
     QFETCH(bool, wrongFingerprint);
+    QFETCH(QString, downloadPath);
+    QFETCH(int, fetches);
+    m_downloadPath = downloadPath;
     SetupFeatures &f = m_serial->setupFeatures();
     f.setModelCode(QStringLiteral("ts1CP0A000"));
     f.setFirmwareVersion(QStringLiteral("3.4.8"));
@@ -855,10 +913,16 @@ void SetupPagesTest::firmwareDownloadRefused()
     QCOMPARE(page->prepareBundledFirmware(), 1);
     page->show();
     const int uploads = m_serial->uploads().size();
+    m_server.requests.clear();
     page->ui->btn_FirmwareUpgrade_Upgrade->click();
     QCOMPARE(page->ui->stackedWidget->currentIndex(), 3);
     QCOMPARE(m_serial->uploads().size(), uploads);
     QVERIFY(!QFile::exists(page->imagePath));
+    QVERIFY(!heldOpen(page->imagePath));
+    int imageRequests = 0;
+    for (const LocalHttpsServer::Request &request : m_server.requests)
+        imageRequests += request.path().endsWith(QLatin1String("/fw.bin"));
+    QCOMPARE(imageRequests, fetches);
     QVERIFY(page->ui->btn_FirmwareUpgrade_Upgrade->isEnabled());
     if (wrongFingerprint)
         shoot(page.get(), "firmware_failed");
@@ -916,15 +980,45 @@ void SetupPagesTest::firmwareNetworkPrinterNeedsUsb()
     QVERIFY(page->isHidden());
 }
 
+void SetupPagesTest::firmwareWithoutImageSendsNothing_data()
+{
+    QTest::addColumn<bool>("downloadFirst");
+    QTest::newRow("fresh page") << false;
+    QTest::newRow("after a download on the same page") << true;
+}
+
 void SetupPagesTest::firmwareWithoutImageSendsNothing()
 {
-    m_serial->setupFeatures().setModelCode(QStringLiteral("VozovezA10"));
-    m_serial->setupFeatures().setFirmwareVersion(QStringLiteral("1.2.5"));
-    useSerial();
+    QFETCH(bool, downloadFirst);
+    SetupFeatures &f = m_serial->setupFeatures();
     std::unique_ptr<FirmwareUpgrade> page(makePage<FirmwareUpgrade>());
+    if (downloadFirst) {
+        f.setModelCode(QStringLiteral("ts1CP0A000"));
+        f.setFirmwareVersion(QStringLiteral("3.4.8"));
+        f.setFirmwareAfterUpgrade(QStringLiteral("3.5.0"));
+        useSerial();
+        m_image = QByteArray(4096, 'i');
+        m_imageStatus = 200;
+        m_declaredLength = -1;
+        m_fingerprint = QCryptographicHash::hash(m_image, QCryptographicHash::Sha256).toHex();
+        m_latest = QStringLiteral("3.5.0");
+        m_deviceKey = QStringLiteral("ts1CP0A000");
+        page->refreshFirmwareInfo();
+        QCOMPARE(page->prepareBundledFirmware(), 1);
+        page->ui->btn_FirmwareUpgrade_Upgrade->click();
+        QCOMPARE(page->ui->stackedWidget->currentIndex(), 2);
+        QVERIFY(QFile::exists(page->imagePath));
+        page->ui->btn_FirmwareUpgrade_OK->click();
+        f.setFirmwareAfterUpgrade(QString());
+    }
+    f.setModelCode(QStringLiteral("VozovezA10"));
+    f.setFirmwareVersion(QStringLiteral("1.2.5"));
+    useSerial();
     page->refreshFirmwareInfo();
+    const int stateBefore = page->upgradeState();
     QCOMPARE(page->prepareBundledFirmware(), 2);
-    QCOMPARE(page->upgradeState(), 0);
+    QCOMPARE(page->upgradeState(), stateBefore);
+    QVERIFY(page->imagePath.isEmpty());
     const int uploads = m_serial->uploads().size();
     page->ui->btn_FirmwareUpgrade_Upgrade->click();
     QCOMPARE(page->ui->stackedWidget->currentIndex(), 3);

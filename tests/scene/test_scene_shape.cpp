@@ -256,9 +256,14 @@ private slots:
         QTest::addColumn<QVector3D>("direction");
         QTest::addColumn<QQuaternion>("rotation");
         QTest::addColumn<float>("hitZ");
-        QTest::newRow("top face") << QVector3D(1, -2, 500) << QVector3D(0, 0, -1)
-                                  << QQuaternion::fromAxisAndAngle(1, 0, 0, 180) << 25.0f;
-        QTest::newRow("bottom face") << QVector3D(1, -2, -500) << QVector3D(0, 0, 1) << QQuaternion() << 15.0f;
+        QTest::addColumn<bool>("withPointFacet");
+        for (bool point : {false, true}) {
+            const char *suffix = point ? " beside a facet without area" : "";
+            QTest::addRow("top face%s", suffix) << QVector3D(1, -2, 500) << QVector3D(0, 0, -1)
+                                                << QQuaternion::fromAxisAndAngle(1, 0, 0, 180) << 25.0f << point;
+            QTest::addRow("bottom face%s", suffix)
+                << QVector3D(1, -2, -500) << QVector3D(0, 0, 1) << QQuaternion() << 15.0f << point;
+        }
     }
 
     void landingFaceOfABox()
@@ -267,7 +272,15 @@ private slots:
         QFETCH(QVector3D, direction);
         QFETCH(QQuaternion, rotation);
         QFETCH(float, hitZ);
+        QFETCH(bool, withPointFacet);
         std::unique_ptr<Shape> box(makeBox({10, 10, 10}, {0, 0, 20}));
+        if (withPointFacet) {
+            // Three equal corners, first in the list: never the face landed.
+            std::vector<QVector3D> corners(3, QVector3D(1, 1, 1));
+            const std::vector<QVector3D> boxCorners = box->vertices();
+            corners.insert(corners.end(), boxCorners.begin(), boxCorners.end());
+            box->setVertices(corners);
+        }
         QVERIFY(box->pickLandingFace(origin, direction));
         QVERIFY(qFuzzyCompare(box->landingRotation.toVector4D() + QVector4D(1, 1, 1, 1),
                               rotation.toVector4D() + QVector4D(1, 1, 1, 1)));

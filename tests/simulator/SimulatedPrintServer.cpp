@@ -55,7 +55,7 @@ int SimulatedPrintServer::indexOf(int jobId) const
 QByteArray SimulatedPrintServer::jobListLine() const
 {
     if (m_jobs.isEmpty())
-        return "F:{}";
+        return m_bareEmptyList ? "F:" : "F:{}";
     QByteArray line = "F:";
     for (const Job &job : m_jobs) {
         const QJsonObject object {{QStringLiteral("jobId"), job.jobId},

@@ -31,6 +31,8 @@ public:
     QList<Job> jobs() const;            // in priority order
     void setStorage(qint64 totalBytes, qint64 remainBytes);
     int serverStatus() const { return m_paused ? 1 : 0; }
+    // An empty queue is reported as "F:{}", or as the bare "F:" when set.
+    void setBareEmptyList(bool bare) { m_bareEmptyList = bare; }
     // How often each job's picture was asked for.
     int pictureQueries(int jobId) const;
 
@@ -49,5 +51,6 @@ private:
     qint64 m_total = 0;
     qint64 m_remain = 0;
     bool m_paused = false;
+    bool m_bareEmptyList = false;
     QList<int> m_pictureQueries;
 };

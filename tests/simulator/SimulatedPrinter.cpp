@@ -42,19 +42,16 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
         }
     }
     // Set-up pages: calibration, Z offset, switches, camera, firmware restart.
+    // Until a test configures them they leave every status reply as it is.
     if (m_setup.isActive()) {
         if (const std::optional<QByteArray> answer = m_setup.observe(command))
             return *answer;
-        if (command.startsWith(query)) {
-            const QString code = QString::fromLatin1(command.mid(query.size()));
-            const PrinterSnapshot state = m_setup.shape(stateAt(m_statusQueries++), true);
-            return m_printServer.withServerState(
-                m_setup.decorate(StatusReplyBuilder::build(m_setup.identity(m_identity), state, code)));
-        }
     }
     if (command.startsWith(query)) {
         const QString code = QString::fromLatin1(command.mid(query.size()));
-        return m_printServer.withServerState(StatusReplyBuilder::build(m_identity, stateAt(m_statusQueries++), code));
+        const PrinterSnapshot state = m_setup.shape(stateAt(m_statusQueries++), true);
+        return m_printServer.withServerState(
+            m_setup.decorate(StatusReplyBuilder::build(m_setup.identity(m_identity), state, code)));
     }
     if (command.startsWith("DAZe3/fetch=[filename:capture.jpg]"))
         return "vekok";   // no camera fitted

@@ -154,6 +154,9 @@ StatusScript::Step StatusScript::stepFrom(const QJsonObject &o)
             s.inkAvailable << (fitted ? 1 : 0);
         }
     }
+    // One figure for the whole cartridge set, as a one-cartridge printer reports it.
+    if (o.contains(QLatin1String("inkAvailable")))
+        s.inkAvailable = {o.value(QLatin1String("inkAvailable")).toInt()};
     if (o.value(QLatin1String("spools")).isArray()) {
         s.spoolSerials.clear();
         s.spoolRemaining.clear();

@@ -16,7 +16,6 @@
 #include "scene/Shape.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/EngineCalls.h"
-#include "slicing/core/EngineModelData.h"
 #include "slicing/run/SlicerThread.h"
 #include "view/openGLWidget.h"
 
@@ -236,14 +235,21 @@ private slots:
         installFake();
         slowFake = true;
         endlessFake = true;  // however loaded the machine, the cancel comes mid-run
+        // After the click, every tick notes what the label shows while the
+        // engine winds down, so a busy machine cannot hide the short text.
         QStringList seen;
+        bool clicked = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (!w->sliceWorker || w->sliceWorker->slicingStatus < 10 || !seen.isEmpty())
+            if (clicked) {
+                if (seen.isEmpty() || seen.last() != w->lbl_busyProgress->text())
+                    seen << w->lbl_busyProgress->text();
                 return;
+            }
+            if (!w->sliceWorker || w->sliceWorker->slicingStatus < 10)
+                return;
+            clicked = true;
             w->btn_CancelSlice->click();
-            seen << w->lbl_busyProgress->text();
-            QTimer::singleShot(0, &poll, [&] { seen << w->lbl_busyProgress->text(); });
         });
         poll.start(5);
         w->btn_Export->click();
@@ -321,8 +327,8 @@ private slots:
         poll.stop();
         QVERIFY(smartInfillNozzle1);
         // The run takes the density the panel shows for the first nozzle.
-        QCOMPARE(densities.first(), float(EngineModelData::smartInfillDensity(w->basicMode, 4,
-                                                                              w->lne_InfillDensity->text())));
+        // Basic mode's fourth level is 20 %; advanced mode takes the typed percentage.
+        QCOMPARE(densities.first(), w->basicMode ? 20.f : w->lne_InfillDensity->text().toFloat());
         QCOMPARE(inputCounts.first(), 12);
         if (cancelDuringSecond) {
             QCOMPARE(result, -1);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSslSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -61,6 +62,16 @@ void LocalHttpsServer::incomingConnection(qintptr handle)
                           + "\r\nConnection: close\r\n";
         for (const auto &header : response.headers)
             head += header.first + ": " + header.second + "\r\n";
+        if (response.splitAt >= 0 && response.splitAt < response.body.size()) {
+            socket->write(head + "\r\n" + response.body.left(response.splitAt));
+            socket->flush();
+            const QByteArray rest = response.body.mid(response.splitAt);
+            QTimer::singleShot(150, socket, [socket, rest] {
+                socket->write(rest);
+                socket->disconnectFromHost();
+            });
+            return;
+        }
         socket->write(head + "\r\n" + response.body);
         socket->disconnectFromHost();
     });

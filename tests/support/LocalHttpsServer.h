@@ -31,6 +31,7 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         bool silent = false; // never answer
         qint64 declaredLength = -1; // a Content-Length other than the body's (a cut-off body)
+        int splitAt = -1; // the body's first splitAt bytes now, the rest a moment later
     };
     using Handler = std::function<Response(const Request &)>;
 

@@ -198,7 +198,12 @@ private slots:
         // Confirmed: a cancel keeps the shell and both flags.
         box->enterLampShade();
         QVERIFY(box->applyLampShade(progress));
+        // The library may have released its arrays since the run: the
+        // confirm keeps the shell the run made.
+        const std::vector<QVector3D> madeShell = box->vertices();
+        std::fill(outVertices.begin(), outVertices.end(), 0.0f);
         box->confirmLampShade();
+        QCOMPARE(box->vertices(), madeShell);
         box->cancelLampShade();
         QVERIFY(box->lampShadeApplied && box->lampShadeConfirmed);
         QCOMPARE(box->vertices().size(), std::size_t(72));
