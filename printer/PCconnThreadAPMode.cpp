@@ -33,7 +33,7 @@ void PCconnThreadAPMode::run()
         voz::scaledSleep(2000);
         result = -1;
         for (int check = 0; check < 30; ++check) {
-            voz::pacedWait(200, 10);
+            voz::pacedWait(10, 200);
             if (voz::WirelessNetworks::activeSsid() == APModeSSID) {
                 result = 0;
                 WlanProfile::remember(APModeSSID);

@@ -220,7 +220,7 @@ void WirelessSetup::connectToDeviceMode(int connectType)
         voz::WirelessNetworks::join(ssid);
         for (int attempt = 0; attempt < 10 && !found; ++attempt) {
             QCoreApplication::processEvents();
-            voz::pacedWait(1500, 10);
+            voz::pacedWait(10, 1500);
             startScheduledDiscovery(0);
             qDebug() << Q_FUNC_INFO << __LINE__ << " detecting...:";
             printerInfo->updatePrinterList();
@@ -264,7 +264,7 @@ bool WirelessSetup::searchPrinterOnNetwork(const QString &ssid)
     voz::WirelessNetworks::join(ssid, QString(), 1000);
     for (int attempt = 0; attempt < 10; ++attempt) {
         QCoreApplication::processEvents();
-        voz::pacedWait(500, 10);
+        voz::pacedWait(10, 500);
         printerInfo->updatePrinterList();
         for (const PrinterListEntry &entry : printerInfo->printerList) {
             if (entry.WiFiBoxFWversion.isEmpty() || entry.WiFiBoxFWversion != current_ApModeSSID)

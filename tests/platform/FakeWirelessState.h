@@ -11,7 +11,13 @@ class FakeWirelessState
 {
 public:
     FakeWirelessState() { qputenv("FAKE_NMCLI_STATE", m_dir.path().toLocal8Bit()); }
-    ~FakeWirelessState() { qunsetenv("FAKE_NMCLI_STATE"); }
+    // Only its own folder is withdrawn: a state made before this one goes
+    // (a fixture replacing its member) keeps the stand-in pointed at it.
+    ~FakeWirelessState()
+    {
+        if (qgetenv("FAKE_NMCLI_STATE") == m_dir.path().toLocal8Bit())
+            qunsetenv("FAKE_NMCLI_STATE");
+    }
 
     // True when the stand-in, not a real client, answers.
     static bool standInActive() { return qEnvironmentVariable("VOZ_NMCLI").endsWith(QLatin1String("/fake_nmcli")); }

@@ -30,10 +30,11 @@ namespace {
 
 const QString kNetworkPrinter = QStringLiteral("10.213.7.53");
 
-QList<QByteArray> sentOf(const SimulatedPrinter &printer, const QByteArray &kind)
+// The commands of a kind the printer received from its from-th command on.
+QList<QByteArray> sentOf(const SimulatedPrinter &printer, const QByteArray &kind, int from)
 {
     QList<QByteArray> out;
-    for (const QByteArray &command : printer.commandsSeen()) {
+    for (const QByteArray &command : printer.commandsSeen().mid(from)) {
         const int at = command.indexOf(kind);
         if (at >= 0)
             out << command.mid(at);
@@ -109,6 +110,7 @@ private:
     QWidget *m_host = nullptr;
     QTranslator *m_translator = nullptr;
     std::unique_ptr<FakeWirelessState> m_wireless;
+    int m_serialSeenAtStart = 0;   // the USB printer's command count when the test began
 };
 
 void WirelessSetupTest::initTestCase()
@@ -143,6 +145,8 @@ void WirelessSetupTest::cleanupTestCase()
 void WirelessSetupTest::init()
 {
     m_wireless = std::make_unique<FakeWirelessState>();
+    // The simulators live through the whole run: count only this test's commands.
+    m_serialSeenAtStart = m_serial->commandsSeen().size();
     for (SimulatedPrinter *p : {m_serial, m_network}) {
         p->setScript(StatusScript());
         WifiFeatures &w = p->wifiFeatures();
@@ -319,7 +323,7 @@ void WirelessSetupTest::connectHandsTheNetworkOver()
         page->ui->txt_PasswordValue->setText("k");
         page->ui->btn_Connect->click();
     }
-    QCOMPARE(sentOf(*m_serial, "ssid:["), QList<QByteArray> {command});
+    QCOMPARE(sentOf(*m_serial, "ssid:[", m_serialSeenAtStart), QList<QByteArray> {command});
     QCOMPARE(page->ui->stackedWidget->currentIndex(), 0);
     QCOMPARE(page->ui->lb_WiFiBox_main_tile->text(), QStringLiteral("Setup completed"));
     QCOMPARE(page->ui->lb_PrinterIPValue->text(), QStringLiteral("192.168.5.40"));
@@ -350,11 +354,11 @@ void WirelessSetupTest::refusedJoinEndsAtOnce()
     m_serial->wifiFeatures().setNetwork("old", "192.168.5.9");
     m_serial->wifiFeatures().setLeaveDelay(100000);
     startScheduledListener(0);
-    const int before = sentOf(*m_serial, "ssid:[").size();
+    const int before = sentOf(*m_serial, "ssid:[", m_serialSeenAtStart).size();
     page->ui->btn_Connect->click();
     QCOMPARE(page->ui->stackedWidget->currentIndex(), 7);
-    QCOMPARE(sentOf(*m_serial, "disconnectap").size(), 1);
-    QCOMPARE(sentOf(*m_serial, "ssid:[").size(), before);
+    QCOMPARE(sentOf(*m_serial, "disconnectap", m_serialSeenAtStart).size(), 1);
+    QCOMPARE(sentOf(*m_serial, "ssid:[", m_serialSeenAtStart).size(), before);
 }
 
 void WirelessSetupTest::busyPrinterSendsNothing()
@@ -395,7 +399,7 @@ void WirelessSetupTest::textsOutsideWhatThePrinterTakesAreRefused()
     useSerial();
     auto page = makePage();
     page->openFromDashboard(0);
-    const int before = sentOf(*m_serial, kind).size();
+    const int before = sentOf(*m_serial, kind, m_serialSeenAtStart).size();
     MessageCatcher messages;
     if (field == QLatin1String("name")) {
         page->ui->txt_PrinterName->setText(text);
@@ -406,7 +410,7 @@ void WirelessSetupTest::textsOutsideWhatThePrinterTakesAreRefused()
         page->ui->btn_Connect->click();
     }
     QCOMPARE(messages.texts.size(), 1);
-    QCOMPARE(sentOf(*m_serial, kind).size(), before);
+    QCOMPARE(sentOf(*m_serial, kind, m_serialSeenAtStart).size(), before);
 
     // A plain name goes through.
     if (field == QLatin1String("name")) {
@@ -425,7 +429,7 @@ void WirelessSetupTest::disconnectAndStopWifi()
     QCOMPARE(page->ui->stackedWidget_Connect->currentIndex(), 0);
     QVERIFY(!page->ui->btn_StopWifi->isHidden());
     page->ui->btn_disconnect->click();
-    QCOMPARE(sentOf(*m_serial, "disconnectap").size(), 1);
+    QCOMPARE(sentOf(*m_serial, "disconnectap", m_serialSeenAtStart).size(), 1);
     QCOMPARE(page->ui->stackedWidget->currentIndex(), 8);
     QCOMPARE(page->ui->stackedWidget_Connect->currentIndex(), 1);
     QVERIFY(page->ui->btn_StopWifi->isHidden());
@@ -471,7 +475,7 @@ void WirelessSetupTest::accessPointSwitch()
     startScheduledListener(0);
     page->openFromDashboard(0);
     page->ui->btn_SwitchAPMode->click();
-    QCOMPARE(sentOf(*m_serial, "switchAP").size(), 1);
+    QCOMPARE(sentOf(*m_serial, "switchAP", m_serialSeenAtStart).size(), 1);
     QCOMPARE(page->ui->btn_SwitchAPMode->statusTip(), QStringLiteral("1"));
     QCOMPARE(page->ui->stackedWidget_Connect->currentIndex(), 1);
     QVERIFY(page->ui->btn_SwitchAPMode->isEnabled());
