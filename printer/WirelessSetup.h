@@ -43,6 +43,10 @@ public:
     static int lookUpChannel(const QString &ssid);
     // True (after a message) when a network name or key cannot be sent as Latin-1.
     bool refuseOutsideLatin1(const QString &ssid, const QString &key);
+    // The checks before a network is handed to the printer: the texts fit
+    // Latin-1 and the printer is free. The first row is disabled meanwhile
+    // and stays so when true is returned.
+    bool readyToSend(const QString &ssid, const QString &key);
 
     Ui::WirelessSetup *ui;
     std::unique_ptr<PrinterInfo> printerInfo;
@@ -100,6 +104,7 @@ private:
     void poll();
     void listThenSelect();
     void setToggle(bool on);
+    void setFirstRowEnabled(bool enabled);
     void resetFirstRow();
     void showConnected(const QString &network, const QString &address);
     void startWorker(const QString &ssid, const QString &key, int channel);

@@ -62,6 +62,25 @@ bool WirelessSetup::refuseOutsideLatin1(const QString &ssid, const QString &key)
     return true;
 }
 
+void WirelessSetup::setFirstRowEnabled(bool enabled)
+{
+    for (QWidget *w : QList<QWidget *> {ui->btn_StartWifi, ui->btn_Update, ui->btn_Scan, ui->btn_Cancel})
+        w->setEnabled(enabled);
+}
+
+bool WirelessSetup::readyToSend(const QString &ssid, const QString &key)
+{
+    if (refuseOutsideLatin1(ssid, key))
+        return false;
+    wificonnResult = 2;
+    setFirstRowEnabled(false);
+    if (isPrinterBusy()) {
+        setFirstRowEnabled(true);
+        return false;
+    }
+    return true;
+}
+
 void WirelessSetup::releaseFinishedWorker()
 {
     if (!wificonnThread)
@@ -103,17 +122,8 @@ void WirelessSetup::connect(int connectType)
 {
     const QString ssid = connectType == 0 ? ui->lbl_Choose_ssid->text() : ui->txt_SSID_custom->text();
     const QString key = connectType == 0 ? ui->txt_PasswordValue->text() : ui->txt_PasswordValue_custom->text();
-    if (refuseOutsideLatin1(ssid, key))
+    if (!readyToSend(ssid, key))
         return;
-    const QList<QWidget *> firstRow {ui->btn_StartWifi, ui->btn_Update, ui->btn_Scan, static_cast<QWidget *>(ui->btn_Cancel)};
-    wificonnResult = 2;
-    for (QWidget *w : firstRow)
-        w->setEnabled(false);
-    if (isPrinterBusy()) {
-        for (QWidget *w : firstRow)
-            w->setEnabled(true);
-        return;
-    }
     ui->stackedWidget->setCurrentIndex(6);
     QCoreApplication::processEvents();
 
@@ -131,8 +141,7 @@ void WirelessSetup::connect(int connectType)
         if (hasAddress(printerInfo->wlanPrinterIp)) {
             // The printer keeps its old network: nothing new is sent.
             ui->stackedWidget->setCurrentIndex(7);
-            for (QWidget *w : firstRow)
-                w->setEnabled(true);
+            setFirstRowEnabled(true);
             return;
         }
     }
@@ -284,17 +293,8 @@ void WirelessSetup::on_btn_StartWifi_clicked()
 {
     const QString ssid = ui->cbo_WIFIName->currentText();
     const QString key = ui->txt_Password->text();
-    if (refuseOutsideLatin1(ssid, key))
+    if (!readyToSend(ssid, key))
         return;
-    const QList<QWidget *> firstRow {ui->btn_StartWifi, ui->btn_Update, ui->btn_Scan, static_cast<QWidget *>(ui->btn_Cancel)};
-    wificonnResult = 2;
-    for (QWidget *w : firstRow)
-        w->setEnabled(false);
-    if (isPrinterBusy()) {
-        for (QWidget *w : firstRow)
-            w->setEnabled(true);
-        return;
-    }
     ui->widgetProgress->show();
     QCoreApplication::processEvents();
     if (hasAddress(printerInfo->wlanPrinterIp))
