@@ -1,6 +1,7 @@
 #include "printer/WificonnThread.h"
 
 #include "controller/interface/RERuzeririzur.h"
+#include "printer/WifiBoxValues.h"
 
 std::atomic<int> wificonnResult {2};
 std::atomic<int> switchAPResult {-1};
@@ -18,4 +19,10 @@ void WificonnThread::run()
 void SwitchToAPMode::run()
 {
     switchAPResult = switchToAPModePro();
+}
+
+void WificonnThread2::run()
+{
+    ConnectResult = startWirelessConnection(ssid, password, channel);
+    finished = true;
 }

@@ -38,3 +38,22 @@ public:
 protected:
     void run() override;
 };
+
+// The device join of the Wi-Fi box page: hands the network to a printer that
+// serves its own access point. Moved onto a plain thread whose started signal
+// runs run(); leaves its result in ConnectResult, then sets finished.
+class WificonnThread2 : public QThread
+{
+    Q_OBJECT
+
+public:
+    using QThread::QThread;
+
+    const char *ssid = nullptr;       // Latin-1, NUL-terminated; owned by the page
+    const char *password = nullptr;
+    int channel = 1;
+    std::atomic<bool> finished {false};
+
+public slots:
+    void run() override;
+};

@@ -1,13 +1,609 @@
 #include "printer/WirelessSetting.h"
 
-#include "printer/PageFrame.h"
+#include "app/ScreenDensity.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "platform/DataFolder.h"
+#include "printer/FirmwareUpgrade.h"
+#include "printer/ListenThread.h"
+#include "printer/PacedWait.h"
+#include "printer/PrinterInfo.h"
+#include "printer/SwitchAPThread.h"
+#include "printer/SwitchSTAThread.h"
+#include "printer/WifiBoxValues.h"
+#include "printer/WirelessSettingForm.h"
 
-WirelessSetting::WirelessSetting(QWidget *parent)
-    : QWidget(parent)
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMovie>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+const char kEyeOpen[] =
+    "QPushButton{\tbackground-color: Transparent; border-image: url(:/DashBoard/Resource/icon_password_enable.png);}";
+const char kEyeShut[] =
+    "QPushButton{\tbackground-color: Transparent; border-image: url(:/DashBoard/Resource/icon_password_unable.png);}";
+const char kToggleOn[] = "border-image:url(:/REDEzuzaru/Resource/toggle-ap-mode-on2x.png);";
+const char kToggleOff[] = "border-image:url(:/REDEzuzaru/Resource/toggle-ap-mode-off2x.png);";
+
+bool notShown(const QString &value)
 {
-    voz::buildPageFrame(this, "Wireless");
+    return value.isEmpty() || value == QLatin1String("XXX");
 }
 
-void WirelessSetting::listDeviceAccessPoints() {}
+} // namespace
 
-void WirelessSetting::refreshBoxInfo() {}
+WirelessSetting::WirelessSetting(QWidget *parent)
+    : QWidget(parent), ui(new Ui::WirelessSetting)
+{
+    ui->setupUi(this);
+    switchSTAThread = new SwitchSTAThread(this);
+    switchAPThread = new SwitchAPThread(this);
+    printerInfo = std::make_unique<PrinterInfo>();
+    dispatcherTimer = new QTimer(this);
+    QObject::connect(dispatcherTimer, &QTimer::timeout, this, &WirelessSetting::dispatcherTimerTick);
+    ui->scrollArea->hide();
+    ui->lb_ShowSettings_2->hide();
+    ui->cbb_advanced_settings->hide();
+    firmwareUpgradePage = new FirmwareUpgrade(this);
+    firmwareUpgradePage->hide();
+    for (QWidget *w : QList<QWidget *> {ui->btn_enterPrinterName, ui->lb_ShowSettings, ui->btn_Show_advanced_settings,
+                                        ui->btn_enterPrinterName_2, ui->pushButton})
+        w->hide();
+}
+
+WirelessSetting::~WirelessSetting()
+{
+    dispatcherTimer->stop();
+    switchAPThread->requestStop();
+    switchAPThread->wait();
+    switchSTAThread->wait();
+    delete ui;
+}
+
+void WirelessSetting::poll()
+{
+    auto *worker = new ListenThread();
+    worker->start();
+    while (worker->isRunning()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    worker->wait();
+    delete worker;
+    printerInfo->updatePrinterInfo();
+}
+
+bool WirelessSetting::checkPrinterBusy()
+{
+    poll();
+    const int status = printerInfo->printerStatus.toInt();
+    if (status == 9511 || status == 10)
+        return false;
+    QMessageBox box(QMessageBox::Warning, QString(), tr("M_MACHINE_BUSY"), QMessageBox::Ok, this);
+    box.exec();
+    return true;
+}
+
+bool WirelessSetting::IsUnicode(const QString &pString)
+{
+    for (const QChar c : pString)
+        if (c.unicode() > 127)
+            return true;
+    return false;
+}
+
+bool WirelessSetting::refuseOutsideLatin1(const QString &ssid, const QString &key)
+{
+    if (WifiBox::fitsLatin1(ssid) && WifiBox::fitsLatin1(key))
+        return false;
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    tr("The network name and password can only hold letters, digits and signs of Western European "
+                       "alphabets."),
+                    QMessageBox::Ok, this);
+    box.exec();
+    return true;
+}
+
+QString WirelessSetting::uptimeText(const QString &uptime)
+{
+    const QStringList parts = uptime.split(QLatin1Char(','));
+    auto fromEnd = [&](int k) { return parts.size() >= k ? parts.at(parts.size() - k) : QString(); };
+    const QString d = fromEnd(4), h = fromEnd(3), m = fromEnd(2), s = fromEnd(1);
+    const QString clock = h + QLatin1Char(':') + m + QLatin1Char(':') + s;
+    return d == QLatin1String("0") ? clock : d + QStringLiteral(" days ") + clock;
+}
+
+QString WirelessSetting::printerSerialText(const QString &serial)
+{
+    if (serial.isEmpty() || serial.endsWith(QLatin1String(",8RWB1")))
+        return QStringLiteral("--");
+    QString shown = serial;
+    const int comma = shown.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        shown.remove(comma, 6);
+    return shown;
+}
+
+void WirelessSetting::showPage(int page, int subPage)
+{
+    ui->stackedWidget->setCurrentIndex(page);
+    if (subPage < 0)
+        return;
+    if (page == 1)
+        ui->stackedWidget_Connecting->setCurrentIndex(subPage);
+    else if (page == 6)
+        ui->stackedWidget_error->setCurrentIndex(subPage);
+    else if (page == 7)
+        ui->stackedWidget_setupok->setCurrentIndex(subPage);
+}
+
+void WirelessSetting::showWaiting(const QString &text)
+{
+    auto *movie = new QMovie(QStringLiteral(":/DashBoard/Resource/animation_connecting.gif"), QByteArray(),
+                             ui->lbl_ConnectingImage);
+    if (movie->isValid()) {
+        ui->lbl_ConnectingImage->setMovie(movie);
+        movie->start();
+    } else {
+        delete movie;
+    }
+    if (!text.isEmpty())
+        ui->lbl_ConnectingText->setText(text);
+    ui->btn_NextFound1Device->hide();
+    showPage(1, 0);
+    QCoreApplication::processEvents();
+}
+
+void WirelessSetting::emitAndClose()
+{
+    emit callbackIP(QStringLiteral("showPrinterList"));
+    close();
+}
+
+void WirelessSetting::refreshBoxInfo()
+{
+    if (QFile::exists(voz::platform::dataFolderPath() + QStringLiteral("/wwoqbhpxy.zn")))
+        ui->pushButton->show();
+    ui->lb_setupfailed->hide();
+    ui->lb_notice->hide();
+    startScheduledListener(0);
+    printerInfo->updatePrinterInfo();
+    if (!printerInfo->wirelessApSsid.isEmpty())
+        ui->lb_NetworkValue->setText(printerInfo->wirelessApSsid);
+    if (!printerInfo->printerIp.isEmpty())
+        ui->lb_WiFiBoxIPValue->setText(printerInfo->printerIp);
+
+    if (printerInfo->modeName == QLatin1String("AP")) {
+        isAPMode = true;
+        ui->lb_WiFiBox_main_tile->setText(tr("           Occupied by another device..."));
+        ui->lb_NextTask->setText(tr("No Task Now"));
+        ui->lb_Network->setText(tr("WiFi Box SSID"));
+        ui->btn_ManageTask->hide();
+        ui->btn_ManageTask_2->hide();
+        ui->btn_WifiBox_Switch_Mode->setStyleSheet(QLatin1String(kToggleOn));
+        ui->lbl_WFIBOX_Mode_Off->setText(tr("On"));
+        for (QWidget *w : QList<QWidget *> {ui->lb_TaskFileName, ui->lb_notice, firmwareUpgradePage, ui->btn_fw_update})
+            w->hide();
+        showPage(0);
+    } else if (printerInfo->modeName == QLatin1String("station")) {
+        isAPMode = false;
+        ui->lb_WiFiBox_main_tile->setText(tr("           Receiving Task..."));
+        ui->lb_NextTask->setText(tr("Next Task"));
+        ui->lb_Network->setText(tr("Connected Network (SSID)"));
+        ui->btn_ManageTask->hide();
+        ui->btn_ManageTask_2->show();
+        ui->btn_WifiBox_Switch_Mode->setStyleSheet(QLatin1String(kToggleOff));
+        ui->lbl_WFIBOX_Mode_Off->setText(tr("Off"));
+        ui->lb_TaskFileName->hide();
+        firmwareUpgradePage->refreshFirmwareInfo();
+        if (firmwareUpgradePage->prepareBundledFirmware() != 0) {
+            ui->lb_notice->show();
+            ui->btn_fw_update->show();
+            ui->btn_fw_update->setEnabled(true);
+            showPage(10);
+        } else {
+            for (QWidget *w : QList<QWidget *> {ui->lb_notice, firmwareUpgradePage, ui->btn_fw_update})
+                w->hide();
+            showPage(0);
+        }
+    }
+}
+
+void WirelessSetting::dispatcherTimerTick()
+{
+    if (++dispatcherTickCount % 5 != 0)
+        return;
+    startScheduledListener(0);
+    printerInfo->updatePrinterInfo();
+}
+
+void WirelessSetting::on_btn_main_back_clicked()
+{
+    hide();
+}
+
+void WirelessSetting::on_btn_Connect_2_clicked()
+{
+    ui->btn_DirectToApMode->hide();
+    listNetworks();
+}
+
+void WirelessSetting::on_btn_ManageTask_2_clicked()
+{
+    on_btn_Connect_2_clicked();
+}
+
+void WirelessSetting::on_btn_ManageTask_clicked() {}
+
+void WirelessSetting::on_btn_search_back_clicked()
+{
+    if (switchAPThread->isRunning()) {
+        switchAPThread->requestStop();
+        while (switchAPThread->isRunning()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        switchAPThread->wait();
+    }
+    emitAndClose();
+}
+
+void WirelessSetting::on_btn_Connect_clicked()
+{
+    if (current_ApModeSSID.startsWith(QLatin1String("VUR-Vu.Zud.X")))
+        connectToDeviceMode(ui->lbl_Choose_ssid->isHidden() ? 1 : 0);
+    else
+        stationSwitch();
+}
+
+void WirelessSetting::on_btn_WifiBox_Switch_Mode_clicked()
+{
+    if (isAPMode) {
+        ui->btn_DirectToApMode->hide();
+        listNetworks();
+    } else {
+        on_btn_Switch_to_AP_mode_clicked();
+    }
+}
+
+void WirelessSetting::on_btn_Connect_3_clicked()
+{
+    ui->txt_PasswordValue->clear();
+    showPage(3);
+}
+
+void WirelessSetting::on_btn_AddOthers_4_clicked()
+{
+    showPage(0);
+}
+
+void WirelessSetting::on_pushButton_2_clicked()
+{
+    showPage(0);
+}
+
+void WirelessSetting::on_btn_CancelFWUpdateWifibox_clicked()
+{
+    showPage(0);
+}
+
+void WirelessSetting::on_btn_AddOthers_3_clicked()
+{
+    ui->lbl_Choose_ssid->show();
+    listNetworks();
+}
+
+void WirelessSetting::on_btn_AddOthers_clicked()
+{
+    customSSIDEntered = true;
+    ui->txt_CustomerSSID->clear();
+    ui->txt_PasswordValue->clear();
+    ui->txt_CustomerSSID->show();
+    ui->lbl_Choose_ssid->hide();
+    showPage(3);
+}
+
+void WirelessSetting::on_listWidget_itemPressed(QListWidgetItem *item)
+{
+    ui->btn_Next->setEnabled(item && !item->text().isEmpty());
+}
+
+void WirelessSetting::on_listWidget_itemDoubleClicked(QListWidgetItem *)
+{
+    on_btn_Next_clicked();
+}
+
+void WirelessSetting::on_btn_Next_clicked()
+{
+    const QList<QListWidgetItem *> selected = ui->listWidget->selectedItems();
+    if (selected.isEmpty() || selected.first()->text().isEmpty())
+        return;
+    const QString text = selected.first()->text();
+    if (ui->lb_SelectNetwork->text() == tr("Select a device")) {
+        ui->txt_PasswordValue->clear();
+        ui->btn_NextFound1Device->show();
+        current_ApModeSSID = text;
+        new_SSID = text;
+        on_btn_NextFound1Device_clicked();
+        return;
+    }
+    new_SSID = text;
+    ui->lbl_Choose_ssid->setText(text);
+    ui->txt_CustomerSSID->hide();
+    customSSIDEntered = false;
+    advancedSettingsCollapsed = false;
+    on_btn_Show_advanced_settings_clicked();
+    ui->txt_PasswordValue->clear();
+    showPage(3);
+}
+
+void WirelessSetting::on_btn_Refrash_list_clicked()
+{
+    ui->btn_Refrash_list->setEnabled(false);
+    if (ui->lb_SelectNetwork->text() == tr("Select a device"))
+        listDeviceAccessPoints();
+    else
+        listNetworks();
+    voz::pacedWait(10, 200);
+    ui->btn_Refrash_list->setEnabled(true);
+}
+
+void WirelessSetting::on_txt_PasswordValue_editingFinished()
+{
+    PasswordValue = ui->txt_PasswordValue->text();
+}
+
+void WirelessSetting::on_btn_Password_Iamge_clicked()
+{
+    if (ui->txt_PasswordValue->echoMode() == QLineEdit::Password) {
+        ui->txt_PasswordValue->setEchoMode(QLineEdit::Normal);
+        ui->btn_Password_Iamge->setStyleSheet(QLatin1String(kEyeOpen));
+    } else if (ui->txt_PasswordValue->echoMode() == QLineEdit::Normal) {
+        ui->txt_PasswordValue->setEchoMode(QLineEdit::Password);
+        ui->btn_Password_Iamge->setStyleSheet(QLatin1String(kEyeShut));
+    }
+}
+
+void WirelessSetting::on_btn_Show_advanced_settings_clicked()
+{
+    ui->cbb_advanced_settings->clear();
+    ui->cbb_advanced_settings->addItem(QStringLiteral("DHCP"));
+    ui->cbb_advanced_settings->addItem(QStringLiteral("Static IP"));
+    const bool expand = advancedSettingsCollapsed;
+    advancedSettingsCollapsed = !expand;
+    ui->btn_Show_advanced_settings->setStyleSheet(QLatin1String(expand ? kToggleOn : kToggleOff));
+    ui->lb_ShowSettings_2->setVisible(expand);
+    ui->cbb_advanced_settings->setVisible(expand);
+}
+
+void WirelessSetting::on_cbb_advanced_settings_currentIndexChanged(int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    ui->scrollArea->setVisible(index == 1);
+    ui->scrollArea->setEnabled(index == 1);
+    staticIPSelected = index == 1;
+}
+
+void WirelessSetting::fillBoxFromList(const QString &boxIp, bool withName)
+{
+    printerInfo->updatePrinterList();
+    for (const PrinterListEntry &entry : printerInfo->printerList) {
+        if (entry.ipv4.isEmpty() || entry.ipv4 != boxIp)
+            continue;
+        ui->lbl_Serial_Number->setText(entry.SN);
+        ui->lbl_FW_version->setText(entry.WiFiBoxFWversion);
+        ui->lbl_Network_Port->setText(entry.portName);
+        if (withName)
+            ui->lbl_WiFiBoxName->setText(entry.CusName);
+    }
+}
+
+void WirelessSetting::on_btn_Info_clicked()
+{
+    poll();
+    const QString boxIp = printerInfo->printerIp;
+    ui->lbl_WiFiBoxMode->setText(QStringLiteral("ts1WB0A000"));
+    ui->lbl_SSID->setText(printerInfo->wirelessApSsid);
+    ui->lbl_Uptime->setText(uptimeText(printerInfo->wifiBoxUptime));
+    ui->lbl_SystemTime->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    ui->lbl_Network_Mode->setText(printerInfo->modeName == QLatin1String("station") ? QStringLiteral("Device Mode")
+                                                                                     : QStringLiteral("AP Mode"));
+    ui->lbl_WiFiBox_Ip->setText(boxIp);
+    ui->lbl_Iptype->setText(printerInfo->wifiBoxIpType);
+    ui->lbl_Gateway->setText(printerInfo->wifiBoxGateway);
+    ui->lbl_DNS_title->setText(printerInfo->wifiBoxDns);
+    ui->lbl_Netmask->setText(printerInfo->wifiBoxNetmask);
+    ui->lbl_Wireless->setText(printerInfo->macAddress);
+    ui->lbl_Connected_Printermodel->setText(notShown(printerInfo->printerModelName) ? QStringLiteral("--")
+                                                                                    : printerInfo->printerModelName);
+    ui->lbl_PrinterName->setText(notShown(printerInfo->printerCustomerName) ? QStringLiteral("--")
+                                                                            : printerInfo->printerCustomerName);
+    ui->lbl_PrinterSN->setText(printerSerialText(printerInfo->printerSerial));
+    startScheduledDiscovery(0);
+    fillBoxFromList(boxIp, true);
+    showPage(8);
+}
+
+void WirelessSetting::on_btn_fw_update_clicked(bool isTestingBUT)
+{
+    poll();
+    const QString boxIp = printerInfo->printerIp;
+    showPage(printerInfo->wifiBoxFirmwareVersion.isEmpty() ? 1 : 13);
+    QCoreApplication::processEvents();
+    firmwareUpgradePage->useLocalImage = isTestingBUT;
+    firmwareUpgradePage->on_btn_FirmwareUpgrade_Upgrade_clicked();
+    voz::pacedWait(50, 40);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        startScheduledDiscovery(0);
+        printerInfo->updatePrinterList();
+        for (const PrinterListEntry &entry : printerInfo->printerList)
+            if (!entry.ipv4.isEmpty() && entry.ipv4 == boxIp) {
+                ui->lbl_Serial_Number->setText(entry.SN);
+                ui->lbl_FW_version->setText(entry.WiFiBoxFWversion);
+                ui->lbl_Network_Port->setText(entry.portName);
+                showPage(9);
+                return;
+            }
+        // The box reboots: keep the window alive while it comes back.
+        voz::pacedWait(10, 300);
+    }
+    showPage(0);
+}
+
+void WirelessSetting::on_pushButton_clicked()
+{
+    on_btn_fw_update_clicked(true);
+    refreshBoxInfo();
+}
+
+void WirelessSetting::on_btn_CheckFW_Start_clicked()
+{
+    on_btn_fw_update_clicked(false);
+    refreshBoxInfo();
+}
+
+void WirelessSetting::on_btn_CheckFW_Cancel_clicked()
+{
+    refreshBoxInfo();
+    showPage(0);
+}
+
+void WirelessSetting::on_lb_SureAPmode_AP_clicked()
+{
+    on_btn_CheckFW_Cancel_clicked();
+}
+
+void WirelessSetting::on_btn_FWupdated_ok_clicked()
+{
+    ui->lb_notice->hide();
+    ui->btn_fw_update->hide();
+    showPage(0);
+}
+
+void WirelessSetting::on_btn_wifi_switch_device_OK_clicked()
+{
+    refreshBoxInfo();
+}
+
+void WirelessSetting::on_lb_SureAPmode_DE_clicked()
+{
+    listNetworks();
+}
+
+void WirelessSetting::on_btn_DirectToApMode_clicked()
+{
+    showPage(12);
+}
+
+void WirelessSetting::on_btn_SureAPmodeContinue_clicked()
+{
+    emit callbackIP(QStringLiteral("showPrinterList"));
+    showPage(7, 2);
+}
+
+void WirelessSetting::on_btn_SureAPmodeCancel_clicked()
+{
+    showPage(2);
+}
+
+void WirelessSetting::on_lb_backtomain_clicked()
+{
+    emitAndClose();
+}
+
+void WirelessSetting::on_btn_setupToDeviceOK_clicked()
+{
+    emitAndClose();
+}
+
+void WirelessSetting::on_btn_setupToAPOK_clicked()
+{
+    emitAndClose();
+}
+
+void WirelessSetting::on_btn_enterPrinterName_clicked()
+{
+    ui->txt_changePrinterName->setPlaceholderText(tr("Give a new name for your device"));
+    showPage(7, 1);
+}
+
+void WirelessSetting::on_btn_cancelPrinterName_clicked()
+{
+    showPage(7, 0);
+}
+
+void WirelessSetting::on_btn_changePrinterName_clicked()
+{
+    if (checkPrinterBusy())
+        return;
+    const QString name = ui->txt_changePrinterName->toPlainText();
+    if (!name.isEmpty() && IsUnicode(name)) {
+        QMessageBox box(QMessageBox::NoIcon, QString(),
+                        QStringLiteral("Please use english alphabets, number, and punctuation marks for printer name."),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    SendPrinterName(name.toLocal8Bit().constData());
+}
+
+void WirelessSetting::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        applyLanguageFonts();
+    }
+}
+
+void WirelessSetting::applyLanguageFonts()
+{
+    auto calibri = [](int points, bool bold = false) {
+        QFont f(QStringLiteral("Calibri"), points);
+        f.setBold(bold);
+        return f;
+    };
+    ui->btn_NextFound1Device->setFont(calibri(11));
+    ui->btn_Next->setFont(calibri(11));
+    const QString language = tr("current_language");
+    if (language == QLatin1String("Russian") || language == QLatin1String("Ukranian")) {
+        ui->lb_SureAPmode_AP->setFont(calibri(10));
+        ui->lb_SureAPmode_Title_2->setFont(calibri(14));
+        if (language == QLatin1String("Ukranian")) {
+            const int dpi = voz::screenLogicalDpiX();
+            const int found = dpi <= 96 ? 9 : dpi <= 132 ? 7 : 6;
+            const int next = dpi <= 96 ? 10 : dpi <= 132 ? 7 : 6;
+            ui->btn_NextFound1Device->setFont(calibri(found));
+            ui->btn_Next->setFont(calibri(next));
+        }
+    } else if (language == QLatin1String("Spanish")) {
+        ui->btn_AddOthers->setFont(calibri(9, true));
+    } else if (language == QLatin1String("French")) {
+        ui->btn_Connect->setFont(calibri(9));
+        ui->btn_ManageTask_2->setFont(calibri(9));
+    } else if (language == QLatin1String("German")) {
+        ui->btn_AddOthers->setFont(calibri(9, true));
+        ui->lb_SureAPmode_DE->setFont(calibri(10));
+    } else if (language == QLatin1String("Italian")) {
+        ui->lb_setupfailed->setFont(calibri(10));
+        ui->lb_failswitch_title->setFont(calibri(12));
+        ui->btn_AddOthers->setFont(calibri(8));
+    } else if (language == QLatin1String("Korean")) {
+        ui->lb_SureAPmode_DE->setFont(calibri(7));
+    } else if (language == QLatin1String("Japanese")) {
+        ui->btn_ManageTask_2->setFont(calibri(10));
+    }
+}

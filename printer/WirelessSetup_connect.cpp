@@ -6,6 +6,7 @@
 #include "platform/WirelessNetworks.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
+#include "printer/WifiBoxValues.h"
 #include "printer/WificonnThread.h"
 #include "printer/WirelessSetup.h"
 #include "printer/WirelessSetupForm.h"
@@ -34,14 +35,6 @@ bool hasAddress(const QString &ip)
     return !ip.isEmpty() && ip != kNoAddress;
 }
 
-bool fitsLatin1(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() > 0xff)
-            return false;
-    return true;
-}
-
 } // namespace
 
 int WirelessSetup::lookUpChannel(const QString &ssid)
@@ -52,7 +45,7 @@ int WirelessSetup::lookUpChannel(const QString &ssid)
 
 bool WirelessSetup::refuseOutsideLatin1(const QString &ssid, const QString &key)
 {
-    if (fitsLatin1(ssid) && fitsLatin1(key))
+    if (WifiBox::fitsLatin1(ssid) && WifiBox::fitsLatin1(key))
         return false;
     QMessageBox box(QMessageBox::Warning, QString(),
                     tr("The network name and password can only hold letters, digits and signs of Western European "

@@ -21,6 +21,18 @@ bool PrivateTestNetwork::enter(QString *error)
     return isSealed();
 }
 
+namespace {
+
+// The test pair's network, and the devices' own access-point network (their
+// fixed addresses 192.168.1.x), which exists only inside the namespace.
+bool isTestAddress(const QHostAddress &ip)
+{
+    return ip.isInSubnet(QHostAddress(QStringLiteral("10.213.7.0")), 24)
+        || ip.isInSubnet(QHostAddress(QStringLiteral("192.168.1.0")), 24);
+}
+
+} // namespace
+
 bool PrivateTestNetwork::isSealed()
 {
     for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
@@ -29,8 +41,7 @@ bool PrivateTestNetwork::isSealed()
             return false;
         for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
             const QHostAddress ip = entry.ip();
-            if (ip.protocol() == QAbstractSocket::IPv4Protocol && !ip.isLoopback()
-                && !ip.isInSubnet(QHostAddress(QStringLiteral("10.213.7.0")), 24))
+            if (ip.protocol() == QAbstractSocket::IPv4Protocol && !ip.isLoopback() && !isTestAddress(ip))
                 return false;
         }
     }
@@ -39,7 +50,7 @@ bool PrivateTestNetwork::isSealed()
 
 bool PrivateTestNetwork::addAddress(const QString &address)
 {
-    if (!QHostAddress(address).isInSubnet(QHostAddress(QStringLiteral("10.213.7.0")), 24))
+    if (!isTestAddress(QHostAddress(address)))
         return false;
     const QByteArray command = "ip addr add " + address.toLatin1() + "/24 dev vzt0";
     return std::system(command.constData()) == 0;

@@ -16,7 +16,8 @@ public:
     static bool enter(QString *error);
     // True when every interface is loopback or the test pair.
     static bool isSealed();
-    // A further test address on the pair, for one more simulated printer.
+    // A further test address on the pair, for one more simulated printer:
+    // in the test network or at a device's fixed address (192.168.1.x).
     static bool addAddress(const QString &address);
 };
 

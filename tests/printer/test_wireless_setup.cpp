@@ -513,8 +513,11 @@ void WirelessSetupTest::screenshotsOfEveryPage()
     auto page = makePage();
     page->openFromDashboard(0);
     page->refreshNetworkList();
-    page->ui->lb_NetworkValue->setText("homenet");
-    page->ui->lb_PrinterIPValue->setText("192.168.5.40");
+    // Both value pairs: the first page's and the connected panel's.
+    for (QLabel *network : {page->ui->lb_NetworkValue, page->ui->lb_NetworkValue_2})
+        network->setText("homenet");
+    for (QLabel *address : {page->ui->lb_PrinterIPValue, page->ui->lb_PrinterIPValue_2})
+        address->setText("192.168.5.40");
     for (int index = 0; index < page->ui->stackedWidget->count(); ++index) {
         page->ui->stackedWidget->setCurrentIndex(index);
         shoot(page.get(), QStringLiteral("page%1").arg(index));

@@ -16,4 +16,5 @@ struct PrinterIdentity
     QString firmwareEngine = QStringLiteral("3.0.0");
     QString moduleFirmware = QStringLiteral("1.2.3");
     QString ethernetAddress;  // reported as the wired address when not empty
+    QString relayName;        // a Wi-Fi box's own name (its access point's SSID) in discovery replies
 };

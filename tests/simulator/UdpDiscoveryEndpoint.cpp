@@ -38,6 +38,8 @@ void UdpDiscoveryEndpoint::readProbes()
             const QHostAddress own(m_printers[i]->identity().address);
             if (!AddressPolicy::mayAnswer(probe.senderAddress(), own))
                 continue;
+            if (m_printers[i]->wifiFeatures().isActive() && !m_printers[i]->wifiFeatures().answersDiscovery())
+                continue;
             m_senders[i]->writeDatagram(DiscoveryReply::build(m_printers[i]->identity()),
                                         probe.senderAddress(), quint16(probe.senderPort()));
             ++m_answered;

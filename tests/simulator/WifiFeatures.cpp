@@ -52,8 +52,16 @@ std::optional<QByteArray> WifiFeatures::observe(const QByteArray &command)
         }
         return QByteArray("ok\nstat\n");
     }
+    if (m_box && verb.startsWith("switchSTA,")) {
+        const QList<QByteArray> parts = verb.split(',');
+        m_mode = QStringLiteral("station");
+        m_ssid = QString::fromLatin1(parts.value(2));
+        m_moved = true;
+        return QByteArray("ok\nstat\n");
+    }
     if (verb == "switchAP") {
-        m_mode = QStringLiteral("1");
+        m_moved = m_box;
+        m_mode = m_box ? QStringLiteral("AP") : QStringLiteral("1");
         m_address.clear();
         m_ssid.clear();
         return QByteArray("ok\nstat\n");

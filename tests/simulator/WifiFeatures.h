@@ -25,6 +25,12 @@ public:
     void setMode(const QString &mode, const QString &accessPointName);
     // Status queries that keep reporting the old address after "disconnectap".
     void setLeaveDelay(int polls) { m_leaveDelay = polls; }
+    // A Wi-Fi box: its modes read "AP" and "station", and a mode switch
+    // takes it off its present address (it answers no discovery after).
+    void setBoxModes(bool box) { m_box = box; }
+    bool answersDiscovery() const { return !m_moved; }
+    // Whether it answers discovery now (a box that has not moved, or moved back).
+    void setAnswersDiscovery(bool on) { m_moved = !on; }
 
     QString customerName() const { return m_name; }
     QString mode() const { return m_mode; }
@@ -39,6 +45,8 @@ public:
 private:
     bool m_active = false;
     bool m_refuseNext = false;
+    bool m_box = false;
+    bool m_moved = false;
     QString m_ssid, m_address, m_mode = QStringLiteral("0"), m_apName, m_name;
     QString m_joinAddress = QStringLiteral("192.168.5.23");
     int m_joinPolls = 2;

@@ -1,0 +1,43 @@
+#include "printer/WifiBoxValues.h"
+
+#include "app/core/AppVersion.h"
+
+#include <QSettings>
+
+QString new_SSID;
+QString PasswordValue;
+bool useDHCP = true;
+QString staticIP, staticNetmask, staticGateway;
+bool staticIPSelected = false;
+bool customSSIDEntered = false;
+std::atomic<int> wifiBoxConnectResult {0};
+std::atomic<int> ConnectResult {2};
+
+namespace WifiBox {
+
+QString emptyKeyText()
+{
+    const QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
+    return settings.value(QStringLiteral("WifiBox/EmptyKeyText"), QStringLiteral("VPGCZCAHW")).toString();
+}
+
+bool fitsLatin1(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xff)
+            return false;
+    return true;
+}
+
+bool isBoxAccessPoint(const QString &ssid)
+{
+    return ssid.startsWith(QLatin1String("ZIDorizuza_"));
+}
+
+bool isDeviceAccessPoint(const QString &ssid)
+{
+    return isBoxAccessPoint(ssid) || ssid.startsWith(QLatin1String("VUR-Vu.Zud.X+"))
+        || ssid.startsWith(QLatin1String("VUR-Vu.Zud.Xe+"));
+}
+
+} // namespace WifiBox

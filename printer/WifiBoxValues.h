@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+
+// The Wi-Fi box set-up values one page and its workers share: inputs the
+// page writes before a worker starts, results a worker leaves for it.
+extern QString new_SSID;
+extern QString PasswordValue;
+extern bool useDHCP;
+extern QString staticIP, staticNetmask, staticGateway;
+extern bool staticIPSelected;
+extern bool customSSIDEntered;
+// 0 success, -1 failure of the last mode switch.
+extern std::atomic<int> wifiBoxConnectResult;
+// The device join: 2 while it runs, then 0 accepted or -1.
+extern std::atomic<int> ConnectResult;
+
+namespace WifiBox {
+
+// The key the box is given for an open network (setting "WifiBox/EmptyKeyText").
+QString emptyKeyText();
+// True when every character fits one Latin-1 byte, as the devices take texts.
+bool fitsLatin1(const QString &text);
+// The device access points: the box's and those of printers serving one.
+bool isBoxAccessPoint(const QString &ssid);
+bool isDeviceAccessPoint(const QString &ssid);
+inline const char kBoxAddress[] = "192.168.1.1";
+inline const char kPrinterApAddress[] = "192.168.1.10";
+inline const char kBoxPort[] = "9100";
+
+} // namespace WifiBox

@@ -1,0 +1,196 @@
+// The Wi-Fi box page's first contact with a device: the device access points
+// and networks the PC sees, joining a device's access point, handing a
+// printer the user's network and finding it there.
+
+#include "controller/interface/RERuzeririzur.h"
+#include "platform/WirelessNetworks.h"
+#include "printer/PCconnThreadAPMode.h"
+#include "printer/PacedWait.h"
+#include "printer/PrinterInfo.h"
+#include "printer/WifiBoxValues.h"
+#include "printer/WificonnThread.h"
+#include "printer/WirelessSetting.h"
+#include "printer/WirelessSettingForm.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const int kAcceptWaitMs = 120000;   // a printer accepting a network
+
+// Runs a worker object on a plain thread until its finished flag is set,
+// processing events meanwhile; the thread is quit, joined and deleted after.
+template <typename Worker>
+void runOnPlainThread(Worker *worker, const voz::WaitBound *bound = nullptr)
+{
+    auto *thread = new QThread();
+    worker->moveToThread(thread);
+    const QMetaObject::Connection started = QObject::connect(thread, &QThread::started, worker, &Worker::run);
+    thread->start();
+    while (!worker->finished && !(bound && bound->expired())) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    thread->quit();
+    thread->wait();
+    QObject::disconnect(started);
+    delete thread;
+}
+
+} // namespace
+
+void WirelessSetting::listDeviceAccessPoints()
+{
+    ui->lb_SelectNetwork->setText(tr("Select a device"));
+    ui->btn_DirectToApMode->hide();
+    ui->btn_AddOthers->hide();
+    ui->btn_Next->setEnabled(false);
+    ui->btn_CancelDeviceMode->setEnabled(true);
+    ui->listWidget->clear();
+    for (const voz::VisibleNetwork &network : voz::WirelessNetworks::visible())
+        if (!network.ssid.isEmpty() && WifiBox::isDeviceAccessPoint(network.ssid))
+            ui->listWidget->addItem(network.ssid);
+    if (ui->listWidget->count() != 1) {
+        showPage(2);
+        return;
+    }
+    ui->btn_NextFound1Device->show();
+    current_ApModeSSID = ui->listWidget->item(0)->text();
+    ui->lbl_ConnectingAPmodeSSIDTitle->setText(tr("%1 found").arg(current_ApModeSSID));
+    showPage(1, 1);
+}
+
+void WirelessSetting::listNetworks()
+{
+    ui->btn_AddOthers->show();
+    ui->btn_Next->setEnabled(false);
+    ui->listWidget->clear();
+    const bool networks = ui->lb_SelectNetwork->text() == tr("Select a network");
+    for (const voz::VisibleNetwork &network : voz::WirelessNetworks::visible())
+        if (WifiBox::isDeviceAccessPoint(network.ssid) != networks)
+            ui->listWidget->addItem(network.ssid);
+    showPage(2);
+}
+
+void WirelessSetting::on_btn_NextFound1Device_clicked()
+{
+    showWaiting(tr("Connecting to your device..."));
+    apJoinWorker = new PCconnThreadAPMode();
+    apJoinWorker->APModeSSID = current_ApModeSSID;
+    apJoinWorker->result = 0;
+    apJoinWorker->finished = false;
+    runOnPlainThread(apJoinWorker);
+    const int result = apJoinWorker->result;
+    delete apJoinWorker;
+    apJoinWorker = nullptr;
+    if (result != 0) {
+        showPage(6, 1);
+        return;
+    }
+    for (int attempt = 0; attempt < 15; ++attempt) {
+        voz::pacedWait(10, 200);
+        QCoreApplication::processEvents();
+        printerInfo->updatePrinterList();
+        for (const PrinterListEntry &entry : printerInfo->printerList) {
+            QString fixed;
+            if (!entry.WiFiBoxFWversion.isEmpty() && entry.WiFiBoxFWversion == current_ApModeSSID)
+                fixed = QLatin1String(WifiBox::kPrinterApAddress);
+            else if (WifiBox::isBoxAccessPoint(current_ApModeSSID))
+                fixed = QLatin1String(WifiBox::kBoxAddress);
+            if (fixed.isEmpty())
+                continue;
+            ui->lb_wifibox_ip->setText(entry.ipv4);
+            ui->lb_customerName->setText(entry.WiFiBoxPrinterName);
+            ui->lb_wifissid->setText(current_ApModeSSID);
+            emit callbackIP(fixed);
+            showPage(2);
+            ui->btn_DirectToApMode->show();
+            ui->lb_SelectNetwork->setText(tr("Select a network"));
+            listNetworks();
+            return;
+        }
+    }
+    showPage(6, 1);
+}
+
+void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
+{
+    showWaiting();
+    ConnectResult = 2;
+    const QString ssid = connectToDeviceMode != 0 ? ui->txt_CustomerSSID->text() : ui->lbl_Choose_ssid->text();
+    const QString key = ui->txt_PasswordValue->text();
+    if (refuseOutsideLatin1(ssid, key))
+        return;
+    if (checkPrinterBusy())
+        return;
+    ui->lbl_ConnectingText->setText(tr("Connecting..."));
+    showPage(1, 0);
+    ui->btn_search_back->setEnabled(false);
+    ui->btn_Next->setEnabled(false);
+    QCoreApplication::processEvents();
+
+    ssidLatin1 = ssid.toLatin1();
+    keyLatin1 = key.toLatin1();
+    const int channel = qMax(1, voz::WirelessNetworks::channelOf(ssid));
+    dispatcherTickCount = 0;
+    printerInfo->printerIp.clear();
+    printerInfo->wirelessApSsid.clear();
+    dispatcherTimer->start(voz::scaledMs(1000));
+    const voz::WaitBound bound(kAcceptWaitMs);
+
+    deviceJoinWorker = new WificonnThread2();
+    deviceJoinWorker->ssid = ssidLatin1.constData();
+    deviceJoinWorker->password = keyLatin1.constData();
+    deviceJoinWorker->channel = channel;
+    deviceJoinWorker->finished = false;
+    runOnPlainThread(deviceJoinWorker, &bound);
+    // No answer in time: the printer may have joined all the same. A refusal
+    // read together with the finished flag is a failure.
+    if (!deviceJoinWorker->finished)
+        ConnectResult = 0;
+    dispatcherTimer->stop();
+    delete deviceJoinWorker;
+    deviceJoinWorker = nullptr;
+
+    if (ConnectResult == 0) {
+        voz::WirelessNetworks::join(ssid, QString(), voz::scaledMs(30000));
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            voz::pacedWait(10, 500);
+            ui->btn_search_back->setEnabled(true);
+            printerInfo->updatePrinterList();
+            for (const PrinterListEntry &entry : printerInfo->printerList) {
+                if (entry.WiFiBoxFWversion.isEmpty() || entry.WiFiBoxFWversion != current_ApModeSSID
+                    || entry.ipv4 == QLatin1String(WifiBox::kPrinterApAddress))
+                    continue;
+                ui->lb_wifissid->setText(ssid);
+                ui->lb_wifibox_ip->setText(entry.ipv4);
+                ui->lb_customerName->setText(current_ApModeSSID.startsWith(QLatin1String("VUR-Vu.Zud.X+"))
+                                                 ? entry.PrinterName
+                                                 : entry.WiFiBoxPrinterName);
+                emit callbackIP(entry.ipv4);
+                QCoreApplication::processEvents();
+                showPage(7, 0);
+                return;
+            }
+        }
+    }
+    ui->lb_setupfailed->setText(tr("%1 could not connect to %2").arg(current_ApModeSSID, ssid));
+    ui->btn_search_back->setEnabled(true);
+    ui->btn_Next->setEnabled(true);
+    showPage(6, 0);
+}
+
+void WirelessSetting::on_btn_CancelDeviceMode_clicked()
+{
+    const QString active = voz::WirelessNetworks::activeSsid();
+    if (active.contains(QLatin1String("ZIDorizuza_")))
+        voz::WirelessNetworks::leave(active);
+    emitAndClose();
+}

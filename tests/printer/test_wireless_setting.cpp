@@ -1,0 +1,677 @@
+// The Wi-Fi box page against simulated boxes in a private network namespace
+// (one at the box's fixed access-point address, one at a user-network
+// address), with the wireless client's stand-in in place of the PC's Wi-Fi.
+
+#include "../controller/PrivateTestNetwork.h"
+#include "../controller/SimulatorRig.h"
+#include "../platform/FakeWirelessState.h"
+#include "app/ScreenDensity.h"
+#include "controller/interface/RERuzeririzur.h"
+#include "platform/DataFolder.h"
+#include "printer/FirmwareUpgrade.h"
+#include "printer/PacedWait.h"
+#include "printer/PrinterInfo.h"
+#include "printer/WifiBoxValues.h"
+#include "printer/WirelessSetting.h"
+#include "printer/WirelessSettingForm.h"
+#include "printer/WlanProfile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const QString kBoxAp = QStringLiteral("192.168.1.1");
+const QString kBoxOnHomeNet = QStringLiteral("10.213.7.77");
+const QString kBoxName = QStringLiteral("ZIDorizuza_77");
+
+QList<QByteArray> sentOf(const SimulatedPrinter &printer, const QByteArray &kind, int from)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &command : printer.commandsSeen().mid(from)) {
+        const int at = command.indexOf(kind);
+        if (at >= 0)
+            out << command.mid(at);
+    }
+    return out;
+}
+
+// Closes every message box that opens while it lives and keeps its text.
+class MessageCatcher : public QObject
+{
+public:
+    MessageCatcher()
+    {
+        auto *timer = new QTimer(this);
+        QObject::connect(timer, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer->start(20);
+    }
+    QStringList texts;
+};
+
+QStringList itemsOf(const QListWidget *list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+} // namespace
+
+class WirelessSettingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void formAtStart();
+    void retranslationEmptiesWhatTheFormFills();
+    void updateButtonPassesFalse();
+    void uptimeAndSerialAsShown_data();
+    void uptimeAndSerialAsShown();
+    void deviceAccessPointsListed_data();
+    void deviceAccessPointsListed();
+    void networkListAndChoice();
+    void nextJoinsTheBoxAndFindsIt();
+    void stationSwitchMovesTheBox();
+    void accessPointSwitchEndsOnTheApResult();
+    void homePageFollowsTheBoxMode();
+    void informationSheet();
+    void textsOutsideLatin1AreRefused();
+    void fontsByDensity_data();
+    void fontsByDensity();
+    void screenshotsOfEveryPage();
+
+private:
+    void installLanguage(const QString &language);
+    std::unique_ptr<WirelessSetting> makePage();
+    void openBox(const QString &address);
+    void shoot(QWidget *page, const QString &name);
+
+    SimulatorRig m_rig;
+    SimulatedPrinter *m_boxAp = nullptr;
+    SimulatedPrinter *m_boxHome = nullptr;
+    QWidget *m_host = nullptr;
+    QTranslator *m_translator = nullptr;
+    std::unique_ptr<FakeWirelessState> m_wireless;
+};
+
+void WirelessSettingTest::initTestCase()
+{
+    QVERIFY(PrivateTestNetwork::isSealed());
+    QVERIFY2(FakeWirelessState::standInActive(), "tests must run the wireless client stand-in");
+    QVERIFY(PrivateTestNetwork::addAddress(kBoxAp));
+    QVERIFY(PrivateTestNetwork::addAddress(kBoxOnHomeNet));
+    QVERIFY(PrivateTestNetwork::isSealed());
+    qputenv("RERUZ_TIMING_SCALE", "0.2");
+    voz::setWaitTimeScale(0.01);
+    PrinterIdentity box;
+    box.address = kBoxAp;
+    box.discoveryTag = QStringLiteral("8R1JPP");
+    box.relayName = kBoxName;
+    box.customerName = QStringLiteral("Printer behind the box");
+    box.moduleFirmware = QStringLiteral("2.1.0");
+    box.serialNumber = QStringLiteral("WB0000001");
+    m_boxAp = &m_rig.addNetworkPrinter(box);
+    box.address = kBoxOnHomeNet;
+    box.moduleFirmware = QStringLiteral("2.1.1");
+    m_boxHome = &m_rig.addNetworkPrinter(box);
+    QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QStringLiteral("192.168.1.255"))));
+    QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
+    for (SimulatedPrinter *p : {m_boxAp, m_boxHome})
+        p->wifiFeatures().activate();
+    installLanguage(QStringLiteral("English"));
+    m_host = new QWidget;
+    m_host->resize(370, 820);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+}
+
+void WirelessSettingTest::cleanupTestCase()
+{
+    delete m_host;
+}
+
+void WirelessSettingTest::init()
+{
+    m_wireless = std::make_unique<FakeWirelessState>();
+    m_boxAp->wifiFeatures().setBoxModes(true);
+    m_boxAp->wifiFeatures().setNetwork(kBoxName, kBoxAp);
+    m_boxAp->wifiFeatures().setMode(QStringLiteral("AP"), kBoxName);
+    m_boxHome->wifiFeatures().setBoxModes(true);
+    m_boxHome->wifiFeatures().setNetwork(QStringLiteral("homenet"), kBoxOnHomeNet);
+    m_boxHome->wifiFeatures().setMode(QStringLiteral("station"), kBoxName);
+    // One box answers discovery at a time: the box on its access point.
+    m_boxAp->wifiFeatures().setAnswersDiscovery(true);
+    m_boxHome->wifiFeatures().setAnswersDiscovery(false);
+    voz::setScreenLogicalDpiOverride(0);
+    new_SSID.clear();
+    PasswordValue.clear();
+    customSSIDEntered = false;
+    staticIPSelected = false;
+}
+
+void WirelessSettingTest::installLanguage(const QString &language)
+{
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+    }
+    m_translator = new QTranslator();
+    QVERIFY(m_translator->load(QStringLiteral(":/lang/translation/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(m_translator);
+    QCoreApplication::processEvents();
+}
+
+std::unique_ptr<WirelessSetting> WirelessSettingTest::makePage()
+{
+    auto page = std::make_unique<WirelessSetting>(m_host);
+    page->move(0, 0);
+    page->show();
+    return page;
+}
+
+void WirelessSettingTest::openBox(const QString &address)
+{
+    startScheduledDiscovery(0);
+    QCOMPARE(openWithIP4(address.toLatin1().constData(), WifiBox::kBoxPort), 0);
+    startScheduledListener(0);
+}
+
+void WirelessSettingTest::shoot(QWidget *page, const QString &name)
+{
+    QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+    QCoreApplication::processEvents();
+    page->grab(QRect(0, 0, 370, 680)).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/wireless_box_%1.png").arg(name));
+}
+
+void WirelessSettingTest::formAtStart()
+{
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    QCOMPARE(page->objectName(), QStringLiteral("WirelessSetting"));
+    QCOMPARE(ui.stackedWidget->count(), 14);
+    const QList<QPair<QStackedWidget *, int>> starts {{ui.stackedWidget, 0}, {ui.stackedWidget_Connecting, 2},
+                                                      {ui.stackedWidget_error, 0}, {ui.stackedWidget_setupok, 2}};
+    for (const auto &start : starts)
+        QCOMPARE(start.first->currentIndex(), start.second);
+    QCOMPARE(ui.stackedWidget_Connecting->count(), 3);
+    QCOMPARE(ui.stackedWidget_error->count(), 2);
+    QCOMPARE(ui.stackedWidget_setupok->count(), 3);
+    QCOMPARE(ui.listWidget->count(), 0);
+    QCOMPARE(ui.listWidget->currentRow(), -1);
+
+    // Only the eight DNS fields are disabled.
+    QStringList disabled;
+    for (QWidget *w : page->findChildren<QWidget *>())
+        if (!w->isEnabled() && !page->firmwareUpgradePage->isAncestorOf(w))
+            disabled << w->objectName();
+    disabled.sort();
+    QCOMPARE(disabled, (QStringList {"txt_DNS1_advanced_settings_1", "txt_DNS1_advanced_settings_2",
+                                     "txt_DNS1_advanced_settings_3", "txt_DNS1_advanced_settings_4",
+                                     "txt_DNS2_advanced_settings_1", "txt_DNS2_advanced_settings_2",
+                                     "txt_DNS2_advanced_settings_3", "txt_DNS2_advanced_settings_4"}));
+
+    // What the page hides at once; the rest of the home page shows.
+    for (QWidget *w : QList<QWidget *> {ui.scrollArea, ui.lb_ShowSettings_2, ui.cbb_advanced_settings,
+                                        static_cast<QWidget *>(page->firmwareUpgradePage), ui.btn_enterPrinterName, ui.lb_ShowSettings,
+                                        ui.btn_Show_advanced_settings, ui.btn_enterPrinterName_2, ui.pushButton})
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+    QVERIFY(ui.btn_Info->isVisible() && ui.btn_main_back->isVisible());
+
+    // The texts: translated ones through the page's catalogue, samples as written, the caption pair reversed.
+    QCOMPARE(ui.lb_SelectNetwork->text(), QStringLiteral("Select a Network"));
+    QCOMPARE(ui.lbl_DNS->text(), QStringLiteral("DNS"));
+    QVERIFY(ui.lbl_DNS_title->text().isEmpty());
+    QCOMPARE(ui.lbl_Uptime->text(), QStringLiteral("--"));
+    QCOMPARE(ui.lb_TaskFileName->text(), QStringLiteral("My whale (3D model)"));
+    QCOMPARE(ui.txt_PasswordValue->echoMode(), QLineEdit::Password);
+    QCOMPARE(ui.scrollArea_2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(ui.scrollArea_2->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(ui.scrollAreaWidgetContents->height(), 1010);
+    // Overlaps: the later widget lies on top.
+    const QList<QObject *> keyChildren = ui.page_KeyPassword->children();
+    QVERIFY(keyChildren.indexOf(ui.lbl_Choose_ssid) > keyChildren.indexOf(ui.txt_CustomerSSID));
+    const QList<QObject *> modeChildren = ui.page_Switch_which_Mode->children();
+    QVERIFY(modeChildren.indexOf(ui.btn_Switch_to_AP_mode) > modeChildren.indexOf(ui.btn_Connect_2));
+}
+
+void WirelessSettingTest::retranslationEmptiesWhatTheFormFills()
+{
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    ui.txt_PasswordValue->setText("secret");
+    for (QLineEdit *e : {ui.txt_IP_advanced_settings_1, ui.txt_IP_advanced_settings_4, ui.txt_Gateway_advanced_settings_1,
+                         ui.txt_Netmask_advanced_settings_2, ui.txt_DNS1_advanced_settings_1,
+                         ui.txt_DNS2_advanced_settings_1})
+        e->setText("7");
+    ui.lbl_SSID->setText("homenet");
+    ui.lbl_Uptime->setText("5:7:9");
+    ui.lb_SelectNetwork->setText("Select a device");
+    ui.lb_NetworkValue->setText("kept");
+    ui.lb_wifissid->setText("kept too");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &change);
+    for (QLineEdit *e : {ui.txt_PasswordValue, ui.txt_IP_advanced_settings_1, ui.txt_IP_advanced_settings_4,
+                         ui.txt_DNS1_advanced_settings_1})
+        QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+    for (QLineEdit *e : {ui.txt_Gateway_advanced_settings_1, ui.txt_Netmask_advanced_settings_2,
+                         ui.txt_DNS2_advanced_settings_1})
+        QCOMPARE(e->text(), QStringLiteral("7"));
+    QVERIFY(ui.lbl_SSID->text().isEmpty());
+    QCOMPARE(ui.lbl_Uptime->text(), QStringLiteral("--"));
+    QCOMPARE(ui.lb_SelectNetwork->text(), QStringLiteral("Select a Network"));
+    QCOMPARE(ui.lb_NetworkValue->text(), QStringLiteral("kept"));
+    QCOMPARE(ui.lb_wifissid->text(), QStringLiteral("kept too"));
+}
+
+void WirelessSettingTest::updateButtonPassesFalse()
+{
+    // The form's click reaches the slot with false, like a direct call of it.
+    Ui::WirelessSetting ui;
+    QWidget bare;
+    ui.setupUi(&bare);
+    QSignalSpy clicks(ui.btn_fw_update, &QPushButton::clicked);
+    ui.btn_fw_update->click();
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.first().first().toBool(), false);
+    QVERIFY(!ui.btn_fw_update->isCheckable());
+    const int slot = WirelessSetting::staticMetaObject.indexOfSlot("on_btn_fw_update_clicked(bool)");
+    QVERIFY(slot >= 0);
+    // Buttons without a slot of their own, and a slot without a button.
+    QCOMPARE(WirelessSetting::staticMetaObject.indexOfSlot("on_btn_AddOthers_5_clicked()"), -1);
+    QCOMPARE(WirelessSetting::staticMetaObject.indexOfSlot("on_btn_enterPrinterName_2_clicked()"), -1);
+    QVERIFY(bare.findChild<QWidget *>("btn_wifi_switch_device_OK") == nullptr);
+}
+
+void WirelessSettingTest::uptimeAndSerialAsShown_data()
+{
+    QTest::addColumn<QString>("uptime");
+    QTest::addColumn<QString>("shownUptime");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("shownSerial");
+    QTest::newRow("under a day") << "0,5,7,9" << "5:7:9" << "12345,ABCDE" << "12345";
+    QTest::newRow("days") << "2,1,0,3" << "2 days 1:0:3" << ",8RWB1" << "--";
+    QTest::newRow("empty") << "" << " days ::" << "" << "--";
+    QTest::newRow("no comma") << "9,0,0,1" << "9 days 0:0:1" << "PLAIN42" << "PLAIN42";
+    QTest::newRow("box serial at the end") << "0,0,0,0" << "0:0:0" << "77,8RWB1" << "--";
+}
+
+void WirelessSettingTest::uptimeAndSerialAsShown()
+{
+    QFETCH(QString, uptime);
+    QFETCH(QString, shownUptime);
+    QFETCH(QString, serial);
+    QFETCH(QString, shownSerial);
+    QCOMPARE(WirelessSetting::uptimeText(uptime), shownUptime);
+    QCOMPARE(WirelessSetting::printerSerialText(serial), shownSerial);
+}
+
+void WirelessSettingTest::deviceAccessPointsListed_data()
+{
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("one box") << QStringList {"homenet:6", "ZIDorizuza_77:1", "zidorizuza_2:1"} << 1
+                             << QStringList {"ZIDorizuza_77"};
+    QTest::newRow("the same box twice") << QStringList {"ZIDorizuza_77:1", "ZIDorizuza_77:6"} << 2
+                                        << QStringList {"ZIDorizuza_77", "ZIDorizuza_77"};
+    QTest::newRow("printers and a box")
+        << QStringList {"VUR-Vu.Zud.X+9:1", "VUR-Vu.Zud.Xe+2:1", "ZIDorizuza_1:3", "homenet:6"} << 2
+        << QStringList {"VUR-Vu.Zud.X+9", "VUR-Vu.Zud.Xe+2", "ZIDorizuza_1"};
+    QTest::newRow("none") << QStringList {"homenet:6"} << 2 << QStringList {};
+}
+
+void WirelessSettingTest::deviceAccessPointsListed()
+{
+    QFETCH(QStringList, visible);
+    QFETCH(int, page);
+    QFETCH(QStringList, listed);
+    m_wireless->write("visible", visible);
+    auto p = makePage();
+    p->listDeviceAccessPoints();
+    QCOMPARE(p->ui->stackedWidget->currentIndex(), page);
+    QCOMPARE(itemsOf(p->ui->listWidget), listed);
+    QCOMPARE(p->ui->lb_SelectNetwork->text(), QStringLiteral("Select a device"));
+    QVERIFY(!p->ui->btn_Next->isEnabled());
+    if (page == 1) {
+        QCOMPARE(p->ui->stackedWidget_Connecting->currentIndex(), 1);
+        QCOMPARE(p->ui->lbl_ConnectingAPmodeSSIDTitle->text(), QStringLiteral("ZIDorizuza_77 found"));
+        QCOMPARE(p->current_ApModeSSID, QStringLiteral("ZIDorizuza_77"));
+        QVERIFY(p->ui->btn_NextFound1Device->isVisible());
+    }
+}
+
+void WirelessSettingTest::networkListAndChoice()
+{
+    m_wireless->write("visible", {"homenet:6", "ZIDorizuza_77:1", "other:11"});
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    ui.lb_SelectNetwork->setText(QCoreApplication::translate("WirelessSetting", "Select a network"));
+    page->listNetworks();
+    QCOMPARE(ui.stackedWidget->currentIndex(), 2);
+    QCOMPARE(itemsOf(ui.listWidget), (QStringList {"homenet", "other"}));
+
+    // NEXT with nothing chosen changes nothing.
+    ui.btn_Next->setEnabled(true);
+    ui.btn_Next->click();
+    QCOMPARE(ui.stackedWidget->currentIndex(), 2);
+
+    ui.listWidget->item(0)->setSelected(true);
+    page->on_listWidget_itemPressed(ui.listWidget->item(0));
+    QVERIFY(ui.btn_Next->isEnabled());
+    ui.btn_Next->click();
+    QCOMPARE(ui.stackedWidget->currentIndex(), 3);
+    QCOMPARE(new_SSID, QStringLiteral("homenet"));
+    QCOMPARE(ui.lbl_Choose_ssid->text(), QStringLiteral("homenet"));
+    QVERIFY(ui.txt_CustomerSSID->isHidden());
+    QVERIFY(!customSSIDEntered);
+    QCOMPARE(ui.cbb_advanced_settings->count(), 2);
+    QVERIFY(ui.scrollArea->isHidden());
+
+    // The eye shows and hides the key.
+    ui.btn_Password_Iamge->click();
+    QCOMPARE(ui.txt_PasswordValue->echoMode(), QLineEdit::Normal);
+    ui.btn_Password_Iamge->click();
+    QCOMPARE(ui.txt_PasswordValue->echoMode(), QLineEdit::Password);
+
+    // A static address shows the grid.
+    ui.cbb_advanced_settings->setCurrentIndex(1);
+    QVERIFY(staticIPSelected);
+    QVERIFY(!ui.scrollArea->isHidden());
+    ui.cbb_advanced_settings->setCurrentIndex(0);
+    QVERIFY(!staticIPSelected);
+
+    // ADD OTHERS: a typed name.
+    page->listNetworks();
+    ui.btn_AddOthers->click();
+    QVERIFY(customSSIDEntered);
+    QCOMPARE(ui.stackedWidget->currentIndex(), 3);
+    QVERIFY(ui.lbl_Choose_ssid->isHidden());
+}
+
+void WirelessSettingTest::nextJoinsTheBoxAndFindsIt()
+{
+    m_wireless->write("visible", {"homenet:6", "ZIDorizuza_77:1"});
+    m_wireless->write("joinable", {"ZIDorizuza_77"});
+    QFile::remove(WlanProfile::profilePath());
+    startScheduledDiscovery(0);   // the list the library's background discovery would keep
+    auto page = makePage();
+    page->listDeviceAccessPoints();
+    QSignalSpy addresses(page.get(), &WirelessSetting::callbackIP);
+    page->ui->btn_NextFound1Device->click();
+    QCOMPARE(addresses.size(), 1);
+    QCOMPARE(addresses.first().first().toString(), kBoxAp);
+    QVERIFY(WlanProfile::isRemembered(kBoxName));
+    QFile profile(WlanProfile::profilePath());
+    QVERIFY(profile.open(QIODevice::ReadOnly));
+    QVERIFY(profile.readAll().contains(WlanProfile::hexOf(kBoxName).toLatin1()));
+    QVERIFY(m_wireless->read("calls").join('\n').contains("connection|up|id|ZIDorizuza_77"));
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 2);
+    QCOMPARE(page->ui->lb_SelectNetwork->text(), QStringLiteral("Select a Network"));
+    QCOMPARE(itemsOf(page->ui->listWidget), QStringList {"homenet"});
+    QVERIFY(page->ui->btn_DirectToApMode->isVisible());
+    QCOMPARE(page->ui->lb_wifissid->text(), kBoxName);
+
+    // An access point the PC cannot join ends on the lost-connection page.
+    m_wireless->write("visible", {"ZIDorizuza_78:1"});
+    page->listDeviceAccessPoints();
+    page->ui->btn_NextFound1Device->click();
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 6);
+    QCOMPARE(page->ui->stackedWidget_error->currentIndex(), 1);
+    QCOMPARE(addresses.size(), 1);
+}
+
+void WirelessSettingTest::stationSwitchMovesTheBox()
+{
+    m_wireless->write("visible", {"homenet:6", kBoxName + ":1"});
+    m_wireless->write("profiles", {"homenet"});
+    m_wireless->write("joinable", {"homenet"});
+    openBox(kBoxAp);
+    const int seen = m_boxAp->commandsSeen().size();
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    page->refreshBoxInfo();
+    QVERIFY(page->isAPMode);
+    ui.lb_SelectNetwork->setText(QCoreApplication::translate("WirelessSetting", "Select a network"));
+    page->listNetworks();
+    ui.listWidget->item(0)->setSelected(true);
+    ui.btn_Next->setEnabled(true);
+    ui.btn_Next->click();
+    ui.txt_PasswordValue->setText("k");
+    QSignalSpy addresses(page.get(), &WirelessSetting::callbackIP);
+    // The box leaves its access point at the command; the next discovery finds it on the user's network.
+    QObject context;
+    auto *rediscover = new QTimer(&context);
+    QObject::connect(rediscover, &QTimer::timeout, &context, [&] {
+        if (!sentOf(*m_boxAp, "switchSTA", seen).isEmpty()) {
+            rediscover->stop();
+            m_boxHome->wifiFeatures().setAnswersDiscovery(true);
+            startScheduledDiscovery(0);
+        }
+    });
+    rediscover->start(5);
+    ui.btn_Connect->click();
+    QCOMPARE(sentOf(*m_boxAp, "switchSTA", seen), QList<QByteArray> {"switchSTA,DHCPopen,homenet,k"});
+    QCOMPARE(addresses.size(), 1);
+    QCOMPARE(addresses.first().first().toString(), kBoxOnHomeNet);
+    QCOMPARE(ui.stackedWidget->currentIndex(), 7);
+    QCOMPARE(ui.stackedWidget_setupok->currentIndex(), 0);
+    QCOMPARE(ui.lb_wifibox_ip->text(), kBoxOnHomeNet);
+    QCOMPARE(ui.lb_wifissid->text(), QStringLiteral("homenet"));
+    QVERIFY(!page->isAPMode);
+    QCOMPARE(m_wireless->read("active"), QStringList {"homenet"});
+
+    // An empty key goes as the setting's text.
+    PasswordValue.clear();
+    QCOMPARE(WifiBox::emptyKeyText(), QStringLiteral("VPGCZCAHW"));
+}
+
+void WirelessSettingTest::accessPointSwitchEndsOnTheApResult()
+{
+    m_wireless->write("visible", {"homenet:6", kBoxName + ":1"});
+    m_wireless->write("profiles", {kBoxName});
+    m_wireless->write("joinable", {kBoxName});
+    // The box on the user's network; its access-point twin is silent until the switch.
+    m_boxAp->wifiFeatures().setAnswersDiscovery(false);
+    m_boxHome->wifiFeatures().setAnswersDiscovery(true);
+    openBox(kBoxOnHomeNet);
+    const int seen = m_boxHome->commandsSeen().size();
+    auto page = makePage();
+    page->refreshBoxInfo();
+    QVERIFY(!page->isAPMode);
+    QSignalSpy addresses(page.get(), &WirelessSetting::callbackIP);
+    QObject context;
+    auto *rediscover = new QTimer(&context);
+    QObject::connect(rediscover, &QTimer::timeout, &context, [&] {
+        if (!sentOf(*m_boxHome, "switchAP", seen).isEmpty()) {
+            rediscover->stop();
+            m_boxAp->wifiFeatures().setAnswersDiscovery(true);   // back on its access point
+            startScheduledDiscovery(0);
+        }
+    });
+    rediscover->start(5);
+    page->ui->btn_Switch_to_AP_mode->click();
+    QCOMPARE(sentOf(*m_boxHome, "switchAP", seen).size(), 1);
+    QCOMPARE(wifiBoxConnectResult.load(), 0);
+    QCOMPARE(m_wireless->read("active"), QStringList {kBoxName});
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 7);
+    QCOMPARE(page->ui->stackedWidget_setupok->currentIndex(), 2);
+    QCOMPARE(addresses.size(), 1);
+    QCOMPARE(addresses.first().first().toString(), kBoxAp);
+}
+
+void WirelessSettingTest::homePageFollowsTheBoxMode()
+{
+    openBox(kBoxAp);
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    ui.stackedWidget->setCurrentIndex(3);
+    page->refreshBoxInfo();
+    QCOMPARE(ui.stackedWidget->currentIndex(), 0);
+    QCOMPARE(ui.lbl_WFIBOX_Mode_Off->text(), QStringLiteral("On"));
+    QCOMPARE(ui.lb_NetworkValue->text(), kBoxName);
+    QCOMPARE(ui.lb_WiFiBoxIPValue->text(), kBoxAp);
+    QVERIFY(ui.btn_ManageTask_2->isHidden() && ui.btn_fw_update->isHidden() && ui.pushButton->isHidden());
+
+    // The test marker shows the firmware test button.
+    const QString marker = voz::platform::dataFolderPath() + QStringLiteral("/wwoqbhpxy.zn");
+    QDir().mkpath(voz::platform::dataFolderPath());
+    QFile(marker).open(QIODevice::WriteOnly);
+    page->refreshBoxInfo();
+    QVERIFY(!ui.pushButton->isHidden());
+    QFile::remove(marker);
+
+    m_boxAp->wifiFeatures().setAnswersDiscovery(false);
+    m_boxHome->wifiFeatures().setAnswersDiscovery(true);
+    openBox(kBoxOnHomeNet);
+    page->refreshBoxInfo();
+    QVERIFY(!page->isAPMode);
+    QCOMPARE(ui.lbl_WFIBOX_Mode_Off->text(), QStringLiteral("Off"));
+    QCOMPARE(ui.lb_Network->text(), QStringLiteral("Connected Network (SSID)"));
+    QVERIFY(!ui.btn_ManageTask_2->isHidden());
+    QCOMPARE(ui.stackedWidget->currentIndex(), 0);   // no update ready
+
+    // The toggle in access-point mode opens the network list.
+    page->isAPMode = true;
+    ui.btn_WifiBox_Switch_Mode->click();
+    QCOMPARE(ui.stackedWidget->currentIndex(), 2);
+    QVERIFY(ui.btn_DirectToApMode->isHidden());
+}
+
+void WirelessSettingTest::informationSheet()
+{
+    openBox(kBoxAp);
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    ui.btn_Info->click();
+    QCOMPARE(ui.stackedWidget->currentIndex(), 8);
+    QCOMPARE(ui.lbl_WiFiBoxMode->text(), QStringLiteral("ts1WB0A000"));
+    QCOMPARE(ui.lbl_SSID->text(), kBoxName);
+    QCOMPARE(ui.lbl_WiFiBox_Ip->text(), kBoxAp);
+    QCOMPARE(ui.lbl_Network_Mode->text(), QStringLiteral("AP Mode"));
+    QCOMPARE(ui.lbl_WiFiBoxName->text(), kBoxName);
+    QCOMPARE(ui.lbl_Serial_Number->text(), QStringLiteral("WB0000001"));
+    QCOMPARE(ui.lbl_FW_version->text(), QStringLiteral("2.1.0"));
+    QVERIFY(QDateTime::fromString(ui.lbl_SystemTime->text(), QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid());
+    ui.pushButton_2->click();
+    QCOMPARE(ui.stackedWidget->currentIndex(), 0);
+}
+
+void WirelessSettingTest::textsOutsideLatin1AreRefused()
+{
+    openBox(kBoxAp);
+    const int seen = m_boxAp->commandsSeen().size();
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    MessageCatcher catcher;
+    // A network name the box cannot take.
+    customSSIDEntered = true;
+    ui.txt_CustomerSSID->setText(QStringLiteral("网络"));
+    ui.txt_PasswordValue->setText("k");
+    ui.btn_Connect->click();
+    QCOMPARE(catcher.texts.size(), 1);
+    QVERIFY(sentOf(*m_boxAp, "switchSTA", seen).isEmpty());
+    // A printer name outside plain ASCII.
+    ui.txt_changePrinterName->setPlainText(QStringLiteral("Café"));
+    m_boxAp->setScript(StatusScript());
+    ui.btn_changePrinterName->click();
+    QVERIFY(sentOf(*m_boxAp, "name:[", seen).isEmpty());
+    QVERIFY(!catcher.texts.isEmpty());
+}
+
+void WirelessSettingTest::fontsByDensity_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("foundPoints");
+    QTest::addColumn<int>("nextPoints");
+    QTest::newRow("96") << 96 << 9 << 10;
+    QTest::newRow("120") << 120 << 7 << 7;
+    QTest::newRow("144") << 144 << 6 << 6;
+}
+
+void WirelessSettingTest::fontsByDensity()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, foundPoints);
+    QFETCH(int, nextPoints);
+    voz::setScreenLogicalDpiOverride(dpi);
+    auto page = makePage();
+    installLanguage(QStringLiteral("Ukranian"));
+    QCOMPARE(page->ui->btn_NextFound1Device->font().pointSize(), foundPoints);
+    QCOMPARE(page->ui->btn_Next->font().pointSize(), nextPoints);
+    QCOMPARE(page->ui->lb_SureAPmode_Title_2->font().pointSize(), 14);
+    // Another language puts the two buttons back to 11 pt.
+    installLanguage(QStringLiteral("English"));
+    QCOMPARE(page->ui->btn_Next->font().pointSize(), 11);
+    // Both titles the page compares translate alike in every catalogue.
+    for (const char *language : {"English", "Chinese_Traditional", "Chinese_Simplified", "Japanese", "Korean",
+                                 "Spanish", "German", "French", "Italian", "Thai", "Russian", "Portuguese", "Ukranian"}) {
+        QTranslator t;
+        QVERIFY(t.load(QStringLiteral(":/lang/translation/%1.qm").arg(QLatin1String(language))));
+        const QString upper = t.translate("WirelessSetting", "Select a Network");
+        QVERIFY2(!upper.isEmpty(), language);
+        QCOMPARE(t.translate("WirelessSetting", "Select a network"), upper);
+    }
+}
+
+void WirelessSettingTest::screenshotsOfEveryPage()
+{
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    ui.listWidget->addItems({"homenet", "other network", "ZIDorizuza_77"});
+    ui.lb_setupfailed->setText(QStringLiteral("ZIDorizuza_77 could not connect to homenet"));
+    for (QLabel *v : {ui.lbl_WiFiBoxMode, ui.lbl_WiFiBoxName, ui.lbl_SSID, ui.lbl_Serial_Number, ui.lbl_FW_version,
+                      ui.lbl_SystemTime})
+        v->setText(QStringLiteral("sample value"));
+    ui.txt_CustomerSSID->hide();   // a network chosen from the list: its name in the label
+    ui.lbl_Choose_ssid->setText(QStringLiteral("homenet"));
+    for (int i = 0; i < ui.stackedWidget->count(); ++i) {
+        ui.stackedWidget->setCurrentIndex(i);
+        shoot(page.get(), QStringLiteral("page%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    const QList<QPair<QStackedWidget *, QString>> inner {{ui.stackedWidget_Connecting, "search"},
+                                                         {ui.stackedWidget_error, "failure"},
+                                                         {ui.stackedWidget_setupok, "result"}};
+    const QList<int> outer {1, 6, 7};
+    for (int k = 0; k < inner.size(); ++k) {
+        ui.stackedWidget->setCurrentIndex(outer[k]);
+        for (int i = 0; i < inner[k].first->count(); ++i) {
+            inner[k].first->setCurrentIndex(i);
+            shoot(page.get(), QStringLiteral("%1_%2").arg(inner[k].second).arg(i));
+        }
+    }
+    ui.stackedWidget->setCurrentIndex(3);
+    ui.cbb_advanced_settings->show();
+    ui.lb_ShowSettings_2->show();
+    ui.cbb_advanced_settings->addItems({"DHCP", "Static IP"});
+    ui.cbb_advanced_settings->setCurrentIndex(1);
+    shoot(page.get(), QStringLiteral("key_static"));
+    QVERIFY(QFile::exists(QStringLiteral(VOZ_SCREENSHOT_DIR "/wireless_box_page13.png")));
+}
+
+PRIVATE_NETWORK_GUI_TEST_MAIN(WirelessSettingTest)
+#include "test_wireless_setting.moc"
