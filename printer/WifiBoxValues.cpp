@@ -2,6 +2,7 @@
 
 #include "app/core/AppVersion.h"
 
+#include <QMessageBox>
 #include <QSettings>
 
 QString new_SSID;
@@ -27,6 +28,17 @@ bool fitsLatin1(const QString &text)
         if (c.unicode() > 0xff)
             return false;
     return true;
+}
+
+bool refuseOutsideLatin1(QWidget *parent, const QString &message, const QStringList &texts)
+{
+    for (const QString &text : texts)
+        if (!fitsLatin1(text)) {
+            QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, parent);
+            box.exec();
+            return true;
+        }
+    return false;
 }
 
 bool isBoxAccessPoint(const QString &ssid)

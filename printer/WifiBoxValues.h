@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
+
+class QWidget;
 
 // The Wi-Fi box set-up values one page and its workers share: inputs the
 // page writes before a worker starts, results a worker leaves for it.
@@ -22,6 +25,8 @@ namespace WifiBox {
 QString emptyKeyText();
 // True when every character fits one Latin-1 byte, as the devices take texts.
 bool fitsLatin1(const QString &text);
+// True, after showing message, when a text does not fit Latin-1.
+bool refuseOutsideLatin1(QWidget *parent, const QString &message, const QStringList &texts);
 // The device access points: the box's and those of printers serving one.
 bool isBoxAccessPoint(const QString &ssid);
 bool isDeviceAccessPoint(const QString &ssid);

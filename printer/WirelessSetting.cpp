@@ -106,14 +106,10 @@ bool WirelessSetting::IsUnicode(const QString &pString)
 
 bool WirelessSetting::refuseOutsideLatin1(const QString &ssid, const QString &key)
 {
-    if (WifiBox::fitsLatin1(ssid) && WifiBox::fitsLatin1(key))
-        return false;
-    QMessageBox box(QMessageBox::Warning, QString(),
-                    tr("The network name and password can only hold letters, digits and signs of Western European "
-                       "alphabets."),
-                    QMessageBox::Ok, this);
-    box.exec();
-    return true;
+    return WifiBox::refuseOutsideLatin1(this,
+                                        tr("The network name and password can only hold letters, digits and signs "
+                                           "of Western European alphabets."),
+                                        {ssid, key});
 }
 
 QString WirelessSetting::uptimeText(const QString &uptime)

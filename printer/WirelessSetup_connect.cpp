@@ -17,7 +17,6 @@
 #include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QThread>
@@ -45,14 +44,10 @@ int WirelessSetup::lookUpChannel(const QString &ssid)
 
 bool WirelessSetup::refuseOutsideLatin1(const QString &ssid, const QString &key)
 {
-    if (WifiBox::fitsLatin1(ssid) && WifiBox::fitsLatin1(key))
-        return false;
-    QMessageBox box(QMessageBox::Warning, QString(),
-                    tr("The network name and password can only hold letters, digits and signs of Western European "
-                       "alphabets."),
-                    QMessageBox::Ok, this);
-    box.exec();
-    return true;
+    return WifiBox::refuseOutsideLatin1(this,
+                                        tr("The network name and password can only hold letters, digits and signs "
+                                           "of Western European alphabets."),
+                                        {ssid, key});
 }
 
 void WirelessSetup::setFirstRowEnabled(bool enabled)

@@ -11,6 +11,9 @@
 #include "printer/FirmwareUpgrade.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
+#include "printer/SwitchAPThread.h"
+#include "printer/SwitchSTAThread.h"
+#include "app/core/AppVersion.h"
 #include "printer/WifiBoxValues.h"
 #include "printer/WirelessSetting.h"
 #include "printer/WirelessSettingForm.h"
@@ -26,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -98,6 +102,7 @@ private slots:
     void nextJoinsTheBoxAndFindsIt();
     void stationSwitchMovesTheBox();
     void accessPointSwitchEndsOnTheApResult();
+    void cancelStopsTheAccessPointSwitch();
     void homePageFollowsTheBoxMode();
     void informationSheet();
     void textsOutsideLatin1AreRefused();
@@ -134,7 +139,7 @@ void WirelessSettingTest::initTestCase()
     box.relayName = kBoxName;
     box.customerName = QStringLiteral("Printer behind the box");
     box.moduleFirmware = QStringLiteral("2.1.0");
-    box.serialNumber = QStringLiteral("WB0000001");
+    box.serialNumber = QStringLiteral("WB0000001,8RWB1");
     m_boxAp = &m_rig.addNetworkPrinter(box);
     box.address = kBoxOnHomeNet;
     box.moduleFirmware = QStringLiteral("2.1.1");
@@ -485,9 +490,25 @@ void WirelessSettingTest::stationSwitchMovesTheBox()
     QVERIFY(!page->isAPMode);
     QCOMPARE(m_wireless->read("active"), QStringList {"homenet"});
 
-    // An empty key goes as the setting's text.
+    // An empty key goes as the setting's text, by default the box's own; static addresses as typed.
+    const int homeSeen = m_boxHome->commandsSeen().size();
     PasswordValue.clear();
-    QCOMPARE(WifiBox::emptyKeyText(), QStringLiteral("VPGCZCAHW"));
+    SwitchSTAThread worker;
+    worker.start();
+    worker.wait();
+    QSettings(voz::settingsOrganisation(), voz::settingsApplication())
+        .setValue(QStringLiteral("WifiBox/EmptyKeyText"), QStringLiteral("OPENNET"));
+    useDHCP = false;
+    staticIP = QStringLiteral("10.0..4");
+    staticNetmask = QStringLiteral("255.255.255.0");
+    staticGateway = QStringLiteral("10.0.0.");
+    worker.start();
+    worker.wait();
+    QSettings(voz::settingsOrganisation(), voz::settingsApplication()).remove(QStringLiteral("WifiBox"));
+    useDHCP = true;
+    QCOMPARE(sentOf(*m_boxHome, "switchSTA", homeSeen),
+             (QList<QByteArray> {"switchSTA,DHCPopen,homenet,VPGCZCAHW",
+                                 "switchSTA,DHCPclose,homenet,OPENNET,10.0..4,255.255.255.0,10.0.0."}));
 }
 
 void WirelessSettingTest::accessPointSwitchEndsOnTheApResult()
@@ -524,6 +545,34 @@ void WirelessSettingTest::accessPointSwitchEndsOnTheApResult()
     QCOMPARE(addresses.first().first().toString(), kBoxAp);
 }
 
+void WirelessSettingTest::cancelStopsTheAccessPointSwitch()
+{
+    // The box's access point never shows: the worker would look for it ten times.
+    m_wireless->write("visible", {"homenet:6"});
+    m_boxAp->wifiFeatures().setAnswersDiscovery(false);
+    m_boxHome->wifiFeatures().setAnswersDiscovery(true);
+    openBox(kBoxOnHomeNet);
+    auto page = makePage();
+    QSignalSpy addresses(page.get(), &WirelessSetting::callbackIP);
+    QObject context;
+    auto *cancel = new QTimer(&context);
+    bool wasRunning = false;
+    QObject::connect(cancel, &QTimer::timeout, &context, [&] {
+        if (page->switchAPThread->isRunning()) {
+            cancel->stop();
+            wasRunning = true;
+            page->ui->btn_search_back->click();
+        }
+    });
+    cancel->start(1);
+    page->ui->btn_Switch_to_AP_mode->click();
+    QVERIFY(wasRunning);
+    QVERIFY(page->switchAPThread->isFinished());
+    QVERIFY(!addresses.isEmpty());
+    QCOMPARE(addresses.first().first().toString(), QStringLiteral("showPrinterList"));
+    QVERIFY(m_wireless->read("active").isEmpty());   // no network was joined
+}
+
 void WirelessSettingTest::homePageFollowsTheBoxMode()
 {
     openBox(kBoxAp);
@@ -554,6 +603,16 @@ void WirelessSettingTest::homePageFollowsTheBoxMode()
     QCOMPARE(ui.lb_Network->text(), QStringLiteral("Connected Network (SSID)"));
     QVERIFY(!ui.btn_ManageTask_2->isHidden());
     QCOMPARE(ui.stackedWidget->currentIndex(), 0);   // no update ready
+    QVERIFY(ui.btn_fw_update->isHidden());
+
+    // A newer box firmware known: the page opens on the update offer.
+    page->firmwareUpgradePage->latestVersion = QStringLiteral("9.9.9");
+    page->refreshBoxInfo();
+    QCOMPARE(ui.stackedWidget->currentIndex(), 10);
+    QVERIFY(!ui.btn_fw_update->isHidden() && ui.btn_fw_update->isEnabled());
+    QVERIFY(!ui.lb_notice->isHidden());
+    ui.btn_CheckFW_Cancel->click();   // NEXT TIME: the offer comes again, then home
+    QCOMPARE(ui.stackedWidget->currentIndex(), 0);
 
     // The toggle in access-point mode opens the network list.
     page->isAPMode = true;
@@ -574,7 +633,8 @@ void WirelessSettingTest::informationSheet()
     QCOMPARE(ui.lbl_WiFiBox_Ip->text(), kBoxAp);
     QCOMPARE(ui.lbl_Network_Mode->text(), QStringLiteral("AP Mode"));
     QCOMPARE(ui.lbl_WiFiBoxName->text(), kBoxName);
-    QCOMPARE(ui.lbl_Serial_Number->text(), QStringLiteral("WB0000001"));
+    QCOMPARE(ui.lbl_Serial_Number->text(), QStringLiteral("WB0000001,8RWB1"));
+    QCOMPARE(ui.lbl_PrinterSN->text(), QStringLiteral("--"));   // the box reports no printer of its own
     QCOMPARE(ui.lbl_FW_version->text(), QStringLiteral("2.1.0"));
     QVERIFY(QDateTime::fromString(ui.lbl_SystemTime->text(), QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid());
     ui.pushButton_2->click();
