@@ -1,6 +1,7 @@
 #include "printer/WifiBoxValues.h"
 
 #include "app/core/AppVersion.h"
+#include "controller/interface/RERuzeririzur.h"
 
 #include <QMessageBox>
 #include <QSettings>
@@ -39,6 +40,26 @@ bool refuseOutsideLatin1(QWidget *parent, const QString &message, const QStringL
             return true;
         }
     return false;
+}
+
+bool isUnicode(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 127)
+            return true;
+    return false;
+}
+
+void sendPrinterName(QWidget *parent, const QString &name)
+{
+    if (!name.isEmpty() && isUnicode(name)) {
+        QMessageBox box(QMessageBox::NoIcon, QString(),
+                        QStringLiteral("Please use english alphabets, number, and punctuation marks for printer name."),
+                        QMessageBox::Ok, parent);
+        box.exec();
+        return;
+    }
+    SendPrinterName(name.toLatin1().constData());
 }
 
 bool isBoxAccessPoint(const QString &ssid)

@@ -27,6 +27,10 @@ QString emptyKeyText();
 bool fitsLatin1(const QString &text);
 // True, after showing message, when a text does not fit Latin-1.
 bool refuseOutsideLatin1(QWidget *parent, const QString &message, const QStringList &texts);
+// True when a character lies outside 7-bit ASCII.
+bool isUnicode(const QString &text);
+// Renames the current printer; a name outside plain ASCII is refused with a message.
+void sendPrinterName(QWidget *parent, const QString &name);
 // The device access points: the box's and those of printers serving one.
 bool isBoxAccessPoint(const QString &ssid);
 bool isDeviceAccessPoint(const QString &ssid);

@@ -98,10 +98,7 @@ bool WirelessSetting::checkPrinterBusy()
 
 bool WirelessSetting::IsUnicode(const QString &pString)
 {
-    for (const QChar c : pString)
-        if (c.unicode() > 127)
-            return true;
-    return false;
+    return WifiBox::isUnicode(pString);
 }
 
 bool WirelessSetting::refuseOutsideLatin1(const QString &ssid, const QString &key)
@@ -545,15 +542,7 @@ void WirelessSetting::on_btn_changePrinterName_clicked()
 {
     if (checkPrinterBusy())
         return;
-    const QString name = ui->txt_changePrinterName->toPlainText();
-    if (!name.isEmpty() && IsUnicode(name)) {
-        QMessageBox box(QMessageBox::NoIcon, QString(),
-                        QStringLiteral("Please use english alphabets, number, and punctuation marks for printer name."),
-                        QMessageBox::Ok, this);
-        box.exec();
-        return;
-    }
-    SendPrinterName(name.toLocal8Bit().constData());
+    WifiBox::sendPrinterName(this, ui->txt_changePrinterName->toPlainText());
 }
 
 void WirelessSetting::changeEvent(QEvent *event)

@@ -4,6 +4,7 @@
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/ListenThread.h"
 #include "printer/PrinterInfo.h"
+#include "printer/WifiBoxValues.h"
 #include "printer/WificonnThread.h"
 #include "printer/WirelessSetupForm.h"
 #include "platform/WirelessNetworks.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QThread>
@@ -395,25 +395,14 @@ void WirelessSetup::on_btn_StopWifi_clicked()
 
 bool WirelessSetup::IsUnicode(const QString &text)
 {
-    for (const QChar c : text)
-        if (c.unicode() > 127)
-            return true;
-    return false;
+    return WifiBox::isUnicode(text);
 }
 
 void WirelessSetup::on_btn_Update_clicked()
 {
     if (isPrinterBusy())
         return;
-    const QString name = ui->txt_PrinterName->text();
-    if (!name.isEmpty() && IsUnicode(name)) {
-        QMessageBox box(QMessageBox::NoIcon, QString(),
-                        QStringLiteral("Please use english alphabets, number, and punctuation marks for printer name."),
-                        QMessageBox::Ok, this);
-        box.exec();
-        return;
-    }
-    SendPrinterName(name.toLatin1().constData());
+    WifiBox::sendPrinterName(this, ui->txt_PrinterName->text());
 }
 
 void WirelessSetup::on_btn_Scan_clicked()
