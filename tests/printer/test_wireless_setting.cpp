@@ -4,6 +4,7 @@
 
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
+#include "WirelessTestKit.h"
 #include "../platform/FakeWirelessState.h"
 #include "app/ScreenDensity.h"
 #include "controller/interface/RERuzeririzur.h"
@@ -42,35 +43,6 @@ namespace {
 const QString kBoxAp = QStringLiteral("192.168.1.1");
 const QString kBoxOnHomeNet = QStringLiteral("10.213.7.77");
 const QString kBoxName = QStringLiteral("ZIDorizuza_77");
-
-QList<QByteArray> sentOf(const SimulatedPrinter &printer, const QByteArray &kind, int from)
-{
-    QList<QByteArray> out;
-    for (const QByteArray &command : printer.commandsSeen().mid(from)) {
-        const int at = command.indexOf(kind);
-        if (at >= 0)
-            out << command.mid(at);
-    }
-    return out;
-}
-
-// Closes every message box that opens while it lives and keeps its text.
-class MessageCatcher : public QObject
-{
-public:
-    MessageCatcher()
-    {
-        auto *timer = new QTimer(this);
-        QObject::connect(timer, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->accept();
-            }
-        });
-        timer->start(20);
-    }
-    QStringList texts;
-};
 
 QStringList itemsOf(const QListWidget *list)
 {
