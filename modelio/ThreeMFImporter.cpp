@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -343,6 +344,10 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
 void ThreeMFImporter::getModelDataList(ModelDataList &list)
 {
     std::vector<ModelDataRecord> kept;
+    // Texture coordinates are kept only when some object has a texture: the
+    // record's list is otherwise empty, as for a plain mesh file.
+    const bool anyTexture = std::any_of(meshes.begin(), meshes.end(),
+                                        [](const ThreeMFMesh &m) { return !m.usedTextureIds.isEmpty(); });
     for (const ThreeMFMesh &mesh : meshes) {
         const std::size_t vertexCount = mesh.vertices.size();
         // Triangles grouped by texture id, file order within a group; a
@@ -363,7 +368,8 @@ void ThreeMFImporter::getModelDataList(ModelDataList &list)
         reserveLarge(R.vertices, std::size_t(3 * n));
         reserveLarge(R.normals, std::size_t(3 * n));
         reserveLarge(R.colors, std::size_t(3 * n));
-        reserveLarge(R.texCoords, std::size_t(3 * n));
+        if (anyTexture)
+            reserveLarge(R.texCoords, std::size_t(3 * n));
         R.materialCount = mesh.textures.size();
         int p = 0;
         for (const auto &group : groups) {
@@ -392,7 +398,8 @@ void ThreeMFImporter::getModelDataList(ModelDataList &list)
                     R.vertices.append(corner[k]);
                     R.normals.append(normal);
                     R.colors.append(QVector4D(col.rgba[k][0], col.rgba[k][1], col.rgba[k][2], col.rgba[k][3]) / 255.0f);
-                    R.texCoords.append(QVector2D(tex.u[k], tex.v[k]));
+                    if (anyTexture)
+                        R.texCoords.append(QVector2D(tex.u[k], tex.v[k]));
                 }
                 ++p;
                 if (progress)
