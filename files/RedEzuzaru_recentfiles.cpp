@@ -10,14 +10,13 @@
 #include "view/openGLWidget.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -74,18 +73,16 @@ void RedEzuzaru::takeRecentPreview()
     presetScreenshotEye = QVector3D(-lastScreenshotEye.x(), lastScreenshotEye.y(), lastScreenshotEye.z());
     screenshotFraming[0] = screenshotFraming[1] = screenshotFramingOrbit;
     objectPreview->screenshotIndex = 9;
-    bool written = false;
-    const QMetaObject::Connection done =
-        connect(objectPreview, &openGLWidget::screenShot_preview_done, this, [&written] { written = true; });
     objectPreview->screenshotRequest.pending = false;
+    // The wait ends when the view reports the picture written, or at the
+    // limit; nothing was asked of the view when no object qualifies.
+    QEventLoop wait;
+    const QMetaObject::Connection done =
+        connect(objectPreview, &openGLWidget::screenShot_preview_done, &wait, &QEventLoop::quit);
     on_btn_PreviewTest_clicked();
-    QElapsedTimer clock;
-    clock.start();
-    // Nothing was asked of the view when no object qualifies for the shot.
-    while (!written && objectPreview->screenshotRequest.pending && clock.elapsed() < PreviewWaitLimitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!written)
-            QThread::msleep(5);
+    if (objectPreview->screenshotRequest.pending) {
+        QTimer::singleShot(PreviewWaitLimitMs, &wait, &QEventLoop::quit);
+        wait.exec();
     }
     disconnect(done);
 }

@@ -1,5 +1,7 @@
 #include "ThreeMFImporter.h"
 
+#include "LargeBuffers.h"
+
 #include <Model/COM/NMR_DLLInterfaces.h>
 
 #include <QDebug>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -190,8 +193,8 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
             }
             // Display colours of the base materials met so far, by group and index.
             std::map<std::pair<DWORD, DWORD>, std::array<std::uint8_t, 4>> materialColours;
-            mesh.triangleTextures.reserve(n);
-            mesh.triangleColors.reserve(n);
+            reserveLarge(mesh.triangleTextures, n);
+            reserveLarge(mesh.triangleColors, n);
             for (DWORD j = 0; j < n; ++j) {
                 ThreeMFMesh::TriangleTexture texture;
                 ThreeMFMesh::CornerColors colors;
@@ -271,7 +274,7 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
                 s << "lib3mf_meshobject_gettriangle failed.";
                 return fail(failed(r) ? int(r) : -1);
             }
-            mesh.triangles.reserve(n);
+            reserveLarge(mesh.triangles, n);
             for (const MODELMESHTRIANGLE &t : indices)
                 mesh.triangles.push_back({t.m_nIndices[0], t.m_nIndices[1], t.m_nIndices[2]});
             indices = {};
@@ -282,7 +285,7 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
                 written = 0;
                 if (failed(lib3mf_meshobject_getvertices(resource.get(), vertices.data(), vertexCount, &written)))
                     written = 0;
-                mesh.vertices.reserve(written);
+                reserveLarge(mesh.vertices, written);
                 for (DWORD i = 0; i < written && i < vertexCount; ++i) {
                     const MODELMESHVERTEX &v = vertices[i];
                     mesh.vertices.push_back({v.m_fPosition[0], v.m_fPosition[1], v.m_fPosition[2]});
@@ -341,6 +344,10 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
 void ThreeMFImporter::getModelDataList(ModelDataList &list)
 {
     std::vector<ModelDataRecord> kept;
+    // Texture coordinates are kept only when some object has a texture: the
+    // record's list is otherwise empty, as for a plain mesh file.
+    const bool anyTexture = std::any_of(meshes.begin(), meshes.end(),
+                                        [](const ThreeMFMesh &m) { return !m.usedTextureIds.isEmpty(); });
     for (const ThreeMFMesh &mesh : meshes) {
         const std::size_t vertexCount = mesh.vertices.size();
         // Triangles grouped by texture id, file order within a group; a
@@ -356,10 +363,13 @@ void ThreeMFImporter::getModelDataList(ModelDataList &list)
         }
         ModelDataRecord R;
         R.triangleCount = n;
-        R.vertices.resize(3 * n);
-        R.normals.resize(3 * n);
-        R.colors.resize(3 * n);
-        R.texCoords.resize(3 * n);
+        // Each list is written once, front to back: no zero-filled list is
+        // written over a second time.
+        reserveLarge(R.vertices, std::size_t(3 * n));
+        reserveLarge(R.normals, std::size_t(3 * n));
+        reserveLarge(R.colors, std::size_t(3 * n));
+        if (anyTexture)
+            reserveLarge(R.texCoords, std::size_t(3 * n));
         R.materialCount = mesh.textures.size();
         int p = 0;
         for (const auto &group : groups) {
@@ -385,11 +395,11 @@ void ThreeMFImporter::getModelDataList(ModelDataList &list)
                 const ThreeMFMesh::TriangleTexture &tex = mesh.triangleTextures[std::size_t(t)];
                 const ThreeMFMesh::CornerColors &col = mesh.triangleColors[std::size_t(t)];
                 for (int k = 0; k < 3; ++k) {
-                    const int at = 3 * p + k;
-                    R.vertices[at] = corner[k];
-                    R.normals[at] = normal;
-                    R.colors[at] = QVector4D(col.rgba[k][0], col.rgba[k][1], col.rgba[k][2], col.rgba[k][3]) / 255.0f;
-                    R.texCoords[at] = QVector2D(tex.u[k], tex.v[k]);
+                    R.vertices.append(corner[k]);
+                    R.normals.append(normal);
+                    R.colors.append(QVector4D(col.rgba[k][0], col.rgba[k][1], col.rgba[k][2], col.rgba[k][3]) / 255.0f);
+                    if (anyTexture)
+                        R.texCoords.append(QVector2D(tex.u[k], tex.v[k]));
                 }
                 ++p;
                 if (progress)

@@ -3,6 +3,7 @@
 #include "engines/VEZAdav_64/VEZAdav_64.h"
 
 #include "engines/VEZAdav_64/FacetSoup.h"
+#include "engines/VEZAdav_64/ResultArrays.h"
 
 #include <admesh/stl.h>
 
@@ -17,20 +18,26 @@ class AdmeshMesh
 {
 public:
     explicit AdmeshMesh(const FacetSoup &soup)
+        : AdmeshMesh(soup.corners.empty() ? nullptr : soup.corners.data(), soup.facetCount())
+    {
+    }
+    // Straight from a caller's packed corners (9 floats a facet): a large
+    // mesh is not held once more on its way in.
+    AdmeshMesh(const float *corners, int facetCount)
     {
         std::memset(&m_stl, 0, sizeof m_stl);
         stl_initialize(&m_stl);
         m_stl.stats.type = inmemory;
-        m_stl.stats.number_of_facets = soup.facetCount();
-        m_stl.stats.original_num_facets = soup.facetCount();
+        m_stl.stats.number_of_facets = facetCount;
+        m_stl.stats.original_num_facets = facetCount;
         stl_allocate(&m_stl);
-        for (int f = 0; f < soup.facetCount(); ++f) {
+        for (int f = 0; f < facetCount; ++f) {
             stl_facet &facet = m_stl.facet_start[f];
+            const float *c = corners + std::size_t(f) * 9;
             for (int k = 0; k < 3; ++k) {
-                const Vec3 c = soup.corner(f, k);
-                facet.vertex[k].x = float(c[0]);
-                facet.vertex[k].y = float(c[1]);
-                facet.vertex[k].z = float(c[2]);
+                facet.vertex[k].x = c[3 * k];
+                facet.vertex[k].y = c[3 * k + 1];
+                facet.vertex[k].z = c[3 * k + 2];
             }
             stl_calculate_normal(&facet.normal.x, &facet);
             stl_normalize_vector(&facet.normal.x);
@@ -49,6 +56,27 @@ public:
 
     stl_file *get() { return &m_stl; }
     bool failed() const { return m_stl.error != 0; }
+
+    // The facets published as a result array, without a soup in between.
+    float *publish(int *facetCount) const
+    {
+        const int n = m_stl.stats.number_of_facets;
+        if (facetCount)
+            *facetCount = n;
+        if (n <= 0)
+            return nullptr;
+        float *out = ResultArrays::allocate<float>(std::size_t(n) * 9);
+        for (int f = 0; f < n; ++f) {
+            const stl_facet &facet = m_stl.facet_start[f];
+            float *c = out + std::size_t(f) * 9;
+            for (int k = 0; k < 3; ++k) {
+                c[3 * k] = facet.vertex[k].x;
+                c[3 * k + 1] = facet.vertex[k].y;
+                c[3 * k + 2] = facet.vertex[k].z;
+            }
+        }
+        return out;
+    }
 
     FacetSoup soup() const
     {
@@ -95,7 +123,7 @@ bool meshPreprocessorFromData(float **vertices, int *facetCount, float **outVert
         reportProgress(progress, 100);
         return false;
     }
-    AdmeshMesh mesh(FacetSoup(*vertices, *facetCount));
+    AdmeshMesh mesh(*vertices, *facetCount);
     if (mesh.failed())
         return false;
     stl_check_facets_exact(mesh.get());
@@ -103,7 +131,7 @@ bool meshPreprocessorFromData(float **vertices, int *facetCount, float **outVert
     const bool defects = mesh.failed() || mesh.hasDefects();
     if (outVertices) {
         int count = 0;
-        *outVertices = publishSoup(mesh.soup(), &count);
+        *outVertices = mesh.publish(&count);
         if (outFacetCount)
             *outFacetCount = count;
     }

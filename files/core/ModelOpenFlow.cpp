@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstring>
 
 ModelOpenFlow::ModelOpenFlow() = default;
 ModelOpenFlow::~ModelOpenFlow() = default;
@@ -178,11 +179,17 @@ void ModelOpenFlow::applyCheckedMeshes()
         RODIzezIzavozirIzivo &r = *modelRecords[i];
         const float *buffer = b.resultBuffers[int(i)];
         const int count = b.resultCounts.value(int(i));
+        r.faceRanges = {FaceRange{0, count - 1, -1}};
+        // A check that left the mesh as it was changes nothing: the record
+        // keeps its corners rather than building the same list again.
+        static_assert(sizeof(QVector3D) == 3 * sizeof(float), "corner positions are packed floats");
+        if (count >= 0 && r.positions.size() == std::size_t(count) * 3
+            && std::memcmp(r.positions.data(), buffer, r.positions.size() * sizeof(QVector3D)) == 0)
+            continue;
         r.positions.clear();
         r.positions.reserve(std::size_t(count) * 3);
         for (int k = 0; k < count * 3; ++k)
             r.positions.emplace_back(buffer[3 * k], buffer[3 * k + 1], buffer[3 * k + 2]);
-        r.faceRanges = {FaceRange{0, count - 1, -1}};
     }
 }
 
