@@ -29,6 +29,19 @@
 
 using namespace fixtures;
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 class RecentAndDropsWindowTest : public QObject
 {
     Q_OBJECT
@@ -259,11 +272,20 @@ private slots:
                 waited.start();
             onScreen = screenshot(window->widget_OpenRecently, "recent_panel_tiles.png");
         }
-        // Known fault: on some runs the panel over the 3D view is still not
-        // painted on screen; the screenshot above shows it. Reported, not
-        // failed, until the panel's compositing is mended.
-        if (bandColours(onScreen) != white)
-            qWarning("recent-file tiles are not painted on screen; see window_recent_panel_tiles.png");
+        QCOMPARE(bandColours(onScreen), white);
+        // Events to the window's other watched widgets, paints among them,
+        // leave the tiles' pictures alone: a tile repainted for each of them
+        // feeds a repaint loop over the 3D view.
+        PaintCounter counter;
+        shown[0]->installEventFilter(&counter);
+        for (int i = 0; i < 10; ++i) {
+            QHoverEvent move(QEvent::HoverMove, QPointF(3, 3), QPointF(2, 2));
+            QCoreApplication::sendEvent(window->widget_ToolBar, &move);
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(100);
+        shown[0]->removeEventFilter(&counter);
+        QVERIFY2(counter.paints < 3, qPrintable(QString::number(counter.paints)));
         // Hover: the tile takes its hover picture, the others their normal one.
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(shown[1], &enter);
