@@ -3,6 +3,7 @@
 // record with its two panels of picture tiles.
 #include "../modelio/ModelRecordFixtures.h"
 #include "../modelio/OcctBoxFiles.h"
+#include "../support/PaintCounter.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ProcessState.h"
@@ -29,19 +30,6 @@
 #include <QtTest>
 
 using namespace fixtures;
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 class RecentAndDropsWindowTest : public QObject
 {
