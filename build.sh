@@ -41,6 +41,8 @@ PACKAGES=(
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-foundation-dev
   # Account log-in: token and client key in the desktop keyring
   qt5keychain-dev
+  # GUI tests: window stacking on the X display, read before the screen is
+  libxcb1-dev
 )
 
 # The fuzz targets are built with clang and its sanitizer runtimes.

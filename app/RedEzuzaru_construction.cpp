@@ -253,11 +253,6 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     stackedWidget_Properties->hide();
     addShadow(widget_OpenRecently, 15, 6);
     addShadow(widget_OpenRecently_GcodeV, 15, 6);
-    // The recent-file panels live inside the OpenGL views, where Qt does not
-    // draw widget effects on screen: an enabled shadow leaves the panel
-    // unpainted over the plate.
-    widget_OpenRecently->graphicsEffect()->setEnabled(false);
-    widget_OpenRecently_GcodeV->graphicsEffect()->setEnabled(false);
     privacyDialog = new Privacy(this);
     privacyDialog->setModal(true);
     privacyDialog->setWindowFlags(privacyDialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);

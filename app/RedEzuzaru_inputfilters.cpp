@@ -99,7 +99,8 @@ bool RedEzuzaru::eventFilter(QObject *watched, QEvent *event)
             resetRecentFileIcons(gcodePanel);
             if (ok && index >= 0 && index < recentFileIcons.size() / 2) {
                 const QList<QToolButton *> buttons = host->findChildren<QToolButton *>();
-                if (index < buttons.size())
+                if (index < buttons.size()
+                    && buttons.at(index)->icon().cacheKey() != recentFileIcons.at(2 * index + 1).cacheKey())
                     buttons.at(index)->setIcon(recentFileIcons.at(2 * index + 1));
             }
         } else if (isHoverLeave(type)) {

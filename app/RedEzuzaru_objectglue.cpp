@@ -240,6 +240,10 @@ void RedEzuzaru::resetRecentFileIcons(bool gcodePanel)
 {
     QWidget *host = gcodePanel ? widget_OpenRecentButtonGcodeV : widget_OpenRecentButton;
     const QList<QToolButton *> buttons = host->findChildren<QToolButton *>();
+    // setIcon repaints even an unchanged icon, and this runs from the event
+    // filter on every event while a panel is open, paints included: only a
+    // tile whose picture changes is given it again.
     for (int i = 0; i < buttons.size() && 2 * i < recentFileIcons.size(); ++i)
-        buttons.at(i)->setIcon(recentFileIcons.at(2 * i));
+        if (buttons.at(i)->icon().cacheKey() != recentFileIcons.at(2 * i).cacheKey())
+            buttons.at(i)->setIcon(recentFileIcons.at(2 * i));
 }

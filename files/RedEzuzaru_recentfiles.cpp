@@ -159,9 +159,6 @@ void RedEzuzaru::buildRecentTiles(bool gcodePanel)
         effect->setBlurRadius(10);
         effect->setDistance(3);
         effect->setColor(QColor(0, 0, 0, 20));
-        // Off like the panel's own: inside an OpenGL view an enabled effect
-        // keeps the tile from being drawn on screen.
-        effect->setEnabled(false);
         tile->setAutoFillBackground(true);
         tile->setGraphicsEffect(effect);
         grid->addWidget(tile, position / 3, position % 3);

@@ -38,38 +38,41 @@ void shadow::draw(QPainter *painter)
         drawSource(painter);
         return;
     }
-    // The pixmap and its offset are taken in device coordinates because the
-    // painter draws with its world transform reset: the widget's own place in
-    // the window lives in that transform, and logical coordinates would put
-    // the panel at the window's corner, outside the area being repainted.
+    // The pixmap is taken in the widget's own coordinates and drawn through
+    // the painter's transform as it stands. Where the widget lies on the
+    // device is not all in the world transform: children of an OpenGL view
+    // are painted through a redirection to the window, and a pixmap placed in
+    // device coordinates with the world transform reset lands off the widget,
+    // outside the area being repainted.
     QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+    const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
     if (source.isNull())
         return;
-    const QTransform saved = painter->worldTransform();
-    painter->setWorldTransform(QTransform());
+    const qreal ratio = source.devicePixelRatioF();
+    const int grow = qRound(m_distance * ratio);
 
-    const QSize size(source.width() + int(2 * m_distance), source.height() + int(2 * m_distance));
+    const QSize size(source.width() + 2 * grow, source.height() + 2 * grow);
     QImage silhouette(size, QImage::Format_ARGB32_Premultiplied);
     silhouette.fill(Qt::transparent);
     {
         QPainter inner(&silhouette);
         inner.setCompositionMode(QPainter::CompositionMode_Source);
-        inner.drawPixmap(QPointF(-m_distance, -m_distance),
-                         source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QPixmap plain = source;
+        plain.setDevicePixelRatio(1);
+        inner.drawPixmap(QPoint(-grow, -grow), plain.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
     QImage blurred(size, QImage::Format_ARGB32_Premultiplied);
     blurred.fill(Qt::transparent);
     {
         QPainter blurPainter(&blurred);
-        qt_blurImage(&blurPainter, silhouette, m_blurRadius, false, true);
+        qt_blurImage(&blurPainter, silhouette, m_blurRadius * ratio, false, true);
     }
     {
         QPainter tint(&blurred);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint.fillRect(blurred.rect(), m_color);
     }
+    blurred.setDevicePixelRatio(ratio);
     painter->drawImage(offset, blurred);
     painter->drawPixmap(offset, source);
-    painter->setWorldTransform(saved);
 }

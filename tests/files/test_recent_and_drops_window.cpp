@@ -3,6 +3,7 @@
 // record with its two panels of picture tiles.
 #include "../modelio/ModelRecordFixtures.h"
 #include "../modelio/OcctBoxFiles.h"
+#include "../support/PaintCounter.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ProcessState.h"
@@ -11,6 +12,7 @@
 #include "modelio/FileSupport.h"
 #include "modelio/MeshLibraryImporter.h"
 #include "scene/Shape.h"
+#include "support/WindowOnScreen.h"
 #include "view/openGLWidget.h"
 
 #include <QCursor>
@@ -72,16 +74,60 @@ class RecentAndDropsWindowTest : public QObject
     }
 
     // What the display shows: the whole window as the X server holds it,
-    // and the panel's part of it.
+    // and the panel's part of it (saved with its surroundings, where its
+    // shadow falls). Null when other windows kept covering the window.
     QImage screenshot(QWidget *w, const char *name)
     {
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
         QTest::qWait(150);
-        const QPixmap whole = window->windowHandle()->screen()->grabWindow(window->winId());
+        const QImage whole = windowFromScreen(window);
+        if (whole.isNull()) {
+            qWarning("the window stayed covered by other windows");
+            return {};
+        }
         whole.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/window_") + QLatin1String(name));
-        const QPixmap part = whole.copy(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
-        part.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(name));
-        return part.toImage();
+        const QRect area(w->mapTo(window, QPoint(0, 0)), w->size());
+        whole.copy(area.adjusted(-30, -30, 30, 30) & whole.rect()).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(name));
+        return whole.copy(area);
+    }
+
+    // Each tile's white label band as the screen shows it; where the panel
+    // is not painted on screen the view under it shows instead. A loaded
+    // machine may paint late: the screen is read again until the bands
+    // show, up to 5 s.
+    QStringList labelBandsOnScreen(QWidget *panel, const QList<QToolButton *> &shown, const char *name)
+    {
+        QCursor::setPos(window->mapToGlobal(QPoint(2, 2)));  // off the tiles
+        QStringList bands;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            const QImage image = screenshot(panel, name);
+            bands.clear();
+            for (QToolButton *tile : shown)
+                bands << (image.isNull() ? QStringLiteral("covered")
+                                         : image.pixelColor(tile->mapTo(panel, QPoint(4, tile->height() - 4))).name());
+        } while (bands != whiteBands(shown) && !waited.hasExpired(5000));
+        return bands;
+    }
+
+    static QStringList whiteBands(const QList<QToolButton *> &shown)
+    {
+        return QVector<QString>(shown.size(), QStringLiteral("#ffffff")).toList();
+    }
+
+    // Mean grey of the screen's row just below a panel, where its shadow falls.
+    double rowBelow(QWidget *panel)
+    {
+        const QImage whole = windowFromScreen(window);
+        if (whole.isNull())
+            return qQNaN();
+        const QPoint corner = panel->mapTo(window, QPoint(0, panel->height() + 3));
+        double sum = 0;
+        int count = 0;
+        for (int x = corner.x() + 40; x < corner.x() + panel->width() - 40; ++x, ++count)
+            sum += qGray(whole.pixel(x, corner.y()));
+        return count ? sum / count : 0;
     }
 
     QList<QToolButton *> tiles(QWidget *host) { return host->findChildren<QToolButton *>(); }
@@ -241,29 +287,28 @@ private slots:
         grid->getItemPosition(grid->indexOf(shown[3]), &row, &column, &rs, &cs);
         QCOMPARE(row, 1);
         QCOMPARE(column, 0);
-        // On screen, not only in the widget tree: each tile's white label
-        // band shows where the plate would otherwise be.
-        // The pointer is moved off the tiles, and a loaded machine may paint
-        // late: the screen is read again until the bands show, up to 5 s.
-        QCursor::setPos(window->mapToGlobal(QPoint(2, 2)));
-        auto bandColours = [&](const QImage &image) {
-            QVector<QColor> colours;
-            for (QToolButton *tile : shown)
-                colours << image.pixelColor(tile->mapTo(window->widget_OpenRecently, QPoint(4, tile->height() - 4)));
-            return colours;
-        };
-        const QVector<QColor> white(shown.size(), QColor(Qt::white));
-        QImage onScreen = screenshot(window->widget_OpenRecently, "recent_panel_tiles.png");
-        for (QElapsedTimer waited; bandColours(onScreen) != white && !waited.hasExpired(5000);) {
-            if (!waited.isValid())
-                waited.start();
-            onScreen = screenshot(window->widget_OpenRecently, "recent_panel_tiles.png");
+        // On screen, not only in the widget tree, over the 3D view, with the
+        // panel's shadow darkening the view below it.
+        QCOMPARE(labelBandsOnScreen(window->widget_OpenRecently, shown, "recent_panel_tiles.png"), whiteBands(shown));
+        const double shaded = rowBelow(window->widget_OpenRecently);
+        window->widget_OpenRecently->hide();
+        QTest::qWait(150);
+        const double bare = rowBelow(window->widget_OpenRecently);
+        window->widget_OpenRecently->show();
+        QVERIFY2(shaded < bare - 1, qPrintable(QStringLiteral("%1 against %2").arg(shaded).arg(bare)));
+        // Events to the window's other watched widgets, paints among them,
+        // leave the tiles' pictures alone: a tile repainted for each of them
+        // feeds a repaint loop over the 3D view.
+        PaintCounter counter;
+        shown[0]->installEventFilter(&counter);
+        for (int i = 0; i < 10; ++i) {
+            QHoverEvent move(QEvent::HoverMove, QPointF(3, 3), QPointF(2, 2));
+            QCoreApplication::sendEvent(window->widget_ToolBar, &move);
+            QCoreApplication::processEvents();
         }
-        // Known fault: on some runs the panel over the 3D view is still not
-        // painted on screen; the screenshot above shows it. Reported, not
-        // failed, until the panel's compositing is mended.
-        if (bandColours(onScreen) != white)
-            qWarning("recent-file tiles are not painted on screen; see window_recent_panel_tiles.png");
+        QTest::qWait(100);
+        shown[0]->removeEventFilter(&counter);
+        QVERIFY2(counter.paints < 3, qPrintable(QString::number(counter.paints)));
         // Hover: the tile takes its hover picture, the others their normal one.
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(shown[1], &enter);
@@ -289,7 +334,8 @@ private slots:
         QCOMPARE(shown.size(), 4);
         QCOMPARE(shown[0]->text(), QString("bracket"));
         QVERIFY(shown[0]->toolTip().isEmpty());
-        screenshot(window->widget_OpenRecently_GcodeV, "recent_panel_gcode_view.png");
+        QCOMPARE(labelBandsOnScreen(window->widget_OpenRecently_GcodeV, shown, "recent_panel_gcode_view.png"),
+                 whiteBands(shown));
         window->on_btn_ImportFile_2_clicked();
         QVERIFY(!window->widget_OpenRecently_GcodeV->isVisible());
         window->showObject->setCurrentIndex(0);

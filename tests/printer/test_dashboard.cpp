@@ -3,6 +3,7 @@
 
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
+#include "../support/PaintCounter.h"
 #include "app/ScreenDensity.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
@@ -36,19 +37,6 @@ StatusScript script(const QByteArray &steps)
         qFatal("bad script: %s", qPrintable(error));
     return result;
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Records the addresses the desktop would open.
 class UrlCatcher : public QObject
