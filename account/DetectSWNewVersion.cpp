@@ -287,11 +287,11 @@ void DetectSWNewVersion::httpReadyRead()
             installerFile->write(reply->readAll());
         return;
     }
-    const QString text = QString::fromUtf8(reply->readAll());
-    if (text.isEmpty())
+    const QByteArray data = reply->readAll();
+    if (data.isEmpty())
         qDebug() << Q_FUNC_INFO << "replyString null" << 321;
     else
-        replyText.append(text);
+        replyText.append(data);
 }
 
 void DetectSWNewVersion::httpFinished()
@@ -309,11 +309,11 @@ void DetectSWNewVersion::httpFinished()
             installerFile->close();
     } else {
         if (reply)
-            replyText.append(QString::fromUtf8(reply->readAll()));
+            replyText.append(reply->readAll());
         latestVersion.clear();
         downloadUrl.clear();
         fingerprint.clear();
-        const QJsonDocument document = QJsonDocument::fromJson(replyText.toUtf8());
+        const QJsonDocument document = QJsonDocument::fromJson(replyText.bytes());
         const QJsonValue entry = document.object().value(kSuiteApplicationId);
         if (document.isObject() && entry.isObject()) {
             const QJsonObject object = entry.toObject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/ReplyText.h"
+
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -62,7 +64,8 @@ private:
     QFile *installerFile = nullptr;
     static constexpr int kMaxRedirects = 5;
     int redirectDepth = 0;  // redirects being followed now
-    QString replyText;
+    // The check's reply, decoded once it has finished.
+    voz::ReplyText replyText;
     QString latestVersion;
     QString downloadUrl;
     QString fingerprint;

@@ -159,7 +159,7 @@ void RedEzuzaru::httpFinished_Userkey()
     // Only the reply in flight is read; an overtaken one is dropped.
     if (finished && finished == currentReply) {
         httpReadyRead();
-        const QJsonObject object = QJsonDocument::fromJson(replyText.toUtf8()).object();
+        const QJsonObject object = QJsonDocument::fromJson(replyText.bytes()).object();
         const QJsonValue code = object.value(QStringLiteral("retCode"));
         const QJsonValue key = object.value(QStringLiteral("retMessage"));
         if (!code.isUndefined() && !code.isNull() && code.toInt() == 0 && key.isString())

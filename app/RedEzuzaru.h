@@ -16,6 +16,9 @@
 
 #include "dialogs/PreviewModeFunction.h"
 
+// The update and client-key requests gather their reply whole.
+#include "account/ReplyText.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QFutureWatcher>
@@ -519,7 +522,7 @@ public:
     bool downloadToFile = false;
     QString downloadPath;
     QFile *downloadTarget = nullptr;
-    QString replyText;
+    voz::ReplyText replyText;   // decoded once the reply has finished
     bool requestDone = false;
     bool requestAborted = false;
     QNetworkReply *currentReply = nullptr;

@@ -278,7 +278,7 @@ void RedEzuzaru::httpReadyRead()
     if (downloadToFile && downloadTarget)
         downloadTarget->write(data);
     else if (!downloadToFile)
-        replyText.append(QString::fromUtf8(data));
+        replyText.append(data);
 }
 
 void RedEzuzaru::httpFinished()

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QVector>
 
 #include <algorithm>
 
@@ -82,9 +83,25 @@ HistoryEntryTexts entryFromRecord(const QString &recordText, const QString &path
 
 QStringList recordFiles(const QString &folder)
 {
-    QStringList names = QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Time);
-    if (names.size() > MaxRecords)
-        names = names.mid(0, MaxRecords);
+    // Sorting by QDir::Time converts both times to local time on every
+    // comparison; each file's time is read once here instead. Equal times
+    // keep name order, as there.
+    struct Dated
+    {
+        qint64 modified;
+        QString name;
+    };
+    QVector<Dated> files;
+    const QFileInfoList infos = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Unsorted);
+    files.reserve(infos.size());
+    for (const QFileInfo &info : infos)
+        files.append({info.lastModified().toMSecsSinceEpoch(), info.fileName()});
+    std::sort(files.begin(), files.end(), [](const Dated &a, const Dated &b) {
+        return a.modified != b.modified ? a.modified > b.modified : a.name < b.name;
+    });
+    QStringList names;
+    for (int i = 0; i < files.size() && i < MaxRecords; ++i)
+        names.append(files[i].name);
     return names;
 }
 

@@ -8,6 +8,7 @@
 #include "history/PrintRecordCrypto.h"
 #include "history/RatePrintHistoryForm.h"
 #include "history/RatePrintList.h"
+#include "history/RatePrintListForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -28,6 +29,9 @@ RatePrintHistory::RatePrintHistory(QWidget *parent)
     filterPopup->hide();
     filterPopup->initFilter();
     ui->widget->hide();
+    // Rows and the header take their look from here: one style sheet for
+    // all of them is parsed once, not once for each row and button.
+    ui->page_list->setStyleSheet(Ui::RatePrintList::sharedStyleSheet());
     const int step = voz::densityStep(1, 2);
     if (step > 0) {
         for (QWidget *w : findChildren<QLabel *>())
@@ -132,7 +136,8 @@ void RatePrintHistory::buildHeaderRow()
     const int rowWidth = width() - 20;
     auto *item = new QListWidgetItem(ui->listWidget_Title);
     item->setSizeHint(QSize(rowWidth, 60));
-    header = new RatePrintList(this);
+    // Made inside the list, so that it is styled once, where it stays.
+    header = new RatePrintList(ui->listWidget_Title->viewport());
     header->setMode(true, rowWidth);
     header->setAttribute(Qt::WA_DeleteOnClose);
     connect(header, &RatePrintList::CallbackFilter, this, &RatePrintHistory::on_btn_Filter_clicked);
@@ -152,7 +157,7 @@ void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int en
     for (int i = first; i < rows.size() && i < end; ++i) {
         auto *item = new QListWidgetItem(ui->listWidget_Preview);
         item->setSizeHint(QSize(rowWidth - 20, 60));
-        auto *row = new RatePrintList(this);
+        auto *row = new RatePrintList(ui->listWidget_Preview->viewport());
         currentRow = row;
         row->setMode(false, rowWidth);
         connect(row, &RatePrintList::slicingSetting, this, &RatePrintHistory::initailSetting);

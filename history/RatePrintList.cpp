@@ -43,7 +43,9 @@ void RatePrintList::setMode(bool header, int width)
 void RatePrintList::fillRow(const HistoryEntryTexts &texts)
 {
     const QString path = texts.value(HistoryRows::RecordPath);
-    settings = SliceParaHistory::readEntries(decryptJson(path));
+    jsonPath = path;
+    settings.clear();
+    settingsRead = false;
     recordPath = path;
     recordPath.replace(QStringLiteral(".json"), QStringLiteral(".txt"));
     copyPaths.append(recordPath);
@@ -63,6 +65,15 @@ void RatePrintList::fillRow(const HistoryEntryTexts &texts)
     ui->lbl_PrintTime->setText(texts.value(HistoryRows::PrintTime));
     rating = texts.value(HistoryRows::RatingCode).toInt();
     showRating();
+}
+
+const QVector<_SliceParaHistory_t> &RatePrintList::entries() const
+{
+    if (!settingsRead && !jsonPath.isEmpty()) {
+        settings = SliceParaHistory::readEntries(decryptJson(jsonPath));
+        settingsRead = true;
+    }
+    return settings;
 }
 
 void RatePrintList::showRating()
@@ -87,7 +98,7 @@ void RatePrintList::on_btn_Detail_clicked()
     emit getImage(preview);
     recordPath.replace(QStringLiteral(".jpg"), QStringLiteral(".txt"));
     emit getFileName(recordPath);
-    emit slicingSetting(settings);
+    emit slicingSetting(entries());
 }
 
 void RatePrintList::on_btn_Copy_clicked()

@@ -27,7 +27,9 @@ public:
     void fillRow(const HistoryEntryTexts &texts);
 
     Ui::RatePrintList *form() const { return ui; }
-    const QVector<_SliceParaHistory_t> &entries() const { return settings; }
+    // The record's slice settings, read from its file when first asked for:
+    // a page shows many rows, and only an opened row needs them.
+    const QVector<_SliceParaHistory_t> &entries() const;
 
 signals:
     void slicingSetting(QVector<_SliceParaHistory_t> settings);
@@ -61,7 +63,9 @@ private:
     void reduceFonts(QWidget *top);
 
     Ui::RatePrintList *ui;
-    QVector<_SliceParaHistory_t> settings;
+    QString jsonPath;
+    mutable QVector<_SliceParaHistory_t> settings;
+    mutable bool settingsRead = false;
     QVector<QString> copyPaths;
     QString recordPath;
     QString shownName;

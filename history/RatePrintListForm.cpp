@@ -12,21 +12,33 @@ QFont calibri(int points)
     return font;
 }
 
-// A flat image button with one picture per state under ":/History/Resource/".
-QPushButton *imageButton(QWidget *parent, const char *name, const char *picture, bool disabledState)
+// A flat image button; its pictures come from the rows' shared style sheet,
+// by its name.
+QPushButton *imageButton(QWidget *parent, const char *name)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFlat(true);
-    const QString base = QStringLiteral(":/History/Resource/") + QLatin1String(picture);
-    QString style = QStringLiteral("QPushButton{border:none;background-color:transparent;image:url(%1-idle.png);}"
-                                   "QPushButton:hover{image:url(%1-hover.png);}"
-                                   "QPushButton:pressed{image:url(%1-click.png);}")
-                        .arg(base);
-    if (disabledState)
-        style += QStringLiteral("QPushButton:disabled{image:url(%1-disable.png);}").arg(base);
-    button->setStyleSheet(style);
     return button;
+}
+
+// The rules of image buttons of one page: one picture per state under
+// ":/History/Resource/".
+QString imageButtonRules(const char *page, std::initializer_list<const char *> names, const char *picture,
+                         bool disabledState)
+{
+    const QString base = QStringLiteral(":/History/Resource/") + QLatin1String(picture);
+    QString rules;
+    for (const char *name : names) {
+        const QString button = QStringLiteral("#%1 QPushButton#%2").arg(QLatin1String(page), QLatin1String(name));
+        rules += QStringLiteral("%1{border:none;background-color:transparent;image:url(%2-idle.png);}"
+                                "%1:hover{image:url(%2-hover.png);}"
+                                "%1:pressed{image:url(%2-click.png);}")
+                     .arg(button, base);
+        if (disabledState)
+            rules += QStringLiteral("%1:disabled{image:url(%2-disable.png);}").arg(button, base);
+    }
+    return rules;
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text = QString())
@@ -51,7 +63,6 @@ QLabel *cell(QWidget *parent, const char *name, const char *sample)
     l->setFont(calibri(12));
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("background-color: Transparent;"));
     l->setTextFormat(Qt::PlainText);
     return l;
 }
@@ -79,9 +90,9 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     stackedWidget->setGeometry(0, 0, 908, 92);
 
-    page_Text = new QWidget();
+    // Made inside the stack: moving a finished page in would restyle all of it.
+    page_Text = new QWidget(stackedWidget);
     page_Text->setObjectName(QStringLiteral("page_Text"));
-    page_Text->setStyleSheet(QStringLiteral("QWidget:hover\n{\nbackground-color: rgb(105, 203, 207);\n}"));
     auto *verticalLayout = new QVBoxLayout(page_Text);
     verticalLayout->setContentsMargins(9, 0, 9, 9);
     auto *row2 = new QHBoxLayout();
@@ -112,7 +123,6 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     widget = new QWidget(page_Text);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setMinimumWidth(191);
-    widget->setStyleSheet(QStringLiteral("background-color: Transparent;"));
     auto *stars = new QHBoxLayout(widget);
     stars->setContentsMargins(4, 9, 0, 9);
     const QPixmap empty(QStringLiteral(":/History/Resource/btn-star-empty.png"));
@@ -136,8 +146,7 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     row2->addWidget(divider(page_Text, "lbl_vertical_7"));
     for (QPushButton **b : {&btn_Copy, &btn_Detail}) {
         const bool copy = b == &btn_Copy;
-        *b = imageButton(page_Text, copy ? "btn_Copy" : "btn_Detail",
-                         copy ? "btn-apply-to-next" : "btn-more-detail", false);
+        *b = imageButton(page_Text, copy ? "btn_Copy" : "btn_Detail");
         (*b)->setMaximumSize(35, 35);
         (*b)->setMinimumSize(35, 35);
         (*b)->setCursor(Qt::PointingHandCursor);
@@ -154,9 +163,8 @@ void Ui::RatePrintList::setupTitlePage(QWidget *row)
 {
     if (page_Title)
         return;
-    page_Title = new QWidget();
+    page_Title = new QWidget(stackedWidget);
     page_Title->setObjectName(QStringLiteral("page_Title"));
-    page_Title->setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
     auto *verticalLayout_2 = new QVBoxLayout(page_Title);
     verticalLayout_2->setContentsMargins(9, 10, 9, 9);
     auto *header = new QHBoxLayout();
@@ -186,8 +194,8 @@ void Ui::RatePrintList::setupTitlePage(QWidget *row)
         auto *v = new QVBoxLayout();
         v->setSpacing(0);
         v->setContentsMargins(0, 0, 0, 10);
-        *upButton = imageButton(w, up, "btn-sort-up", true);
-        *downButton = imageButton(w, down, "btn-sort-down", true);
+        *upButton = imageButton(w, up);
+        *downButton = imageButton(w, down);
         for (QPushButton *b : {*upButton, *downButton}) {
             b->setFixedSize(25, 15);
             v->addWidget(b);
@@ -215,13 +223,39 @@ void Ui::RatePrintList::setupTitlePage(QWidget *row)
     pushButton->setFixedSize(40, 40);
     pushButton->setFlat(true);
     header->addWidget(pushButton, 1);
-    btn_Filter = imageButton(page_Title, "btn_Filter", "btn-filter", true);
+    btn_Filter = imageButton(page_Title, "btn_Filter");
     btn_Filter->setMinimumSize(40, 40);
     header->addWidget(btn_Filter, 1, Qt::AlignRight);
     stackedWidget->addWidget(page_Title);
 
     retranslateUi(row);
     connectButtons(page_Title, row);
+}
+
+QString Ui::RatePrintList::sharedStyleSheet()
+{
+    static const QString sheet = [] {
+        // A record row is highlighted under the pointer; its text cells and
+        // stars stay clear over the highlight. The header page is white.
+        QString rules = QStringLiteral(
+            "#page_Text:hover,#page_Text QWidget:hover{background-color:rgb(105,203,207);}"
+            "#page_Text #lbl_Name,#page_Text #lbl_Printer,#page_Text #lbl_Material,#page_Text #lbl_Finishedat,"
+            "#page_Text #lbl_PrintTime,#page_Text #widget,#page_Text #widget QWidget{background-color:transparent;}"
+            "#page_Title,#page_Title QWidget{background-color:rgb(255,255,255);}");
+        rules += imageButtonRules("page_Text", {"btn_Copy"}, "btn-apply-to-next", false);
+        rules += imageButtonRules("page_Text", {"btn_Detail"}, "btn-more-detail", false);
+        rules += imageButtonRules("page_Title",
+                                  {"btn_UpName", "btn_UpPrinter", "btn_UpMaterial", "btn_UpFinishedat",
+                                   "btn_UpPrintTime", "btn_UpRating"},
+                                  "btn-sort-up", true);
+        rules += imageButtonRules("page_Title",
+                                  {"btn_DownName", "btn_DownPrinter", "btn_DownMaterial", "btn_DownFinishedat",
+                                   "btn_DownPrintTime", "btn_DownRating"},
+                                  "btn-sort-down", true);
+        rules += imageButtonRules("page_Title", {"btn_Filter"}, "btn-filter", true);
+        return rules;
+    }();
+    return sheet;
 }
 
 void Ui::RatePrintList::retranslateUi(QWidget *row)

@@ -38,6 +38,9 @@ public:
     void setupUi(QWidget *row);
     void setupTitlePage(QWidget *row);
     void retranslateUi(QWidget *row);
+    // The look of record rows and the header, set once on the widget that
+    // holds the lists rather than on each row and button.
+    static QString sharedStyleSheet();
 };
 
 } // namespace Ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/ReplyText.h"
 #include "printer/FirmwareChoice.h"
 
 #include <QFile>
@@ -95,8 +96,8 @@ private:
     QNetworkAccessManager manager;
     QNetworkReply *reply = nullptr;
     std::unique_ptr<QFile> outputFile;
-    // The check's reply as it arrives: a chunk can end inside a character.
-    QByteArray replyBytes;
+    // The check's reply as it arrives.
+    voz::ReplyText replyBody;
     // Outcome of the last finished request.
     bool lastFailed = false;
     int lastStatus = 0;

@@ -70,7 +70,7 @@ void FirmwareUpgrade::startRequest(QUrl requestedUrl)
 {
     requestFinished = false;
     redirectHops = 0;
-    replyBytes.clear();
+    replyBody.clear();
     replyText.clear();
     receivedBytes = 0;
     expectedBytes = -1;
@@ -120,7 +120,7 @@ void FirmwareUpgrade::httpReadyRead()
     }
     if (data.isEmpty())
         qDebug() << Q_FUNC_INFO << "replyString null";
-    replyBytes.append(data);
+    replyBody.append(data);
 }
 
 void FirmwareUpgrade::httpFinished()
@@ -136,7 +136,7 @@ void FirmwareUpgrade::httpFinished()
         if (outputFile)
             outputFile->close();
     } else {
-        replyText = QString::fromUtf8(replyBytes);
+        replyText = replyBody.text();
         parseFWurl();
     }
     requestFinished = true;

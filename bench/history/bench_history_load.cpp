@@ -1,10 +1,15 @@
 // The print-history window loading 501 records and building its first page,
 // beside decrypting and parsing the same record files alone in the same run.
-// The window may take at most three times as long.
+// The window may take at most three times as long. With a file name as its
+// argument it also saves a picture of the loaded window there, to compare
+// the window's look before and after a change.
 
 #include "app/core/ProcessState.h"
 #include "history/PrintRecordCrypto.h"
 #include "history/RatePrintHistory.h"
+#include "history/RatePrintHistoryForm.h"
+#include "history/RatePrintList.h"
+#include "history/RatePrintListForm.h"
 #include "history/SliceParaHistory.h"
 
 #include <QApplication>
@@ -13,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -39,7 +45,8 @@ bool writeRecords(const QString &folder)
 {
     QImage picture(234, 234, QImage::Format_RGB32);
     picture.fill(QColor(92, 188, 202));
-    const QDateTime start = QDateTime::currentDateTime().addDays(-3);
+    // A fixed start, so that pictures of two runs show the same dates.
+    const QDateTime start(QDate(2026, 3, 2), QTime(8, 0));
     for (int i = 0; i < kRecords; ++i) {
         const QDateTime at = start.addSecs(i * 60);
         const QString base = folder + QLatin1Char('/') + at.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
@@ -50,6 +57,45 @@ bool writeRecords(const QString &folder)
             return false;
     }
     return true;
+}
+
+// Pictures of the loaded window and of rows and the header with the pointer
+// over some of their parts, named after base ("history.png" gives
+// "history_hover1.png" and so on).
+void savePictures(RatePrintHistory &window, const QString &base)
+{
+    QCoreApplication::processEvents();
+    if (!window.grab().save(base))
+        std::printf("cannot save the picture %s\n", qPrintable(base));
+    QListWidget *list = window.form()->listWidget_Preview;
+    auto rowAt = [list](int i) { return qobject_cast<RatePrintList *>(list->itemWidget(list->item(i))); };
+    // The pointer over a part is over its parents too.
+    auto hover = [](QWidget *part, QWidget *row, bool on) {
+        for (QWidget *w = part; w; w = w == row ? nullptr : w->parentWidget()) {
+            w->setAttribute(Qt::WA_UnderMouse, on);
+            w->update();
+        }
+    };
+    QVector<QPair<QWidget *, QWidget *>> cases;
+    if (RatePrintList *row = rowAt(0))
+        cases.append({row->form()->lbl_Name, row});
+    if (RatePrintList *row = rowAt(1))
+        cases.append({row->form()->btn_Detail, row});
+    if (RatePrintList *row = rowAt(2))
+        cases.append({row->form()->lbl_Star_2, row});
+    if (RatePrintList *row = rowAt(3))
+        cases.append({row->form()->lbl_Preview, row});
+    if (RatePrintList *header = window.headerRow())
+        cases.append({header->form()->btn_UpName, header});
+    int n = 0;
+    for (const auto &c : qAsConst(cases)) {
+        hover(c.first, c.second, true);
+        QString name = base;
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("_hover%1").arg(++n));
+        if (!c.second->grab().save(name))
+            std::printf("cannot save the picture %s\n", qPrintable(name));
+        hover(c.first, c.second, false);
+    }
 }
 
 } // namespace
@@ -100,5 +146,7 @@ int main(int argc, char **argv)
     std::printf("history window load + first page    %6lld ms  (%d rows listed)\n", static_cast<long long>(loaded),
                 int(window.listedRows().size()));
     std::printf("ratio %.2f (limit 3.00)\n", ratio);
+    if (argc > 1)
+        savePictures(window, QString::fromLocal8Bit(argv[1]));
     return parsed == kRecords && window.listedRows().size() == kRecords && ratio <= 3.0 ? 0 : 1;
 }

@@ -100,6 +100,10 @@ class AccountWindowTest : public QObject
     int installerStatus = 200;
     bool installerSilent = false;
     bool redirectCheck = false;
+    // The check's reply is cut after the first byte of its first non-ASCII character.
+    bool splitCheck = false;
+    // A client key other than the default one, sent in two parts.
+    QByteArray clientKey;
 
     LogIn *dialog() const { return w->loginDialog; }
     Ui::LogIn *form() const { return w->loginDialog->form(); }
@@ -140,14 +144,24 @@ class AccountWindowTest : public QObject
             return checkAnswer.isNull() ? LocalHttpsServer::Response{200, {}, {}, true} : json(checkAnswer);
         if (path.endsWith("/WITHTOKEN/JSON"))
             return json(memberData);
-        if (path.endsWith("/ClientRegister/JSON"))
-            return json(R"({"retCode":0,"retMessage":"ck-1"})");
+        if (path.endsWith("/ClientRegister/JSON")) {
+            if (clientKey.isEmpty())
+                return json(R"({"retCode":0,"retMessage":"ck-1"})");
+            // The key's first character arrives in two reads.
+            LocalHttpsServer::Response r = json(R"({"retCode":0,"retMessage":")" + clientKey + R"("})");
+            r.splitAt = r.body.indexOf(clientKey) + 1;
+            return r;
+        }
         if (path.startsWith("/pic/"))
             return LocalHttpsServer::Response{200, pngBytes(), {{"Content-Type", "image/png"}}, false};
         if (path.endsWith("/CheckForUpdates")) {
             if (redirectCheck && !request.target.contains("moved=1"))
                 return LocalHttpsServer::Response{302, {}, {{"Location", (request.target + "&moved=1").toUtf8()}}, false};
-            return json(updateAnswer);
+            LocalHttpsServer::Response r = json(updateAnswer);
+            for (int i = 0; splitCheck && i < r.body.size() && r.splitAt < 0; ++i)
+                if (uchar(r.body.at(i)) >= 0x80)
+                    r.splitAt = i + 1;
+            return r;
         }
         if (path == "/installer.exe") {
             if (installerSilent)
@@ -157,12 +171,13 @@ class AccountWindowTest : public QObject
         return json("{}", 404);
     }
 
-    void setUpdateAnswer(const QString &version, const QByteArray &fingerprint)
+    void setUpdateAnswer(const QString &version, const QByteArray &fingerprint,
+                         const QString &notes = QStringLiteral("Default notes§§TW§§CN§§JP"))
     {
         const QJsonObject entry{{"latest_version", version},
                                 {"download_url", server.baseUrl() + "/installer.exe"},
                                 {"fingerprint", QString::fromLatin1(fingerprint)},
-                                {"description", "Default notes§§TW§§CN§§JP"}};
+                                {"description", notes}};
         updateAnswer = QJsonDocument(QJsonObject{{DetectSWNewVersion::applicationId(), entry}}).toJson();
     }
 
@@ -376,6 +391,18 @@ private slots:
         QVERIFY(!afterLogOut.isLoggedIn());
     }
 
+    void aClientKeySplitBetweenTwoReadsStaysWhole()
+    {
+        const QByteArray stored = voz::accountClientKey();
+        useHosts(true);
+        clientKey = QStringLiteral("ключ-2").toUtf8();
+        voz::AccountKeyring::setClientKey(QByteArray());
+        w->ensureLoginPicKey();
+        clientKey.clear();
+        QCOMPARE(QString::fromUtf8(voz::accountClientKey()), QStringLiteral("ключ-2"));
+        voz::AccountKeyring::setClientKey(stored);
+    }
+
     void theTokenIsCheckedAtStart()
     {
         const struct
@@ -421,6 +448,19 @@ private slots:
         QVERIFY(!check->detectNewVersion(1150, 725, 100, 50));
         QCOMPARE(check->latest(), voz::appVersion());
         QVERIFY(!check->updateDialog());
+    }
+
+    void releaseNotesSplitBetweenTwoReadsStayWhole()
+    {
+        setUpdateAnswer(voz::appVersion(), installerDigest(), QStringLiteral("Größere Düsen§§TW§§CN§§改良されたサポート"));
+        splitCheck = true;
+        DetectSWNewVersion *check = newCheck();
+        check->detectNewVersion(1150, 725, 100, 50);
+        splitCheck = false;
+        QCOMPARE(check->latest(), voz::appVersion());
+        QCOMPARE(check->releaseNoteFor(QStringLiteral("English")), QStringLiteral("Größere Düsen"));
+        QCOMPARE(check->releaseNoteFor(QStringLiteral("Japanese")), QStringLiteral("改良されたサポート"));
+        delete check;
     }
 
     void aNewVersionIsOfferedInTheMiddleOfTheWindow()

@@ -112,6 +112,18 @@ void HistoryRowsTest::newestRecordsFirst()
     QCOMPARE(files.size(), 501);
     QCOMPARE(files.first(), QStringLiteral("r599.json"));
     QCOMPARE(files.last(), QStringLiteral("r099.json"));
+
+    // Equal times keep the order the folder's own time sort gives.
+    QTemporaryDir ties;
+    for (const char *name : {"b.json", "a.json", "c.json", "B.json", "d.json"}) {
+        QFile file(ties.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const bool newest = QLatin1String(name) == QLatin1String("d.json");
+        QVERIFY(file.setFileTime(start.addSecs(newest ? 60 : 0), QFileDevice::FileModificationTime));
+    }
+    const QStringList byTime = QDir(ties.path()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Time);
+    QCOMPARE(recordFiles(ties.path()), byTime);
+    QCOMPARE(byTime.first(), QStringLiteral("d.json"));
 }
 
 void HistoryRowsTest::criteria_data()
