@@ -13,6 +13,7 @@
 #include "preview/gcode/GcodeViewParse.h"
 #include "preview/gcode/PrintSettingRules.h"
 #include "ui_RedEzuzaru.h"
+#include "app/LazyChild.h"
 
 #include "dialogs/PreviewModeFunction.h"
 
@@ -1137,14 +1138,14 @@ public:
     objectInfoPro *printInfoPanels[4] = {nullptr, nullptr, nullptr, nullptr};
     QTimer *enableTickTimer = nullptr;
     ListenThread_UDP *discoveryThread = nullptr;
-    VidIdodUzeziR *dashboard = nullptr;
+    LazyChild<VidIdodUzeziR> dashboard;  // made on first use: makeDashboard
     QTimer *tickTimer = nullptr;
     Privacy *privacyDialog = nullptr;
-    PrintingModeToolTip *printingModeToolTip = nullptr;
+    LazyChild<PrintingModeToolTip> printingModeToolTip;  // made on first use
     MaskDialog *maskDialog = nullptr;
     MaskDialog *maskDialog2 = nullptr;
     ProfilesDialog *profilesDialog = nullptr;
-    RatingDialog *ratingDialog = nullptr;
+    LazyChild<RatingDialog> ratingDialog;  // made on first use
     ScreenshotPreview_controller *screenshotController = nullptr;
     QStringListModel *materialListModel = nullptr;
 
@@ -1561,4 +1562,12 @@ public:
     void takeRememberedNozzle(const QString &group);
     void checkInternetAccess();
     bool internetReachable = false;      // the last probe fetched its page
+
+    // Start-up speed: parts of the window not needed for its first frame are
+    // made on their first use.
+    VidIdodUzeziR *makeDashboard();
+    void applyDashboardNeutralLook(VidIdodUzeziR *board);
+    PrintingModeToolTip *makePrintingModeToolTip();
+    RatingDialog *makeRatingDialog();
+    bool dashboardLookDue = false;       // a printer was chosen before the dashboard existed
 };

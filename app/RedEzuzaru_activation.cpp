@@ -29,6 +29,7 @@ void RedEzuzaru::changeEvent(QEvent *event)
 void RedEzuzaru::finishFirstActivation()
 {
     firstActivationDone = true;
+    // A dashboard not made yet shows when it is made.
     if (dashboard) {
         dashboard->move(0, 0);
         dashboard->show();

@@ -8,6 +8,7 @@
 #include "app/core/PrinterCatalogue.h"
 #include "app/core/ProcessState.h"
 #include "app/core/AppVersion.h"
+#include "app/ScreenDensity.h"
 #include "app/overlays/Top.h"
 #include "app/overlays/TransparentMask.h"
 #include "app/overlays/shadow.h"
@@ -43,6 +44,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QIntValidator>
 #include <QScrollBar>
@@ -50,13 +52,49 @@
 #include <QNetworkAccessManager>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStringListModel>
 #include <QSurfaceFormat>
 #include <QTimer>
 
+namespace {
+
+// The form's pages are made inside their stacks (see ParentFormPages.cmake)
+// rather than as separate windows moved in afterwards. A stack only sizes the
+// page it shows, so a page not shown yet keeps the size it was made with:
+// give such pages the size a separate window starts with, as before, so that
+// code reading a hidden page's size sees what it always saw. The move also
+// gave every combo box its popup list and popup delegate (a style change
+// does); the density and language passes count on the lists existing.
+void keepUnplacedPageSizes(QWidget *window)
+{
+    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+        QEvent styleChange(QEvent::StyleChange);
+        QCoreApplication::sendEvent(combo, &styleChange);
+    }
+    const QSize childStart(100, 30);
+    const QSize windowStart(640, 480);
+    for (QStackedWidget *stack : window->findChildren<QStackedWidget *>()) {
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget *page = stack->widget(i);
+            if (page->testAttribute(Qt::WA_Resized) || page->size() != childStart)
+                continue;
+            page->resize(windowStart);
+            page->setAttribute(Qt::WA_Resized, false);
+        }
+    }
+}
+
+} // namespace
+
 RedEzuzaru::RedEzuzaru(QWidget *parent)
     : QWidget(parent)
 {
+    // A frameless top-level window. Set before the form exists: changing the
+    // flags of a window full of styled widgets repolishes every one of them.
+    setWindowFlags(windowFlags() | Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint
+                   | Qt::WindowCloseButtonHint);
+
     // Members that need no form.
     toolDrawer = new ToolDrawer();
     gcodeRenderControl = new GCodeRenderControlTest();
@@ -82,9 +120,9 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     loginProfile = new loginprofile();
     settingDialog = new SettingDialog();
     feedBackDialog = new FeedBack();
-    aboutDialog = new About();
+    // The About and shortcut-keys dialogs are made by their buttons, a new
+    // one per click.
     managePrinters = new ManagePrinters();
-    shortcutKeysDialog = new ShortcutKeys();
 
     // Splash, painted before the long work starts.
     splash = new SplpshScreen();
@@ -98,6 +136,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
 
     // The form.
     setupUi(this);
+    keepUnplacedPageSizes(this);
 
     // Surface format of the 3D view.
     QSurfaceFormat format;
@@ -215,15 +254,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     readPrinterCatalogueAndInformLibrary();
     runFirstDiscoveryPass();
     showPrinterList();
-    // The dashboard lives in the dashboard tab; it shows on the first activation.
-    dashboard = new VidIdodUzeziR(WDashboard);
-    dashboard->hide();
-    connect(dashboard, &VidIdodUzeziR::leaveFWUpgrade, this, &RedEzuzaru::reSelectPrinter);
-    connect(dashboard, &VidIdodUzeziR::switchToApMode, this, &RedEzuzaru::ChangeToOffline);
-    connect(dashboard, &VidIdodUzeziR::dashboardfuncShow, this, &RedEzuzaru::PrinterListHide);
-    connect(dashboard, &VidIdodUzeziR::dashboardfuncHide, this, &RedEzuzaru::PrinterListShow);
-    connect(dashboard, &VidIdodUzeziR::AddPrinter_ProX, this, &RedEzuzaru::AutoAddPrinter_ProX);
-    connect(dashboard, &VidIdodUzeziR::SelectPrinterbyIP, this, &RedEzuzaru::selectPrinterbyIP);
+    // The dashboard lives in the dashboard tab; it is made when first used.
+    dashboard.setMaker([this] { return makeDashboard(); });
 
     // Preview drawables.
     originDrawer = new OriginDrawer();
@@ -258,10 +290,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     privacyDialog->setWindowFlags(privacyDialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
     privacyDialog->setAttribute(Qt::WA_TranslucentBackground);
     privacyDialog->hide();
-    printingModeToolTip = new PrintingModeToolTip(this);
-    printingModeToolTip->setWindowFlags(printingModeToolTip->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    printingModeToolTip->setAttribute(Qt::WA_TranslucentBackground);
-    printingModeToolTip->hide();
+    printingModeToolTip.setMaker([this] { return makePrintingModeToolTip(); });
     for (MaskDialog **mask : {&maskDialog, &maskDialog2}) {
         *mask = new MaskDialog(this);
         (*mask)->setModal(true);
@@ -274,13 +303,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     profilesDialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     profilesDialog->setAttribute(Qt::WA_TranslucentBackground);
     profilesDialog->hide();
-    ratingDialog = new RatingDialog(this);
-    ratingDialog->setModal(true);
-    ratingDialog->setAttribute(Qt::WA_TranslucentBackground);
-    ratingDialog->setDialogHeight(height());
+    ratingDialog.setMaker([this] { return makeRatingDialog(); });
     widget_switchMode->resize(56, 56);
-    ratingDialog->hide();
-    connect(ratingDialog, &RatingDialog::callbackHistory, this, &RedEzuzaru::on_btn_History_clicked);
     for (QWidget *shown : std::initializer_list<QWidget *>{
              lbl_SupportsOverhangThresholdTitle, lbl_SupportsOverhangThresholdValue, lbl_SupportsGapTitle,
              lbl_SupportsGapValue, lbl_SupportsOverhangThresholdTitle_Pro, lbl_SupportsOverhangThresholdValue_Pro,
@@ -303,9 +327,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     auto *power = new voz::platform::PowerEvents(this);
     connect(power, &voz::platform::PowerEvents::powerEvent, this, &RedEzuzaru::handlePowerEvent);
     setMouseTracking(true);
-    setWindowFlags(windowFlags() | Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint
-                   | Qt::WindowCloseButtonHint);
-    frame->setStyleSheet(QStringLiteral("#frame{border: 2px solid rgb(198,198,198)}"));
+    // The frame's grey border comes with the form (a style sheet set here
+    // would repolish the whole window).
     frame->setMouseTracking(true);
     lbl_WindowTitle->setMouseTracking(true);
     for (QObject *watched : std::initializer_list<QObject *>{lbl_WindowTitle, page_Main, widget_ToolBar,
@@ -360,6 +383,60 @@ RedEzuzaru::~RedEzuzaru()
     qDeleteAll(viewParsers);
     delete originDrawer;
     delete toolDrawer;
+}
+
+// The dashboard, made on its first use: it takes what the window told it
+// before it existed (the window's geometry, the first activation, the neutral
+// look of a chosen printer).
+VidIdodUzeziR *RedEzuzaru::makeDashboard()
+{
+    auto *board = new VidIdodUzeziR(WDashboard);
+    voz::shrinkLateWidgetFonts(board);
+    board->hide();
+    connect(board, &VidIdodUzeziR::leaveFWUpgrade, this, &RedEzuzaru::reSelectPrinter);
+    connect(board, &VidIdodUzeziR::switchToApMode, this, &RedEzuzaru::ChangeToOffline);
+    connect(board, &VidIdodUzeziR::dashboardfuncShow, this, &RedEzuzaru::PrinterListHide);
+    connect(board, &VidIdodUzeziR::dashboardfuncHide, this, &RedEzuzaru::PrinterListShow);
+    connect(board, &VidIdodUzeziR::AddPrinter_ProX, this, &RedEzuzaru::AutoAddPrinter_ProX);
+    connect(board, &VidIdodUzeziR::SelectPrinterbyIP, this, &RedEzuzaru::selectPrinterbyIP);
+    board->setMainWindowGeometry(width(), height(), float(x()), float(y()));
+    // Its refresh starts once a printer has been set up, and a set-up status
+    // pass running now holds it off until the pass ends.
+    board->refreshEnabled = dashboardLookDue && statusPassDepth == 0;
+    if (firstActivationDone) {
+        board->move(0, 0);
+        board->show();
+    }
+    if (dashboardLookDue)
+        applyDashboardNeutralLook(board);
+    return board;
+}
+
+PrintingModeToolTip *RedEzuzaru::makePrintingModeToolTip()
+{
+    auto *tip = new PrintingModeToolTip(this);
+    voz::shrinkLateWidgetFonts(tip);
+    tip->setWindowFlags(tip->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    tip->setAttribute(Qt::WA_TranslucentBackground);
+    tip->hide();
+    return tip;
+}
+
+// The rating prompt, made when a finished print is first offered for rating
+// (or a test looks at it); it takes the window's height as the window's
+// resizes would have given it.
+RatingDialog *RedEzuzaru::makeRatingDialog()
+{
+    auto *dialog = new RatingDialog(this);
+    voz::shrinkLateWidgetFonts(dialog);
+    dialog->setModal(true);
+    dialog->setAttribute(Qt::WA_TranslucentBackground);
+    if (!testAttribute(Qt::WA_PendingResizeEvent))
+        dialog->setGeometry(0, 29, 380, height());
+    dialog->setDialogHeight(height());
+    dialog->hide();
+    connect(dialog, &RatingDialog::callbackHistory, this, &RedEzuzaru::on_btn_History_clicked);
+    return dialog;
 }
 
 void RedEzuzaru::hideStartupWidgets(std::initializer_list<QWidget *> widgets)

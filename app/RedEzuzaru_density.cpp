@@ -46,6 +46,15 @@ void setCalibri(std::initializer_list<QWidget *> widgets, int points)
 
 } // namespace
 
+void voz::shrinkLateWidgetFonts(QWidget *root)
+{
+    shrinkFonts<QLabel>(root, 1, 3);
+    shrinkFonts<QPushButton>(root, 1, 2);
+    shrinkFonts<QComboBox>(root, 2, 3, Rule::ComboPixelsOnly);
+    shrinkFonts<QCheckBox>(root, 2, 3);
+    shrinkFonts<QPushButton>(root, 1, 2, Rule::PointsFirst);
+}
+
 void RedEzuzaru::applyScreenDensityFonts()
 {
     shrinkFonts<QLabel>(this, 1, 3);

@@ -179,7 +179,8 @@ bool RedEzuzaru::eventFilter(QObject *watched, QEvent *event)
             }
         } else if (isHoverLeave(type)) {
             widget_switchMode->resize(56, 56);
-            printingModeToolTip->hide();
+            if (printingModeToolTip)
+                printingModeToolTip->hide();
         }
     }
 

@@ -20,3 +20,13 @@ int densityStep(int mediumStep, int highStep);
 QFont reducedFont(const QFont &font, int step);
 
 } // namespace voz
+
+class QWidget;
+
+namespace voz {
+
+// The window-wide font steps of a dense screen, for a part of the window made
+// after start-up (the window's own start-up pass never saw it).
+void shrinkLateWidgetFonts(QWidget *root);
+
+} // namespace voz

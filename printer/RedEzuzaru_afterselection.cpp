@@ -48,45 +48,53 @@ void RedEzuzaru::setNozzlePreviewColor(int nozzle, QColor colour)
         setGcodeTypeColor(nozzle, type, colour, advancedGcodeView);
 }
 
+// The dashboard's neutral look for the chosen printer, until its poll takes
+// over.
+void RedEzuzaru::applyDashboardNeutralLook(VidIdodUzeziR *dashboardWidget)
+{
+    Ui::VidIdodUzeziR *board = dashboardWidget->ui;
+    for (QPushButton *button :
+         {board->btn_Extruder_Image, board->btn_Filament_Image, board->btn_SetUp_Image, board->btn_Camera_Image,
+          board->btn_PrintQueue, board->btn_PrintBed, board->btn_PrintBed_2, board->btn_Extruder1_Image,
+          board->btn_Filament1_Image, board->btn_Extruder2_Image, board->btn_Filament2_Image,
+          board->btn_SetUp_Image_Dual, board->btn_Chamber}) {
+        button->setEnabled(false);
+        button->setStyleSheet(QLatin1String(DashboardStyles::kMenuGrey));
+    }
+    board->stkW_SubMenu->hide();
+    const bool offline = lbl_SelectedPrinterNameSub->text().contains(tr("Offline"));
+    board->stackedWidget->setCurrentIndex(offline ? 1 : 0);
+    board->lbl_PrinterStatus->setText(offline ? tr("Offline") : tr("Detecting..."));
+    board->lbl_PrinterStatus->setStyleSheet(QLatin1String(DashboardStyles::kStatusWhiteText));
+    board->lbl_StatusLight->setPixmap(
+        QPixmap(QLatin1String(offline ? DashboardStyles::kLightOffline : DashboardStyles::kLightReady)));
+    board->lbl_PrinterStatusBack->setStyleSheet(offline ? QLatin1String(DashboardStyles::kStatusOfflineBack)
+                                                        : QStringLiteral("background-color: rgb(108, 168, 226);"));
+    board->lbl_USBorWIFI->clear();
+    board->btn_Pause->hide();
+    board->btn_Complete->hide();
+    board->btn_Cancel->setEnabled(false);
+    board->btn_Resume->setEnabled(false);
+    board->TopStackedWidget->hide();
+    board->lbl_TimeStaus->clear();
+    board->lbl_PrinterPersent->setGeometry(101, 37, 0, 63);
+    board->lbl_PrinterName->setText(QString(currentPrinter.PrinterName).replace(QStringLiteral("Junior"), QStringLiteral("Jr.")));
+    const QPixmap logo(QStringLiteral(":/DashBoard/Resource/") + currentPrinter.LogoImage);
+    if (!logo.isNull())
+        board->lbl_Logo->setPixmap(logo);
+    if (currentPrinter.PrinterModels.contains(QLatin1String("ts1MW0C0"))) {
+        const bool us = printerInfo->isConnected && printerInfo->printerSerial.mid(7, 2) == QLatin1String("US");
+        board->lbl_Logo->setPixmap(QPixmap(us ? QStringLiteral(":/DashBoard/Resource/btn_miniw+US.png")
+                                              : QStringLiteral(":/DashBoard/Resource/btn_MiniV+.png")));
+    }
+}
+
 void RedEzuzaru::animateTimeout()
 {
-    Ui::VidIdodUzeziR *board = dashboard ? dashboard->ui : nullptr;
-    if (board) {
-        for (QPushButton *button :
-             {board->btn_Extruder_Image, board->btn_Filament_Image, board->btn_SetUp_Image, board->btn_Camera_Image,
-              board->btn_PrintQueue, board->btn_PrintBed, board->btn_PrintBed_2, board->btn_Extruder1_Image,
-              board->btn_Filament1_Image, board->btn_Extruder2_Image, board->btn_Filament2_Image,
-              board->btn_SetUp_Image_Dual, board->btn_Chamber}) {
-            button->setEnabled(false);
-            button->setStyleSheet(QLatin1String(DashboardStyles::kMenuGrey));
-        }
-        board->stkW_SubMenu->hide();
-        const bool offline = lbl_SelectedPrinterNameSub->text().contains(tr("Offline"));
-        board->stackedWidget->setCurrentIndex(offline ? 1 : 0);
-        board->lbl_PrinterStatus->setText(offline ? tr("Offline") : tr("Detecting..."));
-        board->lbl_PrinterStatus->setStyleSheet(QLatin1String(DashboardStyles::kStatusWhiteText));
-        board->lbl_StatusLight->setPixmap(
-            QPixmap(QLatin1String(offline ? DashboardStyles::kLightOffline : DashboardStyles::kLightReady)));
-        board->lbl_PrinterStatusBack->setStyleSheet(offline ? QLatin1String(DashboardStyles::kStatusOfflineBack)
-                                                            : QStringLiteral("background-color: rgb(108, 168, 226);"));
-        board->lbl_USBorWIFI->clear();
-        board->btn_Pause->hide();
-        board->btn_Complete->hide();
-        board->btn_Cancel->setEnabled(false);
-        board->btn_Resume->setEnabled(false);
-        board->TopStackedWidget->hide();
-        board->lbl_TimeStaus->clear();
-        board->lbl_PrinterPersent->setGeometry(101, 37, 0, 63);
-        board->lbl_PrinterName->setText(QString(currentPrinter.PrinterName).replace(QStringLiteral("Junior"), QStringLiteral("Jr.")));
-        const QPixmap logo(QStringLiteral(":/DashBoard/Resource/") + currentPrinter.LogoImage);
-        if (!logo.isNull())
-            board->lbl_Logo->setPixmap(logo);
-        if (currentPrinter.PrinterModels.contains(QLatin1String("ts1MW0C0"))) {
-            const bool us = printerInfo->isConnected && printerInfo->printerSerial.mid(7, 2) == QLatin1String("US");
-            board->lbl_Logo->setPixmap(QPixmap(us ? QStringLiteral(":/DashBoard/Resource/btn_miniw+US.png")
-                                                  : QStringLiteral(":/DashBoard/Resource/btn_MiniV+.png")));
-        }
-    }
+    // A dashboard not made yet takes the look when it is made.
+    dashboardLookDue = true;
+    if (dashboard)
+        applyDashboardNeutralLook(dashboard.get());
     QCoreApplication::processEvents();
 
     const QString modelCode = currentModelCode();

@@ -97,14 +97,12 @@ bool RedEzuzaru::filamentLoadedForJob() const
 // dashboard's own poll does not apply its result meanwhile.
 void RedEzuzaru::refreshPrinterState()
 {
-    if (dashboard)
-        dashboard->refreshEnabled = false;
+    dashboard->refreshEnabled = false;
     ListenThread pass;
     pass.start(QThread::InheritPriority);
     processEventsUntil([&pass] { return pass.isFinished(); });
     pass.wait();
-    if (dashboard)
-        dashboard->refreshEnabled = true;
+    dashboard->refreshEnabled = true;
     printerInfo->updatePrinterInfo();
 }
 

@@ -131,7 +131,7 @@ void RedEzuzaru::on_tabSwitchWidget_Print_currentChanged(int index)
     setStripSizes(index == 0);
     if (index == 0)
         stopStatusPolls();
-    else if (dashboard)
+    else
         dashboard->startPolling();
 }
 
@@ -156,8 +156,7 @@ void RedEzuzaru::on_tabWidget_currentChanged(int index)
         ProgressWidget->hide();
         line_5->show();
     }
-    if (dashboard)
-        dashboard->startPolling();
+    dashboard->startPolling();
 }
 
 void RedEzuzaru::setProgressbarText(int value)

@@ -205,6 +205,7 @@ void RedEzuzaru::fillInfillPatternCombos()
 // object an outer pass still waits on is deleted before that pass ends.
 void RedEzuzaru::runModelSetupStatusPass()
 {
+    // A dashboard made during the pass starts held off (makeDashboard).
     if (dashboard)
         dashboard->refreshEnabled = false;
     ++statusPassDepth;

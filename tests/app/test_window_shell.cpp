@@ -9,6 +9,7 @@
 #include "dialogs/FeedBack.h"
 #include "dialogs/PrintingModeToolTip.h"
 #include "dialogs/Privacy.h"
+#include "history/RatingDialog.h"
 #include "platform/PowerEvents.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
@@ -210,6 +211,59 @@ private slots:
         // At screen size the border shows no resize cursor.
         sendMouse(QEvent::MouseMove, w->geometry().topLeft(), Qt::NoButton, Qt::NoButton);
         QCOMPARE(w->resizeRegion, 8);
+    }
+
+    // The parts the first frame does not show are made when first used, and
+    // then take what the window told them before: the dashboard its place
+    // in the dashboard tab, the rating prompt the window's height.
+    void partsNotShownAtStartAreMadeOnFirstUse()
+    {
+        QVERIFY(!w->dashboard);
+        QVERIFY(!w->ratingDialog);
+        QVERIFY(!w->printingModeToolTip);
+        QVERIFY(!w->aboutDialog);
+        QVERIFY(!w->shortcutKeysDialog);
+
+        VidIdodUzeziR *board = w->dashboard.get();
+        QVERIFY(board);
+        QVERIFY(w->dashboard);
+        QCOMPARE(w->dashboard.get(), board);
+        QCOMPARE(board->parentWidget(), w->WDashboard);
+
+        QVERIFY(w->ratingDialog->isModal());
+        QCOMPARE(w->ratingDialog->parentWidget(), w);
+        QCOMPARE(w->ratingDialog->height(), w->height());
+        QVERIFY(w->ratingDialog->isHidden());
+        QCOMPARE(w->printingModeToolTip->parentWidget(), w);
+        QVERIFY(w->printingModeToolTip->isHidden());
+    }
+
+    // Parts made after start-up take the dense-screen font steps the window's
+    // own start-up pass gave its widgets.
+    void latePartsTakeTheDensityFonts()
+    {
+        const struct
+        {
+            int dpi;
+            int label;
+            int pixelCombo;
+        } cases[] = {{96, 12, 14}, {120, 11, 12}, {144, 9, 11}};
+        for (const auto &c : cases) {
+            QWidget part;
+            auto *label = new QLabel(&part);
+            auto *combo = new QComboBox(&part);
+            QFont points = label->font();
+            points.setPointSize(12);
+            label->setFont(points);
+            QFont pixels = combo->font();
+            pixels.setPixelSize(14);
+            combo->setFont(pixels);
+            voz::setScreenLogicalDpiOverride(c.dpi);
+            voz::shrinkLateWidgetFonts(&part);
+            QCOMPARE(label->font().pointSize(), c.label);
+            QCOMPARE(combo->font().pixelSize(), c.pixelCombo);
+        }
+        voz::setScreenLogicalDpiOverride(0);
     }
 
     // The object list beside the view is placed by hand: at the first,
