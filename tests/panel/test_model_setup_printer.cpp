@@ -102,6 +102,9 @@ void ModelSetupPrinterTest::spoolMaterialRaisesPlaStarts()
 void ModelSetupPrinterTest::dashboardHeldOffDuringThePass()
 {
     RedEzuzaru &w = sharedMainWindow();
+    // The dashboard is made on first use; make it now so that making it does
+    // not take up the pass the probe is meant to watch.
+    QVERIFY(w.dashboard.get());
     m_printer->queueFault(delayed(400));
     int passesSeen = 0;
     bool refreshDuringPass = true;
