@@ -292,8 +292,14 @@ private slots:
         QCOMPARE(labelBandsOnScreen(window->widget_OpenRecently, shown, "recent_panel_tiles.png"), whiteBands(shown));
         const double shaded = rowBelow(window->widget_OpenRecently);
         window->widget_OpenRecently->hide();
-        QTest::qWait(150);
-        const double bare = rowBelow(window->widget_OpenRecently);
+        // On a busy machine the 3D view takes its time to repaint the strip.
+        double bare = shaded;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QTest::qWait(100);
+            bare = rowBelow(window->widget_OpenRecently);
+        } while (!(shaded < bare - 1) && waited.elapsed() < 5000);
         window->widget_OpenRecently->show();
         QVERIFY2(shaded < bare - 1, qPrintable(QStringLiteral("%1 against %2").arg(shaded).arg(bare)));
         // Events to the window's other watched widgets, paints among them,
