@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preview/FormChild.h"
+
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -77,10 +79,7 @@ QFont arial(int points);
 template <typename W>
 W *make(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
-    auto *widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
+    return formChild<W>(parent, name, x, y, w, h);
 }
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, const QFont *f, const char *style,

@@ -29,14 +29,7 @@ namespace {
 
 const QString kPrinter = QStringLiteral("10.213.7.41");
 
-StatusScript script(const QByteArray &steps)
-{
-    StatusScript result;
-    QString error;
-    if (!StatusScript::fromJson("{\"steps\":[" + steps + "]}", &result, &error))
-        qFatal("bad script: %s", qPrintable(error));
-    return result;
-}
+constexpr auto script = &StatusScript::fromSteps;
 
 // Records the addresses the desktop would open.
 class UrlCatcher : public QObject

@@ -45,14 +45,7 @@ namespace {
 
 const QString kPrinter = QStringLiteral("10.213.7.51");
 
-StatusScript script(const QByteArray &steps)
-{
-    StatusScript result;
-    QString error;
-    if (!StatusScript::fromJson("{\"steps\":[" + steps + "]}", &result, &error))
-        qFatal("bad script: %s", qPrintable(error));
-    return result;
-}
+constexpr auto script = &StatusScript::fromSteps;
 
 QByteArray png(QColor colour)
 {

@@ -2,6 +2,7 @@
 // page against simulated printers (pseudo-terminal and TCP) in a private
 // network namespace, and a local HTTPS update service.
 
+#include "../support/LanguageSwitch.h"
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
 #include "app/ScreenDensity.h"
@@ -93,14 +94,7 @@ bool heldOpen(const QString &path)
     return false;
 }
 
-StatusScript script(const QByteArray &steps)
-{
-    StatusScript result;
-    QString error;
-    if (!StatusScript::fromJson("{\"steps\":[" + steps + "]}", &result, &error))
-        qFatal("bad script: %s", qPrintable(error));
-    return result;
-}
+constexpr auto script = &StatusScript::fromSteps;
 
 // Records the addresses the desktop would open.
 class UrlCatcher : public QObject
@@ -174,7 +168,7 @@ private:
     SimulatedPrinter *m_network = nullptr;
     QString m_tty;
     QWidget *m_host = nullptr;
-    QTranslator *m_translator = nullptr;
+    LanguageSwitch m_language;
     LocalHttpsServer m_server;
     QTemporaryDir m_serverDir;
     QByteArray m_image;
@@ -291,14 +285,7 @@ void SetupPagesTest::statusPass()
 
 void SetupPagesTest::installLanguage(const QString &language)
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-    }
-    m_translator = new QTranslator();
-    QVERIFY(m_translator->load(QStringLiteral(":/lang/translation/%1.qm").arg(language)));
-    QCoreApplication::installTranslator(m_translator);
-    QCoreApplication::processEvents();
+    QVERIFY(m_language.install(language));
 }
 
 void SetupPagesTest::shoot(QWidget *page, const QString &name)

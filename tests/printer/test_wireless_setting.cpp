@@ -2,6 +2,7 @@
 // (one at the box's fixed access-point address, one at a user-network
 // address), with the wireless client's stand-in in place of the PC's Wi-Fi.
 
+#include "../support/LanguageSwitch.h"
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
 #include "WirelessTestKit.h"
@@ -92,7 +93,7 @@ private:
     SimulatedPrinter *m_boxAp = nullptr;
     SimulatedPrinter *m_boxHome = nullptr;
     QWidget *m_host = nullptr;
-    QTranslator *m_translator = nullptr;
+    LanguageSwitch m_language;
     std::unique_ptr<FakeWirelessState> m_wireless;
 };
 
@@ -153,14 +154,7 @@ void WirelessSettingTest::init()
 
 void WirelessSettingTest::installLanguage(const QString &language)
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-    }
-    m_translator = new QTranslator();
-    QVERIFY(m_translator->load(QStringLiteral(":/lang/translation/%1.qm").arg(language)));
-    QCoreApplication::installTranslator(m_translator);
-    QCoreApplication::processEvents();
+    QVERIFY(m_language.install(language));
 }
 
 std::unique_ptr<WirelessSetting> WirelessSettingTest::makePage()

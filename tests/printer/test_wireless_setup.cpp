@@ -2,6 +2,7 @@
 // and TCP) in a private network namespace, with the wireless client's
 // stand-in in place of the PC's own Wi-Fi.
 
+#include "../support/LanguageSwitch.h"
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
 #include "WirelessTestKit.h"
@@ -31,14 +32,7 @@ namespace {
 
 const QString kNetworkPrinter = QStringLiteral("10.213.7.53");
 
-StatusScript script(const QByteArray &steps)
-{
-    StatusScript result;
-    QString error;
-    if (!StatusScript::fromJson("{\"steps\":[" + steps + "]}", &result, &error))
-        qFatal("bad script: %s", qPrintable(error));
-    return result;
-}
+constexpr auto script = &StatusScript::fromSteps;
 
 } // namespace
 
@@ -79,7 +73,7 @@ private:
     SimulatedPrinter *m_network = nullptr;
     QString m_tty;
     QWidget *m_host = nullptr;
-    QTranslator *m_translator = nullptr;
+    LanguageSwitch m_language;
     std::unique_ptr<FakeWirelessState> m_wireless;
     int m_serialSeenAtStart = 0;   // the USB printer's command count when the test began
 };
@@ -138,14 +132,7 @@ void WirelessSetupTest::useSerial()
 
 void WirelessSetupTest::installLanguage(const QString &language)
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-    }
-    m_translator = new QTranslator();
-    QVERIFY(m_translator->load(QStringLiteral(":/lang/translation/%1.qm").arg(language)));
-    QCoreApplication::installTranslator(m_translator);
-    QCoreApplication::processEvents();
+    QVERIFY(m_language.install(language));
 }
 
 std::unique_ptr<WirelessSetup> WirelessSetupTest::makePage()

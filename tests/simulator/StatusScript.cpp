@@ -236,3 +236,12 @@ PrinterSnapshot StatusScript::uploadedPrintAt(const PrinterSnapshot &base, const
     }
     return s;
 }
+
+StatusScript StatusScript::fromSteps(const QByteArray &steps)
+{
+    StatusScript result;
+    QString error;
+    if (!fromJson("{\"steps\":[" + steps + "]}", &result, &error))
+        qFatal("bad script: %s", qPrintable(error));
+    return result;
+}

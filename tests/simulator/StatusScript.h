@@ -21,6 +21,9 @@ public:
 
     static bool fromJson(const QByteArray &json, StatusScript *script, QString *error);
     static StatusScript preset(const QString &phase);
+    // The script of the comma-separated step objects a test writes inline;
+    // a malformed one ends the test program.
+    static StatusScript fromSteps(const QByteArray &steps);
 
     PrinterSnapshot snapshotAt(int query) const;
     // The state while printing an uploaded file, `query` status queries
