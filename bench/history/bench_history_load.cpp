@@ -5,6 +5,7 @@
 // the window's look before and after a change.
 
 #include "app/core/ProcessState.h"
+#include "history/HistoryRows.h"
 #include "history/PrintRecordCrypto.h"
 #include "history/RatePrintHistory.h"
 #include "history/RatePrintHistoryForm.h"
@@ -117,7 +118,8 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     int parsed = 0;
-    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Time)) {
+    // Listed as the window lists them, so both sides pay the same listing.
+    for (const QString &name : HistoryRows::recordFiles(folder)) {
         const QString text = decryptJsonFile(folder + QLatin1Char('/') + name);
         parsed += QJsonDocument::fromJson(SliceParaHistory::cutAfterLastBrace(text).toUtf8()).isObject() ? 1 : 0;
     }
