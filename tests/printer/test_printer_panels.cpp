@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSlider>
 #include <QStackedWidget>
@@ -638,6 +639,13 @@ void PrinterPanelsTest::retryRestartsTheWindow()
 void PrinterPanelsTest::cancelAtRingZeroDoesNotWait()
 {
     ExtruderClean *wizard = m_dashboard->extruderClean;
+    // The dashboard's own status pass may run once the wizard hides; keep it out of the count.
+    const bool polling = m_dashboard->isPolling();
+    m_dashboard->stopPolling();
+    auto restorePolling = qScopeGuard([&] {
+        if (polling)
+            m_dashboard->startPolling();
+    });
     // Cancel before Start only closes.
     wizard->openFromDashboard();
     wizard->show();
