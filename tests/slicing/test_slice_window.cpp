@@ -31,6 +31,27 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace {
+
+// Notes every status the line is given, as it is given: a short status can
+// come and go between two timer ticks on a busy machine.
+class StatusLineWatch : public QObject
+{
+public:
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange
+            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "statusKey")
+            seen << QString::fromUtf8(watched->property("statusKey").toByteArray());
+        return false;
+    }
+};
+
+} // namespace
+
 class SliceWindowTest : public QObject
 {
     Q_OBJECT
@@ -235,25 +256,21 @@ private slots:
         installFake();
         slowFake = true;
         endlessFake = true;  // however loaded the machine, the cancel comes mid-run
-        // After the click, every tick notes what the label shows while the
-        // engine winds down, so a busy machine cannot hide the short text.
-        QStringList seen;
+        StatusLineWatch watch;
         bool clicked = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (clicked) {
-                if (seen.isEmpty() || seen.last() != w->lbl_busyProgress->text())
-                    seen << w->lbl_busyProgress->text();
-                return;
-            }
-            if (!w->sliceWorker || w->sliceWorker->slicingStatus < 10)
+            if (clicked || !w->sliceWorker || w->sliceWorker->slicingStatus < 10)
                 return;
             clicked = true;
+            watch.seen.clear();
+            w->lbl_busyProgress->installEventFilter(&watch);
             w->btn_CancelSlice->click();
         });
         poll.start(5);
         w->btn_Export->click();
-        QVERIFY(seen.contains(QStringLiteral("Canceling...")));
+        w->lbl_busyProgress->removeEventFilter(&watch);
+        QVERIFY2(watch.seen.contains(QStringLiteral("Canceling...")), qPrintable(watch.seen.join(QLatin1String(" | "))));
         QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
         QVERIFY(notices.isEmpty());
         QVERIFY(!w->isSliced);
