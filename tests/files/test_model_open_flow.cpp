@@ -2,6 +2,7 @@
 // worker becomes per-object records, landed on the plate and handed over as
 // a loader front; a failing file asks the failure page and keeps the plate.
 #include "../modelio/ModelRecordFixtures.h"
+#include "app/core/ModelToolBuffers.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
@@ -116,6 +117,11 @@ private slots:
         QVERIFY(!flow.meshToolsMissing);
         QCOMPARE(flow.meshCheckResult, notice ? 1 : 0);
         QCOMPARE(meshNotices, notice ? QList<int> {0} : QList<int>());
+        // A sound mesh the check left alone stays once, in its record; a
+        // defective one is kept for the repair.
+        QCOMPARE(flow.modelRecords.front()->positions.size(), std::size_t(3 * faces.size()));
+        QCOMPARE(modelToolBuffers.triangleCount, notice ? int(faces.size()) : 0);
+        QCOMPARE(modelToolBuffers.triangleBuffer.size(), notice ? std::size_t(9 * faces.size()) : std::size_t(0));
     }
 
     void opensEachKind()
