@@ -263,8 +263,10 @@ void RedEzuzaru::writePlateModels(const QString &destination, const QString &for
 
     if (worker.success) {
         const QFileInfo saved(destination);
-        if (flow.hooks.recordRecent)
+        if (flow.hooks.recordRecent) {
+            flow.flushPendingRecord();  // the open's record comes first
             flow.hooks.recordRecent(saved.absoluteFilePath(), saved.baseName(), -1);
+        }
         setProgressStatus(0);
         modelSaveCompleted = true;
     } else {

@@ -4,6 +4,7 @@
 #include "controller/interface/RERuzeririzur.h"
 
 #include <QDebug>
+#include <cstring>
 
 static_assert(sizeof(QVector3D) == 3 * sizeof(float), "corner positions are read as packed floats");
 
@@ -48,7 +49,12 @@ void LoadDataThread::run()
                 // The checked mesh is copied into the program's buffer, so
                 // the library's can go at once: a large model would
                 // otherwise stay in memory twice until the window closes.
-                if (out && outCount > 0) {
+                // A sound mesh the check left as it was is not copied at
+                // all: the records already hold it.
+                const std::size_t floats = 3 * total;  // total counts corners
+                const bool unchanged = value == 0 && out && std::size_t(outCount) * 9 == floats
+                                       && std::memcmp(out, corners, floats * sizeof(float)) == 0;
+                if (out && outCount > 0 && !unchanged) {
                     b.triangleBuffer.assign(out, out + std::size_t(outCount) * 9);
                     b.triangleCount = outCount;
                 }

@@ -1,6 +1,7 @@
 #include "ModelOpenFlow.h"
 
 #include "LoadDataThread.h"
+#include "MeshToolsPreload.h"
 #include "app/core/ModelToolBuffers.h"
 #include "files/core/RunAndWait.h"
 #include "ModelRecordConversion.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -29,8 +31,27 @@ void ModelOpenFlow::stage(int value)
         hooks.showStage(value);
 }
 
+void ModelOpenFlow::recordRecentLater(const QString &path, const QString &baseName, int index)
+{
+    if (!hooks.recordRecent)
+        return;
+    m_pendingRecord = [this, path, baseName, index] { hooks.recordRecent(path, baseName, index); };
+    QTimer::singleShot(0, &m_recordQueue, [this] { flushPendingRecord(); });
+}
+
+void ModelOpenFlow::flushPendingRecord()
+{
+    if (!m_pendingRecord)
+        return;
+    const std::function<void()> record = std::move(m_pendingRecord);
+    m_pendingRecord = nullptr;
+    record();
+}
+
 void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentIndex)
 {
+    // Records keep the order of the opens.
+    flushPendingRecord();
     if (path.isEmpty()) {
         if (hooks.afterLoad)
             hooks.afterLoad();
@@ -46,6 +67,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             hooks.loadPrintFile(path);
         return;
     }
+    // The mesh check after the read needs the mesh-tools library.
+    preloadMeshTools();
     FileSupport worker;
     const int code = modelFileTypeForSuffix(suffix);
     if (code != FILE_NONE) {
@@ -101,8 +124,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
         }
         finishedLoadingFile(path);
         loadFailed = false;
-        if (forColorPreview == 0 && hooks.recordRecent)
-            hooks.recordRecent(info.absoluteFilePath(), info.completeBaseName(), recentIndex);
+        if (forColorPreview == 0)
+            recordRecentLater(info.absoluteFilePath(), info.completeBaseName(), recentIndex);
     }
     if (hooks.afterLoad)
         hooks.afterLoad();

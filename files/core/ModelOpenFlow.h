@@ -8,6 +8,7 @@
 #include "modelio/ModelDataRecord.h"
 #include "modelio/RODIzezIzavozirIzivo.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -44,6 +45,8 @@ public:
     ~ModelOpenFlow();
 
     void open(const QString &path, int forColorPreview, int recentIndex);
+    // Makes the recent-file record of the last open now if it still waits.
+    void flushPendingRecord();
     void finishedLoadingFile(const QString &path);
     void presentLoadedModels();
     // A new loader front (owned by the caller) holding the given records.
@@ -73,7 +76,14 @@ public:
     bool meshToolsMissing = false;
 
 private:
+    void recordRecentLater(const QString &path, const QString &baseName, int index);
     void applyCheckedMeshes();
     void ask(int type, int kind);
     void stage(int value);
+
+    // The recent-file record draws the plate for its picture: an open makes
+    // it once the objects are on the plate and the open has returned (the
+    // next turn of the event loop), or at the start of the next open.
+    std::function<void()> m_pendingRecord;
+    QObject m_recordQueue;  // context of the queued record; goes with the flow
 };

@@ -2,6 +2,7 @@
 // worker becomes per-object records, landed on the plate and handed over as
 // a loader front; a failing file asks the failure page and keeps the plate.
 #include "../modelio/ModelRecordFixtures.h"
+#include "app/core/ModelToolBuffers.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
@@ -116,6 +117,11 @@ private slots:
         QVERIFY(!flow.meshToolsMissing);
         QCOMPARE(flow.meshCheckResult, notice ? 1 : 0);
         QCOMPARE(meshNotices, notice ? QList<int> {0} : QList<int>());
+        // A sound mesh the check left alone stays once, in its record; a
+        // defective one is kept for the repair.
+        QCOMPARE(flow.modelRecords.front()->positions.size(), std::size_t(3 * faces.size()));
+        QCOMPARE(modelToolBuffers.triangleCount, notice ? int(faces.size()) : 0);
+        QCOMPARE(modelToolBuffers.triangleBuffer.size(), notice ? std::size_t(9 * faces.size()) : std::size_t(0));
     }
 
     void opensEachKind()
@@ -268,6 +274,49 @@ private slots:
         QCOMPARE(notices, (QList<QPair<int, int>>{{0, 4}}));
         QVERIFY(!flow.loadFailed);
         QCOMPARE(flow.modelRecords.size(), std::size_t(1));
+    }
+
+    // The recent-file record (whose picture draws the plate) follows the
+    // open: it is made at the next turn of the event loop, or before the
+    // next open starts, so the records keep the order of the opens. A
+    // failed open and a colour-preview load make none.
+    void recentRecordFollowsTheOpen()
+    {
+        ModelOpenFlow flow;
+        bind(flow);
+        QStringList recorded;
+        int objectsWhenRecorded = -1;
+        flow.hooks.recordRecent = [&](const QString &path, const QString &, int index) {
+            QCOMPARE(index, -1);
+            recorded << QFileInfo(path).fileName();
+            objectsWhenRecorded = presented;
+        };
+        const QString first = modelFile("first.stl", FILE_STL);
+        const QString second = modelFile("second.stl", FILE_STL);
+        flow.open(first, 0, -1);
+        QVERIFY(recorded.isEmpty());
+        flow.open(second, 0, -1);
+        QCOMPARE(recorded, QStringList {"first.stl"});
+        flow.open(dir.filePath("missing.stl"), 0, -1);
+        QCOMPARE(recorded, (QStringList {"first.stl", "second.stl"}));
+        flow.open(first, 1, -1);
+        QTRY_COMPARE(recorded.size(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(recorded, (QStringList {"first.stl", "second.stl"}));
+        QCOMPARE(objectsWhenRecorded, 2);
+
+        flow.open(second, 0, -1);
+        QTRY_COMPARE(recorded.size(), 3);
+        QCOMPARE(objectsWhenRecorded, presented);
+        // A flow that goes away first drops its waiting record.
+        {
+            ModelOpenFlow gone;
+            bind(gone);
+            gone.hooks.recordRecent = flow.hooks.recordRecent;
+            gone.open(first, 0, -1);
+        }
+        QTest::qWait(20);
+        QCOMPARE(recorded.size(), 3);
     }
 
     void printFilesTakeTheirRoad()

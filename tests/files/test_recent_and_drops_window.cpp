@@ -264,8 +264,9 @@ private slots:
             chosen = modelFile(name);
             window->on_btn_OpenRecently_clicked();
         }
+        // The last open's record follows once the event loop turns.
         RecentFileRecord record(dataFolder);
-        QCOMPARE(record.keyCount(), 4);
+        QTRY_COMPARE(record.keyCount(), 4);
         QCOMPARE(record.previewImages().size(), 4);
         QCOMPARE(QImage(record.previewImages().first()).size(), QSize(220, 220));
         QVERIFY(!QFile::exists(record.handOverFile()));
@@ -329,7 +330,7 @@ private slots:
         const std::size_t before = objectCount();
         shown[3]->click();
         QCOMPARE(objectCount(), before + 1);
-        QCOMPARE(RecentFileRecord(dataFolder).paths().first(), dir.filePath("bracket.rev2.stl"));
+        QTRY_COMPARE(RecentFileRecord(dataFolder).paths().first(), dir.filePath("bracket.rev2.stl"));
 
         // The G-code view's panel labels tiles by base name.
         window->widget_OpenRecently->hide();
@@ -375,6 +376,7 @@ private slots:
     {
         chosen = modelFile("again.stl");
         window->on_btn_OpenRecently_clicked();
+        QTRY_COMPARE(RecentFileRecord(dataFolder).keyCount(), 1);
         window->showObject->setCurrentIndex(0);
         QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
         QVERIFY(window->widget_OpenRecently->isVisible());
