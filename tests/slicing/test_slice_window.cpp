@@ -323,25 +323,36 @@ private slots:
                 *progress = p;
                 QThread::msleep(10);
             }
+            // The run to be cancelled lasts until the cancel comes, however
+            // loaded the machine, and takes a moment to wind down.
+            if (cancelDuringSecond && runs == 2) {
+                QElapsedTimer waited;
+                waited.start();
+                while (!modelToolBuffers.cancelRequested.load() && waited.elapsed() < 10000)
+                    QThread::msleep(2);
+                QThread::msleep(200);
+            }
             *out = facet;
             *outCount = 1;
         };
-        QStringList labels;
+        StatusLineWatch watch;
+        bool clicked = false;
         bool cancelEnabledAfterClick = true;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (cancelDuringSecond && runs == 2 && labels.isEmpty() && w->cellularThread) {
+            if (cancelDuringSecond && runs == 2 && !clicked && w->cellularThread) {
+                clicked = true;
+                w->lbl_busyProgress->setProperty("statusKey", QByteArray());  // any status given now is a change
+                w->lbl_busyProgress->installEventFilter(&watch);
                 w->btn_CancelSlice->click();
                 // Tied to the local timer, so it never fires after this test returns.
-                QTimer::singleShot(20, &poll, [&] {
-                    labels << w->lbl_busyProgress->text();
-                    cancelEnabledAfterClick = w->btn_CancelSlice->isEnabled();
-                });
+                QTimer::singleShot(20, &poll, [&] { cancelEnabledAfterClick = w->btn_CancelSlice->isEnabled(); });
             }
         });
         poll.start(2);
         const int result = w->prepareSmartInfillIfNeeded();
         poll.stop();
+        w->lbl_busyProgress->removeEventFilter(&watch);
         QVERIFY(smartInfillNozzle1);
         // The run takes the density the panel shows for the first nozzle.
         // Basic mode's fourth level is 20 %; advanced mode takes the typed percentage.
@@ -350,7 +361,7 @@ private slots:
         if (cancelDuringSecond) {
             QCOMPARE(result, -1);
             QCOMPARE(runs.load(), 2);
-            QVERIFY(labels.contains(QStringLiteral("Canceling...")));
+            QVERIFY2(watch.seen.contains(QStringLiteral("Canceling...")), qPrintable(watch.seen.join(QLatin1String(" | "))));
             QVERIFY(!cancelEnabledAfterClick);
             QCOMPARE(modelToolBuffers.resultCounts.size(), 4);
         } else {
