@@ -1570,4 +1570,10 @@ public:
     PrintingModeToolTip *makePrintingModeToolTip();
     RatingDialog *makeRatingDialog();
     bool dashboardLookDue = false;       // a printer was chosen before the dashboard existed
+    // The dashboard's refresh as the last status pass left it; a dashboard
+    // made later starts with it.
+    bool dashboardRefreshAllowed = false;
+    void setDashboardRefresh(bool allowed);
+    // The size the print-information page has once its stack shows it.
+    QSize informationPageSize();
 };

@@ -52,40 +52,9 @@
 #include <QNetworkAccessManager>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QStringListModel>
 #include <QSurfaceFormat>
 #include <QTimer>
-
-namespace {
-
-// The form's pages are made inside their stacks (see ParentFormPages.cmake)
-// rather than as separate windows moved in afterwards. A stack only sizes the
-// page it shows, so a page not shown yet keeps the size it was made with:
-// give such pages the size a separate window starts with, as before, so that
-// code reading a hidden page's size sees what it always saw. The move also
-// gave every combo box its popup list and popup delegate (a style change
-// does); the density and language passes count on the lists existing.
-void keepUnplacedPageSizes(QWidget *window)
-{
-    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
-        QEvent styleChange(QEvent::StyleChange);
-        QCoreApplication::sendEvent(combo, &styleChange);
-    }
-    const QSize childStart(100, 30);
-    const QSize windowStart(640, 480);
-    for (QStackedWidget *stack : window->findChildren<QStackedWidget *>()) {
-        for (int i = 0; i < stack->count(); ++i) {
-            QWidget *page = stack->widget(i);
-            if (page->testAttribute(Qt::WA_Resized) || page->size() != childStart)
-                continue;
-            page->resize(windowStart);
-            page->setAttribute(Qt::WA_Resized, false);
-        }
-    }
-}
-
-} // namespace
 
 RedEzuzaru::RedEzuzaru(QWidget *parent)
     : QWidget(parent)
@@ -136,7 +105,6 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
 
     // The form.
     setupUi(this);
-    keepUnplacedPageSizes(this);
 
     // Surface format of the 3D view.
     QSurfaceFormat format;
@@ -298,9 +266,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
         (*mask)->setAttribute(Qt::WA_TranslucentBackground);
         (*mask)->hide();
     }
-    profilesDialog = new ProfilesDialog(this);
+    profilesDialog = new ProfilesDialog(this, Qt::Window | Qt::FramelessWindowHint);
     profilesDialog->setModal(true);
-    profilesDialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     profilesDialog->setAttribute(Qt::WA_TranslucentBackground);
     profilesDialog->hide();
     ratingDialog.setMaker([this] { return makeRatingDialog(); });
@@ -400,9 +367,7 @@ VidIdodUzeziR *RedEzuzaru::makeDashboard()
     connect(board, &VidIdodUzeziR::AddPrinter_ProX, this, &RedEzuzaru::AutoAddPrinter_ProX);
     connect(board, &VidIdodUzeziR::SelectPrinterbyIP, this, &RedEzuzaru::selectPrinterbyIP);
     board->setMainWindowGeometry(width(), height(), float(x()), float(y()));
-    // Its refresh starts once a printer has been set up, and a set-up status
-    // pass running now holds it off until the pass ends.
-    board->refreshEnabled = dashboardLookDue && statusPassDepth == 0;
+    board->refreshEnabled = dashboardRefreshAllowed;
     if (firstActivationDone) {
         board->move(0, 0);
         board->show();
@@ -410,6 +375,15 @@ VidIdodUzeziR *RedEzuzaru::makeDashboard()
     if (dashboardLookDue)
         applyDashboardNeutralLook(board);
     return board;
+}
+
+// Status passes hold the dashboard's refresh off while they run; the state
+// is kept for a dashboard not made yet.
+void RedEzuzaru::setDashboardRefresh(bool allowed)
+{
+    dashboardRefreshAllowed = allowed;
+    if (dashboard)
+        dashboard->refreshEnabled = allowed;
 }
 
 PrintingModeToolTip *RedEzuzaru::makePrintingModeToolTip()

@@ -292,7 +292,7 @@ void RedEzuzaru::resizeEvent(QResizeEvent *event)
         objectList->resize(objectList->width(), detailsHeight);
     for (int i = 0; i < 2; ++i)
         if (printInfoPanels[i])
-            printInfoPanels[i]->resize(page_objectInfo_new->width(), page_objectInfo_new->height() - 62);
+            printInfoPanels[i]->resize(informationPageSize() - QSize(0, 62));
 
     if (dashboard)
         dashboard->setMainWindowGeometry(W, H, float(x()), float(y()));

@@ -5,6 +5,7 @@
 
 #include "app/ScreenDensity.h"
 
+#include <QComboBox>
 #include <QSet>
 
 namespace {
@@ -113,6 +114,12 @@ void RedEzuzaru::placeBackButtons(int x, int width)
 void RedEzuzaru::reduceFontsForDensity(const QSet<QWidget *> &freshFonts)
 {
     const int step = voz::densityStep(1, 3);
+    // A combo box makes its popup list when its font changes; make every
+    // list first, so that all of them take each step, not only from the
+    // pass after the one that made them.
+    if (step != 0)
+        for (QComboBox *combo : findChildren<QComboBox *>())
+            combo->view();
     QHash<QWidget *, QPair<QFont, QFont>> next;
     for (QWidget *w : findChildren<QWidget *>()) {
         const auto known = densityFonts.constFind(w);

@@ -246,8 +246,9 @@ MaskDialog::MaskDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::MaskDialog)
 {
-    ui->setupUi(this);
+    // Flags first: changing them once the form exists repolishes all of it.
     setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 

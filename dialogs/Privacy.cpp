@@ -95,10 +95,11 @@ Privacy::Privacy(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::Privacy)
 {
+    // Flags first: changing them once the form exists repolishes all of it.
+    setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
     ui->lbl_content->installEventFilter(this);
     ui->lbl_content2->installEventFilter(this);
-    setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->lbl_content->setAttribute(Qt::WA_TranslucentBackground);
     ui->lbl_content2->setAttribute(Qt::WA_TranslucentBackground);

@@ -34,7 +34,7 @@ void RedEzuzaru::on_btn_ObjectInformation_clicked()
     // size only when told, leaving the BACK strip free below them.
     for (int i = firstPanel; i < firstPanel + 2; ++i)
         if (printInfoPanels[i])
-            printInfoPanels[i]->resize(page_objectInfo_new->width(), page_objectInfo_new->height() - 62);
+            printInfoPanels[i]->resize(informationPageSize() - QSize(0, 62));
 }
 
 void RedEzuzaru::leaveObjectInformation()

@@ -23,7 +23,7 @@ void RedEzuzaru::setUpInformationPages()
                                    stackedWidget_objectInfoBasicPage1, stackedWidget_objectInfoBasicPage2};
     for (int i = 0; i < 4; ++i) {
         printInfoPanels[i] = new objectInfoPro(hostPages[i]);
-        printInfoPanels[i]->resize(page_objectInfo_new->width(), page_objectInfo_new->height() - 61);
+        printInfoPanels[i]->resize(informationPageSize() - QSize(0, 61));
     }
 
     // Values come from print files: shown as text, never as markup.
@@ -34,4 +34,13 @@ void RedEzuzaru::setUpInformationPages()
 
     materialListModel = new QStringListModel(this);
     cbb_materialProfile1->setModel(materialListModel);
+}
+
+// A stack lays out only the page it shows: a page not shown yet, or not
+// since the window last changed size, takes the stack's size when shown.
+QSize RedEzuzaru::informationPageSize()
+{
+    if (panel->currentWidget() == page_objectInfo_new)
+        return page_objectInfo_new->size();
+    return panel->contentsRect().size();
 }

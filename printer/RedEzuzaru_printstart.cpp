@@ -97,12 +97,12 @@ bool RedEzuzaru::filamentLoadedForJob() const
 // dashboard's own poll does not apply its result meanwhile.
 void RedEzuzaru::refreshPrinterState()
 {
-    dashboard->refreshEnabled = false;
+    setDashboardRefresh(false);
     ListenThread pass;
     pass.start(QThread::InheritPriority);
     processEventsUntil([&pass] { return pass.isFinished(); });
     pass.wait();
-    dashboard->refreshEnabled = true;
+    setDashboardRefresh(true);
     printerInfo->updatePrinterInfo();
 }
 

@@ -28,8 +28,8 @@ bool hasForbiddenCharacter(const QString &name)
 
 } // namespace
 
-ProfilesDialog::ProfilesDialog(QWidget *parent)
-    : QDialog(parent)
+ProfilesDialog::ProfilesDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
     , ui(new Ui::ProfilesDialog)
 {
     ui->setupUi(this);

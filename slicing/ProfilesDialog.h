@@ -18,7 +18,7 @@ class ProfilesDialog : public QDialog
 public:
     enum Page { NamePage = 0, DeletePage = 1, ReferencePage = 2 };
 
-    explicit ProfilesDialog(QWidget *parent = nullptr);
+    explicit ProfilesDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~ProfilesDialog() override;
 
     // Resets the name page, empties the outcome and shows page; the dialog

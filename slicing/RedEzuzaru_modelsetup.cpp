@@ -205,9 +205,7 @@ void RedEzuzaru::fillInfillPatternCombos()
 // object an outer pass still waits on is deleted before that pass ends.
 void RedEzuzaru::runModelSetupStatusPass()
 {
-    // A dashboard made during the pass starts held off (makeDashboard).
-    if (dashboard)
-        dashboard->refreshEnabled = false;
+    setDashboardRefresh(false);
     ++statusPassDepth;
     if (listenThread) {
         while (listenThread->isRunning())
@@ -227,8 +225,7 @@ void RedEzuzaru::runModelSetupStatusPass()
     if (--statusPassDepth == 0) {
         qDeleteAll(supersededStatusPasses);
         supersededStatusPasses.clear();
-        if (dashboard)
-            dashboard->refreshEnabled = true;
+        setDashboardRefresh(true);
     }
     printerInfo->updatePrinterInfo();
 }

@@ -339,11 +339,16 @@ private slots:
 
         QCOMPARE(panelAfter, panelPage);
         QCOMPARE(stackAfter, stackPage < 0 ? 3 : stackPage);
-        const QSize filled(window.page_objectInfo_new->width(), window.page_objectInfo_new->height() - 62);
+        // The window is not shown here, so the page is not laid out yet: the
+        // panels take the size the page gets when its stack shows it, as far
+        // as their size limits allow.
+        const QSize filled = window.informationPageSize() - QSize(0, 62);
         const int shown = basic ? 2 : 0;
         for (int i = 0; i < 4; ++i) {
             const bool sized = panelsSized && (i == shown || i == shown + 1);
-            QCOMPARE(window.printInfoPanels[i]->size(), sized ? filled : QSize(10, 10));
+            objectInfoPro *panel = window.printInfoPanels[i];
+            const QSize limited = filled.expandedTo(panel->minimumSize()).boundedTo(panel->maximumSize());
+            QCOMPARE(panel->size(), sized ? limited : QSize(10, 10));
         }
     }
 
