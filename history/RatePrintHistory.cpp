@@ -14,10 +14,18 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QListWidgetItem>
 #include <QScrollBar>
 
 #include <algorithm>
+
+namespace {
+// Each record read on a load; off unless asked for
+// (QT_LOGGING_RULES="voz.history.load.debug=true"): a line for each of up
+// to 501 records slows the load for nothing a user sees.
+Q_LOGGING_CATEGORY(historyLoad, "voz.history.load", QtWarningMsg)
+} // namespace
 
 RatePrintHistory::RatePrintHistory(QWidget *parent)
     : QDialog(parent), ui(new Ui::RatePrintHistory)
@@ -79,10 +87,10 @@ void RatePrintHistory::initial(int width, int height)
     const QString folder = dataFolder + QStringLiteral("/RatePrintingHistory");
     const QStringList files = HistoryRows::recordFiles(folder);
     int done = 0;
-    QElapsedTimer sinceEvents;
+    sinceEvents.invalidate();
     for (const QString &name : files) {
         const QString path = folder + QLatin1Char('/') + name;
-        qDebug() << "tempFileJson:" << path;
+        qCDebug(historyLoad) << "tempFileJson:" << path;
         allRows.append(HistoryRows::entryFromRecord(decryptJsonFile(path), path, printerModels));
         // Events are run only when the bar moves, and then at most about
         // every frame after the first: each run repaints the bar and costs
@@ -90,7 +98,7 @@ void RatePrintHistory::initial(int width, int height)
         const int progress = ++done * 50 / files.size();
         if (progress != ui->Slider_progressbar->value()) {
             ui->Slider_progressbar->setValue(progress);
-            runEventsNowAndThen(sinceEvents);
+            runEventsNowAndThen();
         }
     }
 
@@ -152,7 +160,6 @@ void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int en
     ui->scrollArea->verticalScrollBar()->setValue(0);
     ui->scrollArea->horizontalScrollBar()->setValue(0);
     int built = 0;
-    QElapsedTimer sinceEvents;
     const int rowWidth = ui->listWidget_Preview->width();
     for (int i = first; i < rows.size() && i < end; ++i) {
         auto *item = new QListWidgetItem(ui->listWidget_Preview);
@@ -173,7 +180,7 @@ void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int en
         const int progress = 50 + 50 * (built + 1) / span;
         if (progress != ui->Slider_progressbar->value()) {
             ui->Slider_progressbar->setValue(progress);
-            runEventsNowAndThen(sinceEvents);
+            runEventsNowAndThen();
         }
         ++built;
     }
@@ -183,7 +190,7 @@ void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int en
     setArrows();
 }
 
-void RatePrintHistory::runEventsNowAndThen(QElapsedTimer &sinceEvents)
+void RatePrintHistory::runEventsNowAndThen()
 {
     if (sinceEvents.isValid() && sinceEvents.elapsed() < 40)
         return;

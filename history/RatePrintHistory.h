@@ -81,9 +81,10 @@ protected:
 private:
     void showPage(int page);
     void setArrows();
-    // Runs pending events (repaints, keys) at once the first time, then at
-    // most every 40 ms, so that progress shows without slowing the work.
-    void runEventsNowAndThen(QElapsedTimer &sinceEvents);
+    // Runs pending events (repaints, keys) at once the first time of a load,
+    // then at most every 40 ms, so that progress shows without slowing the
+    // work. Reading the records and building the page share the one pace.
+    void runEventsNowAndThen();
     Privacy *raiseBackdrop();
     void leave();
 
@@ -106,4 +107,5 @@ private:
     bool firstLoad = true;
     bool quitSent = false;
     QSize loadSize;
+    QElapsedTimer sinceEvents;
 };

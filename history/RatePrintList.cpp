@@ -5,6 +5,7 @@
 #include "history/RatePrintListForm.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 
 RatePrintList::RatePrintList(QWidget *parent)
     : QWidget(parent), ui(new Ui::RatePrintList)
@@ -50,8 +51,9 @@ void RatePrintList::fillRow(const HistoryEntryTexts &texts)
     recordPath.replace(QStringLiteral(".json"), QStringLiteral(".txt"));
     copyPaths.append(recordPath);
     recordPath.replace(QStringLiteral(".txt"), QStringLiteral(".jpg"));
-    preview = QPixmap(recordPath);
-    ui->lbl_Preview->setPixmap(preview);
+    picturePath = recordPath;
+    preview = QPixmap();
+    ui->lbl_Preview->setPixmap(thumbnail(picturePath, ui->lbl_Preview->size()));
 
     shownName = texts.value(HistoryRows::Name);
     if (shownName.size() > 20) {
@@ -93,8 +95,29 @@ void RatePrintList::showRating()
     ui->lbl_notStar->show();
 }
 
+QPixmap RatePrintList::thumbnail(const QString &path, const QSize &size)
+{
+    // The cell scales the picture down to its size when it paints. Decoding
+    // it at a half, a quarter or an eighth of its size (the steps the JPEG
+    // decoder takes without resampling) is several times faster, and as long
+    // as the decoded picture stays at least twice the cell's size the cell
+    // looks the same.
+    QImageReader reader(path);
+    const QSize whole = reader.size();
+    int divisor = 1;
+    while (divisor < 8 && whole.width() / (divisor * 2) >= size.width() * 2
+           && whole.height() / (divisor * 2) >= size.height() * 2)
+        divisor *= 2;
+    if (divisor > 1)
+        reader.setScaledSize(whole / divisor);
+    return QPixmap::fromImage(reader.read());
+}
+
 void RatePrintList::on_btn_Detail_clicked()
 {
+    // The detail shows the whole picture: it is read when first opened.
+    if (preview.isNull())
+        preview = QPixmap(picturePath);
     emit getImage(preview);
     recordPath.replace(QStringLiteral(".jpg"), QStringLiteral(".txt"));
     emit getFileName(recordPath);

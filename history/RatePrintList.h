@@ -58,6 +58,8 @@ public slots:
 
 private:
     void showRating();
+    // The picture at path, decoded smaller when it is much larger than size.
+    static QPixmap thumbnail(const QString &path, const QSize &size);
     // Smaller fonts on dense screens, for top's children (and top itself
     // when it is not the row).
     void reduceFonts(QWidget *top);
@@ -68,7 +70,9 @@ private:
     mutable bool settingsRead = false;
     QVector<QString> copyPaths;
     QString recordPath;
+    QString picturePath;
     QString shownName;
     int rating = 0;
+    // The whole preview picture, read when the detail is first opened.
     QPixmap preview;
 };

@@ -49,11 +49,12 @@ QLabel *label(QWidget *parent, const char *name, const QString &text = QString()
     return l;
 }
 
-QLabel *divider(QWidget *parent, const char *name)
+// line: the divider picture, read once for all the dividers of a row.
+QLabel *divider(QWidget *parent, const char *name, const QPixmap &line)
 {
     QLabel *l = label(parent, name);
     l->setMaximumWidth(1);
-    l->setPixmap(QPixmap(QStringLiteral(":/History/Resource/divider-vertical.png")));
+    l->setPixmap(line);
     return l;
 }
 
@@ -93,6 +94,7 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     // Made inside the stack: moving a finished page in would restyle all of it.
     page_Text = new QWidget(stackedWidget);
     page_Text->setObjectName(QStringLiteral("page_Text"));
+    const QPixmap line(QStringLiteral(":/History/Resource/divider-vertical.png"));
     auto *verticalLayout = new QVBoxLayout(page_Text);
     verticalLayout->setContentsMargins(9, 0, 9, 9);
     auto *row2 = new QHBoxLayout();
@@ -108,18 +110,18 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     lbl_Preview->setScaledContents(true);
     previewLayout->addWidget(lbl_Preview);
     row2->addWidget(widget_2, 3);
-    row2->addWidget(divider(page_Text, "lbl_vertical"));
+    row2->addWidget(divider(page_Text, "lbl_vertical", line));
     row2->addWidget(lbl_Name = cell(page_Text, "lbl_Name", "Object Name"), 3);
-    row2->addWidget(divider(page_Text, "lbl_vertical_2"));
+    row2->addWidget(divider(page_Text, "lbl_vertical_2", line));
     row2->addWidget(lbl_Printer = cell(page_Text, "lbl_Printer", "ZaviDev200 xTCS"), 3);
-    row2->addWidget(divider(page_Text, "lbl_vertical_3"));
+    row2->addWidget(divider(page_Text, "lbl_vertical_3", line));
     row2->addWidget(lbl_Material = cell(page_Text, "lbl_Material", "PLA"), 3);
-    row2->addWidget(divider(page_Text, "lbl_vertical_4"));
+    row2->addWidget(divider(page_Text, "lbl_vertical_4", line));
     row2->addWidget(lbl_Finishedat = cell(page_Text, "lbl_Finishedat", "2018/7/31 19:50"), 3);
-    row2->addWidget(divider(page_Text, "lbl_vertical_5"));
+    row2->addWidget(divider(page_Text, "lbl_vertical_5", line));
     row2->addWidget(lbl_PrintTime = cell(page_Text, "lbl_PrintTime", "00h:20m:10s"), 3);
     lbl_PrintTime->setMinimumWidth(105);
-    row2->addWidget(divider(page_Text, "lbl_vertical_6"));
+    row2->addWidget(divider(page_Text, "lbl_vertical_6", line));
     widget = new QWidget(page_Text);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setMinimumWidth(191);
@@ -143,7 +145,7 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     lbl_Star_4 = star("lbl_Star_4");
     lbl_Star_5 = star("lbl_Star_5");
     row2->addWidget(widget, 3);
-    row2->addWidget(divider(page_Text, "lbl_vertical_7"));
+    row2->addWidget(divider(page_Text, "lbl_vertical_7", line));
     for (QPushButton **b : {&btn_Copy, &btn_Detail}) {
         const bool copy = b == &btn_Copy;
         *b = imageButton(page_Text, copy ? "btn_Copy" : "btn_Detail");

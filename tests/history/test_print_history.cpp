@@ -297,7 +297,14 @@ void PrintHistoryTest::rowSignals()
     row.fillRow({"n", "", "", "", "", "3", folder() + "/" + base + ".json", ""});
     QStringList order;
     QString sentPath;
-    connect(&row, &RatePrintList::getImage, [&](QPixmap p) { order << "image"; QVERIFY(!p.isNull()); });
+    connect(&row, &RatePrintList::getImage, [&](QPixmap p) {
+        order << "image";
+        QVERIFY(!p.isNull());
+        // The detail gets the whole picture, not the cell's small copy.
+        QCOMPARE(p.size(), QSize(60, 60));
+    });
+    const QPixmap *cell = row.form()->lbl_Preview->pixmap();
+    QVERIFY(cell && !cell->isNull());
     connect(&row, &RatePrintList::getFileName, [&](QString p) { order << "file"; sentPath = p; });
     connect(&row, &RatePrintList::slicingSetting, [&](QVector<_SliceParaHistory_t> s) {
         order << "settings";
