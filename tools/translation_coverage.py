@@ -244,7 +244,7 @@ def read_ts(path):
     return result
 
 
-def lupdate_texts(tmp, replaced):
+def lupdate_texts(tmp, replaced, files):
     lupdate = shutil.which("lupdate")
     if not lupdate:
         sys.exit("lupdate not found (Debian package qttools5-dev-tools)")
@@ -273,8 +273,26 @@ def lupdate_texts(tmp, replaced):
             kept = [loc for loc in locations
                     if not any(lo <= loc[1] <= hi for lo, hi in replaced.get(loc[0], []))]
             if kept or not locations:
-                found.add((name, source))
+                found.add((name, universal_escapes_read(source, kept, files)))
     return found
+
+
+def universal_escapes_read(source, locations, files):
+    """lupdate misreads \\u escapes ("\\uff0eAuto" comes out as "uto"); the
+    literal at the text's first location is read again here when it holds one."""
+    for path, line in locations:
+        if path not in files:
+            continue
+        text, masked = files[path]
+        lines = text.split("\n")
+        start = sum(len(l) + 1 for l in lines[:line - 1])
+        end = masked.find(";", start)
+        statement = text[start:end if end >= 0 else len(text)]
+        groups = re.findall(r'((?:"(?:[^"\\]|\\.)*"\s*)+)', statement)
+        escaped = [literal_value(g) for g in groups if re.search(r"\\[uU]", g)]
+        if len(escaped) == 1 and escaped[0] != source:
+            return escaped[0]
+    return source
 
 
 def defined_texts():
@@ -286,7 +304,7 @@ def defined_texts():
             files[os.path.realpath(path)] = (text, mask_comments_and_strings(text))
     found, replaced = wrapper_texts(files, find_wrappers(files))
     with tempfile.TemporaryDirectory() as tmp:
-        found |= lupdate_texts(tmp, replaced)
+        found |= lupdate_texts(tmp, replaced, files)
     return {(c, s) for c, s in found if s.strip() and c}
 
 
