@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>UPDATE</source>
-        <translation>METTRE À JOUR</translation>
+        <translation>ACTUALISER</translation>
     </message>
     <message>
         <source>UPDATE NOW</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>You may continue using your WiFi Box now</source>
-        <translation>Vous pouvez maintenant continuer à utiliser votre WiFi Box</translation>
+        <translation>Vous pouvez continuer à utiliser votre WiFi Box</translation>
     </message>
     <message>
         <source>Your WiFi Box has been updated!</source>

@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>MANAGE TASKS</source>
-        <translation>AUFTRÄGE VERWALTEN</translation>
+        <translation>AUFTRÄGE</translation>
     </message>
     <message>
         <source>NEXT</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>BACK</source>
-        <translation>INDIETRO</translation>
+        <translation>TORNA</translation>
     </message>
     <message>
         <source>Before switching, make sure:</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>BACK</source>
-        <translation>INDIETRO</translation>
+        <translation>TORNA</translation>
     </message>
     <message>
         <source>CANCEL</source>

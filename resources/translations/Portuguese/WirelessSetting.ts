@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>MANAGE TASKS</source>
-        <translation>GERENCIAR TAREFAS</translation>
+        <translation>TAREFAS</translation>
     </message>
     <message>
         <source>NEXT</source>

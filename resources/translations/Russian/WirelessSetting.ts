@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>INFO</source>
-        <translation>СВЕДЕНИЯ</translation>
+        <translation>ИНФО</translation>
     </message>
     <message>
         <source>IP</source>
@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Выключено</translation>
+        <translation>Выкл</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Включено</translation>
+        <translation>Вкл</translation>
     </message>
     <message>
         <source>Please check your password and try again.</source>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>INFO</source>
-        <translation>СВЕДЕНИЯ</translation>
+        <translation>ИНФО</translation>
     </message>
     <message>
         <source>IP Type</source>

@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Desactivado</translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Activado</translation>
+        <translation>Encendido</translation>
     </message>
     <message>
         <source>Please check your password and try again.</source>

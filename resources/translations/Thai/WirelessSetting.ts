@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Can't connect to this network</source>
-        <translation>ไม่สามารถเชื่อมต่อกับเครือข่ายนี้</translation>
+        <translation>เชื่อมต่อเครือข่ายนี้ไม่ได้</translation>
     </message>
     <message>
         <source>Connect to the WiFi Box without an existing wireless network

@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>INFO</source>
-        <translation>ВІДОМОСТІ</translation>
+        <translation>ІНФО</translation>
     </message>
     <message>
         <source>IP</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>RETURN</source>
-        <translation>ПОВЕРНУТИСЯ</translation>
+        <translation>НАЗАД</translation>
     </message>
     <message>
         <source>SSID</source>

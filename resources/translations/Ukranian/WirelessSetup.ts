@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>INFO</source>
-        <translation>ВІДОМОСТІ</translation>
+        <translation>ІНФО</translation>
     </message>
     <message>
         <source>IP Type</source>
