@@ -19,6 +19,8 @@ PACKAGES=(
   libqt5serialport5-dev libqt5opengl5-dev libqt5sql5-sqlite libqt5svg5-dev
   libglu1-mesa-dev libgl1-mesa-dri
   librsvg2-bin
+  # the translation coverage check (tools/translation_coverage.py)
+  python3
   zlib1g-dev
   # AMF files: XML parsing and printing, zip archives
   librapidxml-dev libquazip1-qt5-dev

@@ -39,7 +39,8 @@ class TranslationCataloguesTest : public QObject
                                           "frame_object_list", "PrintQueue", "PrintQueueList", "VerifyDialog",
                                           "ExtruderClean", "ExtruderInfo", "FilamentInfo", "DashboardComplete",
                                           "SetupCalibrate", "SetupInfo", "SetupJog", "SetupOthers", "SetupZOffset",
-                                          "PrinterMonitor", "FirmwareUpgrade", "DashboardError"};
+                                          "PrinterMonitor", "FirmwareUpgrade", "DashboardError",
+                                          "WirelessSetting", "WirelessSetup"};
 
     static Catalogue read(const QString &folder)
     {

@@ -81,7 +81,10 @@ private slots:
     void textsOutsideLatin1AreRefused();
     void fontsByDensity_data();
     void fontsByDensity();
+    void screenshotsOfEveryPage_data();
     void screenshotsOfEveryPage();
+    void translatedTextsFitTheirWidgets_data();
+    void translatedTextsFitTheirWidgets();
 
 private:
     void installLanguage(const QString &language);
@@ -664,9 +667,23 @@ void WirelessSettingTest::fontsByDensity()
     }
 }
 
+void WirelessSettingTest::screenshotsOfEveryPage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("English") << QString() << QString();
+    // The languages whose texts run longest or need their own script.
+    for (const char *language : {"German", "Russian", "Thai"})
+        QTest::newRow(language) << QString::fromLatin1(language) << QString::fromLatin1(language).toLower() + '_';
+}
+
 void WirelessSettingTest::screenshotsOfEveryPage()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, prefix);
     auto page = makePage();
+    if (!language.isEmpty())
+        installLanguage(language);
     Ui::WirelessSetting &ui = *page->ui;
     ui.listWidget->addItems({"homenet", "other network", "ZIDorizuza_77"});
     ui.lb_setupfailed->setText(QStringLiteral("ZIDorizuza_77 could not connect to homenet"));
@@ -677,7 +694,7 @@ void WirelessSettingTest::screenshotsOfEveryPage()
     ui.lbl_Choose_ssid->setText(QStringLiteral("homenet"));
     for (int i = 0; i < ui.stackedWidget->count(); ++i) {
         ui.stackedWidget->setCurrentIndex(i);
-        shoot(page.get(), QStringLiteral("page%1").arg(i, 2, 10, QLatin1Char('0')));
+        shoot(page.get(), prefix + QStringLiteral("page%1").arg(i, 2, 10, QLatin1Char('0')));
     }
     const QList<QPair<QStackedWidget *, QString>> inner {{ui.stackedWidget_Connecting, "search"},
                                                          {ui.stackedWidget_error, "failure"},
@@ -687,7 +704,7 @@ void WirelessSettingTest::screenshotsOfEveryPage()
         ui.stackedWidget->setCurrentIndex(outer[k]);
         for (int i = 0; i < inner[k].first->count(); ++i) {
             inner[k].first->setCurrentIndex(i);
-            shoot(page.get(), QStringLiteral("%1_%2").arg(inner[k].second).arg(i));
+            shoot(page.get(), prefix + QStringLiteral("%1_%2").arg(inner[k].second).arg(i));
         }
     }
     ui.stackedWidget->setCurrentIndex(3);
@@ -695,8 +712,52 @@ void WirelessSettingTest::screenshotsOfEveryPage()
     ui.lb_ShowSettings_2->show();
     ui.cbb_advanced_settings->addItems({"DHCP", "Static IP"});
     ui.cbb_advanced_settings->setCurrentIndex(1);
-    shoot(page.get(), QStringLiteral("key_static"));
-    QVERIFY(QFile::exists(QStringLiteral(VOZ_SCREENSHOT_DIR "/wireless_box_page13.png")));
+    shoot(page.get(), prefix + QStringLiteral("key_static"));
+    QVERIFY(QFile::exists(QStringLiteral(VOZ_SCREENSHOT_DIR "/wireless_box_%1page13.png").arg(prefix)));
+}
+
+void WirelessSettingTest::translatedTextsFitTheirWidgets_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"English", "Chinese_Traditional", "Chinese_Simplified", "Japanese", "Korean",
+                                 "Spanish", "German", "French", "Italian", "Thai", "Russian", "Portuguese", "Ukranian"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// A translation wider than its button or one-line label is cut off on screen.
+// Wrapped and rich-text labels are left to the screenshots: their heights
+// depend on the fonts a script falls back to.
+void WirelessSettingTest::translatedTextsFitTheirWidgets()
+{
+    QFETCH(QString, language);
+    auto page = makePage();
+    installLanguage(language);
+    Ui::WirelessSetting &ui = *page->ui;
+    QStringList cut;
+    for (int i = 0; i < ui.stackedWidget->count(); ++i) {
+        ui.stackedWidget->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        for (QWidget *w : ui.stackedWidget->widget(i)->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(page.get()))
+                continue;
+            QString text;
+            if (auto *button = qobject_cast<QPushButton *>(w)) {
+                text = button->text();
+            } else if (auto *label = qobject_cast<QLabel *>(w)) {
+                if (label->wordWrap() || Qt::mightBeRichText(label->text()))
+                    continue;
+                text = label->text();
+            }
+            const QFontMetrics metrics(w->font());
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                if (metrics.horizontalAdvance(line) > w->contentsRect().width())
+                    cut << QStringLiteral("%1: \"%2\" needs %3 px of %4")
+                               .arg(w->objectName(), line)
+                               .arg(metrics.horizontalAdvance(line))
+                               .arg(w->contentsRect().width());
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 PRIVATE_NETWORK_GUI_TEST_MAIN(WirelessSettingTest)

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>PrinterConnection</name>
+    <message>
+        <source>current_language</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>VOZazaro</source>
+        <translation>VOZazaro</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""Lists the user-interface texts each language's catalogue leaves untranslated.
+
+The texts the program can show are gathered from the sources and forms:
+lupdate reads tr(), translate() and the NOOP macros in the C++ files and the
+Designer forms (the main window's form is assembled from its fragments
+first); a small reader of our own adds the texts passed through the
+translate wrappers the hand-written form classes and a few helpers use, e.g.
+
+    auto tr = [](const char *text) { return QCoreApplication::translate("WirelessSetup", text); };
+    QString translated(const char *key) { return QCoreApplication::translate("DashboardError", key); }
+
+lupdate files those tr() calls under the enclosing class, which is the wrong
+context, so its findings inside a wrapper's reach are replaced by ours.
+Message keys kept in tables and handed to a wrapper through a variable (e.g.
+"M_FILAMENT_OUT") are taken from the wrapper's file when they look like keys.
+
+A (context, source) pair counts as translated in a language when one of the
+language's .ts files holds it finished and non-empty. English shows the key
+itself unless its catalogue overrides it, so English is only checked for
+overrides left unfinished or empty.
+
+Usage: tools/translation_coverage.py [--list] [--check] [--language NAME] [--context NAME]
+Exit status 0 unless the sources or catalogues cannot be read, or --check
+finds a gap in the chosen languages and contexts.
+"""
+
+import argparse
+import collections
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TRANSLATIONS = os.path.join(ROOT, "resources", "translations")
+# Folders that hold no user-interface texts of the program.
+SKIPPED_DIRS = {"tests", "fuzz", "bench", "resources", "cmake", ".git"}
+SOURCE_EXTENSIONS = (".cpp", ".h")
+
+KEY_LITERAL = re.compile(r"^[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+$")
+LAMBDA_WRAPPER = re.compile(
+    r"\bauto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*\{\s*"
+    r"return\s+QCoreApplication::translate\(\s*\"([^\"]+)\"\s*,\s*\2\s*\)")
+FUNCTION_WRAPPER = re.compile(
+    r"\b(?:QString|void)\s+(\w+)\s*\(([^()]*)\)\s*(?:const\s*)?\{[^{}]*?"
+    r"QCoreApplication::translate\(\s*\"([^\"]+)\"\s*,\s*(\w+)(?:\.constData\(\))?\s*\)")
+
+
+def source_files():
+    for top in sorted(os.listdir(ROOT)):
+        path = os.path.join(ROOT, top)
+        if top in SKIPPED_DIRS or top.startswith("build") or not os.path.isdir(path):
+            continue
+        for folder, dirs, files in os.walk(path):
+            dirs.sort()
+            for name in sorted(files):
+                yield os.path.join(folder, name)
+
+
+def mask_comments_and_strings(text):
+    """Returns text with comments blanked and string contents kept; used to
+    match braces without being fooled by either."""
+    out = list(text)
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out[i:j] = " " * (j - i)
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out[i:j] = [ch if ch == "\n" else " " for ch in text[i:j]]
+            i = j
+        elif c == '"' or c == "'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out[i + 1:j] = ["x" if ch not in "\n" else ch for ch in text[i + 1:j]]
+            i = j + 1
+        else:
+            i += 1
+    return "".join(out)
+
+
+def unescape_c(literal):
+    """The value of a C string literal's contents (escapes as the compiler
+    reads them; octal and hex escapes are bytes of UTF-8)."""
+    data = bytearray()
+    i = 0
+    while i < len(literal):
+        c = literal[i]
+        if c != "\\":
+            data += c.encode("utf-8")
+            i += 1
+            continue
+        nxt = literal[i + 1]
+        if nxt in "01234567":
+            m = re.match(r"[0-7]{1,3}", literal[i + 1:])
+            data.append(int(m.group(0), 8) & 0xFF)
+            i += 1 + len(m.group(0))
+        elif nxt in "uU":
+            width = 4 if nxt == "u" else 8
+            data += chr(int(literal[i + 2:i + 2 + width], 16)).encode("utf-8")
+            i += 2 + width
+        elif nxt == "x":
+            m = re.match(r"[0-9a-fA-F]+", literal[i + 2:])
+            data.append(int(m.group(0), 16) & 0xFF)
+            i += 2 + len(m.group(0))
+        else:
+            data += {"n": b"\n", "t": b"\t", "r": b"\r", "\\": b"\\", '"': b'"', "'": b"'",
+                     "a": b"\a", "b": b"\b", "f": b"\f", "v": b"\v", "?": b"?"}.get(nxt, nxt.encode())
+            i += 2
+    return data.decode("utf-8", errors="replace")
+
+
+STRING_ARGUMENT = re.compile(r'^\s*((?:(?:u8|u|U|L)?"(?:[^"\\]|\\.)*"\s*)+)$', re.S)
+
+
+def call_arguments(text, masked, open_paren):
+    """The arguments of the call whose "(" is at open_paren, split at the
+    commas of its own level; None when unbalanced."""
+    depth, start, args = 0, open_paren + 1, []
+    for i in range(open_paren, len(masked)):
+        c = masked[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append(text[start:i])
+                return args
+        elif c == "," and depth == 1:
+            args.append(text[start:i])
+            start = i + 1
+    return None
+
+
+def literal_value(argument):
+    m = STRING_ARGUMENT.match(argument)
+    if not m:
+        return None
+    parts = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))
+    return "".join(unescape_c(p) for p in parts)
+
+
+def scope_end(masked, position):
+    """Offset of the brace that closes the block holding position."""
+    depth = 0
+    for i in range(position, len(masked)):
+        if masked[i] == "{":
+            depth += 1
+        elif masked[i] == "}":
+            if depth == 0:
+                return i
+            depth -= 1
+    return len(masked)
+
+
+class Wrapper:
+    def __init__(self, name, context, path, start, end, line_range):
+        self.name, self.context, self.path = name, context, path
+        self.start, self.end = start, end  # offsets where calls count (path None: any file)
+        self.line_range = line_range
+
+
+def find_wrappers(files):
+    """Translate wrappers: lambdas reach to the end of their block; functions
+    in a header reach every file, in a source file the rest of that file."""
+    wrappers = []
+    for path, (text, masked) in files.items():
+        for m in LAMBDA_WRAPPER.finditer(text):
+            body = m.start() + m.group(0).index("{")
+            end = scope_end(masked, scope_end(masked, body + 1) + 1)
+            wrappers.append(Wrapper(m.group(1), m.group(3), path, m.start(), end,
+                                    (line_of(text, m.start()), line_of(text, end))))
+        for m in FUNCTION_WRAPPER.finditer(text):
+            name, params, context, key = m.groups()
+            if not re.search(r"\bconst\s+char\s*\*\s*" + re.escape(key) + r"\b", params):
+                continue
+            if path.endswith(".h"):
+                wrappers.append(Wrapper(name, context, None, 0, 0, None))
+            else:
+                wrappers.append(Wrapper(name, context, path, m.start(), len(text),
+                                        (line_of(text, m.start()), line_of(text, len(text)))))
+    return wrappers
+
+
+def line_of(text, offset):
+    return text.count("\n", 0, offset) + 1
+
+
+def wrapper_texts(files, wrappers):
+    """(context, source) pairs passed to wrappers, and the line ranges where
+    lupdate's own findings are to be replaced."""
+    found = set()
+    replaced = collections.defaultdict(list)
+    for w in wrappers:
+        targets = [w.path] if w.path else list(files)
+        for path in targets:
+            text, masked = files[path]
+            lo, hi = (w.start, w.end) if w.path else (0, len(text))
+            if w.path and w.name == "tr":
+                replaced[path].append(w.line_range)
+            through_variable = False
+            for m in re.finditer(r"(?<![\w.>:])" + re.escape(w.name) + r"\s*\(", masked[lo:hi]):
+                open_paren = lo + m.end() - 1
+                args = call_arguments(text, masked, open_paren)
+                if not args:
+                    continue
+                values = [literal_value(a) for a in args]
+                literals = [v for v in values if v is not None]
+                found.update((w.context, v) for v in literals if v)
+                if not literals and any(a.strip() for a in args):
+                    through_variable = True
+            if through_variable:
+                for m in re.finditer(r'"((?:[^"\\]|\\.)*)"', text):
+                    value = unescape_c(m.group(1))
+                    if KEY_LITERAL.match(value):
+                        found.add((w.context, value))
+    return found, replaced
+
+
+def read_ts(path):
+    """context -> source -> (translation text, finished)"""
+    result = collections.defaultdict(dict)
+    root = ET.parse(path).getroot()
+    for context in root.iter("context"):
+        name = context.findtext("name") or ""
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            translation = message.find("translation")
+            text = "" if translation is None else "".join(translation.itertext())
+            if translation is not None and translation.get("numerus") == "yes":
+                text = "".join(f.text or "" for f in translation.iter("numerusform"))
+            finished = translation is not None and translation.get("type") not in ("unfinished", "obsolete", "vanished")
+            result[name][source] = (text, finished and text != "")
+    return result
+
+
+def lupdate_texts(tmp, replaced, files):
+    lupdate = shutil.which("lupdate")
+    if not lupdate:
+        sys.exit("lupdate not found (Debian package qttools5-dev-tools)")
+    form = os.path.join(tmp, "RedEzuzaru.ui")
+    subprocess.run(["cmake", "-DMASTER=" + os.path.join(ROOT, "forms", "mainwindow", "RedEzuzaru.ui.in"),
+                    "-DFRAGMENTS=" + os.path.join(ROOT, "forms", "mainwindow", "fragments"),
+                    "-DOUTPUT=" + form, "-P", os.path.join(ROOT, "cmake", "AssembleForm.cmake")],
+                   check=True, stdout=subprocess.DEVNULL)
+    lists = os.path.join(tmp, "inputs.lst")
+    with open(lists, "w", encoding="utf-8") as f:
+        for path in source_files():
+            if path.endswith(SOURCE_EXTENSIONS + (".ui",)):
+                f.write(path + "\n")
+        f.write(form + "\n")
+    out = os.path.join(tmp, "sources.ts")
+    subprocess.run([lupdate, "-silent", "-locations", "absolute", "@" + lists, "-ts", out],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    found = set()
+    root = ET.parse(out).getroot()
+    for context in root.iter("context"):
+        name = context.findtext("name") or ""
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            locations = [(os.path.realpath(os.path.join(tmp, l.get("filename", ""))), int(l.get("line", "0")))
+                         for l in message.iter("location")]
+            kept = [loc for loc in locations
+                    if not any(lo <= loc[1] <= hi for lo, hi in replaced.get(loc[0], []))]
+            if kept or not locations:
+                found.add((name, universal_escapes_read(source, kept, files)))
+    return found
+
+
+def universal_escapes_read(source, locations, files):
+    """lupdate misreads \\u escapes ("\\uff0eAuto" comes out as "uto"); the
+    literal at the text's first location is read again here when it holds one."""
+    for path, line in locations:
+        if path not in files:
+            continue
+        text, masked = files[path]
+        lines = text.split("\n")
+        start = sum(len(l) + 1 for l in lines[:line - 1])
+        end = masked.find(";", start)
+        statement = text[start:end if end >= 0 else len(text)]
+        groups = re.findall(r'((?:"(?:[^"\\]|\\.)*"\s*)+)', statement)
+        escaped = [literal_value(g) for g in groups if re.search(r"\\[uU]", g)]
+        if len(escaped) == 1 and escaped[0] != source:
+            return escaped[0]
+    return source
+
+
+def defined_texts():
+    files = {}
+    for path in source_files():
+        if path.endswith(SOURCE_EXTENSIONS):
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            files[os.path.realpath(path)] = (text, mask_comments_and_strings(text))
+    found, replaced = wrapper_texts(files, find_wrappers(files))
+    with tempfile.TemporaryDirectory() as tmp:
+        found |= lupdate_texts(tmp, replaced, files)
+    return {(c, s) for c, s in found if s.strip() and c}
+
+
+def languages():
+    return sorted(d for d in os.listdir(TRANSLATIONS) if os.path.isdir(os.path.join(TRANSLATIONS, d)))
+
+
+def catalogue(language):
+    merged = collections.defaultdict(dict)
+    folder = os.path.join(TRANSLATIONS, language)
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".ts"):
+            for context, messages in read_ts(os.path.join(folder, name)).items():
+                for source, entry in messages.items():
+                    # One finished entry anywhere in the language is enough.
+                    if entry[1] or source not in merged[context]:
+                        merged[context][source] = entry
+    return merged
+
+
+def gaps(language, texts):
+    held = catalogue(language)
+    if language == "English":
+        return sorted((c, s) for c, s in texts if s in held.get(c, {}) and not held[c][s][1])
+    return sorted((c, s) for c, s in texts if not held.get(c, {}).get(s, ("", False))[1])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--list", action="store_true", help="print every untranslated text")
+    parser.add_argument("--language", action="append", help="only this language (repeatable)")
+    parser.add_argument("--context", action="append", help="only this context (repeatable)")
+    parser.add_argument("--check", action="store_true",
+                        help="exit with status 1 when a chosen language leaves a chosen text untranslated")
+    args = parser.parse_args()
+
+    texts = defined_texts()
+    if args.context:
+        unknown = sorted(set(args.context) - {c for c, _ in texts})
+        if unknown:
+            sys.exit("no texts in context: " + ", ".join(unknown))
+        texts = {t for t in texts if t[0] in args.context}
+    chosen = args.language or languages()
+    unknown = [l for l in chosen if l not in languages()]
+    if unknown:
+        sys.exit("no such language folder: " + ", ".join(unknown))
+
+    per_context = collections.Counter(c for c, _ in texts)
+    print("%d texts in %d contexts" % (len(texts), len(per_context)))
+    missing = {language: gaps(language, texts) for language in chosen}
+    print("\nUntranslated per language:")
+    for language in chosen:
+        print("  %-20s %5d" % (language, len(missing[language])))
+
+    contexts = sorted(per_context, key=lambda c: (-sum(1 for l in chosen for m in missing[l] if m[0] == c), c))
+    print("\nUntranslated per context (texts in context; then per language in the order above):")
+    for context in contexts:
+        counts = [sum(1 for m in missing[l] if m[0] == context) for l in chosen]
+        if any(counts):
+            print("  %-28s %4d | %s" % (context, per_context[context], " ".join("%4d" % n for n in counts)))
+
+    if args.list:
+        for language in chosen:
+            for context, source in missing[language]:
+                print("%s\t%s\t%s" % (language, context, source.replace("\n", "\\n")))
+    if args.check and any(missing.values()):
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
