@@ -114,6 +114,7 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
     if (checkPrinterBusy())
         return;
     ui->lbl_ConnectingText->setText(tr("Connecting..."));
+    ui->btn_NextFound1Device->hide();   // nothing to go on to while the printer is handed the network
     showPage(1, 0);
     ui->btn_search_back->setEnabled(false);
     ui->btn_Next->setEnabled(false);

@@ -717,6 +717,7 @@ void WirelessSettingTest::deviceModeHandsTheNetworkOver()
                     animated = c.blue() > c.red() + 60;   // the animation's blue
                 }
             shoot(page.get(), QStringLiteral("device_mode_connecting"));
+            QVERIFY(ui.btn_NextFound1Device->isHidden());
         }
         if (outcome != QLatin1String("found") || passes == 4)
             return;
