@@ -2,7 +2,6 @@
 
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/WirelessNetworks.h"
-#include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/WifiBoxValues.h"
 
@@ -12,19 +11,8 @@ SwitchAPThread::~SwitchAPThread()
     wait();
 }
 
-bool SwitchAPThread::waitSteps(int n)
-{
-    for (int i = 0; i < n; ++i) {
-        if (stopRequested)
-            return false;
-        voz::pacedWait(10, 1);
-    }
-    return !stopRequested;
-}
-
 void SwitchAPThread::run()
 {
-    stopRequested = false;
     printerInfo = std::make_unique<PrinterInfo>();
     startScheduledListener(0);
     printerInfo->updatePrinterInfo();

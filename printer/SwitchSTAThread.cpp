@@ -2,7 +2,6 @@
 
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/WirelessNetworks.h"
-#include "printer/PacedWait.h"
 #include "printer/WifiBoxValues.h"
 #include "printer/WlanProfile.h"
 
@@ -20,6 +19,12 @@ bool visibleNamed(const QString &ssid)
 
 } // namespace
 
+SwitchSTAThread::~SwitchSTAThread()
+{
+    requestStop();
+    wait();
+}
+
 void SwitchSTAThread::run()
 {
     const QString key = PasswordValue.isEmpty() ? WifiBox::emptyKeyText() : PasswordValue;
@@ -32,7 +37,10 @@ void SwitchSTAThread::run()
                                                          mask.constData(), gateway.constData());
     }
     const bool commandWritten = wifiBoxConnectResult >= 0;
-    voz::pacedWait(10, 500);
+    if (!waitSteps(500)) {
+        wifiBoxConnectResult = -1;
+        return;
+    }
 
     QString cur;
     if (!commandWritten) {
@@ -49,7 +57,7 @@ void SwitchSTAThread::run()
     }
 
     wifiBoxConnectResult = -1;
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int attempt = 0; attempt < 5 && !stopRequested(); ++attempt) {
         if (cur == new_SSID && voz::WirelessNetworks::online())
             break;
         if (visibleNamed(new_SSID)) {

@@ -7,6 +7,7 @@
 #include "app/core/ProcessState.h"
 #include "printer/DashboardComplete.h"
 #include "printer/DashboardError.h"
+#include "printer/EventLoopWait.h"
 #include "printer/ExtruderClean.h"
 #include "printer/ExtruderInfo.h"
 #include "printer/FilamentInfo.h"
@@ -27,7 +28,6 @@
 #include "printer/WirelessSetup.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QTimer>
 
 VidIdodUzeziR::VidIdodUzeziR(QWidget *parent)
@@ -264,11 +264,8 @@ void VidIdodUzeziR::timerMenuTick()
     delete pollWorker;
     pollWorker = new ListenThread_db();
     pollWorker->modelCode = currentModelCode();
-    QEventLoop waiting;
-    connect(pollWorker, &QThread::finished, &waiting, &QEventLoop::quit);
     pollWorker->start(QThread::InheritPriority);
-    if (!pollWorker->isFinished())
-        waiting.exec();
+    voz::waitForThread(pollWorker);
     pollWorker->wait();
 
     if (!refreshEnabled)

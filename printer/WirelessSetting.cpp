@@ -3,6 +3,7 @@
 #include "app/ScreenDensity.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/DataFolder.h"
+#include "printer/EventLoopWait.h"
 #include "printer/FirmwareUpgrade.h"
 #include "printer/ListenThread.h"
 #include "printer/PacedWait.h"
@@ -66,7 +67,9 @@ WirelessSetting::WirelessSetting(QWidget *parent)
 WirelessSetting::~WirelessSetting()
 {
     dispatcherTimer->stop();
+    // Both switches end at their next wait; neither is cut off mid-command.
     switchAPThread->requestStop();
+    switchSTAThread->requestStop();
     switchAPThread->wait();
     switchSTAThread->wait();
     delete ui;
@@ -74,14 +77,10 @@ WirelessSetting::~WirelessSetting()
 
 void WirelessSetting::poll()
 {
-    auto *worker = new ListenThread();
-    worker->start();
-    while (worker->isRunning()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    worker->wait();
-    delete worker;
+    ListenThread worker;
+    worker.start();
+    voz::waitForThread(&worker);
+    worker.wait();
     printerInfo->updatePrinterInfo();
 }
 
@@ -142,16 +141,24 @@ void WirelessSetting::showPage(int page, int subPage)
         ui->stackedWidget_setupok->setCurrentIndex(subPage);
 }
 
+void WirelessSetting::playConnectingAnimation()
+{
+    QMovie *movie = ui->lbl_ConnectingImage->movie();
+    if (!movie) {
+        movie = new QMovie(QStringLiteral(":/DashBoard/Resource/animation_connecting.gif"), QByteArray(),
+                           ui->lbl_ConnectingImage);
+        if (!movie->isValid()) {
+            delete movie;
+            return;
+        }
+        ui->lbl_ConnectingImage->setMovie(movie);
+    }
+    movie->start();
+}
+
 void WirelessSetting::showWaiting(const QString &text)
 {
-    auto *movie = new QMovie(QStringLiteral(":/DashBoard/Resource/animation_connecting.gif"), QByteArray(),
-                             ui->lbl_ConnectingImage);
-    if (movie->isValid()) {
-        ui->lbl_ConnectingImage->setMovie(movie);
-        movie->start();
-    } else {
-        delete movie;
-    }
+    playConnectingAnimation();
     if (!text.isEmpty())
         ui->lbl_ConnectingText->setText(text);
     ui->btn_NextFound1Device->hide();
@@ -244,10 +251,7 @@ void WirelessSetting::on_btn_search_back_clicked()
 {
     if (switchAPThread->isRunning()) {
         switchAPThread->requestStop();
-        while (switchAPThread->isRunning()) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
+        voz::waitForThread(switchAPThread);
         switchAPThread->wait();
     }
     emitAndClose();

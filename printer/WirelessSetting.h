@@ -111,6 +111,7 @@ protected:
 private:
     void poll();
     void applyLanguageFonts();
+    void playConnectingAnimation();
     void showWaiting(const QString &text = QString());
     void showPage(int page, int subPage = -1);
     void emitAndClose();

@@ -475,6 +475,8 @@ void WirelessSetting::buildResult()
     widget_6 = make<QWidget>(page_4, "widget_6", 0, 0, 330, 180);
     lbl_devicemodeOKText = wrapped(WirelessFormKit::label(widget_6, "lbl_devicemodeOKText", 0, 60, 301, 31, &c12,
                                                           kMidText));
+    // The text ends with two line breaks: centred, its only line would be cut in half.
+    lbl_devicemodeOKText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     btn_setupToDeviceOK = button(widget_6, "btn_setupToDeviceOK", 220, 140, 100, 34, &c12, filled(2, GreyHash));
     btn_enterPrinterName = button(widget_6, "btn_enterPrinterName", 0, 10, 330, 35, &c12, outline(GreyHash));
     stackedWidget_setupok->addWidget(page_4);

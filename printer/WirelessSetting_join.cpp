@@ -4,6 +4,7 @@
 
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/WirelessNetworks.h"
+#include "printer/EventLoopWait.h"
 #include "printer/PCconnThreadAPMode.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
@@ -24,25 +25,6 @@
 namespace {
 
 const int kAcceptWaitMs = 120000;   // a printer accepting a network
-
-// Runs a worker object on a plain thread until its finished flag is set,
-// processing events meanwhile; the thread is quit, joined and deleted after.
-template <typename Worker>
-void runOnPlainThread(Worker *worker, const voz::WaitBound *bound = nullptr)
-{
-    auto *thread = new QThread();
-    worker->moveToThread(thread);
-    const QMetaObject::Connection started = QObject::connect(thread, &QThread::started, worker, &Worker::run);
-    thread->start();
-    while (!worker->finished && !(bound && bound->expired())) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    thread->quit();
-    thread->wait();
-    QObject::disconnect(started);
-    delete thread;
-}
 
 } // namespace
 
@@ -86,7 +68,7 @@ void WirelessSetting::on_btn_NextFound1Device_clicked()
     apJoinWorker->APModeSSID = current_ApModeSSID;
     apJoinWorker->result = 0;
     apJoinWorker->finished = false;
-    runOnPlainThread(apJoinWorker);
+    voz::runOnPlainThread(apJoinWorker);
     const int result = apJoinWorker->result;
     delete apJoinWorker;
     apJoinWorker = nullptr;
@@ -122,7 +104,8 @@ void WirelessSetting::on_btn_NextFound1Device_clicked()
 
 void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
 {
-    showWaiting();
+    playConnectingAnimation();
+    QCoreApplication::processEvents();
     ConnectResult = 2;
     const QString ssid = connectToDeviceMode != 0 ? ui->txt_CustomerSSID->text() : ui->lbl_Choose_ssid->text();
     const QString key = ui->txt_PasswordValue->text();
@@ -131,6 +114,7 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
     if (checkPrinterBusy())
         return;
     ui->lbl_ConnectingText->setText(tr("Connecting..."));
+    ui->btn_NextFound1Device->hide();   // nothing to go on to while the printer is handed the network
     showPage(1, 0);
     ui->btn_search_back->setEnabled(false);
     ui->btn_Next->setEnabled(false);
@@ -150,10 +134,9 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
     deviceJoinWorker->password = keyLatin1.constData();
     deviceJoinWorker->channel = channel;
     deviceJoinWorker->finished = false;
-    runOnPlainThread(deviceJoinWorker, &bound);
     // No answer in time: the printer may have joined all the same. A refusal
-    // read together with the finished flag is a failure.
-    if (!deviceJoinWorker->finished)
+    // is read only once the worker has finished, so it counts as a failure.
+    if (!voz::runOnPlainThread(deviceJoinWorker, &bound))
         ConnectResult = 0;
     dispatcherTimer->stop();
     delete deviceJoinWorker;
@@ -182,6 +165,7 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
         }
     }
     ui->lb_setupfailed->setText(tr("%1 could not connect to %2").arg(current_ApModeSSID, ssid));
+    ui->lb_setupfailed->show();
     ui->btn_search_back->setEnabled(true);
     ui->btn_Next->setEnabled(true);
     showPage(6, 0);

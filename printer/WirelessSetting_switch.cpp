@@ -3,6 +3,7 @@
 // at its new address.
 
 #include "controller/interface/RERuzeririzur.h"
+#include "printer/EventLoopWait.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/SwitchAPThread.h"
@@ -18,15 +19,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-void waitForThread(QThread *thread)
-{
-    while (thread->isRunning()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    thread->wait();
-}
 
 QString joinedOctets(const QList<QLineEdit *> &fields)
 {
@@ -78,7 +70,8 @@ void WirelessSetting::stationSwitch()
     current_SN = printerInfo->wirelessApSsid;
     switchSTAThread->start();
     showWaiting();
-    waitForThread(switchSTAThread);
+    voz::waitForThread(switchSTAThread);
+    switchSTAThread->wait();
     if (wifiBoxConnectResult == -1) {
         stationSearchA();
         if (!isAPMode)
@@ -149,7 +142,8 @@ void WirelessSetting::on_btn_Switch_to_AP_mode_clicked()
     printerInfo->updatePrinterInfo();
     if (printerInfo->modeName != QLatin1String("AP")) {
         switchAPThread->start();
-        waitForThread(switchAPThread);
+        voz::waitForThread(switchAPThread);
+        switchAPThread->wait();
     }
     voz::pacedWait(10, 400);
     for (int attempt = 0; attempt < 20; ++attempt) {

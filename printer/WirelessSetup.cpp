@@ -2,6 +2,7 @@
 
 #include "app/ScreenDensity.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "printer/EventLoopWait.h"
 #include "printer/ListenThread.h"
 #include "printer/PrinterInfo.h"
 #include "printer/WifiBoxValues.h"
@@ -133,8 +134,7 @@ void WirelessSetup::poll()
     listenThread = new ListenThread(this);
     ListenThread *worker = listenThread;
     worker->start();
-    while (worker->isRunning())
-        QCoreApplication::processEvents();
+    voz::waitForThread(worker);
     worker->wait();
     printerInfo->updatePrinterInfo();
     // A poll started inside this one's wait has its own worker; each goes once done.
@@ -330,10 +330,7 @@ void WirelessSetup::on_btn_SwitchAPMode_clicked()
     if (ui->btn_SwitchAPMode->statusTip() == QLatin1String("0")) {
         switchAPThread = new SwitchToAPMode();
         switchAPThread->start();
-        while (!switchAPThread->isFinished()) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
+        voz::waitForThread(switchAPThread);
         switchAPThread->wait();
         if (printerInfo->connectionType == 1) {
             ClosePortAndWifi();

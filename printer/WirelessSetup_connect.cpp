@@ -4,6 +4,7 @@
 
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/WirelessNetworks.h"
+#include "printer/EventLoopWait.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/WifiBoxValues.h"
@@ -120,11 +121,12 @@ void WirelessSetup::connect(int connectType)
         tickCount = 0;
         dispatcherTimer->start(voz::scaledMs(300));
         const voz::WaitBound bound(kOldAddressWaitMs);
-        while (hasAddress(printerInfo->wlanPrinterIp) && !bound.expired()) {
-            printerInfo->updatePrinterInfo();
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
+        voz::waitUntil(
+            [this] {
+                printerInfo->updatePrinterInfo();
+                return !hasAddress(printerInfo->wlanPrinterIp);
+            },
+            &bound);
         dispatcherTimer->stop();
         if (hasAddress(printerInfo->wlanPrinterIp)) {
             // The printer keeps its old network: nothing new is sent.
@@ -143,15 +145,17 @@ void WirelessSetup::connect(int connectType)
     const voz::WaitBound bound(kAcceptWaitMs);
     startWorker(ssid, key, channel);
     wificonnThread->start();
-    while (!hasAddress(printerInfo->wlanPrinterIp)) {
-        if (bound.expired() || wificonnResult == -1) {
-            wificonnResult = 2;
-            break;
-        }
-        printerInfo->updatePrinterInfo();
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
+    // Until the printer reports an address, refuses the network or the time is up.
+    voz::waitUntil(
+        [this] {
+            if (wificonnResult == -1)
+                return true;
+            printerInfo->updatePrinterInfo();
+            return hasAddress(printerInfo->wlanPrinterIp);
+        },
+        &bound);
+    if (!hasAddress(printerInfo->wlanPrinterIp))
+        wificonnResult = 2;
     dispatcherTimer->stop();
     poll();
     qDebug() << Q_FUNC_INFO << __LINE__ << "***gSerialConnection->PrinterIP:" << printerInfo->wlanPrinterIp;
@@ -195,21 +199,10 @@ void WirelessSetup::connectToDeviceMode(int connectType)
         QObject::connect(thread, &QThread::started, wificonnThread, &WificonnThread::run);
     thread->start();
 
-    for (;;) {
-        QCoreApplication::processEvents();
-        const int result = wificonnResult;
-        if (result != 2 && result != -1)
-            break;
-        if (bound.expired()) {
-            wificonnResult = 0;   // no answer in time: the printer may have joined all the same
-            break;
-        }
-        if (result == -1) {
-            if (connectionKind != 0)
-                wificonnResult = 0;
-            break;
-        }
-    }
+    if (!voz::waitUntil([] { return wificonnResult != 2; }, &bound))
+        wificonnResult = 0;   // no answer in time: the printer may have joined all the same
+    else if (wificonnResult == -1 && connectionKind != 0)
+        wificonnResult = 0;
     dispatcherTimer->stop();
 
     bool found = false;
@@ -295,15 +288,16 @@ void WirelessSetup::on_btn_StartWifi_clicked()
     const voz::WaitBound bound(kStartWifiWaitMs);
     startWorker(ssid, key, channel);
     wificonnThread->start();
-    while (!hasAddress(printerInfo->wlanPrinterIp)) {
-        const int result = wificonnResult;
-        if (bound.expired() || !ui->widgetProgress->isVisible() || result == 0 || result == -1) {
-            wificonnResult = 2;
-            break;
-        }
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
+    // Until the printer reports an address or answers, the progress is closed or the time is up.
+    voz::waitUntil(
+        [this] {
+            const int result = wificonnResult;
+            return hasAddress(printerInfo->wlanPrinterIp) || !ui->widgetProgress->isVisible() || result == 0
+                   || result == -1;
+        },
+        &bound);
+    if (!hasAddress(printerInfo->wlanPrinterIp))
+        wificonnResult = 2;
     dispatcherTimer->stop();
     ui->widgetProgress->hide();
     if (hasAddress(printerInfo->wlanPrinterIp)) {

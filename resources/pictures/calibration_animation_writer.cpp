@@ -2,11 +2,12 @@
 // (enable the detect module) or button B (retract it) on the side of the
 // nozzle module, and the button lights up while pressed.
 
-#include <gif_lib.h>
+#include "gif_writer.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -103,39 +104,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s A|B <output.gif>\n", argv[0]);
         return 2;
     }
-    int error = 0;
-    GifFileType *gif = EGifOpenFileName(argv[2], false, &error);
-    if (!gif) {
-        std::fprintf(stderr, "cannot write %s: %s\n", argv[2], GifErrorString(error));
-        return 1;
-    }
-    ColorMapObject *map = GifMakeMapObject(8, kColours);
-    EGifSetGifVersion(gif, true);
-    bool ok = map && EGifPutScreenDesc(gif, kWidth, kHeight, 8, 0, map) == GIF_OK;
-    // Loop for ever (NETSCAPE2.0 application block).
-    if (ok) {
-        const GifByteType loop[] = {1, 0, 0};
-        ok = EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK
-             && EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK && EGifPutExtensionBlock(gif, 3, loop) == GIF_OK
-             && EGifPutExtensionTrailer(gif) == GIF_OK;
-    }
-    for (int index = 0; ok && index < kFrames; ++index) {
-        GraphicsControlBlock control{DISPOSE_DO_NOT, false, kFrameDelay, NO_TRANSPARENT_COLOR};
-        GifByteType extension[4];
-        EGifGCBToExtension(&control, extension);
-        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK
-             && EGifPutImageDesc(gif, 0, 0, kWidth, kHeight, false, nullptr) == GIF_OK;
-        Canvas canvas = frame(argv[1][0], index);
-        for (int y = 0; ok && y < kHeight; ++y)
-            ok = EGifPutLine(gif, canvas.pixels.data() + y * kWidth, kWidth) == GIF_OK;
-    }
-    if (EGifCloseFile(gif, &error) != GIF_OK)
-        ok = false;
-    GifFreeMapObject(map);
-    if (!ok) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
-        std::remove(argv[2]);
-        return 1;
-    }
-    return 0;
+    const char which = argv[1][0];
+    GifAnimation animation;
+    animation.width = kWidth;
+    animation.height = kHeight;
+    animation.frames = kFrames;
+    animation.frameDelay = kFrameDelay;
+    animation.loopForever = true;
+    animation.palette.assign(std::begin(kColours), std::end(kColours));
+    return writeGifAnimation(argv[2], animation,
+                             [which](int index, std::vector<GifByteType> &pixels) { pixels = frame(which, index).pixels; })
+               ? 0
+               : 1;
 }

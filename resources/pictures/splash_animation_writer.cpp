@@ -2,7 +2,7 @@
 // sliding along a rounded track. It plays once; the splash starts it again
 // at its end.
 
-#include <gif_lib.h>
+#include "gif_writer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,45 +52,26 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <output.gif>\n", argv[0]);
         return 2;
     }
-    std::vector<GifColorType> colours(16, kPanel);
+    GifAnimation animation;
+    animation.width = kWidth;
+    animation.height = kHeight;
+    animation.frames = kFrames;
+    animation.frameDelay = kFrameDelay;
+    animation.palette.assign(16, kPanel);
     for (int level = 0; level < kLevels; ++level) {
         const double t = double(level) / (kLevels - 1);
         auto mix = [t](GifByteType a, GifByteType b) { return GifByteType(std::lround(a + (b - a) * t)); };
-        colours[1 + level] = {mix(kTrack.Red, kBar.Red), mix(kTrack.Green, kBar.Green), mix(kTrack.Blue, kBar.Blue)};
+        animation.palette[size_t(1 + level)] = {mix(kTrack.Red, kBar.Red), mix(kTrack.Green, kBar.Green),
+                                               mix(kTrack.Blue, kBar.Blue)};
     }
-
-    int error = 0;
-    GifFileType *gif = EGifOpenFileName(argv[1], false, &error);
-    if (!gif) {
-        std::fprintf(stderr, "cannot write %s: %s\n", argv[1], GifErrorString(error));
-        return 1;
-    }
-    ColorMapObject *map = GifMakeMapObject(int(colours.size()), colours.data());
-    EGifSetGifVersion(gif, true);
-    bool ok = map && EGifPutScreenDesc(gif, kWidth, kHeight, 8, 0, map) == GIF_OK;
-
-    std::vector<GifByteType> row(kWidth);
-    for (int frame = 0; ok && frame < kFrames; ++frame) {
-        GraphicsControlBlock control{DISPOSE_DO_NOT, false, kFrameDelay, NO_TRANSPARENT_COLOR};
-        GifByteType extension[4];
-        EGifGCBToExtension(&control, extension);
-        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK
-             && EGifPutImageDesc(gif, 0, 0, kWidth, kHeight, false, nullptr) == GIF_OK;
-        const double travel = kWidth + 2.0 * kBarHalfWidth;
-        const double centre = -kBarHalfWidth + travel * frame / kFrames;
-        for (int y = 0; ok && y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x)
-                row[x] = pixelIndex(x, y, centre);
-            ok = EGifPutLine(gif, row.data(), kWidth) == GIF_OK;
-        }
-    }
-    if (EGifCloseFile(gif, &error) != GIF_OK)
-        ok = false;
-    GifFreeMapObject(map);
-    if (!ok) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        std::remove(argv[1]);
-        return 1;
-    }
-    return 0;
+    return writeGifAnimation(argv[1], animation,
+                             [](int frame, std::vector<GifByteType> &pixels) {
+                                 const double travel = kWidth + 2.0 * kBarHalfWidth;
+                                 const double centre = -kBarHalfWidth + travel * frame / kFrames;
+                                 for (int y = 0; y < kHeight; ++y)
+                                     for (int x = 0; x < kWidth; ++x)
+                                         pixels[size_t(y * kWidth + x)] = pixelIndex(x, y, centre);
+                             })
+               ? 0
+               : 1;
 }

@@ -24,12 +24,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
@@ -44,6 +46,12 @@ namespace {
 const QString kBoxAp = QStringLiteral("192.168.1.1");
 const QString kBoxOnHomeNet = QStringLiteral("10.213.7.77");
 const QString kBoxName = QStringLiteral("ZIDorizuza_77");
+// Printers that serve their own access point: one on it, two on the user's network.
+const QString kPrinterAp = QStringLiteral("192.168.1.10");
+const QString kPrinterPlusOnHomeNet = QStringLiteral("10.213.7.90");
+const QString kPrinterEPlusOnHomeNet = QStringLiteral("10.213.7.91");
+const QString kPrinterPlusSsid = QStringLiteral("VUR-Vu.Zud.X+9");
+const QString kPrinterEPlusSsid = QStringLiteral("VUR-Vu.Zud.Xe+5");
 
 QStringList itemsOf(const QListWidget *list)
 {
@@ -78,6 +86,9 @@ private slots:
     void cancelStopsTheAccessPointSwitch();
     void homePageFollowsTheBoxMode();
     void informationSheet();
+    void destroyingThePageStopsTheStationSwitch();
+    void deviceModeHandsTheNetworkOver_data();
+    void deviceModeHandsTheNetworkOver();
     void textsOutsideLatin1AreRefused();
     void fontsByDensity_data();
     void fontsByDensity();
@@ -95,6 +106,9 @@ private:
     SimulatorRig m_rig;
     SimulatedPrinter *m_boxAp = nullptr;
     SimulatedPrinter *m_boxHome = nullptr;
+    SimulatedPrinter *m_printerAp = nullptr;
+    SimulatedPrinter *m_printerPlusHome = nullptr;
+    SimulatedPrinter *m_printerEPlusHome = nullptr;
     QWidget *m_host = nullptr;
     LanguageSwitch m_language;
     std::unique_ptr<FakeWirelessState> m_wireless;
@@ -106,6 +120,8 @@ void WirelessSettingTest::initTestCase()
     QVERIFY2(FakeWirelessState::standInActive(), "tests must run the wireless client stand-in");
     QVERIFY(PrivateTestNetwork::addAddress(kBoxAp));
     QVERIFY(PrivateTestNetwork::addAddress(kBoxOnHomeNet));
+    for (const QString &address : {kPrinterAp, kPrinterPlusOnHomeNet, kPrinterEPlusOnHomeNet})
+        QVERIFY(PrivateTestNetwork::addAddress(address));
     QVERIFY(PrivateTestNetwork::isSealed());
     qputenv("RERUZ_TIMING_SCALE", "0.2");
     voz::setWaitTimeScale(0.01);
@@ -120,9 +136,20 @@ void WirelessSettingTest::initTestCase()
     box.address = kBoxOnHomeNet;
     box.moduleFirmware = QStringLiteral("2.1.1");
     m_boxHome = &m_rig.addNetworkPrinter(box);
+    // A printer's discovery reply carries its access point's name where a box puts its firmware version.
+    PrinterIdentity printer;
+    printer.customerName = QStringLiteral("Printer by the window");
+    printer.address = kPrinterAp;
+    printer.moduleFirmware = kPrinterPlusSsid;
+    m_printerAp = &m_rig.addNetworkPrinter(printer);
+    printer.address = kPrinterPlusOnHomeNet;
+    m_printerPlusHome = &m_rig.addNetworkPrinter(printer);
+    printer.address = kPrinterEPlusOnHomeNet;
+    printer.moduleFirmware = kPrinterEPlusSsid;
+    m_printerEPlusHome = &m_rig.addNetworkPrinter(printer);
     QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QStringLiteral("192.168.1.255"))));
     QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
-    for (SimulatedPrinter *p : {m_boxAp, m_boxHome})
+    for (SimulatedPrinter *p : {m_boxAp, m_boxHome, m_printerAp, m_printerPlusHome, m_printerEPlusHome})
         p->wifiFeatures().activate();
     installLanguage(QStringLiteral("English"));
     m_host = new QWidget;
@@ -148,6 +175,11 @@ void WirelessSettingTest::init()
     // One box answers discovery at a time: the box on its access point.
     m_boxAp->wifiFeatures().setAnswersDiscovery(true);
     m_boxHome->wifiFeatures().setAnswersDiscovery(false);
+    // The printers with their own access point answer only where a test wants them.
+    for (SimulatedPrinter *p : {m_printerAp, m_printerPlusHome, m_printerEPlusHome}) {
+        p->wifiFeatures().setAnswersDiscovery(false);
+        p->setScript(StatusScript());
+    }
     voz::setScreenLogicalDpiOverride(0);
     new_SSID.clear();
     PasswordValue.clear();
@@ -369,6 +401,7 @@ void WirelessSettingTest::networkListAndChoice()
     // The eye shows and hides the key.
     ui.btn_Password_Iamge->click();
     QCOMPARE(ui.txt_PasswordValue->echoMode(), QLineEdit::Normal);
+    QCOMPARE(missingPictures(page.get()), QStringList());   // the open eye
     ui.btn_Password_Iamge->click();
     QCOMPARE(ui.txt_PasswordValue->echoMode(), QLineEdit::Password);
 
@@ -573,6 +606,7 @@ void WirelessSettingTest::homePageFollowsTheBoxMode()
     QVERIFY(!ui.btn_ManageTask_2->isHidden());
     QCOMPARE(ui.stackedWidget->currentIndex(), 0);   // no update ready
     QVERIFY(ui.btn_fw_update->isHidden());
+    QCOMPARE(missingPictures(page.get()), QStringList());   // the toggle's "off" picture
 
     // A newer box firmware known: the page opens on the update offer.
     page->firmwareUpgradePage->latestVersion = QStringLiteral("9.9.9");
@@ -608,6 +642,140 @@ void WirelessSettingTest::informationSheet()
     QVERIFY(QDateTime::fromString(ui.lbl_SystemTime->text(), QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid());
     ui.pushButton_2->click();
     QCOMPARE(ui.stackedWidget->currentIndex(), 0);
+}
+
+void WirelessSettingTest::destroyingThePageStopsTheStationSwitch()
+{
+    // Waits at their real length: after the box command the worker pauses for five seconds.
+    voz::setWaitTimeScale(1.0);
+    const auto restoreScale = qScopeGuard([] { voz::setWaitTimeScale(0.01); });
+    openBox(kBoxAp);
+    const int seen = m_boxAp->commandsSeen().size();
+    new_SSID = QStringLiteral("homenet");
+    PasswordValue = QStringLiteral("k");
+    useDHCP = true;
+    auto page = makePage();
+    page->switchSTAThread->start();
+    QTRY_VERIFY(!sentOf(*m_boxAp, "switchSTA", seen).isEmpty());
+    QVERIFY(page->switchSTAThread->isRunning());
+    QElapsedTimer clock;
+    clock.start();
+    page.reset();
+    QVERIFY2(clock.elapsed() < 1000, "the worker ends at its next wait step, not after the whole switch");
+    QCOMPARE(wifiBoxConnectResult.load(), -1);
+}
+
+void WirelessSettingTest::deviceModeHandsTheNetworkOver_data()
+{
+    QTest::addColumn<QString>("accessPoint");
+    QTest::addColumn<QString>("outcome");   // found, refused, lost or busy
+    QTest::addColumn<QString>("address");   // where the page finds the printer afterwards
+    QTest::addColumn<bool>("modelNameShown");   // the listed model name, or the name the printer was given
+    QTest::newRow("X+ found on the user's network") << kPrinterPlusSsid << "found" << kPrinterPlusOnHomeNet << true;
+    QTest::newRow("Xe+ shows the name it was given") << kPrinterEPlusSsid << "found" << kPrinterEPlusOnHomeNet << false;
+    QTest::newRow("refused") << kPrinterPlusSsid << "refused" << QString() << false;
+    QTest::newRow("never seen again") << kPrinterPlusSsid << "lost" << QString() << false;
+    QTest::newRow("busy") << kPrinterPlusSsid << "busy" << QString() << false;
+}
+
+void WirelessSettingTest::deviceModeHandsTheNetworkOver()
+{
+    QFETCH(QString, accessPoint);
+    QFETCH(QString, outcome);
+    QFETCH(QString, address);
+    QFETCH(bool, modelNameShown);
+    m_wireless->write("visible", {"homenet:6", accessPoint + ":1"});
+    m_wireless->write("profiles", {"homenet"});
+    m_wireless->write("joinable", {"homenet"});
+    m_boxAp->wifiFeatures().setAnswersDiscovery(false);
+    m_printerAp->wifiFeatures().setAnswersDiscovery(true);
+    openBox(kPrinterAp);
+    const int seen = m_printerAp->commandsSeen().size();
+    if (outcome == QLatin1String("refused"))
+        m_printerAp->wifiFeatures().refuseNextJoin();
+    if (outcome == QLatin1String("busy"))
+        m_printerAp->setScript(StatusScript::fromSteps(R"({"phase":"printing","status":"9505"})"));
+
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    page->current_ApModeSSID = accessPoint;
+    ui.lbl_Choose_ssid->setText(QStringLiteral("homenet"));   // chosen from the list
+    ui.txt_PasswordValue->setText(QStringLiteral("k"));
+    ui.stackedWidget->setCurrentIndex(3);
+    QSignalSpy addresses(page.get(), &WirelessSetting::callbackIP);
+    MessageCatcher catcher;
+    // Once the printer has the network it leaves its access point and answers on the user's network.
+    QObject context;
+    bool animated = false;
+    int passes = 0;
+    auto *follow = new QTimer(&context);
+    QObject::connect(follow, &QTimer::timeout, &context, [&] {
+        if (sentOf(*m_printerAp, "ssid:[", seen).isEmpty())
+            return;
+        if (!animated) {
+            const QImage frame = ui.lbl_ConnectingImage->grab().toImage();
+            for (int y = 0; y < frame.height() && !animated; ++y)
+                for (int x = 0; x < frame.width() && !animated; ++x) {
+                    const QColor c = frame.pixelColor(x, y);
+                    animated = c.blue() > c.red() + 60;   // the animation's blue
+                }
+            shoot(page.get(), QStringLiteral("device_mode_connecting"));
+            QVERIFY(ui.btn_NextFound1Device->isHidden());
+        }
+        if (outcome != QLatin1String("found") || passes == 4)
+            return;
+        m_printerAp->wifiFeatures().setAnswersDiscovery(false);
+        m_printerPlusHome->wifiFeatures().setAnswersDiscovery(true);
+        m_printerEPlusHome->wifiFeatures().setAnswersDiscovery(true);
+        // What the library's background discovery does: the first pass retires the
+        // entry on the access point, a later one lists the printer at its new address.
+        startScheduledDiscovery(0);
+        ++passes;
+    });
+    follow->start(5);
+    ui.btn_Connect->click();
+
+    const QList<QByteArray> sent = sentOf(*m_printerAp, "ssid:[", seen);
+    if (outcome == QLatin1String("busy")) {
+        QVERIFY(sent.isEmpty());
+        QCOMPARE(catcher.texts, QStringList {QCoreApplication::translate("WirelessSetting", "M_MACHINE_BUSY")});
+        QCOMPARE(ui.stackedWidget->currentIndex(), 3);
+        QVERIFY(addresses.isEmpty());
+        return;
+    }
+    // The channel is the one the PC sees the network on.
+    QCOMPARE(sent, QList<QByteArray> {"ssid:[homenet,k,6]"});
+    // While the page waits for the printer to turn up it plays the connecting animation.
+    QVERIFY2(animated || outcome == QLatin1String("refused"), "the connecting animation shows");
+    QCOMPARE(missingPictures(page.get()), QStringList());
+    QVERIFY(ui.btn_search_back->isEnabled());
+    if (outcome == QLatin1String("found")) {
+        QCOMPARE(addresses.size(), 1);
+        QCOMPARE(addresses.first().first().toString(), address);
+        QCOMPARE(ui.stackedWidget->currentIndex(), 7);
+        QCOMPARE(ui.stackedWidget_setupok->currentIndex(), 0);
+        QCOMPARE(ui.lb_wifissid->text(), QStringLiteral("homenet"));
+        QCOMPARE(ui.lb_wifibox_ip->text(), address);
+        PrinterInfo listed;
+        listed.updatePrinterList();
+        const auto entry = std::find_if(listed.printerList.cbegin(), listed.printerList.cend(),
+                                        [&](const PrinterListEntry &e) { return e.ipv4 == address; });
+        QVERIFY(entry != listed.printerList.cend());
+        QVERIFY(!entry->PrinterName.isEmpty() && entry->PrinterName != entry->WiFiBoxPrinterName);
+        QCOMPARE(ui.lb_customerName->text(), modelNameShown ? entry->PrinterName : QStringLiteral("Printer by the window"));
+        QCOMPARE(m_wireless->read("active"), QStringList {"homenet"});   // the PC followed the printer
+        return;
+    }
+    QVERIFY(addresses.isEmpty());
+    QCOMPARE(ui.stackedWidget->currentIndex(), 6);
+    QCOMPARE(ui.stackedWidget_error->currentIndex(), 0);
+    QVERIFY(ui.btn_Next->isEnabled());
+    QVERIFY(!ui.lb_setupfailed->isHidden());
+    QCOMPARE(ui.lb_setupfailed->text(), QCoreApplication::translate("WirelessSetting", "%1 could not connect to %2")
+                                            .arg(accessPoint, QStringLiteral("homenet")));
+    // A refusal ends the set-up at once: the PC stays where it was.
+    if (outcome == QLatin1String("refused"))
+        QVERIFY(m_wireless->read("active").isEmpty());
 }
 
 void WirelessSettingTest::textsOutsideLatin1AreRefused()
@@ -714,6 +882,7 @@ void WirelessSettingTest::screenshotsOfEveryPage()
     ui.cbb_advanced_settings->setCurrentIndex(1);
     shoot(page.get(), prefix + QStringLiteral("key_static"));
     QVERIFY(QFile::exists(QStringLiteral(VOZ_SCREENSHOT_DIR "/wireless_box_%1page13.png").arg(prefix)));
+    QCOMPARE(missingPictures(page.get()), QStringList());
 }
 
 void WirelessSettingTest::translatedTextsFitTheirWidgets_data()

@@ -437,6 +437,7 @@ void WirelessSetupTest::accessPointSwitch()
     QCOMPARE(page->ui->btn_SwitchAPMode->statusTip(), QStringLiteral("1"));
     QCOMPARE(page->ui->stackedWidget_Connect->currentIndex(), 1);
     QVERIFY(page->ui->btn_SwitchAPMode->isEnabled());
+    QCOMPARE(missingPictures(page.get()), QStringList());   // the toggle's "on" picture
 }
 
 void WirelessSetupTest::fontsByDensity_data()
@@ -483,6 +484,11 @@ void WirelessSetupTest::screenshotsOfEveryPage()
     page->ui->stackedWidget->setCurrentIndex(8);
     page->ui->stackedWidget_Connect->setCurrentIndex(0);
     shoot(page.get(), QStringLiteral("page8_connected"));
+    // Every picture of the form loads, and so do the shown-key eyes the page switches to.
+    QCOMPARE(missingPictures(page.get()), QStringList());
+    page->on_btn_Password_Iamge_clicked();
+    page->on_btn_Password_Iamge_custom_clicked();
+    QCOMPARE(missingPictures(page.get()), QStringList());
 }
 
 PRIVATE_NETWORK_GUI_TEST_MAIN(WirelessSetupTest)

@@ -1,0 +1,66 @@
+#include "printer/EventLoopWait.h"
+
+#include "printer/PacedWait.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace voz {
+
+namespace {
+
+// A thread that ended before the wait began watching its finished signal is
+// seen by a look at its state now and then.
+constexpr int kThreadCheckMs = 10;
+
+} // namespace
+
+bool waitForThread(QThread *thread, const WaitBound *bound)
+{
+    auto stopped = [thread] { return !thread->isRunning(); };
+    auto expired = [bound] { return bound && bound->expired(); };
+    if (stopped())
+        return true;
+    QEventLoop loop;
+    bool finishing = false;
+    QObject::connect(thread, &QThread::finished, &loop, [&] {
+        finishing = true;
+        loop.quit();
+    });
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (stopped() || expired())
+            loop.quit();
+    });
+    check.start(kThreadCheckMs);
+    if (!expired())
+        loop.exec();
+    // The signal can come a moment before the thread reports itself stopped.
+    if (finishing)
+        thread->wait();
+    return stopped();
+}
+
+bool waitUntil(const std::function<bool()> &done, const WaitBound *bound, int checkMs)
+{
+    if (done())
+        return true;
+    if (bound && bound->expired())
+        return false;
+    QEventLoop loop;
+    bool met = false;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            met = true;
+            loop.quit();
+        } else if (bound && bound->expired()) {
+            loop.quit();
+        }
+    });
+    check.start(checkMs);
+    loop.exec();
+    return met;
+}
+
+} // namespace voz
