@@ -23,6 +23,7 @@
 #include "dialogs/SettingDialog.h"
 #include "dialogs/ShortcutKeys.h"
 #include "dialogs/SplpshScreen.h"
+#include "printer/EventLoopWait.h"
 #include "tools/HeightFollower.h"
 #include "history/RatingDialog.h"
 #include "platform/DataFolder.h"
@@ -432,8 +433,7 @@ void RedEzuzaru::runFirstDiscoveryPass()
 {
     discoveryThread = new ListenThread_UDP();
     discoveryThread->start(QThread::InheritPriority);
-    while (!discoveryThread->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    voz::waitForThread(discoveryThread);
     discoveryThread->wait();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/RedEzuzaru.h"
 #include "app/core/ProcessState.h"
+#include "printer/EventLoopWait.h"
 #include "printer/ListenThread.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
@@ -219,8 +220,7 @@ void RedEzuzaru::runModelSetupStatusPass()
     ListenThread *pass = new ListenThread(nullptr);
     listenThread = pass;
     pass->start(QThread::InheritPriority);
-    while (!pass->isFinished())
-        QCoreApplication::processEvents();
+    voz::waitForThread(pass);
     pass->wait();
     if (--statusPassDepth == 0) {
         qDeleteAll(supersededStatusPasses);

@@ -11,6 +11,7 @@
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
 #include "preview/openGLGCodeWidget.h"
+#include "printer/EventLoopWait.h"
 #include "records/ModelCodeTests.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/EngineCalls.h"
@@ -138,8 +139,7 @@ void RedEzuzaru::doSlice()
             btn_CancelSlice->setEnabled(false);
             disconnect(started);
             slicerThread->quit();
-            while (!slicerThread->isFinished())
-                QCoreApplication::processEvents();
+            voz::waitForThread(slicerThread);
             cancelled = true;
             break;
         }
