@@ -141,6 +141,9 @@ void RatePrintHistory::refreshSort(int code)
     if (!sortIdle)
         return;
     sortIdle = false;
+    // A sort is a new request: its page shows progress from the first row,
+    // whenever the last page was built.
+    sinceEvents.invalidate();
     ui->listView->setEnabled(false);
     ui->btn_PreviousPage->setEnabled(false);
     ui->btn_NextPage->setEnabled(false);
