@@ -4,8 +4,8 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/ProgressSliderStyles.h"
-#include "app/core/ProcessState.h"
 #include "app/core/EventLoopWait.h"
+#include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"

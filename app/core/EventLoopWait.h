@@ -25,6 +25,7 @@ bool waitUntil(const std::function<bool()> &done, const WaitBound *bound = nullp
 // How often the progress of a worker run by runOnPlainThread is looked at.
 constexpr int kWorkerProgressLookMs = 30;
 
+// The body of the templates below, shared by every kind of worker.
 namespace detail {
 bool runOnPlainThread(QObject &worker, const std::function<void()> &run, const WaitBound *bound,
                       const std::atomic<int> *progress, const std::function<void(int)> &onProgress);
