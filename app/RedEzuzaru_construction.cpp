@@ -23,7 +23,7 @@
 #include "dialogs/SettingDialog.h"
 #include "dialogs/ShortcutKeys.h"
 #include "dialogs/SplpshScreen.h"
-#include "printer/EventLoopWait.h"
+#include "app/core/EventLoopWait.h"
 #include "tools/HeightFollower.h"
 #include "history/RatingDialog.h"
 #include "platform/DataFolder.h"

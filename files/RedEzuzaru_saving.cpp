@@ -4,10 +4,10 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/ProgressSliderStyles.h"
+#include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
-#include "files/core/RunAndWait.h"
 #include "modelio/FileSupport.h"
 #include "preview/GcodeDrawer.h"
 #include "scene/ObjectContainer.h"
@@ -254,7 +254,7 @@ void RedEzuzaru::writePlateModels(const QString &destination, const QString &for
 
     worker.outputModels = &records;
     worker.mode = 1;
-    runAndWait(worker, [this](int progress) {
+    voz::runOnPlainThread(worker, worker.progress, [this](int progress) {
         setProgressStatus(2);
         Slider_progressbar->setValue(progress);
         lbl_ProgressValue->setText(QString::number(progress) + QLatin1Char('%'));

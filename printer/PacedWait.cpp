@@ -3,28 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <cmath>
-
 namespace voz {
-
-namespace {
-double g_scale = 1.0;
-}
-
-void setWaitTimeScale(double scale)
-{
-    g_scale = scale > 0 ? scale : 1.0;
-}
-
-double waitTimeScale()
-{
-    return g_scale;
-}
-
-int scaledMs(int ms)
-{
-    return int(std::lround(ms * g_scale));
-}
 
 void scaledSleep(int ms)
 {
@@ -39,17 +18,6 @@ void pacedWait(int stepMs, int count)
         QCoreApplication::processEvents();
         scaledSleep(stepMs);
     }
-}
-
-WaitBound::WaitBound(int ms)
-    : m_ms(scaledMs(ms))
-{
-    m_timer.start();
-}
-
-bool WaitBound::expired() const
-{
-    return m_timer.elapsed() >= m_ms;
 }
 
 void pausedSteps(int count, int stepMs)

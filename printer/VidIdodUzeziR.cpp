@@ -4,10 +4,10 @@
 #include "printer/VidIdodUzeziR.h"
 
 #include "app/ScreenDensity.h"
+#include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
 #include "printer/DashboardComplete.h"
 #include "printer/DashboardError.h"
-#include "printer/EventLoopWait.h"
 #include "printer/ExtruderClean.h"
 #include "printer/ExtruderInfo.h"
 #include "printer/FilamentInfo.h"

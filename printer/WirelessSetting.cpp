@@ -1,9 +1,9 @@
 #include "printer/WirelessSetting.h"
 
 #include "app/ScreenDensity.h"
+#include "app/core/EventLoopWait.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/DataFolder.h"
-#include "printer/EventLoopWait.h"
 #include "printer/FirmwareUpgrade.h"
 #include "printer/ListenThread.h"
 #include "printer/PacedWait.h"

@@ -2,9 +2,9 @@
 // and networks the PC sees, joining a device's access point, handing a
 // printer the user's network and finding it there.
 
+#include "app/core/EventLoopWait.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/WirelessNetworks.h"
-#include "printer/EventLoopWait.h"
 #include "printer/PCconnThreadAPMode.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
@@ -68,7 +68,7 @@ void WirelessSetting::on_btn_NextFound1Device_clicked()
     apJoinWorker->APModeSSID = current_ApModeSSID;
     apJoinWorker->result = 0;
     apJoinWorker->finished = false;
-    voz::runOnPlainThread(apJoinWorker);
+    voz::runOnPlainThread(*apJoinWorker);
     const int result = apJoinWorker->result;
     delete apJoinWorker;
     apJoinWorker = nullptr;
@@ -136,7 +136,7 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
     deviceJoinWorker->finished = false;
     // No answer in time: the printer may have joined all the same. A refusal
     // is read only once the worker has finished, so it counts as a failure.
-    if (!voz::runOnPlainThread(deviceJoinWorker, &bound))
+    if (!voz::runOnPlainThread(*deviceJoinWorker, &bound))
         ConnectResult = 0;
     dispatcherTimer->stop();
     delete deviceJoinWorker;

@@ -2,8 +2,8 @@
 // (station) or back onto its own access point, then the box found and opened
 // at its new address.
 
+#include "app/core/EventLoopWait.h"
 #include "controller/interface/RERuzeririzur.h"
-#include "printer/EventLoopWait.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/SwitchAPThread.h"

@@ -1,8 +1,8 @@
 #include "printer/WirelessSetup.h"
 
 #include "app/ScreenDensity.h"
+#include "app/core/EventLoopWait.h"
 #include "controller/interface/RERuzeririzur.h"
-#include "printer/EventLoopWait.h"
 #include "printer/ListenThread.h"
 #include "printer/PrinterInfo.h"
 #include "printer/WifiBoxValues.h"

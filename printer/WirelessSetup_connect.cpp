@@ -2,9 +2,9 @@
 // the printer, then wait until it reports an address or is found on that
 // network.
 
+#include "app/core/EventLoopWait.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/WirelessNetworks.h"
-#include "printer/EventLoopWait.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/WifiBoxValues.h"

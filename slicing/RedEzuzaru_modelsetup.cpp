@@ -3,8 +3,8 @@
 // the quality, material and nozzle-diameter combos.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
-#include "printer/EventLoopWait.h"
 #include "printer/ListenThread.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"

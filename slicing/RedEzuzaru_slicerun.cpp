@@ -7,11 +7,11 @@
 #include "app/StatusLineText.h"
 
 #include "app/ProgressSliderStyles.h"
+#include "app/core/EventLoopWait.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
 #include "preview/openGLGCodeWidget.h"
-#include "printer/EventLoopWait.h"
 #include "records/ModelCodeTests.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/EngineCalls.h"

@@ -2,8 +2,8 @@
 
 #include "LoadDataThread.h"
 #include "MeshToolsPreload.h"
+#include "app/core/EventLoopWait.h"
 #include "app/core/ModelToolBuffers.h"
-#include "files/core/RunAndWait.h"
 #include "ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
 #include "modelio/STLfile.h"
@@ -86,7 +86,7 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     busy = true;
     if (hooks.commandsChanged)
         hooks.commandsChanged();
-    runAndWait(worker, worker.progress, [this](int progress) {
+    voz::runOnPlainThread(worker, worker.progress, [this](int progress) {
         loadProgress = progress / 2;
         if (hooks.showProgress)
             hooks.showProgress(loadProgress);
@@ -162,7 +162,7 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         } else {
             // The check fills the bar from where the read left it up to
             // checkedProgress; the plate objects are built after it.
-            runAndWait(check, b.progress, [this](int progress) {
+            voz::runOnPlainThread(check, b.progress, [this](int progress) {
                 if (hooks.showProgress)
                     hooks.showProgress(loadProgress + progress * (checkedProgress - loadProgress) / 100);
             });

@@ -1,8 +1,9 @@
-#include "printer/EventLoopWait.h"
+#include "app/core/EventLoopWait.h"
 
-#include "printer/PacedWait.h"
+#include "app/core/WaitBound.h"
 
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 namespace voz {
@@ -61,6 +62,39 @@ bool waitUntil(const std::function<bool()> &done, const WaitBound *bound, int ch
     check.start(checkMs);
     loop.exec();
     return met;
+}
+
+bool detail::runOnPlainThread(QObject &worker, const std::function<void()> &run, const WaitBound *bound,
+                              const std::atomic<int> *progress, const std::function<void(int)> &onProgress)
+{
+    QThread thread;
+    worker.moveToThread(&thread);
+    // Called on the new thread, where the worker now lives. The quit comes
+    // before the thread's own loop starts, which then ends at once.
+    const QMetaObject::Connection started = QObject::connect(&thread, &QThread::started, &worker, [&] {
+        run();
+        thread.quit();
+    });
+    QTimer progressLook;
+    int shown = -1;
+    auto report = [&] {
+        const int value = progress->load(std::memory_order_relaxed);
+        if (value != shown)
+            onProgress(value);
+        shown = value;
+    };
+    if (progress && onProgress) {
+        QObject::connect(&progressLook, &QTimer::timeout, report);
+        report();
+        progressLook.start(kWorkerProgressLookMs);
+    }
+    thread.start();
+    const bool inTime = waitForThread(&thread, bound);
+    progressLook.stop();
+    thread.quit();
+    thread.wait();
+    QObject::disconnect(started);
+    return inTime;
 }
 
 } // namespace voz

@@ -1,0 +1,95 @@
+#include "app/core/EventLoopWait.h"
+#include "app/core/WaitBound.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// Holds its run until released or until a while has passed, so a wait that
+// starves the caller's events fails instead of hanging.
+struct HeldWorker : QObject
+{
+    std::atomic<bool> released {false};
+    std::atomic<int> progress {0};
+    int holdAfterReleaseMs = 0;
+    int runs = 0;
+    bool sawRelease = false;
+    bool ended = false;
+    QThread *ranOn = nullptr;
+
+    void run()
+    {
+        ++runs;
+        ranOn = QThread::currentThread();
+        const QDeadlineTimer limit(5000);
+        while (!released && !limit.hasExpired())
+            QThread::msleep(1);
+        sawRelease = released;
+        QThread::msleep(ulong(holdAfterReleaseMs));
+        ended = true;
+    }
+};
+
+} // namespace
+
+class EventLoopWaitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workerRunsElsewhereWhileEventsGoOn()
+    {
+        HeldWorker worker;
+        QTimer::singleShot(0, [&] { worker.released = true; });
+        QVERIFY(voz::runOnPlainThread(worker));
+        QCOMPARE(worker.runs, 1);
+        QVERIFY(worker.sawRelease);
+        QVERIFY(worker.ranOn != QThread::currentThread());
+    }
+
+    void expiredBoundStillLetsTheRunFinish()
+    {
+        HeldWorker worker;
+        worker.released = true;
+        worker.holdAfterReleaseMs = 200;
+        const voz::WaitBound bound(0);
+        QVERIFY(!voz::runOnPlainThread(worker, &bound));
+        QVERIFY(worker.ended);
+    }
+
+    void progressIsReportedOnlyWhenItMoved()
+    {
+        HeldWorker worker;
+        worker.holdAfterReleaseMs = 4 * voz::kWorkerProgressLookMs;
+        QList<int> reports;
+        // The progress moves once the wait is under way; the worker ends
+        // several looks after the caller has been told.
+        QTimer::singleShot(0, [&] { worker.progress = 40; });
+        voz::runOnPlainThread(worker, worker.progress, [&](int value) {
+            reports << value;
+            if (value == 40)
+                worker.released = true;
+        });
+        QVERIFY(worker.sawRelease);
+        QCOMPARE(reports, (QList<int> {0, 40}));
+    }
+
+    void waitUntilEndsOnTheConditionOrTheBound()
+    {
+        bool done = false;
+        QTimer::singleShot(0, [&] { done = true; });
+        const voz::WaitBound generous(5000);
+        QVERIFY(voz::waitUntil([&] { return done; }, &generous));
+
+        const voz::WaitBound expired(0);
+        QVERIFY(!voz::waitUntil([] { return false; }, &expired));
+    }
+};
+
+QTEST_GUILESS_MAIN(EventLoopWaitTest)
+#include "test_event_loop_wait.moc"
