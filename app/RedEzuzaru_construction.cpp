@@ -41,6 +41,7 @@
 #include "records/TexturedShapeData.h"
 #include "slicing/ProfilesDialog.h"
 #include "tools/frame_object_list.h"
+#include "view/FrameMultisampler.h"
 #include "view/ScreenshotPreview_controller.h"
 
 #include <QAbstractScrollArea>
@@ -111,7 +112,6 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     QSurfaceFormat format;
     format.setVersion(2, 1);
     format.setProfile(QSurfaceFormat::NoProfile);
-    format.setSamples(4);
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setRedBufferSize(8);
     format.setGreenBufferSize(8);
@@ -120,6 +120,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     format.setDepthBufferSize(16);
     format.setStencilBufferSize(0);
     objectPreview->setFormat(format);
+    // Four samples per pixel, from the view's second frame on.
+    new FrameMultisampler(objectPreview, 4);
 
     // Data folder.
     dataFolder = voz::platform::dataFolderPath();
