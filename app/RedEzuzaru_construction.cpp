@@ -181,11 +181,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     hideStartupWidgets({btn_strength_analysis, btn_lampShade, btn_decomposition, cb_ShowWeakPart,
                         btn_PleaseSelectPrinter});
 
-    // Overlays.
-    for (Top *&overlay : tipOverlays) {
-        overlay = new Top();
-        overlay->hide();
-    }
+    // Overlays; the printer-choice tips are made when first shown.
     transparentMask = new TransparentMask();
     transparentMask->hide();
     hideStartupWidgets({btn_SmartBannerClose, btn_SmartBannerClose_2, btn_Reset});
