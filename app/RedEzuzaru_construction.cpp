@@ -199,8 +199,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     objectList = new frame_object_list(frame_list_object);
     new HeightFollower(objectList, widgetPrinterDetails);
 
-    // Print-information panels in their pages, and the other set-up of
-    //     the information and parameter pages.
+    // Set-up of the information and parameter pages.
     setUpInformationPages();
 
     // The Mac log-in buttons have no use on this platform.
