@@ -41,6 +41,7 @@
 #include "records/TexturedShapeData.h"
 #include "slicing/ProfilesDialog.h"
 #include "tools/frame_object_list.h"
+#include "view/FrameMultisampler.h"
 #include "view/ScreenshotPreview_controller.h"
 
 #include <QAbstractScrollArea>
@@ -111,7 +112,6 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     QSurfaceFormat format;
     format.setVersion(2, 1);
     format.setProfile(QSurfaceFormat::NoProfile);
-    format.setSamples(4);
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setRedBufferSize(8);
     format.setGreenBufferSize(8);
@@ -120,6 +120,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     format.setDepthBufferSize(16);
     format.setStencilBufferSize(0);
     objectPreview->setFormat(format);
+    // Four samples per pixel, from the view's second frame on.
+    new FrameMultisampler(objectPreview, 4);
 
     // Data folder.
     dataFolder = voz::platform::dataFolderPath();
@@ -179,11 +181,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     hideStartupWidgets({btn_strength_analysis, btn_lampShade, btn_decomposition, cb_ShowWeakPart,
                         btn_PleaseSelectPrinter});
 
-    // Overlays.
-    for (Top *&overlay : tipOverlays) {
-        overlay = new Top();
-        overlay->hide();
-    }
+    // Overlays; the printer-choice tips are made when first shown.
     transparentMask = new TransparentMask();
     transparentMask->hide();
     hideStartupWidgets({btn_SmartBannerClose, btn_SmartBannerClose_2, btn_Reset});
@@ -201,8 +199,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     objectList = new frame_object_list(frame_list_object);
     new HeightFollower(objectList, widgetPrinterDetails);
 
-    // Print-information panels in their pages, and the other set-up of
-    //     the information and parameter pages.
+    // Set-up of the information and parameter pages.
     setUpInformationPages();
 
     // The Mac log-in buttons have no use on this platform.

@@ -113,9 +113,6 @@ void RedEzuzaru::connectStateSignals()
             connect(slider, &PluginDoubleSliderWidget::sliderReleased, this, &RedEzuzaru::DoAutoLand);
     for (PluginDoubleSliderWidget *slider : scales)
         connect(slider, &PluginDoubleSliderWidget::HotKeys_Signal, this, &RedEzuzaru::HotkeyForHomeEndEffect);
-    for (objectInfoPro *panel : printInfoPanels)
-        if (panel)
-            connect(panel, &objectInfoPro::switchInfo, this, &RedEzuzaru::switchInfo);
 }
 
 void RedEzuzaru::CheckPrepareStatus()

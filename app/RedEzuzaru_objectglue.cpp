@@ -91,7 +91,8 @@ void RedEzuzaru::showPrinterChoiceMask(bool show, int width, int height)
 {
     if (!show) {
         for (Top *overlay : tipOverlays)
-            overlay->hide();
+            if (overlay)
+                overlay->hide();
         return;
     }
     struct Part
@@ -111,7 +112,9 @@ void RedEzuzaru::showPrinterChoiceMask(bool show, int width, int height)
                               {2, 94, 0, 0, false}};
     const Part *parts = printerChoiceMaskState == 1 ? openList : firstChoice;
     for (int i = 0; i < 4; ++i) {
-        Top *overlay = tipOverlays[i];
+        Top *&overlay = tipOverlays[i];
+        if (!overlay)
+            overlay = new Top();
         overlay->setTipVisible(parts[i].tip);
         overlay->resizeMask(parts[i].w, parts[i].h);
         overlay->setParent(this);

@@ -8,6 +8,7 @@
 #include "app/core/ProcessState.h"
 #include "app/overlays/TransparentMask.h"
 #include "preview/PluginDoubleSliderWidget.h"
+#include "preview/PrintInformationPanels.h"
 #include "preview/objectInfoPro.h"
 #include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
@@ -155,6 +156,7 @@ void RedEzuzaru::switchInfo(int nozzle)
 {
     if (nozzle < 1 || nozzle > 4)
         return;
+    voz::ensurePrintInformationPanels(*this);
     stackedWidget_objectInfoPro->setCurrentIndex(nozzle - 1);
     const int first = nozzle <= 2 ? 0 : 2;
     const int value = nozzle % 2 == 1 ? 1 : 2;

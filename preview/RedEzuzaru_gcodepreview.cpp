@@ -8,6 +8,7 @@
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/PreviewModelCodes.h"
+#include "preview/PrintInformationPanels.h"
 #include "preview/OriginDrawer.h"
 #include "preview/PluginSliderWidget.h"
 #include "preview/ToolDrawer.h"
@@ -192,6 +193,7 @@ void RedEzuzaru::loadGCodes_multi(QStringList lines, int type)
         setPrinterBounds();
 
         const bool firstFile = type == 1;
+        voz::ensurePrintInformationPanels(*this);
         objectInfoPro *pro = printInfoPanels[firstFile ? 0 : 1];
         objectInfoPro *basic = printInfoPanels[firstFile ? 2 : 3];
         if (type == 1 || type == 2) {

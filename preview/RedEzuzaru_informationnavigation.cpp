@@ -5,6 +5,7 @@
 
 #include "app/core/ProcessState.h"
 #include "preview/PreviewModelCodes.h"
+#include "preview/PrintInformationPanels.h"
 #include "preview/objectInfoPro.h"
 
 namespace {
@@ -20,6 +21,7 @@ void RedEzuzaru::on_btn_ObjectInformation_clicked()
     // nozzle: their information is the four-panel stack, one panel per
     // nozzle and layout. Any other file keeps the ordinary pages.
     const int firstPanel = basicMode ? 2 : 0;
+    voz::ensurePrintInformationPanels(*this);
     if (!isDualHeadModel(printFileModelCode)) {
         panel->setCurrentIndex(basicMode ? BasicInformationPage : ProInformationPage);
         return;

@@ -1,8 +1,11 @@
 // Construction-time set-up of the print-information pages and the material
-// choice of the slicing-parameter page.
+// choice of the slicing-parameter page; the two-nozzle information panels,
+// made on first use.
 
 #include "app/RedEzuzaru.h"
 
+#include "app/ScreenDensity.h"
+#include "preview/PrintInformationPanels.h"
 #include "preview/objectInfoPro.h"
 
 #include <QLabel>
@@ -15,17 +18,6 @@ void RedEzuzaru::setUpInformationPages()
     scrollArea_ObjectInfo->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     scrollArea_ObjectInfo_Pro->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 
-    // One print-information panel per page of the two-nozzle host: advanced
-    // layout for nozzle 1 and 2, then basic layout for nozzle 1 and 2. They are
-    // children placed at the page origin, not layout items; the window sizes
-    // them to fill the page above the BACK strip.
-    QWidget *const hostPages[4] = {stackedWidget_objectInfoProPage1, stackedWidget_objectInfoProPage2,
-                                   stackedWidget_objectInfoBasicPage1, stackedWidget_objectInfoBasicPage2};
-    for (int i = 0; i < 4; ++i) {
-        printInfoPanels[i] = new objectInfoPro(hostPages[i]);
-        printInfoPanels[i]->resize(informationPageSize() - QSize(0, 61));
-    }
-
     // Values come from print files: shown as text, never as markup.
     for (QWidget *page : {page_ObjectInfo, page_ObjectInfoPro})
         for (QLabel *label : page->findChildren<QLabel *>())
@@ -34,6 +26,28 @@ void RedEzuzaru::setUpInformationPages()
 
     materialListModel = new QStringListModel(this);
     cbb_materialProfile1->setModel(materialListModel);
+}
+
+// One panel per page of the two-nozzle host: advanced layout for nozzle 1
+// and 2, then basic layout for nozzle 1 and 2. They are children placed at
+// the page origin, not layout items; the window sizes them to fill the page
+// above the BACK strip.
+void voz::ensurePrintInformationPanels(RedEzuzaru &window)
+{
+    QWidget *const hostPages[4] = {window.stackedWidget_objectInfoProPage1, window.stackedWidget_objectInfoProPage2,
+                                   window.stackedWidget_objectInfoBasicPage1, window.stackedWidget_objectInfoBasicPage2};
+    for (int i = 0; i < 4; ++i) {
+        if (window.printInfoPanels[i])
+            continue;
+        auto *infoPanel = new objectInfoPro(hostPages[i]);
+        // As the window's own widgets are at start-up.
+        shrinkLateWidgetFonts(infoPanel);
+        infoPanel->resize(window.informationPageSize() - QSize(0, 61));
+        QObject::connect(infoPanel, &objectInfoPro::switchInfo, &window, &RedEzuzaru::switchInfo);
+        // A child made after its window was shown stays hidden unless told.
+        infoPanel->show();
+        window.printInfoPanels[i] = infoPanel;
+    }
 }
 
 // A stack lays out only the page it shows: a page not shown yet, or not

@@ -5,6 +5,7 @@
 #include "scene/Shape.h"
 #include "scene/gl/GenerateTex.h"
 #include "scene/gl/ObjectDrawPasses.h"
+#include "view/FrameMultisampler.h"
 #include "view/PlateGeometry.h"
 #include "view/ScreenShotBackground.h"
 
@@ -51,6 +52,8 @@ openGLWidget::~openGLWidget()
     m_lightProgram.reset();
     m_shadowProgram.reset();
     m_screenshotBackground.reset();
+    if (FrameMultisampler *sampler = FrameMultisampler::of(this))
+        sampler->releaseTarget();
     if (m_logoTexture && QOpenGLContext::currentContext())
         glDeleteTextures(1, &m_logoTexture);
     doneCurrent();
@@ -322,6 +325,9 @@ void openGLWidget::paintGL()
         _processScreenShot_preview();
         screenshotRequest.pending = false;
     }
+    FrameMultisampler *sampler = FrameMultisampler::of(this);
+    if (sampler)
+        sampler->beginFrame();
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
     glClearColor(GLclampf(m_backgroundColour[0]), GLclampf(m_backgroundColour[1]), GLclampf(m_backgroundColour[2]),
@@ -357,6 +363,8 @@ void openGLWidget::paintGL()
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (sampler)
+        sampler->endFrame();
 }
 
 void openGLWidget::drawPlateShadows()

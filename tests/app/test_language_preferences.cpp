@@ -10,6 +10,7 @@
 #include "dialogs/SettingDialogForm.h"
 #include "dialogs/ShortcutKeys.h"
 #include "dialogs/ShortcutKeysForm.h"
+#include "preview/PrintInformationPanels.h"
 #include "scene/ObjectContainer.h"
 #include "tests/scene/SceneFixtures.h"
 #include "view/openGLWidget.h"
@@ -462,6 +463,7 @@ private slots:
     // languages, whatever the completeness of the catalogue files says.
     void everyTextOfTheWindowIsTranslated()
     {
+        voz::ensurePrintInformationPanels(*w);
         RecordingTranslator recorder;
         QCoreApplication::installTranslator(&recorder);
         switchTo(6);

@@ -7,6 +7,7 @@
 #include "app/core/ProcessState.h"
 #include "preview/gcode/GcodeHeaderReader.h"
 #include "preview/gcode/PrintSettingRules.h"
+#include "preview/PrintInformationPanels.h"
 #include "preview/objectInfoPro.h"
 #include "printer/PrinterInfo.h"
 #include "tests/form/MainWindowFixture.h"
@@ -82,7 +83,8 @@ class PrintInformationTest : public QObject
 private slots:
     void initTestCase()
     {
-        sharedMainWindow();
+        // The panels are made on first use; the tests below use them directly.
+        voz::ensurePrintInformationPanels(sharedMainWindow());
         QVERIFY(english.load(QStringLiteral(":/lang/translation/English.qm")));
         QCoreApplication::installTranslator(&english);
     }
