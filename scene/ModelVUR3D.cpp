@@ -65,6 +65,7 @@ void ModelVUR3D::copyFrom(const ModelVUR3D &o)
     positionList = o.positionList;
     normalList = o.normalList;
     colorList = o.colorList;
+    m_cornerColor = o.m_cornerColor;
     texCoordList = o.texCoordList;
     faceRangeList = o.faceRangeList;
     texCoordTriples = o.texCoordTriples;
@@ -96,6 +97,7 @@ void ModelVUR3D::clearGeometry()
     positionList.clear();
     normalList.clear();
     colorList.clear();
+    m_cornerColor.reset();
     texCoordList.clear();
     faceList.clear();
     vertexRecords.clear();
@@ -174,9 +176,16 @@ void ModelVUR3D::endFaceRange()
 void ModelVUR3D::setSingleColor(const QVector4D &color)
 {
     colorList.assign(1, color);
+    m_cornerColor.reset();
     if (faceMode)
         m_colorBinding = BindingOverall;
     m_color = colorFromVector4D(color);
+}
+
+void ModelVUR3D::setCornerColor(const QVector4D &color)
+{
+    std::vector<QVector4D>().swap(colorList);
+    m_cornerColor = color;
 }
 
 QVector3D ModelVUR3D::positionOfRecord(int recordIndex) const
@@ -204,7 +213,14 @@ std::vector<QVector3D> ModelVUR3D::takeNormals()
 
 std::vector<QVector4D> ModelVUR3D::takeColors()
 {
-    return m_indexedMode == 0 ? std::move(colorList) : colors();
+    if (m_indexedMode != 0)
+        return colors();
+    if (m_cornerColor) {
+        std::vector<QVector4D> out = colors();
+        m_cornerColor.reset();
+        return out;
+    }
+    return std::move(colorList);
 }
 
 std::vector<QVector3D> ModelVUR3D::vertices() const
@@ -247,7 +263,7 @@ std::vector<QVector3D> ModelVUR3D::normals() const
 std::vector<QVector4D> ModelVUR3D::colors() const
 {
     if (m_indexedMode == 0)
-        return colorList;
+        return m_cornerColor ? std::vector<QVector4D>(positionList.size(), *m_cornerColor) : colorList;
     std::vector<QVector4D> out;
     if (!faceMode)
         return out;

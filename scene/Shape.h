@@ -158,6 +158,8 @@ public:
     void setVertices(std::vector<QVector3D> list);
     void setNormals(std::vector<QVector3D> list);
     void setVertexColors(std::vector<QVector4D> list);
+    // Every corner in one colour, kept once (flat meshes).
+    void setCornerColor(const QVector4D &color);
     void fillVertexColors();
     void ensureVertexColors();
     void recomputeNormals();
