@@ -82,6 +82,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     ModelDataList records;
     worker.outputModels = &records;
     worker.mode = 0;
+    // A plain STL's one grey goes to its record as one colour.
+    worker.singleColorRecords = true;
     loadProgress = 0;
     busy = true;
     if (hooks.commandsChanged)
