@@ -1,5 +1,7 @@
 #include "ModelVUR3D.h"
 
+#include "GeometryFunctions.h"
+
 #include <QDebug>
 
 namespace {
@@ -400,14 +402,7 @@ void ModelVUR3D::flipFaceWinding()
 void ModelVUR3D::centerVertices(QVector3D *minOut, QVector3D *maxOut)
 {
     QVector3D mn, mx;
-    if (!positionList.empty()) {
-        mn = mx = positionList.front();
-        for (const QVector3D &p : positionList) {
-            mn = QVector3D(qMin(mn.x(), p.x()), qMin(mn.y(), p.y()), qMin(mn.z(), p.z()));
-            mx = QVector3D(qMax(mx.x(), p.x()), qMax(mx.y(), p.y()), qMax(mx.z(), p.z()));
-        }
-    }
-    const QVector3D centre = (mn + mx) * 0.5f;
+    const QVector3D centre = boxCentre(positionList, mn, mx);
     for (QVector3D &p : positionList)
         p -= centre;
     if (minOut)

@@ -167,6 +167,8 @@ public:
     // corner, too slow to run for each large mesh as it is loaded).
     int vertexCount() const;
     int knownVertexCount() const { return m_vertexCount; }  // -1 until counted
+    // A count made elsewhere of exactly the positions the mesh holds.
+    void setKnownVertexCount(int count) { m_vertexCount = count; }
     int faceCount() const { return m_faceCount; }
 
     // --- plain attributes
