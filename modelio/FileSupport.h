@@ -50,6 +50,9 @@ public:
     int result = -1;
     bool warning = false;
     bool mergeObjGroups = true;
+    // A mesh read in one colour (a plain STL's grey) may come with that one
+    // colour instead of a list of it per corner (ModelDataRecord::singleColor).
+    bool singleColorRecords = false;
     QString errorText = QStringLiteral("No Error.");
     QString filePath;
     ModelDataList *outputModels = nullptr;

@@ -61,8 +61,13 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
         stateText = QStringLiteral("Transfer model data...");
         const int triangles = record.vertices.size() / 3;
         record.triangleCount = triangles;
-        reserveLarge(record.colors, std::size_t(record.vertices.size()));
-        record.colors.fill(grey, record.vertices.size());
+        if (singleColorRecords) {
+            record.singleColor = true;
+            record.cornerColor = grey;
+        } else {
+            reserveLarge(record.colors, std::size_t(record.vertices.size()));
+            record.colors.fill(grey, record.vertices.size());
+        }
         record.faceRanges.append({-1, 0, triangles - 1});
         models.append(std::move(record));
         stateText = QStringLiteral("Done!!");
@@ -81,7 +86,12 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
     record.triangleCount = n;
     record.vertices.reserve(3 * n);
     record.normals.reserve(3 * n);
-    record.colors.reserve(3 * n);
+    if (singleColorRecords) {
+        record.singleColor = true;
+        record.cornerColor = grey;
+    } else {
+        record.colors.reserve(3 * n);
+    }
     for (const Triangle &t : mesh.triangles()) {
         QVector3D p[3];
         for (int k = 0; k < 3; ++k) {
@@ -95,7 +105,8 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
         }
         const QVector3D normal = triangleNormal(p[0], p[1], p[2]);
         record.normals << normal << normal << normal;
-        record.colors << grey << grey << grey;
+        if (!singleColorRecords)
+            record.colors << grey << grey << grey;
     }
     record.faceRanges.append({-1, 0, n - 1});
     models.append(record);

@@ -23,6 +23,10 @@ struct ModelDataRecord
     QVector<QVector3D> vertices;
     QVector<QVector3D> normals;
     QVector<QVector4D> colors;
+    // Set only for a reader asked for it (FileSupport::singleColorRecords):
+    // every corner has cornerColor and colors is left empty.
+    bool singleColor = false;
+    QVector4D cornerColor;
     QVector<QVector2D> texCoords;  // empty or one per corner
     int materialCount = 0;
     QVector<TexturedModelMaterial> materials;

@@ -388,10 +388,7 @@ void STLfile::dataFromRODIzezIzavozirIzivo(const std::vector<RODIzezIzavozirIziv
         m.setVertices(copyLarge<std::vector<QVector3D>>(r->positions));
         m.setNormals(copyLarge<std::vector<QVector3D>>(r->normals));
         if (r->singleColor) {
-            std::vector<QVector4D> colors;
-            reserveLarge(colors, r->positions.size());
-            colors.assign(r->positions.size(), r->cornerColor);
-            m.setColors(std::move(colors));
+            m.setCornerColor(r->cornerColor);
         } else {
             m.setColors(copyLarge<std::vector<QVector4D>>(r->colors));
         }

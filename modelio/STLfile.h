@@ -106,6 +106,10 @@ public:
     // them (the view takes them so a large mesh is not copied on its way).
     MeshDataRecord takeMeshData();
     std::vector<ModelVUR3D> takeModels() { return std::move(m_models); }
+    // Distinct corners of model i as its plate object holds them (centred on
+    // their box), when the caller counted them; -1 otherwise.
+    void setVertexCounts(std::vector<int> counts) { m_vertexCounts = std::move(counts); }
+    int vertexCount(std::size_t model) const { return model < m_vertexCounts.size() ? m_vertexCounts[model] : -1; }
     const std::vector<ModelVUR3D> &models() const { return m_models; }
     std::vector<ObjectRecord *> objectRecords() const { return m_objectRecords; }
     std::vector<ObjectRecord *> threeMfObjectRecords() const { return m_threeMfObjectRecords; }
@@ -142,6 +146,7 @@ private:
     std::vector<ObjectRecord *> m_objectRecords;
     std::vector<ObjectRecord *> m_threeMfObjectRecords;
     std::vector<ModelVUR3D> m_models;
+    std::vector<int> m_vertexCounts;
     GroupHistory m_groupHistory;
     STL_Type m_kind = STL_NONE;
     bool m_suiteFile = false;

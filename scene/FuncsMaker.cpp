@@ -23,7 +23,10 @@ Shape *FuncsMaker::createShape(ModelVUR3D &&model)
     shape->setShapeType(Shape::Model);
     shape->setVertices(std::move(centred));
     shape->setNormals(model.takeNormals());
-    shape->setVertexColors(model.takeColors());
+    if (model.hasCornerColor())
+        shape->setCornerColor(model.cornerColor());
+    else
+        shape->setVertexColors(model.takeColors());
     // The centred corners mirror each other; the view reads only |localMax.z|.
     shape->setLocalMin(max);
     shape->setLocalMax(min);

@@ -17,9 +17,17 @@ std::vector<QVector3D> transformPoints(const QMatrix4x4 &m, std::vector<QVector3
 
 std::vector<QVector3D> centerPoints(std::vector<QVector3D> points, QVector3D &min, QVector3D &max)
 {
+    const QVector3D centre = boxCentre(points, min, max);
+    for (QVector3D &p : points)
+        p -= centre;
+    return points;
+}
+
+QVector3D boxCentre(const std::vector<QVector3D> &points, QVector3D &min, QVector3D &max)
+{
     if (points.empty()) {
         min = max = QVector3D();
-        return points;
+        return QVector3D();
     }
     QVector3D mn = points.front(), mx = points.front();
     for (const QVector3D &p : points) {
@@ -30,12 +38,9 @@ std::vector<QVector3D> centerPoints(std::vector<QVector3D> points, QVector3D &mi
                 mx[a] = p[a];
         }
     }
-    const QVector3D centre = (mn + mx) * 0.5f;
-    for (QVector3D &p : points)
-        p -= centre;
     min = mn;
     max = mx;
-    return points;
+    return (mn + mx) * 0.5f;
 }
 
 QVector3D midpoint(const QVector3D &a, const QVector3D &b)

@@ -12,6 +12,9 @@
 QVector3D transformPoint(const QVector3D &p, const QMatrix4x4 &m);
 std::vector<QVector3D> transformPoints(const QMatrix4x4 &m, std::vector<QVector3D> points);
 std::vector<QVector3D> centerPoints(std::vector<QVector3D> points, QVector3D &min, QVector3D &max);
+// The centre of the points' box, the one centerPoints moves to the origin;
+// min and max become the box's corners (all zero for no points).
+QVector3D boxCentre(const std::vector<QVector3D> &points, QVector3D &min, QVector3D &max);
 QVector3D midpoint(const QVector3D &a, const QVector3D &b);
 std::vector<QVector3D> reverseTriangles(std::vector<QVector3D> points);
 QVector4D planeFromPoints(const QVector3D &p0, const QVector3D &p1, const QVector3D &p2);

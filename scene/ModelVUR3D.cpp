@@ -1,5 +1,7 @@
 #include "ModelVUR3D.h"
 
+#include "GeometryFunctions.h"
+
 #include <QDebug>
 
 namespace {
@@ -65,6 +67,7 @@ void ModelVUR3D::copyFrom(const ModelVUR3D &o)
     positionList = o.positionList;
     normalList = o.normalList;
     colorList = o.colorList;
+    m_cornerColor = o.m_cornerColor;
     texCoordList = o.texCoordList;
     faceRangeList = o.faceRangeList;
     texCoordTriples = o.texCoordTriples;
@@ -96,6 +99,7 @@ void ModelVUR3D::clearGeometry()
     positionList.clear();
     normalList.clear();
     colorList.clear();
+    m_cornerColor.reset();
     texCoordList.clear();
     faceList.clear();
     vertexRecords.clear();
@@ -174,9 +178,16 @@ void ModelVUR3D::endFaceRange()
 void ModelVUR3D::setSingleColor(const QVector4D &color)
 {
     colorList.assign(1, color);
+    m_cornerColor.reset();
     if (faceMode)
         m_colorBinding = BindingOverall;
     m_color = colorFromVector4D(color);
+}
+
+void ModelVUR3D::setCornerColor(const QVector4D &color)
+{
+    std::vector<QVector4D>().swap(colorList);
+    m_cornerColor = color;
 }
 
 QVector3D ModelVUR3D::positionOfRecord(int recordIndex) const
@@ -204,7 +215,14 @@ std::vector<QVector3D> ModelVUR3D::takeNormals()
 
 std::vector<QVector4D> ModelVUR3D::takeColors()
 {
-    return m_indexedMode == 0 ? std::move(colorList) : colors();
+    if (m_indexedMode != 0)
+        return colors();
+    if (m_cornerColor) {
+        std::vector<QVector4D> out = colors();
+        m_cornerColor.reset();
+        return out;
+    }
+    return std::move(colorList);
 }
 
 std::vector<QVector3D> ModelVUR3D::vertices() const
@@ -247,7 +265,7 @@ std::vector<QVector3D> ModelVUR3D::normals() const
 std::vector<QVector4D> ModelVUR3D::colors() const
 {
     if (m_indexedMode == 0)
-        return colorList;
+        return m_cornerColor ? std::vector<QVector4D>(positionList.size(), *m_cornerColor) : colorList;
     std::vector<QVector4D> out;
     if (!faceMode)
         return out;
@@ -384,14 +402,7 @@ void ModelVUR3D::flipFaceWinding()
 void ModelVUR3D::centerVertices(QVector3D *minOut, QVector3D *maxOut)
 {
     QVector3D mn, mx;
-    if (!positionList.empty()) {
-        mn = mx = positionList.front();
-        for (const QVector3D &p : positionList) {
-            mn = QVector3D(qMin(mn.x(), p.x()), qMin(mn.y(), p.y()), qMin(mn.z(), p.z()));
-            mx = QVector3D(qMax(mx.x(), p.x()), qMax(mx.y(), p.y()), qMax(mx.z(), p.z()));
-        }
-    }
-    const QVector3D centre = (mn + mx) * 0.5f;
+    const QVector3D centre = boxCentre(positionList, mn, mx);
     for (QVector3D &p : positionList)
         p -= centre;
     if (minOut)

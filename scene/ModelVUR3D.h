@@ -83,7 +83,19 @@ public:
 
     void setVertices(std::vector<QVector3D> positions) { positionList = std::move(positions); }
     void setNormals(std::vector<QVector3D> normals) { normalList = std::move(normals); }
-    void setColors(std::vector<QVector4D> colors) { colorList = std::move(colors); }
+    void setColors(std::vector<QVector4D> colors)
+    {
+        colorList = std::move(colors);
+        m_cornerColor.reset();
+    }
+    // Every corner of a flat mesh in one colour, kept once: a one-colour
+    // model of millions of corners holds no list of equal entries. colors()
+    // and takeColors() still hand out one entry per corner.
+    void setCornerColor(const QVector4D &color);
+    bool hasCornerColor() const { return m_cornerColor.has_value(); }
+    QVector4D cornerColor() const { return m_cornerColor.value_or(QVector4D()); }
+    // Per-corner colours in either form.
+    bool hasCornerColors() const { return !colorList.empty() || m_cornerColor.has_value(); }
     void setTexCoords(std::vector<QVector2D> texCoords) { texCoordList = std::move(texCoords); }
     void setFaceRanges(const std::vector<FaceRange> &ranges) { faceRangeList = ranges; }
     void setMaterials(const std::vector<TextureMaterial> &materials) { materialList = materials; }
@@ -97,7 +109,8 @@ public:
     void setSingleColor(const QVector4D &color);
     void setColor(const QColor &color) { m_color = color; }
 
-    // Reading: the stored lists themselves (copy them to keep them)
+    // Reading: the stored lists themselves (copy them to keep them); a mesh
+    // in one corner colour stores no colour list.
     const std::vector<QVector3D> &flatVertices() const { return positionList; }
     const std::vector<QVector3D> &flatNormals() const { return normalList; }
     const std::vector<QVector4D> &flatColors() const { return colorList; }
@@ -164,6 +177,7 @@ protected:
     std::vector<TextureMaterial> materialList;
     std::vector<VertexRecord> vertexRecords;
     std::vector<MeshFace> faceList;
+    std::optional<QVector4D> m_cornerColor;  // flat meshes only; colorList is then empty
     int m_objectIndex = 0;
     QColor m_color = Qt::white;
     QString m_name;

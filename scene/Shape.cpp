@@ -447,21 +447,23 @@ void Shape::setVertexColors(std::vector<QVector4D> list)
         mesh.setColors(std::move(list));
 }
 
-void Shape::fillVertexColors()
+void Shape::setCornerColor(const QVector4D &color)
 {
     m_colorsDirty = true;
-    if (mesh.indexedMode() != 0)
-        return;
-    // Recolouring a large mesh writes over its colour list in place rather
-    // than holding a second full list for a moment.
-    std::vector<QVector4D> colors = mesh.takeColors();
-    colors.assign(mesh.flatVertices().size(), colorToVector4D(m_color));
-    mesh.setColors(std::move(colors));
+    if (mesh.indexedMode() == 0)
+        mesh.setCornerColor(color);
+}
+
+void Shape::fillVertexColors()
+{
+    // Every corner takes the one colour: the mesh keeps it once rather than
+    // a list as long as its corners.
+    setCornerColor(colorToVector4D(m_color));
 }
 
 void Shape::ensureVertexColors()
 {
-    if (mesh.flatColors().empty())
+    if (!mesh.hasCornerColors())
         fillVertexColors();
     else
         m_colorsDirty = true;

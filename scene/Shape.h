@@ -158,6 +158,8 @@ public:
     void setVertices(std::vector<QVector3D> list);
     void setNormals(std::vector<QVector3D> list);
     void setVertexColors(std::vector<QVector4D> list);
+    // Every corner in one colour, kept once (flat meshes).
+    void setCornerColor(const QVector4D &color);
     void fillVertexColors();
     void ensureVertexColors();
     void recomputeNormals();
@@ -165,6 +167,8 @@ public:
     // corner, too slow to run for each large mesh as it is loaded).
     int vertexCount() const;
     int knownVertexCount() const { return m_vertexCount; }  // -1 until counted
+    // A count made elsewhere of exactly the positions the mesh holds.
+    void setKnownVertexCount(int count) { m_vertexCount = count; }
     int faceCount() const { return m_faceCount; }
 
     // --- plain attributes

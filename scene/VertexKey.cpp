@@ -65,14 +65,14 @@ void weldTriangleList(std::vector<QVector3D> triangles, float **vertices, std::i
     *indices = t;
 }
 
-int countDistinctVertices(const std::vector<QVector3D> &positions)
+int countDistinctVertices(const std::vector<QVector3D> &positions, const QVector3D &shift)
 {
     // Open addressing over indices into the list itself: no allocation per
     // vertex, which on a model of millions of corners is most of the work.
     constexpr std::uint32_t Empty = 0xFFFFFFFFu;
     const VertexKeyHash hash;
-    auto keyOf = [&positions](std::uint32_t i) {
-        const QVector3D &p = positions[i];
+    auto keyOf = [&positions, &shift](std::uint32_t i) {
+        const QVector3D p = positions[i] - shift;
         return VertexKey{p.x(), p.y(), p.z()};
     };
     std::size_t capacity = 1024;

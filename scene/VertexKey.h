@@ -25,5 +25,6 @@ struct VertexKeyHash
 void weldTriangleList(std::vector<QVector3D> triangles, float **vertices, std::int32_t **indices,
                       int &vertexCount, int &triangleCount);
 
-// Number of distinct positions of a flat list, by the same exact equality.
-int countDistinctVertices(const std::vector<QVector3D> &positions);
+// Number of distinct positions of a flat list, by the same exact equality;
+// each position is taken less shift (as an object centred by it holds it).
+int countDistinctVertices(const std::vector<QVector3D> &positions, const QVector3D &shift = QVector3D());

@@ -316,7 +316,8 @@ private:
     void drawToolPreviews();
     void countTotals();
     void wrapped(const std::function<void()> &draw, bool offset);
-    Shape *shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFile, float &bottom);
+    // vertexCount: the distinct corners of the object as built, -1 when not known.
+    Shape *shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFile, float &bottom, int vertexCount = -1);
     int runScalePrompt(int pageType);
 
     ObjectContainer m_container;

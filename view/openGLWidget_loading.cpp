@@ -40,7 +40,7 @@ QIcon colourSquare(const QColor &colour)
 
 } // namespace
 
-Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFile, float &bottom)
+Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFile, float &bottom, int vertexCount)
 {
     ModelVUR3D model = std::move(source);
     if (model.binding(ContentColors) == 0)
@@ -59,12 +59,18 @@ Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFil
         object->setShapeType(Shape::PlacedModel);
         object->setModelData(std::move(model));
         object->centerOnMesh();
+        if (vertexCount >= 0)
+            object->setKnownVertexCount(vertexCount);
     } else {
         Shape *plain = FuncsMaker::createShape(std::move(model));
         object = new ObjectShader(std::move(*plain));
         object->setName(model.name());
         delete plain;
+        if (vertexCount >= 0)
+            object->setKnownVertexCount(vertexCount);
     }
+    // The loader counted the corners as centred on their box, as both roads
+    // above hold them: the first frame need not count a large mesh again.
     if (isAmf)
         object->setImportFormat(m_fileExtension);
     if (isAmf && textured && m_applyNozzleColour) {
@@ -113,9 +119,9 @@ void openGLWidget::renderFile(STLfile *file)
         float lowest = std::numeric_limits<float>::max();
         // The view takes the loader's meshes over rather than copying them.
         std::vector<ModelVUR3D> models = file->takeModels();
-        for (ModelVUR3D &model : models) {
+        for (std::size_t i = 0; i < models.size(); ++i) {
             float bottom = lowest;
-            built.push_back(shapeFromModel(std::move(model), kind, suite, bottom));
+            built.push_back(shapeFromModel(std::move(models[i]), kind, suite, bottom, file->vertexCount(i)));
             lowest = std::min(lowest, bottom);
         }
         if (suite) {

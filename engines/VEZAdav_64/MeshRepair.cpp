@@ -22,8 +22,9 @@ public:
     {
     }
     // Straight from a caller's packed corners (9 floats a facet): a large
-    // mesh is not held once more on its way in.
-    AdmeshMesh(const float *corners, int facetCount)
+    // mesh is not held once more on its way in. The check matches corners
+    // only: it goes without the facet normals a repair needs.
+    AdmeshMesh(const float *corners, int facetCount, bool withNormals = true)
     {
         std::memset(&m_stl, 0, sizeof m_stl);
         stl_initialize(&m_stl);
@@ -31,6 +32,10 @@ public:
         m_stl.stats.number_of_facets = facetCount;
         m_stl.stats.original_num_facets = facetCount;
         stl_allocate(&m_stl);
+        if (m_stl.facet_start && m_stl.neighbors_start) {
+            ResultArrays::adviseHugePages(m_stl.facet_start, std::size_t(facetCount) * sizeof(stl_facet));
+            ResultArrays::adviseHugePages(m_stl.neighbors_start, std::size_t(facetCount) * sizeof(stl_neighbors));
+        }
         for (int f = 0; f < facetCount; ++f) {
             stl_facet &facet = m_stl.facet_start[f];
             const float *c = corners + std::size_t(f) * 9;
@@ -39,8 +44,10 @@ public:
                 facet.vertex[k].y = c[3 * k + 1];
                 facet.vertex[k].z = c[3 * k + 2];
             }
-            stl_calculate_normal(&facet.normal.x, &facet);
-            stl_normalize_vector(&facet.normal.x);
+            if (withNormals) {
+                stl_calculate_normal(&facet.normal.x, &facet);
+                stl_normalize_vector(&facet.normal.x);
+            }
             stl_facet_stats(&m_stl, facet, f == 0);
         }
         m_stl.stats.size.x = m_stl.stats.max.x - m_stl.stats.min.x;
@@ -123,7 +130,7 @@ bool meshPreprocessorFromData(float **vertices, int *facetCount, float **outVert
         reportProgress(progress, 100);
         return false;
     }
-    AdmeshMesh mesh(*vertices, *facetCount);
+    AdmeshMesh mesh(*vertices, *facetCount, false);
     if (mesh.failed())
         return false;
     stl_check_facets_exact(mesh.get());

@@ -2,15 +2,27 @@
 
 #include "app/core/ModelToolBuffers.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "scene/GeometryFunctions.h"
+#include "scene/VertexKey.h"
 
 #include <QDebug>
 #include <cstring>
+#include <thread>
 
 static_assert(sizeof(QVector3D) == 3 * sizeof(float), "corner positions are read as packed floats");
 
 void LoadDataThread::run()
 {
     qDebug() << "LoadDataThread() s";
+    // The count only reads the records, as the check does: both run at once.
+    std::thread counting([this] {
+        std::vector<int> counts;
+        for (const RODIzezIzavozirIzivo *r : m_models) {
+            QVector3D min, max;
+            counts.push_back(countDistinctVertices(r->positions, boxCentre(r->positions, min, max)));
+        }
+        vertexCounts = std::move(counts);
+    });
     ModelToolBuffers &b = modelToolBuffers;
     if (!m_models.empty()) {
         b.triangleCount = 0;
@@ -62,6 +74,7 @@ void LoadDataThread::run()
             }
         }
     }
+    counting.join();
     b.progress.store(100, std::memory_order_relaxed);
     qDebug() << "LoadDataThread() e";
     done.store(true, std::memory_order_release);

@@ -3,8 +3,10 @@
 // records into one mesh and asks the printer-control library to reduce it
 // and look for defects. The outcome goes to the process-wide model-tool
 // record: the checked mesh into its triangle buffer and count, the check's
-// answer into its worker result, the progress into its progress. Runs once
-// on its own thread; done is set last.
+// answer into its worker result, the progress into its progress. Beside the
+// check it counts each record's distinct corners as the plate object will
+// hold them (centred on their box), so the view need not count them on its
+// first frame. Runs once on its own thread; done is set last.
 #include "modelio/RODIzezIzavozirIzivo.h"
 
 #include <QObject>
@@ -18,6 +20,8 @@ public:
     void setModels(std::vector<RODIzezIzavozirIzivo *> models) { m_models = std::move(models); }
 
     std::atomic<bool> done{false};
+    // Per record, in order; empty when the records were not counted.
+    std::vector<int> vertexCounts;
     bool skipCheck = false;     // textured models are shown unchecked
     bool toolsMissing = false;  // the mesh-tools library could not run the check
 

@@ -82,6 +82,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     ModelDataList records;
     worker.outputModels = &records;
     worker.mode = 0;
+    // A plain STL's one grey goes to its record as one colour.
+    worker.singleColorRecords = true;
     loadProgress = 0;
     busy = true;
     if (hooks.commandsChanged)
@@ -176,12 +178,14 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
             if (hooks.askMeshNotice)
                 hooks.askMeshNotice(repairable ? 0 : 9);
         } else if (suffix == QLatin1String("stl") && b.triangleCount > 0 && modelRecords.size() == 1) {
-            // The checked mesh replaces the one record's corners.
+            // The checked mesh replaces the one record's corners; corners
+            // counted before then are no longer the object's.
             b.resultBuffers.append(b.triangleBuffer.data());
             b.resultCounts.append(b.triangleCount);
-            applyCheckedMeshes();
+            if (applyCheckedMeshes())
+                check.vertexCounts.clear();
         }
-        presentLoadedModels();
+        presentLoadedModels(check.vertexCounts);
     }
     if (hooks.setProgressStatus)
         hooks.setProgressStatus(0);
@@ -193,9 +197,11 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
 }
 
 // Record i takes the checked mesh i of the model-tool result lists as plain
-// triangles in one face range without material.
-void ModelOpenFlow::applyCheckedMeshes()
+// triangles in one face range without material. True when a record's corners
+// changed.
+bool ModelOpenFlow::applyCheckedMeshes()
 {
+    bool changed = false;
     const ModelToolBuffers &b = modelToolBuffers;
     const std::size_t n = std::min<std::size_t>(modelRecords.size(), std::size_t(b.resultBuffers.size()));
     for (std::size_t i = 0; i < n; ++i) {
@@ -213,7 +219,9 @@ void ModelOpenFlow::applyCheckedMeshes()
         r.positions.reserve(std::size_t(count) * 3);
         for (int k = 0; k < count * 3; ++k)
             r.positions.emplace_back(buffer[3 * k], buffer[3 * k + 1], buffer[3 * k + 2]);
+        changed = true;
     }
+    return changed;
 }
 
 std::unique_ptr<STLfile> ModelOpenFlow::createStlFileFromModels(const RecordList &records)
@@ -227,11 +235,13 @@ std::unique_ptr<STLfile> ModelOpenFlow::createStlFileFromModels(const RecordList
     return file;
 }
 
-void ModelOpenFlow::presentLoadedModels()
+void ModelOpenFlow::presentLoadedModels(std::vector<int> vertexCounts)
 {
     stage(checkedProgress);
     const bool colour = !colorModelRecords.empty();
     std::unique_ptr<STLfile> file = createStlFileFromModels(colour ? colorModelRecords : modelRecords);
+    if (!colour)
+        file->setVertexCounts(std::move(vertexCounts));
     stage(80);
     const QString upper = openedFileSuffix.toUpper();
     const bool group = !colour && (upper == QLatin1String("AMF") || upper == QLatin1String("FAV"));

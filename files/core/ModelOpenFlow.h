@@ -48,7 +48,9 @@ public:
     // Makes the recent-file record of the last open now if it still waits.
     void flushPendingRecord();
     void finishedLoadingFile(const QString &path);
-    void presentLoadedModels();
+    // vertexCounts: the records' distinct corners as their plate objects
+    // hold them, when already counted.
+    void presentLoadedModels(std::vector<int> vertexCounts = {});
     // A new loader front (owned by the caller) holding the given records.
     static std::unique_ptr<STLfile> createStlFileFromModels(const RecordList &records);
 
@@ -77,7 +79,7 @@ public:
 
 private:
     void recordRecentLater(const QString &path, const QString &baseName, int index);
-    void applyCheckedMeshes();
+    bool applyCheckedMeshes();
     void ask(int type, int kind);
     void stage(int value);
 

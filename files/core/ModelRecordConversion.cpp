@@ -67,7 +67,11 @@ RODIzezIzavozirIzivo *recordFromModelData(ModelDataRecord &&record, int objectId
     // kept as that one colour.
     const QVector4D *colors = record.colors.constData();
     const int colorCount = record.colors.size();
-    if (colorCount > 0 && std::all_of(colors, colors + colorCount, [&](const QVector4D &c) { return c == colors[0]; })) {
+    if (record.singleColor) {
+        out->singleColor = true;
+        out->cornerColor = record.cornerColor;
+    } else if (colorCount > 0
+               && std::all_of(colors, colors + colorCount, [&](const QVector4D &c) { return c == colors[0]; })) {
         out->singleColor = true;
         out->cornerColor = colors[0];
         QVector<QVector4D>().swap(record.colors);

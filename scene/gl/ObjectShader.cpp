@@ -52,7 +52,10 @@ ObjectShader::ObjectShader(Shape &&source)
     m_verticesDirty = m_normalsDirty = m_colorsDirty = true;
     mesh.setVertices(from.takeVertices());
     mesh.setNormals(from.takeNormals());
-    mesh.setColors(from.takeColors());
+    if (from.hasCornerColor())
+        mesh.setCornerColor(from.cornerColor());
+    else
+        mesh.setColors(from.takeColors());
     takePlacementFrom(source);
 }
 
@@ -146,6 +149,8 @@ void ObjectShader::uploadColors()
 {
     if (colorBuffer)
         return;
+    // A mesh in one corner colour has no list to upload: its draw gives the
+    // colour as the attribute's constant value.
     if (mesh.indexedMode() == 0)
         uploadInto(colorBuffer, mesh.flatColors());
     else
@@ -307,6 +312,8 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
         program->setAttributeBuffer(a.loc, GL_FLOAT, 0, a.size, a.size * int(sizeof(float)));
         a.buffer->release();
     }
+    if (colorLoc != -1 && !colorBuffer && mesh.hasCornerColor())
+        program->setAttributeValue(colorLoc, mesh.cornerColor());
 
     const int vertexTotal = m_drawVertexCount;
     if (texCoordBuffer) {

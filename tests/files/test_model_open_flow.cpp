@@ -7,6 +7,8 @@
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
 #include "modelio/STLfile.h"
+#include "scene/GeometryFunctions.h"
+#include "scene/VertexKey.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +27,7 @@ class ModelOpenFlowTest : public QObject
     QList<int> bar;  // every value the bar was given, set or drawn, in order
     int presented = 0;
     std::size_t presentedModels = 0;
+    int presentedVertexCount = -1;
     QString printFile;
 
     void bind(ModelOpenFlow &flow)
@@ -56,6 +59,7 @@ class ModelOpenFlowTest : public QObject
         flow.hooks.presentOnPlate = [this](STLfile &file, bool) {
             ++presented;
             presentedModels = file.models().size();
+            presentedVertexCount = file.vertexCount(0);
         };
     }
 
@@ -122,6 +126,33 @@ private slots:
         QCOMPARE(flow.modelRecords.front()->positions.size(), std::size_t(3 * faces.size()));
         QCOMPARE(modelToolBuffers.triangleCount, notice ? int(faces.size()) : 0);
         QCOMPARE(modelToolBuffers.triangleBuffer.size(), notice ? std::size_t(9 * faces.size()) : std::size_t(0));
+    }
+
+    // The loader counts an STL's distinct corners as its plate object holds
+    // them, centred on their box: a tiny triangle far from the box centre
+    // falls into one corner there, though its corners differ as read.
+    void cornersCountedAsThePlateObjectHoldsThem()
+    {
+        QFile file(dir.filePath(QStringLiteral("far.stl")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("solid far\n"
+                   "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1e-05 0 0\nvertex 0 1e-05 0\n"
+                   "endloop\nendfacet\n"
+                   "facet normal 0 0 1\nouter loop\nvertex 1000 1000 1000\nvertex 1001 1000 1000\n"
+                   "vertex 1000 1001 1000\nendloop\nendfacet\nendsolid far\n");
+        file.close();
+        ModelOpenFlow flow;
+        bind(flow);
+        presentedVertexCount = -1;
+        flow.open(file.fileName(), 0, -1);
+        QVERIFY(!flow.loadFailed);
+        QCOMPARE(presented, 1);
+        const std::vector<QVector3D> &read = flow.modelRecords.front()->positions;
+        QVector3D min, max;
+        const int asHeld = countDistinctVertices(centerPoints(read, min, max));
+        QCOMPARE(asHeld, 4);
+        QCOMPARE(countDistinctVertices(read), 6);
+        QCOMPARE(presentedVertexCount, asHeld);
     }
 
     void opensEachKind()

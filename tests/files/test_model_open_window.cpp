@@ -11,6 +11,7 @@
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
 #include "scene/Shape.h"
+#include "scene/VertexKey.h"
 #include "view/openGLWidget.h"
 
 #include <QDir>
@@ -134,6 +135,12 @@ private slots:
         Shape *added = objects.back();
         added->updateBoundingBox();
         QVERIFY2(std::fabs(added->bounds().minCorner().z()) < 1e-3f, "landed on the plate");
+        // An STL's corners were counted with the load, as the object holds
+        // them: the first frame need not count them.
+        if (type == FILE_STL)
+            QVERIFY(added->knownVertexCount() >= 0);
+        if (added->knownVertexCount() >= 0)
+            QCOMPARE(added->knownVertexCount(), countDistinctVertices(added->modelDataRef().flatVertices()));
         QVERIFY(!window->modelOpenFlow().busy);
         QCOMPARE(QSettings("VOZazaro", "dizazevozu").value("lastpath").toString(), dir.path());
     }

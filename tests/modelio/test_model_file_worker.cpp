@@ -24,12 +24,13 @@ struct Run
     int progress;
 };
 
-Run runWorker(const QString &path, int type, int mode, ModelDataList &models)
+Run runWorker(const QString &path, int type, int mode, ModelDataList &models, bool singleColorRecords = false)
 {
     FileSupport worker;
     worker.filePath = path;
     worker.fileType = type;
     worker.mode = mode;
+    worker.singleColorRecords = singleColorRecords;
     worker.outputModels = &models;
     worker.run();
     return {worker.result, worker.success, worker.warning, worker.errorText, worker.filePath, worker.progress.load()};
@@ -72,6 +73,32 @@ private slots:
         QCOMPARE(in[0].faceRanges.size(), 1);
         QCOMPARE(in[0].faceRanges[0].last, 4);
         QCOMPARE(in[0].normals.at(0), QVector3D(0, -1, 1).normalized());
+    }
+
+    // Asked for it, the worker gives a plain STL (binary or text) its grey
+    // once instead of per corner; the mesh itself reads the same.
+    void stlInOneColourWhenAsked()
+    {
+        ModelDataList out{strip(3)};
+        QCOMPARE(runWorker(at("grey"), FILE_STL, 1, out).result, 0);
+        QFile text(at("grey_text.stl"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
+                   "endloop\nendfacet\nendsolid t\n");
+        text.close();
+        const QVector4D grey(0.713725f, 0.713725f, 0.713725f, 1);
+        for (const QString &path : {at("grey.stl"), text.fileName()}) {
+            ModelDataList perCorner, single;
+            QCOMPARE(runWorker(path, FILE_STL, 0, perCorner).result, 0);
+            QCOMPARE(runWorker(path, FILE_STL, 0, single, true).result, 0);
+            QVERIFY(!perCorner[0].singleColor);
+            QCOMPARE(perCorner[0].colors, QVector<QVector4D>(perCorner[0].vertices.size(), grey));
+            QVERIFY(single[0].singleColor);
+            QCOMPARE(single[0].cornerColor, grey);
+            QVERIFY(single[0].colors.isEmpty());
+            QCOMPARE(single[0].vertices, perCorner[0].vertices);
+            QCOMPARE(single[0].normals, perCorner[0].normals);
+        }
     }
 
     void objRoundTripWithMaterialsAndTexture()

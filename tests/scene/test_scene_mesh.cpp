@@ -1,5 +1,6 @@
 // Mesh container and texture material record.
 #include "scene/ModelVUR3D.h"
+#include "scene/Shape.h"
 
 #include <QtTest>
 
@@ -163,6 +164,46 @@ private slots:
         QCOMPARE(b.vertices(), a.vertices());
         b.addVertex(QVector3D(7, 7, 7));
         QVERIFY(a.vertexRecordList().size() != b.vertexRecordList().size());
+    }
+
+    // A flat mesh in one corner colour keeps no list, yet every reader gets
+    // one colour per corner; a list given later, a single colour or a
+    // cleared mesh replaces it, and a copy keeps it.
+    void oneCornerColour()
+    {
+        const QVector4D red(1, 0, 0, 1), blue(0, 0, 1, 1);
+        ModelVUR3D m;
+        m.setVertices(std::vector<QVector3D>(6, QVector3D(1, 2, 3)));
+        QVERIFY(!m.hasCornerColors());
+        m.setCornerColor(red);
+        QVERIFY(m.flatColors().empty());
+        QVERIFY(m.hasCornerColors());
+        QCOMPARE(m.colors(), std::vector<QVector4D>(6, red));
+        const ModelVUR3D copy = m;
+        QCOMPARE(copy.colors(), std::vector<QVector4D>(6, red));
+        QCOMPARE(m.takeColors(), std::vector<QVector4D>(6, red));
+        QVERIFY(!m.hasCornerColors());
+
+        m.setCornerColor(red);
+        m.setColors(std::vector<QVector4D>(6, blue));
+        QVERIFY(!m.hasCornerColor());
+        QCOMPARE(m.colors(), std::vector<QVector4D>(6, blue));
+        m.setCornerColor(red);
+        m.setSingleColor(blue);
+        QCOMPARE(m.colors(), std::vector<QVector4D>{blue});
+        m.setCornerColor(red);
+        m.clearGeometry();
+        QVERIFY(!m.hasCornerColors());
+
+        // A plate object recoloured holds the one colour, and keeps it for
+        // corners it is given later.
+        Shape shape;
+        shape.setVertices(std::vector<QVector3D>(3, QVector3D(0, 0, 1)));
+        shape.setColor(QColor(0, 0, 255));
+        QVERIFY(shape.modelDataRef().flatColors().empty());
+        QCOMPARE(shape.vertexColors(), std::vector<QVector4D>(3, blue));
+        shape.setVertices(std::vector<QVector3D>(9, QVector3D(0, 0, 2)));
+        QCOMPARE(shape.vertexColors(), std::vector<QVector4D>(9, blue));
     }
 
     void centerAndApplyMatrix()

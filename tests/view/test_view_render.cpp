@@ -202,7 +202,10 @@ void TestViewRender::buffersAreReleasedWithTheirObjects()
     Shape *box = loadBox(view, m_folder.path(), QVector3D(-5, -5, -5), QVector3D(5, 5, 5));
     QVERIFY(box);
     view.grabFramebuffer();
-    QVERIFY(ObjectShader::liveBufferCount() >= before + 3);
+    // Corners and normals at least; a one-colour object has no colour list
+    // to upload.
+    const int own = ObjectShader::liveBufferCount() - before;
+    QVERIFY(own >= 2);
     // A copy shares the buffers: drawing it uploads nothing, and the buffers
     // live until the last sharer is gone.
     view.makeCurrent();
@@ -215,7 +218,7 @@ void TestViewRender::buffersAreReleasedWithTheirObjects()
     // Changing the vertices rebuilds into fresh buffers and lets the old go.
     box->setVerticesDirty(true);
     view.grabFramebuffer();
-    QCOMPARE(ObjectShader::liveBufferCount(), shared + 3);
+    QCOMPARE(ObjectShader::liveBufferCount(), shared + own);
     deleteAll(view);
     QCOMPARE(ObjectShader::liveBufferCount(), before);
 }
