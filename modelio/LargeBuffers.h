@@ -1,10 +1,11 @@
 #pragma once
-// Large mesh buffers are written once, front to back, right after they are
-// allocated. Asking the kernel for huge pages before the first write cuts the
-// page faults of a million-triangle load several fold; elsewhere it is a no-op.
+// Large mesh buffers are reserved under huge-page advice: a million-triangle
+// load then faults in several fold fewer pages.
+#include "platform/HugePages.h"
+
 #include <cstddef>
 
-void adviseHugePages(void *data, std::size_t bytes);
+using voz::platform::adviseHugePages;
 
 template <typename Vector>
 void reserveLarge(Vector &v, std::size_t count)

@@ -4,6 +4,7 @@
 
 #include "engines/VEZAdav_64/FacetSoup.h"
 #include "engines/VEZAdav_64/ResultArrays.h"
+#include "platform/HugePages.h"
 
 #include <admesh/stl.h>
 
@@ -33,8 +34,8 @@ public:
         m_stl.stats.original_num_facets = facetCount;
         stl_allocate(&m_stl);
         if (m_stl.facet_start && m_stl.neighbors_start) {
-            ResultArrays::adviseHugePages(m_stl.facet_start, std::size_t(facetCount) * sizeof(stl_facet));
-            ResultArrays::adviseHugePages(m_stl.neighbors_start, std::size_t(facetCount) * sizeof(stl_neighbors));
+            voz::platform::adviseHugePages(m_stl.facet_start, std::size_t(facetCount) * sizeof(stl_facet));
+            voz::platform::adviseHugePages(m_stl.neighbors_start, std::size_t(facetCount) * sizeof(stl_neighbors));
         }
         for (int f = 0; f < facetCount; ++f) {
             stl_facet &facet = m_stl.facet_start[f];

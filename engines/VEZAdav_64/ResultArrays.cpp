@@ -1,15 +1,11 @@
 #include "engines/VEZAdav_64/ResultArrays.h"
 
 #include "engines/VEZAdav_64/VEZAdav_64.h"
+#include "platform/HugePages.h"
 
-#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace vezadav {
 namespace {
@@ -19,29 +15,12 @@ std::vector<void *> g_arrays;
 
 } // namespace
 
-void ResultArrays::adviseHugePages(void *block, std::size_t bytes)
-{
-#if defined(MADV_HUGEPAGE)
-    constexpr std::size_t HugePage = 2u << 20;
-    if (!block || bytes < 2 * HugePage)
-        return;
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto begin = (std::uintptr_t(block) + page - 1) & ~(page - 1);
-    const auto end = (std::uintptr_t(block) + bytes) & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    (void)block;
-    (void)bytes;
-#endif
-}
-
 void *ResultArrays::allocateBytes(std::size_t bytes)
 {
     void *block = std::calloc(1, bytes);
     if (!block)
         throw std::bad_alloc();
-    adviseHugePages(block, bytes);
+    voz::platform::adviseHugePages(block, bytes);
     std::lock_guard<std::mutex> locker(g_lock);
     g_arrays.push_back(block);
     return block;

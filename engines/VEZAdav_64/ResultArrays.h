@@ -26,10 +26,6 @@ public:
             out[i] = values[i];
         return out;
     }
-    // Asks for huge pages for a large block not yet written: a mesh of a
-    // million facets is then faulted in a few hundred pages, not tens of
-    // thousands. A no-op for small blocks and where unsupported.
-    static void adviseHugePages(void *block, std::size_t bytes);
     static void releaseAll();
     static std::size_t liveCount();
 
