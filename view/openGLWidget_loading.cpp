@@ -59,18 +59,16 @@ Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFil
         object->setShapeType(Shape::PlacedModel);
         object->setModelData(std::move(model));
         object->centerOnMesh();
-        if (vertexCount >= 0)
-            object->setKnownVertexCount(vertexCount);
     } else {
         Shape *plain = FuncsMaker::createShape(std::move(model));
         object = new ObjectShader(std::move(*plain));
         object->setName(model.name());
         delete plain;
-        if (vertexCount >= 0)
-            object->setKnownVertexCount(vertexCount);
     }
     // The loader counted the corners as centred on their box, as both roads
     // above hold them: the first frame need not count a large mesh again.
+    if (vertexCount >= 0)
+        object->setKnownVertexCount(vertexCount);
     if (isAmf)
         object->setImportFormat(m_fileExtension);
     if (isAmf && textured && m_applyNozzleColour) {

@@ -7,7 +7,7 @@
 
 #include <QDebug>
 #include <cstring>
-#include <thread>
+#include <future>
 
 static_assert(sizeof(QVector3D) == 3 * sizeof(float), "corner positions are read as packed floats");
 
@@ -15,7 +15,8 @@ void LoadDataThread::run()
 {
     qDebug() << "LoadDataThread() s";
     // The count only reads the records, as the check does: both run at once.
-    std::thread counting([this] {
+    // The future waits for it on every way out of the run.
+    auto counting = std::async(std::launch::async, [this] {
         std::vector<int> counts;
         for (const RODIzezIzavozirIzivo *r : m_models) {
             QVector3D min, max;
@@ -74,7 +75,7 @@ void LoadDataThread::run()
             }
         }
     }
-    counting.join();
+    counting.wait();
     b.progress.store(100, std::memory_order_relaxed);
     qDebug() << "LoadDataThread() e";
     done.store(true, std::memory_order_release);
