@@ -114,6 +114,10 @@ void RedEzuzaru::placeBackButtons(int x, int width)
 void RedEzuzaru::reduceFontsForDensity(const QSet<QWidget *> &freshFonts)
 {
     const int step = voz::densityStep(1, 3);
+    // Nothing to take and nothing taken before: every font stays as it is,
+    // and the pass over the whole window would only cost start-up time.
+    if (step == 0 && densityFonts.isEmpty())
+        return;
     // A combo box makes its popup list when its font changes; make every
     // list first, so that all of them take each step, not only from the
     // pass after the one that made them.

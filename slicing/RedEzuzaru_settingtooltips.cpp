@@ -2,6 +2,7 @@
 // at most 350 pixels wide, followed by the range line.
 
 #include "app/RedEzuzaru.h"
+#include "app/NamedWidgetIndex.h"
 #include "app/core/ProcessState.h"
 #include "slicing/SettingToolTipCatalogue.h"
 
@@ -74,6 +75,7 @@ void RedEzuzaru::setSettingToolTipsPro()
     lbl_LayerHeight->setToolTip(layerHeightExplanation());
     lbl_insets->setToolTip(buildToolTipTable(tr(kShapeCompensation)));
     lbl_insets_hole->setToolTip(buildToolTipTable(tr(kHoleCompensation)));
+    const NamedWidgetIndex named(this);
     int count = 0;
     const tooltipcatalogue::Row *rows = tooltipcatalogue::rows(&count);
     for (int i = 0; i < count; ++i) {
@@ -81,12 +83,12 @@ void RedEzuzaru::setSettingToolTipsPro()
             continue;
         for (const QString &name : QString::fromLatin1(rows[i].widgets).split(QLatin1Char(' ')))
             if (name.startsWith(QLatin1String("lbl_")))
-                if (QWidget *label = findChild<QWidget *>(name))
+                if (QWidget *label = named.find(name))
                     label->setToolTip(buildToolTipTable(tr(rows[i].explanation)));
     }
     const tooltipcatalogue::LabelRow *labels = tooltipcatalogue::labelRows(&count);
     for (int i = 0; i < count; ++i) {
-        if (QWidget *label = findChild<QWidget *>(QLatin1String(labels[i].label)))
+        if (QWidget *label = named.find(QLatin1String(labels[i].label)))
             label->setToolTip(*labels[i].explanation ? buildToolTipTable(tr(labels[i].explanation)) : QString());
     }
 
@@ -246,13 +248,14 @@ void RedEzuzaru::applyCatalogueToolTips()
     for (QWidget *w : {static_cast<QWidget *>(lbl_InfillType), static_cast<QWidget *>(cbb_InfillType),
                        static_cast<QWidget *>(cbb_InfillType2)})
         w->setToolTip(infillTip);
+    const NamedWidgetIndex named(this);
     int count = 0;
     const tooltipcatalogue::Row *rows = tooltipcatalogue::rows(&count);
     for (int i = 0; i < count; ++i) {
         const tooltipcatalogue::Row &row = rows[i];
         QList<QWidget *> widgets;
         for (const QString &name : QString::fromLatin1(row.widgets).split(QLatin1Char(' ')))
-            widgets << findChild<QWidget *>(name);
+            widgets << named.find(name);
         QWidget *first = widgets.first();
         if (!first)
             continue;
