@@ -29,10 +29,14 @@ const QString kPlaceholderPicture = QStringLiteral(":/login/Resource/icon-accoun
 constexpr int kClientKeyWaitSeconds = 20;
 } // namespace
 
+// The connection is added here rather than at start-up: adding it loads the
+// SQLite driver.
 void RedEzuzaru::openAccountDatabase()
 {
     if (database.isOpen())
         return;
+    if (database.driverName().isEmpty())
+        database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     database.setDatabaseName(dataFolder + QStringLiteral("/my_userinfo.db"));
     if (!database.open())
         qDebug() << Q_FUNC_INFO << __LINE__ << "account database not opened";

@@ -1105,20 +1105,22 @@ private slots:
 
 public:
     // Objects the constructor creates and keeps. Those without a parent are
-    // separate top-level objects that live until the process ends.
+    // separate top-level objects that live until the process ends. Hidden
+    // parts the first frame does not need are made on their first use (see
+    // setUpDialogMakers).
     QFutureWatcher<void> modelLoadWatcher;
     ToolDrawer *toolDrawer = nullptr;
     OriginDrawer *originDrawer = nullptr;
-    GCodeRenderControlTest *gcodeRenderControl = nullptr;
-    GcodeAdvancedView *gcodeAdvancedView = nullptr;
-    PreviewModeFunction *previewModeSwitcher = nullptr;
+    LazyChild<GCodeRenderControlTest> gcodeRenderControl;
+    LazyChild<GcodeAdvancedView> gcodeAdvancedView;
+    LazyChild<PreviewModeFunction> previewModeSwitcher;
     SplpshScreen *splash = nullptr;
     QTimer *splashTimer = nullptr;
-    loginprofile *loginProfile = nullptr;
-    SettingDialog *settingDialog = nullptr;
-    FeedBack *feedBackDialog = nullptr;
+    LazyChild<loginprofile> loginProfile;  // made by the start-up completion
+    SettingDialog *settingDialog = nullptr;  // a new one for each opening
+    LazyChild<FeedBack> feedBackDialog;
     About *aboutDialog = nullptr;
-    ManagePrinters *managePrinters = nullptr;
+    ManagePrinters *managePrinters = nullptr;  // a new one for each opening
     ShortcutKeys *shortcutKeysDialog = nullptr;
     PrinterInfo *printerInfo = nullptr;
     ListenThread *listenThread = nullptr;
@@ -1140,11 +1142,11 @@ public:
     ListenThread_UDP *discoveryThread = nullptr;
     LazyChild<VidIdodUzeziR> dashboard;  // made on first use: makeDashboard
     QTimer *tickTimer = nullptr;
-    Privacy *privacyDialog = nullptr;
+    LazyChild<Privacy> privacyDialog;  // made when the consent is asked
     LazyChild<PrintingModeToolTip> printingModeToolTip;  // made on first use
-    MaskDialog *maskDialog = nullptr;
-    MaskDialog *maskDialog2 = nullptr;
-    ProfilesDialog *profilesDialog = nullptr;
+    LazyChild<MaskDialog> maskDialog;
+    LazyChild<MaskDialog> maskDialog2;
+    LazyChild<ProfilesDialog> profilesDialog;
     LazyChild<RatingDialog> ratingDialog;  // made on first use
     ScreenshotPreview_controller *screenshotController = nullptr;
     QStringListModel *materialListModel = nullptr;
@@ -1180,6 +1182,7 @@ public:
 
     // Account service values. Hosts and the service key come from
     // voz::ServiceSettings; these are the paths and reply keys on those hosts.
+    // The database connection is added when the account database is opened.
     QSqlDatabase database;
     QNetworkRequest accountRequest;
     QString memberServicePath;
@@ -1191,9 +1194,9 @@ public:
     QString accountGroupId;
     QString accountSourceName;
     QStringList tokenFileNames;
-    QNetworkAccessManager *accountNetworkManager = nullptr;
-    QNetworkAccessManager *updateNetworkManager = nullptr;
-    QNetworkAccessManager *extraNetworkManager = nullptr;
+    LazyChild<QNetworkAccessManager> accountNetworkManager;
+    LazyChild<QNetworkAccessManager> updateNetworkManager;
+    LazyChild<QNetworkAccessManager> extraNetworkManager;
 
     // --- per-model set-up of the settings panel and its forms (slicing/) ---
 public slots:
@@ -1569,6 +1572,7 @@ public:
     void applyDashboardNeutralLook(VidIdodUzeziR *board);
     PrintingModeToolTip *makePrintingModeToolTip();
     RatingDialog *makeRatingDialog();
+    void setUpDialogMakers();
     bool dashboardLookDue = false;       // a printer was chosen before the dashboard existed
     // The dashboard's refresh as the last status pass left it; a dashboard
     // made later starts with it.

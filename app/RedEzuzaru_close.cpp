@@ -140,7 +140,7 @@ void RedEzuzaru::stopWorkersAndRelease()
     btn_Cancel->setEnabled(true);
     lbl_PrintProgressValue->setText(QStringLiteral("0%"));
     Slider_progressbar_Print->setValue(0);
-    for (MaskDialog *mask : {maskDialog, maskDialog2})
+    for (MaskDialog *mask : {maskDialog.existing(), maskDialog2.existing()})
         if (mask)
             mask->hide();
     QCoreApplication::processEvents();

@@ -20,7 +20,6 @@
 #include "dialogs/PreviewModeFunction.h"
 #include "dialogs/PrintingModeToolTip.h"
 #include "dialogs/Privacy.h"
-#include "dialogs/SettingDialog.h"
 #include "dialogs/ShortcutKeys.h"
 #include "dialogs/SplpshScreen.h"
 #include "app/core/EventLoopWait.h"
@@ -35,7 +34,6 @@
 #include "preview/objectInfoPro.h"
 #include "printer/ListenThread.h"
 #include "printer/ListenThread_UDP.h"
-#include "printer/ManagePrinters.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
 #include "records/TexturedShapeData.h"
@@ -66,15 +64,11 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint
                    | Qt::WindowCloseButtonHint);
 
-    // Members that need no form.
+    // Members that need no form; the hidden dialogs and helpers are made on
+    // their first use.
     toolDrawer = new ToolDrawer();
-    gcodeRenderControl = new GCodeRenderControlTest();
-    gcodeAdvancedView = new GcodeAdvancedView();
-    gcodeAdvancedView->hide();
-    previewModeSwitcher = new PreviewModeFunction();
-    previewModeSwitcher->hide();
+    setUpDialogMakers();
     archiverPath = QCoreApplication::applicationDirPath() + QStringLiteral("/7z.exe");
-    database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     memberServicePath = QStringLiteral("/DEZAdiderar/Members/WITHTOKEN/JSON");
     clientRegisterPath = QStringLiteral("/VURSupport/Support/ClientRegister/JSON");
     updateCheckPath = QStringLiteral("/api2/CheckForUpdates?");
@@ -85,15 +79,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     accountSourceName = QStringLiteral("VUDovaduro");
     tokenFileNames = QStringList{QStringLiteral("tokenstore"), QStringLiteral("tokenstorage.key"),
                       QStringLiteral("passkeystorage.key"), QStringLiteral("tokenClientRegister.key")};
-    accountNetworkManager = new QNetworkAccessManager(this);
-    updateNetworkManager = new QNetworkAccessManager(this);
-    extraNetworkManager = new QNetworkAccessManager(this);
-    loginProfile = new loginprofile();
-    settingDialog = new SettingDialog();
-    feedBackDialog = new FeedBack();
-    // The About and shortcut-keys dialogs are made by their buttons, a new
-    // one per click.
-    managePrinters = new ManagePrinters();
+    // The preferences, printer-management, About and shortcut-keys dialogs
+    // are made by their buttons, a new one per click.
 
     // Splash, painted before the long work starts.
     splash = new SplpshScreen();
@@ -251,23 +238,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     stackedWidget_Properties->hide();
     addShadow(widget_OpenRecently, 15, 6);
     addShadow(widget_OpenRecently_GcodeV, 15, 6);
-    privacyDialog = new Privacy(this);
-    privacyDialog->setModal(true);
-    privacyDialog->setWindowFlags(privacyDialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    privacyDialog->setAttribute(Qt::WA_TranslucentBackground);
-    privacyDialog->hide();
     printingModeToolTip.setMaker([this] { return makePrintingModeToolTip(); });
-    for (MaskDialog **mask : {&maskDialog, &maskDialog2}) {
-        *mask = new MaskDialog(this);
-        (*mask)->setModal(true);
-        (*mask)->setWindowFlags((*mask)->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-        (*mask)->setAttribute(Qt::WA_TranslucentBackground);
-        (*mask)->hide();
-    }
-    profilesDialog = new ProfilesDialog(this, Qt::Window | Qt::FramelessWindowHint);
-    profilesDialog->setModal(true);
-    profilesDialog->setAttribute(Qt::WA_TranslucentBackground);
-    profilesDialog->hide();
     ratingDialog.setMaker([this] { return makeRatingDialog(); });
     widget_switchMode->resize(56, 56);
     for (QWidget *shown : std::initializer_list<QWidget *>{
@@ -330,14 +301,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // The splash needs no more keeping alive.
     splashTimer->stop();
 
-    // Floating preview panels become children of the window.
-    previewModeSwitcher->setParent(this);
-    previewModeSwitcher->setSceneView(objectPreview);
-    previewModeSwitcher->hide();
-    if (advancedGcodeView) {
-        gcodeAdvancedView->setParent(this);
-        gcodeAdvancedView->hide();
-    }
+    // Every preview-mode switcher works on the 3D view.
+    PreviewModeFunction::setSceneView(objectPreview);
 }
 
 RedEzuzaru::~RedEzuzaru()
@@ -409,6 +374,60 @@ RatingDialog *RedEzuzaru::makeRatingDialog()
     dialog->hide();
     connect(dialog, &RatingDialog::callbackHistory, this, &RedEzuzaru::on_btn_History_clicked);
     return dialog;
+}
+
+// The hidden dialogs and helpers the first frame does not need, made on their
+// first use with what the constructor used to give them. The window's own
+// modal overlays were its children when the start-up font pass ran, so they
+// take its dense-screen steps.
+void RedEzuzaru::setUpDialogMakers()
+{
+    auto overlay = [](auto *dialog) {
+        dialog->setModal(true);
+        dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        dialog->setAttribute(Qt::WA_TranslucentBackground);
+        dialog->hide();
+        voz::shrinkLateWidgetFonts(dialog);
+        return dialog;
+    };
+    privacyDialog.setMaker([this, overlay] { return overlay(new Privacy(this)); });
+    for (LazyChild<MaskDialog> *mask : {&maskDialog, &maskDialog2})
+        mask->setMaker([this, overlay] { return overlay(new MaskDialog(this)); });
+    profilesDialog.setMaker([this] {
+        auto *dialog = new ProfilesDialog(this, Qt::Window | Qt::FramelessWindowHint);
+        dialog->setModal(true);
+        dialog->setAttribute(Qt::WA_TranslucentBackground);
+        dialog->hide();
+        voz::shrinkLateWidgetFonts(dialog);
+        return dialog;
+    });
+
+    // Separate windows of their own, like the constructor made them.
+    feedBackDialog.setMaker([] { return new FeedBack(); });
+    gcodeRenderControl.setMaker([] { return new GCodeRenderControlTest(); });
+    // The account panel; the start-up completion makes it.
+    loginProfile.setMaker([this] {
+        auto *profile = new loginprofile(this);
+        profile->hide();
+        return profile;
+    });
+    // Hidden children of the window: the side panel that holds the preview's
+    // render records, and a spare preview-mode switcher.
+    gcodeAdvancedView.setMaker([this] {
+        auto *view = new GcodeAdvancedView(this);
+        view->hide();
+        return view;
+    });
+    previewModeSwitcher.setMaker([this] {
+        auto *switcher = new PreviewModeFunction(this);
+        switcher->hide();
+        return switcher;
+    });
+
+    // Making a network manager loads the network back ends.
+    for (LazyChild<QNetworkAccessManager> *manager :
+         {&accountNetworkManager, &updateNetworkManager, &extraNetworkManager})
+        manager->setMaker([this] { return new QNetworkAccessManager(this); });
 }
 
 void RedEzuzaru::hideStartupWidgets(std::initializer_list<QWidget *> widgets)

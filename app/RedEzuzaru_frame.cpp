@@ -328,7 +328,8 @@ void RedEzuzaru::resizeEvent(QResizeEvent *event)
         layoutTransparentMask(transparentMask->isVisible(), W, H);
 
     if (privacyPromptShown) {
-        privacyDialog->showPolicy(W - 4, H - 31, uiLanguage);
+        if (privacyDialog)
+            privacyDialog->showPolicy(W - 4, H - 31, uiLanguage);
     } else {
         QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
         // The first-run printer-choice mask follows the window while it is up.

@@ -48,9 +48,7 @@ void RedEzuzaru::renderPreview()
     btn_DeleteFile->setEnabled(false);
     if (!loginDialogsCreated) {
         loginDialogsCreated = true;
-        delete loginProfile;
-        loginProfile = new loginprofile(this);
-        loginProfile->hide();
+        loginProfile.get();
         connectMenuSignals();
         setUpAccount();
     }
@@ -74,18 +72,19 @@ void RedEzuzaru::renderPreview()
 }
 
 // Asks once per run for the privacy and feedback consent, then, on a first
-// run, waits until a printer has been chosen.
+// run, waits until a printer has been chosen. The policy dialog is made only
+// when the consent is asked.
 void RedEzuzaru::showFeedbackDialog()
 {
     if (feedbackPromptDone)
         return;
     feedbackPromptDone = true;
     privacyPromptShown = true;
-    privacyDialog->setModal(true);
-    privacyDialog->move(2, 29);
-    privacyDialog->showPolicy(width() - 4, height() - 31, uiLanguage);
     QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
     if (!suite.value(QStringLiteral("FeedBack"), false).toBool()) {
+        privacyDialog->setModal(true);
+        privacyDialog->move(2, 29);
+        privacyDialog->showPolicy(width() - 4, height() - 31, uiLanguage);
         const bool accepted = privacyDialog->exec() == QDialog::Accepted;
         suite.setValue(QStringLiteral("FeedBack"), accepted);
         QSettings application(voz::settingsOrganisation(), voz::settingsApplication());

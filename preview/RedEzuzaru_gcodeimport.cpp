@@ -23,14 +23,11 @@ bool RedEzuzaru::loadOpenGcode(QString gcodePath)
     if (import.needsNotice()) {
         const TemperatureChange nozzle = import.nozzleNotice();
         const TemperatureChange bed = import.bedNotice();
-        int answer = 0;
-        if (maskDialog) {
-            maskDialog->showGcodeTemperatureNotice({nozzle.flag, nozzle.value}, {bed.flag, bed.value},
-                                                   currentModelCode());
-            maskDialog->showNotice(6);
-            maskDialog->move(-10, 160);
-            answer = temperatureNoticeAnswer ? temperatureNoticeAnswer() : maskDialog->exec();
-        }
+        maskDialog->showGcodeTemperatureNotice({nozzle.flag, nozzle.value}, {bed.flag, bed.value},
+                                               currentModelCode());
+        maskDialog->showNotice(6);
+        maskDialog->move(-10, 160);
+        const int answer = temperatureNoticeAnswer ? temperatureNoticeAnswer() : maskDialog->exec();
         if (answer != QDialog::Accepted)
             return false;
     }

@@ -245,8 +245,9 @@ void RedEzuzaru::takeSpoolColour(const QString &serial, int nozzle)
     const QColor preview = settings.contains(userKey) ? parseColorString(settings.value(userKey).toString()) : colour;
     setNozzlePreviewColor(nozzle, preview);
     if (advancedGcodeView) {
-        if (gcodeAdvancedView)
-            gcodeAdvancedView->setUserColor(nozzle + 1, preview);
+        // The hidden side panel colours the preview's records when they are
+        // registered, so it keeps the colour (and is made for it).
+        gcodeAdvancedView->setUserColor(nozzle + 1, preview);
         applyUserPreviewColors(nozzle);
     }
 }

@@ -95,8 +95,7 @@ void RedEzuzaru::leaveSmartLanding()
     emit signal_switchSmartLanding(false);
     AMReturn();
     reapplyPreviewMode();
-    if (previewModeSwitcher)
-        widget_PreviewAllMode_STL->show();
+    widget_PreviewAllMode_STL->show();
     frame_list_object->show();
     stackedWidget_toolbar->move(370, 27);
 }

@@ -35,7 +35,6 @@ openGLWidget::openGLWidget(QWidget *parent)
     : QOpenGLWidget(parent)
 {
     buildActions();
-    m_scaleDialog = std::make_unique<FeedBack>();
 }
 
 openGLWidget::~openGLWidget()

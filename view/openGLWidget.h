@@ -318,6 +318,7 @@ private:
     void wrapped(const std::function<void()> &draw, bool offset);
     // vertexCount: the distinct corners of the object as built, -1 when not known.
     Shape *shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFile, float &bottom, int vertexCount = -1);
+    FeedBack &scaleDialog();
     int runScalePrompt(int pageType);
 
     ObjectContainer m_container;

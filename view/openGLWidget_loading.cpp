@@ -203,9 +203,17 @@ void openGLWidget::objectBounds(Shape *shape, QVector3D &min, QVector3D &max)
     }
 }
 
+// The scale prompt is made when a small object first needs it.
+FeedBack &openGLWidget::scaleDialog()
+{
+    if (!m_scaleDialog)
+        m_scaleDialog = std::make_unique<FeedBack>();
+    return *m_scaleDialog;
+}
+
 int openGLWidget::runScalePrompt(int pageType)
 {
-    FeedBack &dialog = *m_scaleDialog;
+    FeedBack &dialog = scaleDialog();
     dialog.preparePage(pageType, 2, QString());
     if (m_runScalePrompt)
         return m_runScalePrompt(dialog);
@@ -229,7 +237,7 @@ void openGLWidget::checkNewObjectSizes(const std::vector<Shape *> &objects)
                                twoDecimals(mx.z() - mn.z())};
 
         if (diagonal < 20) {
-            m_scaleDialog->setOriginalSize(size[0], size[1], size[2]);
+            scaleDialog().setOriginalSize(size[0], size[1], size[2]);
             // Largest side 50 mm, the others in proportion (first largest wins).
             float autoSize[3] = {50, 50, 50};
             if (!(size[0] == size[1] && size[1] == size[2])) {
@@ -237,7 +245,7 @@ void openGLWidget::checkNewObjectSizes(const std::vector<Shape *> &objects)
                 for (int i = 0; i < 3; ++i)
                     autoSize[i] = largest > 0 ? twoDecimals(50.0 * size[i] / largest) : 50;
             }
-            m_scaleDialog->setAutoScaledSize(autoSize[0], autoSize[1], autoSize[2]);
+            scaleDialog().setAutoScaledSize(autoSize[0], autoSize[1], autoSize[2]);
             float inch[3];
             for (int i = 0; i < 3; ++i)
                 inch[i] = twoDecimals(size[i] * 25.4);
@@ -250,7 +258,7 @@ void openGLWidget::checkNewObjectSizes(const std::vector<Shape *> &objects)
                 for (int i = 0; i < 3; ++i)
                     inch[i] = i == l ? build[l] : inch[i] * ratio;
             }
-            m_scaleDialog->setInchScaledSize(inch[0], inch[1], inch[2]);
+            scaleDialog().setInchScaledSize(inch[0], inch[1], inch[2]);
 
             const int choice = runScalePrompt(5);
             if (choice != 0 && choice != 3)

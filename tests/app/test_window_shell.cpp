@@ -7,15 +7,18 @@
 #include "account/loginprofile.h"
 #include "app/overlays/Top.h"
 #include "dialogs/FeedBack.h"
+#include "dialogs/MaskDialog.h"
 #include "dialogs/PrintingModeToolTip.h"
 #include "dialogs/Privacy.h"
 #include "history/RatingDialog.h"
 #include "platform/PowerEvents.h"
+#include "preview/GCodeRenderControlTest.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/PluginSliderWidget.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
+#include "slicing/ProfilesDialog.h"
 #include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
 
@@ -24,9 +27,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -35,6 +40,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 #include <dlfcn.h>
 
@@ -211,6 +219,65 @@ private slots:
         // At screen size the border shows no resize cursor.
         sendMouse(QEvent::MouseMove, w->geometry().topLeft(), Qt::NoButton, Qt::NoButton);
         QCOMPARE(w->resizeRegion, 8);
+    }
+
+    // The hidden dialogs and helpers are not made with the window (the view's
+    // scale prompt is a FeedBack as well); a first use makes one, set up as
+    // the window's start-up used to set it up, and later uses take that one.
+    void hiddenDialogsAreMadeOnceOnFirstUse()
+    {
+        const auto instances = [](const char *className) {
+            const QWidgetList all = QApplication::allWidgets();
+            return int(std::count_if(all.begin(), all.end(), [&](QWidget *widget) {
+                return qstrcmp(widget->metaObject()->className(), className) == 0;
+            }));
+        };
+        QVERIFY(!w->settingDialog);
+        QVERIFY(!w->managePrinters);
+        for (const char *className : {"SettingDialog", "ManagePrinters", "FeedBack", "Privacy", "MaskDialog",
+                                      "ProfilesDialog", "loginprofile", "GCodeRenderControlTest"})
+            QVERIFY2(instances(className) == 0, className);
+        QVERIFY(!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)));
+
+        // overlay: a modal, translucent child of the window without a help button.
+        const struct
+        {
+            const char *className;
+            std::function<QWidget *()> use;
+            QWidget *parent;
+            bool overlay;
+        } cases[] = {
+            {"Privacy", [this] { return w->privacyDialog.get(); }, w, true},
+            {"MaskDialog", [this] { return w->maskDialog.get(); }, w, true},
+            {"MaskDialog", [this] { return w->maskDialog2.get(); }, w, true},
+            {"ProfilesDialog", [this] { return w->profilesDialog.get(); }, w, true},
+            {"FeedBack", [this] { return w->feedBackDialog.get(); }, nullptr, false},
+            {"GCodeRenderControlTest", [this] { return w->gcodeRenderControl.get(); }, nullptr, false},
+            {"loginprofile", [this] { return w->loginProfile.get(); }, w, false},
+            {"GcodeAdvancedView", [this] { return w->gcodeAdvancedView.get(); }, w, false},
+            {"PreviewModeFunction", [this] { return w->previewModeSwitcher.get(); }, w, false},
+        };
+        for (const auto &c : cases) {
+            const int before = instances(c.className);
+            QWidget *made = c.use();
+            QVERIFY2(made && qstrcmp(made->metaObject()->className(), c.className) == 0, c.className);
+            QCOMPARE(c.use(), made);
+            QCOMPARE(instances(c.className), before + 1);
+            QCOMPARE(made->parentWidget(), c.parent);
+            QVERIFY2(made->isHidden(), c.className);
+            if (c.overlay) {
+                QVERIFY2(made->isModal(), c.className);
+                QVERIFY2(made->testAttribute(Qt::WA_TranslucentBackground), c.className);
+                QVERIFY2(!(made->windowFlags() & Qt::WindowContextHelpButtonHint), c.className);
+            }
+        }
+        QVERIFY(w->profilesDialog->windowFlags() & Qt::FramelessWindowHint);
+
+        for (LazyChild<QNetworkAccessManager> *manager :
+             {&w->accountNetworkManager, &w->updateNetworkManager, &w->extraNetworkManager}) {
+            QVERIFY(!*manager);
+            QVERIFY(manager->get()->parent() == w);
+        }
     }
 
     // The parts the first frame does not show are made when first used, and
