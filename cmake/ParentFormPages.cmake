@@ -4,7 +4,11 @@
 # move re-applies the style sheets of every widget on the page, which for a
 # large form costs much of the start-up time. Made with the right parent,
 # the container finds the page already in place and nothing moves.
-#   cmake -DFILE=<ui_*.h> -P ParentFormPages.cmake   (rewrites FILE)
+# With DEFER_SCROLL_CONTENTS set, scroll areas get their contents on their
+# first show (app/DeferredScrollContents.h): handing them over sizes, polishes
+# and shows every widget inside, wasted work for pages not on screen yet.
+#   cmake -DFILE=<ui_*.h> [-DDEFER_SCROLL_CONTENTS=ON] -P ParentFormPages.cmake
+#   (rewrites FILE)
 
 file(READ "${FILE}" text)
 set(id "[A-Za-z0-9_]+")
@@ -27,10 +31,19 @@ foreach(statement ${created})
     set(container "${CMAKE_MATCH_1}")
     if(text MATCHES "[ \t]QScrollArea \\*${container};")
       set(parent "${container}->viewport()")
+      if(DEFER_SCROLL_CONTENTS)
+        string(REPLACE " ${container}->setWidget(${name});"
+               " DeferredScrollContents::defer(${container}, ${name});" text "${text}")
+        set(deferred TRUE)
+      endif()
     endif()
   endif()
   if(parent)
     string(REPLACE " ${name} = new QWidget();" " ${name} = new QWidget(${parent});" text "${text}")
   endif()
 endforeach()
+if(deferred)
+  string(REPLACE "\nQT_BEGIN_NAMESPACE\n" "\n#include \"app/DeferredScrollContents.h\"\n\nQT_BEGIN_NAMESPACE\n"
+         text "${text}")
+endif()
 file(WRITE "${FILE}" "${text}")

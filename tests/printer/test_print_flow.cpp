@@ -6,6 +6,7 @@
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
 #include "../panel_support/PanelPrinter.h"
+#include "app/DeferredScrollContents.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
@@ -362,8 +363,9 @@ void PrintFlowTest::beforePrintPanel()
     }
     if (QByteArray(QTest::currentDataTag()) == "cyan missing keeps PRINT") {
         saveScreenshot(w, QStringLiteral("before_print_cyan_missing"));
-        // The page itself, with the cartridges, whichever side the window shows.
-        if (QWidget *page = w.findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents_2")))
+        // The page itself, with the cartridges, whichever side the window shows;
+        // sized by its scroll area even when that was not shown yet.
+        if (QWidget *page = DeferredScrollContents::complete(w.BeforePrint_ScrollArea))
             saveScreenshot(*page, QStringLiteral("before_print_page_inks"));
     }
 }
