@@ -393,14 +393,8 @@ void RedEzuzaru::setUpDialogMakers()
     privacyDialog.setMaker([this, overlay] { return overlay(new Privacy(this)); });
     for (LazyChild<MaskDialog> *mask : {&maskDialog, &maskDialog2})
         mask->setMaker([this, overlay] { return overlay(new MaskDialog(this)); });
-    profilesDialog.setMaker([this] {
-        auto *dialog = new ProfilesDialog(this, Qt::Window | Qt::FramelessWindowHint);
-        dialog->setModal(true);
-        dialog->setAttribute(Qt::WA_TranslucentBackground);
-        dialog->hide();
-        voz::shrinkLateWidgetFonts(dialog);
-        return dialog;
-    });
+    profilesDialog.setMaker(
+        [this, overlay] { return overlay(new ProfilesDialog(this, Qt::Window | Qt::FramelessWindowHint)); });
 
     // Separate windows of their own, like the constructor made them.
     feedBackDialog.setMaker([] { return new FeedBack(); });
