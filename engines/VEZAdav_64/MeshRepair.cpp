@@ -1,7 +1,10 @@
-// Mesh check and repair on admesh. The only translation unit that sees admesh.
+// Mesh check and repair. The repair runs on admesh, the only translation
+// unit that sees it; the check is our own exact edge matcher, which gives
+// admesh's answers without its copy of the mesh.
 
 #include "engines/VEZAdav_64/VEZAdav_64.h"
 
+#include "engines/VEZAdav_64/ExactEdgeCheck.h"
 #include "engines/VEZAdav_64/FacetSoup.h"
 #include "engines/VEZAdav_64/ResultArrays.h"
 #include "platform/HugePages.h"
@@ -10,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace vezadav {
 namespace {
@@ -19,14 +23,9 @@ class AdmeshMesh
 {
 public:
     explicit AdmeshMesh(const FacetSoup &soup)
-        : AdmeshMesh(soup.corners.empty() ? nullptr : soup.corners.data(), soup.facetCount())
     {
-    }
-    // Straight from a caller's packed corners (9 floats a facet): a large
-    // mesh is not held once more on its way in. The check matches corners
-    // only: it goes without the facet normals a repair needs.
-    AdmeshMesh(const float *corners, int facetCount, bool withNormals = true)
-    {
+        const float *corners = soup.corners.data();
+        const int facetCount = soup.facetCount();
         std::memset(&m_stl, 0, sizeof m_stl);
         stl_initialize(&m_stl);
         m_stl.stats.type = inmemory;
@@ -45,10 +44,8 @@ public:
                 facet.vertex[k].y = c[3 * k + 1];
                 facet.vertex[k].z = c[3 * k + 2];
             }
-            if (withNormals) {
-                stl_calculate_normal(&facet.normal.x, &facet);
-                stl_normalize_vector(&facet.normal.x);
-            }
+            stl_calculate_normal(&facet.normal.x, &facet);
+            stl_normalize_vector(&facet.normal.x);
             stl_facet_stats(&m_stl, facet, f == 0);
         }
         m_stl.stats.size.x = m_stl.stats.max.x - m_stl.stats.min.x;
@@ -65,27 +62,6 @@ public:
     stl_file *get() { return &m_stl; }
     bool failed() const { return m_stl.error != 0; }
 
-    // The facets published as a result array, without a soup in between.
-    float *publish(int *facetCount) const
-    {
-        const int n = m_stl.stats.number_of_facets;
-        if (facetCount)
-            *facetCount = n;
-        if (n <= 0)
-            return nullptr;
-        float *out = ResultArrays::allocate<float>(std::size_t(n) * 9);
-        for (int f = 0; f < n; ++f) {
-            const stl_facet &facet = m_stl.facet_start[f];
-            float *c = out + std::size_t(f) * 9;
-            for (int k = 0; k < 3; ++k) {
-                c[3 * k] = facet.vertex[k].x;
-                c[3 * k + 1] = facet.vertex[k].y;
-                c[3 * k + 2] = facet.vertex[k].z;
-            }
-        }
-        return out;
-    }
-
     FacetSoup soup() const
     {
         FacetSoup out;
@@ -96,20 +72,6 @@ public:
                          {facet.vertex[2].x, facet.vertex[2].y, facet.vertex[2].z});
         }
         return out;
-    }
-
-    // Open edges, degenerate facets, or neighbours facing the other way.
-    bool hasDefects() const
-    {
-        if (m_stl.stats.degenerate_facets > 0)
-            return true;
-        for (int f = 0; f < m_stl.stats.number_of_facets; ++f) {
-            const stl_neighbors &n = m_stl.neighbors_start[f];
-            for (int k = 0; k < 3; ++k)
-                if (n.neighbor[k] < 0 || n.which_vertex_not[k] > 2)
-                    return true;
-        }
-        return false;
     }
 
 private:
@@ -131,20 +93,27 @@ bool meshPreprocessorFromData(float **vertices, int *facetCount, float **outVert
         reportProgress(progress, 100);
         return false;
     }
-    AdmeshMesh mesh(*vertices, *facetCount, false);
-    if (mesh.failed())
+    const float *corners = *vertices;
+    const std::size_t count = std::size_t(*facetCount);
+    try {
+        // Sized for every facet: the pages of facets left out are never
+        // touched. Until the facets go in, it is the edge check's scratch.
+        float *out = outVertices ? ResultArrays::allocate<float>(count * 9) : nullptr;
+        void *scratch = edgeCheckScratchBytes(count) <= count * 9 * sizeof(float) ? out : nullptr;
+        const std::size_t firstDegenerate = firstDegenerateFacet(corners, count);
+        const bool defects = firstDegenerate < count || hasEdgeDefects(corners, count, scratch);
+        reportProgress(progress, 60);
+        if (outVertices) {
+            const std::size_t kept = copyWithoutDegenerateFacets(corners, count, firstDegenerate, out);
+            *outVertices = kept ? out : nullptr;
+            if (outFacetCount)
+                *outFacetCount = int(kept);
+        }
+        reportProgress(progress, 100);
+        return defects;
+    } catch (const std::bad_alloc &) {
         return false;
-    stl_check_facets_exact(mesh.get());
-    reportProgress(progress, 60);
-    const bool defects = mesh.failed() || mesh.hasDefects();
-    if (outVertices) {
-        int count = 0;
-        *outVertices = mesh.publish(&count);
-        if (outFacetCount)
-            *outFacetCount = count;
     }
-    reportProgress(progress, 100);
-    return defects;
 }
 
 void modelRepairFromData(float **vertices, int *facetCount, float **outVertices, int *outFacetCount, int *progress)
