@@ -30,39 +30,41 @@ bool sameCorner(const float *a, const float *b)
     return std::memcmp(a, b, CornerBytes) == 0;
 }
 
-// An edge as admesh keys it: its two corners, the one further along the axis
-// of their largest difference first, and whether the facet runs the edge the
-// other way round.
-struct EdgeKey
+// Whether admesh keys the edge from `a` to `b` backwards: it puts first the
+// corner further along the axis of their largest difference. admesh's own
+// expressions, so that NaN corners and signed zeros pick the same axis and
+// the same direction.
+inline bool keyedBackwards(const float *a, const float *b)
 {
-    std::uint32_t words[6];
-    bool backwards;
-
-    bool operator==(const EdgeKey &other) const { return std::equal(words, words + 6, other.words); }
-    // Any strict order serves: it only groups equal keys.
-    bool operator<(const EdgeKey &other) const
-    {
-        return std::lexicographical_compare(words, words + 6, other.words, other.words + 6);
-    }
-};
-
-EdgeKey edgeKey(const float *corners, std::size_t facet, unsigned edge)
-{
-    const float *a = corners + facet * FacetFloats + edge * 3;
-    const float *b = corners + facet * FacetFloats + ((edge + 1) % 3) * 3;
-    // admesh's own expressions, so that NaN corners and signed zeros pick the
-    // same axis and the same direction.
     const auto magnitude = [](float d) { return d < 0 ? -d : d; };
     const float dx = magnitude(a[0] - b[0]), dy = magnitude(a[1] - b[1]), dz = magnitude(a[2] - b[2]);
     float largest = dx > dy ? dx : dy;
     largest = dz > largest ? dz : largest;
     const int axis = dx == largest ? 0 : (dy == largest ? 1 : 2);
-    EdgeKey key;
-    key.backwards = !(a[axis] > b[axis]);
-    std::memcpy(key.words, key.backwards ? b : a, CornerBytes);
-    std::memcpy(key.words + 3, key.backwards ? a : b, CornerBytes);
-    return key;
+    return !(a[axis] > b[axis]);
 }
+
+// An edge's key: its two corners in admesh's order, compared as bytes.
+struct EdgeKey
+{
+    const float *first;
+    const float *second;
+
+    EdgeKey(const float *corners, std::size_t facet, unsigned edge, bool backwards)
+    {
+        const float *a = corners + facet * FacetFloats + edge * 3;
+        const float *b = corners + facet * FacetFloats + ((edge + 1) % 3) * 3;
+        first = backwards ? b : a;
+        second = backwards ? a : b;
+    }
+    bool operator==(const EdgeKey &other) const { return sameCorner(first, other.first) && sameCorner(second, other.second); }
+    // Any strict order serves: it only groups equal keys.
+    bool operator<(const EdgeKey &other) const
+    {
+        const int firsts = std::memcmp(first, other.first, CornerBytes);
+        return firsts ? firsts < 0 : std::memcmp(second, other.second, CornerBytes) < 0;
+    }
+};
 
 std::uint64_t fold(std::uint64_t a, std::uint64_t b)
 {
@@ -70,16 +72,20 @@ std::uint64_t fold(std::uint64_t a, std::uint64_t b)
     return std::uint64_t(product) ^ std::uint64_t(product >> 64);
 }
 
-// 64 well-spread bits of the key; the top ones choose the bucket.
-std::uint64_t hashOf(const EdgeKey &key)
+// 64 well-spread bits of the key's 24 bytes; the top ones choose the bucket.
+inline std::uint64_t hashOf(const EdgeKey &key)
 {
-    std::uint64_t w[3];
-    std::memcpy(w, key.words, sizeof w);
-    const std::uint64_t h = fold(w[0] ^ 0xa0761d6478bd642fULL, w[1] ^ 0xe7037ed1a0b428dbULL)
-        ^ fold(w[2] ^ 0x8ebc6af09c88c6e3ULL, 0x589965cc75374cc3ULL);
+    std::uint64_t x, z;
+    std::uint32_t y[2];
+    std::memcpy(&x, key.first, 8);
+    std::memcpy(&y[0], key.first + 2, 4);
+    std::memcpy(&y[1], key.second, 4);
+    std::memcpy(&z, key.second + 1, 8);
+    std::uint64_t h = fold(x ^ 0xa0761d6478bd642fULL, (std::uint64_t(y[1]) << 32 | y[0]) ^ 0xe7037ed1a0b428dbULL);
+    h = fold(h ^ z, 0x8ebc6af09c88c6e3ULL);
     constexpr int Kept = EXACT_EDGE_CHECK_HASH_BITS;
     static_assert(Kept > 0 && Kept <= 64, "between 1 and 64 hash bits");
-    return fold(h ^ 0x1d8e4e27c47d124fULL, 0xa0761d6478bd642fULL) & (~std::uint64_t(0) << (64 - Kept));
+    return h & (~std::uint64_t(0) << (64 - Kept));
 }
 
 // One edge in 8 bytes: 30 bits of its hash (those below the bucket's), then
@@ -122,14 +128,25 @@ bool pairsRunBothWays(const EdgeRecord *begin, const EdgeRecord *end)
     return true;
 }
 
+EdgeKey keyOf(const float *corners, const EdgeRecord &r)
+{
+    return EdgeKey(corners, r.facet(), r.edge(), r.backwards());
+}
+
+// The only two edges of a hash: one key, run both ways.
+bool edgesPair(const float *corners, const EdgeRecord &a, const EdgeRecord &b)
+{
+    return keyOf(corners, a) == keyOf(corners, b) && a.backwards() != b.backwards();
+}
+
 // Edges of one hash, in the order met: fine when the edges of every key
 // among them pair off, each pair running its edge both ways. Collisions of
 // different keys are told apart here.
 bool equalHashEdgesMatch(const float *corners, EdgeRecord *begin, EdgeRecord *end)
 {
-    const auto keyOf = [corners](const EdgeRecord &r) { return edgeKey(corners, r.facet(), r.edge()); };
+    const auto keyOf = [corners](const EdgeRecord &r) { return vezadav::keyOf(corners, r); };
     if (end - begin == 2)
-        return keyOf(begin[0]) == keyOf(begin[1]) && begin[0].backwards() != begin[1].backwards();
+        return edgesPair(corners, begin[0], begin[1]);
     if (end - begin < 2)
         return false;
     // Three or more: group by key, keeping the order met within a key.
@@ -148,6 +165,80 @@ bool equalHashEdgesMatch(const float *corners, EdgeRecord *begin, EdgeRecord *en
     }
     return true;
 }
+
+// Edges of one bucket in the order met, sorted by hash and checked run by run.
+bool bucketMatchesBySorting(const float *corners, EdgeRecord *begin, EdgeRecord *end)
+{
+    std::sort(begin, end);
+    for (EdgeRecord *run = begin; run != end;) {
+        EdgeRecord *next = run + 1;
+        while (next != end && next->hashBits() == run->hashBits())
+            ++next;
+        if (!equalHashEdgesMatch(corners, run, next))
+            return false;
+        run = next;
+    }
+    return true;
+}
+
+// The hashes of one bucket counted in a small open table: nearly every hash
+// turns up exactly twice, and such a pair needs no sorting, only its keys
+// and directions checked. The rare hash met three times or more sends the
+// whole bucket to the sort.
+class BucketTable
+{
+public:
+    // Buckets larger than this go straight to the sort.
+    static constexpr std::size_t MostEdges = std::size_t(1) << 15;
+
+    explicit BucketTable(std::size_t largestBucket)
+        : m_slots(slotsFor(std::min(largestBucket, MostEdges)))
+    {
+    }
+
+    bool bucketMatches(const float *corners, EdgeRecord *begin, EdgeRecord *end)
+    {
+        const std::size_t count = std::size_t(end - begin);
+        if (count > MostEdges)
+            return bucketMatchesBySorting(corners, begin, end);
+        const std::size_t mask = slotsFor(count) - 1;
+        std::fill(m_slots.begin(), m_slots.begin() + std::ptrdiff_t(mask + 1), Slot {});
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint64_t hash = begin[i].hashBits();
+            std::size_t s = std::size_t(hash) & mask;
+            while (m_slots[s].seen && begin[m_slots[s].first].hashBits() != hash)
+                s = (s + 1) & mask;
+            Slot &slot = m_slots[s];
+            if (!slot.seen++)
+                slot.first = std::uint32_t(i);
+            slot.last = std::uint32_t(i);
+        }
+        for (std::size_t s = 0; s <= mask; ++s) {
+            const Slot &slot = m_slots[s];
+            if (slot.seen > 2)
+                return bucketMatchesBySorting(corners, begin, end);
+            if (slot.seen == 1 || (slot.seen == 2 && !edgesPair(corners, begin[slot.first], begin[slot.last])))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    struct Slot
+    {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::uint32_t seen = 0;
+    };
+    static std::size_t slotsFor(std::size_t edges)
+    {
+        std::size_t slots = 16;
+        while (slots < 2 * edges)
+            slots *= 2;
+        return slots;
+    }
+    std::vector<Slot> m_slots;
+};
 
 } // namespace
 
@@ -213,6 +304,10 @@ bool hasEdgeDefects(const float *corners, std::size_t facetCount, void *scratch)
         return bucketBits ? std::size_t(hash >> (64 - bucketBits)) : std::size_t(0);
     };
     const int workers = workerCount(facetCount, FacetsPerWorker);
+    const auto corner = [corners](std::size_t facet, unsigned k) { return corners + facet * FacetFloats + k * 3; };
+    const auto edgeOf = [&](std::size_t facet, unsigned edge) {
+        return EdgeKey(corners, facet, edge, keyedBackwards(corner(facet, edge), corner(facet, (edge + 1) % 3)));
+    };
 
     // Each worker counts its share's edges a bucket, then writes them to its
     // own stretch of each bucket: no locks, and the order within a bucket
@@ -223,7 +318,7 @@ bool hasEdgeDefects(const float *corners, std::size_t facetCount, void *scratch)
         const std::size_t end = shareBegin(facetCount, w + 1, workers);
         for (std::size_t f = shareBegin(facetCount, w, workers); f < end; ++f)
             for (unsigned e = 0; e < 3; ++e)
-                ++counts[bucketOf(hashOf(edgeKey(corners, f, e)))];
+                ++counts[bucketOf(hashOf(edgeOf(f, e)))];
     });
     std::vector<std::size_t> bucketStarts(buckets + 1, 0);
     for (std::size_t b = 0, at = 0; b < buckets; ++b) {
@@ -248,17 +343,21 @@ bool hasEdgeDefects(const float *corners, std::size_t facetCount, void *scratch)
         const std::size_t end = shareBegin(facetCount, w + 1, workers);
         for (std::size_t f = shareBegin(facetCount, w, workers); f < end; ++f)
             for (unsigned e = 0; e < 3; ++e) {
-                const EdgeKey key = edgeKey(corners, f, e);
-                const std::uint64_t hash = hashOf(key);
-                records[at[bucketOf(hash)]++] = EdgeRecord(hash, bucketBits, f, e, key.backwards);
+                const bool backwards = keyedBackwards(corner(f, e), corner(f, (e + 1) % 3));
+                const std::uint64_t hash = hashOf(EdgeKey(corners, f, e, backwards));
+                records[at[bucketOf(hash)]++] = EdgeRecord(hash, bucketBits, f, e, backwards);
             }
     });
 
     // Buckets handed out a few at a time; the first defect stops everyone.
+    std::size_t largestBucket = 0;
+    for (std::size_t b = 0; b < buckets; ++b)
+        largestBucket = std::max(largestBucket, bucketStarts[b + 1] - bucketStarts[b]);
+    std::vector<BucketTable> tables(std::size_t(workers), BucketTable {largestBucket});
     std::atomic<std::size_t> nextBucket {0};
     std::atomic<bool> defect {false};
     constexpr std::size_t BucketsATurn = 8;
-    runOnWorkers(workers, [&](int) {
+    runOnWorkers(workers, [&](int w) {
         for (;;) {
             const std::size_t first = nextBucket.fetch_add(BucketsATurn, std::memory_order_relaxed);
             if (first >= buckets || defect.load(std::memory_order_relaxed))
@@ -266,23 +365,15 @@ bool hasEdgeDefects(const float *corners, std::size_t facetCount, void *scratch)
             for (std::size_t b = first; b < std::min(first + BucketsATurn, buckets); ++b) {
                 EdgeRecord *begin = records + bucketStarts[b], *end = records + bucketStarts[b + 1];
                 // The facets of a bucket lie anywhere in the mesh: ask for
-                // them all before the sort, so that the key checks after it
-                // find them at hand.
+                // them all first, so that the key checks find them at hand.
                 for (const EdgeRecord *r = begin; r != end; ++r) {
                     const float *facet = corners + r->facet() * FacetFloats;
                     __builtin_prefetch(facet);
                     __builtin_prefetch(facet + FacetFloats - 1);
                 }
-                std::sort(begin, end);
-                for (EdgeRecord *run = begin; run != end;) {
-                    EdgeRecord *next = run + 1;
-                    while (next != end && next->hashBits() == run->hashBits())
-                        ++next;
-                    if (!equalHashEdgesMatch(corners, run, next)) {
-                        defect.store(true, std::memory_order_relaxed);
-                        return;
-                    }
-                    run = next;
+                if (!tables[std::size_t(w)].bucketMatches(corners, begin, end)) {
+                    defect.store(true, std::memory_order_relaxed);
+                    return;
                 }
             }
         }
