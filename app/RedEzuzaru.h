@@ -1528,7 +1528,8 @@ private:
 
     void readPrinterCatalogueAndInformLibrary();
     void openPendingStartupFile();
-    void runFirstDiscoveryPass();
+    void startFirstDiscoveryPass();
+    void finishFirstDiscoveryPass();
     void saveWindowPlacement();
     void stopWorkersAndRelease();
     // Hides form widgets that start hidden; the form builds every widget visible.

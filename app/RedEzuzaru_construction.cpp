@@ -92,6 +92,12 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     connect(splashTimer, &QTimer::timeout, this, &RedEzuzaru::timerSplash);
     splashTimer->start(0);
 
+    // The printer catalogue, and the first discovery pass, which mostly waits
+    // on the network: it runs while the form is built and is joined before
+    // the printer list is filled.
+    readPrinterCatalogueAndInformLibrary();
+    startFirstDiscoveryPass();
+
     // The form.
     setupUi(this);
 
@@ -203,9 +209,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     widgetPrinterDetails->setStyleSheet(QStringLiteral("#widgetPrinterDetails{background: rgb(102,175,255,120;)}"));
     widgetPrinterDetails->raise();
 
-    // Printer catalogue, first discovery pass, printer list, dashboard.
-    readPrinterCatalogueAndInformLibrary();
-    runFirstDiscoveryPass();
+    // The first discovery pass's printers, the printer list, the dashboard.
+    finishFirstDiscoveryPass();
     showPrinterList();
     // The dashboard lives in the dashboard tab; it is made when first used.
     dashboard.setMaker([this] { return makeDashboard(); });
@@ -437,12 +442,16 @@ void RedEzuzaru::readPrinterCatalogueAndInformLibrary()
         initREDezuzarus(printerModels);
 }
 
-// The library's discovery call has no time limit; the GUI thread keeps
-// turning meanwhile so the splash stays painted.
-void RedEzuzaru::runFirstDiscoveryPass()
+void RedEzuzaru::startFirstDiscoveryPass()
 {
     discoveryThread = new ListenThread_UDP();
     discoveryThread->start(QThread::InheritPriority);
+}
+
+// The library's discovery call has no time limit; the GUI thread keeps
+// turning meanwhile so the splash stays painted.
+void RedEzuzaru::finishFirstDiscoveryPass()
+{
     voz::waitForThread(discoveryThread);
     discoveryThread->wait();
 }

@@ -24,12 +24,14 @@ ScreenShotBackground::ScreenShotBackground(QOpenGLFunctions *gl)
                            "else { outFragColor = u_Color; } \n"
                            "gl_FragColor = outFragColor; \n"
                            "}";
+    // Cacheable, as the view's own programs: compiled at the link, or loaded
+    // from Qt's disk cache on a later start.
     bool ok = true;
-    if (!m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex)) {
+    if (!m_program.addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, vertex)) {
         qDebug() << "ScreenShotBackground :: BackgroundProgram : Vertex shader got error. \n\n";
         ok = false;
     }
-    if (!m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment)) {
+    if (!m_program.addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, fragment)) {
         qDebug() << "ScreenShotBackground :: BackgroundProgram : Fragment shader got error. \n\n";
         ok = false;
     }

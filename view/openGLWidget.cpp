@@ -229,9 +229,11 @@ void openGLWidget::deselectAll()
 std::unique_ptr<QOpenGLShaderProgram> openGLWidget::buildProgram(const QString &vertexPath,
                                                                  const QString &fragmentPath)
 {
+    // Cacheable: a later start loads the linked program from Qt's disk cache
+    // instead of compiling it again.
     auto program = std::make_unique<QOpenGLShaderProgram>();
-    program->addShaderFromSourceFile(QOpenGLShader::Vertex, vertexPath);
-    program->addShaderFromSourceFile(QOpenGLShader::Fragment, fragmentPath);
+    program->addCacheableShaderFromSourceFile(QOpenGLShader::Vertex, vertexPath);
+    program->addCacheableShaderFromSourceFile(QOpenGLShader::Fragment, fragmentPath);
     program->link();
     program->bind();
     return program;
