@@ -1,5 +1,7 @@
 #include "GeometryFunctions.h"
 
+#include "ParallelChunks.h"
+
 #include <cmath>
 
 QVector3D transformPoint(const QVector3D &p, const QMatrix4x4 &m)
@@ -17,10 +19,17 @@ std::vector<QVector3D> transformPoints(const QMatrix4x4 &m, std::vector<QVector3
 
 std::vector<QVector3D> centerPoints(std::vector<QVector3D> points, QVector3D &min, QVector3D &max)
 {
-    const QVector3D centre = boxCentre(points, min, max);
-    for (QVector3D &p : points)
-        p -= centre;
+    subtractFromPoints(points, boxCentre(points, min, max));
     return points;
+}
+
+void subtractFromPoints(std::vector<QVector3D> &points, const QVector3D &offset)
+{
+    QVector3D *p = points.data();
+    voz::forEachChunk(points.size(), [p, offset](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            p[i] -= offset;
+    });
 }
 
 QVector3D boxCentre(const std::vector<QVector3D> &points, QVector3D &min, QVector3D &max)
@@ -29,13 +38,32 @@ QVector3D boxCentre(const std::vector<QVector3D> &points, QVector3D &min, QVecto
         min = max = QVector3D();
         return QVector3D();
     }
-    QVector3D mn = points.front(), mx = points.front();
-    for (const QVector3D &p : points) {
+    // Each chunk finds its own box; the boxes are then joined in order.
+    // Minimum and maximum are exact, so the box is the one a single pass finds.
+    const std::size_t chunks = voz::parallelChunkCount(points.size());
+    std::vector<QVector3D> lows(chunks), highs(chunks);
+    const QVector3D *data = points.data();
+    voz::forEachChunk(points.size(), chunks, [&](std::size_t k, std::size_t begin, std::size_t end) {
+        QVector3D mn = data[begin < end ? begin : 0], mx = mn;
+        for (std::size_t i = begin; i < end; ++i) {
+            const QVector3D &p = data[i];
+            for (int a = 0; a < 3; ++a) {
+                if (p[a] < mn[a])
+                    mn[a] = p[a];
+                if (p[a] > mx[a])
+                    mx[a] = p[a];
+            }
+        }
+        lows[k] = mn;
+        highs[k] = mx;
+    });
+    QVector3D mn = lows[0], mx = highs[0];
+    for (std::size_t k = 1; k < chunks; ++k) {
         for (int a = 0; a < 3; ++a) {
-            if (p[a] < mn[a])
-                mn[a] = p[a];
-            if (p[a] > mx[a])
-                mx[a] = p[a];
+            if (lows[k][a] < mn[a])
+                mn[a] = lows[k][a];
+            if (highs[k][a] > mx[a])
+                mx[a] = highs[k][a];
         }
     }
     min = mn;

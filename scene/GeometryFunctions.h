@@ -15,6 +15,8 @@ std::vector<QVector3D> centerPoints(std::vector<QVector3D> points, QVector3D &mi
 // The centre of the points' box, the one centerPoints moves to the origin;
 // min and max become the box's corners (all zero for no points).
 QVector3D boxCentre(const std::vector<QVector3D> &points, QVector3D &min, QVector3D &max);
+// Moves every point by -offset.
+void subtractFromPoints(std::vector<QVector3D> &points, const QVector3D &offset);
 QVector3D midpoint(const QVector3D &a, const QVector3D &b);
 std::vector<QVector3D> reverseTriangles(std::vector<QVector3D> points);
 QVector4D planeFromPoints(const QVector3D &p0, const QVector3D &p1, const QVector3D &p2);

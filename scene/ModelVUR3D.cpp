@@ -1,6 +1,7 @@
 #include "ModelVUR3D.h"
 
 #include "GeometryFunctions.h"
+#include "ParallelChunks.h"
 
 #include <QDebug>
 
@@ -352,14 +353,19 @@ void ModelVUR3D::recomputeNormals(const QMatrix4x4 *matrix)
     } else if (m_indexedMode == 0) {
         if (positionList.empty() || positionList.size() % 3 != 0)
             return;
-        normalList.clear();
-        normalList.reserve(positionList.size());
-        for (std::size_t i = 0; i < positionList.size(); i += 3) {
-            const QVector3D n = unitNormal(transformed(matrix, positionList[i]),
-                                           transformed(matrix, positionList[i + 1]),
-                                           transformed(matrix, positionList[i + 2]));
-            normalList.insert(normalList.end(), 3, n);
-        }
+        // Every slot is written below: a list already this long is reused
+        // rather than cleared, and the triangles are shared among threads.
+        normalList.resize(positionList.size());
+        const QVector3D *corners = positionList.data();
+        QVector3D *normals = normalList.data();
+        voz::forEachChunk(positionList.size() / 3, [=](std::size_t, std::size_t begin, std::size_t end) {
+            for (std::size_t t = begin; t < end; ++t) {
+                const QVector3D n = unitNormal(transformed(matrix, corners[3 * t]),
+                                               transformed(matrix, corners[3 * t + 1]),
+                                               transformed(matrix, corners[3 * t + 2]));
+                normals[3 * t] = normals[3 * t + 1] = normals[3 * t + 2] = n;
+            }
+        });
     }
 }
 
@@ -403,8 +409,7 @@ void ModelVUR3D::centerVertices(QVector3D *minOut, QVector3D *maxOut)
 {
     QVector3D mn, mx;
     const QVector3D centre = boxCentre(positionList, mn, mx);
-    for (QVector3D &p : positionList)
-        p -= centre;
+    subtractFromPoints(positionList, centre);
     if (minOut)
         *minOut = mn;
     if (maxOut)

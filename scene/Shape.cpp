@@ -3,10 +3,12 @@
 #include "GeometryFunctions.h"
 #include "GroupObject.h"
 #include "ObjectContainer.h"
+#include "ParallelChunks.h"
 #include "VertexKey.h"
 
 #include <QDebug>
 #include <QPolygonF>
+#include <array>
 #include <atomic>
 #include <cmath>
 
@@ -283,20 +285,34 @@ void Shape::transformedBounds(const QMatrix4x4 &m, QVector3D &min, QVector3D &ma
     // transformPoint's arithmetic, term for term, with the matrix read once:
     // a large mesh's bounds are taken several times while it is loaded.
     const float *c = full.constData();  // column-major
-    float lo[3], hi[3];
-    for (std::size_t i = 0; i < verts.size(); ++i) {
-        const float x = verts[i].x(), y = verts[i].y(), z = verts[i].z();
-        const float w = x * c[3] + y * c[7] + z * c[11] + 1.0f * c[15];
-        const float p[3] = {(x * c[0] + y * c[4] + z * c[8] + 1.0f * c[12]) / w,
-                            (x * c[1] + y * c[5] + z * c[9] + 1.0f * c[13]) / w,
-                            (x * c[2] + y * c[6] + z * c[10] + 1.0f * c[14]) / w};
-        for (int a = 0; a < 3; ++a) {
-            lo[a] = i == 0 ? p[a] : qMin(lo[a], p[a]);
-            hi[a] = i == 0 ? p[a] : qMax(hi[a], p[a]);
+    // Chunks of corners on several threads, their boxes joined in order:
+    // minimum and maximum are exact, so the box is the one pass's.
+    const std::size_t chunks = voz::parallelChunkCount(verts.size());
+    std::vector<std::array<float, 6>> boxes(chunks);
+    const QVector3D *data = verts.data();
+    voz::forEachChunk(verts.size(), chunks, [&](std::size_t k, std::size_t begin, std::size_t end) {
+        float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+        for (std::size_t i = begin; i < end; ++i) {
+            const float x = data[i].x(), y = data[i].y(), z = data[i].z();
+            const float w = x * c[3] + y * c[7] + z * c[11] + 1.0f * c[15];
+            const float p[3] = {(x * c[0] + y * c[4] + z * c[8] + 1.0f * c[12]) / w,
+                                (x * c[1] + y * c[5] + z * c[9] + 1.0f * c[13]) / w,
+                                (x * c[2] + y * c[6] + z * c[10] + 1.0f * c[14]) / w};
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = i == begin ? p[a] : qMin(lo[a], p[a]);
+                hi[a] = i == begin ? p[a] : qMax(hi[a], p[a]);
+            }
         }
-    }
-    min = QVector3D(lo[0], lo[1], lo[2]);
-    max = QVector3D(hi[0], hi[1], hi[2]);
+        boxes[k] = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]};
+    });
+    std::array<float, 6> box = boxes[0];
+    for (std::size_t k = 1; k < chunks; ++k)
+        for (int a = 0; a < 3; ++a) {
+            box[a] = qMin(box[a], boxes[k][a]);
+            box[3 + a] = qMax(box[3 + a], boxes[k][3 + a]);
+        }
+    min = QVector3D(box[0], box[1], box[2]);
+    max = QVector3D(box[3], box[4], box[5]);
 }
 
 void Shape::updateBoundingBoxFromBox()

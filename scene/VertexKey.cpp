@@ -1,5 +1,7 @@
 #include "VertexKey.h"
 
+#include "platform/HugePages.h"
+
 #include <cstring>
 #include <unordered_map>
 
@@ -78,7 +80,16 @@ int countDistinctVertices(const std::vector<QVector3D> &positions, const QVector
     std::size_t capacity = 1024;
     while (capacity < positions.size() / 2)
         capacity <<= 1;
-    std::vector<std::uint32_t> table(capacity, Empty);
+    // The table of a large mesh runs to megabytes, all written at once:
+    // under huge-page advice it faults in a few pages instead of thousands.
+    auto emptyTable = [](std::size_t size) {
+        std::vector<std::uint32_t> t;
+        t.reserve(size);
+        voz::platform::adviseHugePages(t.data(), size * sizeof(std::uint32_t));
+        t.assign(size, std::uint32_t(Empty));
+        return t;
+    };
+    std::vector<std::uint32_t> table = emptyTable(capacity);
     auto place = [&](std::vector<std::uint32_t> &into, std::uint32_t index, bool knownDistinct) {
         const VertexKey k = keyOf(index);
         const std::size_t mask = into.size() - 1;
@@ -94,7 +105,7 @@ int countDistinctVertices(const std::vector<QVector3D> &positions, const QVector
     std::size_t distinct = 0;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         if (2 * (distinct + 1) > table.size()) {
-            std::vector<std::uint32_t> larger(2 * table.size(), Empty);
+            std::vector<std::uint32_t> larger = emptyTable(2 * table.size());
             for (std::uint32_t index : table)
                 if (index != Empty)
                     place(larger, index, true);

@@ -2,6 +2,7 @@
 
 #include "app/core/ModelToolBuffers.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "modelio/LargeBuffers.h"
 #include "scene/GeometryFunctions.h"
 #include "scene/VertexKey.h"
 
@@ -68,6 +69,10 @@ void LoadDataThread::run()
                 const bool unchanged = value == 0 && out && std::size_t(outCount) * 9 == floats
                                        && std::memcmp(out, corners, floats * sizeof(float)) == 0;
                 if (out && outCount > 0 && !unchanged) {
+                    // Under huge-page advice: the kept mesh is as large as
+                    // the model, and page by page its first write would cost
+                    // more than the copy itself.
+                    reserveLarge(b.triangleBuffer, std::size_t(outCount) * 9);
                     b.triangleBuffer.assign(out, out + std::size_t(outCount) * 9);
                     b.triangleCount = outCount;
                 }

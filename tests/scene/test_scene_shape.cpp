@@ -3,6 +3,7 @@
 #include "SceneFixtures.h"
 #include "scene/FixedFunctionMatrix.h"
 #include "scene/FuncsMaker.h"
+#include "scene/GeometryFunctions.h"
 #include "scene/GroupObject.h"
 #include "scene/ObjectContainer.h"
 
@@ -475,6 +476,84 @@ private slots:
                                    QStringLiteral("draw %1").arg(b->id()), "pop"}));
         QCOMPARE(pushed, g->modelMatrixGl());
         QVERIFY(std::fabs(pushed[12]) > 1);  // the group's translation is in it
+    }
+
+    // Normals, the box under the model matrix and the centring of meshes
+    // large enough to be split among threads: the values are the ones a
+    // plain pass over every corner gives, whatever the chunk boundaries.
+    void largeMeshPassesMatchOnePass_data()
+    {
+        QTest::addColumn<int>("triangles");
+        QTest::newRow("small, one thread") << 1000;
+        QTest::newRow("just past the split") << 21846;
+        QTest::newRow("uneven chunks") << 100003;
+        QTest::newRow("large") << 400000;
+    }
+
+    void largeMeshPassesMatchOnePass()
+    {
+        QFETCH(int, triangles);
+        std::vector<QVector3D> corners;
+        corners.reserve(std::size_t(3 * triangles));
+        quint32 seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return float(seed >> 8) / float(1 << 24) * 200.0f - 100.0f;
+        };
+        for (int i = 0; i < 3 * triangles; ++i)
+            corners.emplace_back(next(), next(), next());
+        // Extremes at the first, last and a middle corner, where a chunk
+        // boundary or the joining of chunk boxes would lose them.
+        corners.front().setX(-500);
+        corners.back().setY(700);
+        corners[corners.size() / 2 + 1].setZ(-900);
+
+        ModelVUR3D mesh;
+        mesh.setVertices(corners);
+        mesh.recomputeNormals();
+        const std::vector<QVector3D> normals = mesh.normals();
+        QCOMPARE(normals.size(), corners.size());
+        for (std::size_t t = 0; t < corners.size(); t += 3) {
+            const QVector3D n = QVector3D::normal(corners[t], corners[t + 1], corners[t + 2]).normalized();
+            for (std::size_t k = 0; k < 3; ++k)
+                if (normals[t + k] != n)
+                    QFAIL(qPrintable(QStringLiteral("normal of corner %1").arg(t + k)));
+        }
+
+        QVector3D lo = corners.front(), hi = corners.front();
+        for (const QVector3D &p : corners)
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = std::min(lo[a], p[a]);
+                hi[a] = std::max(hi[a], p[a]);
+            }
+        QVector3D mn, mx;
+        QCOMPARE(boxCentre(corners, mn, mx), (lo + hi) * 0.5f);
+        QCOMPARE(mn, lo);
+        QCOMPARE(mx, hi);
+        mesh.centerVertices();
+        const std::vector<QVector3D> &centred = mesh.flatVertices();
+        const QVector3D centre = (lo + hi) * 0.5f;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            if (centred[i] != corners[i] - centre)
+                QFAIL(qPrintable(QStringLiteral("centred corner %1").arg(i)));
+
+        Shape shape;
+        shape.setVertices(corners);
+        shape.setPosition(QVector3D(3, -4, 5));
+        shape.setScaleFactors(QVector3D(1.5f, 0.5f, 2));
+        shape.setAngleZ(30);
+        const QMatrix4x4 m = shape.modelMatrix();
+        QVector3D tlo = transformPoint(corners.front(), m), thi = tlo;
+        for (const QVector3D &p : corners) {
+            const QVector3D q = transformPoint(p, m);
+            for (int a = 0; a < 3; ++a) {
+                tlo[a] = std::min(tlo[a], q[a]);
+                thi[a] = std::max(thi[a], q[a]);
+            }
+        }
+        shape.updateBoundingBox();
+        QCOMPARE(shape.bounds().minCorner(), tlo);
+        QCOMPARE(shape.bounds().maxCorner(), thi);
     }
 };
 
