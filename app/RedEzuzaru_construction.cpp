@@ -9,6 +9,7 @@
 #include "app/core/ProcessState.h"
 #include "app/core/AppVersion.h"
 #include "app/ScreenDensity.h"
+#include "app/SlotsByName.h"
 #include "app/overlays/Top.h"
 #include "app/overlays/TransparentMask.h"
 #include "app/overlays/shadow.h"
@@ -98,8 +99,9 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     readPrinterCatalogueAndInformLibrary();
     startFirstDiscoveryPass();
 
-    // The form.
+    // The form, and its on_<name>_<signal> slots tied to their widgets.
     setupUi(this);
+    voz::connectSlotsByName(this);
 
     // Surface format of the 3D view.
     QSurfaceFormat format;
