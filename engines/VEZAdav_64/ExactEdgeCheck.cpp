@@ -1,6 +1,6 @@
 #include "engines/VEZAdav_64/ExactEdgeCheck.h"
 
-#include "engines/VEZAdav_64/WorkerThreads.h"
+#include "platform/WorkerThreads.h"
 #include "platform/HugePages.h"
 
 #include <algorithm>
@@ -18,6 +18,10 @@
 
 namespace vezadav {
 namespace {
+
+using voz::platform::runOnWorkers;
+using voz::platform::shareBegin;
+using voz::platform::workerCount;
 
 constexpr std::size_t FacetFloats = 9;
 constexpr std::size_t CornerBytes = 3 * sizeof(float);

@@ -1,5 +1,7 @@
 #pragma once
 // Splitting one pass over a large mesh across the machine's cores.
+// Header-only, so that the engine stand-ins, which link no code of the
+// program, share it too.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +12,7 @@
 #include <sched.h>
 #endif
 
-namespace vezadav {
+namespace voz::platform {
 
 // The cores this process may run on: the C++ library counts every core of
 // the machine, even those the process is kept off.
@@ -69,4 +71,4 @@ inline std::size_t shareBegin(std::size_t items, int w, int workers)
     return items / std::size_t(workers) * std::size_t(w) + std::min<std::size_t>(std::size_t(w), items % std::size_t(workers));
 }
 
-} // namespace vezadav
+} // namespace voz::platform
