@@ -9,6 +9,8 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
+#include <QtEndian>
+#include <atomic>
 #include <cmath>
 
 int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
@@ -33,33 +35,50 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
     };
     if (reader.fileKind() == 2) {
         // Binary facets go straight into the record: no double-precision
-        // mesh between the file and the corners.
+        // mesh between the file and the corners. Ranges of facets are
+        // converted on several threads, each into its own slots.
+        const qint32 n = reader.binaryFacetCount(error);
+        if (n < 0) {
+            errorText = QString::fromStdString(error);
+            return -1;
+        }
         ModelDataRecord record;
-        const int n = int((QFileInfo(path).size() - 84) / 50);
-        reserveLarge(record.vertices, std::size_t(3 * n));
-        reserveLarge(record.normals, std::size_t(3 * n));
-        bool finite = true;
-        value = reader.forEachBinaryFacet(
-            [&](const float *c) {
-                for (int k = 0; k < 9; ++k)
-                    finite = finite && std::isfinite(c[k]);
-                if (!finite)
-                    return false;
-                const QVector3D a(c[0], c[1], c[2]), b(c[3], c[4], c[5]), d(c[6], c[7], c[8]);
-                record.vertices << a << b << d;
-                const QVector3D normal = triangleNormal(a, b, d);
-                record.normals << normal << normal << normal;
+        resizeLarge(record.vertices, std::size_t(3) * std::size_t(n));
+        resizeLarge(record.normals, std::size_t(3) * std::size_t(n));
+        QVector3D *corners = record.vertices.data();
+        QVector3D *normals = record.normals.data();
+        std::atomic<bool> finite{true};
+        value = reader.forEachBinaryFacetRange(
+            [&](qint32 first, qint32 count, const char *facets) {
+                for (qint32 i = 0; i < count; ++i) {
+                    const char *f = facets + 50 * qint64(i) + 12;  // past the stored normal
+                    float c[9];
+                    for (int k = 0; k < 9; ++k) {
+                        c[k] = qFromLittleEndian<float>(f + 4 * k);
+                        if (!std::isfinite(c[k])) {
+                            finite.store(false, std::memory_order_relaxed);
+                            return false;
+                        }
+                    }
+                    const std::size_t at = 3 * (std::size_t(first) + std::size_t(i));
+                    const QVector3D a(c[0], c[1], c[2]), b(c[3], c[4], c[5]), d(c[6], c[7], c[8]);
+                    corners[at] = a;
+                    corners[at + 1] = b;
+                    corners[at + 2] = d;
+                    const QVector3D normal = triangleNormal(a, b, d);
+                    normals[at] = normals[at + 1] = normals[at + 2] = normal;
+                }
                 return true;
             },
             error);
-        if (!finite)
+        if (!finite.load())
             return nonFinite();
         if (value < 0) {
             errorText = QString::fromStdString(error);
             return value;
         }
         stateText = QStringLiteral("Transfer model data...");
-        const int triangles = record.vertices.size() / 3;
+        const int triangles = int(n);
         record.triangleCount = triangles;
         if (singleColorRecords) {
             record.singleColor = true;

@@ -1,11 +1,15 @@
 #include "STLReader.h"
 
+#include "platform/WorkerThreads.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QtEndian>
-#include <cerrno>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <limits>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -312,12 +316,12 @@ int STLReader::to_triangle_mesh_ascii(TriangleMesh &out, std::string &error)
     return 0;
 }
 
-int STLReader::forEachBinaryFacet(const std::function<bool(const float *corners)> &visit, std::string &error)
+qint32 STLReader::binaryFacetCount(std::string &error)
 {
     error = "No error";
     auto fail = [&error](const char *detail) {
         error = "binary data load fail...";
-        std::cerr << "STLReader::forEachBinaryFacet : " << error << detail << std::endl;
+        std::cerr << "STLReader::binaryFacetCount : " << error << detail << std::endl;
         return -1;
     };
     if (m_fileKind != 2 || !m_stream)
@@ -328,28 +332,63 @@ int STLReader::forEachBinaryFacet(const std::function<bool(const float *corners)
     const qint32 n = qFromLittleEndian<qint32>(raw);
     if (n < 0 || BinaryHeaderSize + BinaryFacetSize * qint64(n) > m_stream->size())
         return fail(" facet count exceeds the file size");
-    if (processRate)
-        *processRate = int(processRateStart);
-    constexpr qint32 BlockFacets = 1 << 16;
-    QByteArray block;
-    float corners[9];
-    for (qint32 first = 0; first < n; first += BlockFacets) {
-        const qint32 count = std::min(BlockFacets, n - first);
-        const qint64 bytes = BinaryFacetSize * qint64(count);
-        block.resize(int(bytes));
-        if (m_stream->read(block.data(), bytes) != bytes)
+    return n;
+}
+
+int STLReader::forEachBinaryFacetRange(
+    const std::function<bool(qint32 first, qint32 count, const char *records)> &visit, std::string &error)
+{
+    const qint32 n = binaryFacetCount(error);
+    if (n < 0)
+        return -1;
+    auto fail = [&error](const char *detail) {
+        error = "binary data load fail...";
+        std::cerr << "STLReader::forEachBinaryFacetRange : " << error << detail << std::endl;
+        return -1;
+    };
+    reportProgress(0, 1);
+    if (n == 0)
+        return 0;
+    // The facets are read in place from a mapping of the file; where the
+    // file cannot be mapped, from one read of the whole facet block.
+    const qint64 bytes = BinaryFacetSize * qint64(n);
+    QByteArray copy;
+    const char *facets = reinterpret_cast<const char *>(m_stream->map(BinaryHeaderSize, bytes));
+    const bool mapped = facets != nullptr;
+    if (!mapped) {
+        if (bytes > qint64(std::numeric_limits<int>::max()) || !m_stream->seek(BinaryHeaderSize))
+            return fail(" file too large to read at once");
+        copy.resize(int(bytes));
+        if (m_stream->read(copy.data(), bytes) != bytes)
             return fail(" file shorter than its facet count");
-        for (qint32 i = 0; i < count; ++i) {
-            const char *f = block.constData() + BinaryFacetSize * qint64(i) + 12;  // past the stored normal
-            for (int k = 0; k < 9; ++k)
-                corners[k] = qFromLittleEndian<float>(f + 4 * k);
-            if (!visit(corners)) {
-                error = "binary data load fail...";
-                return -1;
-            }
-        }
-        reportProgress(std::size_t(first + count), std::size_t(n));
+        facets = copy.constData();
     }
+    constexpr qint32 RangeFacets = 1 << 15;
+    const qint32 ranges = (n + RangeFacets - 1) / RangeFacets;
+    const int workers = voz::platform::workerCount(std::size_t(n), std::size_t(4) * RangeFacets);
+    std::atomic<qint32> nextRange{0}, rangesDone{0};
+    std::atomic<bool> stopped{false};
+    voz::platform::runOnWorkers(workers, [&](int w) {
+        for (qint32 r; !stopped.load(std::memory_order_relaxed) && (r = nextRange.fetch_add(1)) < ranges;) {
+            const qint32 first = r * RangeFacets;
+            const qint32 count = std::min(RangeFacets, n - first);
+            if (!visit(first, count, facets + BinaryFacetSize * qint64(first))) {
+                stopped.store(true, std::memory_order_relaxed);
+                return;
+            }
+            const qint32 done = rangesDone.fetch_add(1) + 1;
+            // One thread reports, so the bar never steps back.
+            if (w == 0)
+                reportProgress(std::size_t(done), std::size_t(ranges));
+        }
+    });
+    if (mapped)
+        m_stream->unmap(reinterpret_cast<uchar *>(const_cast<char *>(facets)));
+    if (stopped.load()) {
+        error = "binary data load fail...";
+        return -1;
+    }
+    reportProgress(1, 1);
     return 0;
 }
 

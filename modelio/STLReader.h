@@ -6,6 +6,7 @@
 #include "TriangleMesh.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,11 +38,17 @@ public:
     int writeBinarySTL(std::wstring path, int count, const float *vertices, const float *normals);
 
     int fileKind() const { return m_fileKind; }
-    // Binary files only: hands the nine corner coordinates of each facet to
-    // visit, in file order, without building a mesh; the file is read in
-    // blocks. visit returns false to stop the read, which then fails.
-    // 0 on success, -1 with the error text otherwise.
-    int forEachBinaryFacet(const std::function<bool(const float *corners)> &visit, std::string &error);
+    // Binary files only: the file's facet count, checked against its size;
+    // -1 with the error text when the header is short or the count cannot
+    // be in the file.
+    qint32 binaryFacetCount(std::string &error);
+    // Binary files only: hands the facet records (50 bytes each, as stored)
+    // to visit in ranges, visit(first facet, facet count, records), without
+    // building a mesh. A large file's ranges are visited by several threads
+    // at once, each range by one; visit returns false to stop the read,
+    // which then fails. 0 on success, -1 with the error text otherwise.
+    int forEachBinaryFacetRange(const std::function<bool(qint32 first, qint32 count, const char *records)> &visit,
+                                std::string &error);
 
     bool recalculateNormals = true;
     ProgressCounter *processRate = nullptr;

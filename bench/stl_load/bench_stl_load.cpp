@@ -1,6 +1,8 @@
 // Loads a generated binary STL of 1.4 million triangles through the loader
-// front and compares it with reading the same file raw: time, triangles per
+// front and through the model-file worker (the read of the window's open)
+// and compares them with reading the same file raw: time, triangles per
 // second and peak memory of each.
+#include "modelio/FileSupport.h"
 #include "modelio/LargeBuffers.h"
 #include "modelio/STLfile.h"
 #include "../common/ProcessMemory.h"
@@ -123,7 +125,34 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The model-file worker as the window's open runs it: one record of
+    // corners and per-corner normals, one colour for the whole mesh.
+    qint64 workerNs = -1;
+    long workerPeak = 0;
+    for (int run = 0; run < 3; ++run) {
+        const long base = currentRssKiB();
+        resetPeakRss();
+        QElapsedTimer t;
+        t.start();
+        ModelDataList records;
+        FileSupport worker;
+        worker.filePath = path;
+        worker.fileType = FILE_STL;
+        worker.outputModels = &records;
+        worker.singleColorRecords = true;
+        worker.run();
+        const qint64 ns = t.nsecsElapsed();
+        workerPeak = peakRssKiB() - base;
+        if (!worker.success || records.size() != 1 || records[0].vertices.size() != int(TriangleCount) * 3) {
+            std::fprintf(stderr, "the model-file worker did not read the file\n");
+            return 1;
+        }
+        if (workerNs < 0 || ns < workerNs)
+            workerNs = ns;
+    }
+
     const double rawS = double(rawNs) / 1e9, loadS = double(loadNs) / 1e9;
+    const double workerS = double(workerNs) / 1e9;
     const double rawHugeS = double(rawHugeNs) / 1e9;
     std::printf("binary STL, %u triangles (%.1f MB)\n", TriangleCount, (84 + 50.0 * TriangleCount) / 1e6);
     std::printf("  raw read        : %8.1f ms  peak +%ld KiB\n", rawS * 1e3, rawPeak);
@@ -132,5 +161,7 @@ int main(int argc, char **argv)
                 TriangleCount / loadS / 1e6);
     std::printf("  load / raw read : %8.2f x, against the huge-page read %.2f x (target: within 3x)\n",
                 loadS / rawS, loadS / rawHugeS);
+    std::printf("  worker read     : %8.1f ms  peak +%ld KiB  %.2f M triangles/s (%.2f x the loader front)\n",
+                workerS * 1e3, workerPeak, TriangleCount / workerS / 1e6, workerS / loadS);
     return 0;
 }

@@ -8,7 +8,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 #include <QtTest>
+#include <limits>
 
 using namespace fixtures;
 
@@ -99,6 +101,62 @@ private slots:
             QCOMPARE(single[0].vertices, perCorner[0].vertices);
             QCOMPARE(single[0].normals, perCorner[0].normals);
         }
+    }
+
+    // A binary file large enough to be read on several threads: every
+    // corner lands in its own slot, and a NaN in the very last facet still
+    // fails the whole read.
+    void largeBinaryStlReadOnSeveralThreads()
+    {
+        constexpr int facets = 300000;
+        auto corner = [](int facet, int k) {
+            return QVector3D(float(facet % 1000) + 0.25f * float(k), float(facet / 1000), float(k == 2) * 0.5f);
+        };
+        auto write = [&](const QString &path, bool nanAtEnd) {
+            QByteArray bytes(80, '\0');
+            char count[4];
+            qToLittleEndian<quint32>(quint32(facets), count);
+            bytes.append(count, 4);
+            bytes.reserve(84 + 50 * facets);
+            for (int f = 0; f < facets; ++f) {
+                float record[12] = {0, 0, 1};
+                for (int k = 0; k < 3; ++k) {
+                    const QVector3D p = corner(f, k);
+                    record[3 + 3 * k] = p.x();
+                    record[4 + 3 * k] = p.y();
+                    record[5 + 3 * k] = p.z();
+                }
+                if (nanAtEnd && f == facets - 1)
+                    record[11] = std::numeric_limits<float>::quiet_NaN();
+                bytes.append(reinterpret_cast<const char *>(record), sizeof record);
+                bytes.append(2, '\0');
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        };
+        write(at("large.stl"), false);
+        ModelDataList in;
+        const Run read = runWorker(at("large.stl"), FILE_STL, 0, in, true);
+        QCOMPARE(read.result, 0);
+        QCOMPARE(in.size(), 1);
+        QCOMPARE(in[0].triangleCount, facets);
+        QCOMPARE(in[0].vertices.size(), 3 * facets);
+        QCOMPARE(in[0].normals.size(), 3 * facets);
+        for (int f = 0; f < facets; ++f) {
+            const QVector3D normal = triangleNormal(corner(f, 0), corner(f, 1), corner(f, 2));
+            for (int k = 0; k < 3; ++k) {
+                if (in[0].vertices.at(3 * f + k) != corner(f, k) || in[0].normals.at(3 * f + k) != normal)
+                    QFAIL(qPrintable(QStringLiteral("facet %1, corner %2 read wrong").arg(f).arg(k)));
+            }
+        }
+
+        write(at("large_nan.stl"), true);
+        ModelDataList damaged;
+        const Run refused = runWorker(at("large_nan.stl"), FILE_STL, 0, damaged, true);
+        QVERIFY(refused.result < 0);
+        QVERIFY(!refused.success);
+        QVERIFY(damaged.isEmpty());
     }
 
     void objRoundTripWithMaterialsAndTexture()
