@@ -2,7 +2,13 @@
 
 #include "platform/HugePages.h"
 
+#include "platform/WorkerThreads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <unordered_map>
 
 std::uint64_t VertexKeyHash::coordinateHash(float f)
@@ -67,52 +73,140 @@ void weldTriangleList(std::vector<QVector3D> triangles, float **vertices, std::i
     *indices = t;
 }
 
+namespace {
+
+// A corner as equality sees it: the bits of its coordinates, both zeros
+// alike. Of corners without NaN, two are equal exactly when these are.
+struct CornerBits
+{
+    std::uint32_t x, y, z;
+    bool operator<(const CornerBits &o) const
+    {
+        return x != o.x ? x < o.x : y != o.y ? y < o.y : z < o.z;
+    }
+    bool operator!=(const CornerBits &o) const { return x != o.x || y != o.y || z != o.z; }
+};
+
+std::uint32_t coordinateBits(float f)
+{
+    std::uint32_t bits = 0;
+    if (f != 0.0f)
+        std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+// Spreads corners evenly over the count's buckets.
+std::uint64_t cornerHash(const CornerBits &k)
+{
+    std::uint64_t h = k.x;
+    h = (h * 0x9E3779B97F4A7C15ULL) ^ k.y;
+    h = (h * 0xC2B2AE3D27D4EB4FULL) ^ k.z;
+    h *= 0x165667B19E3779F9ULL;
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    return h ^ (h >> 32);
+}
+
+// Raw storage for the count's corners: written once, in parallel, so it is
+// neither zeroed first nor faulted in page by page on one thread.
+struct RawCorners
+{
+    explicit RawCorners(std::size_t n)
+        : data(static_cast<CornerBits *>(std::malloc(std::max<std::size_t>(1, n) * sizeof(CornerBits))))
+    {
+        if (!data)
+            throw std::bad_alloc();
+        voz::platform::adviseHugePages(data, n * sizeof(CornerBits));
+    }
+    ~RawCorners() { std::free(data); }
+    RawCorners(const RawCorners &) = delete;
+    RawCorners &operator=(const RawCorners &) = delete;
+    CornerBits *data;
+};
+
+}  // namespace
+
 int countDistinctVertices(const std::vector<QVector3D> &positions, const QVector3D &shift)
 {
-    // Open addressing over indices into the list itself: no allocation per
-    // vertex, which on a model of millions of corners is most of the work.
-    constexpr std::uint32_t Empty = 0xFFFFFFFFu;
-    const VertexKeyHash hash;
-    auto keyOf = [&positions, &shift](std::uint32_t i) {
+    // Every corner's bits are scattered into buckets by their hash, and each
+    // bucket is sorted on its own: equal corners end up side by side. A
+    // corner with a NaN coordinate equals nothing and is counted apart.
+    // Workers share each step.
+    const std::size_t n = positions.size();
+    if (n == 0)
+        return 0;
+    auto bitsOf = [&positions, &shift](std::size_t i, bool &nan) {
         const QVector3D p = positions[i] - shift;
-        return VertexKey{p.x(), p.y(), p.z()};
+        nan = p.x() != p.x() || p.y() != p.y() || p.z() != p.z();
+        return CornerBits{coordinateBits(p.x()), coordinateBits(p.y()), coordinateBits(p.z())};
     };
-    std::size_t capacity = 1024;
-    while (capacity < positions.size() / 2)
-        capacity <<= 1;
-    // The table of a large mesh runs to megabytes, all written at once:
-    // under huge-page advice it faults in a few pages instead of thousands.
-    auto emptyTable = [](std::size_t size) {
-        std::vector<std::uint32_t> t;
-        t.reserve(size);
-        voz::platform::adviseHugePages(t.data(), size * sizeof(std::uint32_t));
-        t.assign(size, std::uint32_t(Empty));
-        return t;
+    int bucketBits = 0;
+    while (bucketBits < 16 && (n >> (bucketBits + 1)) >= 1024)
+        ++bucketBits;
+    const std::size_t buckets = std::size_t(1) << bucketBits;
+    auto bucketOf = [bucketBits](const CornerBits &k) {
+        return bucketBits ? std::size_t(cornerHash(k) >> (64 - bucketBits)) : 0;
     };
-    std::vector<std::uint32_t> table = emptyTable(capacity);
-    auto place = [&](std::vector<std::uint32_t> &into, std::uint32_t index, bool knownDistinct) {
-        const VertexKey k = keyOf(index);
-        const std::size_t mask = into.size() - 1;
-        for (std::size_t s = hash(k) & mask;; s = (s + 1) & mask) {
-            if (into[s] == Empty) {
-                into[s] = index;
-                return true;
-            }
-            if (!knownDistinct && keyOf(into[s]) == k)
-                return false;
+    const int workers = voz::platform::workerCount(n, 1 << 17);
+    auto share = [n, workers](int w) { return voz::platform::shareBegin(n, w, workers); };
+
+    std::vector<std::vector<std::size_t>> place(std::size_t(workers), std::vector<std::size_t>(buckets, 0));
+    std::atomic<std::size_t> nanCorners{0};
+    voz::platform::runOnWorkers(workers, [&](int w) {
+        std::vector<std::size_t> &count = place[std::size_t(w)];
+        std::size_t nans = 0;
+        for (std::size_t i = share(w); i < share(w + 1); ++i) {
+            bool nan = false;
+            const CornerBits k = bitsOf(i, nan);
+            if (nan)
+                ++nans;
+            else
+                ++count[bucketOf(k)];
         }
-    };
-    std::size_t distinct = 0;
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        if (2 * (distinct + 1) > table.size()) {
-            std::vector<std::uint32_t> larger = emptyTable(2 * table.size());
-            for (std::uint32_t index : table)
-                if (index != Empty)
-                    place(larger, index, true);
-            table.swap(larger);
+        nanCorners.fetch_add(nans);
+    });
+    // Where each worker writes into each bucket: buckets in order, workers
+    // in order within a bucket.
+    std::vector<std::size_t> bucketStart(buckets + 1, 0);
+    std::size_t at = 0;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        bucketStart[b] = at;
+        for (int w = 0; w < workers; ++w) {
+            const std::size_t c = place[std::size_t(w)][b];
+            place[std::size_t(w)][b] = at;
+            at += c;
         }
-        if (place(table, std::uint32_t(i), false))
-            ++distinct;
     }
-    return int(distinct);
+    bucketStart[buckets] = at;
+
+    RawCorners corners(at);
+    voz::platform::runOnWorkers(workers, [&](int w) {
+        std::vector<std::size_t> &next = place[std::size_t(w)];
+        for (std::size_t i = share(w); i < share(w + 1); ++i) {
+            bool nan = false;
+            const CornerBits k = bitsOf(i, nan);
+            if (!nan)
+                corners.data[next[bucketOf(k)]++] = k;
+        }
+    });
+
+    std::atomic<std::size_t> nextBucket{0};
+    std::atomic<std::size_t> distinct{nanCorners.load()};
+    voz::platform::runOnWorkers(workers, [&](int) {
+        constexpr std::size_t Batch = 16;
+        std::size_t found = 0;
+        for (std::size_t first; (first = nextBucket.fetch_add(Batch)) < buckets;) {
+            for (std::size_t b = first; b < std::min(buckets, first + Batch); ++b) {
+                CornerBits *begin = corners.data + bucketStart[b], *end = corners.data + bucketStart[b + 1];
+                if (begin == end)
+                    continue;
+                std::sort(begin, end);
+                found += 1;
+                for (const CornerBits *k = begin + 1; k != end; ++k)
+                    found += *k != k[-1] ? 1 : 0;
+            }
+        }
+        distinct.fetch_add(found);
+    });
+    return int(distinct.load());
 }

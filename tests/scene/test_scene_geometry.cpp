@@ -9,6 +9,9 @@
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <set>
+#include <tuple>
 
 Q_DECLARE_METATYPE(QVector3D)
 Q_DECLARE_METATYPE(QVector4D)
@@ -215,6 +218,25 @@ private slots:
                 for (int j = 0; j < 300; ++j)
                     grid.emplace_back(float((i * 7 + pass * 11) % 300), float((j * 13 + pass) % 300), 0.5f);
         QTest::newRow("growing grid") << grid << 90000;
+        // Enough corners that the count runs on several threads, with
+        // repeats far apart, zeros of both signs and NaN corners among them.
+        std::vector<QVector3D> large;
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> pick(0, 99999);
+        for (int i = 0; i < 600000; ++i) {
+            const int p = pick(random);
+            const float zero = (i % 2) ? 0.0f : -0.0f;
+            large.emplace_back(p % 5 == 0 ? zero : float(p % 317), float(p / 317), i % 50000 == 0 ? nan : 0.25f);
+        }
+        std::set<std::tuple<float, float, float>> reference;
+        int nanCorners = 0;
+        for (const QVector3D &p : large) {
+            if (std::isnan(p.z()))
+                ++nanCorners;
+            else
+                reference.emplace(p.x() == 0 ? 0.0f : p.x(), p.y(), p.z());
+        }
+        QTest::newRow("large, several threads") << large << int(reference.size()) + nanCorners;
     }
     void countDistinctVertices()
     {
