@@ -8,9 +8,11 @@
 
 #include <QDebug>
 #include <QPolygonF>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -290,20 +292,35 @@ void Shape::transformedBounds(const QMatrix4x4 &m, QVector3D &min, QVector3D &ma
     const std::size_t chunks = voz::parallelChunkCount(verts.size());
     std::vector<std::array<float, 6>> boxes(chunks);
     const QVector3D *data = verts.data();
-    voz::forEachChunk(verts.size(), chunks, [&](std::size_t k, std::size_t begin, std::size_t end) {
-        float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
-        for (std::size_t i = begin; i < end; ++i) {
+    // A matrix without projection gives w = 1 exactly, and a division by 1
+    // changes no value: such a pass skips the three divisions.
+    const bool affine = c[3] == 0.0f && c[7] == 0.0f && c[11] == 0.0f && c[15] == 1.0f;
+    auto boxOf = [&](auto projective, std::size_t begin, std::size_t end) {
+        auto point = [&](std::size_t i, float p[3]) {
             const float x = data[i].x(), y = data[i].y(), z = data[i].z();
-            const float w = x * c[3] + y * c[7] + z * c[11] + 1.0f * c[15];
-            const float p[3] = {(x * c[0] + y * c[4] + z * c[8] + 1.0f * c[12]) / w,
-                                (x * c[1] + y * c[5] + z * c[9] + 1.0f * c[13]) / w,
-                                (x * c[2] + y * c[6] + z * c[10] + 1.0f * c[14]) / w};
+            p[0] = x * c[0] + y * c[4] + z * c[8] + 1.0f * c[12];
+            p[1] = x * c[1] + y * c[5] + z * c[9] + 1.0f * c[13];
+            p[2] = x * c[2] + y * c[6] + z * c[10] + 1.0f * c[14];
+            if constexpr (decltype(projective)::value) {
+                const float w = x * c[3] + y * c[7] + z * c[11] + 1.0f * c[15];
+                for (int a = 0; a < 3; ++a)
+                    p[a] /= w;
+            }
+        };
+        float lo[3], hi[3], p[3];
+        point(begin, lo);
+        std::copy(lo, lo + 3, hi);
+        for (std::size_t i = begin + 1; i < end; ++i) {
+            point(i, p);
             for (int a = 0; a < 3; ++a) {
-                lo[a] = i == begin ? p[a] : qMin(lo[a], p[a]);
-                hi[a] = i == begin ? p[a] : qMax(hi[a], p[a]);
+                lo[a] = qMin(lo[a], p[a]);
+                hi[a] = qMax(hi[a], p[a]);
             }
         }
-        boxes[k] = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]};
+        return std::array<float, 6>{lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]};
+    };
+    voz::forEachChunk(verts.size(), chunks, [&](std::size_t k, std::size_t begin, std::size_t end) {
+        boxes[k] = affine ? boxOf(std::false_type(), begin, end) : boxOf(std::true_type(), begin, end);
     });
     std::array<float, 6> box = boxes[0];
     for (std::size_t k = 1; k < chunks; ++k)
