@@ -23,6 +23,7 @@
 #include "dialogs/Privacy.h"
 #include "dialogs/ShortcutKeys.h"
 #include "dialogs/SplpshScreen.h"
+#include "files/core/MeshToolsPreload.h"
 #include "app/core/EventLoopWait.h"
 #include "tools/HeightFollower.h"
 #include "history/RatingDialog.h"
@@ -282,6 +283,13 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
 
     // Files named on the command line open once the 3D view is ready.
     connect(objectPreview, SIGNAL(openGLIsInitialize()), this, SLOT(checkAndRenderModelByInitializeInput()));
+    // The mesh tools load once the plate has first been drawn: their load
+    // would hold up the start, and the first open would wait for it.
+    auto *untilFirstFrame = new QObject(this);
+    connect(objectPreview, &QOpenGLWidget::frameSwapped, untilFirstFrame, [untilFirstFrame] {
+        untilFirstFrame->deleteLater();
+        preloadMeshTools();
+    });
 
     // Developer screenshot camera.
     screenshotController = new ScreenshotPreview_controller(this);

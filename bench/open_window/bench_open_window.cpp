@@ -8,6 +8,7 @@
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
 #include "dialogs/FeedBack.h"
+#include "files/core/MeshToolsPreload.h"
 #include "modelio/STLfile.h"
 #include "scene/ObjectContainer.h"
 #include "view/openGLWidget.h"
@@ -61,7 +62,10 @@ int main(int argc, char *argv[])
     facade.texturedModelDataAvailable();
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
+    // A user picks a file from a settled window: what the start loads in
+    // the background after the first frame (the mesh tools) has loaded.
     QTest::qWait(200);
+    waitForMeshToolsPreload();
 
     const long baseKiB = bench::currentRssKiB();
     bench::resetPeakRss();

@@ -2,16 +2,46 @@
 
 #include "controller/interface/RERuzeririzur.h"
 
-#include <QThreadPool>
-
+#include <future>
 #include <mutex>
+
+namespace {
+
+struct Preload
+{
+    std::mutex mutex;
+    std::shared_future<void> load;  // valid once started
+};
+
+Preload &preload()
+{
+    static Preload p;
+    return p;
+}
+
+}  // namespace
 
 void preloadMeshTools()
 {
-    static std::once_flag started;
-    std::call_once(started, [] {
-        // A check without a mesh loads the library, looks nothing up and
-        // changes nothing; without the library it simply fails.
-        QThreadPool::globalInstance()->start([] { meshReduceDetectFromData(nullptr, nullptr, nullptr, nullptr, nullptr); });
-    });
+    Preload &p = preload();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    if (p.load.valid())
+        return;
+    // A check without a mesh loads the library, looks nothing up and
+    // changes nothing; without the library it simply fails.
+    p.load = std::async(std::launch::async, [] {
+                 meshReduceDetectFromData(nullptr, nullptr, nullptr, nullptr, nullptr);
+             }).share();
+}
+
+void waitForMeshToolsPreload()
+{
+    Preload &p = preload();
+    std::shared_future<void> load;
+    {
+        const std::lock_guard<std::mutex> lock(p.mutex);
+        load = p.load;
+    }
+    if (load.valid())
+        load.wait();
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The mesh-tools library and the geometry libraries behind it take a good
-// part of a second to load the first time. A model read starts loading them
-// on a pool thread, so the mesh check after the read finds them in memory
-// rather than loading them on its own critical path.
+// part of a second to load the first time, and while they load the dynamic
+// loader's lock stalls every thread start of the process. The window starts
+// the load once the plate has first been drawn, so a model opened later
+// finds them in memory; an open that comes sooner starts it itself.
 
 // Starts the load once per process; later calls return at once.
 void preloadMeshTools();
+// Returns once a load started by preloadMeshTools has ended; at once when
+// none was started.
+void waitForMeshToolsPreload();
