@@ -1,7 +1,7 @@
 // The STL, OBJ and PLY read steps of the model-file worker.
 #include "FileSupport.h"
 
-#include "LargeBuffers.h"
+#include "platform/LargeBuffers.h"
 #include "OBJFileReader.h"
 #include "PLYFileReader.h"
 #include "STLReader.h"

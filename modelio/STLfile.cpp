@@ -1,7 +1,7 @@
 #include "STLfile.h"
 
 #include "AmfFileCheck.h"
-#include "LargeBuffers.h"
+#include "platform/LargeBuffers.h"
 #include "PLYfile.h"
 #include "RODIzezIzavozirIzivo.h"
 #include "amf/AMFReader.h"
@@ -383,10 +383,11 @@ void STLfile::dataFromRODIzezIzavozirIzivo(const std::vector<RODIzezIzavozirIziv
     for (const RODIzezIzavozirIzivo *r : records) {
         if (!r)
             continue;
-        // The view gets its own copy: the records stay with the window.
+        // The view gets its own copy: the records stay with the window. Not
+        // of the normals: the view computes a loaded model's normals from
+        // its corners anyway.
         ModelVUR3D m;
         m.setVertices(copyLarge<std::vector<QVector3D>>(r->positions));
-        m.setNormals(copyLarge<std::vector<QVector3D>>(r->normals));
         if (r->singleColor) {
             m.setCornerColor(r->cornerColor);
         } else {

@@ -96,6 +96,8 @@ public:
     void loadFile(const QString &path);
     STL_Type checkSTLType(const QString &path, QString &text);
     void loadByType(const QString &path, STL_Type kind);
+    // The records' meshes as models for the view, without their normals
+    // (the view computes those from the corners).
     void loadTexturedModels(std::vector<RODIzezIzavozirIzivo *> records);
 
     STL_Type fileType() const { return m_kind; }

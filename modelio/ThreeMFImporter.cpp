@@ -1,6 +1,6 @@
 #include "ThreeMFImporter.h"
 
-#include "LargeBuffers.h"
+#include "platform/LargeBuffers.h"
 
 #include <Model/COM/NMR_DLLInterfaces.h>
 

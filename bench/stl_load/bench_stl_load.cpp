@@ -3,7 +3,7 @@
 // and compares them with reading the same file raw: time, triangles per
 // second and peak memory of each.
 #include "modelio/FileSupport.h"
-#include "modelio/LargeBuffers.h"
+#include "platform/LargeBuffers.h"
 #include "modelio/STLfile.h"
 #include "../common/ProcessMemory.h"
 

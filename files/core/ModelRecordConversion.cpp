@@ -1,6 +1,6 @@
 #include "ModelRecordConversion.h"
 
-#include "modelio/LargeBuffers.h"
+#include "platform/LargeBuffers.h"
 
 #include <QImage>
 #include <algorithm>

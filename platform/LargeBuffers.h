@@ -3,7 +3,7 @@
 // are faulted in by several threads before the buffer is filled: a
 // million-triangle load then faults in several fold fewer pages, and not
 // one after another.
-#include "platform/HugePages.h"
+#include "HugePages.h"
 
 #include <cstddef>
 #include <type_traits>
