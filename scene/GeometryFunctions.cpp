@@ -34,16 +34,20 @@ void subtractFromPoints(std::vector<QVector3D> &points, const QVector3D &offset)
 
 QVector3D boxCentre(const std::vector<QVector3D> &points, QVector3D &min, QVector3D &max)
 {
-    if (points.empty()) {
+    return boxCentre(points.data(), points.size(), min, max);
+}
+
+QVector3D boxCentre(const QVector3D *data, std::size_t count, QVector3D &min, QVector3D &max)
+{
+    if (count == 0) {
         min = max = QVector3D();
         return QVector3D();
     }
     // Each chunk finds its own box; the boxes are then joined in order.
     // Minimum and maximum are exact, so the box is the one a single pass finds.
-    const std::size_t chunks = voz::parallelChunkCount(points.size());
+    const std::size_t chunks = voz::parallelChunkCount(count);
     std::vector<QVector3D> lows(chunks), highs(chunks);
-    const QVector3D *data = points.data();
-    voz::forEachChunk(points.size(), chunks, [&](std::size_t k, std::size_t begin, std::size_t end) {
+    voz::forEachChunk(count, chunks, [&](std::size_t k, std::size_t begin, std::size_t end) {
         QVector3D mn = data[begin < end ? begin : 0], mx = mn;
         for (std::size_t i = begin; i < end; ++i) {
             const QVector3D &p = data[i];

@@ -15,6 +15,7 @@ std::vector<QVector3D> centerPoints(std::vector<QVector3D> points, QVector3D &mi
 // The centre of the points' box, the one centerPoints moves to the origin;
 // min and max become the box's corners (all zero for no points).
 QVector3D boxCentre(const std::vector<QVector3D> &points, QVector3D &min, QVector3D &max);
+QVector3D boxCentre(const QVector3D *points, std::size_t count, QVector3D &min, QVector3D &max);
 // Moves every point by -offset.
 void subtractFromPoints(std::vector<QVector3D> &points, const QVector3D &offset);
 QVector3D midpoint(const QVector3D &a, const QVector3D &b);

@@ -128,14 +128,19 @@ struct RawCorners
 
 int countDistinctVertices(const std::vector<QVector3D> &positions, const QVector3D &shift)
 {
+    return countDistinctVertices(positions.data(), positions.size(), shift);
+}
+
+int countDistinctVertices(const QVector3D *positions, std::size_t count, const QVector3D &shift)
+{
     // Every corner's bits are scattered into buckets by their hash, and each
     // bucket is sorted on its own: equal corners end up side by side. A
     // corner with a NaN coordinate equals nothing and is counted apart.
     // Workers share each step.
-    const std::size_t n = positions.size();
+    const std::size_t n = count;
     if (n == 0)
         return 0;
-    auto bitsOf = [&positions, &shift](std::size_t i, bool &nan) {
+    auto bitsOf = [positions, &shift](std::size_t i, bool &nan) {
         const QVector3D p = positions[i] - shift;
         nan = p.x() != p.x() || p.y() != p.y() || p.z() != p.z();
         return CornerBits{coordinateBits(p.x()), coordinateBits(p.y()), coordinateBits(p.z())};

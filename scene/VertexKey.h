@@ -28,3 +28,4 @@ void weldTriangleList(std::vector<QVector3D> triangles, float **vertices, std::i
 // Number of distinct positions of a flat list, by the same exact equality;
 // each position is taken less shift (as an object centred by it holds it).
 int countDistinctVertices(const std::vector<QVector3D> &positions, const QVector3D &shift = QVector3D());
+int countDistinctVertices(const QVector3D *positions, std::size_t count, const QVector3D &shift = QVector3D());

@@ -2,7 +2,7 @@
 
 #include "app/core/ModelToolBuffers.h"
 #include "controller/interface/RERuzeririzur.h"
-#include "modelio/LargeBuffers.h"
+#include "platform/LargeBuffers.h"
 #include "scene/GeometryFunctions.h"
 #include "scene/VertexKey.h"
 
@@ -17,14 +17,16 @@ void LoadDataThread::run()
     qDebug() << "LoadDataThread() s";
     // The count only reads the records, as the check does: both run at once.
     // The future waits for it on every way out of the run.
-    auto counting = std::async(std::launch::async, [this] {
-        std::vector<int> counts;
-        for (const RODIzezIzavozirIzivo *r : m_models) {
-            QVector3D min, max;
-            counts.push_back(countDistinctVertices(r->positions, boxCentre(r->positions, min, max)));
-        }
-        vertexCounts = std::move(counts);
-    });
+    std::shared_future<std::vector<int>> counting = countsUnderWay;
+    if (!counting.valid())
+        counting = std::async(std::launch::async, [this] {
+                       std::vector<int> counts;
+                       for (const RODIzezIzavozirIzivo *r : m_models) {
+                           QVector3D min, max;
+                           counts.push_back(countDistinctVertices(r->positions, boxCentre(r->positions, min, max)));
+                       }
+                       return counts;
+                   }).share();
     ModelToolBuffers &b = modelToolBuffers;
     if (!m_models.empty()) {
         b.triangleCount = 0;
@@ -80,7 +82,7 @@ void LoadDataThread::run()
             }
         }
     }
-    counting.wait();
+    vertexCounts = counting.get();
     b.progress.store(100, std::memory_order_relaxed);
     qDebug() << "LoadDataThread() e";
     done.store(true, std::memory_order_release);

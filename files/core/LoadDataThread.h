@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <future>
 #include <vector>
 
 class LoadDataThread : public QObject
@@ -22,6 +23,9 @@ public:
     std::atomic<bool> done{false};
     // Per record, in order; empty when the records were not counted.
     std::vector<int> vertexCounts;
+    // A count already under way (the open starts it before the records are
+    // made); without one the run counts itself.
+    std::shared_future<std::vector<int>> countsUnderWay;
     bool skipCheck = false;     // textured models are shown unchecked
     bool toolsMissing = false;  // the mesh-tools library could not run the check
 

@@ -7,6 +7,8 @@
 #include "ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
 #include "modelio/STLfile.h"
+#include "scene/GeometryFunctions.h"
+#include "scene/VertexKey.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 ModelOpenFlow::ModelOpenFlow() = default;
 ModelOpenFlow::~ModelOpenFlow() = default;
@@ -113,6 +116,26 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             else if (modelFormat == QLatin1String("fav"))
                 FileSupport::centerTexturedModelsXY(records);
         }
+        // The corners are final now: their distinct count, as the plate
+        // objects will hold them (centred on their box), runs beside the
+        // making of the records and the mesh check. It keeps its own
+        // (shared) handle on each record's corners.
+        if (forColorPreview == 0 && suffix != QLatin1String("fav")) {
+            std::vector<QVector<QVector3D>> corners;
+            for (const ModelDataRecord &r : qAsConst(records))
+                corners.push_back(r.vertices);
+            m_vertexCounts = std::async(std::launch::async, [corners = std::move(corners)]() mutable {
+                                 // Let go of the corners as soon as they are counted.
+                                 const std::vector<QVector<QVector3D>> held = std::move(corners);
+                                 std::vector<int> counts;
+                                 for (const QVector<QVector3D> &c : held) {
+                                     QVector3D min, max;
+                                     const QVector3D centre = boxCentre(c.constData(), std::size_t(c.size()), min, max);
+                                     counts.push_back(countDistinctVertices(c.constData(), std::size_t(c.size()), centre));
+                                 }
+                                 return counts;
+                             }).share();
+        }
         for (int k = 0; k < records.size(); ++k) {
             if (forColorPreview == 0 && modelFormat == QLatin1String("ply")
                 && exportMaterialTextures(records[k], dataFolder))
@@ -157,6 +180,7 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         for (const auto &r : modelRecords)
             models.push_back(r.get());
         check.setModels(models);
+        check.countsUnderWay = std::exchange(m_vertexCounts, {});
         check.skipCheck = texturedModelLoaded;
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix == QLatin1String("fav")) {

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,10 @@ private:
     bool applyCheckedMeshes();
     void ask(int type, int kind);
     void stage(int value);
+
+    // The records' distinct corners of the running open, counted beside
+    // the records' conversion and the mesh check.
+    std::shared_future<std::vector<int>> m_vertexCounts;
 
     // The recent-file record draws the plate for its picture: an open makes
     // it once the objects are on the plate and the open has returned (the
