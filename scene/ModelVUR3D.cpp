@@ -2,8 +2,10 @@
 
 #include "GeometryFunctions.h"
 #include "ParallelChunks.h"
+#include "platform/LargeBuffers.h"
 
 #include <QDebug>
+#include <atomic>
 
 namespace {
 
@@ -62,8 +64,15 @@ ModelVUR3D &ModelVUR3D::operator=(const ModelVUR3D &other)
     return *this;
 }
 
+void ModelVUR3D::positionsChanged()
+{
+    static std::atomic<std::uint64_t> stamps{0};
+    m_positionsStamp = ++stamps;
+}
+
 void ModelVUR3D::copyFrom(const ModelVUR3D &o)
 {
+    m_positionsStamp = o.m_positionsStamp;
     faceMode = o.faceMode;
     positionList = o.positionList;
     normalList = o.normalList;
@@ -98,6 +107,7 @@ void ModelVUR3D::reset()
 void ModelVUR3D::clearGeometry()
 {
     positionList.clear();
+    positionsChanged();
     normalList.clear();
     colorList.clear();
     m_cornerColor.reset();
@@ -114,6 +124,7 @@ int ModelVUR3D::addVertex(const QVector3D &position, std::optional<QVector4D> co
 {
     VertexRecord r;
     positionList.push_back(position);
+    positionsChanged();
     r.positionIndex = int(positionList.size()) - 1;
     if (color) {
         colorList.push_back(*color);
@@ -206,7 +217,12 @@ QVector4D ModelVUR3D::colorAt(int index) const
 
 std::vector<QVector3D> ModelVUR3D::takeVertices()
 {
-    return m_indexedMode == 0 ? std::move(positionList) : vertices();
+    if (m_indexedMode != 0)
+        return vertices();
+    std::vector<QVector3D> taken = std::move(positionList);
+    positionList.clear();
+    positionsChanged();
+    return taken;
 }
 
 std::vector<QVector3D> ModelVUR3D::takeNormals()
@@ -355,7 +371,7 @@ void ModelVUR3D::recomputeNormals(const QMatrix4x4 *matrix)
             return;
         // Every slot is written below: a list already this long is reused
         // rather than cleared, and the triangles are shared among threads.
-        normalList.resize(positionList.size());
+        resizeLarge(normalList, positionList.size());
         const QVector3D *corners = positionList.data();
         QVector3D *normals = normalList.data();
         voz::forEachChunk(positionList.size() / 3, [=](std::size_t, std::size_t begin, std::size_t end) {
@@ -379,6 +395,7 @@ void ModelVUR3D::flipWinding()
         return;
     const bool flipColors = colorList.size() == positionList.size();
     const bool flipTex = texCoordList.size() == positionList.size();
+    positionsChanged();
     normalList.clear();
     normalList.reserve(positionList.size());
     for (std::size_t i = 0; i < positionList.size(); i += 3) {
@@ -410,6 +427,7 @@ void ModelVUR3D::centerVertices(QVector3D *minOut, QVector3D *maxOut)
     QVector3D mn, mx;
     const QVector3D centre = boxCentre(positionList, mn, mx);
     subtractFromPoints(positionList, centre);
+    positionsChanged();
     if (minOut)
         *minOut = mn;
     if (maxOut)
@@ -420,5 +438,6 @@ ModelVUR3D ModelVUR3D::applyMatrix(const QMatrix4x4 &matrix)
 {
     for (QVector3D &p : positionList)
         p = transformed(&matrix, p);
+    positionsChanged();
     return *this;
 }

@@ -12,6 +12,7 @@
 #include <QVector3D>
 #include <QVector4D>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -81,7 +82,11 @@ public:
     int beginFaceRange(int value);
     void endFaceRange();
 
-    void setVertices(std::vector<QVector3D> positions) { positionList = std::move(positions); }
+    void setVertices(std::vector<QVector3D> positions)
+    {
+        positionList = std::move(positions);
+        positionsChanged();
+    }
     void setNormals(std::vector<QVector3D> normals) { normalList = std::move(normals); }
     void setColors(std::vector<QVector4D> colors)
     {
@@ -147,6 +152,10 @@ public:
     bool isFaceMode() const { return faceMode; }
     void setFaceMode(bool on) { faceMode = on; }
     std::size_t positionCount() const { return positionList.size(); }
+    // Changes whenever the corner positions may have changed, and is unique
+    // to those positions across the process (a copy carries it along): what
+    // is worked out from the positions can be kept under it.
+    std::uint64_t positionsStamp() const { return m_positionsStamp; }
     std::size_t faceCount() const { return faceList.size(); }
 
     // Geometry
@@ -166,6 +175,9 @@ private:
     QVector3D positionOfRecord(int recordIndex) const;
 
 protected:
+    // Every change of positionList is followed by this.
+    void positionsChanged();
+
     // The AMF model record extends the mesh with its own maintenance steps.
     bool faceMode = false;
     std::vector<QVector3D> positionList;
@@ -185,4 +197,5 @@ protected:
     int m_indexedMode = 0;
     int m_normalBinding = 0;
     int m_colorBinding = 0;
+    std::uint64_t m_positionsStamp = 0;
 };

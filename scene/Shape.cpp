@@ -284,6 +284,11 @@ void Shape::transformedBounds(const QMatrix4x4 &m, QVector3D &min, QVector3D &ma
     min = max = QVector3D();
     if (verts.empty())
         return;
+    // A large flat mesh's box is kept for its positions and the matrix.
+    const bool kept = mesh.indexedMode() == 0 && verts.size() >= voz::kParallelPassMinimum;
+    const TransformedBoundsCache::Key key{mesh.positionsStamp(), verts.data(), verts.size(), full};
+    if (kept && m_transformedBounds.find(key, min, max))
+        return;
     // transformPoint's arithmetic, term for term, with the matrix read once:
     // a large mesh's bounds are taken several times while it is loaded.
     const float *c = full.constData();  // column-major
@@ -330,6 +335,8 @@ void Shape::transformedBounds(const QMatrix4x4 &m, QVector3D &min, QVector3D &ma
         }
     min = QVector3D(box[0], box[1], box[2]);
     max = QVector3D(box[3], box[4], box[5]);
+    if (kept)
+        m_transformedBounds.keep(key, min, max);
 }
 
 void Shape::updateBoundingBoxFromBox()

@@ -5,6 +5,7 @@
 #include "ModelVUR3D.h"
 #include "Ray.h"
 #include "ShapeBounds.h"
+#include "TransformedBoundsCache.h"
 
 #include <QColor>
 #include <QList>
@@ -284,6 +285,7 @@ protected:
     void applyScaleKeepingBoxCentre();
 
     ShapeBounds m_bounds;
+    mutable TransformedBoundsCache m_transformedBounds;
     QVector3D m_pivot;
     QMatrix4x4 m_parentMatrix;
     QQuaternion m_rotationX, m_rotationY, m_rotationZ, m_rotation;

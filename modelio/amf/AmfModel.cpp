@@ -111,8 +111,10 @@ void AmfModel::compactAttributes(bool positions, bool normals, bool colors)
         if (normals)
             normalPool.remap(f.normalIndex);
     }
-    if (positions)
+    if (positions) {
         positionPool.replace(positionList);
+        positionsChanged();
+    }
     if (normals)
         normalPool.replace(normalList);
     if (colors)

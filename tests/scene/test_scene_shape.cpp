@@ -555,6 +555,66 @@ private slots:
         QCOMPARE(shape.bounds().minCorner(), tlo);
         QCOMPARE(shape.bounds().maxCorner(), thi);
     }
+
+    // A large mesh's box is kept between asks, but never outlives a change
+    // of its corners (in place, by a copy into the same buffer, by new
+    // corners) or of the object's matrix.
+    void keptBoxFollowsEveryChange()
+    {
+        std::vector<QVector3D> corners;
+        for (int i = 0; i < 90000; ++i)
+            corners.emplace_back(float(i % 300), float(i / 300), float(i % 7));
+        auto freshBox = [](const Shape &s, QVector3D &lo, QVector3D &hi) {
+            const QMatrix4x4 m = s.modelMatrix();
+            const std::vector<QVector3D> v = s.modelData().flatVertices();
+            lo = hi = transformPoint(v.front(), m);
+            for (const QVector3D &p : v) {
+                const QVector3D q = transformPoint(p, m);
+                for (int a = 0; a < 3; ++a) {
+                    lo[a] = std::min(lo[a], q[a]);
+                    hi[a] = std::max(hi[a], q[a]);
+                }
+            }
+        };
+        Shape shape;
+        shape.setVertices(corners);
+        auto check = [&](const char *step) {
+            QVector3D lo, hi, mn, mx;
+            freshBox(shape, lo, hi);
+            shape.transformedBounds(QMatrix4x4(), mn, mx);
+            if (mn != lo || mx != hi)
+                QFAIL(step);
+            shape.transformedBounds(QMatrix4x4(), mn, mx);  // asked again, unchanged
+            if (mn != lo || mx != hi)
+                QFAIL(step);
+        };
+        check("first ask");
+        shape.setPosition(QVector3D(5, 6, 7));
+        check("moved");
+        QMatrix4x4 stretch;
+        stretch.scale(2, 3, 4);
+        shape.modelDataRef().applyMatrix(stretch);
+        check("corners changed in place");
+        ModelVUR3D other;
+        std::vector<QVector3D> shifted = corners;
+        for (QVector3D &p : shifted)
+            p += QVector3D(-50, 0, 9);
+        other.setVertices(shifted);
+        const void *buffer = shape.modelDataRef().flatVertices().data();
+        shape.modelDataRef() = other;
+        QCOMPARE(static_cast<const void *>(shape.modelDataRef().flatVertices().data()), buffer);
+        check("copied into the same buffer");
+        shape.centerOnMesh();
+        check("centred");
+        Shape copy(shape);
+        copy.setPosition(QVector3D(-1, -2, -3));
+        QVector3D lo, hi, mn, mx;
+        freshBox(copy, lo, hi);
+        copy.transformedBounds(QMatrix4x4(), mn, mx);
+        QCOMPARE(mn, lo);
+        QCOMPARE(mx, hi);
+        check("after a copy moved");
+    }
 };
 
 QTEST_GUILESS_MAIN(ShapeTest)
