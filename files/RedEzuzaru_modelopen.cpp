@@ -108,6 +108,9 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
     ModelOpenHooks &h = flow.hooks;
     h.askNotice = [this](int type, int kind) { return askNotice(type, kind); };
     h.askMeshNotice = [this](int kind) {
+        // The notice's own page (repair offer or damaged mesh), prepared even
+        // when a test answers, so its text can be read.
+        maskDialog->showNotice(kind);
         if (meshNoticeAnswer)
             return meshNoticeAnswer(kind);
         maskDialog->move(-10, 29);

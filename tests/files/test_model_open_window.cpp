@@ -8,6 +8,8 @@
 #include "app/RedEzuzaru.h"
 #include "dialogs/FeedBack.h"
 #include "dialogs/FeedBackForm.h"
+#include "dialogs/MaskDialog.h"
+#include "dialogs/MaskDialogForm.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
 #include "scene/Shape.h"
@@ -143,6 +145,34 @@ private slots:
             QCOMPARE(added->knownVertexCount(), countDistinctVertices(added->modelDataRef().flatVertices()));
         QVERIFY(!window->modelOpenFlow().busy);
         QCOMPARE(QSettings("VOZazaro", "dizazevozu").value("lastpath").toString(), dir.path());
+    }
+
+    // The mesh check's notice shows its own page: the repair offer for an
+    // STL (as an open of an open mesh asks it), the damaged-mesh page for a
+    // format that cannot be repaired.
+    void meshNoticeShowsItsPage()
+    {
+        QList<int> kinds;
+        QString shownPage, shownText;
+        window->meshNoticeAnswer = [&](int kind) {
+            kinds << kind;
+            const QWidget *current = window->maskDialog->form()->stackedWidget->currentWidget();
+            shownPage = current->objectName();
+            const auto *text = current->findChild<QLabel *>(kind == 0 ? "lbl_RepairMsg" : "lbl_RepairMsg_color");
+            shownText = text ? text->text() : QString();
+            return 0;
+        };
+        chosen = modelFile("open.stl", FILE_STL);
+        window->on_btn_OpenRecently_clicked();
+        QCOMPARE(kinds, QList<int>{0});
+        QCOMPARE(shownPage, QStringLiteral("page_Repair"));
+        QVERIFY2(shownText.startsWith("Problem found with the model."), qPrintable(shownText));
+
+        window->modelOpenFlow().hooks.askMeshNotice(9);
+        QCOMPARE(kinds, QList<int>({0, 9}));
+        QCOMPARE(shownPage, QStringLiteral("page_4"));
+        QVERIFY2(shownText.contains("hole in your model"), qPrintable(shownText));
+        window->meshNoticeAnswer = [](int) { return 0; };
     }
 
     void stlTakesItsExtruderColour_data()
