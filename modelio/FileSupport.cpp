@@ -6,11 +6,11 @@
 #include "MeshLibraryImporter.h"
 #include "ThreeMFImporter.h"
 #include "amf/AmfFileBridge.h"
+#include "scene/GeometryFunctions.h"
 #include "scene/ParallelChunks.h"
 
 #include <QFileInfo>
 #include <limits>
-#include <utility>
 #include <vector>
 
 FileSupport::FileSupport() = default;
@@ -43,26 +43,14 @@ void jointBounds(const ModelDataList &models, QVector3D &min, QVector3D &max)
     min = QVector3D(999999, 999999, 999999);
     max = QVector3D(-999999, -999999, -999999);
     for (const ModelDataRecord &r : models) {
-        // Chunks of a large mesh on several threads, their boxes joined in
-        // order: minimum and maximum of finite corners come out the same.
-        const QVector3D *v = r.vertices.constData();
-        const std::size_t count = std::size_t(r.vertices.size());
-        const std::size_t chunks = voz::parallelChunkCount(count);
-        std::vector<std::pair<QVector3D, QVector3D>> boxes(chunks, {min, max});
-        voz::forEachChunk(count, chunks, [&](std::size_t k, std::size_t begin, std::size_t end) {
-            QVector3D lo = min, hi = max;
-            for (std::size_t i = begin; i < end; ++i)
-                for (int a = 0; a < 3; ++a) {
-                    lo[a] = qMin(lo[a], v[i][a]);
-                    hi[a] = qMax(hi[a], v[i][a]);
-                }
-            boxes[k] = {lo, hi};
-        });
-        for (const auto &box : boxes)
-            for (int a = 0; a < 3; ++a) {
-                min[a] = qMin(min[a], box.first[a]);
-                max[a] = qMax(max[a], box.second[a]);
-            }
+        if (r.vertices.isEmpty())
+            continue;
+        QVector3D lo, hi;
+        boxCentre(r.vertices.constData(), std::size_t(r.vertices.size()), lo, hi);
+        for (int a = 0; a < 3; ++a) {
+            min[a] = qMin(min[a], lo[a]);
+            max[a] = qMax(max[a], hi[a]);
+        }
     }
 }
 

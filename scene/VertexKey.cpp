@@ -1,5 +1,6 @@
 #include "VertexKey.h"
 
+#include "GeometryFunctions.h"
 #include "platform/HugePages.h"
 
 #include "platform/WorkerThreads.h"
@@ -214,4 +215,10 @@ int countDistinctVertices(const QVector3D *positions, std::size_t count, const Q
         distinct.fetch_add(found);
     });
     return int(distinct.load());
+}
+
+int countDistinctCentredCorners(const QVector3D *positions, std::size_t count)
+{
+    QVector3D min, max;
+    return countDistinctVertices(positions, count, boxCentre(positions, count, min, max));
 }

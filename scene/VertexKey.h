@@ -29,3 +29,5 @@ void weldTriangleList(std::vector<QVector3D> triangles, float **vertices, std::i
 // each position is taken less shift (as an object centred by it holds it).
 int countDistinctVertices(const std::vector<QVector3D> &positions, const QVector3D &shift = QVector3D());
 int countDistinctVertices(const QVector3D *positions, std::size_t count, const QVector3D &shift = QVector3D());
+// The distinct corners as an object centred on their box holds them.
+int countDistinctCentredCorners(const QVector3D *positions, std::size_t count);

@@ -3,7 +3,6 @@
 #include "app/core/ModelToolBuffers.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/LargeBuffers.h"
-#include "scene/GeometryFunctions.h"
 #include "scene/VertexKey.h"
 
 #include <QDebug>
@@ -21,10 +20,8 @@ void LoadDataThread::run()
     if (!counting.valid())
         counting = std::async(std::launch::async, [this] {
                        std::vector<int> counts;
-                       for (const RODIzezIzavozirIzivo *r : m_models) {
-                           QVector3D min, max;
-                           counts.push_back(countDistinctVertices(r->positions, boxCentre(r->positions, min, max)));
-                       }
+                       for (const RODIzezIzavozirIzivo *r : m_models)
+                           counts.push_back(countDistinctCentredCorners(r->positions.data(), r->positions.size()));
                        return counts;
                    }).share();
     ModelToolBuffers &b = modelToolBuffers;

@@ -7,7 +7,6 @@
 #include "ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
 #include "modelio/STLfile.h"
-#include "scene/GeometryFunctions.h"
 #include "scene/VertexKey.h"
 
 #include <QCoreApplication>
@@ -128,11 +127,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
                                  // Let go of the corners as soon as they are counted.
                                  const std::vector<QVector<QVector3D>> held = std::move(corners);
                                  std::vector<int> counts;
-                                 for (const QVector<QVector3D> &c : held) {
-                                     QVector3D min, max;
-                                     const QVector3D centre = boxCentre(c.constData(), std::size_t(c.size()), min, max);
-                                     counts.push_back(countDistinctVertices(c.constData(), std::size_t(c.size()), centre));
-                                 }
+                                 for (const QVector<QVector3D> &c : held)
+                                     counts.push_back(countDistinctCentredCorners(c.constData(), std::size_t(c.size())));
                                  return counts;
                              }).share();
         }
