@@ -28,6 +28,7 @@
 #include "tools/HeightFollower.h"
 #include "history/RatingDialog.h"
 #include "platform/DataFolder.h"
+#include "platform/GlLibraryPreloader.h"
 #include "preview/GCodeRenderControlTest.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
@@ -99,6 +100,13 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // the printer list is filled.
     readPrinterCatalogueAndInformLibrary();
     startFirstDiscoveryPass();
+
+    // The main window's creation would load the OpenGL stack on this thread;
+    // a worker loads it while the form is built, which needs no OpenGL.
+    // Started only once the splash is painted: the loader admits one load at
+    // a time, and the splash's picture plugins and the discovery's
+    // network libraries would wait behind it.
+    voz::platform::startGlLibraryPreload();
 
     // The form, and its on_<name>_<signal> slots tied to their widgets.
     setupUi(this);

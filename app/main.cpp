@@ -5,7 +5,6 @@
 #include "app/core/CommandLine.h"
 #include "platform/CrashDump.h"
 #include "platform/DataFolder.h"
-#include "platform/GlLibraryPreloader.h"
 #include "platform/SingleInstanceGuard.h"
 
 #include <QApplication>
@@ -25,12 +24,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     auto app = std::make_unique<QApplication>(argc, argv);
-
-    // The first window's creation would load the OpenGL stack on this thread;
-    // a worker loads it while the window is being built, which needs no GL.
-    // Started only now: the platform plugin's load and the X connection made
-    // with it must not run beside the worker's loads.
-    voz::platform::GlLibraryPreloader glLibraries;
 
     // The facade, with what the command line asks for.
     auto facade = std::make_unique<PrinterConnection>();

@@ -2,6 +2,7 @@
 
 #include "dialogs/SplpshScreenForm.h"
 
+#include <QCoreApplication>
 #include <QMovie>
 #include <QPixmap>
 
@@ -41,6 +42,15 @@ SplpshScreen::SplpshScreen(QWidget *parent)
     // The strip plays once per start; starting it again at its end keeps it
     // moving for as long as the splash lives.
     connect(movie, &QMovie::finished, this, [this] { movie->start(); });
+
+    // The splash is drawn in software. A window that could host OpenGL
+    // views would set up the OpenGL driver on its creation, here on the GUI
+    // thread, while the driver is still being loaded beside it; the main
+    // window does that later, when the driver is ready.
+    const bool rasterOnly = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+    create();
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, rasterOnly);
 }
 
 SplpshScreen::~SplpshScreen()

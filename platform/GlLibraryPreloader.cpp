@@ -102,4 +102,9 @@ void *GlLibraryPreloader::load(const std::string &library)
     return handle;
 }
 
+void startGlLibraryPreload()
+{
+    static GlLibraryPreloader stack;
+}
+
 } // namespace voz::platform

@@ -7,10 +7,10 @@
 namespace voz::platform {
 
 // Loads shared libraries on a worker thread, so that whoever needs them later
-// finds them loaded. The program starts one for the OpenGL stack right after
-// its QApplication exists: the first native window's creation would otherwise
-// load Mesa's GLX library, its DRI driver and LLVM on the GUI thread while the
-// rest of start-up, which needs no OpenGL, waits behind it.
+// finds them loaded. The program starts one for the OpenGL stack once its
+// splash is painted: the main window's creation would otherwise load Mesa's
+// GLX library, its DRI driver and LLVM on the GUI thread while the rest of
+// start-up, which needs no OpenGL, waits behind it.
 //
 // The libraries stay loaded for the life of the process, as the window would
 // keep them. A library that cannot be found is skipped without a word: the
@@ -38,5 +38,9 @@ private:
     std::vector<std::string> m_loaded;
     std::thread m_worker;
 };
+
+// Starts the OpenGL stack's load (the default preloader) once per process;
+// later calls do nothing. The worker is joined when the process ends.
+void startGlLibraryPreload();
 
 } // namespace voz::platform

@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
 
 // Records the addresses the dialogs hand to the desktop instead of opening
@@ -469,6 +470,13 @@ private slots:
         QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("label_2"))->movie(), movie);
         QVERIFY(!splash->findChild<QLabel *>(QStringLiteral("label"))->pixmap()->isNull());
         QVERIFY(splash->testAttribute(Qt::WA_TranslucentBackground));
+        // Drawn in software, so that its creation does not set up OpenGL;
+        // windows made after it can still host OpenGL views.
+        QCOMPARE(splash->windowHandle()->surfaceType(), QSurface::RasterSurface);
+        QVERIFY(!QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets));
+        QWidget later;
+        later.winId();
+        QCOMPARE(later.windowHandle()->surfaceType(), QSurface::RasterGLSurface);
 
         splash->show();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
