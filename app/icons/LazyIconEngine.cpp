@@ -1,6 +1,7 @@
 #include "app/icons/LazyIconEngine.h"
 
 #include <QDataStream>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 
@@ -13,8 +14,11 @@ LazyIconEngine::LazyIconEngine(const LazyIconEngine &other)
 
 void LazyIconEngine::addFile(const QString &fileName, const QSize &, QIcon::Mode mode, QIcon::State state)
 {
+    // A relative name is taken from the folder current now, as Qt's engine
+    // takes it, not from the one current when the icon is first drawn.
     if (!fileName.isEmpty())
-        m_pending.append({fileName, mode, state});
+        m_pending.append({fileName.startsWith(QLatin1Char(':')) ? fileName : QFileInfo(fileName).absoluteFilePath(),
+                          mode, state});
 }
 
 void LazyIconEngine::addPixmap(const QPixmap &pixmap, QIcon::Mode mode, QIcon::State state)

@@ -2,6 +2,7 @@
 // engine draws the same pictures.
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -81,6 +82,18 @@ private slots:
         writePicture(QStringLiteral("late.png"), QSize(9, 9), QColor(0, 0, 200));
         QCOMPARE(drawnColour(icon), qRgb(0, 0, 200));
         writePicture(QStringLiteral("late.png"), QSize(10, 10), QColor(0, 200, 0));
+        QCOMPARE(drawnColour(icon), qRgb(0, 0, 200));
+    }
+
+    // A relative name means the file in the folder current when the icon
+    // was made.
+    void relativeNameIsTakenWhenMade()
+    {
+        writePicture(QStringLiteral("here.png"), QSize(8, 8), QColor(0, 0, 200));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const QIcon icon(QStringLiteral("here.png"));
+        QVERIFY(QDir::setCurrent(before));
         QCOMPARE(drawnColour(icon), qRgb(0, 0, 200));
     }
 
