@@ -28,9 +28,6 @@ public:
     bool write(QDataStream &out) const override;
     void virtual_hook(int id, void *data) override;
 
-    // Whether the files have been read (for tests).
-    bool isRead() const { return m_pending.isEmpty(); }
-
 private:
     struct PendingFile
     {
