@@ -32,6 +32,8 @@ PACKAGES=(
   xvfb xauth x11-utils iproute2 util-linux
   libssl-dev openssl
   prusa-slicer
+  # The start-up benchmark runs prusa-slicer under an English locale it makes
+  locales
   # The splash screen's loading strip is written with giflib at build time
   libgif-dev
   # Colour printing: ICC soft-proofing; colour packages: zip archives
