@@ -55,6 +55,49 @@ void writeBinaryStl(const QString &path)
     f.write(block);
 }
 
+// The fastest of three runs of `run` and the memory the last run added at
+// its peak. A run calls the stop it gets once it has read the file, before it
+// frees or inspects what it made, and says whether it read the file.
+struct Timing
+{
+    qint64 ns = -1;
+    long peakKiB = 0;
+    bool ok = true;
+};
+
+class Stop
+{
+public:
+    explicit Stop(long base) : m_base(base) { m_timer.start(); }
+    void operator()()
+    {
+        ns = m_timer.nsecsElapsed();
+        peakKiB = peakRssKiB() - m_base;
+    }
+    qint64 ns = -1;
+    long peakKiB = 0;
+
+private:
+    long m_base;
+    QElapsedTimer m_timer;
+};
+
+template <typename Run>
+Timing bestOfThree(Run run)
+{
+    Timing timing;
+    for (int i = 0; i < 3 && timing.ok; ++i) {
+        const long base = currentRssKiB();
+        resetPeakRss();
+        Stop stop(base);
+        timing.ok = run(stop);
+        timing.peakKiB = stop.peakKiB;
+        if (timing.ns < 0 || stop.ns < timing.ns)
+            timing.ns = stop.ns;
+    }
+    return timing;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -66,74 +109,41 @@ int main(int argc, char **argv)
 
     // Raw read: the whole file into memory, nothing parsed. Best of three,
     // so both sides read from the page cache.
-    qint64 rawNs = -1;
-    long rawPeak = 0;
-    for (int run = 0; run < 3; ++run) {
-        const long base = currentRssKiB();
-        resetPeakRss();
-        QElapsedTimer t;
-        t.start();
+    const Timing raw = bestOfThree([&](Stop &stop) {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         const QByteArray all = f.readAll();
-        const qint64 ns = t.nsecsElapsed();
-        if (all.size() != 84 + 50 * qint64(TriangleCount))
-            return 1;
-        rawPeak = peakRssKiB() - base;
-        if (rawNs < 0 || ns < rawNs)
-            rawNs = ns;
-    }
+        stop();
+        return all.size() == 84 + 50 * qint64(TriangleCount);
+    });
 
     // The same raw read into a buffer that gets huge pages, as the loader's
     // own buffers do: the fair baseline for the page-fault cost.
-    qint64 rawHugeNs = -1;
-    for (int run = 0; run < 3; ++run) {
+    const Timing rawHuge = bestOfThree([&](Stop &stop) {
         const qint64 bytes = 84 + 50 * qint64(TriangleCount);
-        QElapsedTimer t;
-        t.start();
         char *buffer = static_cast<char *>(std::malloc(std::size_t(bytes)));
         adviseHugePages(buffer, std::size_t(bytes));
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         const qint64 got = f.read(buffer, bytes);
-        const qint64 ns = t.nsecsElapsed();
+        stop();
         std::free(buffer);
-        if (got != bytes)
-            return 1;
-        if (rawHugeNs < 0 || ns < rawHugeNs)
-            rawHugeNs = ns;
-    }
+        return got == bytes;
+    });
 
-    qint64 loadNs = -1;
-    long loadPeak = 0;
-    std::size_t vertices = 0;
-    for (int run = 0; run < 3; ++run) {
-        const long base = currentRssKiB();
-        resetPeakRss();
-        QElapsedTimer t;
-        t.start();
+    const Timing load = bestOfThree([&](Stop &stop) {
         STLfile loader;
         loader.loadFile(path);
-        const qint64 ns = t.nsecsElapsed();
-        loadPeak = peakRssKiB() - base;
-        vertices = loader.meshData().vertices.size();
-        if (loadNs < 0 || ns < loadNs)
-            loadNs = ns;
-    }
-    if (vertices != std::size_t(TriangleCount) * 3) {
-        std::fprintf(stderr, "loader returned %zu vertices\n", vertices);
-        return 1;
-    }
+        stop();
+        const std::size_t vertices = loader.meshData().vertices.size();
+        if (vertices != std::size_t(TriangleCount) * 3)
+            std::fprintf(stderr, "loader returned %zu vertices\n", vertices);
+        return vertices == std::size_t(TriangleCount) * 3;
+    });
 
     // The model-file worker as the window's open runs it: one record of
     // corners and per-corner normals, one colour for the whole mesh.
-    qint64 workerNs = -1;
-    long workerPeak = 0;
-    for (int run = 0; run < 3; ++run) {
-        const long base = currentRssKiB();
-        resetPeakRss();
-        QElapsedTimer t;
-        t.start();
+    const Timing workerRead = bestOfThree([&](Stop &stop) {
         ModelDataList records;
         FileSupport worker;
         worker.filePath = path;
@@ -141,15 +151,17 @@ int main(int argc, char **argv)
         worker.outputModels = &records;
         worker.singleColorRecords = true;
         worker.run();
-        const qint64 ns = t.nsecsElapsed();
-        workerPeak = peakRssKiB() - base;
+        stop();
         if (!worker.success || records.size() != 1 || records[0].vertices.size() != int(TriangleCount) * 3) {
             std::fprintf(stderr, "the model-file worker did not read the file\n");
-            return 1;
+            return false;
         }
-        if (workerNs < 0 || ns < workerNs)
-            workerNs = ns;
-    }
+        return true;
+    });
+    if (!raw.ok || !rawHuge.ok || !load.ok || !workerRead.ok)
+        return 1;
+    const qint64 rawNs = raw.ns, rawHugeNs = rawHuge.ns, loadNs = load.ns, workerNs = workerRead.ns;
+    const long rawPeak = raw.peakKiB, loadPeak = load.peakKiB, workerPeak = workerRead.peakKiB;
 
     const double rawS = double(rawNs) / 1e9, loadS = double(loadNs) / 1e9;
     const double workerS = double(workerNs) / 1e9;
