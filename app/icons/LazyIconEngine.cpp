@@ -5,13 +5,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-LazyIconEngine::LazyIconEngine(const LazyIconEngine &other)
-    : QIconEngine(other)
-    , m_pending(other.m_pending)
-    , m_icon(other.m_icon)
-{
-}
-
 void LazyIconEngine::addFile(const QString &fileName, const QSize &, QIcon::Mode mode, QIcon::State state)
 {
     // A relative name is taken from the folder current now, as Qt's engine

@@ -15,7 +15,7 @@ class LazyIconEngine : public QIconEngine
 {
 public:
     LazyIconEngine() = default;
-    LazyIconEngine(const LazyIconEngine &other);
+    LazyIconEngine(const LazyIconEngine &other) = default;
 
     void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     void addPixmap(const QPixmap &pixmap, QIcon::Mode mode, QIcon::State state) override;
