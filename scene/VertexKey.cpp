@@ -109,20 +109,28 @@ std::uint64_t cornerHash(const CornerBits &k)
 }
 
 // Raw storage for the count's corners: written once, in parallel, so it is
-// neither zeroed first nor faulted in page by page on one thread.
+// neither zeroed first nor faulted in page by page on one thread. A caller's
+// spare block that is large enough is used instead of a new one.
 struct RawCorners
 {
-    explicit RawCorners(std::size_t n)
-        : data(static_cast<CornerBits *>(std::malloc(std::max<std::size_t>(1, n) * sizeof(CornerBits))))
+    RawCorners(std::size_t n, void *spare, std::size_t spareBytes)
     {
-        if (!data)
+        const std::size_t bytes = std::max<std::size_t>(1, n) * sizeof(CornerBits);
+        if (spare && spareBytes >= bytes && reinterpret_cast<std::uintptr_t>(spare) % alignof(CornerBits) == 0) {
+            data = static_cast<CornerBits *>(spare);
+            return;
+        }
+        owned = static_cast<CornerBits *>(std::malloc(bytes));
+        if (!owned)
             throw std::bad_alloc();
-        voz::platform::adviseHugePages(data, n * sizeof(CornerBits));
+        voz::platform::adviseHugePages(owned, bytes);
+        data = owned;
     }
-    ~RawCorners() { std::free(data); }
+    ~RawCorners() { std::free(owned); }
     RawCorners(const RawCorners &) = delete;
     RawCorners &operator=(const RawCorners &) = delete;
-    CornerBits *data;
+    CornerBits *data = nullptr;
+    CornerBits *owned = nullptr;
 };
 
 }  // namespace
@@ -132,7 +140,8 @@ int countDistinctVertices(const std::vector<QVector3D> &positions, const QVector
     return countDistinctVertices(positions.data(), positions.size(), shift);
 }
 
-int countDistinctVertices(const QVector3D *positions, std::size_t count, const QVector3D &shift)
+int countDistinctVertices(const QVector3D *positions, std::size_t count, const QVector3D &shift, void *spare,
+                          std::size_t spareBytes)
 {
     // Every corner's bits are scattered into buckets by their hash, and each
     // bucket is sorted on its own: equal corners end up side by side. A
@@ -185,7 +194,7 @@ int countDistinctVertices(const QVector3D *positions, std::size_t count, const Q
     }
     bucketStart[buckets] = at;
 
-    RawCorners corners(at);
+    RawCorners corners(at, spare, spareBytes);
     voz::platform::runOnWorkers(workers, [&](int w) {
         std::vector<std::size_t> &next = place[std::size_t(w)];
         for (std::size_t i = share(w); i < share(w + 1); ++i) {
@@ -217,8 +226,8 @@ int countDistinctVertices(const QVector3D *positions, std::size_t count, const Q
     return int(distinct.load());
 }
 
-int countDistinctCentredCorners(const QVector3D *positions, std::size_t count)
+int countDistinctCentredCorners(const QVector3D *positions, std::size_t count, void *spare, std::size_t spareBytes)
 {
     QVector3D min, max;
-    return countDistinctVertices(positions, count, boxCentre(positions, count, min, max));
+    return countDistinctVertices(positions, count, boxCentre(positions, count, min, max), spare, spareBytes);
 }

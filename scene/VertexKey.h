@@ -27,7 +27,11 @@ void weldTriangleList(std::vector<QVector3D> triangles, float **vertices, std::i
 
 // Number of distinct positions of a flat list, by the same exact equality;
 // each position is taken less shift (as an object centred by it holds it).
+// The count needs 12 bytes a position of scratch: a spare block of at least
+// that size, which the count may overwrite, spares it a new one.
 int countDistinctVertices(const std::vector<QVector3D> &positions, const QVector3D &shift = QVector3D());
-int countDistinctVertices(const QVector3D *positions, std::size_t count, const QVector3D &shift = QVector3D());
+int countDistinctVertices(const QVector3D *positions, std::size_t count, const QVector3D &shift = QVector3D(),
+                          void *spare = nullptr, std::size_t spareBytes = 0);
 // The distinct corners as an object centred on their box holds them.
-int countDistinctCentredCorners(const QVector3D *positions, std::size_t count);
+int countDistinctCentredCorners(const QVector3D *positions, std::size_t count, void *spare = nullptr,
+                                std::size_t spareBytes = 0);

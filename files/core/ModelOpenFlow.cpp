@@ -118,17 +118,26 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
         // The corners are final now: their distinct count, as the plate
         // objects will hold them (centred on their box), runs beside the
         // making of the records and the mesh check. It keeps its own
-        // (shared) handle on each record's corners.
+        // (shared) handle on each record's corners. The records keep no
+        // normals (the view computes its own from the corners), so the
+        // read's normals, as large as the count's scratch and already in
+        // memory, become that scratch.
         if (forColorPreview == 0 && suffix != QLatin1String("fav")) {
-            std::vector<QVector<QVector3D>> corners;
-            for (const ModelDataRecord &r : qAsConst(records))
+            std::vector<QVector<QVector3D>> corners, spares;
+            for (ModelDataRecord &r : records) {
                 corners.push_back(r.vertices);
-            m_vertexCounts = std::async(std::launch::async, [corners = std::move(corners)]() mutable {
+                spares.push_back(std::exchange(r.normals, {}));
+            }
+            m_vertexCounts = std::async(std::launch::async, [corners = std::move(corners),
+                                                             spares = std::move(spares)]() mutable {
                                  // Let go of the corners as soon as they are counted.
                                  const std::vector<QVector<QVector3D>> held = std::move(corners);
+                                 std::vector<QVector<QVector3D>> scratch = std::move(spares);
                                  std::vector<int> counts;
-                                 for (const QVector<QVector3D> &c : held)
-                                     counts.push_back(countDistinctCentredCorners(c.constData(), std::size_t(c.size())));
+                                 for (std::size_t i = 0; i < held.size(); ++i)
+                                     counts.push_back(countDistinctCentredCorners(
+                                         held[i].constData(), std::size_t(held[i].size()), scratch[i].data(),
+                                         std::size_t(scratch[i].size()) * sizeof(QVector3D)));
                                  return counts;
                              }).share();
         }

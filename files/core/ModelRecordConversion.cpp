@@ -62,7 +62,9 @@ RODIzezIzavozirIzivo *recordFromModelData(ModelDataRecord &&record, int objectId
 {
     auto *out = new RODIzezIzavozirIzivo;
     moveArray(record.vertices, out->positions);
-    moveArray(record.normals, out->normals);
+    // No normals: the view computes a model's normals from its corners,
+    // and nothing else reads a record's.
+    QVector<QVector3D>().swap(record.normals);
     // The corner colours of a one-colour mesh (a plain STL file's grey) are
     // kept as that one colour.
     const QVector4D *colors = record.colors.constData();

@@ -6,6 +6,7 @@
 #include "scene/ShapeBounds.h"
 #include "scene/VertexKey.h"
 
+#include <algorithm>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -243,6 +244,27 @@ private slots:
         QFETCH(std::vector<QVector3D>, positions);
         QFETCH(int, distinct);
         QCOMPARE(::countDistinctVertices(positions), distinct);
+        // A spare block of the scratch's size (12 bytes a corner without NaN)
+        // is used in place of a new one (the count writes it); one byte
+        // short, it is left untouched.
+        const std::size_t scratchBytes =
+            std::size_t(std::count_if(positions.begin(), positions.end(),
+                                      [](const QVector3D &p) { return !std::isnan(p.x() + p.y() + p.z()); }))
+            * sizeof(QVector3D);
+        constexpr std::uint32_t Pattern = 0xABABABABu;
+        std::vector<std::uint32_t> spare(scratchBytes / sizeof(std::uint32_t) + 1, Pattern);
+        QCOMPARE(::countDistinctVertices(positions.data(), positions.size(), QVector3D(), spare.data(), scratchBytes),
+                 distinct);
+        if (distinct > 0)
+            QVERIFY(std::count(spare.begin(), spare.end() - 1, Pattern) < std::ptrdiff_t(spare.size() - 1));
+        QCOMPARE(spare.back(), Pattern);
+        std::fill(spare.begin(), spare.end(), Pattern);
+        if (scratchBytes > 0) {
+            QCOMPARE(::countDistinctVertices(positions.data(), positions.size(), QVector3D(), spare.data(),
+                                             scratchBytes - 1),
+                     distinct);
+            QCOMPARE(std::count(spare.begin(), spare.end(), Pattern), std::ptrdiff_t(spare.size()));
+        }
     }
 
     void boundsCornersAndCenter()
