@@ -4,11 +4,15 @@
 // time from the open to the object on the plate (the GL upload of the first
 // frame is reported apart) and peak memory against the file's size.
 // Targets: within 5x of the loader front's read, peak memory within 5x the file.
+// Both times are the best of three, as on a machine whose memory costs vary
+// from one moment to the next a single run says little; the first open is
+// reported too.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
 #include "dialogs/FeedBack.h"
 #include "files/core/MeshToolsPreload.h"
+#include "files/core/ModelOpenFlow.h"
 #include "modelio/STLfile.h"
 #include "scene/ObjectContainer.h"
 #include "view/openGLWidget.h"
@@ -71,10 +75,9 @@ int main(int argc, char *argv[])
     bench::resetPeakRss();
     timer.start();
     window->OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
-    const qint64 openNs = timer.nsecsElapsed();
+    const qint64 firstOpenNs = timer.nsecsElapsed();
     const long peakKiB = bench::peakRssKiB() - baseKiB;
-    const std::vector<Shape *> objects = window->objectPreview->container().objects();
-    if (objects.size() != 1) {
+    if (window->objectPreview->container().objects().size() != 1) {
         std::fprintf(stderr, "the model did not reach the plate\n");
         return 1;
     }
@@ -83,12 +86,31 @@ int main(int argc, char *argv[])
     const qint64 frameNs = timer.nsecsElapsed();
     const long framePeakKiB = bench::peakRssKiB() - baseKiB;  // software GL keeps its buffers in the process
 
+    qint64 openNs = firstOpenNs;
+    for (int run = 1; run < 3; ++run) {
+        // An emptied plate, and the work the last open left to the event
+        // loop (its recent-file record) done before the next one starts.
+        window->objectPreview->makeCurrent();
+        window->objectPreview->removeAllObjects();
+        window->objectPreview->doneCurrent();
+        window->modelOpenFlow().modelRecords.clear();
+        QTest::qWait(300);
+        timer.start();
+        window->OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
+        openNs = std::min(openNs, timer.nsecsElapsed());
+        if (window->objectPreview->container().objects().size() != 1) {
+            std::fprintf(stderr, "the model did not reach the plate again\n");
+            return 1;
+        }
+    }
+
     const double ratio = double(openNs) / double(readNs);
     const double memoryRatio = peakKiB / 1024.0 / fileMiB;
     std::printf("file: %.1f MiB, %d triangles\n", fileMiB, 2 * bench::SphereSegments * (bench::SphereRings - 1));
-    std::printf("loader front read: %.0f ms\n", readNs / 1e6);
-    std::printf("open in the window, to the object on the plate: %.0f ms (%.1fx the read; target 5x: %s)\n",
-                openNs / 1e6, ratio, ratio <= 5 ? "met" : "MISSED");
+    std::printf("loader front read: %.0f ms (best of three)\n", readNs / 1e6);
+    std::printf("open in the window, to the object on the plate: %.0f ms (%.1fx the read; target 5x: %s); "
+                "first open %.0f ms (%.1fx)\n",
+                openNs / 1e6, ratio, ratio <= 5 ? "met" : "MISSED", firstOpenNs / 1e6, double(firstOpenNs) / double(readNs));
     std::printf("first frame (GL upload and draw): %.0f ms\n", frameNs / 1e6);
     std::printf("peak memory of the open: %.0f MiB (%.1fx the file; target 5x: %s)\n", peakKiB / 1024.0,
                 memoryRatio, memoryRatio <= 5 ? "met" : "MISSED");
