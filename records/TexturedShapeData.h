@@ -20,7 +20,9 @@
 struct TexturedShapeData
 {
     std::vector<QVector3D> positions;  // three per triangle, triangle after triangle
-    std::vector<QVector3D> normals;    // one per position
+    // One per position. Empty in the records of an opened model file: the
+    // view computes a loaded model's normals from its corners.
+    std::vector<QVector3D> normals;
     std::vector<QVector4D> colors;     // one per position, red, green, blue, alpha as fractions 0..1
     // A mesh whose corners all have one colour may keep that colour here and
     // leave colors empty: a large one-colour model then holds no list of

@@ -6,8 +6,8 @@
 #include "scene/ShapeBounds.h"
 #include "scene/VertexKey.h"
 
-#include <algorithm>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
