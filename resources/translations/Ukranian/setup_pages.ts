@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>RETRY</source>
@@ -224,7 +224,7 @@ Note: 1 whole turn (360°) = 4 steps</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Calibrate Value</source>
@@ -330,7 +330,7 @@ Note: 1 whole turn (360°) = 4 steps</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>CANCEL</source>
