@@ -209,7 +209,8 @@ private slots:
         dialog.showGcodeTemperatureNotice({"MAX", "260"}, {"", ""}, QString());
         useLanguage(QStringLiteral("German"));
         QVERIFY(dialog.form()->lbl_Note->text().contains(QLatin1String("299")));
-        QVERIFY(dialog.form()->lbl_CleanNozzleMsg->text().startsWith(QLatin1String("Please clean the printer head(s)\n")));
+        QVERIFY(dialog.form()->lbl_CleanNozzleMsg->text().startsWith(
+            QString::fromUtf8("Bitte reinigen Sie die Druckk\u00f6pfe.\n")));
     }
 
     // ------------------------------------------------ temperature notice
