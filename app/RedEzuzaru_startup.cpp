@@ -7,6 +7,7 @@
 
 #include "app/core/DataFolderMigration.h"
 #include "app/core/AppVersion.h"
+#include "app/core/ProgramExit.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/SplpshScreen.h"
 #include "platform/DataFolder.h"
@@ -33,7 +34,12 @@ void RedEzuzaru::renderPreview()
     qDebug() << Q_FUNC_INFO << __LINE__ << "renderPreview S";
     if (!closing)
         showFeedbackDialog();
+    // Closed meanwhile: nothing more is set up, and nothing opens.
+    if (voz::requestedProgramExit())
+        return;
     reselectLastPrinter();
+    if (voz::requestedProgramExit())
+        return;
     layoutSmartBanner();
     loadUnitSetting();
     loginSetupRunning = true;
@@ -86,6 +92,9 @@ void RedEzuzaru::showFeedbackDialog()
         privacyDialog->move(2, 29);
         privacyDialog->showPolicy(width() - 4, height() - 31, uiLanguage);
         const bool accepted = privacyDialog->exec() == QDialog::Accepted;
+        // Closing the program answers nothing.
+        if (voz::requestedProgramExit())
+            return;
         suite.setValue(QStringLiteral("FeedBack"), accepted);
         QSettings application(voz::settingsOrganisation(), voz::settingsApplication());
         application.setValue(QStringLiteral("FeedBack"), accepted);
