@@ -159,6 +159,7 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
             },
             Qt::QueuedConnection);
     };
+    h.tellReadNotice = [this](const QString &text) { askNotice(8, 2, text); };
     h.loadPrintFile = [this](const QString &path) { LoadThreeWFile(path); };
     h.recordRecent = [this](const QString &path, const QString &baseName, int index) {
         // The record's picture shows the newly loaded object alone.

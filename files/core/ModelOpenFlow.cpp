@@ -106,6 +106,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     } else {
         if (worker.warning)
             ask(0, 4);
+        if (worker.result == FileReadWithNotice && hooks.tellReadNotice)
+            hooks.tellReadNotice(worker.errorText);
         if (forColorPreview == 0)
             modelRecords.clear();
         colorModelRecords.clear();

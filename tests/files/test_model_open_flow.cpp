@@ -2,6 +2,7 @@
 // worker becomes per-object records, landed on the plate and handed over as
 // a loader front; a failing file asks the failure page and keeps the plate.
 #include "../modelio/ModelRecordFixtures.h"
+#include "../modelio/ThreeMfPackageFixture.h"
 #include "app/core/ModelToolBuffers.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
@@ -16,6 +17,23 @@
 
 using namespace fixtures;
 
+
+namespace {
+
+// Six times the volume the triangles enclose; positive when they face out.
+double signedVolume(const RODIzezIzavozirIzivo &r)
+{
+    double sum = 0;
+    for (const auto &t : r.triangleIndices) {
+        const QVector3D a = r.positions[std::size_t(t[0])], b = r.positions[std::size_t(t[1])],
+                        c = r.positions[std::size_t(t[2])];
+        sum += double(QVector3D::dotProduct(a, QVector3D::crossProduct(b, c)));
+    }
+    return sum;
+}
+
+}  // namespace
+
 class ModelOpenFlowTest : public QObject
 {
     Q_OBJECT
@@ -29,6 +47,7 @@ class ModelOpenFlowTest : public QObject
     std::size_t presentedModels = 0;
     int presentedVertexCount = -1;
     QString printFile;
+    QStringList readNotices;
 
     void bind(ModelOpenFlow &flow)
     {
@@ -56,6 +75,8 @@ class ModelOpenFlowTest : public QObject
             bar.append(value);
         };
         flow.hooks.loadPrintFile = [this](const QString &path) { printFile = path; };
+        readNotices.clear();
+        flow.hooks.tellReadNotice = [this](const QString &text) { readNotices << text; };
         flow.hooks.presentOnPlate = [this](STLfile &file, bool) {
             ++presented;
             presentedModels = file.models().size();
@@ -295,6 +316,84 @@ private slots:
         QVERIFY(!flow.busy);
         QCOMPARE(presented, 1);
         QCOMPARE(flow.modelRecords.size(), std::size_t(1));
+    }
+
+    // 3MF packages as other programs write them: relationships naming a part
+    // the package lacks, triangles lib3mf rejects, build items and
+    // components that place and turn the objects.
+    void threeMfPackagesFromOtherPrograms_data()
+    {
+        QTest::addColumn<QByteArray>("resources");
+        QTest::addColumn<QByteArray>("build");
+        QTest::addColumn<bool>("thumbnail");
+        QTest::addColumn<int>("triangles");
+        QTest::addColumn<QVector3D>("low");
+        QTest::addColumn<QVector3D>("high");
+        QTest::addColumn<QString>("notice");  // a part of the notice, empty: none
+        const QVector3D cube(20, 20, 20), box(10, 20, 30);
+        const QString whole = QStringLiteral("nothing of the model is lost");
+        QTest::newRow("thumbnail named, not held") << boxObject(1, cube)
+                                                   << QByteArray("<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 "
+                                                                 "100 90 10\"/>")
+                                                   << true << 12 << QVector3D(100, 90, 0) << QVector3D(120, 110, 20)
+                                                   << whole;
+        QTest::newRow("degenerate triangles kept")
+            << boxObject(1, cube, "", "<triangle v1=\"0\" v2=\"0\" v3=\"5\"/><triangle v1=\"3\" v2=\"6\" v3=\"3\"/>")
+            << QByteArray("<item objectid=\"1\"/>") << false << 14 << QVector3D(0, 0, 0) << QVector3D(20, 20, 20)
+            << whole;
+        QTest::newRow("build item turns Y into Z")
+            << boxObject(1, box) << QByteArray("<item objectid=\"1\" transform=\"1 0 0 0 0 1 0 -1 0 5 0 0\"/>")
+            << false << 12 << QVector3D(5, -30, 0) << QVector3D(15, 0, 20) << QString();
+        QTest::newRow("component placed by the build")
+            << boxObject(1, box)
+                   + "<object id=\"2\" type=\"model\"><components><component objectid=\"1\" "
+                     "transform=\"1 0 0 0 0 1 0 -1 0 0 0 0\"/></components></object>"
+            << QByteArray("<item objectid=\"2\" transform=\"1 0 0 0 1 0 0 0 1 0 40 0\"/>") << false << 12
+            << QVector3D(0, 10, 0) << QVector3D(10, 40, 20) << QString();
+        QTest::newRow("mirroring item keeps the triangles facing out")
+            << boxObject(1, box) << QByteArray("<item objectid=\"1\" transform=\"-1 0 0 0 1 0 0 0 1 0 0 0\"/>")
+            << false << 12 << QVector3D(-10, 0, 0) << QVector3D(0, 20, 30) << QString();
+        QTest::newRow("base material colours lost, said so")
+            << "<basematerials id=\"7\"><base name=\"red\" displaycolor=\"#FF0000\"/></basematerials>"
+                   + boxObject(1, cube, " pid=\"7\" p1=\"0\"")
+            << QByteArray("<item objectid=\"1\"/>") << true << 12 << QVector3D(0, 0, 0) << QVector3D(20, 20, 20)
+            << QStringLiteral("the colours of the base materials");
+    }
+
+    void threeMfPackagesFromOtherPrograms()
+    {
+        QFETCH(QByteArray, resources);
+        QFETCH(QByteArray, build);
+        QFETCH(bool, thumbnail);
+        QFETCH(int, triangles);
+        QFETCH(QVector3D, low);
+        QFETCH(QVector3D, high);
+        QFETCH(QString, notice);
+        const QString path = dir.filePath(QStringLiteral("%1.3mf").arg(QTest::currentDataTag()));
+        writeThreeMfPackage(path, resources, build, thumbnail);
+        ModelOpenFlow flow;
+        bind(flow);
+        flow.open(path, 0, -1);
+        QVERIFY(!flow.loadFailed);
+        QCOMPARE(notices, (QList<QPair<int, int>>{}));
+        QCOMPARE(flow.modelRecords.size(), std::size_t(1));
+        const RODIzezIzavozirIzivo &r = *flow.modelRecords.front();
+        QCOMPARE(int(r.triangleIndices.size()), triangles);
+        QVector3D lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
+        for (const QVector3D &p : r.positions)
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = qMin(lo[a], p[a]);
+                hi[a] = qMax(hi[a], p[a]);
+            }
+        QCOMPARE(lo, low);
+        QCOMPARE(hi, high);
+        QVERIFY(signedVolume(r) > 0);
+        if (notice.isEmpty()) {
+            QCOMPARE(readNotices, QStringList());
+        } else {
+            QCOMPARE(readNotices.size(), 1);
+            QVERIFY2(readNotices[0].contains(notice), qPrintable(readNotices[0]));
+        }
     }
 
     void materialWarningStillLoads()

@@ -4,6 +4,7 @@
 // colour, and a damaged file shows the failure page and leaves the plate as
 // it was.
 #include "../modelio/ModelRecordFixtures.h"
+#include "../modelio/ThreeMfPackageFixture.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "dialogs/FeedBack.h"
@@ -20,6 +21,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <cmath>
 
@@ -301,6 +303,48 @@ private slots:
         QVERIFY(window->modelOpenFlow().loadFailed);
         QCOMPARE(window->lbl_busyProgress->text(), QStringLiteral("Please load a model..."));
         QVERIFY(!window->modelOpenFlow().busy);
+    }
+
+    // A 3MF package whose relationships name a thumbnail it does not hold
+    // (as a slicer's command line writes it) opens whole, and the notice,
+    // here in German, says that nothing was lost.
+    void packageWithMissingPartOpensAndSaysSo()
+    {
+        chosen = dir.filePath(QStringLiteral("cube from a slicer.3mf"));
+        writeThreeMfPackage(chosen, boxObject(1, QVector3D(20, 20, 20)),
+                            "<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 100 100 10\"/>", true);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/lang/translation/German.qm")));
+        QCoreApplication::installTranslator(&german);
+        const auto answer = window->noticeAnswer;
+        window->noticeAnswer = nullptr;
+        FeedBack *dialog = window->feedBackDialog;
+        QString shownText;
+        int shownPage = -1;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!dialog->isVisible() || shownPage >= 0)
+                return;
+            const Ui::FeedBack *ui = dialog->form();
+            shownPage = ui->stackedWidget->currentIndex();
+            shownText = ui->lbl_contentOBJ->text();
+            QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+            dialog->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/open_3mf_read_directly_notice.png"));
+            QTest::mouseClick(ui->btn_OK, Qt::LeftButton);
+        });
+        poll.start(20);
+        const std::size_t before = window->objectPreview->container().expandedObjects().size();
+        window->on_btn_OpenRecently_clicked();
+        poll.stop();
+        window->noticeAnswer = answer;
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(shownPage, 2);
+        QVERIFY2(shownText.contains(QStringLiteral("Vom Modell fehlt nichts")), qPrintable(shownText));
+        QVERIFY2(shownText.contains(QStringLiteral("Could not create OPC Part")), qPrintable(shownText));
+        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
+        QCOMPARE(objects.size(), before + 1);
+        QVERIFY(!window->modelOpenFlow().loadFailed);
+        QCOMPARE(window->modelOpenFlow().modelRecords.front()->triangleIndices.size(), std::size_t(12));
     }
 
     void cancelledDialogChangesNothing()

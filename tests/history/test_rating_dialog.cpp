@@ -299,6 +299,15 @@ void RatingDialogTest::failurePathNeedsText()
     f.edit_content->clear();
     QVERIFY(!f.btn_RatingOK->isEnabled());
     m_dialog->reject();
+
+    // The next showing's note step has its title and second star row back.
+    showForPrint();
+    f.btn_successYes->click();
+    f.btn_star_2->click();
+    f.btn_leaveNote->click();
+    QVERIFY(f.lbl_FeelTitle->isVisible());
+    QVERIFY(f.btn_star_6->isVisible() && f.btn_star_10->isVisible());
+    m_dialog->reject();
 }
 
 void RatingDialogTest::pictureChoice()
