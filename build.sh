@@ -49,6 +49,12 @@ PACKAGES=(
   libxcb1-dev
 )
 
+# What the program itself runs, installed in every mode (`run` included):
+# NetworkManager's client nmcli drives the PC's Wi-Fi on the Wi-Fi set-up
+# pages; xdg-open opens web pages, mail and folders for the desktop.
+RUNTIME_PACKAGES=(network-manager xdg-utils)
+PACKAGES+=("${RUNTIME_PACKAGES[@]}")
+
 # The fuzz targets are built with clang and its sanitizer runtimes.
 if [ "$MODE" = fuzz ] || [ "$MODE" = test ]; then
   PACKAGES+=(clang libclang-rt-14-dev)

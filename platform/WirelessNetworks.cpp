@@ -1,7 +1,10 @@
 #include "platform/WirelessNetworks.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextStream>
 
@@ -15,7 +18,10 @@ struct ClientRun
     QStringList lines;
 };
 
-ClientRun runClient(const QStringList &arguments, int waitMs = 30000)
+// How often a run that may be cancelled looks at its flag.
+constexpr int kCancelLookMs = 50;
+
+ClientRun runClient(const QStringList &arguments, int waitMs = 30000, const std::atomic<bool> *cancel = nullptr)
 {
     ClientRun result;
     QProcess process;
@@ -27,7 +33,12 @@ ClientRun runClient(const QStringList &arguments, int waitMs = 30000)
         qDebug() << Q_FUNC_INFO << __LINE__ << "wireless client not started:" << process.errorString();
         return result;
     }
-    if (!process.waitForFinished(waitMs)) {
+    QElapsedTimer clock;
+    clock.start();
+    bool done = false;
+    while (!done && clock.elapsed() < waitMs && !(cancel && cancel->load()))
+        done = process.waitForFinished(cancel ? qMin<qint64>(kCancelLookMs, waitMs - clock.elapsed()) : waitMs);
+    if (!done) {
         process.kill();
         process.waitForFinished(1000);
         return result;
@@ -50,6 +61,14 @@ QString WirelessNetworks::clientPath()
 {
     const QString configured = qEnvironmentVariable("VOZ_NMCLI");
     return configured.isEmpty() ? QStringLiteral("nmcli") : configured;
+}
+
+bool WirelessNetworks::clientMissing()
+{
+    const QString client = clientPath();
+    const QString found = QFileInfo(client).isAbsolute() ? client : QStandardPaths::findExecutable(client);
+    const QFileInfo info(found);
+    return found.isEmpty() || !info.isFile() || !info.isExecutable();
 }
 
 QStringList WirelessNetworks::terseFields(const QString &line)
@@ -115,7 +134,7 @@ QString WirelessNetworks::activeSsid()
     return QString();
 }
 
-bool WirelessNetworks::join(const QString &ssid, const QString &key, int waitMs)
+bool WirelessNetworks::join(const QString &ssid, const QString &key, int waitMs, const std::atomic<bool> *cancel)
 {
     if (ssid.isEmpty())
         return false;
@@ -129,7 +148,7 @@ bool WirelessNetworks::join(const QString &ssid, const QString &key, int waitMs)
         secrets.flush();
         arguments << "passwd-file" << secrets.fileName();
     }
-    return runClient(arguments, waitMs + 5000).ok;
+    return runClient(arguments, waitMs + 5000, cancel).ok;
 }
 
 bool WirelessNetworks::leave(const QString &ssid)

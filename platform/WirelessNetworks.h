@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+
 // The PC's wireless networks: what it sees, what it is on, joining and
 // leaving a network and adding a profile for one. On Linux this runs
 // NetworkManager's command-line client with argument lists (never a shell).
@@ -30,8 +32,10 @@ public:
     // The network the PC is on now; empty when none.
     static QString activeSsid();
     // Joins the network through its profile; the key, when given, is handed
-    // to the client in a file readable by the user only. Waits at most waitMs.
-    static bool join(const QString &ssid, const QString &key = QString(), int waitMs = 30000);
+    // to the client in a file readable by the user only. Waits at most waitMs;
+    // ends the client early (false) once *cancel is set.
+    static bool join(const QString &ssid, const QString &key = QString(), int waitMs = 30000,
+                     const std::atomic<bool> *cancel = nullptr);
     // Leaves the network (brings its profile down).
     static bool leave(const QString &ssid);
     // Adds (or replaces) a profile for ssid; an empty key makes an open network.
@@ -44,6 +48,8 @@ public:
     static QStringList terseFields(const QString &line);
     // The client that runs (for messages).
     static QString clientPath();
+    // True when the client cannot be run: not installed, or not executable.
+    static bool clientMissing();
 };
 
 } // namespace voz

@@ -45,6 +45,47 @@ struct Rule
 
 } // namespace
 
+qint64 bundledImageSize(const QString &name)
+{
+    static const struct
+    {
+        const char *name;
+        qint64 size;
+    } sizes[] = {
+        {"firmwarelastForPro.bin", 323264},        {"firmwarelastForPro3in1.bin", 333360},
+        {"firmwarelastForJR10.bin", 360800},       {"firmwarelastForJR10W.bin", 389104},
+        {"firmwarelastForMiniW.bin", 305104},      {"firmwarelastForJR10APro.bin", 306032},
+        {"firmwareForDemoMiniw+.bin", 1296688},    {"firmwareForDemowispTrail.bin", 251888},
+        {"8RC1X_FW_V3_4_8.bin", 17132597},         {"8RM3W_00_FW_V3_2_7.bin", 1376032},
+        {"8RM3W_10_FW_V3_2_7.bin", 2030656},       {"8RNAW_FW_V3_1_7.bin", 283616},
+        {"8RCM1_FW_V3_0_8.bin", 17673925},         {"8RC1S_FW_V3_1_5.bin", 17053948},
+    };
+    for (const auto &entry : sizes)
+        if (name == QLatin1String(entry.name))
+            return entry.size;
+    return -1;
+}
+
+bool isRealBundledImage(const QString &path, const QString &name)
+{
+    QFile file(path);
+    const qint64 expected = bundledImageSize(name);
+    if (expected < 0 || !file.open(QIODevice::ReadOnly) || file.size() != expected)
+        return false;
+    const QByteArray mark(kPlaceholderMark);
+    return file.read(mark.size()) != mark;
+}
+
+bool isSendableImage(const QString &path)
+{
+    const QString folder = QLatin1String(kBundledFolder);
+    if (path.isEmpty())
+        return false;
+    if (!path.startsWith(folder))
+        return QFile::exists(path);
+    return isRealBundledImage(path, path.mid(folder.size()));
+}
+
 bool isWifiBoxSerial(const QString &serial)
 {
     static const QString tag = QStringLiteral(",8RWB1");

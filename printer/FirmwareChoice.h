@@ -16,6 +16,21 @@ namespace voz::firmware {
 // The folder of the images built into the program.
 inline const char *const kBundledFolder = ":/FirmwareUpgrade/Resource/Firmware/";
 
+// Images the program may not carry are stood in for by placeholders of ours,
+// which begin with this line; they are never sent to a device.
+inline const char *const kPlaceholderMark = "VOZazaro placeholder firmware image ";
+
+// The size of the maker's built-in image `name`; -1 for a name the program does not know.
+qint64 bundledImageSize(const QString &name);
+
+// True when path holds the maker's own built-in image `name`: a file of the
+// image's size that is not one of our placeholders.
+bool isRealBundledImage(const QString &path, const QString &name);
+
+// True when path may be written into a device: a built-in image only when it
+// is the maker's own; a downloaded or user-chosen file as it is.
+bool isSendableImage(const QString &path);
+
 // The serial of a Wi-Fi box ends in ",8RWB1" (or carries it at its first comma).
 bool isWifiBoxSerial(const QString &serial);
 

@@ -98,6 +98,7 @@ void FirmwareUpgrade::refreshFirmwareInfo()
     ui->stackedWidget->setCurrentIndex(0);
     ui->btn_FirmwareUpgrade_Cancel->setEnabled(true);
     ui->lbl_FirmwareAutoUpgrade->show();
+    ui->lbl_ImageMissing->hide();
     const bool notes = !releaseNotes.isEmpty();
     ui->ReleaseNoteScrollArea->setVisible(notes);
     if (notes)
@@ -105,6 +106,9 @@ void FirmwareUpgrade::refreshFirmwareInfo()
     const int y = notes ? 360 : 210;
     ui->btn_FirmwareUpgrade_Cancel->move(10, y);
     ui->btn_FirmwareUpgrade_Upgrade->move(209, y);
+    // Opened from the dashboard's button: the page keeps saying what it lacks.
+    if (state == 3)
+        showImageMissing();
 }
 
 int FirmwareUpgrade::prepareBundledFirmware()
@@ -115,16 +119,15 @@ int FirmwareUpgrade::prepareBundledFirmware()
     const BundledChoice choice = voz::firmware::chooseFirmware(deviceFacts(), latestVersion);
     switch (choice.kind) {
     case BundledChoice::MandatoryWithoutImage:
-        // An image left by an earlier download on this page is not this printer's.
-        imagePath.clear();
-        ui->btn_FirmwareUpgrade_Cancel->setEnabled(false);
-        return 2;
+        return lackImage(QString());
     case BundledChoice::Mandatory: {
         const QString resource = QLatin1String(voz::firmware::kBundledFolder) + choice.image;
         if (!QFile::exists(resource)) {
             state = 0;
             return 0;
         }
+        if (!voz::firmware::isRealBundledImage(resource, choice.image))
+            return lackImage(choice.version);
         imagePath = resource;
         ui->btn_FirmwareUpgrade_Cancel->setEnabled(false);
         ui->lbl_NewVersion_Value->setText(choice.version);
@@ -145,6 +148,53 @@ int FirmwareUpgrade::prepareBundledFirmware()
     return 0;
 }
 
+// A printer needs an image the program lacks (a placeholder stands in for it,
+// or none is known): the page says so and leaves the way on open. Nothing is
+// sent unless the user picks an image file.
+int FirmwareUpgrade::lackImage(const QString &version)
+{
+    // An image left by an earlier download on this page is not this printer's.
+    imagePath.clear();
+    lackedVersion = version;
+    state = 3;
+    showImageMissing();
+    return 3;
+}
+
+void FirmwareUpgrade::showImageMissing()
+{
+    if (!lackedVersion.isEmpty())
+        ui->lbl_NewVersion_Value->setText(lackedVersion);
+    ui->btn_FirmwareUpgrade_Cancel->setEnabled(true);
+    ui->lbl_FirmwareAutoUpgrade->hide();
+    ui->ReleaseNoteScrollArea->hide();
+    ui->lbl_ImageMissing->show();
+    ui->btn_FirmwareUpgrade_Cancel->move(10, 290);
+    ui->btn_FirmwareUpgrade_Upgrade->move(209, 290);
+}
+
+bool FirmwareUpgrade::takeMissingImageNotice()
+{
+    const QString device = printerInfo->printerModelName + QLatin1Char('/') + printerInfo->firmwareVersion;
+    if (state != 3 || missingImageNoticed == device)
+        return false;
+    missingImageNoticed = device;
+    return true;
+}
+
+QString FirmwareUpgrade::askForImage()
+{
+    QFileDialog dialog(nullptr, tr("Select a Bin"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setNameFilter(QStringLiteral("files(*.bin)"));
+    if (imageDialogAnswer)
+        return imageDialogAnswer(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
 {
     const bool testMode = voz::platform::testMarkerPresent() && useLocalImage;
@@ -159,13 +209,10 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
     ui->btn_FirmwareUpgrade_Upgrade->setEnabled(false);
     ui->stackedWidget->setCurrentIndex(1);
 
-    if (useLocalImage && testMode) {
-        QFileDialog dialog(nullptr, tr("Select a Bin"));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setWindowModality(Qt::WindowModal);
-        dialog.setNameFilter(QStringLiteral("files(*.bin)"));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().value(0).isEmpty()) {
-            imagePath = dialog.selectedFiles().value(0);
+    if (useLocalImage && (testMode || state == 3)) {
+        const QString chosen = askForImage();
+        if (!chosen.isEmpty()) {
+            imagePath = chosen;
             qDebug() << Q_FUNC_INFO << __LINE__ << "savePath" << imagePath << "wifibox FW testing:" << imagePath;
         }
     } else if (!useLocalImage) {
@@ -180,9 +227,10 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
             return;
         }
     }
-    // A mandatory upgrade that named no image has nothing to send.
-    if (imagePath.isEmpty()) {
-        ui->stackedWidget->setCurrentIndex(3);
+    // Without an image meant for the device (none chosen, or a placeholder of
+    // ours) nothing is sent: the page goes back to where it was.
+    if (!voz::firmware::isSendableImage(imagePath)) {
+        ui->stackedWidget->setCurrentIndex(0);
         ui->btn_FirmwareUpgrade_Upgrade->setEnabled(true);
         return;
     }

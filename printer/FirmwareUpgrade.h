@@ -9,9 +9,11 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class PrinterInfo;
+class QFileDialog;
 class QNetworkReply;
 class UpgradeThread;
 namespace Ui {
@@ -33,8 +35,13 @@ public:
     int upgradeState() const { return state; }
     // Re-reads the device and runs the update check when it is due.
     void refreshFirmwareInfo();
-    // 2 a built-in image must be written, 1 a newer image can be downloaded, 0 none.
+    // 2 a built-in image must be written, 1 a newer image can be downloaded, 0 none,
+    // 3 the printer needs an image this program lacks (the page says so; the
+    // user may pick the maker's image file or go on without upgrading).
     int prepareBundledFirmware();
+    // True once per printer and firmware for which state 3 was prepared: the
+    // dashboard shows the page by itself only then.
+    bool takeMissingImageNotice();
     // 1 when the update service names this program's own version as the latest.
     int matchesAppVersion() const;
     bool isOlderVersion(const QString &a, const QString &b) const;
@@ -61,6 +68,8 @@ public:
     QString appLatestVersion, appDownloadUrl, appFingerprint, appDescription;
     // A download ends on its own when no byte arrived for this long (scaled).
     int downloadStallMs = 30000;
+    // When set, answers the image file dialog in its place (tests).
+    std::function<QString(QFileDialog &)> imageDialogAnswer;
 
 signals:
     void leaveFWUpgrade();
@@ -91,8 +100,13 @@ private:
     bool downloadVerified() const;
     void failDownload();
     void waitForRestart();
+    int lackImage(const QString &version);
+    void showImageMissing();
+    QString askForImage();
 
     QString folder;   // the data folder
+    QString lackedVersion;         // the version of the image the program lacks, when known
+    QString missingImageNoticed;   // the printer and firmware state 3 was last shown for
     QNetworkAccessManager manager;
     QNetworkReply *reply = nullptr;
     std::unique_ptr<QFile> outputFile;

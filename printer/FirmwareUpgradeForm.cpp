@@ -87,6 +87,12 @@ void FirmwareUpgrade::setupUi(QWidget *form)
     lbl_ReleaseNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notes->setMinimumSize(320, 230);
     ReleaseNoteScrollArea->setWidget(notes);
+    lbl_ImageMissing = FilamentWizardLook::label(page, "lbl_ImageMissing", 10, 180, 341, 100);
+    lbl_ImageMissing->setFont(calibri(11, true));
+    lbl_ImageMissing->setStyleSheet(QStringLiteral("color:rgb(233, 87, 62);"));
+    lbl_ImageMissing->setWordWrap(true);
+    lbl_ImageMissing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_ImageMissing->hide();
     btn_FirmwareUpgrade_Cancel = SetupPageLook::commandButton(page, "btn_FirmwareUpgrade_Cancel", 10, 360, 71, 31, false);
     btn_FirmwareUpgrade_Upgrade = SetupPageLook::commandButton(page, "btn_FirmwareUpgrade_Upgrade", 209, 360, 142, 31, true);
 
@@ -153,6 +159,8 @@ void FirmwareUpgrade::retranslateUi(QWidget *form)
                                 "<p>3. Fix incorrect display for printing estimated with object smaller than 5 cube mm</p>"
                                 "<p>4. Improve overall stability</p></body></html>"));
     lbl_FirmwareAutoUpgrade->setText(tr("To ensure optimum printing performance, your printer will be updated now."));
+    lbl_ImageMissing->setText(tr("This program does not include the firmware image for this printer. Press UPGRADE NOW "
+                                 "to choose an image file from the printer's maker, or CANCEL to keep the current firmware."));
     lbl_Message->setText(tr("Updating printer firmware..."));
     label->setText(tr("<html><head/><body><p><span style=\" font-weight:600;\">DO NOT</span> power off your printer.</p></body></html>"));
     lbl_NewVersion_2->setText(tr("Firmware version is already updated."));

@@ -21,6 +21,8 @@ public:
     QLabel *lbl_NewVersion, *lbl_NewVersion_Value, *lbl_CurrentVersion, *lbl_CurrentVersion_Value;
     QScrollArea *ReleaseNoteScrollArea;
     QLabel *lbl_ReleaseNote_Title, *lbl_ReleaseNote, *lbl_FirmwareAutoUpgrade;
+    // Shown in place of the release notes when the program lacks the image a printer needs.
+    QLabel *lbl_ImageMissing;
     QPushButton *btn_FirmwareUpgrade_Cancel, *btn_FirmwareUpgrade_Upgrade;
     // Page 1: progress.
     QLabel *lbl_Message, *label;

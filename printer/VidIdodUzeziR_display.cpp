@@ -461,7 +461,9 @@ void VidIdodUzeziR::showFirmwareNotice()
         flag = parts.at(2) == QLatin1String("2");
     else
         flag = firmwareUpgrade->matchesAppVersion();
-    const bool shown = (state == 2 || (flag && state != 0)) && !printerInfo->printerSerial.endsWith(QLatin1String(",8RWB1"));
+    // State 3 (an image the program lacks) is offered like a mandatory upgrade
+    // but shown by itself only once, so that the user can go on.
+    const bool shown = (state >= 2 || (flag && state != 0)) && !printerInfo->printerSerial.endsWith(QLatin1String(",8RWB1"));
     if (!shown) {
         hideNotice();
         return;
@@ -470,7 +472,7 @@ void VidIdodUzeziR::showFirmwareNotice()
         l->show();
     ui->btn_FwUpgrade_Image->setEnabled(true);
     ui->btn_FwUpgrade_Image_2->setEnabled(true);
-    if (state == 2) {
+    if (state == 2 || firmwareUpgrade->takeMissingImageNotice()) {
         firmwareUpgrade->move(0, 0);
         firmwareUpgrade->show();
     }

@@ -2,7 +2,10 @@
 
 #include "app/core/AppVersion.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "platform/WirelessNetworks.h"
 
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -71,6 +74,26 @@ bool isDeviceAccessPoint(const QString &ssid)
 {
     return isBoxAccessPoint(ssid) || ssid.startsWith(QLatin1String("VUR-Vu.Zud.X+"))
         || ssid.startsWith(QLatin1String("VUR-Vu.Zud.Xe+"));
+}
+
+void noteMissingClient(QListWidget *list, const QString &message)
+{
+    auto *note = list->findChild<QLabel *>(QStringLiteral("lbl_ClientMissing"));
+    if (!voz::WirelessNetworks::clientMissing()) {
+        if (note)
+            note->hide();
+        return;
+    }
+    if (!note) {
+        note = new QLabel(list);
+        note->setObjectName(QStringLiteral("lbl_ClientMissing"));
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        note->setStyleSheet(QStringLiteral("color: rgb(233, 87, 62); background-color: transparent;"));
+    }
+    note->setGeometry(list->contentsRect().adjusted(12, 12, -12, -12));
+    note->setText(message);
+    note->show();
 }
 
 } // namespace WifiBox

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <atomic>
 
+class QListWidget;
 class QWidget;
 
 // The Wi-Fi box set-up values one page and its workers share: inputs the
@@ -34,6 +35,9 @@ void sendPrinterName(QWidget *parent, const QString &name);
 // The device access points: the box's and those of printers serving one.
 bool isBoxAccessPoint(const QString &ssid);
 bool isDeviceAccessPoint(const QString &ssid);
+// Over an empty network list, says in words that the PC's wireless client is
+// not installed (message: the page's translated text); hidden when it is.
+void noteMissingClient(QListWidget *list, const QString &message);
 inline const char kBoxAddress[] = "192.168.1.1";
 inline const char kPrinterApAddress[] = "192.168.1.10";
 inline const char kBoxPort[] = "9100";

@@ -249,6 +249,7 @@ void WirelessSetting::on_btn_ManageTask_clicked() {}
 
 void WirelessSetting::on_btn_search_back_clicked()
 {
+    flowCancelled = true;
     if (switchAPThread->isRunning()) {
         switchAPThread->requestStop();
         voz::waitForThread(switchAPThread);

@@ -55,6 +55,8 @@ public:
     SwitchAPThread *switchAPThread;
     WificonnThread2 *deviceJoinWorker = nullptr;
     PCconnThreadAPMode *apJoinWorker = nullptr;
+    // Set by CANCEL on the waiting page: a device join in progress ends there.
+    bool flowCancelled = false;
 
 signals:
     void callbackIP(QString ip);
@@ -115,6 +117,8 @@ private:
     void showWaiting(const QString &text = QString());
     void showPage(int page, int subPage = -1);
     void emitAndClose();
+    // Says over the list when the PC's wireless client is not installed.
+    void noteMissingClient();
     // The box found in the printer list and opened at its new address.
     bool openBoxNamed(const QString &name, bool discover, QString *address, QString *printerName);
     void stationSwitch();

@@ -5,6 +5,7 @@
 #include "app/core/EventLoopWait.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/WirelessNetworks.h"
+#include "printer/BackgroundJoin.h"
 #include "printer/PCconnThreadAPMode.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
@@ -39,6 +40,7 @@ void WirelessSetting::listDeviceAccessPoints()
     for (const voz::VisibleNetwork &network : voz::WirelessNetworks::visible())
         if (!network.ssid.isEmpty() && WifiBox::isDeviceAccessPoint(network.ssid))
             ui->listWidget->addItem(network.ssid);
+    noteMissingClient();
     if (ui->listWidget->count() != 1) {
         showPage(2);
         return;
@@ -47,6 +49,12 @@ void WirelessSetting::listDeviceAccessPoints()
     current_ApModeSSID = ui->listWidget->item(0)->text();
     ui->lbl_ConnectingAPmodeSSIDTitle->setText(tr("%1 found").arg(current_ApModeSSID));
     showPage(1, 1);
+}
+
+void WirelessSetting::noteMissingClient()
+{
+    WifiBox::noteMissingClient(ui->listWidget, tr("The PC's Wi-Fi cannot be used: NetworkManager's command-line tool "
+                                                  "nmcli (Debian package network-manager) is not installed."));
 }
 
 void WirelessSetting::listNetworks()
@@ -58,6 +66,7 @@ void WirelessSetting::listNetworks()
     for (const voz::VisibleNetwork &network : voz::WirelessNetworks::visible())
         if (WifiBox::isDeviceAccessPoint(network.ssid) != networks)
             ui->listWidget->addItem(network.ssid);
+    noteMissingClient();
     showPage(2);
 }
 
@@ -107,6 +116,7 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
     playConnectingAnimation();
     QCoreApplication::processEvents();
     ConnectResult = 2;
+    flowCancelled = false;
     const QString ssid = connectToDeviceMode != 0 ? ui->txt_CustomerSSID->text() : ui->lbl_Choose_ssid->text();
     const QString key = ui->txt_PasswordValue->text();
     if (refuseOutsideLatin1(ssid, key))
@@ -143,9 +153,19 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
     deviceJoinWorker = nullptr;
 
     if (ConnectResult == 0) {
-        voz::WirelessNetworks::join(ssid, QString(), voz::scaledMs(30000));
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            voz::pacedWait(10, 500);
+        // The PC follows the printer on a worker; CANCEL ends the join and the search.
+        ui->btn_search_back->setEnabled(true);
+        voz::joinInBackground(
+            ssid, voz::scaledMs(30000),
+            [this, ssid](int seconds) {
+                ui->lbl_ConnectingText->setText(tr("The PC is joining %1... %2 s").arg(ssid).arg(seconds));
+            },
+            [this] { return flowCancelled; });
+        ui->lbl_ConnectingText->setText(tr("Connecting..."));
+        for (int attempt = 0; attempt < 10 && !flowCancelled; ++attempt) {
+            const voz::WaitBound pause(5000);
+            if (voz::waitUntil([this] { return flowCancelled; }, &pause))
+                break;
             ui->btn_search_back->setEnabled(true);
             printerInfo->updatePrinterList();
             for (const PrinterListEntry &entry : printerInfo->printerList) {
@@ -164,6 +184,8 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
             }
         }
     }
+    if (flowCancelled)
+        return;   // the page has closed
     ui->lb_setupfailed->setText(tr("%1 could not connect to %2").arg(current_ApModeSSID, ssid));
     ui->lb_setupfailed->show();
     ui->btn_search_back->setEnabled(true);

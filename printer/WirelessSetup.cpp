@@ -243,6 +243,8 @@ void WirelessSetup::refreshNetworkList()
     for (const voz::VisibleNetwork &network : voz::WirelessNetworks::visible())
         if (!network.ssid.isEmpty() && !isDeviceAccessPoint(network.ssid))
             ui->listWidget->addItem(network.ssid);
+    WifiBox::noteMissingClient(ui->listWidget, tr("The PC's Wi-Fi cannot be used: NetworkManager's command-line tool "
+                                                  "nmcli (Debian package network-manager) is not installed."));
 }
 
 void WirelessSetup::listThenSelect()

@@ -57,6 +57,8 @@ public:
     SwitchToAPMode *switchAPThread = nullptr;
     QByteArray ssidLatin1, passwordLatin1;
     int connectionKind = 0;
+    // Set by the CANCEL shown while the PC joins the printer's network and looks for it there.
+    bool joinCancelled = false;
 
 signals:
     void switchToApMode1(QString printer);
@@ -96,6 +98,7 @@ public slots:
     void on_btn_Password_Iamge_clicked();
     void on_btn_Password_Iamge_custom_clicked();
     void on_btnCancelPrint_clicked();
+    void on_btn_cancel_2_clicked();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -109,6 +112,9 @@ private:
     void showConnected(const QString &network, const QString &address);
     void startWorker(const QString &ssid, const QString &key, int channel);
     void releaseFinishedWorker();
+    void showFound(const QString &address);
+    void joinNetwork(const QString &ssid, int waitMs);
+    void pauseUnlessCancelled(int ms);
     void applyFonts();
     bool onWifi() const;
     bool accessPointFamily() const;

@@ -5,6 +5,7 @@
 #include "app/core/EventLoopWait.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/WirelessNetworks.h"
+#include "printer/BackgroundJoin.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/WifiBoxValues.h"
@@ -169,7 +170,6 @@ void WirelessSetup::connect(int connectType)
     setToggle(printerInfo->modeName != QLatin1String("0"));
     ui->btn_StartWifi->setEnabled(true);
     ui->btn_Update->setEnabled(true);
-    ui->btn_Cancel->setEnabled(true);
 }
 
 void WirelessSetup::connectToDeviceMode(int connectType)
@@ -207,10 +207,14 @@ void WirelessSetup::connectToDeviceMode(int connectType)
 
     bool found = false;
     if (wificonnResult == 0) {
-        voz::WirelessNetworks::join(ssid);
-        for (int attempt = 0; attempt < 10 && !found; ++attempt) {
+        joinCancelled = false;
+        ui->btn_cancel_2->show();
+        joinNetwork(ssid, voz::scaledMs(30000));
+        for (int attempt = 0; attempt < 10 && !found && !joinCancelled; ++attempt) {
             QCoreApplication::processEvents();
-            voz::pacedWait(10, 1500);
+            pauseUnlessCancelled(15000);
+            if (joinCancelled)
+                break;
             startScheduledDiscovery(0);
             qDebug() << Q_FUNC_INFO << __LINE__ << " detecting...:";
             printerInfo->updatePrinterList();
@@ -222,20 +226,17 @@ void WirelessSetup::connectToDeviceMode(int connectType)
                          << "ip: " << entry.ipv4 << "_WiFiBoxPrinterName: " << entry.WiFiBoxPrinterName
                          << "_PrinterName: " << entry.PrinterName;
                 if (entry.WiFiBoxFWversion == current_ApModeSSID && entry.ipv4 != QLatin1String("192.168.1.10")) {
-                    ui->lb_NetworkValue->setText(current_ConnectSSID);
-                    ui->lb_PrinterIPValue->setText(entry.ipv4);
-                    emit callbackIP(entry.ipv4);
-                    QCoreApplication::processEvents();
-                    ui->stackedWidget->setCurrentIndex(0);
+                    showFound(entry.ipv4);
                     found = true;
                     break;
                 }
             }
         }
-        if (!found && !searchPrinterOnNetwork(ssid)) {
+        if (!found && !joinCancelled && !searchPrinterOnNetwork(ssid) && !joinCancelled) {
             ui->btn_search_back->setEnabled(true);
             ui->stackedWidget->setCurrentIndex(7);
         }
+        ui->btn_cancel_2->hide();
     } else {
         ui->btn_search_back->setEnabled(true);
         ui->stackedWidget->setCurrentIndex(7);
@@ -251,23 +252,53 @@ void WirelessSetup::connectToDeviceMode(int connectType)
 
 bool WirelessSetup::searchPrinterOnNetwork(const QString &ssid)
 {
-    voz::WirelessNetworks::join(ssid, QString(), 1000);
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    joinNetwork(ssid, voz::scaledMs(1000));
+    for (int attempt = 0; attempt < 10 && !joinCancelled; ++attempt) {
         QCoreApplication::processEvents();
-        voz::pacedWait(10, 500);
+        pauseUnlessCancelled(5000);
         printerInfo->updatePrinterList();
         for (const PrinterListEntry &entry : printerInfo->printerList) {
             if (entry.WiFiBoxFWversion.isEmpty() || entry.WiFiBoxFWversion != current_ApModeSSID)
                 continue;
-            ui->lb_NetworkValue->setText(current_ConnectSSID);
-            ui->lb_PrinterIPValue->setText(entry.ipv4);
-            emit callbackIP(entry.ipv4);
-            QCoreApplication::processEvents();
-            ui->stackedWidget->setCurrentIndex(0);
+            showFound(entry.ipv4);
             return true;
         }
     }
     return false;
+}
+
+void WirelessSetup::showFound(const QString &address)
+{
+    ui->lb_NetworkValue->setText(current_ConnectSSID);
+    ui->lb_PrinterIPValue->setText(address);
+    emit callbackIP(address);
+    QCoreApplication::processEvents();
+    ui->stackedWidget->setCurrentIndex(0);
+}
+
+// The PC joins the network on a worker: the page shows how long it has
+// taken, and its CANCEL ends the join and the search after it.
+void WirelessSetup::joinNetwork(const QString &ssid, int waitMs)
+{
+    voz::joinInBackground(
+        ssid, waitMs,
+        [this, ssid](int seconds) {
+            ui->lb_LookingNetwork_2->setText(tr("The PC is joining %1... %2 s").arg(ssid).arg(seconds));
+        },
+        [this] { return joinCancelled; });
+    ui->lb_LookingNetwork_2->setText(tr("Attempting connection..."));
+}
+
+void WirelessSetup::pauseUnlessCancelled(int ms)
+{
+    const voz::WaitBound pause(ms);
+    voz::waitUntil([this] { return joinCancelled; }, &pause);
+}
+
+void WirelessSetup::on_btn_cancel_2_clicked()
+{
+    joinCancelled = true;
+    hide();
 }
 
 void WirelessSetup::on_btn_StartWifi_clicked()

@@ -5,6 +5,10 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using voz::WirelessNetworks;
 
 class WirelessNetworksTest : public QObject
@@ -67,6 +71,22 @@ private slots:
         for (const QString &call : state.read("calls"))
             QVERIFY2(!call.contains("s3cret"), qPrintable(call));
         QVERIFY(!WirelessNetworks::join(QString()));
+
+        // A slow join ends, unjoined, soon after it is cancelled.
+        state.write("joindelay", {"30"});
+        WirelessNetworks::leave("homenet");
+        std::atomic<bool> cancel {false};
+        std::thread canceller([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            cancel = true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const bool joined = WirelessNetworks::join("homenet", QString(), 30000, &cancel);
+        canceller.join();
+        QVERIFY(!joined);
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(WirelessNetworks::activeSsid(), QString());
     }
 
     void onlineState()
@@ -85,7 +105,9 @@ private slots:
         qputenv("VOZ_NMCLI", "/nonexistent/nmcli");
         QVERIFY(WirelessNetworks::visible().isEmpty());
         QVERIFY(!WirelessNetworks::join("x"));
+        QVERIFY(WirelessNetworks::clientMissing());
         qputenv("VOZ_NMCLI", kept);
+        QVERIFY(!WirelessNetworks::clientMissing());
     }
 };
 

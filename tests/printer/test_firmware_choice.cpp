@@ -3,6 +3,8 @@
 
 #include "printer/FirmwareChoice.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using voz::firmware::BundledChoice;
@@ -25,6 +27,8 @@ private slots:
     void downloadNames();
     void queryKeysInOrder();
     void deviceKeys();
+    void realImagesRecognised_data();
+    void realImagesRecognised();
 };
 
 void FirmwareChoiceTest::versionIntegers_data()
@@ -192,6 +196,44 @@ void FirmwareChoiceTest::deviceKeys()
     QCOMPARE(voz::firmware::replyDeviceKey(d), QStringLiteral("ts1WB0A000"));
     d.revisionB = true;
     QCOMPARE(voz::firmware::replyDeviceKey(d), QStringLiteral("ts1MW0B000"));
+}
+
+void FirmwareChoiceTest::realImagesRecognised_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("placeholderMark");
+    QTest::addColumn<bool>("real");
+    QTest::newRow("the maker's image") << "firmwarelastForMiniW.bin" << qint64(305104) << false << true;
+    QTest::newRow("a placeholder of the same size") << "firmwarelastForMiniW.bin" << qint64(305104) << true << false;
+    QTest::newRow("a cut-down placeholder") << "8RC1X_FW_V3_4_8.bin" << qint64(65536) << true << false;
+    QTest::newRow("the wrong size") << "firmwarelastForMiniW.bin" << qint64(305103) << false << false;
+    QTest::newRow("a name not built in") << "other.bin" << qint64(305104) << false << false;
+}
+
+// A built-in image counts as the maker's only at its own size and without our
+// placeholder mark; a file from elsewhere (downloaded, or picked) goes as it is.
+void FirmwareChoiceTest::realImagesRecognised()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(bool, placeholderMark);
+    QFETCH(bool, real);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray content(int(size), '\x5a');
+    if (placeholderMark)
+        content.replace(0, int(qstrlen(voz::firmware::kPlaceholderMark)), voz::firmware::kPlaceholderMark);
+    file.write(content);
+    file.close();
+    QCOMPARE(voz::firmware::isRealBundledImage(path, name), real);
+    QVERIFY(voz::firmware::isSendableImage(path));
+    QVERIFY(!voz::firmware::isSendableImage(QString()));
+    QVERIFY(!voz::firmware::isSendableImage(folder.filePath(QStringLiteral("absent.bin"))));
+    // Under the built-in folder only the maker's own image may go.
+    QVERIFY(!voz::firmware::isSendableImage(QLatin1String(voz::firmware::kBundledFolder) + QStringLiteral("absent.bin")));
 }
 
 QTEST_APPLESS_MAIN(FirmwareChoiceTest)

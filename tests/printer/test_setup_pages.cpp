@@ -8,6 +8,7 @@
 #include "app/ScreenDensity.h"
 #include "app/core/AppVersion.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "printer/FirmwareChoice.h"
 #include "printer/FirmwareUpgrade.h"
 #include "printer/FirmwareUpgradeForm.h"
 #include "printer/PacedWait.h"
@@ -30,6 +31,7 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -146,10 +148,10 @@ private slots:
     void firmwareNotesSplitInsideACharacter();
     void firmwareDownloadRefused_data();
     void firmwareDownloadRefused();
-    void firmwareBuiltInImage();
+    void firmwareBuiltInImagesArePlaceholders();
     void firmwareNetworkPrinterNeedsUsb();
-    void firmwareWithoutImageSendsNothing_data();
-    void firmwareWithoutImageSendsNothing();
+    void firmwareWithoutImageOnlyAChosenFileIsSent_data();
+    void firmwareWithoutImageOnlyAChosenFileIsSent();
 
     void fontsByDensity();
     void cleanupTestCase();
@@ -919,31 +921,18 @@ void SetupPagesTest::firmwareDownloadRefused()
     m_declaredLength = -1;
 }
 
-void SetupPagesTest::firmwareBuiltInImage()
+// This build carries placeholders of ours for the printers' own images: each
+// is there under its name and recognised as not the maker's.
+void SetupPagesTest::firmwareBuiltInImagesArePlaceholders()
 {
-    SetupFeatures &f = m_serial->setupFeatures();
-    f.setModelCode(QStringLiteral("ts1MW0A000"));
-    f.setFirmwareVersion(QStringLiteral("1.0.5"));
-    useSerial();
-    m_latest.clear();
-    std::unique_ptr<FirmwareUpgrade> page(makePage<FirmwareUpgrade>());
-    page->refreshFirmwareInfo();
-    QCOMPARE(page->prepareBundledFirmware(), 2);
-    QCOMPARE(page->imagePath, QStringLiteral(":/FirmwareUpgrade/Resource/Firmware/firmwarelastForMiniW.bin"));
-    QVERIFY(!page->ui->btn_FirmwareUpgrade_Cancel->isEnabled());
-    QCOMPARE(page->ui->lbl_NewVersion_Value->text(), QStringLiteral("1.0.6"));
-    page->show();
-    shoot(page.get(), "firmware_mandatory");
-    QFile resource(page->imagePath);
-    QVERIFY(resource.open(QIODevice::ReadOnly));
-    const QByteArray image = resource.readAll();
-    QCOMPARE(image.size(), 305104);
-    page->ui->btn_FirmwareUpgrade_Upgrade->click();
-    QCOMPARE(page->ui->stackedWidget->currentIndex(), 2);
-    const UploadReceiver::File file = m_serial->uploads().last();
-    QCOMPARE(file.kind, QStringLiteral("firmware"));
-    QCOMPARE(file.data.size(), image.size() - 16);
-    QVERIFY(file.data == image.mid(16));
+    const QString folder = QLatin1String(voz::firmware::kBundledFolder);
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(names.size(), 14);
+    for (const QString &name : names) {
+        QVERIFY2(voz::firmware::bundledImageSize(name) > 0, qPrintable(name));
+        QVERIFY2(!voz::firmware::isRealBundledImage(folder + name, name), qPrintable(name));
+        QVERIFY(!voz::firmware::isSendableImage(folder + name));
+    }
 }
 
 void SetupPagesTest::firmwareNetworkPrinterNeedsUsb()
@@ -967,15 +956,25 @@ void SetupPagesTest::firmwareNetworkPrinterNeedsUsb()
     QVERIFY(page->isHidden());
 }
 
-void SetupPagesTest::firmwareWithoutImageSendsNothing_data()
+void SetupPagesTest::firmwareWithoutImageOnlyAChosenFileIsSent_data()
 {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("version");   // the version the page names
     QTest::addColumn<bool>("downloadFirst");
-    QTest::newRow("fresh page") << false;
-    QTest::newRow("after a download on the same page") << true;
+    QTest::newRow("built-in placeholder") << "ts1MW0A000" << "1.0.5" << "1.0.6" << false;
+    QTest::newRow("no image known") << "VozovezA10" << "1.2.5" << "" << false;
+    QTest::newRow("no image known, after a download on the same page") << "VozovezA10" << "1.2.5" << "" << true;
 }
 
-void SetupPagesTest::firmwareWithoutImageSendsNothing()
+// A printer whose mandatory image the program lacks: the page says so, a
+// placeholder is never sent, CANCEL lets the user go on, and an image file
+// the user picks is written as it is.
+void SetupPagesTest::firmwareWithoutImageOnlyAChosenFileIsSent()
 {
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QFETCH(QString, version);
     QFETCH(bool, downloadFirst);
     SetupFeatures &f = m_serial->setupFeatures();
     std::unique_ptr<FirmwareUpgrade> page(makePage<FirmwareUpgrade>());
@@ -998,18 +997,73 @@ void SetupPagesTest::firmwareWithoutImageSendsNothing()
         page->ui->btn_FirmwareUpgrade_OK->click();
         f.setFirmwareAfterUpgrade(QString());
     }
-    f.setModelCode(QStringLiteral("VozovezA10"));
-    f.setFirmwareVersion(QStringLiteral("1.2.5"));
+    m_latest.clear();
+    f.setModelCode(model);
+    f.setFirmwareVersion(firmware);
     useSerial();
     page->refreshFirmwareInfo();
-    const int stateBefore = page->upgradeState();
-    QCOMPARE(page->prepareBundledFirmware(), 2);
-    QCOMPARE(page->upgradeState(), stateBefore);
+    QCOMPARE(page->prepareBundledFirmware(), 3);
+    QCOMPARE(page->upgradeState(), 3);
     QVERIFY(page->imagePath.isEmpty());
+    Ui::FirmwareUpgrade &ui = *page->ui;
+    QVERIFY(ui.btn_FirmwareUpgrade_Cancel->isEnabled());
+    QVERIFY(ui.lbl_ImageMissing->isVisibleTo(page.get()));
+    QVERIFY(!ui.lbl_FirmwareAutoUpgrade->isVisibleTo(page.get()));
+    QCOMPARE(ui.lbl_ImageMissing->text(),
+             QCoreApplication::translate("FirmwareUpgrade",
+                                         "This program does not include the firmware image for this printer. Press "
+                                         "UPGRADE NOW to choose an image file from the printer's maker, or CANCEL to "
+                                         "keep the current firmware."));
+    if (!version.isEmpty())
+        QCOMPARE(ui.lbl_NewVersion_Value->text(), version);
+    // The dashboard shows the page by itself once for this printer, then only offers it.
+    QVERIFY(page->takeMissingImageNotice());
+    QVERIFY(!page->takeMissingImageNotice());
+    page->show();
+    if (!downloadFirst)
+        shoot(page.get(), QStringLiteral("firmware_image_missing_%1").arg(model));
+
+    // UPGRADE NOW asks for an image file; without one nothing is sent.
+    QStringList answers {QString()};
+    int asked = 0;
+    page->imageDialogAnswer = [&](QFileDialog &dialog) {
+        ++asked;
+        [&] { QCOMPARE(dialog.windowTitle(), QStringLiteral("Select a Bin")); }();
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    };
     const int uploads = m_serial->uploads().size();
-    page->ui->btn_FirmwareUpgrade_Upgrade->click();
-    QCOMPARE(page->ui->stackedWidget->currentIndex(), 3);
+    ui.btn_FirmwareUpgrade_Upgrade->click();
+    QCOMPARE(asked, 1);
     QCOMPARE(m_serial->uploads().size(), uploads);
+    QCOMPARE(ui.stackedWidget->currentIndex(), 0);
+    QVERIFY(ui.btn_FirmwareUpgrade_Upgrade->isEnabled());
+    // CANCEL lets the user go on without upgrading.
+    ui.btn_FirmwareUpgrade_Cancel->click();
+    QVERIFY(page->isHidden());
+
+    // The dashboard's button opens the page again; it still says what it lacks.
+    page->refreshFirmwareInfo();
+    QVERIFY(ui.lbl_ImageMissing->isVisibleTo(page.get()));
+    page->show();
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("maker.bin"));
+    QByteArray image;
+    for (int i = 0; i < 70000; ++i)
+        image.append(char((i * 13 + i / 97) & 0xff));
+    {
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+    }
+    answers = QStringList {chosen};
+    ui.btn_FirmwareUpgrade_Upgrade->click();
+    QCOMPARE(asked, 2);
+    QCOMPARE(m_serial->uploads().size(), uploads + 1);
+    const UploadReceiver::File file = m_serial->uploads().last();
+    QCOMPARE(file.kind, QStringLiteral("firmware"));
+    // Over USB the image goes without its 16-byte header.
+    QVERIFY(file.data == image.mid(16));
+    QCOMPARE(ui.stackedWidget->currentIndex(), 2);
 }
 
 // Fonts --------------------------------------------------------------------

@@ -79,11 +79,13 @@ private slots:
     void uptimeAndSerialAsShown();
     void deviceAccessPointsListed_data();
     void deviceAccessPointsListed();
+    void missingWirelessClientIsNamed();
     void networkListAndChoice();
     void nextJoinsTheBoxAndFindsIt();
     void stationSwitchMovesTheBox();
     void accessPointSwitchEndsOnTheApResult();
     void cancelStopsTheAccessPointSwitch();
+    void cancelEndsTheJoinOfTheUsersNetwork();
     void homePageFollowsTheBoxMode();
     void informationSheet();
     void destroyingThePageStopsTheStationSwitch();
@@ -371,6 +373,26 @@ void WirelessSettingTest::deviceAccessPointsListed()
     }
 }
 
+// Without NetworkManager's client the device list says so, naming the piece.
+void WirelessSettingTest::missingWirelessClientIsNamed()
+{
+    const QByteArray client = qgetenv("VOZ_NMCLI");
+    const auto restore = qScopeGuard([&] { qputenv("VOZ_NMCLI", client); });
+    qputenv("VOZ_NMCLI", "/nonexistent/nmcli");
+    auto p = makePage();
+    p->listDeviceAccessPoints();
+    QCOMPARE(p->ui->stackedWidget->currentIndex(), 2);
+    auto *note = p->ui->listWidget->findChild<QLabel *>(QStringLiteral("lbl_ClientMissing"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QCoreApplication::translate("WirelessSetting",
+                                                       "The PC's Wi-Fi cannot be used: NetworkManager's command-line tool "
+                                                       "nmcli (Debian package network-manager) is not installed."));
+    shoot(p.get(), QStringLiteral("client_missing"));
+    qputenv("VOZ_NMCLI", client);
+    p->listNetworks();
+    QVERIFY(note->isHidden());
+}
+
 void WirelessSettingTest::networkListAndChoice()
 {
     m_wireless->write("visible", {"homenet:6", "ZIDorizuza_77:1", "other:11"});
@@ -573,6 +595,53 @@ void WirelessSettingTest::cancelStopsTheAccessPointSwitch()
     QVERIFY(!addresses.isEmpty());
     QCOMPARE(addresses.first().first().toString(), QStringLiteral("showPrinterList"));
     QVERIFY(m_wireless->read("active").isEmpty());   // no network was joined
+}
+
+// The PC follows a printer onto the user's network on a worker: during a
+// 30-second join the window keeps answering, shows the join's progress, and
+// CANCEL ends it at once.
+void WirelessSettingTest::cancelEndsTheJoinOfTheUsersNetwork()
+{
+    m_wireless->write("visible", {"homenet:6", kPrinterPlusSsid + ":1"});
+    m_wireless->write("profiles", {"homenet"});
+    m_wireless->write("joinable", {"homenet"});
+    m_wireless->write("joindelay", {"30"});
+    m_boxAp->wifiFeatures().setAnswersDiscovery(false);
+    m_printerAp->wifiFeatures().setAnswersDiscovery(true);
+    openBox(kPrinterAp);
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    page->current_ApModeSSID = kPrinterPlusSsid;
+    ui.lbl_Choose_ssid->setText(QStringLiteral("homenet"));
+    ui.txt_PasswordValue->setText(QStringLiteral("k"));
+    ui.stackedWidget->setCurrentIndex(3);
+    QSignalSpy addresses(page.get(), &WirelessSetting::callbackIP);
+    int ticksWhileJoining = 0;
+    QString progress;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!ui.lbl_ConnectingText->text().startsWith(QLatin1String("The PC is joining")))
+            return;
+        progress = ui.lbl_ConnectingText->text();
+        QVERIFY(ui.btn_search_back->isEnabled());
+        if (++ticksWhileJoining == 1)
+            shoot(page.get(), QStringLiteral("device_mode_joining"));
+        if (ticksWhileJoining == 30)
+            ui.btn_search_back->click();
+    });
+    watch.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    ui.btn_Connect->click();
+    watch.stop();
+    QVERIFY2(clock.elapsed() < 10000, "CANCEL ends the 30-second join at once");
+    QCOMPARE(ticksWhileJoining, 30);
+    QVERIFY2(progress.startsWith(QLatin1String("The PC is joining homenet... ")), qPrintable(progress));
+    QVERIFY(m_wireless->read("active").isEmpty());   // the join's client was ended
+    QCOMPARE(addresses.size(), 1);
+    QCOMPARE(addresses.first().first().toString(), QStringLiteral("showPrinterList"));
+    QVERIFY(page->isHidden());
+    QCOMPARE(ui.stackedWidget->currentIndex(), 1);   // no failure page after a cancel
 }
 
 void WirelessSettingTest::homePageFollowsTheBoxMode()

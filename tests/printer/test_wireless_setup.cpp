@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +33,11 @@
 namespace {
 
 const QString kNetworkPrinter = QStringLiteral("10.213.7.53");
+// A printer of the access-point family: its access point, and where discovery
+// finds it once it has joined the user's network, or still at its access-point address.
+const QString kPrinterApSsid = QStringLiteral("VUR-Vu.Zud.X+77");
+const QString kApPrinterOnHomeNet = QStringLiteral("10.213.7.60");
+const QString kApPrinterOnItsAp = QStringLiteral("192.168.1.10");
 
 constexpr auto script = &StatusScript::fromSteps;
 
@@ -53,6 +60,9 @@ private slots:
     void connectHandsTheNetworkOver_data();
     void connectHandsTheNetworkOver();
     void refusedJoinEndsAtOnce();
+    void accessPointFamilyJoinsAndIsFound_data();
+    void accessPointFamilyJoinsAndIsFound();
+    void startWifiFromTheFirstRow();
     void busyPrinterSendsNothing();
     void textsOutsideWhatThePrinterTakesAreRefused_data();
     void textsOutsideWhatThePrinterTakesAreRefused();
@@ -71,6 +81,8 @@ private:
     SimulatorRig m_rig;
     SimulatedPrinter *m_serial = nullptr;
     SimulatedPrinter *m_network = nullptr;
+    SimulatedPrinter *m_apPrinterHome = nullptr;
+    SimulatedPrinter *m_apPrinterOnAp = nullptr;
     QString m_tty;
     QWidget *m_host = nullptr;
     LanguageSwitch m_language;
@@ -95,6 +107,19 @@ void WirelessSetupTest::initTestCase()
         p->wifiFeatures().activate();
         p->setupFeatures().activate();
     }
+    // Discovery answers carry the printer's access-point name where a box puts its firmware version.
+    for (const QString &address : {kApPrinterOnHomeNet, kApPrinterOnItsAp}) {
+        QVERIFY(PrivateTestNetwork::addAddress(address));
+        PrinterIdentity printer;
+        printer.address = address;
+        printer.moduleFirmware = kPrinterApSsid;
+        SimulatedPrinter &p = m_rig.addNetworkPrinter(printer);
+        p.wifiFeatures().activate();
+        (address == kApPrinterOnItsAp ? m_apPrinterOnAp : m_apPrinterHome) = &p;
+    }
+    QVERIFY(PrivateTestNetwork::isSealed());
+    QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QStringLiteral("192.168.1.255"))));
+    QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
     installLanguage(QStringLiteral("English"));
     m_host = new QWidget;
     m_host->resize(370, 820);
@@ -121,6 +146,8 @@ void WirelessSetupTest::init()
         w.setLeaveDelay(0);
         p->setupFeatures().setModelCode(QStringLiteral("ts1MW0C000"));
     }
+    for (SimulatedPrinter *p : {m_apPrinterHome, m_apPrinterOnAp})
+        p->wifiFeatures().setAnswersDiscovery(false);
     voz::setScreenLogicalDpiOverride(0);
 }
 
@@ -235,6 +262,18 @@ void WirelessSetupTest::networkListLeavesOutDeviceAccessPoints()
     emit page->ui->listWidget->itemDoubleClicked(page->ui->listWidget->item(0));
     QCOMPARE(page->ui->stackedWidget->currentIndex(), 3);
     QCOMPARE(page->ui->lbl_Choose_ssid->text(), QStringLiteral("homenet"));
+
+    // Without NetworkManager's client the list says so, naming the piece.
+    const QByteArray client = qgetenv("VOZ_NMCLI");
+    qputenv("VOZ_NMCLI", "/nonexistent/nmcli");
+    page->ui->btn_Back->click();
+    qputenv("VOZ_NMCLI", client);
+    auto *note = page->ui->listWidget->findChild<QLabel *>(QStringLiteral("lbl_ClientMissing"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY(note->text().contains(QLatin1String("nmcli")) && note->text().contains(QLatin1String("network-manager")));
+    shoot(page.get(), QStringLiteral("page2_client_missing"));
+    page->ui->btn_Refrash_list->click();
+    QVERIFY(note->isHidden());
 }
 
 void WirelessSetupTest::scanFillsTheCombo()
@@ -287,6 +326,7 @@ void WirelessSetupTest::connectHandsTheNetworkOver()
     QCOMPARE(page->ui->lb_PrinterIPValue->text(), QStringLiteral("192.168.5.40"));
     QCOMPARE(page->ui->lb_NetworkValue->text(), QStringLiteral("homenet"));
     QVERIFY(page->ui->btn_StartWifi->isEnabled());
+    QVERIFY(!page->ui->btn_Cancel->isEnabled());   // the first row's CANCEL stays as the procedure set it
 }
 
 void WirelessSetupTest::refusedJoinEndsAtOnce()
@@ -317,6 +357,148 @@ void WirelessSetupTest::refusedJoinEndsAtOnce()
     QCOMPARE(page->ui->stackedWidget->currentIndex(), 7);
     QCOMPARE(sentOf(*m_serial, "disconnectap", m_serialSeenAtStart).size(), 1);
     QCOMPARE(sentOf(*m_serial, "ssid:[", m_serialSeenAtStart).size(), before);
+}
+
+void WirelessSetupTest::accessPointFamilyJoinsAndIsFound_data()
+{
+    QTest::addColumn<QString>("joinTakes");   // the wireless client's join: "full" wait, seconds, or at once
+    QTest::addColumn<QString>("foundAt");     // where discovery finds the printer afterwards
+    QTest::addColumn<bool>("cancel");         // CANCEL pressed while the PC joins
+    QTest::newRow("found on the user's network") << "full" << kApPrinterOnHomeNet << false;
+    // The main search passes over the access-point address; the last search takes it.
+    QTest::newRow("found only at its access-point address") << "" << kApPrinterOnItsAp << false;
+    QTest::newRow("cancelled during a 30-second join") << "30" << kApPrinterOnHomeNet << true;
+}
+
+// A USB printer that serves its own access point: the network goes over USB,
+// the PC follows it on a worker, and discovery finds the printer again by its
+// access-point name.
+void WirelessSetupTest::accessPointFamilyJoinsAndIsFound()
+{
+    QFETCH(QString, joinTakes);
+    QFETCH(QString, foundAt);
+    QFETCH(bool, cancel);
+    m_wireless->write("visible", {"homenet:6"});
+    m_wireless->write("profiles", {"homenet"});
+    m_wireless->write("joinable", {"homenet"});
+    m_wireless->write("joindelay", {joinTakes});
+    m_serial->setupFeatures().setModelCode(QStringLiteral("ts1JPXA0AA"));
+    m_serial->wifiFeatures().setMode(QStringLiteral("0"), kPrinterApSsid);
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    Ui::WirelessSetup &ui = *page->ui;
+    QVERIFY(!ui.btn_SwitchAPMode->isHidden());
+    ui.lbl_Choose_ssid->setText("homenet");
+    ui.txt_PasswordValue->setText("k");
+    QSignalSpy addresses(page.get(), &WirelessSetup::callbackIP);
+
+    // While the PC joins: the window answers, paints the join's progress, and CANCEL is there.
+    struct Painted : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } painted;
+    ui.lb_LookingNetwork_2->installEventFilter(&painted);
+    int ticksWhileJoining = 0;
+    QStringList progress;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString text = ui.lb_LookingNetwork_2->text();
+        if (!text.startsWith(QLatin1String("The PC is joining")))
+            return;
+        if (!progress.contains(text)) {
+            progress << text;
+            if (progress.size() == 1)
+                shoot(page.get(), QStringLiteral("page6_joining"));
+        }
+        QVERIFY(!ui.btn_cancel_2->isHidden() && ui.btn_cancel_2->isEnabled());
+        if (++ticksWhileJoining == 20 && cancel)
+            ui.btn_cancel_2->click();
+    });
+    watch.start(10);
+    if (!foundAt.isEmpty())
+        (foundAt == kApPrinterOnItsAp ? m_apPrinterOnAp : m_apPrinterHome)->wifiFeatures().setAnswersDiscovery(true);
+    const int paintsBefore = painted.count;
+    QElapsedTimer clock;
+    clock.start();
+    ui.btn_Connect->click();
+    watch.stop();
+
+    QCOMPARE(sentOf(*m_serial, "ssid:[", m_serialSeenAtStart), QList<QByteArray> {"ssid:[homenet,k,1]"});
+    if (cancel) {
+        QVERIFY2(clock.elapsed() < 10000, "CANCEL ends the 30-second join at once");
+        QVERIFY(page->isHidden());
+        QVERIFY(addresses.isEmpty());
+        QVERIFY(m_wireless->read("active").isEmpty());   // the join's client was ended
+        QVERIFY(ui.btn_cancel_2->isHidden());
+        return;
+    }
+    QCOMPARE(addresses.size(), 1);
+    QCOMPARE(addresses.first().first().toString(), foundAt);
+    QCOMPARE(ui.stackedWidget->currentIndex(), 0);
+    QCOMPARE(ui.lb_NetworkValue->text(), QStringLiteral("homenet"));
+    QCOMPARE(ui.lb_PrinterIPValue->text(), foundAt);
+    QCOMPARE(m_wireless->read("active"), QStringList {"homenet"});   // the PC followed the printer
+    QVERIFY(ui.btn_cancel_2->isHidden());
+    QCOMPARE(ui.lb_LookingNetwork_2->text(), QStringLiteral("Attempting connection..."));
+    if (joinTakes == QLatin1String("full")) {
+        // The join took its whole second; the event loop ran all along.
+        QVERIFY2(ticksWhileJoining >= 30, qPrintable(QString::number(ticksWhileJoining)));
+        QVERIFY(progress.contains(QStringLiteral("The PC is joining homenet... 0 s")));
+        QVERIFY(painted.count > paintsBefore);
+    }
+}
+
+void WirelessSetupTest::startWifiFromTheFirstRow()
+{
+    m_wireless->write("visible", {"other:3", "homenet:11"});
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    Ui::WirelessSetup &ui = *page->ui;
+    ui.cbo_WIFIName->addItem("homenet");
+    ui.txt_Password->setText("k");
+    const int pageShown = ui.stackedWidget->currentIndex();
+
+    // A printer that never reports an address: the progress box's cross ends the wait at once.
+    m_serial->wifiFeatures().setJoinOutcome(QString(), 1000);
+    QElapsedTimer sinceCross;
+    QTimer cross;
+    QObject::connect(&cross, &QTimer::timeout, [&] {
+        if (ui.widgetProgress->isVisible() && !sinceCross.isValid()) {
+            sinceCross.start();
+            ui.btnCancelPrint->click();
+        }
+    });
+    cross.start(5);
+    ui.btn_StartWifi->click();
+    cross.stop();
+    QVERIFY(sinceCross.isValid());
+    QVERIFY(sinceCross.elapsed() < 150);   // the wait's limit: 0.3 s scaled
+    QVERIFY(ui.widgetProgress->isHidden());
+    QVERIFY(ui.txt_PrinterIP->text().isEmpty());
+
+    m_serial->wifiFeatures().setJoinOutcome(QStringLiteral("192.168.5.41"), 1);
+    ui.btn_StartWifi->click();
+    // The channel is the one the PC sees the network on.
+    QCOMPARE(sentOf(*m_serial, "ssid:[", m_serialSeenAtStart),
+             (QList<QByteArray> {"ssid:[homenet,k,11]", "ssid:[homenet,k,11]"}));
+    QVERIFY(ui.widgetProgress->isHidden());
+    QCOMPARE(ui.stackedWidget->currentIndex(), pageShown);
+    for (QPushButton *b : {ui.btn_StartWifi, ui.btn_Update, ui.btn_Cancel})
+        QVERIFY(b->isEnabled());
+    // The worker's "ok" may end the wait before a poll brings the address; no address is made up.
+    if (ui.txt_PrinterIP->text().isEmpty()) {
+        QVERIFY(ui.btn_Scan->isEnabled());
+    } else {
+        QCOMPARE(ui.txt_PrinterIP->text(), QStringLiteral("192.168.5.41"));
+        QVERIFY(ui.btn_StartWifi->isHidden() && !ui.btn_StopWifi->isHidden());
+    }
 }
 
 void WirelessSetupTest::busyPrinterSendsNothing()

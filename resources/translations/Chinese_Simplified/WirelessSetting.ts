@@ -465,5 +465,13 @@
         <source>Your WiFi Box has been updated!</source>
         <translation>WiFi Box 已更新！</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>电脑正在连接 %1... %2 秒</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>无法使用电脑的 Wi-Fi：未安装 NetworkManager 的命令行工具 nmcli（Debian 软件包 network-manager）。</translation>
+    </message>
 </context>
 </TS>

@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>正在下载更新文件…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>本程序未包含此打印机的固件映像。请按“立即更新”选择打印机制造商提供的映像文件，或按“取消”保留当前固件。</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

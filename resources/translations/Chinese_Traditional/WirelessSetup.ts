@@ -225,5 +225,13 @@
         <source>• DO NOT power off WiFi Box now!</source>
         <translation>• 現在請勿關閉 WiFi Box 電源！</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>電腦正在連線至 %1... %2 秒</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>無法使用電腦的 Wi-Fi：未安裝 NetworkManager 的命令列工具 nmcli（Debian 套件 network-manager）。</translation>
+    </message>
 </context>
 </TS>

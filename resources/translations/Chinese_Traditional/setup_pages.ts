@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>正在下載更新檔…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>本程式未包含此印表機的韌體映像檔。請按「立即更新」選擇印表機製造商提供的映像檔，或按「取消」保留目前的韌體。</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

@@ -225,5 +225,13 @@
         <source>• DO NOT power off WiFi Box now!</source>
         <translation>• N'ÉTEIGNEZ PAS le WiFi Box maintenant !</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>Le PC se connecte à %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>Le Wi-Fi du PC est inutilisable : l&apos;outil en ligne de commande nmcli de NetworkManager (paquet Debian network-manager) n&apos;est pas installé.</translation>
+    </message>
 </context>
 </TS>

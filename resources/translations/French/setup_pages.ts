@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>Téléchargement du fichier de mise à jour…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>Ce programme ne contient pas l&apos;image du micrologiciel de cette imprimante. Appuyez sur METTRE À JOUR pour choisir un fichier image du fabricant de l&apos;imprimante, ou sur ANNULER pour garder le micrologiciel actuel.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

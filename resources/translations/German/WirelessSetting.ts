@@ -465,5 +465,13 @@
         <source>Your WiFi Box has been updated!</source>
         <translation>Ihre WiFi Box wurde aktualisiert!</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>Der PC verbindet sich mit %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>Das WLAN des PCs kann nicht genutzt werden: Das Kommandozeilenwerkzeug nmcli von NetworkManager (Debian-Paket network-manager) ist nicht installiert.</translation>
+    </message>
 </context>
 </TS>

@@ -225,5 +225,13 @@
         <source>• DO NOT power off WiFi Box now!</source>
         <translation>• Die WiFi Box jetzt NICHT ausschalten!</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>Der PC verbindet sich mit %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>Das WLAN des PCs kann nicht genutzt werden: Das Kommandozeilenwerkzeug nmcli von NetworkManager (Debian-Paket network-manager) ist nicht installiert.</translation>
+    </message>
 </context>
 </TS>

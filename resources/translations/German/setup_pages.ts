@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>Update-Datei wird heruntergeladen…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>Dieses Programm enthält das Firmware-Abbild für diesen Drucker nicht. Drücken Sie AKTUALISIEREN, um eine Abbilddatei des Druckerherstellers auszuwählen, oder ABBRUCH, um die aktuelle Firmware zu behalten.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

@@ -225,5 +225,13 @@
         <source>• DO NOT power off WiFi Box now!</source>
         <translation>• NON spegnere ora il WiFi Box!</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>Il PC si sta collegando a %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>Il Wi-Fi del PC non può essere usato: lo strumento a riga di comando nmcli di NetworkManager (pacchetto Debian network-manager) non è installato.</translation>
+    </message>
 </context>
 </TS>

@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>Download del file di aggiornamento…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>Questo programma non include l&apos;immagine del firmware per questa stampante. Premi AGGIORNA ORA per scegliere un file immagine del produttore della stampante, oppure ANNULLA per mantenere il firmware attuale.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

@@ -465,5 +465,13 @@
         <source>Your WiFi Box has been updated!</source>
         <translation>WiFi Box が更新されました！</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>PCが%1に接続しています... %2 秒</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>PCのWi-Fiを使用できません: NetworkManagerのコマンドラインツール nmcli (Debianパッケージ network-manager) がインストールされていません。</translation>
+    </message>
 </context>
 </TS>

@@ -225,5 +225,13 @@
         <source>• DO NOT power off WiFi Box now!</source>
         <translation>• 今は WiFi Box の電源を切らないでください！</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>PCが%1に接続しています... %2 秒</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>PCのWi-Fiを使用できません: NetworkManagerのコマンドラインツール nmcli (Debianパッケージ network-manager) がインストールされていません。</translation>
+    </message>
 </context>
 </TS>

@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>更新ファイルをダウンロード中…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>このプログラムには、このプリンター用のファームウェアイメージが含まれていません。プリンターメーカーのイメージファイルを選ぶには「今すぐ更新」を、現在のファームウェアのままにするには「中止」を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

@@ -465,5 +465,13 @@
         <source>Your WiFi Box has been updated!</source>
         <translation>WiFi Box가 업데이트되었습니다!</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>PC가 %1에 연결하는 중... %2초</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>PC의 Wi-Fi를 사용할 수 없습니다: NetworkManager의 명령줄 도구 nmcli(Debian 패키지 network-manager)가 설치되어 있지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -225,5 +225,13 @@
         <source>• DO NOT power off WiFi Box now!</source>
         <translation>• 지금 WiFi Box의 전원을 끄지 마세요!</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>PC가 %1에 연결하는 중... %2초</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>PC의 Wi-Fi를 사용할 수 없습니다: NetworkManager의 명령줄 도구 nmcli(Debian 패키지 network-manager)가 설치되어 있지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>업데이트 파일 다운로드 중…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>이 프로그램에는 이 프린터용 펌웨어 이미지가 포함되어 있지 않습니다. 프린터 제조사의 이미지 파일을 선택하려면 지금 업데이트를, 현재 펌웨어를 유지하려면 취소를 누르세요.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

@@ -465,5 +465,13 @@
         <source>Your WiFi Box has been updated!</source>
         <translation>Seu WiFi Box foi atualizado!</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>O PC está a ligar-se a %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>Não é possível usar o Wi-Fi do PC: a ferramenta de linha de comandos nmcli do NetworkManager (pacote Debian network-manager) não está instalada.</translation>
+    </message>
 </context>
 </TS>

@@ -225,5 +225,13 @@
         <source>• DO NOT power off WiFi Box now!</source>
         <translation>• NÃO desligue o WiFi Box agora!</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>O PC está a ligar-se a %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>Não é possível usar o Wi-Fi do PC: a ferramenta de linha de comandos nmcli do NetworkManager (pacote Debian network-manager) não está instalada.</translation>
+    </message>
 </context>
 </TS>

@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>Baixando o arquivo de atualização…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>Este programa não inclui a imagem de firmware para esta impressora. Prima ATUALIZAR AGORA para escolher um ficheiro de imagem do fabricante da impressora, ou CANCELAR para manter o firmware atual.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

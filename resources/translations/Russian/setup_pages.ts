@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>Загрузка файла обновления…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>В этой программе нет образа прошивки для этого принтера. Нажмите ОБНОВИТЬ СЕЙЧАС, чтобы выбрать файл образа от производителя принтера, или ОТМЕНА, чтобы оставить текущую прошивку.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

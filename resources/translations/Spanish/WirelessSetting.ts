@@ -465,5 +465,13 @@
         <source>Your WiFi Box has been updated!</source>
         <translation>¡Su WiFi Box se ha actualizado!</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>El PC se está conectando a %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>No se puede usar el Wi-Fi del PC: la herramienta de línea de órdenes nmcli de NetworkManager (paquete de Debian network-manager) no está instalada.</translation>
+    </message>
 </context>
 </TS>

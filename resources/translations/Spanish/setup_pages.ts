@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>Descargando el archivo de actualización…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>Este programa no incluye la imagen de firmware para esta impresora. Pulse ACTUALIZAR para elegir un archivo de imagen del fabricante de la impresora, o CANCELAR para conservar el firmware actual.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

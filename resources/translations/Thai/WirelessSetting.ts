@@ -465,5 +465,13 @@
         <source>Your WiFi Box has been updated!</source>
         <translation>อัปเดต WiFi Box แล้ว!</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>พีซีกำลังเชื่อมต่อกับ %1... %2 วินาที</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>ไม่สามารถใช้ Wi-Fi ของพีซีได้: ไม่ได้ติดตั้งเครื่องมือบรรทัดคำสั่ง nmcli ของ NetworkManager (แพ็กเกจ Debian network-manager)</translation>
+    </message>
 </context>
 </TS>

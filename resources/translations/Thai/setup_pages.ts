@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>กำลังดาวน์โหลดไฟล์อัปเดต…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>โปรแกรมนี้ไม่มีอิมเมจเฟิร์มแวร์สำหรับเครื่องพิมพ์นี้ กด อัปเดตเดี๋ยวนี้ เพื่อเลือกไฟล์อิมเมจจากผู้ผลิตเครื่องพิมพ์ หรือกด ยกเลิก เพื่อใช้เฟิร์มแวร์ปัจจุบันต่อไป</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>

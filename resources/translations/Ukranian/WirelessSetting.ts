@@ -465,5 +465,13 @@
         <source>Your WiFi Box has been updated!</source>
         <translation>WiFi Box оновлено!</translation>
     </message>
+    <message>
+        <source>The PC is joining %1... %2 s</source>
+        <translation>Комп&apos;ютер підключається до %1... %2 с</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s Wi-Fi cannot be used: NetworkManager&apos;s command-line tool nmcli (Debian package network-manager) is not installed.</source>
+        <translation>Wi-Fi комп&apos;ютера недоступний: не встановлено утиліту командного рядка nmcli з NetworkManager (пакет Debian network-manager).</translation>
+    </message>
 </context>
 </TS>

@@ -75,6 +75,10 @@
         <source>Downloading update file...</source>
         <translation>Завантаження файлу оновлення…</translation>
     </message>
+    <message>
+        <source>This program does not include the firmware image for this printer. Press UPGRADE NOW to choose an image file from the printer&apos;s maker, or CANCEL to keep the current firmware.</source>
+        <translation>Ця програма не містить образу прошивки для цього принтера. Натисніть ОНОВИТИ ЗАРАЗ, щоб вибрати файл образу від виробника принтера, або СКАСУВАТИ, щоб залишити поточну прошивку.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterMonitor</name>
