@@ -11,6 +11,7 @@
 #include "app/core/ProcessState.h"
 #include "dialogs/SplpshScreen.h"
 #include "platform/DataFolder.h"
+#include "tools/frame_object_list.h"
 
 #include <QDebug>
 #include <QDir>
@@ -32,6 +33,8 @@ void RedEzuzaru::connectSettingSignals()
 void RedEzuzaru::renderPreview()
 {
     qDebug() << Q_FUNC_INFO << __LINE__ << "renderPreview S";
+    if (objectList)
+        objectList->on_btn_collapased_clicked();
     if (!closing)
         showFeedbackDialog();
     // Closed meanwhile: nothing more is set up, and nothing opens.

@@ -82,8 +82,8 @@ QString RedEzuzaru::printPictureStampAt(const QDateTime &moment)
 void RedEzuzaru::timerScreenshot()
 {
     screenshotsDone = false;
-    printPictureStamp = printPictureStampAt(QDateTime::currentDateTime());
-    printPicturePath = dataFolder + QStringLiteral("/RatePrinting/") + printPictureStamp + QStringLiteral(".jpg");
+    printRecordName = printPictureStampAt(QDateTime::currentDateTime());
+    printPicturePath = dataFolder + QStringLiteral("/RatePrinting/") + printRecordName + QStringLiteral(".jpg");
 
     screenshotFramingMain = currentModelCode().contains(QLatin1String("ts1FPEA0")) ? 86 : 106;
     screenshotFraming[0] = screenshotFraming[1] = screenshotFramingMain;

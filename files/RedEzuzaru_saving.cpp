@@ -144,7 +144,7 @@ void RedEzuzaru::on_btn_SaveFile_clicked()
         toolbarChecker();
         return;
     }
-    if (recordingRecentFile && !presetModelDestination.isEmpty()) {
+    if (savesWithoutDialog()) {
         const QString suffix = QFileInfo(presetModelDestination).suffix().toLower();
         const int type = presetFileType(suffix);
         modelOpenFlow().modelFormat = suffix;

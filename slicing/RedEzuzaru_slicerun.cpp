@@ -83,14 +83,14 @@ void RedEzuzaru::doSlice()
     cleanSliceTempFile();
 
     const QString code = currentModelCode();
-    if (takesProfessionalWriter(code, colorInkjetOn))
+    if (takesProfessionalWriter(code, fullColorEnabled))
         RunCSliceNewForPro();
     else
         RunCSliceNew();
 
     const int passes = std::max(slicePassCount, 1);
     const int pass = slicePassIndex;
-    if (colourPathApplies(code, colorInkjetOn)) {
+    if (colourPathApplies(code, fullColorEnabled)) {
         colorInkjetPrint = true;
         const QString workFolder = dataFolder + QStringLiteral("/tempOBJpath");
         removeFolder(workFolder);
@@ -267,7 +267,7 @@ void RedEzuzaru::endSliceRun()
 
 void RedEzuzaru::stopSliceEngine()
 {
-    if (colourPathApplies(currentModelCode(), colorInkjetOn))
+    if (colourPathApplies(currentModelCode(), fullColorEnabled))
         sliceEngineCalls().stopColor();
     else
         sliceEngineCalls().stopNormal();

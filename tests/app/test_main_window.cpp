@@ -106,6 +106,14 @@ private slots:
         QVERIFY(window->panel->width() >= 330 && window->panel->width() <= 370);
         QVERIFY(window->splash == nullptr);
         QVERIFY(!window->splashTimer->isActive());
+        // The last steps: the prepare tab's state (its tick runs), the print
+        // record's starting name and the object list collapsed.
+        QVERIFY(window->tickTimer->isActive());
+        QCOMPARE(window->tabWidget->currentIndex(), 1);
+        QCOMPARE(window->printRecordName, QStringLiteral("EM"));
+        QVERIFY(window->uniformScale[0] && window->uniformScale[1] && window->uniformScale[2]);
+        QVERIFY(!window->objectListExpanded);
+        QVERIFY(window->objectList->findChild<QWidget *>(QStringLiteral("btn_expand"))->isVisible());
     }
 
     // Every button a user can see and use takes the clicks at its centre: no

@@ -3,6 +3,7 @@
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeTextFeeder.h"
 #include "preview/gcode/GcodeViewParse.h"
+#include "tests/support/SlicingEngine.h"
 
 #include <QFile>
 #include <QProcess>
@@ -39,9 +40,8 @@ class TestGcodeSlicerOutput : public QObject
 private slots:
     void slicedCubeParses()
     {
+        VOZ_REQUIRE_SLICING_ENGINE();
         const QString slicer = QStandardPaths::findExecutable(QStringLiteral("prusa-slicer"));
-        if (slicer.isEmpty())
-            QSKIP("prusa-slicer is not installed");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QFile stl(dir.filePath("cube.stl"));

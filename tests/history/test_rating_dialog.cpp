@@ -80,6 +80,7 @@ private slots:
     void offeredAndSaved();
     void neverOfferedWithout_data();
     void neverOfferedWithout();
+    void offeredAfterThePrinterRefresh();
     void starsFollowThePointer();
     void failurePathNeedsText();
     void pictureChoice();
@@ -254,6 +255,29 @@ void RatingDialogTest::neverOfferedWithout()
     QTest::qWait(400);
     QVERIFY(!shown);
     QVERIFY(QFile::exists(pending(".json")));
+}
+
+// The printer refresh that picking a printer starts offers the rating last,
+// over a panel that already shows the picked printer's state.
+void RatingDialogTest::offeredAfterThePrinterRefresh()
+{
+    m_window->printerInfo->updatePrinterInfo();
+    QVERIFY(m_window->printerInfo->isConnected);
+    m_window->lbl_materialGeneralColor->setStyleSheet(QStringLiteral("/* before the refresh */"));
+    QString swatchWhenOffered;
+    QTimer waitForDialog;
+    waitForDialog.setInterval(20);
+    connect(&waitForDialog, &QTimer::timeout, &waitForDialog, [&] {
+        if (!m_dialog->isVisible())
+            return;
+        waitForDialog.stop();
+        swatchWhenOffered = m_window->lbl_materialGeneralColor->styleSheet();
+        m_dialog->reject();
+    });
+    waitForDialog.start();
+    m_window->animateTimeout();
+    QVERIFY2(!swatchWhenOffered.isEmpty(), "the rating was not offered");
+    QVERIFY(swatchWhenOffered.startsWith(QLatin1String("background-color: ")));
 }
 
 void RatingDialogTest::starsFollowThePointer()

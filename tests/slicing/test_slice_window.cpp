@@ -18,6 +18,7 @@
 #include "slicing/run/EngineCalls.h"
 #include "slicing/run/SlicerThread.h"
 #include "view/openGLWidget.h"
+#include "tests/support/SlicingEngine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,6 +68,14 @@ class SliceWindowTest : public QObject
         QVERIFY(selectCataloguePrinter(code));
         w->initialDefault();
         w->BasicMode->click();
+    }
+
+    // The colour switch as the user sets it: a click when it shows the other state.
+    void setColourSwitch(bool on)
+    {
+        if (w->fullColorEnabled != on)
+            w->btn_FullColor->click();
+        QCOMPARE(w->fullColorEnabled, on);
     }
 
     void cube(double size = 20)
@@ -172,8 +181,7 @@ private slots:
 
     void cubeSlicesThroughTheEngineAndBackReturns()
     {
-        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-            QSKIP("prusa-slicer is not installed");
+        VOZ_REQUIRE_SLICING_ENGINE();
         usePrinter(QStringLiteral("ts1MW0A0"));
         w->cbb_LayerHeight->setCurrentText(QStringLiteral("0.2"));
         QCOMPARE(w->cbb_LayerHeight->currentText().toDouble(), 0.2);
@@ -251,7 +259,7 @@ private slots:
         QFETCH(bool, colour);
         QFETCH(QString, stop);
         usePrinter(model);
-        w->colorInkjetOn = colour;
+        setColourSwitch(colour);
         cube();
         installFake();
         slowFake = true;
@@ -278,7 +286,7 @@ private slots:
         QCOMPARE(fakeCalls.contains(QStringLiteral("stopColor")), colour);
         QVERIFY(!w->btn_Export->isHidden());
         QVERIFY(w->btn_CancelSlice->isHidden());
-        w->colorInkjetOn = false;
+        setColourSwitch(false);
         endlessFake = false;
     }
 
@@ -441,13 +449,18 @@ private slots:
         QTest::newRow("one-part colour printer") << "ts1MWCA0" << 1;
     }
 
+    // The user's click on the colour switch takes PREPARE down the colour
+    // path: the colour engine, its passes and the colour model of the
+    // package; a second click takes it back to the plain engine.
     void colourInkjetPasses()
     {
         QFETCH(QString, model);
         QFETCH(int, passes);
         usePrinter(model);
-        w->colorInkjetOn = true;
+        setColourSwitch(true);
         cube();
+        for (const char *folder : {"/ColorTemp", "/ColorTempK", "/tempOBJpath"})
+            QDir(dataFolder + QLatin1String(folder)).removeRecursively();
         installFake();
         slowFake = true;
         QList<int> values;
@@ -464,22 +477,62 @@ private slots:
         QCOMPARE(fakeCalls.count(QStringLiteral("sliceColor")), passes);
         QCOMPARE(w->isMulti3CP, passes == 2);
         QVERIFY(w->isSliced);
+        QVERIFY(!fakeCalls.contains(QStringLiteral("slice")));
+        QVERIFY(QFile::exists(dataFolder + QStringLiteral("/tempOBJpath/tempPLYpath.VOZuveza.ply")));
+        QVERIFY(QFile::exists(dataFolder + QStringLiteral("/ColorTemp/0.ply")));
+        QCOMPARE(QFile::exists(dataFolder + QStringLiteral("/ColorTempK/0.ply")), passes == 2);
         if (passes == 2) {
             QVERIFY(!values.isEmpty());
             QCOMPARE(*std::min_element(values.begin(), values.end()), 51);
             QCOMPARE(GcodeTemporary2.size(), GcodeTemporary.size());
         }
-        w->colorInkjetOn = false;
+
+        setColourSwitch(false);
+        w->on_btn_Cancel_clicked();
+        installFake();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QCOMPARE(fakeCalls.count(QStringLiteral("slice")), 1);
+        QVERIFY(!fakeCalls.contains(QStringLiteral("sliceColor")));
+        QVERIFY(!w->isMulti3CP);
+    }
+
+    // Each slice copies its settings into "RatePrinting" under the print
+    // record's name as the slice finds it: "EM" as start-up leaves it for the
+    // first, then the time of the plate pictures the first slice took.
+    void printRecordCopiesAfterTwoSlices()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        cube();
+        installFake();
+        const QString folder = dataFolder + QStringLiteral("/RatePrinting");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        w->printRecordName = QStringLiteral("EM");
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        const QString picturesTime = w->printRecordName;
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d_\\d\\d_\\d\\d$"))
+                     .match(picturesTime)
+                     .hasMatch(),
+                 qPrintable(picturesTime));
+        QCOMPARE(w->printPicturePath, folder + QLatin1Char('/') + picturesTime + QStringLiteral(".jpg"));
+        w->on_btn_Cancel_clicked();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QStringList copies = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden);
+        copies.sort();
+        QCOMPARE(copies, (QStringList{QStringLiteral("EM.txt"), picturesTime + QStringLiteral(".txt")}));
     }
 
     void plainGcodeTimeAndUsedNozzles()
     {
         w->printFileInfo.printTimeText.clear();
-        w->isPlainGcode = true;
+        w->plainGcodeLoaded = true;
         w->printTimeSeconds = 3725;
         w->setPrintTime();
         QCOMPARE(w->lbl_PrintTimeValue->text(), QStringLiteral("1h:7m:3s"));
-        w->isPlainGcode = false;
+        w->plainGcodeLoaded = false;
     }
 
     void testToolEncryptsARecordToHex()
@@ -601,10 +654,12 @@ private slots:
         QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("exported");
         QTest::addColumn<bool>("cannotSave");
-        QTest::newRow("texture, No") << "stl" << true << 1 << true << true << false << false;
-        QTest::newRow("texture, Yes") << "ply" << true << 0 << true << true << true << false;
-        QTest::newRow("texture from OBJ") << "obj" << true << 1 << true << false << true << false;
-        QTest::newRow("cannot save") << "stl" << false << 0 << false << false << true << true;
+        QTest::addColumn<bool>("presetSave");  // the model save writes into a preset file
+        QTest::newRow("texture, No") << "stl" << true << 1 << true << true << false << false << false;
+        QTest::newRow("texture, Yes") << "ply" << true << 0 << true << true << true << false << false;
+        QTest::newRow("texture from OBJ") << "obj" << true << 1 << true << false << true << false << false;
+        QTest::newRow("cannot save") << "stl" << false << 0 << false << false << true << true << false;
+        QTest::newRow("cannot save, preset file") << "stl" << false << 0 << false << false << true << false << true;
     }
 
     void colourPlyExportAnswers()
@@ -616,7 +671,12 @@ private slots:
         QFETCH(bool, asks);
         QFETCH(bool, exported);
         QFETCH(bool, cannotSave);
+        QFETCH(bool, presetSave);
         QTemporaryDir dir;
+        const QString preset = w->presetModelDestination;
+        w->presetModelDestination = presetSave ? dir.filePath(QStringLiteral("plate.stl")) : QString();
+        w->recordingRecentFile = true;
+        w->modelSaveCompleted = !exported;
         const QString path = dir.filePath(folderExists ? QStringLiteral("plate.ply") : QStringLiteral("gone/plate.ply"));
         w->modelOpenFlow().openedFileSuffix = suffix;
         auto *record = new TexturedShapeData;
@@ -635,6 +695,7 @@ private slots:
         };
         const bool result = w->exportColorModelPly(path, {record});
         w->noticeAnswer = previous;
+        w->presetModelDestination = preset;
         delete record;
         QCOMPARE(seen.count(2), asks ? 1 : 0);
         QCOMPARE(result, exported);
@@ -642,6 +703,12 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));
             QVERIFY(!seen.contains(4));
         }
+        if (exported)
+            QCOMPARE(w->modelSaveCompleted, !cannotSave);  // the workspace counts as saved
+        else
+            QVERIFY(!seen.contains(4));
+        if (!cannotSave)
+            QVERIFY(!seen.contains(4));
         if (cannotSave) {
             QVERIFY(seen.contains(4));
             QCOMPARE(w->feedBackDialog->findChild<QLabel *>(QStringLiteral("lbl_content"))->text(),

@@ -3,6 +3,7 @@
 #include "controller/interface/RERuzeririzur.h"
 
 #include "SliceMeshes.h"
+#include "tests/support/SlicingEngine.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,8 +38,7 @@ private:
 
 void SlicingEngineTest::initTestCase()
 {
-    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-        QSKIP("prusa-slicer is not installed");
+    VOZ_REQUIRE_SLICING_ENGINE();
     m_dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/DIZazivovarIri/VOZazaro");
     QVERIFY(QDir().mkpath(m_dataFolder));
