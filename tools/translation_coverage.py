@@ -16,11 +16,16 @@ Message keys kept in tables and handed to a wrapper through a variable (e.g.
 "M_FILAMENT_OUT") are taken from the wrapper's file when they look like keys.
 
 A (context, source) pair counts as translated in a language when one of the
-language's .ts files holds it finished and non-empty. English shows the key
-itself unless its catalogue overrides it, so English is only checked for
-overrides left unfinished or empty.
+language's .ts files holds it finished, reading neither the source nor the
+English text (English shows the key itself unless its catalogue overrides
+it), and keeping the placeholders of the English text (%1, %n, the \u00a7 the
+notices fill in). A text that is the same in a language by nature (a
+product name, a unit, a placeholder on a widget that never shows it) may
+read as the English one where tools/translation_allowlist.txt says so.
+English is only checked for overrides left unfinished or empty.
 
 Usage: tools/translation_coverage.py [--list] [--check] [--language NAME] [--context NAME]
+                                    [--catalogues FOLDER]
 Exit status 0 unless the sources or catalogues cannot be read, or --check
 finds a gap in the chosen languages and contexts.
 """
@@ -37,10 +42,12 @@ import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TRANSLATIONS = os.path.join(ROOT, "resources", "translations")
+ALLOWLIST = os.path.join(ROOT, "tools", "translation_allowlist.txt")
 # Folders that hold no user-interface texts of the program.
 SKIPPED_DIRS = {"tests", "fuzz", "bench", "resources", "cmake", ".git"}
 SOURCE_EXTENSIONS = (".cpp", ".h")
 
+PLACEHOLDER = re.compile(r"%L?\d+|%n|\u00a7")
 KEY_LITERAL = re.compile(r"^[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+$")
 LAMBDA_WRAPPER = re.compile(
     r"\bauto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*\{\s*"
@@ -325,21 +332,64 @@ def catalogue(language):
     return merged
 
 
-def gaps(language, texts):
+def read_allowlist(path=ALLOWLIST):
+    """text -> set of languages it may stay English in (empty: every one)."""
+    allowed = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            text, _, languages = line.partition("\t")
+            allowed[text.replace("\\n", "\n")] = set(languages.split())
+    return allowed
+
+
+def placeholders(text):
+    return sorted(PLACEHOLDER.findall(text))
+
+
+def problem(language, context, source, held, english, allowed):
+    """Why the language leaves the text untranslated, or None."""
+    def allowed_in_language(text):
+        languages = allowed.get(text)
+        return languages is not None and (not languages or language in languages)
+
+    text, finished = held.get(context, {}).get(source, ("", False))
+    shown = english.get(context, {}).get(source, ("", False))[0] or source
+    if not finished:
+        # Without an entry the language shows the English text.
+        return None if allowed_in_language(shown) else "missing"
+    if text in (source, shown) and not allowed_in_language(text):
+        return "English"
+    if placeholders(text) != placeholders(shown):
+        return "placeholders"
+    return None
+
+
+def gaps(language, texts, allowed=None):
+    """(context, source, reason) of every text the language leaves untranslated."""
     held = catalogue(language)
     if language == "English":
-        return sorted((c, s) for c, s in texts if s in held.get(c, {}) and not held[c][s][1])
-    return sorted((c, s) for c, s in texts if not held.get(c, {}).get(s, ("", False))[1])
+        return sorted((c, s, "unfinished") for c, s in texts if s in held.get(c, {}) and not held[c][s][1])
+    english = catalogue("English")
+    allowed = read_allowlist() if allowed is None else allowed
+    found = ((c, s, problem(language, c, s, held, english, allowed)) for c, s in texts)
+    return sorted(g for g in found if g[2])
 
 
 def main():
+    global TRANSLATIONS
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--list", action="store_true", help="print every untranslated text")
     parser.add_argument("--language", action="append", help="only this language (repeatable)")
     parser.add_argument("--context", action="append", help="only this context (repeatable)")
+    parser.add_argument("--catalogues", help="the folder of language folders (default: the program's own)")
     parser.add_argument("--check", action="store_true",
                         help="exit with status 1 when a chosen language leaves a chosen text untranslated")
     args = parser.parse_args()
+    if args.catalogues:
+        TRANSLATIONS = os.path.abspath(args.catalogues)
 
     texts = defined_texts()
     if args.context:
@@ -368,8 +418,8 @@ def main():
 
     if args.list:
         for language in chosen:
-            for context, source in missing[language]:
-                print("%s\t%s\t%s" % (language, context, source.replace("\n", "\\n")))
+            for context, source, reason in missing[language]:
+                print("%s\t%s\t%s\t%s" % (language, context, source.replace("\n", "\\n"), reason))
     if args.check and any(missing.values()):
         return 1
     return 0

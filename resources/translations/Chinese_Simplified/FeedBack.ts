@@ -9,118 +9,118 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Object is too small</source>
-        <translation>Object is too small</translation>
+        <translation>对象过小</translation>
     </message>
     <message>
         <source>Auto Scale</source>
-        <translation>Auto Scale</translation>
+        <translation>自动缩放</translation>
     </message>
     <message>
         <source>Import in inches</source>
-        <translation>Import in inches</translation>
+        <translation>以英寸导入</translation>
     </message>
     <message>
         <source>Selected object is small. Do you want to scale it up?</source>
-        <translation>Selected object is small. Do you want to scale it up?</translation>
+        <translation>所选对象较小。是否将其放大？</translation>
     </message>
     <message>
         <source>．Original size of the object is %1 X %2 X %3</source>
-        <translation>．Original size of the object is %1 X %2 X %3</translation>
+        <translation>．对象原始尺寸：%1 X %2 X %3</translation>
     </message>
     <message>
         <source>．Auto scale it to %1X %2 X %3</source>
-        <translation>．Auto scale it to (%1) X (%2) X (%3) mm³</translation>
+        <translation>．自动缩放至 (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (scale it to) %1X %2 X %3</source>
-        <translation>．Import in inches (scale it to) %1X %2 X %3</translation>
+        <translation>．以英寸导入（缩放至）%1 X %2 X %3</translation>
     </message>
     <message>
         <source>Unable to find the image file when loading this model.
 
 Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
 Please check that material file (.mtl) has the correct image file name.</source>
-        <translation>Unable to find the image file when loading this model.
+        <translation>加载此模型时找不到图像文件。
 
-Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
-Please check that material file (.mtl) has the correct image file name.</translation>
+请检查图像文件是否与 3D 模型文件 (.obj) 和材质文件 (.png) 位于同一文件夹中。
+请检查材质文件 (.mtl) 中的图像文件名是否正确。</translation>
     </message>
     <message>
         <source>VOZazaro - Error</source>
-        <translation>VOZazaro - Error</translation>
+        <translation>VOZazaro - 错误</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation>Oops!</translation>
+        <translation>出错了！</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Rename</translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</source>
-        <translation>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</translation>
+        <translation>无法打开文件。请使用您的 DEZadiderar 账户登录后再打开。如果仍然无法打开，请重新下载该文件。</translation>
     </message>
     <message>
         <source>Do you want to save file before creating new project? If you don&#x27;t save, changes will be permanently lost.</source>
-        <translation>Workspace will be reset. Do you want to save current object(s) now?</translation>
+        <translation>工作区将被重置。是否立即保存当前对象？</translation>
     </message>
     <message>
         <source>When loading this file format, the texture mapping information was lost, continue?</source>
-        <translation>When saving in this file format, the texture mapping information will be lost. We recommend that you save the model using the .obj  and .amf format.  Would you like to continue saving in this file format?</translation>
+        <translation>以此文件格式保存将丢失纹理映射信息。建议使用 .obj 或 .amf 格式保存模型。是否继续以此文件格式保存？</translation>
     </message>
     <message>
         <source>Workspace will be reset.</source>
-        <translation>Workspace will be reset.</translation>
+        <translation>工作区将被重置。</translation>
     </message>
     <message>
         <source>Cannot render the selected file/nThe file has missing or damaged file contents.</source>
-        <translation>Cannot render the selected file.
-The file has missing or damaged file contents.</translation>
+        <translation>无法显示所选文件。
+文件内容缺失或已损坏。</translation>
     </message>
     <message>
         <source>Cannot save with this file format %1</source>
-        <translation>Cannot save with this file format %1</translation>
+        <translation>无法以 %1 文件格式保存</translation>
     </message>
     <message>
         <source>．Original size of the object is (%1) X (%2) X (%3)</source>
-        <translation>．Original size of the object is (%1) X (%2) X (%3) mm³</translation>
+        <translation>．对象原始尺寸：(%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (Scale it to) (%1 X %2 X %3</source>
-        <translation>．Import in inches (Scale it to) (%1) X (%2) X (%3) mm³</translation>
+        <translation>．以英寸导入（缩放至）(%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>Object is too large. Do you want to auto resize object?</source>
-        <translation>Object is too large. Do you want to auto resize object?</translation>
+        <translation>对象过大。是否自动调整对象大小？</translation>
     </message>
     <message>
         <source>Profile already existing, Overwrite or Rename?</source>
-        <translation>Profile already existing, Overwrite or Rename?</translation>
+        <translation>配置文件已存在，要覆盖还是重命名？</translation>
     </message>
     <message>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
-        <translation>VOZazaro can&#x27;t find or validate the file you are trying to open.</translation>
+        <translation>VOZazaro 找不到或无法验证您要打开的文件。</translation>
     </message>
 </context>
 </TS>

@@ -13,130 +13,130 @@
     </message>
     <message>
         <source>YES</source>
-        <translation>YES</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation>NO</translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Apply modified setting</source>
-        <translation>Apply modified setting</translation>
+        <translation>应用修改后的设置</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Buy Now</source>
-        <translation>Buy Now</translation>
+        <translation>立即购买</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation>CANCEL</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Don&#x27;t show me today</source>
-        <translation>Don&#x27;t show me today</translation>
+        <translation>今天不再显示</translation>
     </message>
     <message>
         <source>Problem found with the model.
 Do you want VOZuveza to auto repair the object?</source>
-        <translation>Problem found with the model
-Do you want VOZazaro to auto repair the object?</translation>
+        <translation>模型存在问题。
+是否让 VOZazaro 自动修复该对象？</translation>
     </message>
     <message>
         <source>Slicing failed.
 Check your model file type and try again.</source>
-        <translation>Slicing failed.
-Check your model file type and try again.</translation>
+        <translation>切片失败。
+请检查模型文件类型后重试。</translation>
     </message>
     <message>
         <source>Please clean the printer head(s).
 It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?
 
 Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</source>
-        <translation>Please clean the printer head(s)
-It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?
+        <translation>请清洁打印头。
+建议每打印 25 小时清洁一次打印机喷嘴。是否立即清洁？
 
-Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</translation>
+注意：定期维护喷嘴对于延长打印头寿命和保证打印质量至关重要。</translation>
     </message>
     <message>
         <source>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap. This will protect the ink from drying out and prolong its lifespan.
 
 When you print again, don&#x27;t forget to calibrate the machine after reinserting the ink cartridge.
 </source>
-        <translation>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap. This will protect the ink from drying out and prolong its lifespan.
+        <translation>如果 24 小时或更长时间内不打算打印，建议将墨盒从打印机中取出并盖上盖子，以防墨水干涸并延长墨盒寿命。
 
-When you print again, don&#x27;t forget to calibrate the machine after reinserting the ink cartridge.
+再次打印时，请在重新装入墨盒后校准打印机。
 </translation>
     </message>
     <message>
         <source>Insufficient ink, please replace (§) ink cartridges.</source>
-        <translation>Insufficient ink, please replace (§) ink cartridges.</translation>
+        <translation>墨水不足，请更换 (§) 墨盒。</translation>
     </message>
     <message>
         <source>Problem found with the model.
 We detected a hole in your model&#x27;s mesh. This may affect your print quality.</source>
-        <translation>Problem found with the model.
-We detected a hole in your model&#x27;s mesh. This may affect your print quality.</translation>
+        <translation>模型存在问题。
+模型网格中有孔洞，可能影响打印质量。</translation>
     </message>
     <message>
         <source>The materials loaded in both extruders don&#x27;t combine well together. Are you sure you want to use these material settings?
 </source>
-        <translation>The materials loaded in both extruders don&#x27;t combine well together. Are you sure you want to use these material settings?</translation>
+        <translation>两个挤出机中装载的材料搭配不佳。确定要使用这些材料设置吗？</translation>
     </message>
     <message>
         <source>Layer height is too small, and thus some problems may occur when slicing. Continue?</source>
-        <translation>Layer height is too small, and thus some problems may occur when slicing. Continue?</translation>
+        <translation>层高过小，切片时可能出现问题。是否继续？</translation>
     </message>
     <message>
         <source>Please clean the printer head(s).</source>
-        <translation>Please clean the printer head(s).</translation>
+        <translation>请清洁打印头。</translation>
     </message>
     <message>
         <source>It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?</source>
-        <translation>It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?</translation>
+        <translation>建议每打印 25 小时清洁一次打印机喷嘴。是否立即清洁？</translation>
     </message>
     <message>
         <source>It is advised to clean the printer nozzle(s) after every 15-hour of printing. Do you want to do it now?</source>
-        <translation>It is advised to clean the printer nozzle(s) after every 15-hour of printing. Do you want to do it now?</translation>
+        <translation>建议每打印 15 小时清洁一次打印机喷嘴。是否立即清洁？</translation>
     </message>
     <message>
         <source>Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</source>
-        <translation>Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</translation>
+        <translation>注意：定期维护喷嘴对于延长打印头寿命和保证打印质量至关重要。</translation>
     </message>
     <message>
         <source>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap. This will protect the ink from drying out and prolong its lifespan.</source>
-        <translation>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap.This will protect the ink from drying out and prolong its lifespan. </translation>
+        <translation>如果 24 小时或更长时间内不打算打印，建议将墨盒从打印机中取出并盖上盖子，以防墨水干涸并延长墨盒寿命。 </translation>
     </message>
     <message>
         <source>In order to prevent your ink cartridges from drying out when printing models without ink,  we recommend removing the ink cartridges and attaching their storage caps. This will protect the ink from drying out and prolong its lifespan when not in use.</source>
-        <translation>In order to prevent your ink cartridges from drying out when printing models without ink,  please remove them and attach their storage caps. This will protect the ink from drying out and prolong its lifespan when not in use.</translation>
+        <translation>打印不使用墨水的模型时，为防止墨盒干涸，请取出墨盒并盖上保护盖，以免墨水干涸并延长其使用寿命。</translation>
     </message>
     <message>
         <source>L_GCODE_UNSUPPORT_TEMPERATURE</source>
-        <translation>G-code contains an unsupported temperature setting</translation>
+        <translation>G-code 包含不支持的温度设置</translation>
     </message>
     <message>
         <source>L_GCODE_PRINT_MODI_SET</source>
-        <translation>You can print with our modified setting</translation>
+        <translation>您可以使用我们修改后的设置打印</translation>
     </message>
     <message>
         <source>L_GCODE_CHANGED_TO</source>
-        <translation>will be changed to</translation>
+        <translation>将改为</translation>
     </message>
     <message>
         <source>L_NOZZLE</source>
-        <translation>Nozzle</translation>
+        <translation>喷嘴</translation>
     </message>
     <message>
         <source>L_PRINT_BED</source>
-        <translation>Heated Bed</translation>
+        <translation>热床</translation>
     </message>
 </context>
 </TS>

@@ -5,41 +5,41 @@
     <name>RedEzuzaru</name>
     <message>
         <source>You need a different nozzle (%1 diameter) to print this file.</source>
-        <translation>You need a different nozzle (%1mm diameter) to print this file.</translation>
+        <translation>打印此文件需要更换喷嘴（直径 %1mm）。</translation>
     </message>
     <message>
         <source>Not Matched</source>
-        <translation>Not Matched</translation>
+        <translation>不匹配</translation>
     </message>
     <message>
         <source>Cartridge 1 is low on filament.(%1)</source>
-        <translation>Cartridge 1 is low on filament.(%1)</translation>
+        <translation>耗材盒 1 耗材不足。(%1)</translation>
     </message>
     <message>
         <source>Cartridge 2 is low on filament.(%1)</source>
-        <translation>Cartridge 2 is low on filament.(%1)</translation>
+        <translation>耗材盒 2 耗材不足。(%1)</translation>
     </message>
     <message>
         <source>
 Cartridge 2 is low on filament.(%1)</source>
         <translation>
-Cartridge 2 is low on filament.(%1)</translation>
+耗材盒 2 耗材不足。(%1)</translation>
     </message>
     <message>
         <source>Insufficient ink, please replace (%1) ink cartridges.</source>
-        <translation>Insufficient ink, please replace (%1) ink cartridges.</translation>
+        <translation>墨水不足，请更换 (%1) 墨盒。</translation>
     </message>
     <message>
         <source>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</source>
-        <translation>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</translation>
+        <translation>此文件似乎是用旧版 DEZadiderar 软件准备的，可能影响打印质量。建议更新到最新版本并重新切片此文件，以确保最佳打印质量。</translation>
     </message>
     <message>
         <source>There may not be enough ink left to compete the print. If you print the color quality could be affected.</source>
-        <translation>There may not be enough ink left to complete the print. If you print the color quality could be affected</translation>
+        <translation>剩余墨水可能不足以完成打印。继续打印可能影响色彩质量</translation>
     </message>
     <message>
         <source>Object Transmitting...</source>
-        <translation>Object Transmitting...</translation>
+        <translation>正在传输对象...</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
@@ -47,19 +47,19 @@ Cartridge 2 is low on filament.(%1)</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? 
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>您使用的喷嘴类型似乎与此文件不同，可能影响打印质量。 是否继续打印？ 
+设置的喷嘴类型：(%1) 
+当前喷嘴类型：(%2) </translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected.Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected.
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>您使用的喷嘴类型似乎与此文件不同，可能影响打印质量。
+设置的喷嘴类型：(%1) 
+当前喷嘴类型：(%2) </translation>
     </message>
     <message>
         <source>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</source>
-        <translation>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</translation>
+        <translation>没有适合打印此文件的材料。（已安装：%1；需要：%2）</translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
@@ -67,32 +67,32 @@ Current Nozzle type:(%2) </translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>
-        <translation>Cartridge 1 can not be found. Please install one.</translation>
+        <translation>找不到耗材盒 1，请安装。</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE1</source>
-        <translation>Cartridge 2 can not be found. Please install one.  
-ERROR CODE:0028</translation>
+        <translation>找不到耗材盒 2，请安装。  
+错误代码:0028</translation>
     </message>
     <message>
         <source>Your setting does not apply to the installed material.</source>
-        <translation>Your setting does not apply to the installed material.</translation>
+        <translation>您的设置不适用于已安装的材料。</translation>
     </message>
     <message>
         <source>Continue printing may cause unexpected result, or damage to your printer.</source>
-        <translation>Continue printing may cause unexpected result, or damage to your printer.</translation>
+        <translation>继续打印可能导致意外结果或损坏打印机。</translation>
     </message>
     <message>
         <source>You have installed a %1 cartridge just recently.</source>
-        <translation>You have installed a %1 cartridge just recently.</translation>
+        <translation>您最近安装了 %1 耗材盒。</translation>
     </message>
     <message>
         <source>Please swap your nozzle and calibrate your printer before printing.</source>
-        <translation>Please swap your nozzle and calibrate your printer before printing.</translation>
+        <translation>打印前请更换喷嘴并校准打印机。</translation>
     </message>
     <message>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
-        <translation>In order to save on material costs, we recommend using general PLA to this print file.</translation>
+        <translation>为节省材料成本，建议此打印文件使用普通 PLA。</translation>
     </message>
 </context>
 </TS>

@@ -9,118 +9,118 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Object is too small</source>
-        <translation>Object is too small</translation>
+        <translation>物件過小</translation>
     </message>
     <message>
         <source>Auto Scale</source>
-        <translation>Auto Scale</translation>
+        <translation>自動縮放</translation>
     </message>
     <message>
         <source>Import in inches</source>
-        <translation>Import in inches</translation>
+        <translation>以英吋匯入</translation>
     </message>
     <message>
         <source>Selected object is small. Do you want to scale it up?</source>
-        <translation>Selected object is small. Do you want to scale it up?</translation>
+        <translation>所選物件較小。是否將其放大？</translation>
     </message>
     <message>
         <source>．Original size of the object is %1 X %2 X %3</source>
-        <translation>．Original size of the object is %1 X %2 X %3</translation>
+        <translation>．物件原始尺寸：%1 X %2 X %3</translation>
     </message>
     <message>
         <source>．Auto scale it to %1X %2 X %3</source>
-        <translation>．Auto scale it to (%1) X (%2) X (%3) mm³</translation>
+        <translation>．自動縮放至 (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (scale it to) %1X %2 X %3</source>
-        <translation>．Import in inches (scale it to) %1X %2 X %3</translation>
+        <translation>．以英吋匯入（縮放至）%1 X %2 X %3</translation>
     </message>
     <message>
         <source>Unable to find the image file when loading this model.
 
 Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
 Please check that material file (.mtl) has the correct image file name.</source>
-        <translation>Unable to find the image file when loading this model.
+        <translation>載入此模型時找不到影像檔。
 
-Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
-Please check that material file (.mtl) has the correct image file name.</translation>
+請確認影像檔與 3D 模型檔 (.obj) 及材質檔 (.png) 位於同一資料夾。
+請確認材質檔 (.mtl) 中的影像檔名稱正確。</translation>
     </message>
     <message>
         <source>VOZazaro - Error</source>
-        <translation>VOZazaro - Error</translation>
+        <translation>VOZazaro - 錯誤</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation>Oops!</translation>
+        <translation>出錯了！</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Rename</translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</source>
-        <translation>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</translation>
+        <translation>無法開啟檔案。請使用您的 DEZadiderar 帳戶登入後再開啟。若仍無法開啟，請重新下載該檔案。</translation>
     </message>
     <message>
         <source>Do you want to save file before creating new project? If you don&#x27;t save, changes will be permanently lost.</source>
-        <translation>Workspace will be reset. Do you want to save current object(s) now?</translation>
+        <translation>工作區將會重設。是否立即儲存目前的物件？</translation>
     </message>
     <message>
         <source>When loading this file format, the texture mapping information was lost, continue?</source>
-        <translation>When saving in this file format, the texture mapping information will be lost. We recommend that you save the model using the .obj  and .amf format.  Would you like to continue saving in this file format?</translation>
+        <translation>以此檔案格式儲存將遺失材質貼圖資訊。建議使用 .obj 或 .amf 格式儲存模型。是否繼續以此檔案格式儲存？</translation>
     </message>
     <message>
         <source>Workspace will be reset.</source>
-        <translation>Workspace will be reset.</translation>
+        <translation>工作區將會重設。</translation>
     </message>
     <message>
         <source>Cannot render the selected file/nThe file has missing or damaged file contents.</source>
-        <translation>Cannot render the selected file.
-The file has missing or damaged file contents.</translation>
+        <translation>無法顯示所選檔案。
+檔案內容缺漏或已損壞。</translation>
     </message>
     <message>
         <source>Cannot save with this file format %1</source>
-        <translation>Cannot save with this file format %1</translation>
+        <translation>無法以 %1 檔案格式儲存</translation>
     </message>
     <message>
         <source>．Original size of the object is (%1) X (%2) X (%3)</source>
-        <translation>．Original size of the object is (%1) X (%2) X (%3) mm³</translation>
+        <translation>．物件原始尺寸：(%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (Scale it to) (%1 X %2 X %3</source>
-        <translation>．Import in inches (Scale it to) (%1) X (%2) X (%3) mm³</translation>
+        <translation>．以英吋匯入（縮放至）(%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>Object is too large. Do you want to auto resize object?</source>
-        <translation>Object is too large. Do you want to auto resize object?</translation>
+        <translation>物件過大。是否自動調整物件大小？</translation>
     </message>
     <message>
         <source>Profile already existing, Overwrite or Rename?</source>
-        <translation>Profile already existing, Overwrite or Rename?</translation>
+        <translation>設定檔已存在，要覆寫還是重新命名？</translation>
     </message>
     <message>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
-        <translation>VOZazaro can&#x27;t find or validate the file you are trying to open.</translation>
+        <translation>VOZazaro 找不到或無法驗證您要開啟的檔案。</translation>
     </message>
 </context>
 </TS>

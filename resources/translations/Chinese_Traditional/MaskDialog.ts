@@ -13,130 +13,130 @@
     </message>
     <message>
         <source>YES</source>
-        <translation>YES</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation>NO</translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Apply modified setting</source>
-        <translation>Apply modified setting</translation>
+        <translation>套用修改後的設定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Buy Now</source>
-        <translation>Buy Now</translation>
+        <translation>立即購買</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation>CANCEL</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Don&#x27;t show me today</source>
-        <translation>Don&#x27;t show me today</translation>
+        <translation>今天不再顯示</translation>
     </message>
     <message>
         <source>Problem found with the model.
 Do you want VOZuveza to auto repair the object?</source>
-        <translation>Problem found with the model
-Do you want VOZazaro to auto repair the object?</translation>
+        <translation>模型有問題。
+是否讓 VOZazaro 自動修復該物件？</translation>
     </message>
     <message>
         <source>Slicing failed.
 Check your model file type and try again.</source>
-        <translation>Slicing failed.
-Check your model file type and try again.</translation>
+        <translation>切片失敗。
+請檢查模型檔案類型後再試一次。</translation>
     </message>
     <message>
         <source>Please clean the printer head(s).
 It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?
 
 Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</source>
-        <translation>Please clean the printer head(s)
-It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?
+        <translation>請清潔列印頭。
+建議每列印 25 小時清潔一次印表機噴嘴。是否立即清潔？
 
-Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</translation>
+注意：定期保養噴嘴對於延長列印頭壽命及確保列印品質至關重要。</translation>
     </message>
     <message>
         <source>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap. This will protect the ink from drying out and prolong its lifespan.
 
 When you print again, don&#x27;t forget to calibrate the machine after reinserting the ink cartridge.
 </source>
-        <translation>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap. This will protect the ink from drying out and prolong its lifespan.
+        <translation>如果 24 小時以上不打算列印，建議將墨水匣從印表機中取出並蓋上蓋子，以防墨水乾涸並延長墨水匣壽命。
 
-When you print again, don&#x27;t forget to calibrate the machine after reinserting the ink cartridge.
+再次列印時，請在重新裝入墨水匣後校正印表機。
 </translation>
     </message>
     <message>
         <source>Insufficient ink, please replace (§) ink cartridges.</source>
-        <translation>Insufficient ink, please replace (§) ink cartridges.</translation>
+        <translation>墨水不足，請更換 (§) 墨水匣。</translation>
     </message>
     <message>
         <source>Problem found with the model.
 We detected a hole in your model&#x27;s mesh. This may affect your print quality.</source>
-        <translation>Problem found with the model.
-We detected a hole in your model&#x27;s mesh. This may affect your print quality.</translation>
+        <translation>模型有問題。
+模型網格中有孔洞，可能影響列印品質。</translation>
     </message>
     <message>
         <source>The materials loaded in both extruders don&#x27;t combine well together. Are you sure you want to use these material settings?
 </source>
-        <translation>The materials loaded in both extruders don&#x27;t combine well together. Are you sure you want to use these material settings?</translation>
+        <translation>兩個擠出頭中裝載的材料搭配不佳。確定要使用這些材料設定嗎？</translation>
     </message>
     <message>
         <source>Layer height is too small, and thus some problems may occur when slicing. Continue?</source>
-        <translation>Layer height is too small, and thus some problems may occur when slicing. Continue?</translation>
+        <translation>層高過小，切片時可能發生問題。是否繼續？</translation>
     </message>
     <message>
         <source>Please clean the printer head(s).</source>
-        <translation>Please clean the printer head(s).</translation>
+        <translation>請清潔列印頭。</translation>
     </message>
     <message>
         <source>It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?</source>
-        <translation>It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?</translation>
+        <translation>建議每列印 25 小時清潔一次印表機噴嘴。是否立即清潔？</translation>
     </message>
     <message>
         <source>It is advised to clean the printer nozzle(s) after every 15-hour of printing. Do you want to do it now?</source>
-        <translation>It is advised to clean the printer nozzle(s) after every 15-hour of printing. Do you want to do it now?</translation>
+        <translation>建議每列印 15 小時清潔一次印表機噴嘴。是否立即清潔？</translation>
     </message>
     <message>
         <source>Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</source>
-        <translation>Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</translation>
+        <translation>注意：定期保養噴嘴對於延長列印頭壽命及確保列印品質至關重要。</translation>
     </message>
     <message>
         <source>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap. This will protect the ink from drying out and prolong its lifespan.</source>
-        <translation>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap.This will protect the ink from drying out and prolong its lifespan. </translation>
+        <translation>如果 24 小時以上不打算列印，建議將墨水匣從印表機中取出並蓋上蓋子，以防墨水乾涸並延長墨水匣壽命。 </translation>
     </message>
     <message>
         <source>In order to prevent your ink cartridges from drying out when printing models without ink,  we recommend removing the ink cartridges and attaching their storage caps. This will protect the ink from drying out and prolong its lifespan when not in use.</source>
-        <translation>In order to prevent your ink cartridges from drying out when printing models without ink,  please remove them and attach their storage caps. This will protect the ink from drying out and prolong its lifespan when not in use.</translation>
+        <translation>列印不使用墨水的模型時，為防止墨水匣乾涸，請取出墨水匣並蓋上保護蓋，以免墨水乾涸並延長其使用壽命。</translation>
     </message>
     <message>
         <source>L_GCODE_UNSUPPORT_TEMPERATURE</source>
-        <translation>G-code contains an unsupported temperature setting</translation>
+        <translation>G-code 包含不支援的溫度設定</translation>
     </message>
     <message>
         <source>L_GCODE_PRINT_MODI_SET</source>
-        <translation>You can print with our modified setting</translation>
+        <translation>您可以使用我們修改後的設定列印</translation>
     </message>
     <message>
         <source>L_GCODE_CHANGED_TO</source>
-        <translation>will be changed to</translation>
+        <translation>將改為</translation>
     </message>
     <message>
         <source>L_NOZZLE</source>
-        <translation>Nozzle</translation>
+        <translation>噴嘴</translation>
     </message>
     <message>
         <source>L_PRINT_BED</source>
-        <translation>Heated Bed</translation>
+        <translation>熱床</translation>
     </message>
 </context>
 </TS>

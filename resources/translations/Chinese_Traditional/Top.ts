@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&#x27;Roboto,RobotoDraft,Helvetica,Arial,sans-serif&#x27;; font-size:13px; color:#5cbcca; background-color:#ffffff;&quot;&gt;Please select your printer type&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&#x27;Roboto,RobotoDraft,Helvetica,Arial,sans-serif&#x27;; font-size:13px; color:#5cbcca; background-color:#ffffff;&quot;&gt;If you need to prepare files to print on another printer, you can change your printer here. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&#x27;Roboto,RobotoDraft,Helvetica,Arial,sans-serif&#x27;; font-size:13px; color:#5cbcca; background-color:#ffffff;&quot;&gt;Please select your printer type&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&#x27;Roboto,RobotoDraft,Helvetica,Arial,sans-serif&#x27;; font-size:13px; color:#5cbcca; background-color:#ffffff;&quot;&gt;If you need to prepare files to print on another printer, you can change your printer here. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&#x27;Roboto,RobotoDraft,Helvetica,Arial,sans-serif&#x27;; font-size:13px; color:#5cbcca; background-color:#ffffff;&quot;&gt;請選擇印表機類型&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&#x27;Roboto,RobotoDraft,Helvetica,Arial,sans-serif&#x27;; font-size:13px; color:#5cbcca; background-color:#ffffff;&quot;&gt;如需為其他印表機準備檔案，可在此更換印表機。 &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -9,57 +9,57 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Object is too small</source>
-        <translation>Object is too small</translation>
+        <translation>L'objet est trop petit</translation>
     </message>
     <message>
         <source>Auto Scale</source>
-        <translation>Auto Scale</translation>
+        <translation>Mise à l'échelle auto</translation>
     </message>
     <message>
         <source>Import in inches</source>
-        <translation>Import in inches</translation>
+        <translation>Importer en pouces</translation>
     </message>
     <message>
         <source>Selected object is small. Do you want to scale it up?</source>
-        <translation>Selected object is small. Do you want to scale it up?</translation>
+        <translation>L'objet sélectionné est petit. Voulez-vous l'agrandir ?</translation>
     </message>
     <message>
         <source>．Original size of the object is %1 X %2 X %3</source>
-        <translation>．Original size of the object is %1 X %2 X %3</translation>
+        <translation>．Taille d'origine de l'objet : %1 X %2 X %3</translation>
     </message>
     <message>
         <source>．Auto scale it to %1X %2 X %3</source>
-        <translation>．Auto scale it to (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Mettre automatiquement à l'échelle (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (scale it to) %1X %2 X %3</source>
-        <translation>．Import in inches (scale it to) %1X %2 X %3</translation>
+        <translation>．Importer en pouces (mise à l'échelle) %1 X %2 X %3</translation>
     </message>
     <message>
         <source>Unable to find the image file when loading this model.
 
 Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
 Please check that material file (.mtl) has the correct image file name.</source>
-        <translation>Unable to find the image file when loading this model.
+        <translation>Fichier image introuvable lors du chargement de ce modèle.
 
-Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
-Please check that material file (.mtl) has the correct image file name.</translation>
+Vérifiez que le fichier image se trouve dans le même dossier que le fichier du modèle 3D (.obj) et le fichier de matière (.png).
+Vérifiez que le fichier de matière (.mtl) contient le bon nom de fichier image.</translation>
     </message>
     <message>
         <source>VOZazaro - Error</source>
-        <translation>VOZazaro - Error</translation>
+        <translation>VOZazaro - Erreur</translation>
     </message>
     <message>
         <source>OK</source>
@@ -67,60 +67,60 @@ Please check that material file (.mtl) has the correct image file name.</transla
     </message>
     <message>
         <source>Oops</source>
-        <translation>Oops!</translation>
+        <translation>Oups !</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Rename</translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</source>
-        <translation>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</translation>
+        <translation>Impossible d&#x27;ouvrir le fichier. Connectez-vous avec votre compte DEZadiderar pour l&#x27;ouvrir. Si cela ne fonctionne pas, téléchargez à nouveau le fichier.</translation>
     </message>
     <message>
         <source>Do you want to save file before creating new project? If you don&#x27;t save, changes will be permanently lost.</source>
-        <translation>Workspace will be reset. Do you want to save current object(s) now?</translation>
+        <translation>L'espace de travail va être réinitialisé. Voulez-vous enregistrer les objets actuels maintenant ?</translation>
     </message>
     <message>
         <source>When loading this file format, the texture mapping information was lost, continue?</source>
-        <translation>When saving in this file format, the texture mapping information will be lost. We recommend that you save the model using the .obj  and .amf format.  Would you like to continue saving in this file format?</translation>
+        <translation>En enregistrant dans ce format, les informations de texture seront perdues. Nous vous recommandons d'enregistrer le modèle au format .obj ou .amf. Voulez-vous continuer à enregistrer dans ce format ?</translation>
     </message>
     <message>
         <source>Workspace will be reset.</source>
-        <translation>Workspace will be reset.</translation>
+        <translation>L'espace de travail va être réinitialisé.</translation>
     </message>
     <message>
         <source>Cannot render the selected file/nThe file has missing or damaged file contents.</source>
-        <translation>Cannot render the selected file.
-The file has missing or damaged file contents.</translation>
+        <translation>Impossible d'afficher le fichier sélectionné.
+Son contenu est incomplet ou endommagé.</translation>
     </message>
     <message>
         <source>Cannot save with this file format %1</source>
-        <translation>Cannot save with this file format %1</translation>
+        <translation>Impossible d'enregistrer au format %1</translation>
     </message>
     <message>
         <source>．Original size of the object is (%1) X (%2) X (%3)</source>
-        <translation>．Original size of the object is (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Taille d'origine de l'objet : (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (Scale it to) (%1 X %2 X %3</source>
-        <translation>．Import in inches (Scale it to) (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Importer en pouces (mise à l'échelle) (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>Object is too large. Do you want to auto resize object?</source>
-        <translation>Object is too large. Do you want to auto resize object?</translation>
+        <translation>L'objet est trop grand. Voulez-vous le redimensionner automatiquement ?</translation>
     </message>
     <message>
         <source>Profile already existing, Overwrite or Rename?</source>
-        <translation>Profile already existing, Overwrite or Rename?</translation>
+        <translation>Ce profil existe déjà. L'écraser ou le renommer ?</translation>
     </message>
     <message>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
-        <translation>VOZazaro can&#x27;t find or validate the file you are trying to open.</translation>
+        <translation>VOZazaro ne trouve pas ou ne peut pas valider le fichier que vous essayez d&#x27;ouvrir.</translation>
     </message>
 </context>
 </TS>

@@ -14,30 +14,30 @@
     <message>
         <source>Color Texture:
 Displays the object using its color texture information.</source>
-        <translation>Color Texture:
-Displays the object using its color texture information.</translation>
+        <translation>Texture couleur :
+Affiche l'objet avec les informations de sa texture couleur.</translation>
     </message>
     <message>
         <source>Geometric:
 Displays the object using its geometric pattern information.</source>
-        <translation>Geometric:
-Displays the object using its geometric pattern information.</translation>
+        <translation>Géométrie :
+Affiche l'objet selon sa forme géométrique.</translation>
     </message>
     <message>
         <source>X-Ray:
 Displays the object in detail using the see-through effect.</source>
-        <translation>X-Ray:
-Displays the object in detail using the see-through effect.</translation>
+        <translation>Rayons X :
+Affiche l'objet en détail par transparence.</translation>
     </message>
     <message>
         <source>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</source>
-        <translation>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</translation>
+        <translation>Cliquez sur « PRÉPARER » pour afficher l'aperçu de l'objet après découpage.</translation>
     </message>
     <message>
         <source>Preview:
 Displays the object after it is sliced.</source>
-        <translation>Preview:
-Displays the object after it is sliced.</translation>
+        <translation>Aperçu :
+Affiche l'objet après le découpage.</translation>
     </message>
 </context>
 </TS>

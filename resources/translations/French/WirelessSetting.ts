@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>FWupgrade</source>
-        <translation>FWupgrade</translation>
+        <translation>MAJ firmware</translation>
     </message>
     <message>
         <source>Firmware Version</source>

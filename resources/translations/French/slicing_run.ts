@@ -17,51 +17,51 @@
     </message>
     <message>
         <source>VOZazaro 1- 3w Encrypted Error</source>
-        <translation>VOZazaro 1- 3w Encrypted Error</translation>
+        <translation>VOZazaro 1- erreur de chiffrement 3w</translation>
     </message>
     <message>
         <source>VOZazaro 2- 3w Encrypted Error</source>
-        <translation>VOZazaro 2- 3w Encrypted Error</translation>
+        <translation>VOZazaro 2- erreur de chiffrement 3w</translation>
     </message>
     <message>
         <source>VOZazaro 3- 3w Encrypted Error</source>
-        <translation>VOZazaro 3- 3w Encrypted Error</translation>
+        <translation>VOZazaro 3- erreur de chiffrement 3w</translation>
     </message>
     <message>
         <source>VOZazaro4 - 3w Encrypted Error</source>
-        <translation>VOZazaro4 - 3w Encrypted Error</translation>
+        <translation>VOZazaro4 - erreur de chiffrement 3w</translation>
     </message>
     <message>
         <source>VOZazaro 5- 3w Encrypted Error</source>
-        <translation>VOZazaro 5- 3w Encrypted Error</translation>
+        <translation>VOZazaro 5- erreur de chiffrement 3w</translation>
     </message>
     <message>
         <source>VOZazaro 6- 3w Encrypted Error</source>
-        <translation>VOZazaro 6- 3w Encrypted Error</translation>
+        <translation>VOZazaro 6- erreur de chiffrement 3w</translation>
     </message>
     <message>
         <source>VOZazaro 7- 3w Encrypted Error</source>
-        <translation>VOZazaro 7- 3w Encrypted Error</translation>
+        <translation>VOZazaro 7- erreur de chiffrement 3w</translation>
     </message>
     <message>
         <source>VOZazaro - 3w Decrypt Finish</source>
-        <translation>VOZazaro - 3w Decrypt Finish</translation>
+        <translation>VOZazaro - déchiffrement 3w terminé</translation>
     </message>
     <message>
         <source>VOZazaro - 3w Decrypt Error</source>
-        <translation>VOZazaro - 3w Decrypt Error</translation>
+        <translation>VOZazaro - erreur de déchiffrement 3w</translation>
     </message>
     <message>
         <source>VOZazaro 8- 3w Encrypt Error</source>
-        <translation>VOZazaro 8- 3w Encrypt Error</translation>
+        <translation>VOZazaro 8- erreur de chiffrement 3w</translation>
     </message>
     <message>
         <source>VOZazaro 9- 3w Encrypted Finish</source>
-        <translation>VOZazaro 9- 3w Encrypted Finish</translation>
+        <translation>VOZazaro 9- chiffrement 3w terminé</translation>
     </message>
     <message>
         <source>VOZazaro 10- 3w Encrypted Error</source>
-        <translation>VOZazaro 10- 3w Encrypted Error</translation>
+        <translation>VOZazaro 10- erreur de chiffrement 3w</translation>
     </message>
 </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>RedEzuzaru</name>
     <message>
         <source>Ready to slice</source>
-        <translation>Ready to slice</translation>
+        <translation>Prêt pour le découpage</translation>
     </message>
     <message>
         <source>Loading model...</source>
-        <translation>Loading model...</translation>
+        <translation>Chargement du modèle...</translation>
     </message>
     <message>
         <source>Saving model...</source>
-        <translation>Saving model...</translation>
+        <translation>Enregistrement du modèle...</translation>
     </message>
     <message>
         <source>Model repair..</source>
-        <translation>Model repair..</translation>
+        <translation>Réparation du modèle..</translation>
     </message>
     <message>
         <source>Please load a model...</source>
-        <translation>Please load a model...</translation>
+        <translation>Veuillez charger un modèle...</translation>
     </message>
     <message>
         <source>Infilling...</source>
-        <translation>Infilling...</translation>
+        <translation>Remplissage...</translation>
     </message>
 </context>
 </TS>

@@ -14,30 +14,30 @@
     <message>
         <source>Color Texture:
 Displays the object using its color texture information.</source>
-        <translation>Color Texture:
-Displays the object using its color texture information.</translation>
+        <translation>Farbtextur:
+Zeigt das Objekt mit seinen Farbtextur-Informationen.</translation>
     </message>
     <message>
         <source>Geometric:
 Displays the object using its geometric pattern information.</source>
-        <translation>Geometric:
-Displays the object using its geometric pattern information.</translation>
+        <translation>Geometrie:
+Zeigt das Objekt anhand seiner geometrischen Form.</translation>
     </message>
     <message>
         <source>X-Ray:
 Displays the object in detail using the see-through effect.</source>
-        <translation>X-Ray:
-Displays the object in detail using the see-through effect.</translation>
+        <translation>Röntgen:
+Zeigt das Objekt durchsichtig mit allen Details.</translation>
     </message>
     <message>
         <source>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</source>
-        <translation>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</translation>
+        <translation>Klicken Sie auf „VORBEREITEN“, um die Vorschau des Objekts nach dem Slicen anzuzeigen.</translation>
     </message>
     <message>
         <source>Preview:
 Displays the object after it is sliced.</source>
-        <translation>Preview:
-Displays the object after it is sliced.</translation>
+        <translation>Vorschau:
+Zeigt das Objekt nach dem Slicen.</translation>
     </message>
 </context>
 </TS>

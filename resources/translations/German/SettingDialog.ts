@@ -31,7 +31,7 @@ will be sent to VUR printing automatically.</source>
     </message>
     <message>
         <source>Slicing</source>
-        <translation>Slicing</translation>
+        <translation>Slicen</translation>
     </message>
     <message>
         <source>Auto Position</source>

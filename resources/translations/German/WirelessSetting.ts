@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>FWupgrade</source>
-        <translation>FWupgrade</translation>
+        <translation>FW-Update</translation>
     </message>
     <message>
         <source>Firmware Version</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>YES</source>
-        <translation>YES</translation>
+        <translation>SÌ</translation>
     </message>
     <message>
         <source>NO</source>
@@ -25,118 +25,118 @@
     </message>
     <message>
         <source>Apply modified setting</source>
-        <translation>Apply modified setting</translation>
+        <translation>Applica impostazione modificata</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Buy Now</source>
-        <translation>Buy Now</translation>
+        <translation>Acquista ora</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation>CANCEL</translation>
+        <translation>ANNULLA</translation>
     </message>
     <message>
         <source>Don&#x27;t show me today</source>
-        <translation>Don&#x27;t show me today</translation>
+        <translation>Non mostrare più oggi</translation>
     </message>
     <message>
         <source>Problem found with the model.
 Do you want VOZuveza to auto repair the object?</source>
-        <translation>Problem found with the model
-Do you want VOZazaro to auto repair the object?</translation>
+        <translation>È stato rilevato un problema nel modello.
+Vuoi che VOZazaro ripari automaticamente l'oggetto?</translation>
     </message>
     <message>
         <source>Slicing failed.
 Check your model file type and try again.</source>
-        <translation>Slicing failed.
-Check your model file type and try again.</translation>
+        <translation>Slicing non riuscito.
+Controlla il tipo di file del modello e riprova.</translation>
     </message>
     <message>
         <source>Please clean the printer head(s).
 It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?
 
 Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</source>
-        <translation>Please clean the printer head(s)
-It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?
+        <translation>Pulisci le testine di stampa.
+Si consiglia di pulire gli ugelli della stampante ogni 25 ore di stampa. Vuoi farlo ora?
 
-Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</translation>
+Nota: la manutenzione regolare degli ugelli è essenziale per prolungare la durata delle testine e garantire la qualità di stampa.</translation>
     </message>
     <message>
         <source>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap. This will protect the ink from drying out and prolong its lifespan.
 
 When you print again, don&#x27;t forget to calibrate the machine after reinserting the ink cartridge.
 </source>
-        <translation>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap. This will protect the ink from drying out and prolong its lifespan.
+        <translation>Se non prevedi di stampare per 24 ore o più, ti consigliamo di rimuovere la cartuccia d&#x27;inchiostro dalla stampante e di richiuderla con il suo tappo. Così l&#x27;inchiostro non si secca e dura più a lungo.
 
-When you print again, don&#x27;t forget to calibrate the machine after reinserting the ink cartridge.
+Quando stampi di nuovo, non dimenticare di calibrare la macchina dopo aver reinserito la cartuccia d&#x27;inchiostro.
 </translation>
     </message>
     <message>
         <source>Insufficient ink, please replace (§) ink cartridges.</source>
-        <translation>Insufficient ink, please replace (§) ink cartridges.</translation>
+        <translation>Inchiostro insufficiente, sostituisci le cartucce (§).</translation>
     </message>
     <message>
         <source>Problem found with the model.
 We detected a hole in your model&#x27;s mesh. This may affect your print quality.</source>
-        <translation>Problem found with the model.
-We detected a hole in your model&#x27;s mesh. This may affect your print quality.</translation>
+        <translation>È stato rilevato un problema nel modello.
+La mesh del modello presenta un foro. La qualità di stampa potrebbe risentirne.</translation>
     </message>
     <message>
         <source>The materials loaded in both extruders don&#x27;t combine well together. Are you sure you want to use these material settings?
 </source>
-        <translation>The materials loaded in both extruders don&#x27;t combine well together. Are you sure you want to use these material settings?</translation>
+        <translation>I materiali caricati nei due estrusori non si combinano bene. Usare comunque queste impostazioni del materiale?</translation>
     </message>
     <message>
         <source>Layer height is too small, and thus some problems may occur when slicing. Continue?</source>
-        <translation>Layer height is too small, and thus some problems may occur when slicing. Continue?</translation>
+        <translation>L'altezza dello strato è troppo bassa e potrebbero verificarsi problemi durante lo slicing. Continuare?</translation>
     </message>
     <message>
         <source>Please clean the printer head(s).</source>
-        <translation>Please clean the printer head(s).</translation>
+        <translation>Pulisci le testine di stampa.</translation>
     </message>
     <message>
         <source>It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?</source>
-        <translation>It is advised to clean the printer nozzle(s) after every 25-hour of printing. Do you want to do it now?</translation>
+        <translation>Si consiglia di pulire gli ugelli della stampante ogni 25 ore di stampa. Vuoi farlo ora?</translation>
     </message>
     <message>
         <source>It is advised to clean the printer nozzle(s) after every 15-hour of printing. Do you want to do it now?</source>
-        <translation>It is advised to clean the printer nozzle(s) after every 15-hour of printing. Do you want to do it now?</translation>
+        <translation>Si consiglia di pulire gli ugelli della stampante ogni 15 ore di stampa. Vuoi farlo ora?</translation>
     </message>
     <message>
         <source>Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</source>
-        <translation>Note: Regular maintenance on nozzle(s) is essential to maximum the service life of the printheads and to ensure printing quality.</translation>
+        <translation>Nota: la manutenzione regolare degli ugelli è essenziale per prolungare la durata delle testine e garantire la qualità di stampa.</translation>
     </message>
     <message>
         <source>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap. This will protect the ink from drying out and prolong its lifespan.</source>
-        <translation>If you don&#x27;t plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from the printer and replace its cap.This will protect the ink from drying out and prolong its lifespan. </translation>
+        <translation>Se non prevedi di stampare per 24 ore o più, ti consigliamo di rimuovere la cartuccia d&#x27;inchiostro dalla stampante e di richiuderla con il suo tappo. Così l&#x27;inchiostro non si secca e dura più a lungo. </translation>
     </message>
     <message>
         <source>In order to prevent your ink cartridges from drying out when printing models without ink,  we recommend removing the ink cartridges and attaching their storage caps. This will protect the ink from drying out and prolong its lifespan when not in use.</source>
-        <translation>In order to prevent your ink cartridges from drying out when printing models without ink,  please remove them and attach their storage caps. This will protect the ink from drying out and prolong its lifespan when not in use.</translation>
+        <translation>Per evitare che le cartucce d'inchiostro si secchino quando stampi modelli senza inchiostro, rimuovile e applica i tappi di protezione. Così l'inchiostro non si secca e dura più a lungo.</translation>
     </message>
     <message>
         <source>L_GCODE_UNSUPPORT_TEMPERATURE</source>
-        <translation>G-code contains an unsupported temperature setting</translation>
+        <translation>Il G-code contiene un'impostazione di temperatura non supportata</translation>
     </message>
     <message>
         <source>L_GCODE_PRINT_MODI_SET</source>
-        <translation>You can print with our modified setting</translation>
+        <translation>Puoi stampare con la nostra impostazione modificata</translation>
     </message>
     <message>
         <source>L_GCODE_CHANGED_TO</source>
-        <translation>will be changed to</translation>
+        <translation>verrà cambiata in</translation>
     </message>
     <message>
         <source>L_NOZZLE</source>
-        <translation>Nozzle</translation>
+        <translation>Ugello</translation>
     </message>
     <message>
         <source>L_PRINT_BED</source>
-        <translation>Heated Bed</translation>
+        <translation>Piano riscaldato</translation>
     </message>
 </context>
 </TS>

@@ -14,30 +14,30 @@
     <message>
         <source>Color Texture:
 Displays the object using its color texture information.</source>
-        <translation>Color Texture:
-Displays the object using its color texture information.</translation>
+        <translation>Texture a colori:
+Mostra l'oggetto con le informazioni della sua texture a colori.</translation>
     </message>
     <message>
         <source>Geometric:
 Displays the object using its geometric pattern information.</source>
-        <translation>Geometric:
-Displays the object using its geometric pattern information.</translation>
+        <translation>Geometria:
+Mostra l'oggetto in base alla sua forma geometrica.</translation>
     </message>
     <message>
         <source>X-Ray:
 Displays the object in detail using the see-through effect.</source>
-        <translation>X-Ray:
-Displays the object in detail using the see-through effect.</translation>
+        <translation>Raggi X:
+Mostra l'oggetto in dettaglio con effetto trasparenza.</translation>
     </message>
     <message>
         <source>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</source>
-        <translation>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</translation>
+        <translation>Fai clic su «PREPARA» per vedere l'anteprima dell'oggetto dopo lo slicing.</translation>
     </message>
     <message>
         <source>Preview:
 Displays the object after it is sliced.</source>
-        <translation>Preview:
-Displays the object after it is sliced.</translation>
+        <translation>Anteprima:
+Mostra l'oggetto dopo lo slicing.</translation>
     </message>
 </context>
 </TS>

@@ -5,41 +5,41 @@
     <name>RedEzuzaru</name>
     <message>
         <source>You need a different nozzle (%1 diameter) to print this file.</source>
-        <translation>You need a different nozzle (%1mm diameter) to print this file.</translation>
+        <translation>Per stampare questo file serve un altro ugello (diametro %1 mm).</translation>
     </message>
     <message>
         <source>Not Matched</source>
-        <translation>Not Matched</translation>
+        <translation>Non corrispondente</translation>
     </message>
     <message>
         <source>Cartridge 1 is low on filament.(%1)</source>
-        <translation>Cartridge 1 is low on filament.(%1)</translation>
+        <translation>Filamento quasi esaurito nella cartuccia 1.(%1)</translation>
     </message>
     <message>
         <source>Cartridge 2 is low on filament.(%1)</source>
-        <translation>Cartridge 2 is low on filament.(%1)</translation>
+        <translation>Filamento quasi esaurito nella cartuccia 2.(%1)</translation>
     </message>
     <message>
         <source>
 Cartridge 2 is low on filament.(%1)</source>
         <translation>
-Cartridge 2 is low on filament.(%1)</translation>
+Filamento quasi esaurito nella cartuccia 2.(%1)</translation>
     </message>
     <message>
         <source>Insufficient ink, please replace (%1) ink cartridges.</source>
-        <translation>Insufficient ink, please replace (%1) ink cartridges.</translation>
+        <translation>Inchiostro insufficiente, sostituisci le cartucce (%1).</translation>
     </message>
     <message>
         <source>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</source>
-        <translation>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</translation>
+        <translation>Sembra che questo file sia stato preparato con una versione precedente del software DEZadiderar; la qualità di stampa potrebbe risentirne. Ti consigliamo di aggiornare all'ultima versione e ripetere lo slicing del file per una qualità ottimale.</translation>
     </message>
     <message>
         <source>There may not be enough ink left to compete the print. If you print the color quality could be affected.</source>
-        <translation>There may not be enough ink left to complete the print. If you print the color quality could be affected</translation>
+        <translation>L'inchiostro rimasto potrebbe non bastare per completare la stampa. Se stampi, la qualità del colore potrebbe risentirne</translation>
     </message>
     <message>
         <source>Object Transmitting...</source>
-        <translation>Object Transmitting...</translation>
+        <translation>Trasferimento dell'oggetto...</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
@@ -47,19 +47,19 @@ Cartridge 2 is low on filament.(%1)</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? 
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>Sembra che tu stia usando un tipo di ugello diverso per stampare questo file; la qualità di stampa potrebbe risentirne. Continuare la stampa? 
+Tipo di ugello nelle impostazioni: (%1) 
+Tipo di ugello attuale: (%2) </translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected.Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected.
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>Sembra che tu stia usando un tipo di ugello diverso per stampare questo file; la qualità di stampa potrebbe risentirne.
+Tipo di ugello nelle impostazioni: (%1) 
+Tipo di ugello attuale: (%2) </translation>
     </message>
     <message>
         <source>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</source>
-        <translation>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</translation>
+        <translation>Non hai il materiale adatto per stampare questo file.(Installato: %1; richiesto: %2)</translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
@@ -67,32 +67,32 @@ Current Nozzle type:(%2) </translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>
-        <translation>Cartridge 1 can not be found. Please install one.</translation>
+        <translation>Cartuccia 1 non trovata. Installane una.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE1</source>
-        <translation>Cartridge 2 can not be found. Please install one.  
-ERROR CODE:0028</translation>
+        <translation>Cartuccia 2 non trovata. Installane una.  
+CODICE DI ERRORE:0028</translation>
     </message>
     <message>
         <source>Your setting does not apply to the installed material.</source>
-        <translation>Your setting does not apply to the installed material.</translation>
+        <translation>L'impostazione non è adatta al materiale installato.</translation>
     </message>
     <message>
         <source>Continue printing may cause unexpected result, or damage to your printer.</source>
-        <translation>Continue printing may cause unexpected result, or damage to your printer.</translation>
+        <translation>Continuare la stampa può causare risultati imprevisti o danneggiare la stampante.</translation>
     </message>
     <message>
         <source>You have installed a %1 cartridge just recently.</source>
-        <translation>You have installed a %1 cartridge just recently.</translation>
+        <translation>Hai installato di recente una cartuccia %1.</translation>
     </message>
     <message>
         <source>Please swap your nozzle and calibrate your printer before printing.</source>
-        <translation>Please swap your nozzle and calibrate your printer before printing.</translation>
+        <translation>Sostituisci l'ugello e calibra la stampante prima di stampare.</translation>
     </message>
     <message>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
-        <translation>In order to save on material costs, we recommend using general PLA to this print file.</translation>
+        <translation>Per risparmiare sui costi del materiale, consigliamo di usare PLA standard per questo file di stampa.</translation>
     </message>
 </context>
 </TS>

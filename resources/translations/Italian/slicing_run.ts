@@ -17,51 +17,51 @@
     </message>
     <message>
         <source>VOZazaro 1- 3w Encrypted Error</source>
-        <translation>VOZazaro 1- 3w Encrypted Error</translation>
+        <translation>VOZazaro 1- errore di crittografia 3w</translation>
     </message>
     <message>
         <source>VOZazaro 2- 3w Encrypted Error</source>
-        <translation>VOZazaro 2- 3w Encrypted Error</translation>
+        <translation>VOZazaro 2- errore di crittografia 3w</translation>
     </message>
     <message>
         <source>VOZazaro 3- 3w Encrypted Error</source>
-        <translation>VOZazaro 3- 3w Encrypted Error</translation>
+        <translation>VOZazaro 3- errore di crittografia 3w</translation>
     </message>
     <message>
         <source>VOZazaro4 - 3w Encrypted Error</source>
-        <translation>VOZazaro4 - 3w Encrypted Error</translation>
+        <translation>VOZazaro4 - errore di crittografia 3w</translation>
     </message>
     <message>
         <source>VOZazaro 5- 3w Encrypted Error</source>
-        <translation>VOZazaro 5- 3w Encrypted Error</translation>
+        <translation>VOZazaro 5- errore di crittografia 3w</translation>
     </message>
     <message>
         <source>VOZazaro 6- 3w Encrypted Error</source>
-        <translation>VOZazaro 6- 3w Encrypted Error</translation>
+        <translation>VOZazaro 6- errore di crittografia 3w</translation>
     </message>
     <message>
         <source>VOZazaro 7- 3w Encrypted Error</source>
-        <translation>VOZazaro 7- 3w Encrypted Error</translation>
+        <translation>VOZazaro 7- errore di crittografia 3w</translation>
     </message>
     <message>
         <source>VOZazaro - 3w Decrypt Finish</source>
-        <translation>VOZazaro - 3w Decrypt Finish</translation>
+        <translation>VOZazaro - decrittografia 3w completata</translation>
     </message>
     <message>
         <source>VOZazaro - 3w Decrypt Error</source>
-        <translation>VOZazaro - 3w Decrypt Error</translation>
+        <translation>VOZazaro - errore di decrittografia 3w</translation>
     </message>
     <message>
         <source>VOZazaro 8- 3w Encrypt Error</source>
-        <translation>VOZazaro 8- 3w Encrypt Error</translation>
+        <translation>VOZazaro 8- errore di crittografia 3w</translation>
     </message>
     <message>
         <source>VOZazaro 9- 3w Encrypted Finish</source>
-        <translation>VOZazaro 9- 3w Encrypted Finish</translation>
+        <translation>VOZazaro 9- crittografia 3w completata</translation>
     </message>
     <message>
         <source>VOZazaro 10- 3w Encrypted Error</source>
-        <translation>VOZazaro 10- 3w Encrypted Error</translation>
+        <translation>VOZazaro 10- errore di crittografia 3w</translation>
     </message>
 </context>
 </TS>

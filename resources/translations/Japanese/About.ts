@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Copyright (C) DEZadiderar. All rights reserved.</source>
-        <translation>Copyright © DEZadiderar. All rights reserved.</translation>
+        <translation>Copyright © DEZadiderar. 無断複写・転載を禁じます。</translation>
     </message>
     <message>
         <source>To send comment and report bugs use support</source>

@@ -14,30 +14,30 @@
     <message>
         <source>Color Texture:
 Displays the object using its color texture information.</source>
-        <translation>Color Texture:
-Displays the object using its color texture information.</translation>
+        <translation>カラーテクスチャ:
+オブジェクトのカラーテクスチャ情報を使って表示します。</translation>
     </message>
     <message>
         <source>Geometric:
 Displays the object using its geometric pattern information.</source>
-        <translation>Geometric:
-Displays the object using its geometric pattern information.</translation>
+        <translation>ジオメトリ:
+オブジェクトの幾何形状の情報を使って表示します。</translation>
     </message>
     <message>
         <source>X-Ray:
 Displays the object in detail using the see-through effect.</source>
-        <translation>X-Ray:
-Displays the object in detail using the see-through effect.</translation>
+        <translation>X 線:
+透過効果でオブジェクトを詳しく表示します。</translation>
     </message>
     <message>
         <source>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</source>
-        <translation>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</translation>
+        <translation>「準備」をクリックすると、スライス後のオブジェクトのプレビューが表示されます。</translation>
     </message>
     <message>
         <source>Preview:
 Displays the object after it is sliced.</source>
-        <translation>Preview:
-Displays the object after it is sliced.</translation>
+        <translation>プレビュー:
+スライス後のオブジェクトを表示します。</translation>
     </message>
 </context>
 </TS>

@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>Print with Nozzle 1.</source>
-        <translation>Print with Nozzle 1.</translation>
+        <translation>ノズル 1 で印刷します。</translation>
     </message>
     <message>
         <source>Print with Nozzle 2.</source>
-        <translation>Print with Nozzle 2.</translation>
+        <translation>ノズル 2 で印刷します。</translation>
     </message>
     <message>
         <source>Nozzle-1 and Nozzele-2 print object in turn in the same area.</source>
-        <translation>Nozzle-1 and Nozzele-2 print object in turn in the same area.</translation>
+        <translation>ノズル 1 とノズル 2 が、同じ領域で交互に印刷します。</translation>
     </message>
     <message>
         <source>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</source>
-        <translation>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</translation>
+        <translation>ノズル 1 とノズル 2 が、異なる領域で異なるオブジェクトを同時に印刷します。</translation>
     </message>
     <message>
         <source>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</source>
-        <translation>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</translation>
+        <translation>カラーオブジェクトを印刷します。ノズル 1 は通常の材料、ノズル 2 はカラーインクです。</translation>
     </message>
     <message>
         <source>400mm</source>

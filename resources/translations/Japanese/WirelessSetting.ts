@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>FWupgrade</source>
-        <translation>FWupgrade</translation>
+        <translation>FW 更新</translation>
     </message>
     <message>
         <source>Firmware Version</source>

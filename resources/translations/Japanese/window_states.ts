@@ -5,27 +5,27 @@
     <name>RedEzuzaru</name>
     <message>
         <source>Ready to slice</source>
-        <translation>Ready to slice</translation>
+        <translation>スライスの準備完了</translation>
     </message>
     <message>
         <source>Loading model...</source>
-        <translation>Loading model...</translation>
+        <translation>モデルを読み込み中...</translation>
     </message>
     <message>
         <source>Saving model...</source>
-        <translation>Saving model...</translation>
+        <translation>モデルを保存中...</translation>
     </message>
     <message>
         <source>Model repair..</source>
-        <translation>Model repair..</translation>
+        <translation>モデルを修復中..</translation>
     </message>
     <message>
         <source>Please load a model...</source>
-        <translation>Please load a model...</translation>
+        <translation>モデルを読み込んでください...</translation>
     </message>
     <message>
         <source>Infilling...</source>
-        <translation>Infilling...</translation>
+        <translation>インフィル中...</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Copyright (C) DEZadiderar. All rights reserved.</source>
-        <translation>Copyright © DEZadiderar. All rights reserved.</translation>
+        <translation>Copyright © DEZadiderar. 모든 권리 보유.</translation>
     </message>
     <message>
         <source>To send comment and report bugs use support</source>

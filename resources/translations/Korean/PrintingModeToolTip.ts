@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>Print with Nozzle 1.</source>
-        <translation>Print with Nozzle 1.</translation>
+        <translation>노즐 1로 인쇄합니다.</translation>
     </message>
     <message>
         <source>Print with Nozzle 2.</source>
-        <translation>Print with Nozzle 2.</translation>
+        <translation>노즐 2로 인쇄합니다.</translation>
     </message>
     <message>
         <source>Nozzle-1 and Nozzele-2 print object in turn in the same area.</source>
-        <translation>Nozzle-1 and Nozzele-2 print object in turn in the same area.</translation>
+        <translation>노즐 1과 노즐 2가 같은 영역에서 번갈아 인쇄합니다.</translation>
     </message>
     <message>
         <source>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</source>
-        <translation>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</translation>
+        <translation>노즐 1과 노즐 2가 서로 다른 영역에서 서로 다른 개체를 동시에 인쇄합니다.</translation>
     </message>
     <message>
         <source>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</source>
-        <translation>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</translation>
+        <translation>컬러 개체를 인쇄합니다. 노즐 1은 일반 재료, 노즐 2는 컬러 잉크입니다.</translation>
     </message>
     <message>
         <source>400mm</source>

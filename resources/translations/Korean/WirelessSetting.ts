@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>FWupgrade</source>
-        <translation>FWupgrade</translation>
+        <translation>펌웨어 업그레이드</translation>
     </message>
     <message>
         <source>Firmware Version</source>

@@ -9,57 +9,57 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Object is too small</source>
-        <translation>Object is too small</translation>
+        <translation>O objeto é demasiado pequeno</translation>
     </message>
     <message>
         <source>Auto Scale</source>
-        <translation>Auto Scale</translation>
+        <translation>Escala automática</translation>
     </message>
     <message>
         <source>Import in inches</source>
-        <translation>Import in inches</translation>
+        <translation>Importar em polegadas</translation>
     </message>
     <message>
         <source>Selected object is small. Do you want to scale it up?</source>
-        <translation>Selected object is small. Do you want to scale it up?</translation>
+        <translation>O objeto selecionado é pequeno. Pretende ampliá-lo?</translation>
     </message>
     <message>
         <source>．Original size of the object is %1 X %2 X %3</source>
-        <translation>．Original size of the object is %1 X %2 X %3</translation>
+        <translation>．Tamanho original do objeto: %1 X %2 X %3</translation>
     </message>
     <message>
         <source>．Auto scale it to %1X %2 X %3</source>
-        <translation>．Auto scale it to (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Escalar automaticamente para (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (scale it to) %1X %2 X %3</source>
-        <translation>．Import in inches (scale it to) %1X %2 X %3</translation>
+        <translation>．Importar em polegadas (escalar para) %1 X %2 X %3</translation>
     </message>
     <message>
         <source>Unable to find the image file when loading this model.
 
 Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
 Please check that material file (.mtl) has the correct image file name.</source>
-        <translation>Unable to find the image file when loading this model.
+        <translation>Não foi possível encontrar o ficheiro de imagem ao carregar este modelo.
 
-Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
-Please check that material file (.mtl) has the correct image file name.</translation>
+Verifique se o ficheiro de imagem está na mesma pasta que o ficheiro do modelo 3D (.obj) e o ficheiro de material (.png).
+Verifique se o ficheiro de material (.mtl) tem o nome correto do ficheiro de imagem.</translation>
     </message>
     <message>
         <source>VOZazaro - Error</source>
-        <translation>VOZazaro - Error</translation>
+        <translation>VOZazaro - Erro</translation>
     </message>
     <message>
         <source>OK</source>
@@ -67,60 +67,60 @@ Please check that material file (.mtl) has the correct image file name.</transla
     </message>
     <message>
         <source>Oops</source>
-        <translation>Oops!</translation>
+        <translation>Ups!</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Rename</translation>
+        <translation>Mudar nome</translation>
     </message>
     <message>
         <source>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</source>
-        <translation>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</translation>
+        <translation>Não é possível abrir o ficheiro. Inicie sessão com a sua conta DEZadiderar para o abrir. Se não resultar, transfira o ficheiro novamente.</translation>
     </message>
     <message>
         <source>Do you want to save file before creating new project? If you don&#x27;t save, changes will be permanently lost.</source>
-        <translation>Workspace will be reset. Do you want to save current object(s) now?</translation>
+        <translation>A área de trabalho será reposta. Pretende guardar agora os objetos atuais?</translation>
     </message>
     <message>
         <source>When loading this file format, the texture mapping information was lost, continue?</source>
-        <translation>When saving in this file format, the texture mapping information will be lost. We recommend that you save the model using the .obj  and .amf format.  Would you like to continue saving in this file format?</translation>
+        <translation>Ao guardar neste formato, as informações de textura serão perdidas. Recomendamos guardar o modelo no formato .obj ou .amf. Pretende continuar a guardar neste formato?</translation>
     </message>
     <message>
         <source>Workspace will be reset.</source>
-        <translation>Workspace will be reset.</translation>
+        <translation>A área de trabalho será reposta.</translation>
     </message>
     <message>
         <source>Cannot render the selected file/nThe file has missing or damaged file contents.</source>
-        <translation>Cannot render the selected file.
-The file has missing or damaged file contents.</translation>
+        <translation>Não é possível apresentar o ficheiro selecionado.
+O conteúdo do ficheiro está incompleto ou danificado.</translation>
     </message>
     <message>
         <source>Cannot save with this file format %1</source>
-        <translation>Cannot save with this file format %1</translation>
+        <translation>Não é possível guardar no formato %1</translation>
     </message>
     <message>
         <source>．Original size of the object is (%1) X (%2) X (%3)</source>
-        <translation>．Original size of the object is (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Tamanho original do objeto: (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (Scale it to) (%1 X %2 X %3</source>
-        <translation>．Import in inches (Scale it to) (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Importar em polegadas (escalar para) (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>Object is too large. Do you want to auto resize object?</source>
-        <translation>Object is too large. Do you want to auto resize object?</translation>
+        <translation>O objeto é demasiado grande. Pretende redimensioná-lo automaticamente?</translation>
     </message>
     <message>
         <source>Profile already existing, Overwrite or Rename?</source>
-        <translation>Profile already existing, Overwrite or Rename?</translation>
+        <translation>O perfil já existe. Substituir ou mudar o nome?</translation>
     </message>
     <message>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
-        <translation>VOZazaro can&#x27;t find or validate the file you are trying to open.</translation>
+        <translation>O VOZazaro não encontra ou não consegue validar o ficheiro que está a tentar abrir.</translation>
     </message>
 </context>
 </TS>

@@ -14,30 +14,30 @@
     <message>
         <source>Color Texture:
 Displays the object using its color texture information.</source>
-        <translation>Color Texture:
-Displays the object using its color texture information.</translation>
+        <translation>Textura de cor:
+Mostra o objeto com as informações da sua textura de cor.</translation>
     </message>
     <message>
         <source>Geometric:
 Displays the object using its geometric pattern information.</source>
-        <translation>Geometric:
-Displays the object using its geometric pattern information.</translation>
+        <translation>Geometria:
+Mostra o objeto de acordo com a sua forma geométrica.</translation>
     </message>
     <message>
         <source>X-Ray:
 Displays the object in detail using the see-through effect.</source>
-        <translation>X-Ray:
-Displays the object in detail using the see-through effect.</translation>
+        <translation>Raio X:
+Mostra o objeto em detalhe com efeito de transparência.</translation>
     </message>
     <message>
         <source>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</source>
-        <translation>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</translation>
+        <translation>Clique em «PREPARAR» para ver a pré-visualização do objeto após o fatiamento.</translation>
     </message>
     <message>
         <source>Preview:
 Displays the object after it is sliced.</source>
-        <translation>Preview:
-Displays the object after it is sliced.</translation>
+        <translation>Pré-visualização:
+Mostra o objeto depois do fatiamento.</translation>
     </message>
 </context>
 </TS>

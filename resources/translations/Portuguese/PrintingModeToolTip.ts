@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>Print with Nozzle 1.</source>
-        <translation>Print with Nozzle 1.</translation>
+        <translation>Imprimir com o bico 1.</translation>
     </message>
     <message>
         <source>Print with Nozzle 2.</source>
-        <translation>Print with Nozzle 2.</translation>
+        <translation>Imprimir com o bico 2.</translation>
     </message>
     <message>
         <source>Nozzle-1 and Nozzele-2 print object in turn in the same area.</source>
-        <translation>Nozzle-1 and Nozzele-2 print object in turn in the same area.</translation>
+        <translation>O bico 1 e o bico 2 imprimem alternadamente na mesma área.</translation>
     </message>
     <message>
         <source>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</source>
-        <translation>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</translation>
+        <translation>O bico 1 e o bico 2 imprimem ao mesmo tempo objetos diferentes em áreas diferentes.</translation>
     </message>
     <message>
         <source>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</source>
-        <translation>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</translation>
+        <translation>Imprimir objetos a cores: o bico 1 usa material normal e o bico 2 tinta de cor.</translation>
     </message>
     <message>
         <source>400mm</source>

@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>FWupgrade</source>
-        <translation>FWupgrade</translation>
+        <translation>Atualizar FW</translation>
     </message>
     <message>
         <source>Firmware Version</source>

@@ -5,41 +5,41 @@
     <name>RedEzuzaru</name>
     <message>
         <source>You need a different nozzle (%1 diameter) to print this file.</source>
-        <translation>You need a different nozzle (%1mm diameter) to print this file.</translation>
+        <translation>Precisa de outro bico (%1 mm de diâmetro) para imprimir este ficheiro.</translation>
     </message>
     <message>
         <source>Not Matched</source>
-        <translation>Not Matched</translation>
+        <translation>Não corresponde</translation>
     </message>
     <message>
         <source>Cartridge 1 is low on filament.(%1)</source>
-        <translation>Cartridge 1 is low on filament.(%1)</translation>
+        <translation>O cartucho 1 tem pouco filamento.(%1)</translation>
     </message>
     <message>
         <source>Cartridge 2 is low on filament.(%1)</source>
-        <translation>Cartridge 2 is low on filament.(%1)</translation>
+        <translation>O cartucho 2 tem pouco filamento.(%1)</translation>
     </message>
     <message>
         <source>
 Cartridge 2 is low on filament.(%1)</source>
         <translation>
-Cartridge 2 is low on filament.(%1)</translation>
+O cartucho 2 tem pouco filamento.(%1)</translation>
     </message>
     <message>
         <source>Insufficient ink, please replace (%1) ink cartridges.</source>
-        <translation>Insufficient ink, please replace (%1) ink cartridges.</translation>
+        <translation>Tinta insuficiente, substitua os tinteiros (%1).</translation>
     </message>
     <message>
         <source>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</source>
-        <translation>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</translation>
+        <translation>Parece que este ficheiro foi preparado com uma versão antiga do software DEZadiderar; a qualidade de impressão pode ser afetada. Recomendamos atualizar para a versão mais recente e fatiar novamente o ficheiro para obter a melhor qualidade.</translation>
     </message>
     <message>
         <source>There may not be enough ink left to compete the print. If you print the color quality could be affected.</source>
-        <translation>There may not be enough ink left to complete the print. If you print the color quality could be affected</translation>
+        <translation>Pode não haver tinta suficiente para concluir a impressão. Se imprimir, a qualidade da cor pode ser afetada</translation>
     </message>
     <message>
         <source>Object Transmitting...</source>
-        <translation>Object Transmitting...</translation>
+        <translation>A transferir o objeto...</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
@@ -47,19 +47,19 @@ Cartridge 2 is low on filament.(%1)</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? 
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>Parece que está a usar um tipo de bico diferente para imprimir este ficheiro; a qualidade de impressão pode ser afetada. Continuar a imprimir? 
+Tipo de bico nas definições: (%1) 
+Tipo de bico atual: (%2) </translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected.Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected.
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>Parece que está a usar um tipo de bico diferente para imprimir este ficheiro; a qualidade de impressão pode ser afetada.
+Tipo de bico nas definições: (%1) 
+Tipo de bico atual: (%2) </translation>
     </message>
     <message>
         <source>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</source>
-        <translation>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</translation>
+        <translation>Não tem o material adequado para imprimir este ficheiro.(Instalado: %1; necessário: %2)</translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
@@ -67,32 +67,32 @@ Current Nozzle type:(%2) </translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>
-        <translation>Cartridge 1 can not be found. Please install one.</translation>
+        <translation>Cartucho 1 não encontrado. Instale um.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE1</source>
-        <translation>Cartridge 2 can not be found. Please install one.  
-ERROR CODE:0028</translation>
+        <translation>Cartucho 2 não encontrado. Instale um.  
+CÓDIGO DE ERRO:0028</translation>
     </message>
     <message>
         <source>Your setting does not apply to the installed material.</source>
-        <translation>Your setting does not apply to the installed material.</translation>
+        <translation>A sua definição não corresponde ao material instalado.</translation>
     </message>
     <message>
         <source>Continue printing may cause unexpected result, or damage to your printer.</source>
-        <translation>Continue printing may cause unexpected result, or damage to your printer.</translation>
+        <translation>Continuar a imprimir pode dar resultados inesperados ou danificar a impressora.</translation>
     </message>
     <message>
         <source>You have installed a %1 cartridge just recently.</source>
-        <translation>You have installed a %1 cartridge just recently.</translation>
+        <translation>Instalou recentemente um cartucho de %1.</translation>
     </message>
     <message>
         <source>Please swap your nozzle and calibrate your printer before printing.</source>
-        <translation>Please swap your nozzle and calibrate your printer before printing.</translation>
+        <translation>Troque o bico e calibre a impressora antes de imprimir.</translation>
     </message>
     <message>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
-        <translation>In order to save on material costs, we recommend using general PLA to this print file.</translation>
+        <translation>Para poupar nos custos de material, recomendamos usar PLA normal neste ficheiro de impressão.</translation>
     </message>
 </context>
 </TS>

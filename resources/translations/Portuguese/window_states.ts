@@ -5,27 +5,27 @@
     <name>RedEzuzaru</name>
     <message>
         <source>Ready to slice</source>
-        <translation>Ready to slice</translation>
+        <translation>Pronto para fatiar</translation>
     </message>
     <message>
         <source>Loading model...</source>
-        <translation>Loading model...</translation>
+        <translation>A carregar o modelo...</translation>
     </message>
     <message>
         <source>Saving model...</source>
-        <translation>Saving model...</translation>
+        <translation>A guardar o modelo...</translation>
     </message>
     <message>
         <source>Model repair..</source>
-        <translation>Model repair..</translation>
+        <translation>A reparar o modelo..</translation>
     </message>
     <message>
         <source>Please load a model...</source>
-        <translation>Please load a model...</translation>
+        <translation>Carregue um modelo...</translation>
     </message>
     <message>
         <source>Infilling...</source>
-        <translation>Infilling...</translation>
+        <translation>A preencher...</translation>
     </message>
 </context>
 </TS>

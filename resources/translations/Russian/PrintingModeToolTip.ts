@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>Print with Nozzle 1.</source>
-        <translation>Print with Nozzle 1.</translation>
+        <translation>Печать соплом 1.</translation>
     </message>
     <message>
         <source>Print with Nozzle 2.</source>
-        <translation>Print with Nozzle 2.</translation>
+        <translation>Печать соплом 2.</translation>
     </message>
     <message>
         <source>Nozzle-1 and Nozzele-2 print object in turn in the same area.</source>
-        <translation>Nozzle-1 and Nozzele-2 print object in turn in the same area.</translation>
+        <translation>Сопло 1 и сопло 2 печатают по очереди в одной области.</translation>
     </message>
     <message>
         <source>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</source>
-        <translation>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</translation>
+        <translation>Сопло 1 и сопло 2 одновременно печатают разные объекты в разных областях.</translation>
     </message>
     <message>
         <source>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</source>
-        <translation>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</translation>
+        <translation>Цветная печать: сопло 1 печатает обычным материалом, сопло 2 — цветными чернилами.</translation>
     </message>
     <message>
         <source>400mm</source>

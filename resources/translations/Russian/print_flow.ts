@@ -5,41 +5,41 @@
     <name>RedEzuzaru</name>
     <message>
         <source>You need a different nozzle (%1 diameter) to print this file.</source>
-        <translation>You need a different nozzle (%1mm diameter) to print this file.</translation>
+        <translation>Для печати этого файла нужно другое сопло (диаметр %1 мм).</translation>
     </message>
     <message>
         <source>Not Matched</source>
-        <translation>Not Matched</translation>
+        <translation>Не совпадает</translation>
     </message>
     <message>
         <source>Cartridge 1 is low on filament.(%1)</source>
-        <translation>Cartridge 1 is low on filament.(%1)</translation>
+        <translation>В картридже 1 мало филамента.(%1)</translation>
     </message>
     <message>
         <source>Cartridge 2 is low on filament.(%1)</source>
-        <translation>Cartridge 2 is low on filament.(%1)</translation>
+        <translation>В картридже 2 мало филамента.(%1)</translation>
     </message>
     <message>
         <source>
 Cartridge 2 is low on filament.(%1)</source>
         <translation>
-Cartridge 2 is low on filament.(%1)</translation>
+В картридже 2 мало филамента.(%1)</translation>
     </message>
     <message>
         <source>Insufficient ink, please replace (%1) ink cartridges.</source>
-        <translation>Insufficient ink, please replace (%1) ink cartridges.</translation>
+        <translation>Мало чернил, замените картриджи (%1).</translation>
     </message>
     <message>
         <source>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</source>
-        <translation>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</translation>
+        <translation>Похоже, этот файл подготовлен в старой версии программы DEZadiderar; качество печати может ухудшиться. Рекомендуем обновить программу до последней версии и заново нарезать файл.</translation>
     </message>
     <message>
         <source>There may not be enough ink left to compete the print. If you print the color quality could be affected.</source>
-        <translation>There may not be enough ink left to complete the print. If you print the color quality could be affected</translation>
+        <translation>Чернил может не хватить для завершения печати. Если продолжить, качество цвета может ухудшиться</translation>
     </message>
     <message>
         <source>Object Transmitting...</source>
-        <translation>Object Transmitting...</translation>
+        <translation>Передача объекта...</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
@@ -47,19 +47,19 @@ Cartridge 2 is low on filament.(%1)</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? 
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>Похоже, для печати этого файла установлено сопло другого типа; качество печати может ухудшиться. Продолжить печать? 
+Тип сопла в настройках: (%1) 
+Текущий тип сопла: (%2) </translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected.Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected.
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>Похоже, для печати этого файла установлено сопло другого типа; качество печати может ухудшиться.
+Тип сопла в настройках: (%1) 
+Текущий тип сопла: (%2) </translation>
     </message>
     <message>
         <source>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</source>
-        <translation>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</translation>
+        <translation>Нет подходящего материала для печати этого файла.(Установлен: %1; требуется: %2)</translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
@@ -67,32 +67,32 @@ Current Nozzle type:(%2) </translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>
-        <translation>Cartridge 1 can not be found. Please install one.</translation>
+        <translation>Картридж 1 не найден. Установите картридж.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE1</source>
-        <translation>Cartridge 2 can not be found. Please install one.  
-ERROR CODE:0028</translation>
+        <translation>Картридж 2 не найден. Установите картридж.  
+КОД ОШИБКИ:0028</translation>
     </message>
     <message>
         <source>Your setting does not apply to the installed material.</source>
-        <translation>Your setting does not apply to the installed material.</translation>
+        <translation>Ваша настройка не подходит для установленного материала.</translation>
     </message>
     <message>
         <source>Continue printing may cause unexpected result, or damage to your printer.</source>
-        <translation>Continue printing may cause unexpected result, or damage to your printer.</translation>
+        <translation>Продолжение печати может привести к непредсказуемому результату или повредить принтер.</translation>
     </message>
     <message>
         <source>You have installed a %1 cartridge just recently.</source>
-        <translation>You have installed a %1 cartridge just recently.</translation>
+        <translation>Вы недавно установили картридж %1.</translation>
     </message>
     <message>
         <source>Please swap your nozzle and calibrate your printer before printing.</source>
-        <translation>Please swap your nozzle and calibrate your printer before printing.</translation>
+        <translation>Перед печатью замените сопло и откалибруйте принтер.</translation>
     </message>
     <message>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
-        <translation>In order to save on material costs, we recommend using general PLA to this print file.</translation>
+        <translation>Для экономии материала рекомендуем использовать для этого файла печати обычный PLA.</translation>
     </message>
 </context>
 </TS>

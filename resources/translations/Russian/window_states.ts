@@ -5,27 +5,27 @@
     <name>RedEzuzaru</name>
     <message>
         <source>Ready to slice</source>
-        <translation>Ready to slice</translation>
+        <translation>Готово к нарезке</translation>
     </message>
     <message>
         <source>Loading model...</source>
-        <translation>Loading model...</translation>
+        <translation>Загрузка модели...</translation>
     </message>
     <message>
         <source>Saving model...</source>
-        <translation>Saving model...</translation>
+        <translation>Сохранение модели...</translation>
     </message>
     <message>
         <source>Model repair..</source>
-        <translation>Model repair..</translation>
+        <translation>Восстановление модели..</translation>
     </message>
     <message>
         <source>Please load a model...</source>
-        <translation>Please load a model...</translation>
+        <translation>Загрузите модель...</translation>
     </message>
     <message>
         <source>Infilling...</source>
-        <translation>Infilling...</translation>
+        <translation>Заполнение...</translation>
     </message>
 </context>
 </TS>

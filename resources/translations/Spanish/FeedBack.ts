@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>No</source>
@@ -17,45 +17,45 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Object is too small</source>
-        <translation>Object is too small</translation>
+        <translation>El objeto es demasiado pequeño</translation>
     </message>
     <message>
         <source>Auto Scale</source>
-        <translation>Auto Scale</translation>
+        <translation>Escalado auto</translation>
     </message>
     <message>
         <source>Import in inches</source>
-        <translation>Import in inches</translation>
+        <translation>Importar en pulgadas</translation>
     </message>
     <message>
         <source>Selected object is small. Do you want to scale it up?</source>
-        <translation>Selected object is small. Do you want to scale it up?</translation>
+        <translation>El objeto seleccionado es pequeño. ¿Desea ampliarlo?</translation>
     </message>
     <message>
         <source>．Original size of the object is %1 X %2 X %3</source>
-        <translation>．Original size of the object is %1 X %2 X %3</translation>
+        <translation>．Tamaño original del objeto: %1 X %2 X %3</translation>
     </message>
     <message>
         <source>．Auto scale it to %1X %2 X %3</source>
-        <translation>．Auto scale it to (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Escalar automáticamente a (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (scale it to) %1X %2 X %3</source>
-        <translation>．Import in inches (scale it to) %1X %2 X %3</translation>
+        <translation>．Importar en pulgadas (escalar a) %1 X %2 X %3</translation>
     </message>
     <message>
         <source>Unable to find the image file when loading this model.
 
 Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
 Please check that material file (.mtl) has the correct image file name.</source>
-        <translation>Unable to find the image file when loading this model.
+        <translation>No se encuentra el archivo de imagen al cargar este modelo.
 
-Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
-Please check that material file (.mtl) has the correct image file name.</translation>
+Compruebe que el archivo de imagen está en la misma carpeta que el archivo del modelo 3D (.obj) y el archivo de material (.png).
+Compruebe que el archivo de material (.mtl) tiene el nombre correcto del archivo de imagen.</translation>
     </message>
     <message>
         <source>VOZazaro - Error</source>
@@ -63,64 +63,64 @@ Please check that material file (.mtl) has the correct image file name.</transla
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation>Oops!</translation>
+        <translation>¡Vaya!</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Rename</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</source>
-        <translation>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</translation>
+        <translation>No se puede abrir el archivo. Inicie sesión con su cuenta DEZadiderar para abrirlo. Si no funciona, vuelva a descargar el archivo.</translation>
     </message>
     <message>
         <source>Do you want to save file before creating new project? If you don&#x27;t save, changes will be permanently lost.</source>
-        <translation>Workspace will be reset. Do you want to save current object(s) now?</translation>
+        <translation>Se restablecerá el área de trabajo. ¿Desea guardar ahora los objetos actuales?</translation>
     </message>
     <message>
         <source>When loading this file format, the texture mapping information was lost, continue?</source>
-        <translation>When saving in this file format, the texture mapping information will be lost. We recommend that you save the model using the .obj  and .amf format.  Would you like to continue saving in this file format?</translation>
+        <translation>Al guardar en este formato se perderá la información de textura. Le recomendamos guardar el modelo en formato .obj o .amf. ¿Desea seguir guardando en este formato?</translation>
     </message>
     <message>
         <source>Workspace will be reset.</source>
-        <translation>Workspace will be reset.</translation>
+        <translation>Se restablecerá el área de trabajo.</translation>
     </message>
     <message>
         <source>Cannot render the selected file/nThe file has missing or damaged file contents.</source>
-        <translation>Cannot render the selected file.
-The file has missing or damaged file contents.</translation>
+        <translation>No se puede mostrar el archivo seleccionado.
+Su contenido está incompleto o dañado.</translation>
     </message>
     <message>
         <source>Cannot save with this file format %1</source>
-        <translation>Cannot save with this file format %1</translation>
+        <translation>No se puede guardar en el formato %1</translation>
     </message>
     <message>
         <source>．Original size of the object is (%1) X (%2) X (%3)</source>
-        <translation>．Original size of the object is (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Tamaño original del objeto: (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (Scale it to) (%1 X %2 X %3</source>
-        <translation>．Import in inches (Scale it to) (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Importar en pulgadas (escalar a) (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>Object is too large. Do you want to auto resize object?</source>
-        <translation>Object is too large. Do you want to auto resize object?</translation>
+        <translation>El objeto es demasiado grande. ¿Desea redimensionarlo automáticamente?</translation>
     </message>
     <message>
         <source>Profile already existing, Overwrite or Rename?</source>
-        <translation>Profile already existing, Overwrite or Rename?</translation>
+        <translation>El perfil ya existe. ¿Sobrescribir o cambiar el nombre?</translation>
     </message>
     <message>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
-        <translation>VOZazaro can&#x27;t find or validate the file you are trying to open.</translation>
+        <translation>VOZazaro no encuentra o no puede validar el archivo que intenta abrir.</translation>
     </message>
 </context>
 </TS>

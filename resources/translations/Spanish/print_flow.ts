@@ -5,41 +5,41 @@
     <name>RedEzuzaru</name>
     <message>
         <source>You need a different nozzle (%1 diameter) to print this file.</source>
-        <translation>You need a different nozzle (%1mm diameter) to print this file.</translation>
+        <translation>Necesita otra boquilla (%1 mm de diámetro) para imprimir este archivo.</translation>
     </message>
     <message>
         <source>Not Matched</source>
-        <translation>Not Matched</translation>
+        <translation>No coincide</translation>
     </message>
     <message>
         <source>Cartridge 1 is low on filament.(%1)</source>
-        <translation>Cartridge 1 is low on filament.(%1)</translation>
+        <translation>Queda poco filamento en el cartucho 1.(%1)</translation>
     </message>
     <message>
         <source>Cartridge 2 is low on filament.(%1)</source>
-        <translation>Cartridge 2 is low on filament.(%1)</translation>
+        <translation>Queda poco filamento en el cartucho 2.(%1)</translation>
     </message>
     <message>
         <source>
 Cartridge 2 is low on filament.(%1)</source>
         <translation>
-Cartridge 2 is low on filament.(%1)</translation>
+Queda poco filamento en el cartucho 2.(%1)</translation>
     </message>
     <message>
         <source>Insufficient ink, please replace (%1) ink cartridges.</source>
-        <translation>Insufficient ink, please replace (%1) ink cartridges.</translation>
+        <translation>Tinta insuficiente, sustituya los cartuchos (%1).</translation>
     </message>
     <message>
         <source>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</source>
-        <translation>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</translation>
+        <translation>Parece que este archivo se preparó con una versión antigua del software DEZadiderar; la calidad de impresión puede verse afectada. Le recomendamos actualizar a la última versión y volver a laminar el archivo para obtener la mejor calidad.</translation>
     </message>
     <message>
         <source>There may not be enough ink left to compete the print. If you print the color quality could be affected.</source>
-        <translation>There may not be enough ink left to complete the print. If you print the color quality could be affected</translation>
+        <translation>Puede que no quede tinta suficiente para completar la impresión. Si imprime, la calidad del color podría verse afectada</translation>
     </message>
     <message>
         <source>Object Transmitting...</source>
-        <translation>Object Transmitting...</translation>
+        <translation>Transfiriendo objeto...</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
@@ -47,19 +47,19 @@ Cartridge 2 is low on filament.(%1)</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? 
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>Parece que usa un tipo de boquilla distinto para imprimir este archivo; la calidad de impresión puede verse afectada. ¿Continuar imprimiendo? 
+Tipo de boquilla de los ajustes: (%1) 
+Tipo de boquilla actual: (%2) </translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected.Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected.
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>Parece que usa un tipo de boquilla distinto para imprimir este archivo; la calidad de impresión puede verse afectada.
+Tipo de boquilla de los ajustes: (%1) 
+Tipo de boquilla actual: (%2) </translation>
     </message>
     <message>
         <source>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</source>
-        <translation>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</translation>
+        <translation>No tiene el material adecuado para imprimir este archivo.(Instalado: %1; necesario: %2)</translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
@@ -67,32 +67,32 @@ Current Nozzle type:(%2) </translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>
-        <translation>Cartridge 1 can not be found. Please install one.</translation>
+        <translation>No se encuentra el cartucho 1. Instale uno.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE1</source>
-        <translation>Cartridge 2 can not be found. Please install one.  
-ERROR CODE:0028</translation>
+        <translation>No se encuentra el cartucho 2. Instale uno.  
+CÓDIGO DE ERROR:0028</translation>
     </message>
     <message>
         <source>Your setting does not apply to the installed material.</source>
-        <translation>Your setting does not apply to the installed material.</translation>
+        <translation>Su ajuste no corresponde al material instalado.</translation>
     </message>
     <message>
         <source>Continue printing may cause unexpected result, or damage to your printer.</source>
-        <translation>Continue printing may cause unexpected result, or damage to your printer.</translation>
+        <translation>Continuar imprimiendo puede dar resultados inesperados o dañar la impresora.</translation>
     </message>
     <message>
         <source>You have installed a %1 cartridge just recently.</source>
-        <translation>You have installed a %1 cartridge just recently.</translation>
+        <translation>Ha instalado recientemente un cartucho de %1.</translation>
     </message>
     <message>
         <source>Please swap your nozzle and calibrate your printer before printing.</source>
-        <translation>Please swap your nozzle and calibrate your printer before printing.</translation>
+        <translation>Cambie la boquilla y calibre la impresora antes de imprimir.</translation>
     </message>
     <message>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
-        <translation>In order to save on material costs, we recommend using general PLA to this print file.</translation>
+        <translation>Para ahorrar en material, le recomendamos usar PLA estándar con este archivo de impresión.</translation>
     </message>
 </context>
 </TS>

@@ -9,118 +9,118 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>ไม่ใช่</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Object is too small</source>
-        <translation>Object is too small</translation>
+        <translation>วัตถุมีขนาดเล็กเกินไป</translation>
     </message>
     <message>
         <source>Auto Scale</source>
-        <translation>Auto Scale</translation>
+        <translation>ปรับขนาดอัตโนมัติ</translation>
     </message>
     <message>
         <source>Import in inches</source>
-        <translation>Import in inches</translation>
+        <translation>นำเข้าเป็นนิ้ว</translation>
     </message>
     <message>
         <source>Selected object is small. Do you want to scale it up?</source>
-        <translation>Selected object is small. Do you want to scale it up?</translation>
+        <translation>วัตถุที่เลือกมีขนาดเล็ก ต้องการขยายขนาดหรือไม่</translation>
     </message>
     <message>
         <source>．Original size of the object is %1 X %2 X %3</source>
-        <translation>．Original size of the object is %1 X %2 X %3</translation>
+        <translation>．ขนาดเดิมของวัตถุ: %1 X %2 X %3</translation>
     </message>
     <message>
         <source>．Auto scale it to %1X %2 X %3</source>
-        <translation>．Auto scale it to (%1) X (%2) X (%3) mm³</translation>
+        <translation>．ปรับขนาดอัตโนมัติเป็น (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (scale it to) %1X %2 X %3</source>
-        <translation>．Import in inches (scale it to) %1X %2 X %3</translation>
+        <translation>．นำเข้าเป็นนิ้ว (ปรับขนาดเป็น) %1 X %2 X %3</translation>
     </message>
     <message>
         <source>Unable to find the image file when loading this model.
 
 Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
 Please check that material file (.mtl) has the correct image file name.</source>
-        <translation>Unable to find the image file when loading this model.
+        <translation>ไม่พบไฟล์รูปภาพขณะโหลดโมเดลนี้
 
-Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
-Please check that material file (.mtl) has the correct image file name.</translation>
+โปรดตรวจสอบว่าไฟล์รูปภาพอยู่ในโฟลเดอร์เดียวกับไฟล์โมเดล 3 มิติ (.obj) และไฟล์วัสดุ (.png)
+โปรดตรวจสอบว่าไฟล์วัสดุ (.mtl) ระบุชื่อไฟล์รูปภาพถูกต้อง</translation>
     </message>
     <message>
         <source>VOZazaro - Error</source>
-        <translation>VOZazaro - Error</translation>
+        <translation>VOZazaro - ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation>Oops!</translation>
+        <translation>ขออภัย!</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Rename</translation>
+        <translation>เปลี่ยนชื่อ</translation>
     </message>
     <message>
         <source>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</source>
-        <translation>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</translation>
+        <translation>ไม่สามารถเปิดไฟล์ได้ โปรดเข้าสู่ระบบด้วยบัญชี DEZadiderar ของคุณเพื่อเปิดไฟล์ หากยังไม่ได้ผล ให้ลองดาวน์โหลดไฟล์อีกครั้ง</translation>
     </message>
     <message>
         <source>Do you want to save file before creating new project? If you don&#x27;t save, changes will be permanently lost.</source>
-        <translation>Workspace will be reset. Do you want to save current object(s) now?</translation>
+        <translation>พื้นที่ทำงานจะถูกรีเซ็ต ต้องการบันทึกวัตถุปัจจุบันตอนนี้หรือไม่</translation>
     </message>
     <message>
         <source>When loading this file format, the texture mapping information was lost, continue?</source>
-        <translation>When saving in this file format, the texture mapping information will be lost. We recommend that you save the model using the .obj  and .amf format.  Would you like to continue saving in this file format?</translation>
+        <translation>การบันทึกในรูปแบบไฟล์นี้จะทำให้ข้อมูลการแมปพื้นผิวสูญหาย เราแนะนำให้บันทึกโมเดลในรูปแบบ .obj หรือ .amf ต้องการบันทึกในรูปแบบไฟล์นี้ต่อหรือไม่</translation>
     </message>
     <message>
         <source>Workspace will be reset.</source>
-        <translation>Workspace will be reset.</translation>
+        <translation>พื้นที่ทำงานจะถูกรีเซ็ต</translation>
     </message>
     <message>
         <source>Cannot render the selected file/nThe file has missing or damaged file contents.</source>
-        <translation>Cannot render the selected file.
-The file has missing or damaged file contents.</translation>
+        <translation>ไม่สามารถแสดงไฟล์ที่เลือกได้
+เนื้อหาของไฟล์ขาดหายหรือเสียหาย</translation>
     </message>
     <message>
         <source>Cannot save with this file format %1</source>
-        <translation>Cannot save with this file format %1</translation>
+        <translation>ไม่สามารถบันทึกเป็นไฟล์รูปแบบ %1 ได้</translation>
     </message>
     <message>
         <source>．Original size of the object is (%1) X (%2) X (%3)</source>
-        <translation>．Original size of the object is (%1) X (%2) X (%3) mm³</translation>
+        <translation>．ขนาดเดิมของวัตถุ: (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>．Import in inches (Scale it to) (%1 X %2 X %3</source>
-        <translation>．Import in inches (Scale it to) (%1) X (%2) X (%3) mm³</translation>
+        <translation>．นำเข้าเป็นนิ้ว (ปรับขนาดเป็น) (%1) X (%2) X (%3) mm³</translation>
     </message>
     <message>
         <source>Object is too large. Do you want to auto resize object?</source>
-        <translation>Object is too large. Do you want to auto resize object?</translation>
+        <translation>วัตถุมีขนาดใหญ่เกินไป ต้องการปรับขนาดวัตถุอัตโนมัติหรือไม่</translation>
     </message>
     <message>
         <source>Profile already existing, Overwrite or Rename?</source>
-        <translation>Profile already existing, Overwrite or Rename?</translation>
+        <translation>มีโปรไฟล์นี้อยู่แล้ว ต้องการเขียนทับหรือเปลี่ยนชื่อ</translation>
     </message>
     <message>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
-        <translation>VOZazaro can&#x27;t find or validate the file you are trying to open.</translation>
+        <translation>VOZazaro ไม่พบหรือไม่สามารถตรวจสอบไฟล์ที่คุณพยายามเปิดได้</translation>
     </message>
 </context>
 </TS>

@@ -14,30 +14,30 @@
     <message>
         <source>Color Texture:
 Displays the object using its color texture information.</source>
-        <translation>Color Texture:
-Displays the object using its color texture information.</translation>
+        <translation>พื้นผิวสี:
+แสดงวัตถุโดยใช้ข้อมูลพื้นผิวสีของวัตถุ</translation>
     </message>
     <message>
         <source>Geometric:
 Displays the object using its geometric pattern information.</source>
-        <translation>Geometric:
-Displays the object using its geometric pattern information.</translation>
+        <translation>รูปทรงเรขาคณิต:
+แสดงวัตถุโดยใช้ข้อมูลรูปทรงเรขาคณิต</translation>
     </message>
     <message>
         <source>X-Ray:
 Displays the object in detail using the see-through effect.</source>
-        <translation>X-Ray:
-Displays the object in detail using the see-through effect.</translation>
+        <translation>เอกซเรย์:
+แสดงรายละเอียดวัตถุด้วยเอฟเฟกต์โปร่งใส</translation>
     </message>
     <message>
         <source>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</source>
-        <translation>Click &quot;PREPARE&quot; to display the preview results of the object after slicing.</translation>
+        <translation>คลิก &quot;เตรียม&quot; เพื่อแสดงตัวอย่างของวัตถุหลังการสไลซ์</translation>
     </message>
     <message>
         <source>Preview:
 Displays the object after it is sliced.</source>
-        <translation>Preview:
-Displays the object after it is sliced.</translation>
+        <translation>ตัวอย่าง:
+แสดงวัตถุหลังการสไลซ์</translation>
     </message>
 </context>
 </TS>

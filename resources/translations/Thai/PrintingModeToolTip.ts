@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>Print with Nozzle 1.</source>
-        <translation>Print with Nozzle 1.</translation>
+        <translation>พิมพ์ด้วยหัวฉีด 1</translation>
     </message>
     <message>
         <source>Print with Nozzle 2.</source>
-        <translation>Print with Nozzle 2.</translation>
+        <translation>พิมพ์ด้วยหัวฉีด 2</translation>
     </message>
     <message>
         <source>Nozzle-1 and Nozzele-2 print object in turn in the same area.</source>
-        <translation>Nozzle-1 and Nozzele-2 print object in turn in the same area.</translation>
+        <translation>หัวฉีด 1 และหัวฉีด 2 ผลัดกันพิมพ์ในพื้นที่เดียวกัน</translation>
     </message>
     <message>
         <source>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</source>
-        <translation>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</translation>
+        <translation>หัวฉีด 1 และหัวฉีด 2 พิมพ์วัตถุต่างกันในพื้นที่ต่างกันพร้อมกัน</translation>
     </message>
     <message>
         <source>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</source>
-        <translation>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</translation>
+        <translation>พิมพ์วัตถุสี: หัวฉีด 1 ใช้วัสดุปกติ หัวฉีด 2 ใช้หมึกสี</translation>
     </message>
     <message>
         <source>400mm</source>

@@ -5,41 +5,41 @@
     <name>RedEzuzaru</name>
     <message>
         <source>You need a different nozzle (%1 diameter) to print this file.</source>
-        <translation>You need a different nozzle (%1mm diameter) to print this file.</translation>
+        <translation>ต้องใช้หัวฉีดอื่น (เส้นผ่านศูนย์กลาง %1mm) เพื่อพิมพ์ไฟล์นี้</translation>
     </message>
     <message>
         <source>Not Matched</source>
-        <translation>Not Matched</translation>
+        <translation>ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Cartridge 1 is low on filament.(%1)</source>
-        <translation>Cartridge 1 is low on filament.(%1)</translation>
+        <translation>ตลับ 1 เส้นพลาสติกใกล้หมด (%1)</translation>
     </message>
     <message>
         <source>Cartridge 2 is low on filament.(%1)</source>
-        <translation>Cartridge 2 is low on filament.(%1)</translation>
+        <translation>ตลับ 2 เส้นพลาสติกใกล้หมด (%1)</translation>
     </message>
     <message>
         <source>
 Cartridge 2 is low on filament.(%1)</source>
         <translation>
-Cartridge 2 is low on filament.(%1)</translation>
+ตลับ 2 เส้นพลาสติกใกล้หมด (%1)</translation>
     </message>
     <message>
         <source>Insufficient ink, please replace (%1) ink cartridges.</source>
-        <translation>Insufficient ink, please replace (%1) ink cartridges.</translation>
+        <translation>หมึกไม่พอ โปรดเปลี่ยนตลับหมึก (%1)</translation>
     </message>
     <message>
         <source>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</source>
-        <translation>It looks like you are using an older version of DEZadiderar software to prepare this file, print quality may be affected. We recommend updating to the latest software version and re-slicing this file to ensure optimal print quality.</translation>
+        <translation>ดูเหมือนว่าไฟล์นี้เตรียมด้วยซอฟต์แวร์ DEZadiderar เวอร์ชันเก่า ซึ่งอาจส่งผลต่อคุณภาพงานพิมพ์ ขอแนะนำให้อัปเดตเป็นเวอร์ชันล่าสุดและสไลซ์ไฟล์นี้ใหม่เพื่อคุณภาพงานพิมพ์ที่ดีที่สุด</translation>
     </message>
     <message>
         <source>There may not be enough ink left to compete the print. If you print the color quality could be affected.</source>
-        <translation>There may not be enough ink left to complete the print. If you print the color quality could be affected</translation>
+        <translation>หมึกที่เหลืออาจไม่พอสำหรับพิมพ์จนเสร็จ หากพิมพ์ต่อ คุณภาพสีอาจได้รับผลกระทบ</translation>
     </message>
     <message>
         <source>Object Transmitting...</source>
-        <translation>Object Transmitting...</translation>
+        <translation>กำลังส่งวัตถุ...</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
@@ -47,19 +47,19 @@ Cartridge 2 is low on filament.(%1)</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? 
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>ดูเหมือนว่าคุณใช้หัวฉีดต่างประเภทในการพิมพ์ไฟล์นี้ ซึ่งอาจส่งผลต่อคุณภาพงานพิมพ์ ต้องการพิมพ์ต่อหรือไม่ 
+ประเภทหัวฉีดในการตั้งค่า: (%1) 
+ประเภทหัวฉีดปัจจุบัน: (%2) </translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected.Settings Nozzle type: %1 Current Nozzle type: %2</source>
-        <translation>It looks like you are using a different nozzle type to print this file, print quality may be affected.
-Settings Nozzle type:(%1) 
-Current Nozzle type:(%2) </translation>
+        <translation>ดูเหมือนว่าคุณใช้หัวฉีดต่างประเภทในการพิมพ์ไฟล์นี้ ซึ่งอาจส่งผลต่อคุณภาพงานพิมพ์
+ประเภทหัวฉีดในการตั้งค่า: (%1) 
+ประเภทหัวฉีดปัจจุบัน: (%2) </translation>
     </message>
     <message>
         <source>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</source>
-        <translation>You do not have proper printing material to print this file.(%1 is installed; %2 is required)</translation>
+        <translation>ไม่มีวัสดุที่เหมาะสมสำหรับพิมพ์ไฟล์นี้ (ติดตั้งอยู่: %1; ต้องใช้: %2)</translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
@@ -67,32 +67,32 @@ Current Nozzle type:(%2) </translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>
-        <translation>Cartridge 1 can not be found. Please install one.</translation>
+        <translation>ไม่พบตลับ 1 โปรดใส่ตลับ</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE1</source>
-        <translation>Cartridge 2 can not be found. Please install one.  
-ERROR CODE:0028</translation>
+        <translation>ไม่พบตลับ 2 โปรดใส่ตลับ  
+รหัสข้อผิดพลาด:0028</translation>
     </message>
     <message>
         <source>Your setting does not apply to the installed material.</source>
-        <translation>Your setting does not apply to the installed material.</translation>
+        <translation>การตั้งค่าของคุณไม่ตรงกับวัสดุที่ติดตั้ง</translation>
     </message>
     <message>
         <source>Continue printing may cause unexpected result, or damage to your printer.</source>
-        <translation>Continue printing may cause unexpected result, or damage to your printer.</translation>
+        <translation>การพิมพ์ต่ออาจทำให้เกิดผลลัพธ์ที่ไม่คาดคิดหรือทำให้เครื่องพิมพ์เสียหาย</translation>
     </message>
     <message>
         <source>You have installed a %1 cartridge just recently.</source>
-        <translation>You have installed a %1 cartridge just recently.</translation>
+        <translation>คุณเพิ่งใส่ตลับ %1</translation>
     </message>
     <message>
         <source>Please swap your nozzle and calibrate your printer before printing.</source>
-        <translation>Please swap your nozzle and calibrate your printer before printing.</translation>
+        <translation>โปรดเปลี่ยนหัวฉีดและปรับเทียบเครื่องพิมพ์ก่อนพิมพ์</translation>
     </message>
     <message>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
-        <translation>In order to save on material costs, we recommend using general PLA to this print file.</translation>
+        <translation>เพื่อประหยัดค่าวัสดุ ขอแนะนำให้ใช้ PLA ทั่วไปกับไฟล์งานพิมพ์นี้</translation>
     </message>
 </context>
 </TS>

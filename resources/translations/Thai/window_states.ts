@@ -5,27 +5,27 @@
     <name>RedEzuzaru</name>
     <message>
         <source>Ready to slice</source>
-        <translation>Ready to slice</translation>
+        <translation>พร้อมสไลซ์</translation>
     </message>
     <message>
         <source>Loading model...</source>
-        <translation>Loading model...</translation>
+        <translation>กำลังโหลดโมเดล...</translation>
     </message>
     <message>
         <source>Saving model...</source>
-        <translation>Saving model...</translation>
+        <translation>กำลังบันทึกโมเดล...</translation>
     </message>
     <message>
         <source>Model repair..</source>
-        <translation>Model repair..</translation>
+        <translation>กำลังซ่อมแซมโมเดล..</translation>
     </message>
     <message>
         <source>Please load a model...</source>
-        <translation>Please load a model...</translation>
+        <translation>โปรดโหลดโมเดล...</translation>
     </message>
     <message>
         <source>Infilling...</source>
-        <translation>Infilling...</translation>
+        <translation>กำลังเติมภายใน...</translation>
     </message>
 </context>
 </TS>

@@ -9,118 +9,118 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Object is too small</source>
-        <translation>Object is too small</translation>
+        <translation>Об’єкт замалий</translation>
     </message>
     <message>
         <source>Auto Scale</source>
-        <translation>Auto Scale</translation>
+        <translation>Автомасштаб</translation>
     </message>
     <message>
         <source>Import in inches</source>
-        <translation>Import in inches</translation>
+        <translation>Імпорт у дюймах</translation>
     </message>
     <message>
         <source>Selected object is small. Do you want to scale it up?</source>
-        <translation>Selected object is small. Do you want to scale it up?</translation>
+        <translation>Вибраний об’єкт малий. Збільшити його?</translation>
     </message>
     <message>
         <source>．Original size of the object is %1 X %2 X %3</source>
-        <translation>．Original size of the object is %1 X %2 X %3</translation>
+        <translation>．Початковий розмір об’єкта: %1 X %2 X %3</translation>
     </message>
     <message>
         <source>．Auto scale it to %1X %2 X %3</source>
-        <translation>．Auto scale it to (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Автомасштаб до (%1) X (%2) X (%3) мм³</translation>
     </message>
     <message>
         <source>．Import in inches (scale it to) %1X %2 X %3</source>
-        <translation>．Import in inches (scale it to) %1X %2 X %3</translation>
+        <translation>．Імпорт у дюймах (масштаб до) %1 X %2 X %3</translation>
     </message>
     <message>
         <source>Unable to find the image file when loading this model.
 
 Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
 Please check that material file (.mtl) has the correct image file name.</source>
-        <translation>Unable to find the image file when loading this model.
+        <translation>Не вдалося знайти файл зображення під час завантаження моделі.
 
-Please check that the image file is in the same folder as the 3D model file(.obj) and material file(.png)
-Please check that material file (.mtl) has the correct image file name.</translation>
+Переконайтеся, що файл зображення лежить у тій самій теці, що й файл 3D-моделі (.obj) і файл матеріалу (.png).
+Переконайтеся, що у файлі матеріалу (.mtl) вказано правильну назву файлу зображення.</translation>
     </message>
     <message>
         <source>VOZazaro - Error</source>
-        <translation>VOZazaro - Error</translation>
+        <translation>VOZazaro - помилка</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Oops</source>
-        <translation>Oops!</translation>
+        <translation>Ой!</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Rename</translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</source>
-        <translation>Unable to open the file. Log in with your DEZadiderar account to open the file. If this doesn&#x27;t work, try downloading the file again.</translation>
+        <translation>Не вдалося відкрити файл. Увійдіть в обліковий запис DEZadiderar, щоб відкрити його. Якщо це не допоможе, завантажте файл ще раз.</translation>
     </message>
     <message>
         <source>Do you want to save file before creating new project? If you don&#x27;t save, changes will be permanently lost.</source>
-        <translation>Workspace will be reset. Do you want to save current object(s) now?</translation>
+        <translation>Робочу область буде очищено. Зберегти поточні об’єкти?</translation>
     </message>
     <message>
         <source>When loading this file format, the texture mapping information was lost, continue?</source>
-        <translation>When saving in this file format, the texture mapping information will be lost. We recommend that you save the model using the .obj  and .amf format.  Would you like to continue saving in this file format?</translation>
+        <translation>Під час збереження в цьому форматі інформацію про текстуру буде втрачено. Радимо зберігати модель у форматі .obj або .amf. Продовжити збереження в цьому форматі?</translation>
     </message>
     <message>
         <source>Workspace will be reset.</source>
-        <translation>Workspace will be reset.</translation>
+        <translation>Робочу область буде очищено.</translation>
     </message>
     <message>
         <source>Cannot render the selected file/nThe file has missing or damaged file contents.</source>
-        <translation>Cannot render the selected file.
-The file has missing or damaged file contents.</translation>
+        <translation>Не вдається відобразити вибраний файл.
+Вміст файлу неповний або пошкоджений.</translation>
     </message>
     <message>
         <source>Cannot save with this file format %1</source>
-        <translation>Cannot save with this file format %1</translation>
+        <translation>Неможливо зберегти у форматі %1</translation>
     </message>
     <message>
         <source>．Original size of the object is (%1) X (%2) X (%3)</source>
-        <translation>．Original size of the object is (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Початковий розмір об’єкта: (%1) X (%2) X (%3) мм³</translation>
     </message>
     <message>
         <source>．Import in inches (Scale it to) (%1 X %2 X %3</source>
-        <translation>．Import in inches (Scale it to) (%1) X (%2) X (%3) mm³</translation>
+        <translation>．Імпорт у дюймах (масштаб до) (%1) X (%2) X (%3) мм³</translation>
     </message>
     <message>
         <source>Object is too large. Do you want to auto resize object?</source>
-        <translation>Object is too large. Do you want to auto resize object?</translation>
+        <translation>Об’єкт завеликий. Змінити його розмір автоматично?</translation>
     </message>
     <message>
         <source>Profile already existing, Overwrite or Rename?</source>
-        <translation>Profile already existing, Overwrite or Rename?</translation>
+        <translation>Профіль уже існує. Перезаписати чи перейменувати?</translation>
     </message>
     <message>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
-        <translation>VOZazaro can&#x27;t find or validate the file you are trying to open.</translation>
+        <translation>VOZazaro не може знайти або перевірити файл, який ви намагаєтеся відкрити.</translation>
     </message>
 </context>
 </TS>

@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>Print with Nozzle 1.</source>
-        <translation>Print with Nozzle 1.</translation>
+        <translation>Друк соплом 1.</translation>
     </message>
     <message>
         <source>Print with Nozzle 2.</source>
-        <translation>Print with Nozzle 2.</translation>
+        <translation>Друк соплом 2.</translation>
     </message>
     <message>
         <source>Nozzle-1 and Nozzele-2 print object in turn in the same area.</source>
-        <translation>Nozzle-1 and Nozzele-2 print object in turn in the same area.</translation>
+        <translation>Сопло 1 і сопло 2 друкують по черзі в одній області.</translation>
     </message>
     <message>
         <source>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</source>
-        <translation>Nozzle 1 and Nozzele 2 print different object in different area at the same time.</translation>
+        <translation>Сопло 1 і сопло 2 одночасно друкують різні об’єкти в різних областях.</translation>
     </message>
     <message>
         <source>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</source>
-        <translation>Print color object, Nozzle 1 is normal material and Nozzle 2 is color ink.</translation>
+        <translation>Кольоровий друк: сопло 1 друкує звичайним матеріалом, сопло 2 — кольоровим чорнилом.</translation>
     </message>
     <message>
         <source>400mm</source>

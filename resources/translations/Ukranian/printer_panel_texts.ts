@@ -166,7 +166,7 @@
     <name>ExtruderInfo</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Type</source>
@@ -213,7 +213,7 @@
     <name>FilamentInfo</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Printing Material</source>

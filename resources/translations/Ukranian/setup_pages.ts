@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>RETRY</source>
@@ -228,7 +228,7 @@ Note: 1 whole turn (360°) = 4 steps</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Calibrate Value</source>
@@ -334,7 +334,7 @@ Note: 1 whole turn (360°) = 4 steps</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>CANCEL</source>
