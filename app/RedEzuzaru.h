@@ -155,7 +155,7 @@ public slots:
     void on_tabWidget_currentChanged(int index);
     void setProgressbarText(int value);
     void setDashboardStatus();
-    // Built with later work; see RedEzuzaru_stubs.cpp.
+    // The print side's checks and alerts (printer/).
     void animateTimeout();
     void BeforePrintStatusCheck();
     int DetectBeforePrint();
@@ -506,10 +506,13 @@ public:
     double previewFilament = 0;
     bool screenshotsDone = false;
     QString printPicturePath;
+    // The camera of the next preview picture: fitted to the objects while
+    // screenshotOwnCamera is set (the fit clears it), else
+    // screenshotCameraPosition for a framing other than the main one. The
+    // fit records its eye in screenshotCameraBase.
     bool screenshotOwnCamera = true;
     QVector3D screenshotCameraBase;
     QVector3D screenshotCameraPosition;
-    int screenshotIndex = 0;
     QString bannerFolder;
     QJsonArray bannerEntries;
     QString bannerImagePath, bannerLink, bannerGroup;
@@ -883,7 +886,7 @@ public:
     QVector3D lowestModelCorner;
     int backSlotRuns = 0;              // runs of the back slot, for the tests
 
-    // Calls into later work; see RedEzuzaru_stubs.cpp.
+    // Property pages and the smart-infill offsets (tools/).
     using QObject::setProperty;
     void setProperty(Shape *shape, bool show);
     void moveObjectAxisZ(double z);
@@ -946,9 +949,6 @@ public:
     bool cloneInProgress = false;
     bool isNothingInWorkPlane = false;
     bool needsLanding = false;
-    bool fitScreenshotCamera = true;
-    QVector3D lastScreenshotEye;
-    QVector3D presetScreenshotEye;
     bool previewLoadedObjectOnly = false;
     QString loadedFileName;
 public slots:
@@ -1007,12 +1007,15 @@ public slots:
     void on_btn_PreviewTest_clicked();
     void screenShotTaking(std::vector<Shape *> &shapeList);
     void screenShot_preview_done(QImage img);
-    // Owned elsewhere; see RedEzuzaru_stubs.cpp.
+    // One camera set-up from the developer capture dialog to the view.
+    void takeScreenShot_preview(int viewport_w, int viewprot_h, QVector3D camera_pos, QVector3D camera_center,
+                                double camera_fovy);
+    // The recent-file panels (files/), the model save (files/) and the
+    // print button (printer/).
     void on_btn_ImportFile_clicked();
     void on_btn_ImportFile_2_clicked();
     void on_btn_SaveFile_clicked();
     void on_btn_Print_clicked();
-    void takeScreenShot_preview();
 
     // Smart tools: snap landing, strength analysis, auto rotate, and the
     // lamp-shade and decomposition pages.

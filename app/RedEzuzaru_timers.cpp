@@ -82,6 +82,8 @@ QString RedEzuzaru::printPictureStampAt(const QDateTime &moment)
 void RedEzuzaru::timerScreenshot()
 {
     screenshotsDone = false;
+    objectPreview->SetScreenShotBackground(
+        QImage(QStringLiteral(":/DashBoard/Resource/screenShot_preview_background.png")));
     printRecordName = printPictureStampAt(QDateTime::currentDateTime());
     printPicturePath = dataFolder + QStringLiteral("/RatePrinting/") + printRecordName + QStringLiteral(".jpg");
 
@@ -105,7 +107,7 @@ void RedEzuzaru::timerScreenshot()
         {5, {-r, 0, z}},  {6, {-x, y, z}},  {7, {0, -r, z}},  {4, {}},
     };
     for (int i = 0; i < 8; ++i) {
-        screenshotIndex = orbit[i].viewIndex;
+        objectPreview->screenshotIndex = orbit[i].viewIndex;
         on_btn_PreviewTest_clicked();
         if (i == 7)
             break;

@@ -190,6 +190,7 @@ void RedEzuzaru::doSlice()
         btn_Export->setEnabled(true);
         btn_hide->setEnabled(true);
         isSliced = false;
+        printFileShown = false;
     } else if (GcodeTemporary.size() < 2) {
         GcodeTemporary.clear();
         GcodeTemporary2.clear();
@@ -201,6 +202,7 @@ void RedEzuzaru::doSlice()
         objectPreview->setSelectionEnabled(true);
         objectPreview->setNavigationEnabled(true);
         isSliced = false;
+        printFileShown = false;
     } else {
         setNewColorFilePreview();
         if (pass == passes - 1) {
@@ -230,6 +232,7 @@ void RedEzuzaru::doSlice()
             DecryptReadGCode(isSyncPrinting ? QStringLiteral("sync") : QString());
             qDebug() << "Total DecryptReadGCode time:" << timer.elapsed();
             isSliced = true;
+            printFileShown = true;  // the model save now saves the print
             BeforePrintStatusCheck();
             DetectErrorCode();
             QCoreApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "tools/frame_object_list.h"
 #include "tools/object_list_item.h"
 #include "view/BitmapConverter.h"
+#include "view/ScreenshotPreview_controller.h"
 #include "view/openGLWidget.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSettings>
+#include <QPushButton>
 #include <QtTest>
 
 // Arranging objects on the plate through the main window: property pages,
@@ -626,7 +628,7 @@ private slots:
         QFile::remove(w->printPicturePath);
         view->screenshotIndex = 9;
         w->screenshotFraming[0] = w->screenshotFraming[1] = 220;
-        w->fitScreenshotCamera = true;
+        w->screenshotOwnCamera = true;
         QSignalSpy done(view, &openGLWidget::screenShot_preview_done);
         w->on_btn_PreviewTest_clicked();
         view->repaint();
@@ -636,8 +638,36 @@ private slots:
         const QImage picture = done.first().first().value<QImage>();
         QCOMPARE(picture.size(), QSize(220, 220));
         QVERIFY(QFile::exists(w->printPicturePath));
-        QVERIFY(!w->fitScreenshotCamera);
+        QVERIFY(!w->screenshotOwnCamera);
         picture.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_capture.png"));
+        currentPrinter.SnapShotFormat.clear();
+        w->screenshotFraming[0] = w->screenshotFraming[1] = 86;
+    }
+
+    // The developer capture dialog mirrors each request's camera; its take
+    // button asks the view for one more picture from that camera.
+    void developerDialogTakesAPicture()
+    {
+        QVERIFY(loadBox({0, 0, 0}, {20, 20, 20}, QStringLiteral("cube.stl")));
+        w->screenshotFraming[0] = w->screenshotFraming[1] = 220;
+        w->screenshotOwnCamera = true;
+        QSignalSpy done(view, &openGLWidget::screenShot_preview_done);
+        w->on_btn_PreviewTest_clicked();
+        QTRY_COMPARE(done.count(), 1);
+        ScreenshotPreview_controller *dialog = w->screenshotController;
+        QCOMPARE(dialog->cameraPosition(), w->screenshotCameraBase);
+        currentPrinter.SnapShotFormat = QStringLiteral(".jpg");
+        view->setScreenshotShapes(view->container().expandedObjects());
+        dialog->takeButton()->click();
+        const openGLWidget::ScreenshotRequest r = view->screenshotRequest;
+        QVERIFY(r.pending);
+        QCOMPARE(r.eye, dialog->cameraPosition());
+        QCOMPARE(r.target, dialog->cameraCenter());
+        QCOMPARE(r.fieldOfView, 30.0f);
+        QCOMPARE(QSize(r.width, r.height), QSize(220, 220));
+        QCOMPARE(r.extension, QStringLiteral(".jpg"));
+        QTRY_COMPARE(done.count(), 2);
+        QCOMPARE(done.last().first().value<QImage>(), done.first().first().value<QImage>());
         currentPrinter.SnapShotFormat.clear();
         w->screenshotFraming[0] = w->screenshotFraming[1] = 86;
     }
@@ -645,7 +675,7 @@ private slots:
     void tinyObjectsKeepTheCameraAway()
     {
         addBox({0.1f, 0.1f, 0.1f}, {0, 0, 0.05f});
-        w->fitScreenshotCamera = true;
+        w->screenshotOwnCamera = true;
         w->on_btn_PreviewTest_clicked();
         const openGLWidget::ScreenshotRequest r = view->screenshotRequest;
         QVERIFY((r.eye - r.target).length() >= 1.3f - 1e-4f);
