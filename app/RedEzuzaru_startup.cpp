@@ -9,10 +9,12 @@
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/SplpshScreen.h"
+#include "files/core/ModelRecordConversion.h"
 #include "platform/DataFolder.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 void RedEzuzaru::connectSettingSignals()
@@ -111,6 +113,9 @@ void RedEzuzaru::openPendingStartupFile()
     pendingStartupFileOpened = true;
     const QString path = pendingStartupFile;
     pendingStartupFile.clear();
+    // A print file named at start-up is shown as one chosen in the dialog,
+    // with its preview panel set up for it.
+    previewFromPrintFile = isPrintFileSuffix(QFileInfo(path).suffix().toLower());
     OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
 }
 
