@@ -193,22 +193,22 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
         seen << option.name;
     }
     // The nozzle comes before the infill overlap, which is read against it.
-    QStringList trailer;
+    QStringList afterPrint;
     for (int i = seen.size() - 1; i >= 0; --i) {
         const QString text = QStringLiteral("; ") + seen[i] + QStringLiteral(" = ") + oneLine(line.value(seen[i]));
         if (!headerKeys().contains(seen[i]))
-            trailer << text;
+            afterPrint << text;
         else if (seen[i] == QLatin1String("nozzle_diameter"))
             out.insert(firstOption, text);
         else
             out << text;
     }
-    if (!trailer.isEmpty())
-        trailer.prepend(QStringLiteral("; further settings given to the engine:"));
+    if (!afterPrint.isEmpty())
+        afterPrint.prepend(QStringLiteral("; further settings given to the engine:"));
     if (!unmapped.isEmpty()) {
-        trailer << QStringLiteral("; options this engine cannot carry out:");
+        afterPrint << QStringLiteral("; options this engine cannot carry out:");
         for (const QString &option : unmapped)
-            trailer << QStringLiteral(";   ") + oneLine(option);
+            afterPrint << QStringLiteral(";   ") + oneLine(option);
     }
     for (const QString &text : line.values(QStringLiteral("start_gcode")))
         out << text.split(QLatin1Char('\n'));
@@ -251,7 +251,7 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
     }
     for (const QString &text : line.values(QStringLiteral("end_gcode")))
         result += '\n' + text.toLatin1();
-    if (!trailer.isEmpty())
-        result += '\n' + trailer.join(QLatin1Char('\n')).toLatin1();
+    if (!afterPrint.isEmpty())
+        result += '\n' + afterPrint.join(QLatin1Char('\n')).toLatin1();
     return result;
 }
