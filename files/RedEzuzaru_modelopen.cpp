@@ -348,13 +348,13 @@ void RedEzuzaru::on_btn_AddFile_clicked()
         for (GcodeDrawer *drawer : gcodeDrawers)
             drawer->requestUpdate();
     };
-    bool cleared = false;
+    bool backToPlate = false;
     if (printFileShown) {
         const int answer = askNotice(2, 2);
         if (answer != 0 && answer != 1)
             return;
         clearPlate();
-        cleared = true;
+        backToPlate = true;
     } else if (!objectPreview->container().expandedObjects().empty()) {
         const int answer = askNotice(1, 3);
         if (answer == 2)
@@ -369,14 +369,14 @@ void RedEzuzaru::on_btn_AddFile_clicked()
             clearPlate();
         // A dialog closed without an answer keeps the plate but still leaves
         // the preview, as an answer does.
-        cleared = true;
+        backToPlate = true;
     }
-    if (cleared) {
+    if (backToPlate) {
         on_btn_Cancel_clicked();
         btn_Export->show();
         on_tabSwitchWidget_tabBarClicked(0);
     }
-    // The list, the bounds marks and the commands follow what is left.
+    // The list and the bounds marks follow what is left.
     if (objectList)
         objectList->rebuildList(dualNozzleMode || isSyncPrinting);
     checkIfObjectIsOutofBounds();

@@ -16,6 +16,7 @@
 #include "ui_RatingDialog.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/crypto/CryptoLibrary.h"
+#include "printer/DashboardComplete.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
 #include "printer/VidIdodUzeziRForm.h"
