@@ -231,6 +231,11 @@ public:
     // Extruder colours of the view and the toolpath preview from the stored
     // filament colours; set before each model is handed to the view.
     void applyLoadingExtruderColours();
+    // The colour of an extruder's loaded material, and the one its tubes
+    // are drawn in (the user's nozzle colour where stored).
+    QColor extruderMaterialColour(int nozzle);
+    QColor extruderPreviewColour(int nozzle);
+    void applyPrintFileTubeColours();
 
 
     // --- slicing defaults, profiles and lookups (slicing/) ----------------

@@ -10,11 +10,13 @@
 #include "app/core/ProgramExit.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/SplpshScreen.h"
+#include "files/core/ModelRecordConversion.h"
 #include "platform/DataFolder.h"
 #include "tools/frame_object_list.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 void RedEzuzaru::connectSettingSignals()
@@ -123,6 +125,9 @@ void RedEzuzaru::openPendingStartupFile()
     pendingStartupFileOpened = true;
     const QString path = pendingStartupFile;
     pendingStartupFile.clear();
+    // A print file named at start-up is shown as one chosen in the dialog,
+    // with its preview panel set up for it.
+    previewFromPrintFile = isPrintFileSuffix(QFileInfo(path).suffix().toLower());
     OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
 }
 

@@ -274,6 +274,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     hideBeforePrintWarnings();
     QCoreApplication::processEvents();
 
+    applyPrintFileTubeColours();
     if (!readable || !DecryptReadGCode(source)) {
         askNotice(3, 1);
         if (!printWasShown)

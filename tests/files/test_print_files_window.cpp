@@ -300,6 +300,31 @@ private slots:
         QVERIFY(QFile::exists(dataFolder + "/temp.gcode"));
     }
 
+    // New File while an opened G-code is shown, answered Yes: the preview
+    // is emptied and the window is back on the empty plate.
+    void newFileReplacesAShownGcode()
+    {
+        writeFile(dir.filePath("shown.gcode"), cubeGcode(12));
+        w->addFileDialogAnswer = [this](const QString &, const QString &) { return dir.filePath("shown.gcode"); };
+        w->on_btn_OpenRecently_clicked();
+        w->addFileDialogAnswer = nullptr;
+        QVERIFY(w->printFileShown);
+        QCOMPARE(w->showObject->currentIndex(), 1);
+        notices.clear();
+        QTest::mouseClick(w->btn_AddFile, Qt::LeftButton);
+        QCOMPARE(notices, (QList<QPair<int, int>>{{2, 2}}));
+        QVERIFY(!w->printFileShown);
+        QCOMPARE(w->showObject->currentIndex(), 0);
+        QCOMPARE(w->panel->currentIndex(), 0);
+        QVERIFY(w->objectPreview->container().expandedObjects().empty());
+        // Nothing is left for the preview to draw.
+        for (GcodeDrawer *drawer : w->gcodeDrawers) {
+            drawer->refreshRenderData();
+            QCOMPARE(drawer->renderData.maxLayer, 0);
+        }
+        QVERIFY(!w->btn_Export->isHidden());
+    }
+
     void synchronousPackageShowsTwoParts()
     {
         const QString folder = dir.filePath("sync.d");

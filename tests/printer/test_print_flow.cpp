@@ -14,11 +14,15 @@
 #include "dialogs/MaskDialog.h"
 #include "dialogs/SettingDialog.h"
 #include "dialogs/SettingDialogForm.h"
+#include "history/RatingDialog.h"
+#include "ui_RatingDialog.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/crypto/CryptoLibrary.h"
+#include "printer/DashboardComplete.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
 #include "slicing/run/EngineCalls.h"
+#include "printer/VidIdodUzeziRForm.h"
 #include "tests/form/MainWindowFixture.h"
 #include "tests/support/SlicingEngine.h"
 
@@ -153,6 +157,7 @@ private slots:
     void printSendsTheFile();
     void slicedCubePrintsEndToEnd();
     void prepareOnTheConnectedPrinter();
+    void finishedPrintIsConfirmedRatedAndKept();
     void droppedTransferFails();
     void cancelEndsTheTransfer();
     void missingPrintFileFails();
@@ -776,6 +781,62 @@ void PrintFlowTest::prepareOnTheConnectedPrinter()
     QCOMPARE(w.lbl_BeforePrintError1->text(), QString());
     QVERIFY(!w.btn_Print->isEnabled());
     w.on_btn_Cancel_clicked();
+// The print sent above ends by itself while the user watches the dashboard:
+// it shows the job completed with a button to confirm it; confirmed, the
+// printer is ready. Picking the printer then offers the rating, and its
+// answer puts the print into the history.
+void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+        QSKIP("prusa-slicer is not installed");
+    RedEzuzaru &w = window();
+    const QString stamp = w.printStamp;
+    QVERIFY(!stamp.isEmpty());
+    QCOMPARE(m_mini->printingUpload(), stamp + ".3w");
+    QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu")).setValue("FeedBack", true);
+    QVERIFY(currentPrinter.RateHistory);
+
+    VidIdodUzeziR *board = w.dashboard.get();
+    Ui::VidIdodUzeziR *ui = board->ui;
+    QStringList shown;
+    for (int tick = 0; tick < 8 && !shown.contains(QStringLiteral("Completed...")); ++tick) {
+        board->timerMenuTick();
+        shown << ui->lbl_PrinterStatus->text();
+    }
+    QVERIFY2(shown.contains(QStringLiteral("Completed...")), qPrintable(shown.join(", ")));
+    QVERIFY(!board->dashboardComplete->isHidden());
+    QVERIFY(ui->btn_Complete->isVisibleTo(board));
+    QVERIFY(ui->btn_Complete->isEnabled());
+    saveScreenshot(*board, QStringLiteral("print_completed_dashboard"));
+    ui->btn_Complete->click();
+    QVERIFY(m_mini->commandsSeen().contains("DAZe3/action=print:[complete]"));
+    board->timerMenuTick();
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."));
+    QVERIFY(board->dashboardComplete->isHidden());
+    QVERIFY(ui->btn_Extruder_Image->isEnabled());
+
+    // The user picks the printer: the rating comes; Skip keeps the print.
+    bool offered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &answer, [&] {
+        if (offered || !w.ratingDialog->isVisible())
+            return;
+        offered = true;
+        saveScreenshot(w, QStringLiteral("print_rating_offered"));
+        w.ratingDialog->form()->btn_successNo->click();
+        w.ratingDialog->form()->btn_Skip->click();
+    });
+    answer.start(50);
+    const int row = printerRow(kMiniW);
+    w.cbb_SelectPrinter->setCurrentIndex(0);
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    QTRY_VERIFY_WITH_TIMEOUT(offered, 10000);
+    QTRY_VERIFY(!w.ratingDialog->isVisible());
+    answer.stop();
+    for (const char *suffix : {".jpg", ".txt", ".json"}) {
+        QVERIFY2(QFile::exists(dataFolder + "/RatePrintingHistory/" + stamp + suffix), suffix);
+        QVERIFY2(!QFile::exists(dataFolder + "/RatePrinting/" + stamp + suffix), suffix);
+    }
 }
 
 // CANCEL while the printer has stopped answering mid-transfer: the transfer

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -242,6 +243,46 @@ private slots:
         QCOMPARE(w->showObject->currentIndex(), 0);
         QVERIFY(GcodeTemporary.isEmpty());
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_back.png"));
+    }
+
+    // After a real slice the information pages show the slice's settings
+    // read from its header, in words and units: never a G-code comment, an
+    // engine option line or a value another setting overwrote.
+    void informationPagesShowTheSlicedSettings()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+            QSKIP("prusa-slicer is not installed");
+        usePrinter(QStringLiteral("ts1MW0C0"));
+        cube();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        auto headerValue = [](const QString &key) {
+            for (const QString &line : qAsConst(GcodeTemporary))
+                if (line.startsWith(QStringLiteral("; ") + key + QStringLiteral(" = ")))
+                    return line.mid(key.size() + 5).trimmed();
+            return QString();
+        };
+        const QString infillSpeed = headerValue(QStringLiteral("infill_speed"));
+        QVERIFY(!infillSpeed.isEmpty());
+        QCOMPARE(w->lbl_InFillDefaultValue->text(), QString(infillSpeed).remove(QStringLiteral(".000")) + " mm/s");
+        QCOMPARE(w->lbl_InfillOverlapPerValue_Pro->text(), QStringLiteral("25 %"));
+        QCOMPARE(w->lbl_InfillOverlapValue_Pro->text(), headerValue(QStringLiteral("infill_expand")) + " mm");
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ °C$")).match(w->lbl_NozzleFirstLayerTemp->text()).hasMatch(),
+                 qPrintable(w->lbl_NozzleFirstLayerTemp->text()));
+        // No value on either page carries G-code or engine-option text.
+        for (QWidget *page : {w->page_ObjectInfo, w->page_ObjectInfoPro}) {
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                if (!label->objectName().contains(QLatin1String("Value")))
+                    continue;
+                const QString text = label->text();
+                QVERIFY2(!text.contains(QLatin1Char(';')) && !QRegularExpression(QStringLiteral("--[a-z]")).match(text).hasMatch(),
+                         qPrintable(label->objectName() + ": " + text));
+            }
+        }
+        w->tabSwitchWidget_Print->setCurrentIndex(0);
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_information_pages.png"));
+        w->page_ObjectInfoPro->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_information_pro.png"));
     }
 
     void cancelShowsCancelingAndReturnsQuietly_data()
