@@ -319,7 +319,10 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("ready") << 0 << "Ready to slice";
         QTest::newRow("loading") << 1 << "Loading model...";
+        QTest::newRow("saving") << 2 << "Saving model...";
+        QTest::newRow("repair") << 3 << "Model repair..";
         QTest::newRow("no model") << 4 << "Please load a model...";
+        QTest::newRow("infill") << 5 << "Infilling...";
         QTest::newRow("slice complete") << -1 << "Slicing - Complete";
     }
 
@@ -334,6 +337,8 @@ private slots:
             w->setProgressStatus(status);
         auto shown = [&key] { return QCoreApplication::translate("RedEzuzaru", key.toUtf8().constData()); };
         switchTo(6);
+        // A German text that read as the English one would let a stale label pass.
+        QVERIFY2(shown() != key, qPrintable(key));
         QCOMPARE(w->lbl_busyProgress->text(), shown());
         MarkingTranslator marking;
         QCoreApplication::installTranslator(&marking);
