@@ -11,6 +11,7 @@
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
+#include "printer/WificonnThread.h"
 #include "printer/WirelessSetup.h"
 #include "printer/WirelessSetupForm.h"
 
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -378,10 +380,15 @@ void WirelessSetupTest::accessPointFamilyJoinsAndIsFound()
     QFETCH(QString, joinTakes);
     QFETCH(QString, foundAt);
     QFETCH(bool, cancel);
+    // The page's polls come less often than at the usual scale, so that they
+    // seldom meet the network command on the USB link.
+    voz::setWaitTimeScale(0.03);
+    const auto restoreScale = qScopeGuard([] { voz::setWaitTimeScale(0.01); });
     m_wireless->write("visible", {"homenet:6"});
     m_wireless->write("profiles", {"homenet"});
     m_wireless->write("joinable", {"homenet"});
-    m_wireless->write("joindelay", {joinTakes});
+    if (!joinTakes.isEmpty())
+        m_wireless->write("joindelay", {joinTakes});
     m_serial->setupFeatures().setModelCode(QStringLiteral("ts1JPXA0AA"));
     m_serial->wifiFeatures().setMode(QStringLiteral("0"), kPrinterApSsid);
     useSerial();
@@ -465,7 +472,10 @@ void WirelessSetupTest::startWifiFromTheFirstRow()
     ui.txt_Password->setText("k");
     const int pageShown = ui.stackedWidget->currentIndex();
 
-    // A printer that never reports an address: the progress box's cross ends the wait at once.
+    // A printer that never reports an address: the progress box's cross ends
+    // the wait at once, long before its limit (3 s at this scale).
+    voz::setWaitTimeScale(0.1);
+    const auto restoreScale = qScopeGuard([] { voz::setWaitTimeScale(0.01); });
     m_serial->wifiFeatures().setJoinOutcome(QString(), 1000);
     QElapsedTimer sinceCross;
     QTimer cross;
@@ -479,7 +489,9 @@ void WirelessSetupTest::startWifiFromTheFirstRow()
     ui.btn_StartWifi->click();
     cross.stop();
     QVERIFY(sinceCross.isValid());
-    QVERIFY(sinceCross.elapsed() < 150);   // the wait's limit: 0.3 s scaled
+    QVERIFY(sinceCross.elapsed() < 1500);
+    QTRY_VERIFY(!page->wificonnThread || page->wificonnThread->isFinished());
+    voz::setWaitTimeScale(0.03);
     QVERIFY(ui.widgetProgress->isHidden());
     QVERIFY(ui.txt_PrinterIP->text().isEmpty());
 
