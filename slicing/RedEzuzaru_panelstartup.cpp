@@ -54,6 +54,8 @@ void RedEzuzaru::wireSettingsPanel()
     ironingEnabled = ironingEnabled2 = chamberEnabled = cleaningWallEnabled = fullColorEnabled = false;
 
     lbl_Uniform->hide();
+    for (bool &uniform : uniformScale)
+        uniform = true;
     btn_Uniform->setStyleSheet(QStringLiteral(
         "background-color:transparent;border-image: url(:/REDEzuzaru/Resource/toggle-ap-mode-on.png);"));
     setShown({widget_ScaleX_Slider, widget_ScaleY_Slider, widget_ScaleZ_Slider, widget_MoveX_Slider,
