@@ -117,6 +117,7 @@ private slots:
     // scale page opens with "Uniform" on, so a side typed in scales all three.
     void uniformScalingIsOnFromTheStart()
     {
+        w->connectSettingSignals();  // the start-up step the program runs as it shows the window
         w->checkIfObjectIsOutofBounds();
         Shape *s = loadBox({-10, -10, 0}, {10, 10, 20}, QStringLiteral("cube.stl"));
         QVERIFY(s);
@@ -490,6 +491,9 @@ private slots:
                     action->trigger();
         });
         const QPoint empty(15, 15);
+        QApplication::setActiveWindow(w);
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
         QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, empty);
         QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, empty);
         QCoreApplication::processEvents();

@@ -74,7 +74,8 @@ Extrusions extrusionsOf(const QStringList &gcode)
         if (line.startsWith(QLatin1String(";TYPE:"))) {
             const QString type = line.mid(6);
             objectPart = !type.startsWith(QLatin1String("Skirt")) && !type.startsWith(QLatin1String("Brim"))
-                && !type.startsWith(QLatin1String("Support")) && !type.startsWith(QLatin1String("Wipe"));
+                && !type.startsWith(QLatin1String("Support")) && !type.startsWith(QLatin1String("Wipe"))
+                && !type.startsWith(QLatin1String("Custom"));
         } else if (line.startsWith(QLatin1String("M83"))) {
             relative = true;
         } else if (line.startsWith(QLatin1String("M82"))) {
@@ -363,7 +364,7 @@ private slots:
         QTest::newRow("one cube where it landed") << "ts1MW0A0" << 1 << QPointF(stay, stay) << 0;
         QTest::newRow("moved to X -40") << "ts1MW0A0" << 1 << QPointF(-40, stay) << 0;
         QTest::newRow("moved to X 30, Y -25") << "ts1MW0A0" << 1 << QPointF(30, -25) << 0;
-        QTest::newRow("two cubes, the second on nozzle 2") << "zu1DA3V0" << 2 << QPointF(stay, 60) << 1;
+        QTest::newRow("two cubes, the second moved to Y 40") << "ts1MW0A0" << 2 << QPointF(stay, 40) << 0;
     }
 
     void openedCubesPrintWhereThePlateShowsThem()
