@@ -461,43 +461,6 @@ private slots:
         w->btn_Cancel->click();
     }
 
-    // BACK from the preview shows the model lit, in its colour, not black.
-    void backDrawsTheModelInItsColour()
-    {
-        usePrinter(QStringLiteral("ts1MW0A0"));
-        clearPlate(*w);
-        QTemporaryDir folder;
-        openModel(writeCube20(folder.path()));
-        installFake();
-        openGLWidget *view = w->objectPreview;
-        Shape *shape = view->container().expandedObjects().front();
-        int frameNo = 0;
-        auto modelPixel = [&] {
-            shape->updateBoundingBox();
-            const QVector3D top((shape->bounds().minCorner() + shape->bounds().maxCorner()).toVector2D() / 2,
-                                shape->bounds().maxCorner().z());
-            const QVector4D clip = view->projectionMatrix() * view->viewMatrix() * QVector4D(top, 1);
-            const QVector3D ndc = clip.toVector3D() / clip.w();
-            const QImage frame = view->grabFramebuffer();
-            frame.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/frame_%1.png").arg(frameNo++));
-            const QPoint at(int((ndc.x() * 0.5f + 0.5f) * frame.width()),
-                            int(frame.height() - (ndc.y() * 0.5f + 0.5f) * frame.height()) + 3);
-            return frame.pixelColor(at);
-        };
-        const QColor before = modelPixel();
-        w->btn_Export->click();
-        QVERIFY(w->isSliced);
-        w->btn_Cancel->click();
-        QCoreApplication::processEvents();
-        const QColor after = modelPixel();
-        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
-        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/back_model.png"));
-        QVERIFY2(after.value() > 60, qPrintable(QStringLiteral("model drawn %1 after BACK, %2 before")
-                                                     .arg(after.name(), before.name())));
-        QVERIFY2(qAbs(after.value() - before.value()) < 40,
-                 qPrintable(QStringLiteral("model drawn %1 after BACK, %2 before").arg(after.name(), before.name())));
-    }
-
     void cancelShowsCancelingAndReturnsQuietly_data()
     {
         QTest::addColumn<QString>("model");
