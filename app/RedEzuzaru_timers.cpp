@@ -4,6 +4,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
@@ -107,6 +108,10 @@ void RedEzuzaru::timerScreenshot()
         {5, {-r, 0, z}},  {6, {-x, y, z}},  {7, {0, -r, z}},  {4, {}},
     };
     for (int i = 0; i < 8; ++i) {
+        // A cancelled slice keeps no record: its run should not wait for the
+        // pictures, which take seconds each of a large model.
+        if (modelToolBuffers.cancelRequested)
+            break;
         objectPreview->screenshotIndex = orbit[i].viewIndex;
         on_btn_PreviewTest_clicked();
         if (i == 7)

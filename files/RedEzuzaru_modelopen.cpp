@@ -206,6 +206,10 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
             bool landed = false;
             container.landSelectedObject(&landed);
         }
+        // A model lands where its file puts it; placed, it sits in the
+        // middle of the plate, beside what is already there.
+        if (autoPosition && f.colorModelRecords.empty())
+            objectPreview->autoPlaceObjects();
         setEnabled(true);
         objectPreview->deselectAll();
         checkAllObjectsStl();

@@ -8,6 +8,7 @@
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/EventLoopWait.h"
+#include "app/core/WaitBound.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
@@ -139,7 +140,14 @@ void RedEzuzaru::doSlice()
             btn_CancelSlice->setEnabled(false);
             disconnect(started);
             slicerThread->quit();
-            voz::waitForThread(slicerThread);
+            // An engine that starts after the stop would run the whole
+            // slice: the stop is told again until the worker has ended.
+            for (;;) {
+                const voz::WaitBound pause(100);
+                if (voz::waitForThread(slicerThread, &pause))
+                    break;
+                stopSliceEngine();
+            }
             cancelled = true;
             break;
         }

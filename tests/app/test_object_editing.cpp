@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QSettings>
@@ -113,6 +114,27 @@ private slots:
     }
 
     // ------------------------------------------------ property pages
+
+    // Runs first: the window's own start-up state, before any cleanup. The
+    // scale page opens with "Uniform" on, so a side typed in scales all three.
+    void uniformScalingIsOnFromTheStart()
+    {
+        w->connectSettingSignals();  // the start-up step the program runs as it shows the window
+        w->checkIfObjectIsOutofBounds();
+        Shape *s = loadBox({-10, -10, 0}, {10, 10, 20}, QStringLiteral("cube.stl"));
+        QVERIFY(s);
+        select(s);
+        w->btn_scale->click();
+        QDoubleSpinBox *x = w->widget_ScaleX_Slider->form()->doubleSpinBox_mainDoubleSpinBox;
+        x->setFocus();
+        x->selectAll();
+        QTest::keyClicks(x, QStringLiteral("40"));
+        QTest::keyClick(x, Qt::Key_Return);
+        s->updateBoundingBox();
+        QVERIFY2(qAbs(s->sizeX() - 40) < 1e-3 && qAbs(s->sizeY() - 40) < 1e-3 && qAbs(s->sizeZ() - 40) < 1e-3,
+                 qPrintable(QStringLiteral("%1 x %2 x %3").arg(s->sizeX()).arg(s->sizeY()).arg(s->sizeZ())));
+        QCOMPARE(w->widget_ScaleY_Slider->value(), 40.0);
+    }
 
     void pagesShowThePositionRounded()
     {
@@ -440,6 +462,57 @@ private slots:
         QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, empty);
         QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, empty);
         QCOMPARE(menuShown, QStringList{QStringLiteral("&New Workspace|&Auto Placement")});
+    }
+
+    // Right click on the empty plate, "Auto Placement": the objects move and
+    // the view draws them where they went.
+    void autoPlacementFromTheMenuRedrawsThePlate()
+    {
+        view->setPlateSize(75, 75, 150);
+        view->setDualDisableZone(1, 0, 0, 150, 150, 150, false, 0);
+        Shape *a = loadBox({40, 40, 0}, {60, 60, 20}, QStringLiteral("a.stl"));
+        Shape *b = loadBox({40, 40, 0}, {60, 60, 20}, QStringLiteral("b.stl"));
+        QVERIFY(a && b);
+        view->refreshView();
+        QCoreApplication::processEvents();
+        struct PaintCount : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        // Paints are counted from the moment the entry is chosen.
+        view->setMenuRunner([this, &counter](QMenu &menu, const QPoint &) {
+            QCoreApplication::processEvents();  // whatever the click itself asked to draw
+            view->installEventFilter(&counter);
+            for (QAction *action : menu.actions())
+                if (action->text() == QLatin1String("&Auto Placement"))
+                    action->trigger();
+        });
+        const QPoint empty(15, 15);
+        QApplication::setActiveWindow(w);
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, empty);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, empty);
+        QCoreApplication::processEvents();
+        view->removeEventFilter(&counter);
+        view->setMenuRunner([this](QMenu &menu, const QPoint &) {
+            QStringList texts;
+            for (QAction *action : menu.actions())
+                if (!action->isSeparator())
+                    texts << action->text();
+            menuShown << texts.join(QLatin1Char('|'));
+        });
+        a->updateBoundingBox();
+        b->updateBoundingBox();
+        const QRectF boxA(a->bounds().minCorner().toPointF(), a->bounds().maxCorner().toPointF());
+        const QRectF boxB(b->bounds().minCorner().toPointF(), b->bounds().maxCorner().toPointF());
+        QVERIFY2(!boxA.intersects(boxB), "the two objects still overlap");
+        QVERIFY2(counter.paints > 0, "the plate was not drawn again");
     }
 
     void clickPicksAndSpaceReleaseGivesTheDragBack()
