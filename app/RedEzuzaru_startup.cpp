@@ -104,6 +104,8 @@ void RedEzuzaru::showFeedbackDialog()
         QSettings application(voz::settingsOrganisation(), voz::settingsApplication());
         application.setValue(QStringLiteral("FeedBack"), accepted);
     }
+    // From here a first choice is remembered, and that ends the wait.
+    startupPromptDone = true;
     waitForFirstPrinterChoice();
 }
 

@@ -23,10 +23,11 @@ public:
     using Check = std::function<bool()>;
     using Act = std::function<void()>;
 
-    // Adds a step: once `ready` holds, `act` runs.
-    void then(const QString &what, Check ready, Act act)
+    // Adds a step: once `ready` holds, and no sooner than `settleMs` after
+    // the step before (a user takes a moment to look), `act` runs.
+    void then(const QString &what, Check ready, Act act, int settleMs = 300)
     {
-        m_steps.append({what, std::move(ready), std::move(act)});
+        m_steps.append({what, std::move(ready), std::move(act), settleMs});
     }
 
     // Starts the steps; each may wait at most `stepTimeoutMs` for its turn.
@@ -61,6 +62,8 @@ public:
         if (at == QPoint(-1, -1))
             at = widget->rect().center();
         QWidget *top = widget->window();
+        // The pointer arrives first: lists pick their current row from it.
+        QTest::mouseMove(top->windowHandle(), widget->mapTo(top, at));
         QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(top, at));
     }
 
@@ -83,6 +86,7 @@ private:
         QString what;
         Check ready;
         Act act;
+        int settleMs;
     };
 
     void poll()
@@ -91,7 +95,7 @@ private:
             if (!m_failure.isEmpty() || m_next == m_steps.size())
                 return;
             const Step &step = m_steps.at(m_next);
-            if (!step.ready()) {
+            if (m_waiting.elapsed() < step.settleMs || !step.ready()) {
                 if (m_waiting.elapsed() > m_timeoutMs)
                     fail(QStringLiteral("gave up waiting for: ") + step.what);
                 else
