@@ -280,18 +280,22 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("name");
-        QTest::newRow("damaged obj") << QByteArray("v 0 0\n") << "bad.obj";
-        QTest::newRow("damaged ply") << QByteArray("ply\nformat ascii 1.0\n") << "bad.ply";
-        QTest::newRow("vrml") << QByteArray("#VRML V2.0 utf8\n") << "bad.wrl";
+        QTest::addColumn<int>("page");   // 1: damaged; 10: unsupported format; 11: unreadable
+        QTest::newRow("damaged obj") << QByteArray("v 0 0\n") << "bad.obj" << 1;
+        QTest::newRow("damaged ply") << QByteArray("ply\nformat ascii 1.0\n") << "bad.ply" << 1;
+        QTest::newRow("vrml") << QByteArray("#VRML V2.0 utf8\n") << "bad.wrl" << 10;
+        QTest::newRow("off") << QByteArray("OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n") << "mesh.off" << 10;
+        QTest::newRow("gone") << QByteArray() << "gone.stl" << 11;
+        QTest::newRow("3mf cut short") << QByteArray("PK\x03\x04\x14\x00", 6) << "cut.3mf" << 1;
         // Coordinates that are not finite numbers make a damaged file, not an
         // empty plate.
         auto asciiStl = [](const char *corner) {
             return QByteArray("solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex ") + corner
                    + "\nvertex 0 1 0\nendloop\nendfacet\nendsolid s\n";
         };
-        QTest::newRow("ascii stl, nan") << asciiStl("nan 0 0") << "nan.stl";
-        QTest::newRow("ascii stl, inf") << asciiStl("1 -inf 0") << "inf.stl";
-        QTest::newRow("ascii stl, beyond float") << asciiStl("1 0 1e39") << "huge.stl";
+        QTest::newRow("ascii stl, nan") << asciiStl("nan 0 0") << "nan.stl" << 1;
+        QTest::newRow("ascii stl, inf") << asciiStl("1 -inf 0") << "inf.stl" << 1;
+        QTest::newRow("ascii stl, beyond float") << asciiStl("1 0 1e39") << "huge.stl" << 1;
         QByteArray binary(84, ' ');
         binary[80] = 1;
         binary[81] = binary[82] = binary[83] = 0;
@@ -299,19 +303,23 @@ private slots:
         facet[12 + 16] = facet[12 + 17] = '\xff';  // y of the second corner: a NaN
         facet[12 + 18] = '\xc0';
         facet[12 + 19] = '\x7f';
-        QTest::newRow("binary stl, nan") << binary + facet << "nan_binary.stl";
+        QTest::newRow("binary stl, nan") << binary + facet << "nan_binary.stl" << 1;
     }
 
     void failingFileKeepsPlate()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
+        QFETCH(int, page);
         ModelOpenFlow flow;
         bind(flow);
         flow.open(modelFile("keep.stl", FILE_STL), 0, -1);
         QCOMPARE(flow.modelRecords.size(), std::size_t(1));
-        flow.open(writeFile(dir.filePath(name), bytes), 0, -1);
-        QCOMPARE(notices, (QList<QPair<int, int>>{{3, 1}}));
+        flow.open(bytes.isEmpty() ? dir.filePath(name) : writeFile(dir.filePath(name), bytes), 0, -1);
+        // What is wrong is said: broken content, a format not read, a file
+        // that cannot be read.
+        const QPair<int, int> expected = page == 1 ? qMakePair(3, 1) : qMakePair(10, page - 9);
+        QCOMPARE(notices, (QList<QPair<int, int>>{expected}));
         QVERIFY(flow.loadFailed);
         QVERIFY(!flow.busy);
         QCOMPARE(presented, 1);
@@ -401,7 +409,8 @@ private slots:
         ModelOpenFlow flow;
         bind(flow);
         flow.open(writeFile(dir.filePath("w.obj"), "mtllib gone.mtl\nv 0 0 1\nv 1 0 1\nv 0 1 1\nf 1 2 3\n"), 0, -1);
-        QCOMPARE(notices, (QList<QPair<int, int>>{{0, 4}}));
+        // The missing material file is named as such, not as a missing image.
+        QCOMPARE(notices, (QList<QPair<int, int>>{{0, 5}}));
         QVERIFY(!flow.loadFailed);
         QCOMPARE(flow.modelRecords.size(), std::size_t(1));
     }

@@ -403,6 +403,7 @@ private slots:
             // A whole package whose model requires an extension unknown to
             // the reader.
             const QString parts = dir.filePath(QStringLiteral("package_parts"));
+            QVERIFY(QDir().mkpath(parts + "/_rels") && QDir().mkpath(parts + "/3D"));
             writeFile(parts + "/[Content_Types].xml",
                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
                       "package/2006/content-types\"><Default Extension=\"rels\" ContentType=\"application/"

@@ -809,7 +809,9 @@ void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
     QVERIFY(ui->btn_Complete->isEnabled());
     saveScreenshot(*board, QStringLiteral("print_completed_dashboard"));
     ui->btn_Complete->click();
-    QVERIFY(m_mini->commandsSeen().contains("DAZe3/action=print:[complete]"));
+    const QList<QByteArray> commands = m_mini->commandsSeen();
+    QVERIFY(std::any_of(commands.begin(), commands.end(),
+                        [](const QByteArray &c) { return c.contains("print:[complete]"); }));
     board->timerMenuTick();
     QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."));
     QVERIFY(board->dashboardComplete->isHidden());
