@@ -685,7 +685,9 @@ private slots:
         if (w->isSliced)
             w->btn_Cancel->click();
         clearPlate(*w);
+        // Two blocks, so that no two of the eight eyes see the same plate.
         QVERIFY(placeBox(*w, QVector3D(20, 30, 15), QPointF(0, 0)));
+        QVERIFY(placeBox(*w, QVector3D(8, 8, 25), QPointF(25, 12)));
         w->modelOpenFlow().modelFileName = QStringLiteral("block.stl");
         w->toolbarChecker();
         for (int i = 1; i <= 9; ++i)
