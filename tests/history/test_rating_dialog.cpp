@@ -7,6 +7,7 @@
 
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "printer/PrinterInfo.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "history/PrintRecordCrypto.h"
