@@ -349,6 +349,8 @@ private slots:
         QCOMPARE(objects.size(), before + 1);
         QVERIFY(!window->modelOpenFlow().loadFailed);
         QCOMPARE(window->modelOpenFlow().modelRecords.front()->triangleIndices.size(), std::size_t(12));
+    }
+
     // A file that does not open says why: a format the program does not
     // read, a file that cannot be read, a package using parts of the 3MF
     // format the reader does not know; only broken content is "damaged".
