@@ -781,6 +781,8 @@ void PrintFlowTest::prepareOnTheConnectedPrinter()
     QCOMPARE(w.lbl_BeforePrintError1->text(), QString());
     QVERIFY(!w.btn_Print->isEnabled());
     w.on_btn_Cancel_clicked();
+}
+
 // The print sent above ends by itself while the user watches the dashboard:
 // it shows the job completed with a button to confirm it; confirmed, the
 // printer is ready. Picking the printer then offers the rating, and its
