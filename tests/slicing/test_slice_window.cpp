@@ -398,6 +398,8 @@ private slots:
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_information_pages.png"));
         w->page_ObjectInfoPro->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_information_pro.png"));
+    }
+
     // cube20 opened through the open command lands in the middle of the
     // plate, a second one beside it; moved through the move page, on either
     // nozzle, the slice prints each cube where the plate shows it and the
