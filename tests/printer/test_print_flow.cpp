@@ -792,7 +792,7 @@ void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
     if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
         QSKIP("prusa-slicer is not installed");
     RedEzuzaru &w = window();
-    const QString stamp = w.printStamp;
+    const QString stamp = w.printRecordName;
     QVERIFY(!stamp.isEmpty());
     QCOMPARE(m_mini->printingUpload(), stamp + ".3w");
     QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu")).setValue("FeedBack", true);
