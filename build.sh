@@ -114,6 +114,8 @@ case "$MODE" in
     # summary closes the run.
     in_private_network "$ROOT/fuzz/run_fuzz.sh"
     cd "$BUILD_DIR"
+    # prusa-slicer is in PACKAGES: a test that finds no engine here fails.
+    export VOZ_ENGINE_REQUIRED=1
     in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" \
       ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"
     ;;

@@ -155,7 +155,7 @@ public slots:
     void on_tabWidget_currentChanged(int index);
     void setProgressbarText(int value);
     void setDashboardStatus();
-    // Built with later work; see RedEzuzaru_stubs.cpp.
+    // The print side's checks and alerts (printer/).
     void animateTimeout();
     void BeforePrintStatusCheck();
     int DetectBeforePrint();
@@ -231,6 +231,11 @@ public:
     // Extruder colours of the view and the toolpath preview from the stored
     // filament colours; set before each model is handed to the view.
     void applyLoadingExtruderColours();
+    // The colour of an extruder's loaded material, and the one its tubes
+    // are drawn in (the user's nozzle colour where stored).
+    QColor extruderMaterialColour(int nozzle);
+    QColor extruderPreviewColour(int nozzle);
+    void applyPrintFileTubeColours();
 
 
     // --- slicing defaults, profiles and lookups (slicing/) ----------------
@@ -247,6 +252,8 @@ public:
     // Extent of the listed objects; the start values when the list is empty.
     void getSceneBounds(const std::vector<Shape *> &objects, QVector3D &minimum, QVector3D &maximum);
     QString nozzleTypeForModel();
+    // The "NozzleType" both slice-parameter writers write.
+    QString sliceNozzleType();
     QString nozzleTypeToCode();
     QJsonDocument nozzleTempTable;       // the nozzle-temperature table in use
     bool plainGcodeLoaded = false;       // the preview shows a plain G-code file
@@ -288,7 +295,6 @@ public:
     QList<GcodeViewParse *> viewParsers;   // one per G-code text shown; owned
     QList<GcodeDrawer *> gcodeDrawers;     // parallel to viewParsers; owned
     int syncFileIndex = 0;                 // 1 or 2 while loading a synchronised print's files
-    bool isPlainGcode = false;             // the shown file is plain G-code: estimate its time
     PointSegment *currentPointSegment = nullptr;
     float estimateX = 0, estimateY = 0, estimateZ = 0, estimateE = 0;
     float previousX = 0, previousY = 0, previousZ = 0, previousE = 0;
@@ -301,7 +307,6 @@ public:
     double nozzleFilamentMetres[2] = {0, 0};
     double fileTotalFilament = 0;
     double printerTotalFilament = 0;
-    bool colorInkjetOn = false;            // the colour-inkjet switch of the slicing panel
     bool colorModeSwitchOffered = false;   // the preview offers its colour-mode switch
 
 public slots:
@@ -439,10 +444,9 @@ public:
     void setBeforePrintMessage(const QString &text, Qt::TextFormat format = Qt::AutoText);
     // Style of the transfer slider: 0 idle, 1 running, 2 done.
     static QString printSliderStyle(int state);
-    bool fullColorPrint = false;         // the loaded or sliced job prints colour ink
+    bool fullColorPrint = false;         // the loaded print file or the last PREPARE prints colour ink
     bool colorPackageLoaded = false;     // a two-part colour package is unpacked in Color3cp
     bool printToServer = false;          // this print goes to the printer's job queue
-    QString printStamp;                  // time stamp of the last print start
     QString printCopyPath;               // the time-stamped copy being sent
     // Test seams: answers in place of the colour-ink notices (notice, texts) and
     // the colour-package error box.
@@ -506,12 +510,14 @@ public:
     int previewLayerCount = 0;
     double previewFilament = 0;
     bool screenshotsDone = false;
-    QString printPictureStamp;
     QString printPicturePath;
+    // The camera of the next preview picture: fitted to the objects while
+    // screenshotOwnCamera is set (the fit clears it), else
+    // screenshotCameraPosition for a framing other than the main one. The
+    // fit records its eye in screenshotCameraBase.
     bool screenshotOwnCamera = true;
     QVector3D screenshotCameraBase;
     QVector3D screenshotCameraPosition;
-    int screenshotIndex = 0;
     QString bannerFolder;
     QJsonArray bannerEntries;
     QString bannerImagePath, bannerLink, bannerGroup;
@@ -618,7 +624,10 @@ public:
     bool keepProgressBar = false;  // status changes leave the bar alone
     QVector<TexturedShapeData *> shapeDataListNozzle1;  // printing mode 4: objects of nozzle 1
     QVector<TexturedShapeData *> shapeDataListNozzle2;  // printing mode 4: objects of nozzle 2
-    QString printRecordName;             // names the rating copy of the slice's settings
+    // Base name of the print record's files in "RatePrinting": "EM" from
+    // start-up, the plate pictures' time when a slice takes them, the print's
+    // start stamp once PRINT sends it. A slice copies its settings under it.
+    QString printRecordName;
 
     // --- settings panel controls: switches, supports, colour, cleaning walls,
     // category pages and nozzle modes (slicing/) ---------------------------
@@ -634,7 +643,7 @@ public:
     bool lightweightEnabled = false, lightweightEnabled2 = false;
     bool triggeredIfZAxisEnabled = false, triggeredIfZAxisEnabled2 = false;
     bool triggeredShellsEnabled = false, triggeredShellsEnabled2 = false;
-    bool fullColorEnabled = false;
+    bool fullColorEnabled = false;       // the colour-inkjet switch; slicing reads it
     bool fullColorSwitching = false;     // the colour switch is running
     bool cleaningWallEnabled = false;    // the common wall is on
     int cleaningWallDirection = 0;       // direction of the wall checked last
@@ -882,7 +891,7 @@ public:
     QVector3D lowestModelCorner;
     int backSlotRuns = 0;              // runs of the back slot, for the tests
 
-    // Calls into later work; see RedEzuzaru_stubs.cpp.
+    // Property pages and the smart-infill offsets (tools/).
     using QObject::setProperty;
     void setProperty(Shape *shape, bool show);
     void moveObjectAxisZ(double z);
@@ -945,9 +954,6 @@ public:
     bool cloneInProgress = false;
     bool isNothingInWorkPlane = false;
     bool needsLanding = false;
-    bool fitScreenshotCamera = true;
-    QVector3D lastScreenshotEye;
-    QVector3D presetScreenshotEye;
     bool previewLoadedObjectOnly = false;
     QString loadedFileName;
 public slots:
@@ -1006,12 +1012,15 @@ public slots:
     void on_btn_PreviewTest_clicked();
     void screenShotTaking(std::vector<Shape *> &shapeList);
     void screenShot_preview_done(QImage img);
-    // Owned elsewhere; see RedEzuzaru_stubs.cpp.
+    // One camera set-up from the developer capture dialog to the view.
+    void takeScreenShot_preview(int viewport_w, int viewprot_h, QVector3D camera_pos, QVector3D camera_center,
+                                double camera_fovy);
+    // The recent-file panels (files/), the model save (files/) and the
+    // print button (printer/).
     void on_btn_ImportFile_clicked();
     void on_btn_ImportFile_2_clicked();
     void on_btn_SaveFile_clicked();
     void on_btn_Print_clicked();
-    void takeScreenShot_preview();
 
     // Smart tools: snap landing, strength analysis, auto rotate, and the
     // lamp-shade and decomposition pages.
@@ -1440,7 +1449,6 @@ public:
     bool stopRunningSlice(unsigned long timeoutMs);
     bool isMulti3CP = false;           // the result is a two-part colour package
     bool prepareLock = false;          // the plate is being flattened and sliced
-    bool resultColorInkjet = false;    // the colour switch when PREPARE started
     bool colorPreviewShown = false;    // the plate shows a result's colour preview
     bool restoringObjects = false;     // the plate's own objects are being put back
     bool inSlicePreview = false;       // the preview was entered through a slice
@@ -1475,6 +1483,8 @@ public:
     // record has been made since start-up or the last open; its suffix
     // gives the format. Empty: the save asks as usual.
     QString presetModelDestination;
+    // The model save writes into the preset file without asking.
+    bool savesWithoutDialog() const { return recordingRecentFile && !presetModelDestination.isEmpty(); }
     // Test seams: the save dialogs' answers (the chosen path, empty when
     // cancelled; the model dialog's filter may be changed) and the notice of
     // a failed print-file copy.

@@ -6,6 +6,7 @@
 
 #include "app/core/AppVersion.h"
 #include "app/core/ModelToolBuffers.h"
+#include "app/core/ProgramExit.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/ListenThread.h"
 #include "printer/ListenThread_UDP.h"
@@ -51,12 +52,12 @@ void RedEzuzaru::saveWindowPlacement()
 // The Windows program killed every process of its executable's name here,
 // skipping its own shut-down. Only this process ends, and it releases the
 // printer connection and the library's threads first, as any other close
-// does; then the event loop leaves with 1000.
+// does; then the program leaves with 1000.
 void RedEzuzaru::closeProgram()
 {
     saveWindowPlacement();
     stopWorkersAndRelease();
-    QCoreApplication::exit(voz::kExitCodeClose);
+    voz::requestProgramExit(voz::kExitCodeClose);
 }
 
 void RedEzuzaru::on_btn_WindowClose_clicked()
@@ -146,9 +147,12 @@ void RedEzuzaru::stopWorkersAndRelease()
     QCoreApplication::processEvents();
 }
 
+// The program ends with its window, at any moment: also during start-up,
+// before the event loop runs, when the window's going would not end it.
 void RedEzuzaru::closeEvent(QCloseEvent *event)
 {
     updateCheckStarted = false;
     stopWorkersAndRelease();
     event->accept();
+    voz::requestProgramExit(0);
 }

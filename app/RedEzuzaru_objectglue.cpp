@@ -102,10 +102,14 @@ void RedEzuzaru::showPrinterChoiceMask(bool show, int width, int height)
     };
     const int W = width;
     const int H = height;
-    const Part firstChoice[4] = {{2, 29, W - 4, 65, false},
-                                 {368, 94, W - 370, 61, false},
-                                 {2, 155, W - 4, H - 157, true},
-                                 {2, 94, 5, 61, false}};
+    // The first choice leaves the print tab's printer selector free, where
+    // the form has laid it out, and puts the tip under it.
+    const QRect free(widgetSelectPrinter->mapTo(this, QPoint(0, 0)), widgetSelectPrinter->size());
+    const int left = free.x(), top = free.y(), right = free.x() + free.width(), bottom = free.y() + free.height();
+    const Part firstChoice[4] = {{2, 29, W - 4, qMax(0, top - 29), false},
+                                 {right, top, qMax(0, W - 2 - right), free.height(), false},
+                                 {2, bottom, W - 4, qMax(0, H - 2 - bottom), true},
+                                 {2, top, qMax(0, left - 2), free.height(), false}};
     const Part openList[4] = {{2, 29, W - 4, 55, false},
                               {375, 84, W - 377, H - 86, false},
                               {2, 155, 0, 0, false},

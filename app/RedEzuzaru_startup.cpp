@@ -7,12 +7,16 @@
 
 #include "app/core/DataFolderMigration.h"
 #include "app/core/AppVersion.h"
+#include "app/core/ProgramExit.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/SplpshScreen.h"
+#include "files/core/ModelRecordConversion.h"
 #include "platform/DataFolder.h"
+#include "tools/frame_object_list.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 void RedEzuzaru::connectSettingSignals()
@@ -31,9 +35,16 @@ void RedEzuzaru::connectSettingSignals()
 void RedEzuzaru::renderPreview()
 {
     qDebug() << Q_FUNC_INFO << __LINE__ << "renderPreview S";
+    if (objectList)
+        objectList->on_btn_collapased_clicked();
     if (!closing)
         showFeedbackDialog();
+    // Closed meanwhile: nothing more is set up, and nothing opens.
+    if (voz::requestedProgramExit())
+        return;
     reselectLastPrinter();
+    if (voz::requestedProgramExit())
+        return;
     layoutSmartBanner();
     loadUnitSetting();
     loginSetupRunning = true;
@@ -86,10 +97,15 @@ void RedEzuzaru::showFeedbackDialog()
         privacyDialog->move(2, 29);
         privacyDialog->showPolicy(width() - 4, height() - 31, uiLanguage);
         const bool accepted = privacyDialog->exec() == QDialog::Accepted;
+        // Closing the program answers nothing.
+        if (voz::requestedProgramExit())
+            return;
         suite.setValue(QStringLiteral("FeedBack"), accepted);
         QSettings application(voz::settingsOrganisation(), voz::settingsApplication());
         application.setValue(QStringLiteral("FeedBack"), accepted);
     }
+    // From here a first choice is remembered, and that ends the wait.
+    startupPromptDone = true;
     waitForFirstPrinterChoice();
 }
 
@@ -111,6 +127,9 @@ void RedEzuzaru::openPendingStartupFile()
     pendingStartupFileOpened = true;
     const QString path = pendingStartupFile;
     pendingStartupFile.clear();
+    // A print file named at start-up is shown as one chosen in the dialog,
+    // with its preview panel set up for it.
+    previewFromPrintFile = isPrintFileSuffix(QFileInfo(path).suffix().toLower());
     OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
@@ -82,8 +83,10 @@ QString RedEzuzaru::printPictureStampAt(const QDateTime &moment)
 void RedEzuzaru::timerScreenshot()
 {
     screenshotsDone = false;
-    printPictureStamp = printPictureStampAt(QDateTime::currentDateTime());
-    printPicturePath = dataFolder + QStringLiteral("/RatePrinting/") + printPictureStamp + QStringLiteral(".jpg");
+    objectPreview->SetScreenShotBackground(
+        QImage(QStringLiteral(":/DashBoard/Resource/screenShot_preview_background.png")));
+    printRecordName = printPictureStampAt(QDateTime::currentDateTime());
+    printPicturePath = dataFolder + QStringLiteral("/RatePrinting/") + printRecordName + QStringLiteral(".jpg");
 
     screenshotFramingMain = currentModelCode().contains(QLatin1String("ts1FPEA0")) ? 86 : 106;
     screenshotFraming[0] = screenshotFraming[1] = screenshotFramingMain;
@@ -105,7 +108,11 @@ void RedEzuzaru::timerScreenshot()
         {5, {-r, 0, z}},  {6, {-x, y, z}},  {7, {0, -r, z}},  {4, {}},
     };
     for (int i = 0; i < 8; ++i) {
-        screenshotIndex = orbit[i].viewIndex;
+        // A cancelled slice keeps no record: its run should not wait for the
+        // pictures, which take seconds each of a large model.
+        if (modelToolBuffers.cancelRequested)
+            break;
+        objectPreview->screenshotIndex = orbit[i].viewIndex;
         on_btn_PreviewTest_clicked();
         if (i == 7)
             break;

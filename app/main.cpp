@@ -3,6 +3,7 @@
 #include "app/PrinterConnection.h"
 #include "app/core/AppVersion.h"
 #include "app/core/CommandLine.h"
+#include "app/core/ProgramExit.h"
 #include "platform/CrashDump.h"
 #include "platform/DataFolder.h"
 #include "platform/SingleInstanceGuard.h"
@@ -39,11 +40,15 @@ int main(int argc, char *argv[])
     facade->initializePlugin();
     facade->LoadPreview();
     facade->texturedModelDataAvailable();
-    facade->selectCommandLinePrinter();
+    if (!voz::requestedProgramExit())
+        facade->selectCommandLinePrinter();
 
-    // The event loop; the close button leaves it with kExitCodeClose, which
-    // is a normal end for the process (exit statuses only hold 0 to 255).
-    const int result = app->exec();
+    // The event loop, unless a close during start-up has ended the program
+    // already (the loop would not see it). The close button leaves with
+    // kExitCodeClose, which is a normal end for the process (exit statuses
+    // only hold 0 to 255).
+    const std::optional<int> closedEarly = voz::requestedProgramExit();
+    const int result = closedEarly ? *closedEarly : app->exec();
     facade.reset();
     app.reset();
     guard.reset();

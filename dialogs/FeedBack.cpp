@@ -126,6 +126,14 @@ void Ui::FeedBack::setupUi(QDialog *dialog)
     QMetaObject::connectSlotsByName(dialog);
 }
 
+QString Ui::FeedBack::missingImageText()
+{
+    return QCoreApplication::translate(
+        "FeedBack", "Unable to find the image file when loading this model.\n\nPlease check that the image file is in "
+                    "the same folder as the 3D model file(.obj) and material file(.png)\nPlease check that material "
+                    "file (.mtl) has the correct image file name.");
+}
+
 void Ui::FeedBack::retranslateUi(QDialog *dialog)
 {
     auto tr = [](const char *key) { return QCoreApplication::translate("FeedBack", key); };
@@ -145,9 +153,7 @@ void Ui::FeedBack::retranslateUi(QDialog *dialog)
     lbl_OriginalSize->setText(tr("\uff0eOriginal size of the object is %1 X %2 X %3"));
     lbl_AfterScale->setText(tr("\uff0eAuto scale it to %1X %2 X %3"));
     lbl_AfterScaleInch->setText(tr("\uff0eImport in inches (scale it to) %1X %2 X %3"));
-    lbl_contentOBJ->setText(tr("Unable to find the image file when loading this model.\n\nPlease check that the "
-                               "image file is in the same folder as the 3D model file(.obj) and material "
-                               "file(.png)\nPlease check that material file (.mtl) has the correct image file name."));
+    lbl_contentOBJ->setText(missingImageText());
     lbl_title_5->setText(tr("VOZazaro - Error"));
     btn_OK->setText(tr("OK"));
 }
@@ -268,8 +274,26 @@ void FeedBack::preparePage(int type, int option, QString text)
         ui->btn_No->setText(QStringLiteral("Overwrite"));
         ui->btn_Yes->setText(tr("Rename"));
         ui->btn_No->show();
+    } else if (type == 10) {
+        // Why a model file could not be opened, when it is not damaged content.
+        ui->btn_Yes->setText(tr("OK"));
+        if (option == 1)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nThis file format is not supported."));
+        else if (option == 2)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nThe file cannot be read. Check that it "
+                                        "exists and that you are allowed to read it."));
+        else
+            ui->lbl_content->setText(
+                tr("Cannot open the selected file/nThe file uses parts of its format that are not supported."));
+    } else if (type == 0 && option == 5) {
+        showErrorPage();
+        ui->lbl_contentOBJ->setText(tr("Unable to find the material file (.mtl) when loading this model./n/nThe "
+                                       "model is loaded without its colours. Please check that the material file "
+                                       "named in the model file (.obj) is in the same folder as the model file."));
     } else if (option == 4) {
         showErrorPage();
+        // The page's text may still be another error page's.
+        ui->lbl_contentOBJ->setText(Ui::FeedBack::missingImageText());
     } else if (type == 8 && option == 2) {
         showErrorPage();
         ui->lbl_contentOBJ->setText(text);

@@ -46,6 +46,8 @@ public:
 
     void setupUi(QDialog *dialog);
     void retranslateUi(QDialog *dialog);
+    // The error page's text for an OBJ whose texture image is missing.
+    static QString missingImageText();
 };
 
 } // namespace Ui

@@ -11,7 +11,11 @@
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/MeshLibraryImporter.h"
 #include "modelio/STLfile.h"
+#include "dialogs/PreviewModeFunction.h"
 #include "preview/GcodeAdvancedView.h"
+#include "preview/GcodeDrawer.h"
+#include "preview/gcode/GcodeViewParse.h"
+#include "tools/frame_object_list.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
@@ -71,31 +75,37 @@ int RedEzuzaru::askNotice(int type, int kind, const QString &text)
     return feedBackDialog->choice();
 }
 
+QColor RedEzuzaru::extruderMaterialColour(int nozzle)
+{
+    static const char *const keys[2] = {"MaterialColor1", "MaterialColor2"};
+    static const QColor unset[2] = {QColor(182, 182, 182), QColor(255, 255, 0)};
+    const QSettings settings = appSettings();
+    const QString key = QLatin1String(keys[nozzle]);
+    return settings.contains(key) ? materialColor(settings.value(key).toString()) : unset[nozzle];
+}
+
+QColor RedEzuzaru::extruderPreviewColour(int nozzle)
+{
+    const QSettings settings = appSettings();
+    const QString userKey = nozzle == 0 ? QStringLiteral("UserNozzle1Color") : QStringLiteral("UserNozzle2Color");
+    return settings.contains(userKey) ? parseColorString(settings.value(userKey).toString())
+                                      : extruderMaterialColour(nozzle);
+}
+
 void RedEzuzaru::applyLoadingExtruderColours()
 {
-    struct Extruder
-    {
-        const char *materialKey;
-        const char *userKey;
-        QColor unset;
-    };
-    static const Extruder extruders[2] = {{"MaterialColor1", "UserNozzle1Color", QColor(182, 182, 182)},
-                                          {"MaterialColor2", "UserNozzle2Color", QColor(255, 255, 0)}};
     const QSettings settings = appSettings();
     for (int nozzle = 0; nozzle < 2; ++nozzle) {
-        const Extruder &e = extruders[nozzle];
-        const QString materialKey = QLatin1String(e.materialKey);
-        const QString userKey = QLatin1String(e.userKey);
-        const QColor colour =
-            settings.contains(materialKey) ? materialColor(settings.value(materialKey).toString()) : e.unset;
+        const QColor colour = extruderMaterialColour(nozzle);
         if (nozzle == 0)
             objectPreview->setNozzle1Color(colour);
         else
             objectPreview->setNozzle2Color(colour);
-        const QColor preview =
-            settings.contains(userKey) ? parseColorString(settings.value(userKey).toString()) : colour;
+        const QColor preview = extruderPreviewColour(nozzle);
         for (int type = 0; type < 5; ++type)
             setGcodeTypeColor(nozzle, type, preview, true);
+        const QString userKey = nozzle == 0 ? QStringLiteral("UserNozzle1Color") : QStringLiteral("UserNozzle2Color");
+        const QString materialKey = nozzle == 0 ? QStringLiteral("MaterialColor1") : QStringLiteral("MaterialColor2");
         widget_AdvancedGcodeView_GL->setMaterialColorKnown(!settings.contains(userKey) && settings.contains(materialKey));
     }
     widget_PreviewAllMode_STL->syncGeometryColors();
@@ -159,6 +169,7 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
             },
             Qt::QueuedConnection);
     };
+    h.tellReadNotice = [this](const QString &text) { askNotice(8, 2, text); };
     h.loadPrintFile = [this](const QString &path) { LoadThreeWFile(path); };
     h.recordRecent = [this](const QString &path, const QString &baseName, int index) {
         // The record's picture shows the newly loaded object alone.
@@ -195,6 +206,10 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
             bool landed = false;
             container.landSelectedObject(&landed);
         }
+        // A model lands where its file puts it; placed, it sits in the
+        // middle of the plate, beside what is already there.
+        if (autoPosition && f.colorModelRecords.empty())
+            objectPreview->autoPlaceObjects();
         setEnabled(true);
         objectPreview->deselectAll();
         checkAllObjectsStl();
@@ -326,16 +341,25 @@ void RedEzuzaru::on_btn_AddFile_clicked()
         return;
     widget_OpenRecently->hide();
     widget_OpenRecently_GcodeV->hide();
+    // Emptying the plate empties the toolpath preview too: a sliced or
+    // opened print would otherwise stay on show (and be printed).
     auto clearPlate = [this] {
+        ratingPicturePath.clear();
         freeTexturedModel();
         removeAllObjects(objectPreview);
+        for (GcodeViewParse *view : viewParsers)
+            view->reset();
+        gcodeParser.reset();
+        for (GcodeDrawer *drawer : gcodeDrawers)
+            drawer->requestUpdate();
     };
+    bool backToPlate = false;
     if (printFileShown) {
         const int answer = askNotice(2, 2);
         if (answer != 0 && answer != 1)
             return;
         clearPlate();
-        printFileShown = false;
+        backToPlate = true;
     } else if (!objectPreview->container().expandedObjects().empty()) {
         const int answer = askNotice(1, 3);
         if (answer == 2)
@@ -348,6 +372,22 @@ void RedEzuzaru::on_btn_AddFile_clicked()
         }
         if (answer == 0 || answer == 1)
             clearPlate();
+        // A dialog closed without an answer keeps the plate but still leaves
+        // the preview, as an answer does.
+        backToPlate = true;
     }
+    if (backToPlate) {
+        on_btn_Cancel_clicked();
+        btn_Export->show();
+        on_tabSwitchWidget_tabBarClicked(0);
+    }
+    // The list and the bounds marks follow what is left.
+    if (objectList)
+        objectList->rebuildList(dualNozzleMode || isSyncPrinting);
+    checkIfObjectIsOutofBounds();
     objectPreview->refreshView();
+    for (PreviewModeFunction *switcher : {widget_PreviewAllMode_STL, widget_PreviewAllMode_GL}) {
+        switcher->hide();
+        switcher->setColorRefreshPending(true);
+    }
 }

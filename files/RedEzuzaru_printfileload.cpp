@@ -101,7 +101,6 @@ bool RedEzuzaru::DecryptReadGCode(QString mode)
                 return false;
             texts << lines;
         }
-        plainGcodeLoaded = false;
     } else if (mode.isEmpty()) {
         texts << GcodeTemporary;
     } else if (QFile::exists(mode)) {
@@ -109,9 +108,9 @@ bool RedEzuzaru::DecryptReadGCode(QString mode)
         if (!readPrintFileLines(mode, lines, plain))
             return false;
         texts << lines;
-        plainGcodeLoaded = plain;
     }
     printFileTexts = texts;
+    // The preview records whether the file is plain G-code.
     showGcodeInPreview(texts, plain);
     return true;
 }
@@ -182,7 +181,7 @@ bool RedEzuzaru::unpackOpenedPackage(const QString &path)
     }
     const bool colourModel = QFile::exists(temp + QStringLiteral("/0.ply"))
                              || QFile::exists(temp + QStringLiteral("/tempOBJpath.VOZuveza.obj"));
-    colorFileLoaded = colorInkjetPrint = colorPrintFileShown = colourModel;
+    colorFileLoaded = colorInkjetPrint = colorPrintFileShown = fullColorPrint = colourModel;
     return true;
 }
 
@@ -235,6 +234,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     colorFileLoaded = false;
     colorInkjetPrint = false;
     colorPrintFileShown = false;
+    fullColorPrint = false;
     ModelOpenFlow &flow = modelOpenFlow();
     flow.openedFileSuffix.clear();
     isMulti3CP = false;
@@ -274,6 +274,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     hideBeforePrintWarnings();
     QCoreApplication::processEvents();
 
+    applyPrintFileTubeColours();
     if (!readable || !DecryptReadGCode(source)) {
         askNotice(3, 1);
         if (!printWasShown)

@@ -69,8 +69,8 @@ RecentFileRecord RedEzuzaru::recentFileRecord()
 // until it reports the picture written, or gives up after a bounded time.
 void RedEzuzaru::takeRecentPreview()
 {
-    fitScreenshotCamera = true;
-    presetScreenshotEye = QVector3D(-lastScreenshotEye.x(), lastScreenshotEye.y(), lastScreenshotEye.z());
+    screenshotOwnCamera = true;
+    screenshotCameraPosition = QVector3D(-screenshotCameraBase.x(), screenshotCameraBase.y(), screenshotCameraBase.z());
     screenshotFraming[0] = screenshotFraming[1] = screenshotFramingOrbit;
     objectPreview->screenshotIndex = 9;
     objectPreview->screenshotRequest.pending = false;

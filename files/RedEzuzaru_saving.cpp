@@ -144,7 +144,7 @@ void RedEzuzaru::on_btn_SaveFile_clicked()
         toolbarChecker();
         return;
     }
-    if (recordingRecentFile && !presetModelDestination.isEmpty()) {
+    if (savesWithoutDialog()) {
         const QString suffix = QFileInfo(presetModelDestination).suffix().toLower();
         const int type = presetFileType(suffix);
         modelOpenFlow().modelFormat = suffix;
@@ -262,11 +262,12 @@ void RedEzuzaru::writePlateModels(const QString &destination, const QString &for
     });
 
     if (worker.success) {
+        // An open's record still waiting comes first. The save's own record
+        // is made directly: its picture shows the whole plate, not only the
+        // object an open brought.
+        flow.flushPendingRecord();
         const QFileInfo saved(destination);
-        if (flow.hooks.recordRecent) {
-            flow.flushPendingRecord();  // the open's record comes first
-            flow.hooks.recordRecent(saved.absoluteFilePath(), saved.baseName(), -1);
-        }
+        CheckRecordPath(saved.absoluteFilePath(), saved.baseName(), -1);
         setProgressStatus(0);
         modelSaveCompleted = true;
     } else {
@@ -334,14 +335,13 @@ void RedEzuzaru::on_btn_Save_clicked()
             button->setEnabled(true);
     };
 
-    // The destination and what it receives follow the chosen name: a name
-    // ending in neither the print format nor "gcode" gets ".gcode" and the
-    // G-code itself.
+    // What the file holds always matches its name, in any letter case: the
+    // printer's own format, or G-code for a name ending in "gcode". Any other
+    // name, a ".3cp" one on a printer whose print is no colour package
+    // included, gets ".gcode" and the G-code.
     const QString suffix = QFileInfo(chosen).suffix().toLower();
     QString destination = chosen;
-    if (suffix == QLatin1String("3cp") && extension != QLatin1String("3cp")) {
-        extension = QStringLiteral("3cp");
-    } else if (suffix != extension.toLower()) {
+    if (suffix != extension) {
         extension = QStringLiteral("gcode");
         if (suffix != QLatin1String("gcode"))
             destination = chosen + QStringLiteral(".gcode");

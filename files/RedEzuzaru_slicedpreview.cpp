@@ -21,7 +21,7 @@ static ColourPackageAssembly packageAssembly(RedEzuzaru *window)
     a.colorInkType = currentPrinter.ColorInkType;
     a.modelCode = currentModelCode();
     a.snapshotFormat = currentPrinter.SnapShotFormat;
-    a.fullColor = window->colorInkjetOn;
+    a.fullColor = window->fullColorEnabled;
     a.syncPrinting = isSyncPrinting;
     a.colourModelAsObj = hasTexturedMaterial;
     a.passIndex = slicePassIndex;
@@ -39,7 +39,7 @@ void RedEzuzaru::setNewColorFilePreview()
         return;
     // The first of two passes keeps its G-code as the second text; the
     // second pass fills the first again.
-    if (slicePassCount >= 2 && slicePassIndex == slicePassCount - 2 && assembly.takesTwoInkTypes() && colorInkjetOn) {
+    if (slicePassCount >= 2 && slicePassIndex == slicePassCount - 2 && assembly.takesTwoInkTypes() && fullColorEnabled) {
         if (GcodeTemporary2 != GcodeTemporary)
             GcodeTemporary2 = GcodeTemporary;
         GcodeTemporary.clear();

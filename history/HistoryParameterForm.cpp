@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <array>
+#include <functional>
+
 namespace {
 
 enum RowFlag { Plain = 0, Indented = 1, Small = 2, ValueIndented = 4, ValueKey = 8, DarkValues = 16 };
@@ -30,7 +33,6 @@ const Row kBasicGeneralLeft[] = {
     {"lbl_TemperatureAdjustTitle", "Temperature", DarkValues, {"lbl_TemperatureAdjustValue"}, "null"},
     {"lbl_RetractLengthTitle", "Retract Length", DarkValues, {"lbl_RetractLengthValue", "lbl_RetractLengthValue_2"}, "null"},
     {"lbl_RetractSpeedTitle", "Retract Speed", DarkValues, {"lbl_RetractSpeedValue", "lbl_RetractSpeedValue_2"}, "null"},
-    {"label_12", nullptr, Plain, {}, nullptr},
 };
 const Row kBasicGeneralRight[] = {
     {"lbl_DetailThresholdTitle", "Detail Threshold", Plain, {"lbl_DetailThresholdValue"}, "null"},
@@ -84,7 +86,6 @@ const Row kProSpeedLeft[] = {
     {"lbl_InFillDefaultTitle", "Infill Normal", Plain, {"lbl_InFillDefaultValue", "lbl_InFillDefaultValue_2"}, "null"},
     {"lbl_InFillTopSurface", "Top Surface", Plain, {"lbl_InFillTopSurfaceValue", "lbl_InFillTopSurfaceValue_2"}, "null"},
     {"lbl_InFillSolid", "Solid Infill", Plain, {"lbl_InFillSolidValue", "lbl_InFillSolidValue_2"}, "null"},
-    {"label_13", nullptr, Plain, {}, nullptr},
 };
 const Row kProSpeedRight[] = {
     {"lbl_bridge_speed", "Bridge Printing Speed", Plain, {"lbl_bridge_speedValue"}, "null"},
@@ -123,7 +124,6 @@ const Row kRetraction[] = {
     {"lbl_AfterTravel", "Add Extra Filament after Travel < Retraction", Plain, {"lbl_AfterTravelValue", "lbl_AfterTravelValue_2"}, "null"},
     {"lbl_RetractBeginning", "Retract at beginning of each layer", Plain, {"lbl_RetractBeginningValue"}, "null"},
     {"lbl_DisableRetraction", "Disable retraction within current perimeter", Plain, {"lbl_DisableRetractionValue"}, "null"},
-    {"label_14", nullptr, Plain, {}, nullptr},
 };
 const Row kExtrusion[] = {
     {"lbl_ShellExtrusionRatioTitle", "Shell Extrusion Ratio", Plain, {"lbl_ShellExtrusionRatioValue", "lbl_ShellExtrusionRatioValue_2"}, "null"},
@@ -217,21 +217,21 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
         b->setGeometry(geometry);
         return b;
     };
-    // A column of rows: a title above its value labels.
-    auto buildColumn = [&](QWidget *column, QLayout *layout, const Row *rows, int count) {
+    // A column of rows: a title above its value labels, each placed by add.
+    auto buildColumn = [&](QWidget *column, const std::function<void(QWidget *)> &add, const Row *rows, int count) {
         for (int i = 0; i < count; ++i) {
             const Row &row = rows[i];
             QLabel *title = makeLabel(column, row.title);
             if (!row.key) {
                 title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-                layout->addWidget(title);
+                add(title);
                 continue;
             }
             title->setFont(calibri(row.flags & Small ? 11 : 12));
             title->setStyleSheet(QStringLiteral("color:#868686;") + (row.flags & Indented ? QStringLiteral("Margin-left:9px;") : QString()));
             title->setWordWrap(true);
             translated.append(qMakePair(row.title, row.key));
-            layout->addWidget(title);
+            add(title);
             for (const char *valueName : row.values) {
                 if (!valueName)
                     break;
@@ -246,46 +246,75 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
                 value->setText(QString::fromUtf8(row.initial));
                 if (row.flags & ValueKey)
                     translated.append(qMakePair(valueName, row.initial));
-                layout->addWidget(value);
+                add(value);
             }
         }
     };
+    auto named = [](QLayout *layout, const char *name) {
+        layout->setObjectName(QLatin1String(name));
+        return layout;
+    };
+    // One row after the other in one column of a grid.
+    auto inGrid = [](QGridLayout *grid, int column) {
+        return [grid, column](QWidget *w) { grid->addWidget(w, grid->rowCount(), column); };
+    };
+    auto inBox = [](QBoxLayout *box) { return [box](QWidget *w) { box->addWidget(w); }; };
+    // Margins of -1 keep the layout's default.
+    auto setMargins = [](QLayout *layout, int left, int top, int right, int bottom) {
+        const QMargins m = layout->contentsMargins();
+        layout->setContentsMargins(left < 0 ? m.left() : left, top < 0 ? m.top() : top,
+                                   right < 0 ? m.right() : right, bottom < 0 ? m.bottom() : bottom);
+    };
+    struct Column
+    {
+        const char *widget;
+        const char *grid;
+        const Row *rows;
+        int count;
+        std::array<int, 4> margins;  // left, top, right, bottom; -1 default
+        int gridColumn;
+    };
+    // A settings tab that scrolls: a content widget whose form layout holds
+    // the left column in the label role and the right one in the field role.
     auto scrolledTab = [&](QTabWidget *tabs, const char *tabName, const char *areaName, const char *contentName,
-                           int contentHeight, const char *leftName, const Row *left, int leftCount,
-                           const char *rightName, const Row *right, int rightCount) {
+                           int contentHeight, const char *formName, const Column &left, const Column &right) {
         auto *tab = new QWidget();
         tab->setObjectName(QLatin1String(tabName));
         auto *area = new QScrollArea(tab);
         area->setObjectName(QLatin1String(areaName));
         area->setGeometry(0, 0, 530, 385);
         area->setStyleSheet(kScrollStyle);
+        area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(true);
         auto *content = new QWidget();
         content->setObjectName(QLatin1String(contentName));
         content->setStyleSheet(QStringLiteral("background-color:rgb(240,240,240);"));
-        content->resize(530, contentHeight);
+        content->setGeometry(0, 0, 530, contentHeight);
         auto *form = new QFormLayout(content);
+        named(form, formName);
         form->setHorizontalSpacing(0);
-        form->setContentsMargins(0, 9, 0, 9);
-        auto column = [&](const char *name, const Row *rows, int count, int leftMargin) {
+        setMargins(form, 0, -1, 0, -1);
+        auto column = [&](const Column &c) {
             auto *w = new QWidget(content);
-            w->setObjectName(QLatin1String(name));
+            w->setObjectName(QLatin1String(c.widget));
             w->setMaximumWidth(264);
             auto *grid = new QGridLayout(w);
-            grid->setContentsMargins(leftMargin, 6, 9, 6);
-            auto *stack = new QVBoxLayout();
-            grid->addLayout(stack, 0, 0);
-            buildColumn(w, stack, rows, count);
+            named(grid, c.grid);
+            setMargins(grid, c.margins[0], c.margins[1], c.margins[2], c.margins[3]);
+            buildColumn(w, inGrid(grid, c.gridColumn), c.rows, c.count);
             return w;
         };
-        QWidget *l = column(leftName, left, leftCount, 15);
-        QWidget *r = column(rightName, right, rightCount, 9);
-        form->addRow(l, r);
+        QWidget *l = column(left);
+        QWidget *r = column(right);
+        form->setWidget(0, QFormLayout::LabelRole, l);
+        form->setWidget(0, QFormLayout::FieldRole, r);
         area->setWidget(content);
         tabs->addTab(tab, QString());
-        return tab;
+        return area;
     };
-    auto plainTab = [&](const char *tabName, const char *widgetName, int height, const Row *rows, int count) {
+    // A settings tab that does not scroll: one column in a vertical layout.
+    auto plainTab = [&](const char *tabName, const char *widgetName, const char *layoutName, int height,
+                        const Row *rows, int count) {
         auto *tab = new QWidget();
         tab->setObjectName(QLatin1String(tabName));
         auto *w = new QWidget(tab);
@@ -293,11 +322,14 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
         w->setGeometry(0, 0, 530, height);
         w->setStyleSheet(QStringLiteral("background-color:rgb(240,240,240);"));
         auto *v = new QVBoxLayout(w);
-        v->setContentsMargins(15, 9, 9, 9);
-        buildColumn(w, v, rows, count);
+        named(v, layoutName);
+        setMargins(v, 15, -1, -1, -1);
+        buildColumn(w, inBox(v), rows, count);
         tabWidget_2->addTab(tab, QString());
     };
 #define ROWS(table) table, int(sizeof(table) / sizeof(table[0]))
+#define LEFT(widget, grid, table) Column{widget, grid, ROWS(table), {{15, -1, -1, -1}}, 0}
+#define RIGHT(widget, grid, table) Column{widget, grid, ROWS(table), {{-1, -1, -1, -1}}, 0}
 
     lbl_Background_5 = makeLabel(dialog, "lbl_Background_5", {330, 530, 111, 19});
     lbl_Background_2 = makeLabel(dialog, "lbl_Background_2", {0, 0, 920, 550});
@@ -338,10 +370,21 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     tabWidget->setFont(calibri(13));
     tabWidget->setStyleSheet(kTabStyle);
     tabWidget->setCursor(Qt::ArrowCursor);
-    scrolledTab(tabWidget, "tab", "scrollArea_2", "scrollAreaWidgetContents_4", 720, "widget_2",
-                ROWS(kBasicGeneralLeft), "widget_3", ROWS(kBasicGeneralRight));
-    scrolledTab(tabWidget, "tab_2", "scrollArea_3", "scrollAreaWidgetContents_5", 426, "widget_5",
-                ROWS(kBasicSupportsLeft), "widget_6", ROWS(kBasicSupportsRight));
+    QScrollArea *basicGeneral =
+        scrolledTab(tabWidget, "tab", "scrollArea_2", "scrollAreaWidgetContents_4", 720, "formLayout_2",
+                    LEFT("widget_2", "gridLayout_2", kBasicGeneralLeft),
+                    RIGHT("widget_3", "gridLayout_3", kBasicGeneralRight));
+    basicGeneral->resize(530, 393);
+    basicGeneral->setFrameShape(QFrame::StyledPanel);
+    QScrollArea *basicSupports =
+        scrolledTab(tabWidget, "tab_2", "scrollArea_3", "scrollAreaWidgetContents_5", 426, "formLayout_5",
+                    LEFT("widget_5", "gridLayout_4", kBasicSupportsLeft),
+                    RIGHT("widget_6", "gridLayout_5", kBasicSupportsRight));
+    // This one fills its tab.
+    auto *supportsFill = new QGridLayout(basicSupports->parentWidget());
+    named(supportsFill, "gridLayout");
+    supportsFill->setContentsMargins(0, 0, 0, 0);
+    supportsFill->addWidget(basicSupports, 0, 0);
     stackedWidget->addWidget(page_General);
 
     page_Professional = new QWidget();
@@ -354,17 +397,26 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     tabWidget_2->setCursor(Qt::ArrowCursor);
     tabWidget_2->setElideMode(Qt::ElideNone);
     tabWidget_2->setUsesScrollButtons(true);
-    scrolledTab(tabWidget_2, "tab_3", "scrollArea_6", "scrollAreaWidgetContents_8", 503, "widget_11",
-                ROWS(kProGeneralLeft), "widget_12", ROWS(kProGeneralRight));
-    scrolledTab(tabWidget_2, "tab_4", "scrollArea_5", "scrollAreaWidgetContents_7", 452, "widget_9",
-                ROWS(kProSpeedLeft), "widget_10", ROWS(kProSpeedRight));
-    scrolledTab(tabWidget_2, "tab_5", "scrollArea_4", "scrollAreaWidgetContents_6", 454, "widget_7",
-                ROWS(kProSupportsLeft), "widget_8", ROWS(kProSupportsRight));
-    plainTab("tab_6", "widget_13", 385, ROWS(kRetraction));
-    plainTab("tab_7", "widget_14", 385, ROWS(kExtrusion));
-    plainTab("tab_8", "widget_15", 3385, ROWS(kIroning));
-    plainTab("tab_9", "widget_17", 385, ROWS(kReinforcement));
-    plainTab("tab_10", "widget_18", 385, ROWS(kOthers));
+    QScrollArea *proGeneral =
+        scrolledTab(tabWidget_2, "tab_3", "scrollArea_6", "scrollAreaWidgetContents_8", 503, "formLayout_8",
+                    Column{"widget_11", "gridLayout_10", ROWS(kProGeneralLeft), {{15, 6, -1, -1}}, 0},
+                    Column{"widget_12", "gridLayout_11", ROWS(kProGeneralRight), {{9, 6, 9, -1}}, 0});
+    proGeneral->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *proGeneralForm = static_cast<QFormLayout *>(proGeneral->widget()->layout());
+    setMargins(proGeneralForm, -1, -1, 6, -1);
+    proGeneralForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // The speed tab's left rows stand in the grid's second column.
+    scrolledTab(tabWidget_2, "tab_4", "scrollArea_5", "scrollAreaWidgetContents_7", 452, "formLayout_7",
+                Column{"widget_9", "gridLayout_8", ROWS(kProSpeedLeft), {{15, -1, -1, -1}}, 1},
+                RIGHT("widget_10", "gridLayout_9", kProSpeedRight));
+    scrolledTab(tabWidget_2, "tab_5", "scrollArea_4", "scrollAreaWidgetContents_6", 454, "formLayout_6",
+                LEFT("widget_7", "gridLayout_6", kProSupportsLeft),
+                RIGHT("widget_8", "gridLayout_7", kProSupportsRight));
+    plainTab("tab_6", "widget_13", "verticalLayout_2", 385, ROWS(kRetraction));
+    plainTab("tab_7", "widget_14", "verticalLayout_3", 385, ROWS(kExtrusion));
+    plainTab("tab_8", "widget_15", "verticalLayout_4", 3385, ROWS(kIroning));
+    plainTab("tab_9", "widget_17", "verticalLayout_6", 385, ROWS(kReinforcement));
+    plainTab("tab_10", "widget_18", "verticalLayout", 385, ROWS(kOthers));
     stackedWidget->addWidget(page_Professional);
     page = new QWidget();
     page->setObjectName(QStringLiteral("page"));
@@ -403,7 +455,8 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     summary->resize(310, 1124);
     summary->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     auto *verticalLayout_7 = new QVBoxLayout(summary);
-    verticalLayout_7->setContentsMargins(9, 9, 9, 9);
+    named(verticalLayout_7, "verticalLayout_7");
+    setMargins(verticalLayout_7, 9, -1, -1, -1);
     lbl_PreivewImageTitle = makeLabel(summary, "lbl_PreivewImageTitle");
     lbl_PreivewImageTitle->setFont(calibri(13));
     lbl_PreivewImageTitle->setStyleSheet(QStringLiteral("color:rgb(134,134,134);"));
@@ -424,12 +477,14 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     widget_4->setObjectName(QStringLiteral("widget_4"));
     widget_4->setMaximumWidth(285);
     auto *verticalLayout_5 = new QVBoxLayout(widget_4);
-    verticalLayout_5->setContentsMargins(0, 9, 9, 9);
+    named(verticalLayout_5, "verticalLayout_5");
+    setMargins(verticalLayout_5, 0, -1, -1, -1);
 
     widget_Rating = new QWidget(widget_4);
     widget_Rating->setObjectName(QStringLiteral("widget_Rating"));
     widget_Rating->setMinimumHeight(30);
     auto *ratingRow = new QHBoxLayout(widget_Rating);
+    named(ratingRow, "horizontalLayout");
     ratingRow->setSpacing(15);
     ratingRow->setContentsMargins(0, 0, 71, 0);
     lbl_RatingTitle = makeLabel(widget_Rating, "lbl_RatingTitle");
@@ -441,6 +496,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     widget_16 = new QWidget(widget_Rating);
     widget_16->setObjectName(QStringLiteral("widget_16"));
     auto *starRow = new QHBoxLayout(widget_16);
+    named(starRow, "horizontalLayout_2");
     starRow->setSpacing(3);
     starRow->setContentsMargins(0, 0, 0, 0);
     QPushButton **stars[] = {&btn_RatingStar1, &btn_RatingStar2, &btn_RatingStar3, &btn_RatingStar4, &btn_RatingStar5};
@@ -459,12 +515,13 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     }
     ratingRow->addWidget(widget_16);
     verticalLayout_5->addWidget(widget_Rating);
-    buildColumn(widget_4, verticalLayout_5, ROWS(kSummary));
+    buildColumn(widget_4, inBox(verticalLayout_5), ROWS(kSummary));
 
     widget_RatingNote = new QWidget(widget_4);
     widget_RatingNote->setObjectName(QStringLiteral("widget_RatingNote"));
     widget_RatingNote->setMaximumHeight(30);
     auto *noteRow = new QHBoxLayout(widget_RatingNote);
+    named(noteRow, "horizontalLayout_3");
     noteRow->setSpacing(6);
     noteRow->setContentsMargins(0, 0, 198, 0);
     lbl_NoteTitle = makeLabel(widget_RatingNote, "lbl_NoteTitle");
@@ -510,6 +567,8 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     page_3 = new QWidget();
     page_3->setObjectName(QStringLiteral("page_3"));
     stackedWidget_2->addWidget(page_3);
+#undef LEFT
+#undef RIGHT
 #undef ROWS
 
     lbl_Background_5->lower();

@@ -11,6 +11,10 @@
 #include <atomic>
 #include <functional>
 
+// A read that succeeded with a notice for the user, in the worker's
+// errorText (a 3MF package read from its model part).
+constexpr int FileReadWithNotice = 53023;
+
 // Importers that live in other parts of the program plug in here; a missing
 // one makes its formats fail as a failed read does.
 struct FileSupportImporters

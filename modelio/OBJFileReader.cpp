@@ -11,9 +11,11 @@
 
 namespace {
 
+// Any run of white space separates fields; files written with tabs, or
+// with a mix of tabs and spaces, are common.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
 template <typename T>
@@ -380,7 +382,7 @@ int OBJFileReader::loadOBJFile(const QString &path, int &lineCount, bool mergeGr
             pieces.clear();
             const char *s = args;
             for (const char *c = args; c <= e; ++c) {
-                if (c == e || *c == ' ') {
+                if (c == e || isBlank(*c)) {
                     if (c != s)
                         pieces.push_back({s, c});
                     s = c + 1;

@@ -1,5 +1,8 @@
 #include "ThreeMFImporter.h"
 
+#include "FileSupport.h"
+#include "ThreeMFBuild.h"
+#include "ThreeMFPackagePart.h"
 #include "platform/LargeBuffers.h"
 
 #include <Model/COM/NMR_DLLInterfaces.h>
@@ -75,6 +78,57 @@ QString textureFileName(std::uint32_t id, const QString &packagePath)
 QString wideToQString(const std::vector<wchar_t> &buffer)
 {
     return QString::fromWCharArray(buffer.data());
+}
+
+// The build items and the parts of component objects. A build that can't be
+// read leaves the objects where the file stores them.
+QHash<std::uint32_t, QMatrix4x4> readBuild(PLib3MFModel *model)
+{
+    ThreeMFBuild build;
+    auto transformOf = [](auto hasTransform, auto getTransform, PLib3MFBase *handle) {
+        BOOL has = 0;
+        MODELTRANSFORM t{};
+        if (!failed(hasTransform(handle, &has)) && has && !failed(getTransform(handle, &t)))
+            return ThreeMFBuild::fromRows(t.m_fFields);
+        return QMatrix4x4();
+    };
+    Handle components;
+    BOOL hasNext = 0;
+    if (!failed(lib3mf_model_getcomponentsobjects(model, components.out()))) {
+        while (!failed(lib3mf_resourceiterator_movenext(components.get(), &hasNext)) && hasNext) {
+            Handle object;
+            DWORD parent = 0, count = 0;
+            if (failed(lib3mf_resourceiterator_getcurrent(components.get(), object.out()))
+                || failed(lib3mf_resource_getresourceid(object.get(), &parent))
+                || failed(lib3mf_componentsobject_getcomponentcount(object.get(), &count)))
+                continue;
+            for (DWORD i = 0; i < count; ++i) {
+                Handle component;
+                DWORD part = 0;
+                if (failed(lib3mf_componentsobject_getcomponent(object.get(), i, component.out()))
+                    || failed(lib3mf_component_getobjectresourceid(component.get(), &part)))
+                    continue;
+                build.addComponent(parent, part,
+                                   transformOf(lib3mf_component_hastransform, lib3mf_component_gettransform,
+                                               component.get()));
+            }
+        }
+    }
+    Handle items;
+    if (failed(lib3mf_model_getbuilditems(model, items.out()))) {
+        qDebug() << "3MF build items can't be read; objects stay as stored";
+        return {};
+    }
+    while (!failed(lib3mf_builditemiterator_movenext(items.get(), &hasNext)) && hasNext) {
+        Handle item;
+        DWORD object = 0;
+        if (failed(lib3mf_builditemiterator_getcurrent(items.get(), item.out()))
+            || failed(lib3mf_builditem_getobjectresourceid(item.get(), &object)))
+            continue;
+        build.addItem(object, transformOf(lib3mf_builditem_hasobjecttransform, lib3mf_builditem_getobjecttransform,
+                                          item.get()));
+    }
+    return build.placements();
 }
 
 }  // namespace
@@ -176,6 +230,7 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
             s << "could not get resource id: " << std::hex << r << std::dec;
             return fail(-1);
         }
+        mesh.resourceId = resourceId;
         BOOL isMesh = 0;
         r = lib3mf_object_ismeshobject(resource.get(), &isMesh);
         if (!failed(r) && isMesh) {
@@ -338,7 +393,15 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
             return fail(-1);
         }
     }
+    iterator.reset();
+    applyPlacements(readBuild(model.get()));
     return 0;
+}
+
+void ThreeMFImporter::applyPlacements(const QHash<std::uint32_t, QMatrix4x4> &placements)
+{
+    for (ThreeMFMesh &mesh : meshes)
+        mesh.placement = placements.value(mesh.resourceId);
 }
 
 void ThreeMFImporter::getModelDataList(ModelDataList &list)
@@ -361,6 +424,10 @@ void ThreeMFImporter::getModelDataList(ModelDataList &list)
             groups[mesh.triangleTextures[t].textureId].push_back(int(t));
             ++n;
         }
+        // A mirroring placement turns the triangles inside out unless their
+        // corners change order.
+        const bool mirrored = mesh.placement.determinant() < 0;
+        const int order[3] = {0, mirrored ? 2 : 1, mirrored ? 1 : 2};
         ModelDataRecord R;
         R.triangleCount = n;
         // Each list is written once, front to back: no zero-filled list is
@@ -388,18 +455,19 @@ void ThreeMFImporter::getModelDataList(ModelDataList &list)
                 const auto &idx = mesh.triangles[std::size_t(t)];
                 QVector3D corner[3];
                 for (int k = 0; k < 3; ++k) {
-                    const auto &v = mesh.vertices[idx[k]];
-                    corner[k] = QVector3D(v[0], v[1], v[2]);
+                    const auto &v = mesh.vertices[idx[order[k]]];
+                    corner[k] = mesh.placement.map(QVector3D(v[0], v[1], v[2]));
                 }
                 const QVector3D normal = triangleNormal(corner[0], corner[1], corner[2]);
                 const ThreeMFMesh::TriangleTexture &tex = mesh.triangleTextures[std::size_t(t)];
                 const ThreeMFMesh::CornerColors &col = mesh.triangleColors[std::size_t(t)];
                 for (int k = 0; k < 3; ++k) {
+                    const int c = order[k];
                     R.vertices.append(corner[k]);
                     R.normals.append(normal);
-                    R.colors.append(QVector4D(col.rgba[k][0], col.rgba[k][1], col.rgba[k][2], col.rgba[k][3]) / 255.0f);
+                    R.colors.append(QVector4D(col.rgba[c][0], col.rgba[c][1], col.rgba[c][2], col.rgba[c][3]) / 255.0f);
                     if (anyTexture)
-                        R.texCoords.append(QVector2D(tex.u[k], tex.v[k]));
+                        R.texCoords.append(QVector2D(tex.u[c], tex.v[c]));
                 }
                 ++p;
                 if (progress)
@@ -436,7 +504,6 @@ void ThreeMFImporter::getModelDataList(ModelDataList &list)
 
 int threeMfFileStep(const QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress)
 {
-    Q_UNUSED(errorText);
     ThreeMFImporter importer;
     importer.progress = progress;
     importer.progressStart = 0;
@@ -445,7 +512,16 @@ int threeMfFileStep(const QString &path, ModelDataList &models, QString &errorTe
     const int result = importer.import3MF(path.toUtf8(), importError);
     if (result != 0) {
         qDebug() << importError;
-        return result;
+        // lib3mf refuses a whole package for faults outside the model (a
+        // relationship naming a missing thumbnail) or for triangles other
+        // readers take: the model part itself may still be whole.
+        QStringList lost;
+        if (!importError.startsWith("could not read file: ") || readThreeMfModelPart(path, models, lost) != 0)
+            return result;
+        if (progress)
+            progress->store(100, std::memory_order_relaxed);
+        errorText = threeMfModelPartNote(QString::fromUtf8(importError), lost);
+        return FileReadWithNotice;
     }
     importer.progressStart = 80;
     importer.progressEnd = 100;

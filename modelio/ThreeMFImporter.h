@@ -1,12 +1,14 @@
 #pragma once
 // 3MF packages read through lib3mf: every mesh object's corners, per-triangle
-// colours and texture coordinates are copied out, then merged into one model
-// record whose triangles are grouped by texture.
+// colours and texture coordinates are copied out, placed where the build puts
+// them, then merged into one model record whose triangles are grouped by
+// texture.
 #include "ModelDataRecord.h"
 #include "ProgressCounter.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QMatrix4x4>
 #include <QSet>
 #include <array>
 #include <cstdint>
@@ -25,6 +27,9 @@ struct ThreeMFMesh
         std::array<std::array<std::uint8_t, 4>, 3> rgba{};  // red, green, blue, alpha per corner
     };
 
+    std::uint32_t resourceId = 0;
+    // Where the build puts the object (identity when no build item reaches it).
+    QMatrix4x4 placement;
     std::vector<std::array<float, 3>> vertices;
     std::vector<TriangleTexture> triangleTextures;
     std::vector<CornerColors> triangleColors;
@@ -43,6 +48,8 @@ public:
     // Appends the merged record of every mesh with triangles (nothing when
     // there is none).
     void getModelDataList(ModelDataList &list);
+    // Gives every mesh the placement the build gives its object.
+    void applyPlacements(const QHash<std::uint32_t, QMatrix4x4> &placements);
 
     ProgressCounter *progress = nullptr;
     int progressStart = 0;
@@ -50,5 +57,8 @@ public:
     std::vector<ThreeMFMesh> meshes;
 };
 
-// The model-file worker's 3MF step: import, then the merged record.
+// The model-file worker's 3MF step: import, then the merged record. A
+// package lib3mf refuses is read from its model part when that part is
+// whole; the result is then FileReadWithNotice and errorText tells the user
+// what happened and what, if anything, was lost.
 int threeMfFileStep(const QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress);

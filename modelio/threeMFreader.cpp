@@ -32,6 +32,9 @@ bool threeMFreader::read(const QString &path)
         return false;
     }
     modelList.clear();
+    m_build = ThreeMFBuild();
+    m_objectId = 0;
+    m_triangleElements = m_baseMaterialGroups = m_textureElements = 0;
     ModelVUR3D mesh;
     previousPid = 0;
     previousHasTexCoords = false;
@@ -46,9 +49,17 @@ bool threeMFreader::read(const QString &path)
                 mesh.setFaceMode(true);
                 objectFaceRanges.clear();
                 const QStringRef id = xml.attributes().value(QLatin1String("id"));
+                m_objectId = id.toUInt();
                 if (!id.isEmpty())
                     mesh.setObjectIndex(int(id.toUInt()));
+            } else if (element == QLatin1String("component")) {
+                readPlacement(xml, false);
+            } else if (element == QLatin1String("item")) {
+                readPlacement(xml, true);
+            } else if (element == QLatin1String("basematerials")) {
+                ++m_baseMaterialGroups;
             } else if (element == QLatin1String("texture2d")) {
+                ++m_textureElements;
                 readTexture(xml);
             } else if (element == QLatin1String("colorgroup")) {
                 colorGroupId = xml.attributes().value(QLatin1String("id")).toString();
@@ -63,6 +74,7 @@ bool threeMFreader::read(const QString &path)
                 mesh.addVertex(QVector3D(a.value(QLatin1String("x")).toFloat(), a.value(QLatin1String("y")).toFloat(),
                                          a.value(QLatin1String("z")).toFloat()));
             } else if (element == QLatin1String("triangle")) {
+                ++m_triangleElements;
                 readTriangle(xml, mesh);
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("object")) {
@@ -80,6 +92,23 @@ bool threeMFreader::read(const QString &path)
     }
     filePath = path;
     return true;
+}
+
+void threeMFreader::readPlacement(const QXmlStreamReader &xml, bool buildItem)
+{
+    const QXmlStreamAttributes a = xml.attributes();
+    bool ok = false;
+    const std::uint32_t object = a.value(QLatin1String("objectid")).toUInt(&ok);
+    if (!ok)
+        return;
+    QMatrix4x4 transform;
+    const QString text = a.value(QLatin1String("transform")).toString();
+    if (!text.isEmpty() && !ThreeMFBuild::parseTransform(text, transform))
+        qDebug() << "3MF transform is not twelve numbers:" << text;
+    if (buildItem)
+        m_build.addItem(object, transform);
+    else
+        m_build.addComponent(m_objectId, object, transform);
 }
 
 void threeMFreader::readTexture(const QXmlStreamReader &xml)

@@ -3,6 +3,7 @@
 // one mesh per object, with per-triangle colours from colour groups and
 // per-triangle texture coordinates and pictures from 2D texture groups.
 // Texture pictures are looked up by file name beside the document.
+#include "ThreeMFBuild.h"
 #include "amf/FileReader.h"
 #include "scene/ModelVUR3D.h"
 
@@ -22,6 +23,13 @@ public:
     bool check(const QString &path) override;
     bool read(const QString &path) override;
     std::vector<ModelVUR3D> models() const { return modelList; }
+    // The build items and component objects of the document.
+    const ThreeMFBuild &build() const { return m_build; }
+    // What the document holds, to tell what a read could not carry over.
+    int triangleElements() const { return m_triangleElements; }
+    int baseMaterialGroups() const { return m_baseMaterialGroups; }
+    int textureElements() const { return m_textureElements; }
+    int texturesLoaded() const { return textureMaterials.size(); }
 
 private:
     struct TextureGroup
@@ -36,8 +44,15 @@ private:
     void readTexCoord(const QXmlStreamReader &xml);
     void readTriangle(const QXmlStreamReader &xml, ModelVUR3D &mesh);
 
+    void readPlacement(const QXmlStreamReader &xml, bool buildItem);
+
     QString filePath;
     std::vector<ModelVUR3D> modelList;
+    ThreeMFBuild m_build;
+    std::uint32_t m_objectId = 0;
+    int m_triangleElements = 0;
+    int m_baseMaterialGroups = 0;
+    int m_textureElements = 0;
     QString colorGroupId;
     QStringList colorStrings;
     QString textureGroupIdText;

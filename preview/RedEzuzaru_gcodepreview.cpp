@@ -66,7 +66,7 @@ void RedEzuzaru::showGcodeInPreview(const QList<QStringList> &texts, bool plainG
     }
     attachPreviewDrawables();
 
-    isPlainGcode = plainGcode;
+    plainGcodeLoaded = plainGcode;
     maxLayerCount = 0;
     const bool synchronised = texts.size() > 1;
     if (synchronised) {
@@ -153,7 +153,7 @@ void RedEzuzaru::loadGCodes_multi(QStringList lines, int type)
             if (line.startsWith(QLatin1Char(';')))
                 markersSeen |= GcodeTextFeeder::applySectionMarkers(gcodeParser, begin, end);
             currentPointSegment = gcodeParser.processLine(begin, end);
-            accumulatePrintTime(isPlainGcode);
+            accumulatePrintTime(plainGcodeLoaded);
         }
 
         {

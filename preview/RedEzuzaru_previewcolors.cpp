@@ -30,3 +30,16 @@ void RedEzuzaru::applyUserPreviewColors(int nozzle)
         widget_AdvancedGcodeView_GL->setUserColor(entry.kind, colour);
     }
 }
+
+void RedEzuzaru::applyPrintFileTubeColours()
+{
+    // A print file opened by the user or named at start-up is drawn in the
+    // same colours: its extruders' (or the user's nozzle colours), with the
+    // user's structure colours over them.
+    for (int nozzle = 0; nozzle < 2; ++nozzle) {
+        const QColor colour = extruderPreviewColour(nozzle);
+        setNozzlePreviewColor(nozzle, colour);
+        widget_AdvancedGcodeView_GL->setUserColor(nozzle + 1, colour);
+        applyUserPreviewColors(nozzle);
+    }
+}

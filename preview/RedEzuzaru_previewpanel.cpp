@@ -59,6 +59,9 @@ void RedEzuzaru::showAdvancedPreviewOfPrintFile()
         return;
     registerPreviewRenderData();
     widget_AdvancedGcodeView_GL->setValue(widget_AdvancedGcodeView_GL->maximum());
+    // The panel holds the layer control: the plain one would lie under it,
+    // as a slice hides it too.
+    widgetSwitchMode_3->hide();
     setUpAdvancedPreviewPanel();
 }
 

@@ -79,12 +79,12 @@ void RedEzuzaru::updatePrintInformation(bool fromSettings)
              info.callFromApp.isEmpty() ? QStringLiteral("N/A") : info.callFromApp);
     showPrintInformationPreview();
     resetPrintInformationLabels();
-    info.allPrinters = isPlainGcode;
+    info.allPrinters = plainGcodeLoaded;
     info.filamentId1 = filamentIds[0];
     info.filamentId2 = filamentIds[1];
 
     // Material.
-    if (isPlainGcode)
+    if (plainGcodeLoaded)
         lbl_MaterialValue->setText(QStringLiteral("--"));
     if (info.filamentId1.isEmpty()) {
         setTexts({lbl_MaterialValue, lbl_MaterialValue_Pro}, getMaterialstringByid(41));

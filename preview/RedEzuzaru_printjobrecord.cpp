@@ -16,14 +16,18 @@ namespace {
 constexpr int kAbsent = 999;
 constexpr int kAbsentRestart = -999;
 
+// Headers write temperatures as "210" or "210.000"; both are 210 degrees.
+int wholeDegrees(const QString &text)
+{
+    return toInt(dropZeros(text));
+}
+
 QString flag(const QString &value)
 {
     if (value.isEmpty())
         return QStringLiteral("null");
     return value == QLatin1String("0") ? QStringLiteral("N") : QStringLiteral("Y");
 }
-
-
 
 } // namespace
 
@@ -149,25 +153,25 @@ void RedEzuzaru::fillPrintJobRecord(const PrintInformationRoles &roles)
         const QStringList list = info.nozzleTemperature.split(QLatin1Char(','));
         job.nozzleTemperatureSecond = kAbsent;
         if (roles.doubleHead && !both) {
-            job.nozzleTemperatureFirst = toInt(dropZeros(entry(list, roles.usedIndex)));
+            job.nozzleTemperatureFirst = wholeDegrees(entry(list, roles.usedIndex));
         } else {
-            job.nozzleTemperatureFirst = toInt(dropZeros(list.at(0)));
+            job.nozzleTemperatureFirst = wholeDegrees(list.at(0));
             if (list.size() >= 2)
-                job.nozzleTemperatureSecond = toInt(dropZeros(list.at(1)));
+                job.nozzleTemperatureSecond = wholeDegrees(list.at(1));
         }
     }
     job.firstLayerNozzleTemperatureFirst =
-        info.nozzleWaitTemperatureFirst.isEmpty() ? kAbsent : toInt(info.nozzleWaitTemperatureFirst);
+        info.nozzleWaitTemperatureFirst.isEmpty() ? kAbsent : wholeDegrees(info.nozzleWaitTemperatureFirst);
     job.firstLayerNozzleTemperatureSecond =
-        info.nozzleWaitTemperatureSecond.isEmpty() ? kAbsent : toInt(info.nozzleWaitTemperatureSecond);
+        info.nozzleWaitTemperatureSecond.isEmpty() ? kAbsent : wholeDegrees(info.nozzleWaitTemperatureSecond);
     job.bedTemperature = job.firstLayerBedTemperature = job.bedTemperatureChangeLayer = 0;
     if (!hasHeatedBedRows()) {
         job.bedTemperature = job.firstLayerBedTemperature = job.bedTemperatureChangeLayer = kAbsent;
     } else {
         if (!info.bedTemperature.isEmpty())
-            job.bedTemperature = toInt(info.bedTemperature);
+            job.bedTemperature = wholeDegrees(info.bedTemperature);
         if (!info.bedWaitTemperature.isEmpty())
-            job.firstLayerBedTemperature = toInt(info.bedWaitTemperature);
+            job.firstLayerBedTemperature = wholeDegrees(info.bedWaitTemperature);
         if (!info.bedTemperatureChangeLayer.isEmpty())
             job.bedTemperatureChangeLayer = toInt(info.bedTemperatureChangeLayer);
     }
@@ -291,8 +295,13 @@ void RedEzuzaru::fillPrintJobRecord(const PrintInformationRoles &roles)
     speedSecond(info.speed, job.printSpeedSecond);
     speedSecond(info.topSolidInfillSpeed, job.topSolidInfillSpeedSecond);
     speedSecond(info.solidInfillSpeed, job.solidInfillSpeedSecond);
+    // On a two-nozzle head whose second role is not in use the field keeps
+    // the previous file's value.
     value = second(info.perimeterSpeed, present);
-    job.perimeterSpeedSecond = present ? toInt(dropZeros(value)) : kAbsent;
+    if (present)
+        job.perimeterSpeedSecond = toInt(dropZeros(value));
+    else if (!roles.doubleHead || info.perimeterSpeed.isEmpty())
+        job.perimeterSpeedSecond = kAbsent;
     const QStringList retractSpeeds = info.retractSpeed.split(QLatin1Char(','));
     const bool secondEntry = roles.nozzles.first == kNoPosition || twoRoles;
     if (retractSpeeds.size() == 2 && secondEntry)
@@ -313,7 +322,8 @@ void RedEzuzaru::fillPrintJobRecord(const PrintInformationRoles &roles)
     job.bridgeFlowRatio = info.bridgeDetect != QLatin1String("0") ? toDouble(info.bridgeFlowRatio) : kAbsent;
     const QStringList gapFill = info.extrusionMultiplierGapFill.split(QLatin1Char(','));
     job.gapFillExtrusionPercentFirst = toDouble(gapFill.at(0)) * 100;
-    job.gapFillExtrusionPercentSecond = gapFill.size() >= 2 ? toDouble(gapFill.at(1)) * 100 : 0;
+    if (gapFill.size() >= 2)
+        job.gapFillExtrusionPercentSecond = toDouble(gapFill.at(1)) * 100;
     job.raftDensity = toDouble(dropZeros(info.raftDensity));
     job.supportBottomSolid = info.supportMaterialBottomSolid.isEmpty()
                                  ? QStringLiteral("N/A")

@@ -11,6 +11,9 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -32,6 +35,27 @@ int densityReduction(int above132, int above96)
 {
     const int dpi = QApplication::desktop()->logicalDpiX();
     return dpi > 132 ? above132 : dpi > 96 ? above96 : 0;
+}
+
+// The tree's series, in the order they stand under the root.
+enum class Series { Color, Pro, Mini, Nano };
+
+// The series each model family belongs to, by the start of its model code: the
+// catalogue's display names do not carry the series.
+std::optional<Series> seriesOf(const QString &modelCode)
+{
+    static const struct
+    {
+        const char *code;
+        Series series;
+    } families[] = {{"ts1CP0A0", Series::Color},    {"ts1CPSA0", Series::Color}, {"ts1MWCA0", Series::Color},
+                    {"ts1JCXA0", Series::Color},    {"ts1JPWA0", Series::Pro},   {"ts1JPXA0", Series::Pro},
+                    {"ts1JPXB0", Series::Pro},      {"ZezovorUZ10", Series::Pro}, {"ts1MW0C0", Series::Mini},
+                    {"do1VE0D0", Series::Nano}};
+    for (const auto &family : families)
+        if (modelCode.startsWith(QLatin1String(family.code)))
+            return family.series;
+    return std::nullopt;
 }
 
 QFont calibri(int points)
@@ -176,41 +200,27 @@ void ManagePrinters::buildPrinterTree(const QList<PrinterModelRecord> &printers,
     root->setEditable(false);
     treeModel->appendRow(root);
     seriesItems.clear();
-    for (const QString &series : {tr("Color Series"), tr("Pro Series"), tr("mini Series"), tr("nano Series"),
-                                  tr("Jr. Series")}) {
+    for (const QString &series : {tr("Color Series"), tr("Pro Series"), tr("mini Series"), tr("nano Series")}) {
         auto *node = new QStandardItem(series);
         node->setFont(QFont(QStringLiteral("Calibri"), 12));
         node->setEditable(false);
+        root->appendRow(node);
         seriesItems << node;
     }
-    // The Jr. node is kept aside: no visible consumer printer of the catalogue
-    // falls under it.
-    for (int i = 0; i < 4; ++i)
-        root->appendRow(seriesItems.at(i));
-    const auto addUnder = [](QStandardItem *series, const QString &name) {
+    const auto addUnder = [this](Series series, const QString &name) {
         auto *item = new QStandardItem(name);
         item->setFont(QFont(QStringLiteral("Calibri"), 12));
         item->setEditable(false);
-        series->appendRow(item);
+        seriesItems.at(int(series))->appendRow(item);
     };
     for (const PrinterModelRecord &record : printerTable) {
         if (!record.IsVisible || record.PrinterType != QLatin1String("Consumer"))
             continue;
-        const QString &name = record.PrinterName;
-        if (name == QLatin1String("Vorevoz Color") || name == QLatin1String("Vorevoz Color mini")
-            || name == QLatin1String("Vorevoz Color 5D")) {
-            addUnder(seriesItems.at(0), name);
-        } else if (name.contains(QLatin1String("ZaviDev200"))) {
-            addUnder(seriesItems.at(0), QStringLiteral("Vorevoz Color AiO"));
-            addUnder(seriesItems.at(0), QStringLiteral("ZaviDev200 xTCS"));
-        } else if (name.contains(QLatin1String("Pro")) || name.contains(QLatin1String("Super"))) {
-            addUnder(seriesItems.at(1), name);
-        } else if (name.contains(QLatin1String("Jr."))) {
-            addUnder(seriesItems.at(4), name);
-        } else if (name.contains(QLatin1String("mini"))) {
-            addUnder(seriesItems.at(2), name);
-        } else if (name.contains(QLatin1String("nano"))) {
-            addUnder(seriesItems.at(3), name);
+        if (record.PrinterName.contains(QLatin1String("ZaviDev200"))) {
+            addUnder(Series::Color, QStringLiteral("Vorevoz Color AiO"));
+            addUnder(Series::Color, QStringLiteral("ZaviDev200 xTCS"));
+        } else if (const std::optional<Series> series = seriesOf(record.File3wModelName)) {
+            addUnder(*series, record.PrinterName);
         }
     }
     m_treeView->setModel(treeModel);
@@ -230,14 +240,15 @@ void ManagePrinters::buildPrinterTree(const QList<PrinterModelRecord> &printers,
     }
     for (int row = 0; row < treeModel->rowCount(); ++row)
         m_treeView->expand(treeModel->index(row, 0));
+    m_treeView->setAnimated(true);
     treeBuilt = true;
 }
 
 void ManagePrinters::forEachPrinterItem(const std::function<void(QStandardItem *)> &visit) const
 {
-    for (int s = 0; s < 4 && s < seriesItems.size(); ++s)
-        for (int row = 0; row < seriesItems.at(s)->rowCount(); ++row)
-            visit(seriesItems.at(s)->child(row));
+    for (QStandardItem *series : seriesItems)
+        for (int row = 0; row < series->rowCount(); ++row)
+            visit(series->child(row));
 }
 
 QStringList ManagePrinters::chosenNames() const
@@ -304,16 +315,21 @@ void ManagePrinters::on_m_treeView_doubleClicked(const QModelIndex &index)
     btn_Add->setEnabled(false);
 }
 
+// One series open at a time. The view prepares its expand animation before it
+// signals and runs it after, so the animation is switched on once the tree is
+// built rather than here, and the other series close once this expansion is
+// done: changing either inside the signal leaves the view painting a stale
+// animation.
 void ManagePrinters::on_m_treeView_expanded(const QModelIndex &index)
 {
     if (!treeBuilt)
         return;
-    m_treeView->setAnimated(true);
-    for (QStandardItem *series : seriesItems) {
-        const QModelIndex seriesIndex = series->index();
-        if (seriesIndex.isValid() && seriesIndex != index)
-            m_treeView->collapse(seriesIndex);
-    }
+    const QPersistentModelIndex expanded(index);
+    QTimer::singleShot(0, this, [this, expanded] {
+        for (QStandardItem *series : qAsConst(seriesItems))
+            if (series->index() != expanded)
+                m_treeView->collapse(series->index());
+    });
 }
 
 void ManagePrinters::on_btn_Add_clicked()

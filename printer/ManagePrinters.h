@@ -51,7 +51,7 @@ public:
     std::vector<PrinterModelRecord> printerTable;
     QStandardItemModel *treeModel = nullptr;
     QList<QStandardItem *> topItems;
-    QList<QStandardItem *> seriesItems;  // Color, Pro, mini, nano, then the unattached Jr. node
+    QList<QStandardItem *> seriesItems;  // Color, Pro, mini, nano
     QString selectedName;
     QString hoverName;
     QString currentName;

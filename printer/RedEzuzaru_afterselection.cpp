@@ -98,7 +98,8 @@ void RedEzuzaru::animateTimeout()
     QCoreApplication::processEvents();
 
     const QString modelCode = currentModelCode();
-    if (printerInfo->isConnected)
+    const bool connected = printerInfo->isConnected;
+    if (connected)
         takeConnectedPrinterState();
     else
         takeRememberedNozzle(settingsGroupForModel(modelCode));
@@ -118,6 +119,9 @@ void RedEzuzaru::animateTimeout()
     lbl_NozzleSettingColor2->setStyleSheet(
         swatchStyle(settings.contains(QStringLiteral("MaterialColor2")) ? materialColor(colour2) : QColor(255, 255, 0)));
     QCoreApplication::processEvents();
+    // The rating offer comes last, over a panel that already shows the printer.
+    if (connected)
+        CheckRating();
 }
 
 // Materials, colours, qualities, nozzle and remembered settings of a
@@ -217,7 +221,6 @@ void RedEzuzaru::takeConnectedPrinterState()
     if (!info.printerIp.isEmpty())
         settings.setValue(QStringLiteral("DefaultIP"), info.printerIp);
     settings.endGroup();
-    CheckRating();
 }
 
 // One spool's colour: remembered, on the plate's plain objects, on the

@@ -235,7 +235,7 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     const QString stamp = english.toString(now, QStringLiteral("yyyy_MM_dd")) + QLatin1Char('_')
                           + english.toString(now, QStringLiteral("hh_mm_ss"));
     const QString date = english.toString(now, QStringLiteral("yyyyMMdd"));
-    printStamp = stamp;
+    printRecordName = stamp;
     const QString rateFolder = dataFolder + QStringLiteral("/RatePrinting/");
     QDir().mkpath(rateFolder);
     QFile::copy(printPicturePath, rateFolder + stamp + QStringLiteral(".jpg"));

@@ -60,7 +60,7 @@ struct ProfileSettingValues
     int bottomLayerSpeed = 0;              // "record_BottomLayerSpeed"
     bool autoSpeed = false;                // "record_Auto_Speed_chk"
     double detailThreshold = 0;            // "record_DetailThreshold"
-    bool bedTemperatureSpecificLayer = false; // "record_Heated_bed_temperature_SpecificLayer", 0 or 1
+    int bedTemperatureSpecificLayer = 0;   // "record_Heated_bed_temperature_SpecificLayer", the change layer
     double raftDensity = 0;                // "record_RaftDensity", read as a whole number
     bool supportsBaseEnable = false;       // "record_SupportsBaseEnable"
     double supportExtrusionRatio = 0;      // "record_SupportExtrusionRatio", read as a whole number

@@ -95,8 +95,12 @@ bool RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> 
     thread.wait();
     disconnect(started);
 
-    if (!worker.success)
+    // A save into the preset file asks nothing; otherwise a failed write
+    // says the format cannot be saved.
+    const bool saved = worker.success || savesWithoutDialog();
+    if (!saved)
         askNotice(4, 1, suffix);
     setProgressStatus(0);
+    modelSaveCompleted = saved;
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "app/RedEzuzaru.h"
 #include "app/core/ProcessState.h"
+#include "dialogs/NozzleMaterialName.h"
 #include "printer/PrinterInfo.h"
 #include "scene/Shape.h"
 #include "slicing/SliceRunFlags.h"
@@ -51,6 +52,15 @@ QString RedEzuzaru::nozzleTypeForModel()
 {
     return SlicingLookups::nozzleTypeCode(currentModelCode(), cbb_nozzleType->currentText(),
                                           cbb_nozzelDiameter->currentText());
+}
+
+QString RedEzuzaru::sliceNozzleType()
+{
+    // A connected printer's own code wins while the panel shows its nozzle.
+    const QString reported = printerInfo && printerInfo->isConnected ? printerInfo->nozzles[0].nozzleType : QString();
+    if (!reported.isEmpty() && nozzleMaterialName(reported) == cbb_nozzleType->currentText())
+        return reported;
+    return nozzleTypeForModel();
 }
 
 QString RedEzuzaru::nozzleTypeToCode()

@@ -33,7 +33,11 @@ void RedEzuzaru::wireSettingsPanel()
     inchMode = 0;
     isSyncPrinting = false;
     printingMode = 1;
+    shellMode = false;
     printerSelectionBusy = false;
+    exportBusy = false;
+    closing = false;
+    printRecordName = QStringLiteral("EM");
     restoreLastPrinter();
 
     chk_support_generation_settings->setChecked(false);
@@ -54,6 +58,8 @@ void RedEzuzaru::wireSettingsPanel()
     ironingEnabled = ironingEnabled2 = chamberEnabled = cleaningWallEnabled = fullColorEnabled = false;
 
     lbl_Uniform->hide();
+    for (bool &uniform : uniformScale)
+        uniform = true;
     btn_Uniform->setStyleSheet(QStringLiteral(
         "background-color:transparent;border-image: url(:/REDEzuzaru/Resource/toggle-ap-mode-on.png);"));
     setShown({widget_ScaleX_Slider, widget_ScaleY_Slider, widget_ScaleZ_Slider, widget_MoveX_Slider,
@@ -65,6 +71,7 @@ void RedEzuzaru::wireSettingsPanel()
     stackedWidget_Properties->setCurrentIndex(0);
     objectPreview->setSelectionEnabled(true);
     setShown({btn_UserLoginMac, btn_UserLoginMac_2}, false);
+    on_tabSwitchWidget_tabBarClicked(1);
     resetStartupPages();
 
     {
@@ -97,6 +104,7 @@ void RedEzuzaru::wireSettingsPanel()
         label->setText(QStringLiteral("N/A"));
     treeWidget->collapseAll();
     treeWidget2->collapseAll();
+    printFileModelCode.clear();
     for (QLabel *label : {lbl_PrintTimeValue, lbl_TargetPrinterValue, lbl_UseCartridge1Value})
         label->setText(QStringLiteral("--"));
 

@@ -75,7 +75,8 @@ void RedEzuzaru::on_btn_Export_clicked()
     objectPreview->setContextMenuEnabled(false);
     prepareRunning = true;
     widget_Properties->hide();
-    resultColorInkjet = colorInkjetOn;
+    fullColorPrint = fullColorEnabled;
+    preCheckMessageKey.clear();  // a refused PRINT's message belongs to the old result
     objectPreview->setSelectionEnabled(false);
     for (QLabel *label : {lbl_FileNameValue, lbl_FileNameValue_Pro, lbl_FileFormatValue, lbl_FileFormatValue_Pro})
         label->setText(QStringLiteral("--"));
@@ -148,7 +149,7 @@ void RedEzuzaru::on_btn_Export_clicked()
         Slider_progressbar->setStyleSheet(idleProgressSliderStyle());
     }
     const QString code = currentModelCode();
-    if (colorInkjetOn && (code.contains(QLatin1String("ts1CP0A0")) || code.contains(QLatin1String("ts1CPSA0")))) {
+    if (fullColorEnabled && (code.contains(QLatin1String("ts1CP0A0")) || code.contains(QLatin1String("ts1CPSA0")))) {
         isMulti3CP = true;
         slicePassCount = 2;
     }

@@ -14,7 +14,7 @@
 void RedEzuzaru::setPrintTime()
 {
     QString text = printFileInfo.printTimeText;
-    if (isPlainGcode && text.isEmpty()) {
+    if (plainGcodeLoaded && text.isEmpty()) {
         const qint64 s = qint64((printTimeFormat * 0.01 + 1) * printTimeSeconds);
         const qint64 hours = s / 3600;
         const qint64 minutes = (s % 3600) / 60;
@@ -70,7 +70,7 @@ void RedEzuzaru::setPrinterBounds()
         float halfDepth = float(model.PrintAreaDepth.toInt() / 2);
         const float height = float(model.PrintAreaHeight.toInt());
         auto has = [&codes](const char *code) { return codes.contains(QLatin1String(code)); };
-        if ((has("ts1CP0A0") || has("ts1CPSA0")) && colorInkjetOn) {
+        if ((has("ts1CP0A0") || has("ts1CPSA0")) && fullColorEnabled) {
             halfWidth = halfDepth = 100;
         } else if (has("ts1JCXA0")) {
             halfWidth = 115;

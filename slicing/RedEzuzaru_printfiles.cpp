@@ -66,7 +66,7 @@ unsigned RedEzuzaru::startColorFileThread()
     request.folder = dataFolder;
     request.twoLevelInk = currentPrinter.ColorInkType.contains(QLatin1String("JB;VUR;"));
     request.colourInkjetPrint = colorInkjetPrint;
-    request.colourInkjetOn = colorInkjetOn;
+    request.colourInkjetOn = fullColorEnabled;
     request.syncPrinting = isSyncPrinting;
     request.pump = [] { QCoreApplication::processEvents(); };
     const unsigned result = buildColourPackage(request);

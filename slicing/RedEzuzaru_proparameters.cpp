@@ -402,7 +402,7 @@ void RedEzuzaru::RunCSliceNewForPro()
     else
         r.set("NozzleDiameter", diameter1);
     writeDualCleaningWalls(r);
-    r.set("NozzleType", nozzleTypeForModel());
+    r.set("NozzleType", sliceNozzleType());
     r.set("Material", modelIs("zu1DA3V0") && dualNozzleMode && g_singleNozzleInUse && singleNozzleIndex == 1
                           ? QStringLiteral("0") : m1);
     r.setFlag("Raft", raftEnabled);

@@ -139,7 +139,7 @@ void RedEzuzaru::RunCSliceNew()
     // Identity and material.
     r.set("PrinterModel", model);
     r.set("NozzleDiameter", nozzleDiameter);
-    r.set("NozzleType", nozzleTypeForModel());
+    r.set("NozzleType", sliceNozzleType());
     r.set("Material", material);
     r.set("Quality", tr("Normal"));
 

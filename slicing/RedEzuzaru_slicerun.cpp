@@ -8,6 +8,7 @@
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/EventLoopWait.h"
+#include "app/core/WaitBound.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
@@ -83,14 +84,14 @@ void RedEzuzaru::doSlice()
     cleanSliceTempFile();
 
     const QString code = currentModelCode();
-    if (takesProfessionalWriter(code, colorInkjetOn))
+    if (takesProfessionalWriter(code, fullColorEnabled))
         RunCSliceNewForPro();
     else
         RunCSliceNew();
 
     const int passes = std::max(slicePassCount, 1);
     const int pass = slicePassIndex;
-    if (colourPathApplies(code, colorInkjetOn)) {
+    if (colourPathApplies(code, fullColorEnabled)) {
         colorInkjetPrint = true;
         const QString workFolder = dataFolder + QStringLiteral("/tempOBJpath");
         removeFolder(workFolder);
@@ -139,7 +140,14 @@ void RedEzuzaru::doSlice()
             btn_CancelSlice->setEnabled(false);
             disconnect(started);
             slicerThread->quit();
-            voz::waitForThread(slicerThread);
+            // An engine that starts after the stop would run the whole
+            // slice: the stop is told again until the worker has ended.
+            for (;;) {
+                const voz::WaitBound pause(100);
+                if (voz::waitForThread(slicerThread, &pause))
+                    break;
+                stopSliceEngine();
+            }
             cancelled = true;
             break;
         }
@@ -190,6 +198,7 @@ void RedEzuzaru::doSlice()
         btn_Export->setEnabled(true);
         btn_hide->setEnabled(true);
         isSliced = false;
+        printFileShown = false;
     } else if (GcodeTemporary.size() < 2) {
         GcodeTemporary.clear();
         GcodeTemporary2.clear();
@@ -201,6 +210,7 @@ void RedEzuzaru::doSlice()
         objectPreview->setSelectionEnabled(true);
         objectPreview->setNavigationEnabled(true);
         isSliced = false;
+        printFileShown = false;
     } else {
         setNewColorFilePreview();
         if (pass == passes - 1) {
@@ -230,6 +240,7 @@ void RedEzuzaru::doSlice()
             DecryptReadGCode(isSyncPrinting ? QStringLiteral("sync") : QString());
             qDebug() << "Total DecryptReadGCode time:" << timer.elapsed();
             isSliced = true;
+            printFileShown = true;  // the model save now saves the print
             BeforePrintStatusCheck();
             DetectErrorCode();
             QCoreApplication::processEvents();
@@ -267,7 +278,7 @@ void RedEzuzaru::endSliceRun()
 
 void RedEzuzaru::stopSliceEngine()
 {
-    if (colourPathApplies(currentModelCode(), colorInkjetOn))
+    if (colourPathApplies(currentModelCode(), fullColorEnabled))
         sliceEngineCalls().stopColor();
     else
         sliceEngineCalls().stopNormal();

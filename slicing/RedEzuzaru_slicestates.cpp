@@ -30,6 +30,11 @@ void RedEzuzaru::on_btn_CancelSlice_clicked()
     if (sliceWorker && !sliceWorker->done.load(std::memory_order_acquire)) {
         modelToolBuffers.cancelRequested = true;
         sliceWorker->stop.store(true, std::memory_order_release);
+        // Taken at once: the run's wait loop may be held up by a slot that
+        // runs inside it (the plate pictures of a large model take seconds).
+        stopSliceEngine();
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
+        btn_CancelSlice->setEnabled(false);
     }
     if (smartInfillNozzle1) {
         if (auto *cellular = qobject_cast<CellularThread *>(cellularThread)) {

@@ -35,6 +35,22 @@ float roundedToSixDigits(float v)
     return QString::number(double(v), 'g', 6).toFloat();
 }
 
+// Cleaning-wall size and position limits the check gives a two-nozzle plate:
+// one set up to 149.99 mm of object height, one above.
+struct WallDefaults
+{
+    double size, maxX, maxY;
+};
+
+void applyWallDefaults(QDoubleSpinBox *width, QDoubleSpinBox *depth, QDoubleSpinBox *x, QDoubleSpinBox *y,
+                       const WallDefaults &d)
+{
+    width->setValue(d.size);
+    depth->setValue(d.size);
+    x->setMaximum(d.maxX);
+    y->setMaximum(d.maxY);
+}
+
 struct Faces
 {
     bool farX = false, nearX = false, farY = false, nearY = false, top = false, bottom = false;
@@ -366,10 +382,21 @@ void RedEzuzaru::checkIfObjectIsOutofBounds()
         lbl_outOfBoundary->setText(tr("Out of Boundary - Please resize or move the object(s) on the print bed"));
     }
 
-    // Cleaning walls, then both views and the object list.
-    // The wall sizes and position limits belong to the cleaning-wall code,
-    // which sets them when it checks the walls.
+    // Cleaning walls, then both views and the object list. The wall checks
+    // that follow set their own limits where they run.
     if (dualNozzleMode) {
+        bool tall = false;
+        for (Shape *s : objectPreview->container().expandedObjects())
+            tall = tall || s->bounds().extent().z() > 149.99f;
+        auto wallDefaults = [&](const WallDefaults &low, const WallDefaults &high) {
+            applyWallDefaults(lne_wallWidth, lne_wallHeight, lne_wallPositionX, lne_wallPositionY, tall ? high : low);
+        };
+        if (has("zu1DA3V0"))
+            wallDefaults({33, 161, 237}, {50, 145, 220});
+        else if (has("vo1VE7D0") && mode == 3)
+            wallDefaults({33, 792, 427}, {50, 764, 410});
+        else if (has("de1ZE1Z0") && mode == 3)
+            wallDefaults({33, 807, 437}, {50, 789, 400});
         if (has("zu1DA3V0")) {
             if (g_singleNozzleInUse)
                 objectPreview->setDualDisableZone(0, 0, 0, buildAreaSize[0], buildAreaSize[1], buildAreaSize[2],

@@ -89,10 +89,12 @@ void RedEzuzaru::screenShotTaking(std::vector<Shape *> &shapeList)
         scale = (half - std::fabs(over[smallest]) + 5) / half;
     const float distance = std::max(1.3f, scale * (e0 - c).length());
     const QVector3D e = c + n * distance;
-    lastScreenshotEye = e;
+    screenshotCameraBase = e;
 
-    const bool fitted = fitScreenshotCamera || w == screenshotFramingMain;
-    const QVector3D eye = fitted ? e : presetScreenshotEye;
+    // The fitted eye for the first picture of a series and whenever a fit
+    // is asked for; the eye a capture sequence placed otherwise.
+    const bool fitted = screenshotOwnCamera || w == screenshotFramingMain;
+    const QVector3D eye = fitted ? e : screenshotCameraPosition;
     if (screenshotController) {
         screenshotController->setViewport(w, h);
         screenshotController->setCameraCenter(c);
@@ -103,17 +105,23 @@ void RedEzuzaru::screenShotTaking(std::vector<Shape *> &shapeList)
     }
     connect(objectPreview, &openGLWidget::screenShot_preview_done, this, &RedEzuzaru::screenShot_preview_done,
             Qt::UniqueConnection);
+    takeScreenShot_preview(w, h, eye, c, 30);
+    if (fitted)
+        screenshotOwnCamera = false;
+}
+
+void RedEzuzaru::takeScreenShot_preview(int viewport_w, int viewprot_h, QVector3D camera_pos,
+                                        QVector3D camera_center, double camera_fovy)
+{
     openGLWidget::ScreenshotRequest &r = objectPreview->screenshotRequest;
-    r.eye = eye;
-    r.target = c;
-    r.fieldOfView = 30;
-    r.width = w;
-    r.height = h;
+    r.eye = camera_pos;
+    r.target = camera_center;
+    r.fieldOfView = float(camera_fovy);
+    r.width = viewport_w;
+    r.height = viewprot_h;
     r.extension = currentPrinter.SnapShotFormat;
     r.pending = true;
     objectPreview->update();
-    if (fitted)
-        fitScreenshotCamera = false;
 }
 
 void RedEzuzaru::screenShot_preview_done(QImage img)

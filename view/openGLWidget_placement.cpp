@@ -70,5 +70,7 @@ void openGLWidget::autoPlaceObjects()
         }
         s->updateBoundingBox();
     }
+    // The view keeps its last frame until it is asked for a new one.
+    refreshView();
     emit checkOutofBounds();
 }

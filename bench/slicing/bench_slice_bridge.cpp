@@ -89,7 +89,9 @@ int main(int argc, char **argv)
         return 1;
     ini.close();
     const QString stl = work.filePath(QStringLiteral("ball.stl"));
-    if (!MeshFile::writeStl(stl, mesh.data(), counts[0], 0, 0))
+    double centreX = 0, centreY = 0;
+    PrusaConfig::printCentre(line, centreX, centreY);
+    if (!MeshFile::writeStl(stl, mesh.data(), counts[0], centreX, centreY))
         return 1;
     const QStringList arguments = {QStringLiteral("--datadir"), work.filePath(QStringLiteral("data")),
                                    QStringLiteral("--load"), ini.fileName(), QStringLiteral("--export-gcode"),

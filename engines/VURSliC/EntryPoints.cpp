@@ -91,13 +91,9 @@ int sliceMeshes(const QString &lineText, const double *vertices, const int *tria
         logLine(QStringLiteral("the meshes hold no triangles"));
         return 1;
     }
-    // Keep the plate layout; only a layout off the bed is moved to its centre.
-    double width = 0, depth = 0, dx = 0, dy = 0;
-    if (PrusaConfig::bedSize(line, width, depth)
-        && (bounds.min[0] < 0 || bounds.min[1] < 0 || bounds.max[0] > width || bounds.max[1] > depth)) {
-        dx = width / 2 - (bounds.min[0] + bounds.max[0]) / 2;
-        dy = depth / 2 - (bounds.min[1] + bounds.max[1]) / 2;
-    }
+    // Every object is printed where the host's plate shows it, on the bed or not.
+    double centreX = 0, centreY = 0;
+    PrusaConfig::printCentre(line, centreX, centreY);
 
     const PrusaConfig config = PrusaConfig::fromLine(line);
     const QString configPath = work.filePath(QStringLiteral("config.ini"));
@@ -118,7 +114,7 @@ int sliceMeshes(const QString &lineText, const double *vertices, const int *tria
     for (int object : objects) {
         const QString stl = work.filePath(QStringLiteral("object%1.stl").arg(object));
         if (!MeshFile::writeStl(stl, vertices + firstTriangle[object] * 9,
-                                firstTriangle[object + 1] - firstTriangle[object], dx, dy)) {
+                                firstTriangle[object + 1] - firstTriangle[object], centreX, centreY)) {
             logLine(QStringLiteral("cannot write the model file"));
             return 1;
         }

@@ -54,6 +54,79 @@ QString oneLine(QString value)
     return value.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1String("\\n"));
 }
 
+// The options the settings header carries: the print-file header's keys.
+// The program's header reader takes each comment line for the first key it
+// contains, and the last such line wins, so any other option echoed there
+// ("keep_speed", "gap_fill_speed", an option line without "=") would land in
+// a field it does not belong to. Those go to the end of the file instead,
+// after the print, where the reader never looks.
+const QStringList &headerKeys()
+{
+    static const QStringList keys = {
+        QStringLiteral("filamentid"), QStringLiteral("materialid"), QStringLiteral("variable_layer_height_dynamic"),
+        QStringLiteral("nozzle_diameter"), QStringLiteral("nozzle_type"), QStringLiteral("layer_height"),
+        QStringLiteral("first_layer_height"), QStringLiteral("fill_density"), QStringLiteral("infill_expand"),
+        QStringLiteral("shells"), QStringLiteral("support_density"), QStringLiteral("raft_layers"),
+        QStringLiteral("raft_pattern"), QStringLiteral("raft_shape"), QStringLiteral("raft_gap"),
+        QStringLiteral("raft_density"), QStringLiteral("extrusion_multiplier_raft"), QStringLiteral("support_material"),
+        QStringLiteral("support_material_pattern"), QStringLiteral("brim_width"),
+        QStringLiteral("support_material_extruder"), QStringLiteral("color_change_column"),
+        QStringLiteral("speed_limit_open"), QStringLiteral("bed_temperature"),
+        QStringLiteral("bed_temperature_change_layer"), QStringLiteral("temperature"), QStringLiteral("bridge_speed"),
+        QStringLiteral("travel_speed"), QStringLiteral("unretract_speed"), QStringLiteral("retract_speed"),
+        QStringLiteral("support_material_speed"), QStringLiteral("first_layer_speed"),
+        QStringLiteral("retract_length"), QStringLiteral("retract_before_travel"), QStringLiteral("retract_lift"),
+        QStringLiteral("travel_with_z_axis_rising"), QStringLiteral("retract_restart_extra"),
+        QStringLiteral("retract_layer_change"), QStringLiteral("only_retract_when_crossing_perimeters"),
+        QStringLiteral("fill_pattern"), QStringLiteral("top_solid_infill_speed"), QStringLiteral("solid_infill_speed"),
+        QStringLiteral("external_perimeter_speed"), QStringLiteral("small_perimeter_speed"),
+        QStringLiteral("perimeter_speed"), QStringLiteral("infill_speed"), QStringLiteral("ironing_speed"),
+        QStringLiteral("top_solid_layers"), QStringLiteral("bottom_solid_layers"),
+        QStringLiteral("extrusion_multiplier_perimeter"), QStringLiteral("extrusion_multiplier_infill"),
+        QStringLiteral("extrusion_multiplier_top_infill"), QStringLiteral("extrusion_multiplier_solid_infill"),
+        QStringLiteral("cooling_fan_speed"), QStringLiteral("pixels_C"), QStringLiteral("pixels_M"),
+        QStringLiteral("pixels_Y"), QStringLiteral("pixels_K"), QStringLiteral("support_material_threshold"),
+        QStringLiteral("support_material_interface_layers"), QStringLiteral("support_material_expand"),
+        QStringLiteral("support_material_bottom_solid"), QStringLiteral("support_material_angle"),
+        QStringLiteral("support_material_no_spacing_below_area"), QStringLiteral("extrusion_multiplier_support"),
+        QStringLiteral("ironing"), QStringLiteral("top_infill_extrusion_width"), QStringLiteral("facets"),
+        QStringLiteral("ink_type"), QStringLiteral("resolution"), QStringLiteral("avoid_crossing_perimeters"),
+        QStringLiteral("bridge_detect"), QStringLiteral("bridge_flow_ratio"),
+        QStringLiteral("extrusion_multiplier_gapfill"), QStringLiteral("control_mode"), QStringLiteral("infill_type"),
+        QStringLiteral("inset_hole"), QStringLiteral("inset"), QStringLiteral("nozzle_use"),
+        QStringLiteral("ChangeNozzleByLayers"), QStringLiteral("CleaningNozzleWall"),
+        QStringLiteral("BedTemeratureChangeLayer"), QStringLiteral("Seam_Corner_Preference"),
+        QStringLiteral("infill_extrusion_width"), QStringLiteral("top_fill_extrusion_width"),
+        QStringLiteral("perimeter_extrusion_width"), QStringLiteral("layer_gcode"), QStringLiteral("layer_gcode_id"),
+        QStringLiteral("layer_gcode_height"), QStringLiteral("first_layer_extrusion_width"),
+        QStringLiteral("Adjust_inkjet_capacity_C"), QStringLiteral("Adjust_inkjet_capacity_M"),
+        QStringLiteral("Adjust_inkjet_capacity_Y"), QStringLiteral("Adjust_inkjet_capacity_K"),
+        QStringLiteral("Inset_distance_of_color_inkjet"), QStringLiteral("Color_inkjet_thickness"),
+        QStringLiteral("Resize_cleaning_wall"), QStringLiteral("multi_color_skirt_wall"),
+        QStringLiteral("raft_expand"), QStringLiteral("adjust_junction"), QStringLiteral("preheating_time")};
+    return keys;
+}
+
+// The command-line slicer comments its temperature commands in its own
+// words, which the header reader (made for the engine's texts) would keep in
+// the temperatures it reads from them: they go without their comments.
+void appendTemperatureCommand(QByteArray &out, const char *row, int length)
+{
+    const QByteArray line = QByteArray::fromRawData(row, length);
+    static const char *const commands[] = {"M104", "M109", "M140", "M190"};
+    int comment = -1;
+    for (const char *command : commands)
+        if (line.startsWith(command))
+            comment = line.indexOf(';');
+    if (comment < 0) {
+        out.append(row, length);
+        return;
+    }
+    while (comment > 0 && (row[comment - 1] == ' ' || row[comment - 1] == '\t'))
+        --comment;
+    out.append(row, comment);
+}
+
 QString trailerValue(const QStringList &lines, const QString &key)
 {
     for (int i = lines.size() - 1; i >= 0; --i)
@@ -108,6 +181,7 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
     // The settings as the engine was given them, last value of each option.
     // "print_time" asks for the estimate above: echoed, its "1" would stand
     // for the time where the header is read.
+    const int firstOption = out.size();
     QStringList seen;
     for (int i = line.options.size() - 1; i >= 0; --i) {
         const EngineOption &option = line.options[i];
@@ -118,12 +192,23 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
             continue;
         seen << option.name;
     }
-    for (int i = seen.size() - 1; i >= 0; --i)
-        out << QStringLiteral("; ") + seen[i] + QStringLiteral(" = ") + oneLine(line.value(seen[i]));
+    // The nozzle comes before the infill overlap, which is read against it.
+    QStringList afterPrint;
+    for (int i = seen.size() - 1; i >= 0; --i) {
+        const QString text = QStringLiteral("; ") + seen[i] + QStringLiteral(" = ") + oneLine(line.value(seen[i]));
+        if (!headerKeys().contains(seen[i]))
+            afterPrint << text;
+        else if (seen[i] == QLatin1String("nozzle_diameter"))
+            out.insert(firstOption, text);
+        else
+            out << text;
+    }
+    if (!afterPrint.isEmpty())
+        afterPrint.prepend(QStringLiteral("; further settings given to the engine:"));
     if (!unmapped.isEmpty()) {
-        out << QStringLiteral("; options this engine cannot carry out:");
+        afterPrint << QStringLiteral("; options this engine cannot carry out:");
         for (const QString &option : unmapped)
-            out << QStringLiteral(";   ") + oneLine(option);
+            afterPrint << QStringLiteral(";   ") + oneLine(option);
     }
     for (const QString &text : line.values(QStringLiteral("start_gcode")))
         out << text.split(QLatin1Char('\n'));
@@ -147,7 +232,10 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
             open = Section::None;
         }
         result += '\n';
-        result.append(row, length);
+        if (length > 0 && row[0] == 'M')
+            appendTemperatureCommand(result, row, length);
+        else
+            result.append(row, length);
         if (typeLine) {
             open = sectionOf(QString::fromLatin1(row + 6, length - 6).trimmed());
             if (open != Section::None) {
@@ -163,5 +251,7 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
     }
     for (const QString &text : line.values(QStringLiteral("end_gcode")))
         result += '\n' + text.toLatin1();
+    if (!afterPrint.isEmpty())
+        result += '\n' + afterPrint.join(QLatin1Char('\n')).toLatin1();
     return result;
 }

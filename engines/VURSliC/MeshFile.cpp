@@ -22,7 +22,8 @@ MeshBounds MeshFile::bounds(const double *vertices, qint64 triangleCount)
     return box;
 }
 
-bool MeshFile::writeStl(const QString &path, const double *vertices, qint64 triangleCount, double dx, double dy)
+bool MeshFile::writeStl(const QString &path, const double *vertices, qint64 triangleCount, double centreX,
+                        double centreY)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -42,8 +43,9 @@ bool MeshFile::writeStl(const QString &path, const double *vertices, qint64 tria
             float record[12] = {};   // the slicer recomputes normals
             const double *corner = vertices + t * 9;
             for (int c = 0; c < 3; ++c) {
-                record[3 + c * 3] = float(corner[c * 3] + dx);
-                record[4 + c * 3] = float(corner[c * 3 + 1] + dy);
+                // A half turn keeps the triangles' winding.
+                record[3 + c * 3] = float(centreX - corner[c * 3]);
+                record[4 + c * 3] = float(centreY - corner[c * 3 + 1]);
                 record[5 + c * 3] = float(corner[c * 3 + 2]);
             }
             std::memcpy(out, record, sizeof record);

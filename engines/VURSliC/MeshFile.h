@@ -17,6 +17,11 @@ class MeshFile
 {
 public:
     static MeshBounds bounds(const double *vertices, qint64 triangleCount);
-    // Writes triangles shifted by (dx, dy, 0); false when the file cannot be written.
-    static bool writeStl(const QString &path, const double *vertices, qint64 triangleCount, double dx, double dy);
+    // Writes the triangles in machine coordinates; false when the file cannot
+    // be written. The host hands over plate coordinates (origin at the plate
+    // centre); the machine's origin is the plate's back-right corner with its
+    // axes pointing the other way, so the plate turns half round about its
+    // centre, which lands on (centreX, centreY).
+    static bool writeStl(const QString &path, const double *vertices, qint64 triangleCount, double centreX,
+                         double centreY);
 };

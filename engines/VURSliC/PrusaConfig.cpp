@@ -91,7 +91,7 @@ const Mapping kMappings[] = {
 };
 
 // Options the engine itself uses (header, placement, G-code texts, files).
-const char *const kEngineOwn[] = {"machine", "bed_size", "filamentid", "materialid", "Call_From_APP",
+const char *const kEngineOwn[] = {"machine", "bed_size", "print_center", "filamentid", "materialid", "Call_From_APP",
                                   "nozzle_type", "start_gcode", "end_gcode", "notes", "print_time"};
 
 bool isNumber(const QString &text)
@@ -140,18 +140,36 @@ QString convert(const QString &raw, Form form)
     return QString();
 }
 
+// Two numbers "X,Y" (or "XxY") of an option; false when it has none.
+bool numberPair(const EngineLine &line, const QString &name, double &first, double &second)
+{
+    const QStringList parts = line.value(name).split(QRegularExpression(QStringLiteral("[,xX*]")), Qt::SkipEmptyParts);
+    bool okFirst = false, okSecond = false;
+    if (parts.size() >= 2) {
+        first = parts[0].trimmed().toDouble(&okFirst);
+        second = parts[1].trimmed().toDouble(&okSecond);
+    }
+    return okFirst && okSecond;
+}
+
 } // namespace
 
 bool PrusaConfig::bedSize(const EngineLine &line, double &width, double &depth)
 {
-    const QStringList parts = line.value(QStringLiteral("bed_size"))
-                                  .split(QRegularExpression(QStringLiteral("[,xX*]")), Qt::SkipEmptyParts);
-    bool okWidth = false, okDepth = false;
-    if (parts.size() >= 2) {
-        width = parts[0].trimmed().toDouble(&okWidth);
-        depth = parts[1].trimmed().toDouble(&okDepth);
+    return numberPair(line, QStringLiteral("bed_size"), width, depth) && width > 0 && depth > 0;
+}
+
+void PrusaConfig::printCentre(const EngineLine &line, double &x, double &y)
+{
+    if (numberPair(line, QStringLiteral("print_center"), x, y))
+        return;
+    double width = 0, depth = 0;
+    if (bedSize(line, width, depth)) {
+        x = width / 2;
+        y = depth / 2;
+        return;
     }
-    return okWidth && okDepth && width > 0 && depth > 0;
+    x = y = 100;   // the slicer's default bed is 200 x 200
 }
 
 PrusaConfig PrusaConfig::fromLine(const EngineLine &line)

@@ -15,6 +15,10 @@ struct PrusaConfig
 
     static PrusaConfig fromLine(const EngineLine &line);
 
-    // "X,Y" (or "XxY") of the bed; zeros when the line gives none.
+    // "X,Y" (or "XxY") of the bed; false when the line gives none.
     static bool bedSize(const EngineLine &line, double &width, double &depth);
+    // Where the centre of the host's plate lies on the machine: the print
+    // centre the line gives, else the middle of its bed, else the middle of
+    // the slicer's own default bed.
+    static void printCentre(const EngineLine &line, double &x, double &y);
 };

@@ -5,6 +5,7 @@
 #include "app/core/EventLoopWait.h"
 #include "app/core/ModelToolBuffers.h"
 #include "ModelRecordConversion.h"
+#include "OpenFailureNotice.h"
 #include "modelio/FileSupport.h"
 #include "modelio/STLfile.h"
 #include "scene/VertexKey.h"
@@ -98,14 +99,19 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             hooks.setProgressStatus(1);
     });
     if (!worker.success) {
-        ask(3, 1);
+        const NoticePage page = openFailureNotice(path, code);
+        ask(page.type, page.kind);
         if (hooks.setProgressStatus)
             hooks.setProgressStatus(4);
         loadFailed = true;
         busy = false;
     } else {
-        if (worker.warning)
-            ask(0, 4);
+        if (worker.warning) {
+            const NoticePage page = openWarningNotice(worker.result);
+            ask(page.type, page.kind);
+        }
+        if (worker.result == FileReadWithNotice && hooks.tellReadNotice)
+            hooks.tellReadNotice(worker.errorText);
         if (forColorPreview == 0)
             modelRecords.clear();
         colorModelRecords.clear();

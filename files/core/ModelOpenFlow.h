@@ -33,6 +33,8 @@ struct ModelOpenHooks
     std::function<void()> commandsChanged;         // busy changed: file commands follow
     std::function<void()> beforeLoad;              // window tidy-up before a read
     std::function<void()> afterLoad;               // window tidy-up after a read
+    // A notice of the read itself (text in the user's language), OK only.
+    std::function<void(const QString &text)> tellReadNotice;
     std::function<void(const QString &path)> loadPrintFile;
     std::function<void(const QString &path, const QString &baseName, int index)> recordRecent;
     // The view builds the plate objects from the loader front and lands them.

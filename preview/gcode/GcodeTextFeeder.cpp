@@ -2,6 +2,7 @@
 
 #include "preview/gcode/GcodeParser.h"
 
+#include <QByteArray>
 #include <QIODevice>
 
 #include <algorithm>
@@ -36,9 +37,31 @@ bool GcodeTextFeeder::containsM205(const char *begin, const char *end)
     return false;
 }
 
+bool GcodeTextFeeder::applySlicerTypeComment(GcodeParser &parser, const char *begin, const char *end)
+{
+    // Other slicers name the structure of what follows in a ";TYPE:" comment
+    // (";TYPE:External perimeter", ";TYPE:WALL-OUTER", ";TYPE:FILL", ...):
+    // each opens its section and closes the one before.
+    static const char prefix[] = ";TYPE:";
+    const std::size_t n = sizeof prefix - 1;
+    if (static_cast<std::size_t>(end - begin) < n || std::memcmp(begin, prefix, n) != 0)
+        return false;
+    const QByteArray type = QByteArray(begin + n, static_cast<int>(end - begin - n)).trimmed().toLower();
+    const bool perimeter = type.contains("perimeter") || type.contains("wall");
+    const bool support = !perimeter && type.contains("support");
+    const bool skirt = !perimeter && !support && (type.contains("skirt") || type.contains("brim"));
+    const bool infill = !perimeter && !support && !skirt
+                        && (type.contains("fill") || type.contains("skin") || type.contains("ironing"));
+    parser.setInPerimeter(perimeter);
+    parser.setInInfill(infill);
+    parser.setInSkirt(skirt);
+    parser.setInSupport(support);
+    return perimeter || infill || skirt;
+}
+
 bool GcodeTextFeeder::applySectionMarkers(GcodeParser &parser, const char *begin, const char *end)
 {
-    bool seen = false;
+    bool seen = applySlicerTypeComment(parser, begin, end);
     // For each pair the start marker wins; the end marker is looked for only
     // when the start marker is absent.
     if (contains(begin, end, "perimeter_start")) {

@@ -20,12 +20,14 @@ public:
     // in memory as a whole. Lines cut by a chunk border are joined first.
     static bool feed(GcodeParser &parser, QIODevice &device, std::size_t chunkBytes = 4u << 20);
 
-    // Applies the section markers of one line that starts with ';'; returns
-    // whether it held a perimeter, infill or skirt start marker.
+    // Applies the section markers of one line that starts with ';' (the
+    // engine's markers, or another slicer's ";TYPE:" comment); returns
+    // whether it opened a perimeter, infill or skirt section.
     static bool applySectionMarkers(GcodeParser &parser, const char *begin, const char *end);
 
     static bool containsM205(const char *begin, const char *end);
 
 private:
+    static bool applySlicerTypeComment(GcodeParser &parser, const char *begin, const char *end);
     static bool feedLines(GcodeParser &parser, const char *data, std::size_t size);
 };

@@ -84,8 +84,7 @@ void readValues(const QJsonObject &r, ProfileSettingValues &v)
         take(r, "record_TriggeredShells", v.triggeredShells);
         take(r, "record_BrimWidth_Pro", v.brimWidth);
         take(r, "record_AvoidCrossing", v.avoidCrossing);
-        if (present(r, "record_Heated_bed_temperature_SpecificLayer"))
-            v.bedTemperatureSpecificLayer = r.value(QLatin1String("record_Heated_bed_temperature_SpecificLayer")).toInt() != 0;
+        take(r, "record_Heated_bed_temperature_SpecificLayer", v.bedTemperatureSpecificLayer);
         takeWhole(r, "record_RaftDensity", v.raftDensity);
         takeWhole(r, "record_RaftExtrusionRatio", v.raftExtrusionRatio);
         take(r, "record_SupportAngle", v.supportAngle);

@@ -88,7 +88,7 @@ void SlicerThread::run()
 
 void SlicerThread::collectGcode(int engineKind, QStringList &target)
 {
-    if (stop.load(std::memory_order_acquire))
+    if (stopRequested())
         return;
     QString text;
     sliceEngineCalls().sliceExportMemory(counter(exportStatus), text, engineKind);
@@ -100,7 +100,11 @@ void SlicerThread::sliceNormal(const std::vector<double> &geometry, const std::v
 {
     const QByteArray path = parameterFile.toLocal8Bit();
     SliceEngineCalls &calls = sliceEngineCalls();
-    if (calls.sliceInitial(geometry.data(), counts.data(), int(counts.size()), kind, path.constData(), "") != 0)
+    // A stop told to an engine that has not started yet would be lost: a
+    // stopped run starts none.
+    if (stopRequested()
+        || calls.sliceInitial(geometry.data(), counts.data(), int(counts.size()), kind, path.constData(), "") != 0
+        || stopRequested())
         return;
     slicingStatus = 0;
     if (calls.slice(counter(slicingStatus)) != 0)
@@ -221,11 +225,14 @@ void SlicerThread::runColour()
         pathPointers.push_back(bytes.constData());
     const QByteArray parameterPath = m_parameterFile.toLocal8Bit();
     SliceEngineCalls &calls = sliceEngineCalls();
+    if (stopRequested())
+        return;
     if (calls.sliceInitialColor(input.positions.data(), input.faceCounts.data(), input.objectCount,
                                 input.colours.data(), input.textureCoords.data(), input.faceTextures.data(),
                                 input.materialCount, input.meshLayout, pathPointers.data(), parameterPath.constData(),
                                 "")
-        != 0)
+            != 0
+        || stopRequested())
         return;
     slicingStatus = 0;
     if (calls.sliceColor(counter(slicingStatus)) != 0)

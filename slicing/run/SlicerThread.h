@@ -46,6 +46,7 @@ public slots:
 private:
     enum class Route { Colour, Synchronous, Normal };
     Route chooseRoute() const;
+    bool stopRequested() const { return stop.load(std::memory_order_acquire); }
     void runColour();
     void runSynchronous();
     void runNormal();

@@ -7,6 +7,7 @@
 #include "dialogs/FeedBack.h"
 #include "platform/DataFolder.h"
 #include "scene/ObjectContainer.h"
+#include "tools/frame_object_list.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -106,6 +107,12 @@ private slots:
         QVERIFY(window->panel->width() >= 330 && window->panel->width() <= 370);
         QVERIFY(window->splash == nullptr);
         QVERIFY(!window->splashTimer->isActive());
+        // The last steps: the prepare tab, the print
+        // record's starting name and the object list collapsed.
+        QCOMPARE(window->printRecordName, QStringLiteral("EM"));
+        QVERIFY(window->uniformScale[0] && window->uniformScale[1] && window->uniformScale[2]);
+        QVERIFY(!window->objectListExpanded);
+        QVERIFY(window->objectList->findChild<QWidget *>(QStringLiteral("btn_expand"))->isVisible());
     }
 
     // Every button a user can see and use takes the clicks at its centre: no

@@ -11,13 +11,16 @@
 #include "tools/frame_object_list.h"
 #include "tools/object_list_item.h"
 #include "view/BitmapConverter.h"
+#include "view/ScreenshotPreview_controller.h"
 #include "view/openGLWidget.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QSettings>
+#include <QPushButton>
 #include <QtTest>
 
 // Arranging objects on the plate through the main window: property pages,
@@ -111,6 +114,27 @@ private slots:
     }
 
     // ------------------------------------------------ property pages
+
+    // Runs first: the window's own start-up state, before any cleanup. The
+    // scale page opens with "Uniform" on, so a side typed in scales all three.
+    void uniformScalingIsOnFromTheStart()
+    {
+        w->connectSettingSignals();  // the start-up step the program runs as it shows the window
+        w->checkIfObjectIsOutofBounds();
+        Shape *s = loadBox({-10, -10, 0}, {10, 10, 20}, QStringLiteral("cube.stl"));
+        QVERIFY(s);
+        select(s);
+        w->btn_scale->click();
+        QDoubleSpinBox *x = w->widget_ScaleX_Slider->form()->doubleSpinBox_mainDoubleSpinBox;
+        x->setFocus();
+        x->selectAll();
+        QTest::keyClicks(x, QStringLiteral("40"));
+        QTest::keyClick(x, Qt::Key_Return);
+        s->updateBoundingBox();
+        QVERIFY2(qAbs(s->sizeX() - 40) < 1e-3 && qAbs(s->sizeY() - 40) < 1e-3 && qAbs(s->sizeZ() - 40) < 1e-3,
+                 qPrintable(QStringLiteral("%1 x %2 x %3").arg(s->sizeX()).arg(s->sizeY()).arg(s->sizeZ())));
+        QCOMPARE(w->widget_ScaleY_Slider->value(), 40.0);
+    }
 
     void pagesShowThePositionRounded()
     {
@@ -440,6 +464,57 @@ private slots:
         QCOMPARE(menuShown, QStringList{QStringLiteral("&New Workspace|&Auto Placement")});
     }
 
+    // Right click on the empty plate, "Auto Placement": the objects move and
+    // the view draws them where they went.
+    void autoPlacementFromTheMenuRedrawsThePlate()
+    {
+        view->setPlateSize(75, 75, 150);
+        view->setDualDisableZone(1, 0, 0, 150, 150, 150, false, 0);
+        Shape *a = loadBox({40, 40, 0}, {60, 60, 20}, QStringLiteral("a.stl"));
+        Shape *b = loadBox({40, 40, 0}, {60, 60, 20}, QStringLiteral("b.stl"));
+        QVERIFY(a && b);
+        view->refreshView();
+        QCoreApplication::processEvents();
+        struct PaintCount : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        // Paints are counted from the moment the entry is chosen.
+        view->setMenuRunner([this, &counter](QMenu &menu, const QPoint &) {
+            QCoreApplication::processEvents();  // whatever the click itself asked to draw
+            view->installEventFilter(&counter);
+            for (QAction *action : menu.actions())
+                if (action->text() == QLatin1String("&Auto Placement"))
+                    action->trigger();
+        });
+        const QPoint empty(15, 15);
+        QApplication::setActiveWindow(w);
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, empty);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, empty);
+        QCoreApplication::processEvents();
+        view->removeEventFilter(&counter);
+        view->setMenuRunner([this](QMenu &menu, const QPoint &) {
+            QStringList texts;
+            for (QAction *action : menu.actions())
+                if (!action->isSeparator())
+                    texts << action->text();
+            menuShown << texts.join(QLatin1Char('|'));
+        });
+        a->updateBoundingBox();
+        b->updateBoundingBox();
+        const QRectF boxA(a->bounds().minCorner().toPointF(), a->bounds().maxCorner().toPointF());
+        const QRectF boxB(b->bounds().minCorner().toPointF(), b->bounds().maxCorner().toPointF());
+        QVERIFY2(!boxA.intersects(boxB), "the two objects still overlap");
+        QVERIFY2(counter.paints > 0, "the plate was not drawn again");
+    }
+
     void clickPicksAndSpaceReleaseGivesTheDragBack()
     {
         Shape *s = addBox({30, 30, 10}, {0, 0, 5});
@@ -626,7 +701,7 @@ private slots:
         QFile::remove(w->printPicturePath);
         view->screenshotIndex = 9;
         w->screenshotFraming[0] = w->screenshotFraming[1] = 220;
-        w->fitScreenshotCamera = true;
+        w->screenshotOwnCamera = true;
         QSignalSpy done(view, &openGLWidget::screenShot_preview_done);
         w->on_btn_PreviewTest_clicked();
         view->repaint();
@@ -636,8 +711,36 @@ private slots:
         const QImage picture = done.first().first().value<QImage>();
         QCOMPARE(picture.size(), QSize(220, 220));
         QVERIFY(QFile::exists(w->printPicturePath));
-        QVERIFY(!w->fitScreenshotCamera);
+        QVERIFY(!w->screenshotOwnCamera);
         picture.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_capture.png"));
+        currentPrinter.SnapShotFormat.clear();
+        w->screenshotFraming[0] = w->screenshotFraming[1] = 86;
+    }
+
+    // The developer capture dialog mirrors each request's camera; its take
+    // button asks the view for one more picture from that camera.
+    void developerDialogTakesAPicture()
+    {
+        QVERIFY(loadBox({0, 0, 0}, {20, 20, 20}, QStringLiteral("cube.stl")));
+        w->screenshotFraming[0] = w->screenshotFraming[1] = 220;
+        w->screenshotOwnCamera = true;
+        QSignalSpy done(view, &openGLWidget::screenShot_preview_done);
+        w->on_btn_PreviewTest_clicked();
+        QTRY_COMPARE(done.count(), 1);
+        ScreenshotPreview_controller *dialog = w->screenshotController;
+        QCOMPARE(dialog->cameraPosition(), w->screenshotCameraBase);
+        currentPrinter.SnapShotFormat = QStringLiteral(".jpg");
+        view->setScreenshotShapes(view->container().expandedObjects());
+        dialog->takeButton()->click();
+        const openGLWidget::ScreenshotRequest r = view->screenshotRequest;
+        QVERIFY(r.pending);
+        QCOMPARE(r.eye, dialog->cameraPosition());
+        QCOMPARE(r.target, dialog->cameraCenter());
+        QCOMPARE(r.fieldOfView, 30.0f);
+        QCOMPARE(QSize(r.width, r.height), QSize(220, 220));
+        QCOMPARE(r.extension, QStringLiteral(".jpg"));
+        QTRY_COMPARE(done.count(), 2);
+        QCOMPARE(done.last().first().value<QImage>(), done.first().first().value<QImage>());
         currentPrinter.SnapShotFormat.clear();
         w->screenshotFraming[0] = w->screenshotFraming[1] = 86;
     }
@@ -645,7 +748,7 @@ private slots:
     void tinyObjectsKeepTheCameraAway()
     {
         addBox({0.1f, 0.1f, 0.1f}, {0, 0, 0.05f});
-        w->fitScreenshotCamera = true;
+        w->screenshotOwnCamera = true;
         w->on_btn_PreviewTest_clicked();
         const openGLWidget::ScreenshotRequest r = view->screenshotRequest;
         QVERIFY((r.eye - r.target).length() >= 1.3f - 1e-4f);

@@ -245,7 +245,17 @@ private slots:
         QVERIFY(std::fabs(a->bounds().minCorner().z()) < 1e-3f);
         QVERIFY(!sameShape(a->worldVertices(), beforeA));
 
-        // b was not landed: the cancel leaves it as it is.
+        // Then the slab, onto its top.
+        const QPoint slabTop = screenOf(b->bounds().center() + QVector3D(2, 1, (b->bounds().maxCorner().z() - b->bounds().minCorner().z()) / 2));
+        mouse(QEvent::MouseMove, slabTop, Qt::NoButton, Qt::NoButton);
+        QVERIFY(view->smartLandingFacePicked());
+        mouse(QEvent::MouseButtonPress, slabTop, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, slabTop, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(b->landingUndo.size(), 1);
+        QVERIFY(!sameShape(b->worldVertices(), beforeB));
+        QCOMPARE(a->landingUndo.size(), 1);
+
+        // CANCEL undoes both landings.
         w->on_btn_SmartLandingCancel_clicked();
         QVERIFY(!view->isSmartLandingMode());
         QCOMPARE(w->stackedWidget_ToolBar->currentIndex(), 0);

@@ -184,6 +184,16 @@ class WindowShellTest : public QObject
         });
     }
 
+    // The menu's unit button switches the unit once per click.
+    void unitSwitchTakesOneStep()
+    {
+        const int unit = w->inchMode;
+        w->btn_SwitchUnit_2->click();
+        QCOMPARE(w->inchMode, 1 - unit);
+        w->btn_SwitchUnit_2->click();
+        QCOMPARE(w->inchMode, unit);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -357,8 +367,11 @@ private slots:
         QVERIFY(!w->bannerShown);
         w->bannerDismissed = false;
         w->bannerCloseScheduled = false;
-        // The title guard timer stops itself when it runs out.
-        w->connectMenuSignals();
+        // The menu wiring, as start-up makes it: each copy button reaches its
+        // slot once (a second connection would switch the unit back), and the
+        // title guard timer stops itself when it runs out.
+        w->renderPreview();
+        unitSwitchTakesOneStep();
         w->titleClickTimer->start(1);
         QTRY_VERIFY(!w->titleClickTimer->isActive());
     }
@@ -671,7 +684,7 @@ private slots:
             QCOMPARE(w->screenshotFraming[0], 220);
             QVERIFY(w->screenshotsDone);
             QVERIFY(w->printPicturePath.startsWith(dataFolder + "/RatePrinting/"));
-            QVERIFY(w->printPicturePath.endsWith(w->printPictureStamp + ".jpg"));
+            QVERIFY(w->printPicturePath.endsWith(w->printRecordName + ".jpg"));
         }
         currentPrinter.File3wModelName = saved;
     }
@@ -724,6 +737,8 @@ private slots:
         }
         QVERIFY(w->btn_UserLogin->isEnabled());
         QVERIFY(w->loginDialogsCreated);
+        // Running start-up's last step again wires nothing twice.
+        unitSwitchTakesOneStep();
         QVERIFY(w->loginProfile->parent() == w);
         QVERIFY(w->btn_Save->isHidden());
     }

@@ -482,8 +482,15 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QList<QRect>>("parts");
         QTest::addColumn<int>("tipPart");
+        // Around the printer selector, where the form lays it out (the rectangle
+        // x 7 to 368, y 94 to 155 of a 1150 x 725 window in the first rows).
+        const QRect free(w->widgetSelectPrinter->mapTo(w, QPoint(0, 0)), w->widgetSelectPrinter->size());
+        const int right = free.x() + free.width(), bottom = free.y() + free.height();
         QTest::newRow("first choice") << 0
-            << QList<QRect>{{2, 29, 1146, 65}, {368, 94, 780, 61}, {2, 155, 1146, 568}, {2, 94, 5, 61}} << 2;
+            << QList<QRect>{{2, 29, 1146, free.y() - 29},
+                            {right, free.y(), 1148 - right, free.height()},
+                            {2, bottom, 1146, 723 - bottom},
+                            {2, free.y(), free.x() - 2, free.height()}} << 2;
         QTest::newRow("open list") << 1
             << QList<QRect>{{2, 29, 1146, 55}, {375, 84, 773, 639}, {2, 155, 0, 0}, {2, 94, 0, 0}} << -1;
     }
@@ -502,6 +509,11 @@ private slots:
             QVERIFY(!w->tipOverlays[i]->isHidden());
         }
         if (state == 0) {
+            // The printer picker takes the clicks at its centre.
+            QComboBox *picker = w->cbb_SelectPrinter;
+            const QPoint centre = picker->mapTo(w, picker->rect().center());
+            for (Top *overlay : w->tipOverlays)
+                QVERIFY(!overlay->geometry().contains(centre));
             QVERIFY(w->grab().save(QStringLiteral(VOZ_APP_DIR "/../screenshots/window_printer_choice.png")));
             QVERIFY(w->tipOverlays[2]->grab().save(QStringLiteral(VOZ_APP_DIR "/../screenshots/overlay_part3.png")));
         }

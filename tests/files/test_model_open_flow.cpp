@@ -2,6 +2,7 @@
 // worker becomes per-object records, landed on the plate and handed over as
 // a loader front; a failing file asks the failure page and keeps the plate.
 #include "../modelio/ModelRecordFixtures.h"
+#include "../modelio/ThreeMfPackageFixture.h"
 #include "app/core/ModelToolBuffers.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
@@ -16,6 +17,23 @@
 
 using namespace fixtures;
 
+
+namespace {
+
+// Six times the volume the triangles enclose; positive when they face out.
+double signedVolume(const RODIzezIzavozirIzivo &r)
+{
+    double sum = 0;
+    for (const auto &t : r.triangleIndices) {
+        const QVector3D a = r.positions[std::size_t(t[0])], b = r.positions[std::size_t(t[1])],
+                        c = r.positions[std::size_t(t[2])];
+        sum += double(QVector3D::dotProduct(a, QVector3D::crossProduct(b, c)));
+    }
+    return sum;
+}
+
+}  // namespace
+
 class ModelOpenFlowTest : public QObject
 {
     Q_OBJECT
@@ -29,6 +47,7 @@ class ModelOpenFlowTest : public QObject
     std::size_t presentedModels = 0;
     int presentedVertexCount = -1;
     QString printFile;
+    QStringList readNotices;
 
     void bind(ModelOpenFlow &flow)
     {
@@ -56,6 +75,8 @@ class ModelOpenFlowTest : public QObject
             bar.append(value);
         };
         flow.hooks.loadPrintFile = [this](const QString &path) { printFile = path; };
+        readNotices.clear();
+        flow.hooks.tellReadNotice = [this](const QString &text) { readNotices << text; };
         flow.hooks.presentOnPlate = [this](STLfile &file, bool) {
             ++presented;
             presentedModels = file.models().size();
@@ -259,18 +280,22 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("name");
-        QTest::newRow("damaged obj") << QByteArray("v 0 0\n") << "bad.obj";
-        QTest::newRow("damaged ply") << QByteArray("ply\nformat ascii 1.0\n") << "bad.ply";
-        QTest::newRow("vrml") << QByteArray("#VRML V2.0 utf8\n") << "bad.wrl";
+        QTest::addColumn<int>("page");   // 1: damaged; 10: unsupported format; 11: unreadable
+        QTest::newRow("damaged obj") << QByteArray("v 0 0\n") << "bad.obj" << 1;
+        QTest::newRow("damaged ply") << QByteArray("ply\nformat ascii 1.0\n") << "bad.ply" << 1;
+        QTest::newRow("vrml") << QByteArray("#VRML V2.0 utf8\n") << "bad.wrl" << 10;
+        QTest::newRow("off") << QByteArray("OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n") << "mesh.off" << 10;
+        QTest::newRow("gone") << QByteArray() << "gone.stl" << 11;
+        QTest::newRow("3mf cut short") << QByteArray("PK\x03\x04\x14\x00", 6) << "cut.3mf" << 1;
         // Coordinates that are not finite numbers make a damaged file, not an
         // empty plate.
         auto asciiStl = [](const char *corner) {
             return QByteArray("solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex ") + corner
                    + "\nvertex 0 1 0\nendloop\nendfacet\nendsolid s\n";
         };
-        QTest::newRow("ascii stl, nan") << asciiStl("nan 0 0") << "nan.stl";
-        QTest::newRow("ascii stl, inf") << asciiStl("1 -inf 0") << "inf.stl";
-        QTest::newRow("ascii stl, beyond float") << asciiStl("1 0 1e39") << "huge.stl";
+        QTest::newRow("ascii stl, nan") << asciiStl("nan 0 0") << "nan.stl" << 1;
+        QTest::newRow("ascii stl, inf") << asciiStl("1 -inf 0") << "inf.stl" << 1;
+        QTest::newRow("ascii stl, beyond float") << asciiStl("1 0 1e39") << "huge.stl" << 1;
         QByteArray binary(84, ' ');
         binary[80] = 1;
         binary[81] = binary[82] = binary[83] = 0;
@@ -278,23 +303,105 @@ private slots:
         facet[12 + 16] = facet[12 + 17] = '\xff';  // y of the second corner: a NaN
         facet[12 + 18] = '\xc0';
         facet[12 + 19] = '\x7f';
-        QTest::newRow("binary stl, nan") << binary + facet << "nan_binary.stl";
+        QTest::newRow("binary stl, nan") << binary + facet << "nan_binary.stl" << 1;
     }
 
     void failingFileKeepsPlate()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
+        QFETCH(int, page);
         ModelOpenFlow flow;
         bind(flow);
         flow.open(modelFile("keep.stl", FILE_STL), 0, -1);
         QCOMPARE(flow.modelRecords.size(), std::size_t(1));
-        flow.open(writeFile(dir.filePath(name), bytes), 0, -1);
-        QCOMPARE(notices, (QList<QPair<int, int>>{{3, 1}}));
+        flow.open(bytes.isEmpty() ? dir.filePath(name) : writeFile(dir.filePath(name), bytes), 0, -1);
+        // What is wrong is said: broken content, a format not read, a file
+        // that cannot be read.
+        const QPair<int, int> expected = page == 1 ? qMakePair(3, 1) : qMakePair(10, page - 9);
+        QCOMPARE(notices, (QList<QPair<int, int>>{expected}));
         QVERIFY(flow.loadFailed);
         QVERIFY(!flow.busy);
         QCOMPARE(presented, 1);
         QCOMPARE(flow.modelRecords.size(), std::size_t(1));
+    }
+
+    // 3MF packages as other programs write them: relationships naming a part
+    // the package lacks, triangles lib3mf rejects, build items and
+    // components that place and turn the objects.
+    void threeMfPackagesFromOtherPrograms_data()
+    {
+        QTest::addColumn<QByteArray>("resources");
+        QTest::addColumn<QByteArray>("build");
+        QTest::addColumn<bool>("thumbnail");
+        QTest::addColumn<int>("triangles");
+        QTest::addColumn<QVector3D>("low");
+        QTest::addColumn<QVector3D>("high");
+        QTest::addColumn<QString>("notice");  // a part of the notice, empty: none
+        const QVector3D cube(20, 20, 20), box(10, 20, 30);
+        const QString whole = QStringLiteral("nothing of the model is lost");
+        QTest::newRow("thumbnail named, not held") << boxObject(1, cube)
+                                                   << QByteArray("<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 "
+                                                                 "100 90 10\"/>")
+                                                   << true << 12 << QVector3D(100, 90, 0) << QVector3D(120, 110, 20)
+                                                   << whole;
+        QTest::newRow("degenerate triangles kept")
+            << boxObject(1, cube, "", "<triangle v1=\"0\" v2=\"0\" v3=\"5\"/><triangle v1=\"3\" v2=\"6\" v3=\"3\"/>")
+            << QByteArray("<item objectid=\"1\"/>") << false << 14 << QVector3D(0, 0, 0) << QVector3D(20, 20, 20)
+            << whole;
+        QTest::newRow("build item turns Y into Z")
+            << boxObject(1, box) << QByteArray("<item objectid=\"1\" transform=\"1 0 0 0 0 1 0 -1 0 5 0 0\"/>")
+            << false << 12 << QVector3D(5, -30, 0) << QVector3D(15, 0, 20) << QString();
+        QTest::newRow("component placed by the build")
+            << boxObject(1, box)
+                   + "<object id=\"2\" type=\"model\"><components><component objectid=\"1\" "
+                     "transform=\"1 0 0 0 0 1 0 -1 0 0 0 0\"/></components></object>"
+            << QByteArray("<item objectid=\"2\" transform=\"1 0 0 0 1 0 0 0 1 0 40 0\"/>") << false << 12
+            << QVector3D(0, 10, 0) << QVector3D(10, 40, 20) << QString();
+        QTest::newRow("mirroring item keeps the triangles facing out")
+            << boxObject(1, box) << QByteArray("<item objectid=\"1\" transform=\"-1 0 0 0 1 0 0 0 1 0 0 0\"/>")
+            << false << 12 << QVector3D(-10, 0, 0) << QVector3D(0, 20, 30) << QString();
+        QTest::newRow("base material colours lost, said so")
+            << "<basematerials id=\"7\"><base name=\"red\" displaycolor=\"#FF0000\"/></basematerials>"
+                   + boxObject(1, cube, " pid=\"7\" p1=\"0\"")
+            << QByteArray("<item objectid=\"1\"/>") << true << 12 << QVector3D(0, 0, 0) << QVector3D(20, 20, 20)
+            << QStringLiteral("the colours of the base materials");
+    }
+
+    void threeMfPackagesFromOtherPrograms()
+    {
+        QFETCH(QByteArray, resources);
+        QFETCH(QByteArray, build);
+        QFETCH(bool, thumbnail);
+        QFETCH(int, triangles);
+        QFETCH(QVector3D, low);
+        QFETCH(QVector3D, high);
+        QFETCH(QString, notice);
+        const QString path = dir.filePath(QStringLiteral("%1.3mf").arg(QTest::currentDataTag()));
+        writeThreeMfPackage(path, resources, build, thumbnail);
+        ModelOpenFlow flow;
+        bind(flow);
+        flow.open(path, 0, -1);
+        QVERIFY(!flow.loadFailed);
+        QCOMPARE(notices, (QList<QPair<int, int>>{}));
+        QCOMPARE(flow.modelRecords.size(), std::size_t(1));
+        const RODIzezIzavozirIzivo &r = *flow.modelRecords.front();
+        QCOMPARE(int(r.triangleIndices.size()), triangles);
+        QVector3D lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
+        for (const QVector3D &p : r.positions)
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = qMin(lo[a], p[a]);
+                hi[a] = qMax(hi[a], p[a]);
+            }
+        QCOMPARE(lo, low);
+        QCOMPARE(hi, high);
+        QVERIFY(signedVolume(r) > 0);
+        if (notice.isEmpty()) {
+            QCOMPARE(readNotices, QStringList());
+        } else {
+            QCOMPARE(readNotices.size(), 1);
+            QVERIFY2(readNotices[0].contains(notice), qPrintable(readNotices[0]));
+        }
     }
 
     void materialWarningStillLoads()
@@ -302,7 +409,8 @@ private slots:
         ModelOpenFlow flow;
         bind(flow);
         flow.open(writeFile(dir.filePath("w.obj"), "mtllib gone.mtl\nv 0 0 1\nv 1 0 1\nv 0 1 1\nf 1 2 3\n"), 0, -1);
-        QCOMPARE(notices, (QList<QPair<int, int>>{{0, 4}}));
+        // The missing material file is named as such, not as a missing image.
+        QCOMPARE(notices, (QList<QPair<int, int>>{{0, 5}}));
         QVERIFY(!flow.loadFailed);
         QCOMPARE(flow.modelRecords.size(), std::size_t(1));
     }

@@ -4,6 +4,7 @@
 // colour, and a damaged file shows the failure page and leaves the plate as
 // it was.
 #include "../modelio/ModelRecordFixtures.h"
+#include "../modelio/ThreeMfPackageFixture.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "dialogs/FeedBack.h"
@@ -14,12 +15,17 @@
 #include "modelio/FileSupport.h"
 #include "scene/Shape.h"
 #include "scene/VertexKey.h"
+#include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
 
+#include <JlCompress.h>
 #include <QDir>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <cmath>
 
@@ -303,6 +309,153 @@ private slots:
         QVERIFY(!window->modelOpenFlow().busy);
     }
 
+    // A 3MF package whose relationships name a thumbnail it does not hold
+    // (as a slicer's command line writes it) opens whole, and the notice,
+    // here in German, says that nothing was lost.
+    void packageWithMissingPartOpensAndSaysSo()
+    {
+        chosen = dir.filePath(QStringLiteral("cube from a slicer.3mf"));
+        writeThreeMfPackage(chosen, boxObject(1, QVector3D(20, 20, 20)),
+                            "<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 100 100 10\"/>", true);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/lang/translation/German.qm")));
+        QCoreApplication::installTranslator(&german);
+        const auto answer = window->noticeAnswer;
+        window->noticeAnswer = nullptr;
+        FeedBack *dialog = window->feedBackDialog;
+        QString shownText;
+        int shownPage = -1;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!dialog->isVisible() || shownPage >= 0)
+                return;
+            const Ui::FeedBack *ui = dialog->form();
+            shownPage = ui->stackedWidget->currentIndex();
+            shownText = ui->lbl_contentOBJ->text();
+            QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+            dialog->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/open_3mf_read_directly_notice.png"));
+            QTest::mouseClick(ui->btn_OK, Qt::LeftButton);
+        });
+        poll.start(20);
+        const std::size_t before = window->objectPreview->container().expandedObjects().size();
+        window->on_btn_OpenRecently_clicked();
+        poll.stop();
+        window->noticeAnswer = answer;
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(shownPage, 2);
+        QVERIFY2(shownText.contains(QStringLiteral("Vom Modell fehlt nichts")), qPrintable(shownText));
+        QVERIFY2(shownText.contains(QStringLiteral("Could not create OPC Part")), qPrintable(shownText));
+        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
+        QCOMPARE(objects.size(), before + 1);
+        QVERIFY(!window->modelOpenFlow().loadFailed);
+        QCOMPARE(window->modelOpenFlow().modelRecords.front()->triangleIndices.size(), std::size_t(12));
+    }
+
+    // A file that does not open says why: a format the program does not
+    // read, a file that cannot be read, a package using parts of the 3MF
+    // format the reader does not know; only broken content is "damaged".
+    // An OBJ whose material file is missing loads, saying the material file
+    // (not an image) is missing.
+    void openProblemsSayWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("loads");
+        const QString unsupported = QStringLiteral("Cannot open the selected file/nThis file format is not supported.");
+        const QString unreadable = QStringLiteral("Cannot open the selected file/nThe file cannot be read. Check "
+                                                  "that it exists and that you are allowed to read it.");
+        QTest::newRow("OFF mesh") << "cube.off" << QByteArray("OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n") << 10
+                                  << 1 << unsupported << false;
+        QTest::newRow("VRML scene") << "scene.wrl"
+                                    << QByteArray("#VRML V2.0 utf8\nShape { geometry Box { size 10 10 10 } }\n") << 10
+                                    << 1 << unsupported << false;
+        QTest::newRow("file gone") << "gone.stl" << QByteArray() << 10 << 2 << unreadable << false;
+        QTest::newRow("folder") << "folder.stl" << QByteArray() << 10 << 2 << unreadable << false;
+        QTest::newRow("3MF needing an extension the reader lacks")
+            << "other.3mf" << QByteArray("package") << 10 << 3
+            << "Cannot open the selected file/nThe file uses parts of its format that are not supported." << false;
+        QTest::newRow("3MF cut short") << "cut.3mf" << QByteArray("PK\x03\x04\x14\x00\x00\x00", 8) << 3 << 1
+                                       << "Cannot render the selected file/nThe file has missing or damaged file contents."
+                                       << false;
+        QTest::newRow("OBJ without its material file")
+            << "nomtl.obj" << QByteArray("mtllib missing.mtl\nv 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\nusemtl red\n"
+                                         "f 1 3 2\nf 1 2 4\nf 2 3 4\nf 1 4 3\n")
+            << 0 << 5
+            << "Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its "
+               "colours. Please check that the material file named in the model file (.obj) is in the same folder "
+               "as the model file."
+            << true;
+    }
+
+    void openProblemsSayWhatIsWrong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, type);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(bool, loads);
+        chosen = dir.filePath(name);
+        if (name == QLatin1String("folder.stl")) {
+            QVERIFY(QDir().mkpath(chosen));
+        } else if (content == "package") {
+            // A whole package whose model requires an extension unknown to
+            // the reader.
+            const QString parts = dir.filePath(QStringLiteral("package_parts"));
+            QVERIFY(QDir().mkpath(parts + "/_rels") && QDir().mkpath(parts + "/3D"));
+            writeFile(parts + "/[Content_Types].xml",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
+                      "package/2006/content-types\"><Default Extension=\"rels\" ContentType=\"application/"
+                      "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"model\" ContentType="
+                      "\"application/vnd.ms-package.3dmanufacturing-3dmodel+xml\"/></Types>");
+            writeFile(parts + "/_rels/.rels",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas."
+                      "openxmlformats.org/package/2006/relationships\"><Relationship Target=\"/3D/3dmodel.model\" "
+                      "Id=\"rel0\" Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/>"
+                      "</Relationships>");
+            writeFile(parts + "/3D/3dmodel.model",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><model unit=\"millimeter\" xmlns=\"http://schemas."
+                      "microsoft.com/3dmanufacturing/core/2015/02\" xmlns:q=\"http://example.com/3mf/quantum/2030\" "
+                      "requiredextensions=\"q\"><resources><object id=\"1\" type=\"model\"><mesh><vertices>"
+                      "<vertex x=\"0\" y=\"0\" z=\"0\"/><vertex x=\"10\" y=\"0\" z=\"0\"/><vertex x=\"0\" y=\"10\" "
+                      "z=\"0\"/></vertices><triangles><triangle v1=\"0\" v2=\"1\" v3=\"2\"/></triangles></mesh>"
+                      "</object></resources><build><item objectid=\"1\"/></build></model>");
+            QVERIFY(JlCompress::compressDir(chosen, parts));
+        } else if (!content.isEmpty()) {
+            writeFile(chosen, content);
+        }
+        QList<QPair<int, int>> asked;
+        QString shownText;
+        const auto answer = window->noticeAnswer;
+        window->noticeAnswer = [&](int t, int k) {
+            asked.append({t, k});
+            // The page as prepared for the user.
+            const Ui::FeedBack *ui = window->feedBackDialog->form();
+            shownText = ui->stackedWidget->currentIndex() == 2 ? ui->lbl_contentOBJ->text() : ui->lbl_content->text();
+            return 0;
+        };
+        const std::size_t before = window->objectPreview->container().expandedObjects().size();
+        window->on_btn_OpenRecently_clicked();
+        window->noticeAnswer = answer;
+        QCOMPARE(asked, (QList<QPair<int, int>>{{type, kind}}));
+        QCOMPARE(shownText, text);
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + (loads ? 1 : 0));
+        QCOMPARE(window->modelOpenFlow().loadFailed, !loads);
+    }
+
+    // The missing-image page keeps its own text after another error page.
+    void missingImagePageKeepsItsText()
+    {
+        FeedBack *dialog = window->feedBackDialog;
+        dialog->preparePage(0, 5, QString());
+        dialog->preparePage(0, 4, QString());
+        QVERIFY2(dialog->form()->lbl_contentOBJ->text().startsWith("Unable to find the image file"),
+                 qPrintable(dialog->form()->lbl_contentOBJ->text()));
+    }
+
     void cancelledDialogChangesNothing()
     {
         chosen.clear();
@@ -313,16 +466,22 @@ private slots:
         QVERIFY(notices.isEmpty());
     }
 
+    // New File: Cancel keeps the plate; No empties the plate, its object
+    // list and what PREPARE would slice.
     void newProjectKeepsPlateUnlessDiscarded()
     {
         QVERIFY(!window->objectPreview->container().expandedObjects().empty());
+        QVERIFY(window->objectList->listWidget_objectList->count() > 0);
         window->noticeAnswer = [](int, int) { return 2; };  // Cancel
-        window->on_btn_AddFile_clicked();
+        QTest::mouseClick(window->btn_AddFile, Qt::LeftButton);
         QVERIFY(!window->objectPreview->container().expandedObjects().empty());
         window->noticeAnswer = [](int, int) { return 1; };  // No: discard without saving
-        window->on_btn_AddFile_clicked();
+        QTest::mouseClick(window->btn_AddFile, Qt::LeftButton);
         QVERIFY(window->objectPreview->container().expandedObjects().empty());
         QVERIFY(window->modelOpenFlow().modelRecords.empty());
+        QCOMPARE(window->objectList->listWidget_objectList->count(), 0);
+        QCOMPARE(window->objectList->lbl_totalObjects->text().remove(QRegularExpression("\\D")), QStringLiteral("0"));
+        QVERIFY2(!window->btn_Export->isEnabled(), "PREPARE with nothing to slice");
     }
 };
 

@@ -6,6 +6,7 @@
 #include "../controller/SimulatorRig.h"
 #include "../modelio/ModelRecordFixtures.h"
 #include "../panel_support/PanelPrinter.h"
+#include "../support/FileDialogAnswer.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ProcessState.h"
@@ -82,6 +83,19 @@ QString pack(const QString &archive, const QString &folder)
 {
     QFile::remove(archive);
     return voz::platform::zipAddFolder(archive, folder) == 0 ? archive : QString();
+}
+
+// The plate pictures stand an object on a light background: a good share of
+// the picture is darker than the background's lightest grey.
+bool showsAnObject(const QImage &picture)
+{
+    if (picture.isNull())
+        return false;
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 170;
+    return dark > picture.width() * picture.height() / 20;
 }
 
 QStringList namesUnder(const QString &folder, const QString &pattern)
@@ -284,6 +298,31 @@ private slots:
         QCOMPARE(w->lastLayerCount, 12);
         QVERIFY(QFile::exists(dataFolder + "/0.gcode"));
         QVERIFY(QFile::exists(dataFolder + "/temp.gcode"));
+    }
+
+    // New File while an opened G-code is shown, answered Yes: the preview
+    // is emptied and the window is back on the empty plate.
+    void newFileReplacesAShownGcode()
+    {
+        writeFile(dir.filePath("shown.gcode"), cubeGcode(12));
+        w->addFileDialogAnswer = [this](const QString &, const QString &) { return dir.filePath("shown.gcode"); };
+        w->on_btn_OpenRecently_clicked();
+        w->addFileDialogAnswer = nullptr;
+        QVERIFY(w->printFileShown);
+        QCOMPARE(w->showObject->currentIndex(), 1);
+        notices.clear();
+        QTest::mouseClick(w->btn_AddFile, Qt::LeftButton);
+        QCOMPARE(notices, (QList<QPair<int, int>>{{2, 2}}));
+        QVERIFY(!w->printFileShown);
+        QCOMPARE(w->showObject->currentIndex(), 0);
+        QCOMPARE(w->panel->currentIndex(), 0);
+        QVERIFY(w->objectPreview->container().expandedObjects().empty());
+        // Nothing is left for the preview to draw.
+        for (GcodeDrawer *drawer : w->gcodeDrawers) {
+            drawer->refreshRenderData();
+            QCOMPARE(drawer->renderData.maxLayer, 0);
+        }
+        QVERIFY(!w->btn_Export->isHidden());
     }
 
     void synchronousPackageShowsTwoParts()
@@ -608,6 +647,121 @@ private slots:
         w->on_btn_Save_clicked();
         QCOMPARE(w->lbl_FileNameValue->text(), label);
     }
+
+    // PREPARE, then SAVE or Ctrl+S as the user does, the file dialog
+    // answered: the print file lands on disk in the printer's format, or as
+    // G-code for a ".gcode" name in any letter case; a name of a format the
+    // printer doesn't make gets ".gcode" and the G-code. The slice leaves the
+    // print record's eight plate pictures, and a colour package holds them.
+    void savesTheSlicedPrint_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("Mini W C, Ctrl+S") << "ts1MW0C0" << true << "mini.3w" << "mini.3w" << "3w";
+        QTest::newRow("Jade Pro W, SAVE, G-code") << "ts1JPWA0" << false << "jade.gcode" << "jade.gcode" << "gcode";
+        QTest::newRow("Jade Pro W, G-code in capitals") << "ts1JPWA0" << true << "JADE2.GCODE" << "JADE2.GCODE"
+                                                        << "gcode";
+        QTest::newRow("Mini W C, package name") << "ts1MW0C0" << true << "odd.3cp" << "odd.3cp.gcode" << "gcode";
+        QTest::newRow("Studio W, Ctrl+S, package") << "ts1SW0A0" << true << "studio.3cp" << "studio.3cp" << "3cp";
+    }
+
+    void savesTheSlicedPrint()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, byKey);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QString, format);
+        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+            QSKIP("prusa-slicer is not installed");
+        QVERIFY(selectCataloguePrinter(code));
+        w->initialDefault();
+        w->BasicMode->click();
+        w->printSaveDialogAnswer = nullptr;
+        w->modelSaveDialogAnswer = nullptr;
+        if (w->isSliced)
+            w->btn_Cancel->click();
+        clearPlate(*w);
+        // Two blocks, so that no two of the eight eyes see the same plate.
+        QVERIFY(placeBox(*w, QVector3D(20, 30, 15), QPointF(0, 0)));
+        QVERIFY(placeBox(*w, QVector3D(8, 8, 25), QPointF(25, 12)));
+        w->modelOpenFlow().modelFileName = QStringLiteral("block.stl");
+        w->toolbarChecker();
+        for (int i = 1; i <= 9; ++i)
+            QFile::remove(dataFolder + QStringLiteral("/preview%1.jpg").arg(i));
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QVERIFY(GcodeTemporary.size() > 100);
+        const QString sample = GcodeTemporary.at(GcodeTemporary.size() / 2).trimmed();
+
+        // The print record's pictures: eight views of the block, each its
+        // own, and the record's picture one of them.
+        QList<QImage> views;
+        for (int i = 1; i <= 8; ++i) {
+            const QImage view(dataFolder + QStringLiteral("/preview%1.jpg").arg(i));
+            QVERIFY2(!view.isNull(), qPrintable(QString::number(i)));
+            QVERIFY2(showsAnObject(view), qPrintable(QString::number(i)));
+            for (const QImage &other : qAsConst(views))
+                QVERIFY2(view != other, qPrintable(QString::number(i)));
+            views << view;
+        }
+        QVERIFY(!QFile::exists(dataFolder + QStringLiteral("/preview9.jpg")));
+        QVERIFY(showsAnObject(QImage(w->printPicturePath)));
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        for (int i = 0; i < 8; ++i)
+            views.at(i).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_record_view%1.png").arg(i + 1));
+
+        const QString target = dir.filePath(written);
+        QFile::remove(target);
+        FileDialogAnswer answer({dir.filePath(typed)});
+        if (byKey) {
+            w->activateWindow();
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == w ? focus : w, Qt::Key_S, Qt::ControlModifier);
+        } else {
+            QVERIFY(w->btn_SaveFile_2->isVisible());
+            w->btn_SaveFile_2->click();
+        }
+        QCOMPARE(answer.answered(), 1);
+        const QString printExtension = code == "ts1SW0A0" ? "3cp" : "3w";
+        QCOMPARE(answer.titles.first(), "Save As (*" + printExtension + ")");
+        QCOMPARE(answer.filters.first().contains(" G-code format (*.gcode)"), currentPrinter.GCodeSave);
+        QVERIFY2(QFile::exists(target), qPrintable(target));
+        QCOMPARE(w->mOutputFile3W, target);
+        QVERIFY(printFileErrors.isEmpty());
+
+        QString printFile = target;
+        if (format == "3cp") {
+            const QString unpacked = dir.filePath("studio.d");
+            QDir(unpacked).removeRecursively();
+            QCOMPARE(voz::platform::zipExtract(target, unpacked), int(voz::platform::ZipExtracted));
+            QByteArrayList snapshots;
+            for (int i = 1; i <= 8; ++i) {
+                const QByteArray snapshot = readFile(unpacked + QStringLiteral("/snapshot%1.bmp").arg(i));
+                QCOMPARE(snapshot.size(), 220 * 220 * 2);
+                QVERIFY2(!snapshots.contains(snapshot), qPrintable(QString::number(i)));
+                snapshots << snapshot;
+            }
+            printFile = unpacked + "/print.3w";
+        }
+        QByteArray gcode = readFile(printFile);
+        if (format != "gcode") {
+            const QString plain = dir.filePath("decrypted.gcode");
+            QFile::remove(plain);
+            QCOMPARE(cryptoDecryptFile(QFile::encodeName(printFile).constData(), QFile::encodeName(plain).constData(),
+                                       nullptr),
+                     0);
+            gcode = readFile(plain);
+        }
+        QVERIFY2(gcode.contains(sample.toUtf8()), qPrintable(sample));
+        w->btn_Cancel->click();
+        QVERIFY(!w->printFileShown);
+    }
+
+    void backToTheSavingPrinter() { QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0"))); }
 
     // Last: it connects a colour printer, which the saving cases must not see.
     // Its cyan cartridge's ninth serial character "z" picks the Z01 part.

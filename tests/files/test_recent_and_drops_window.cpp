@@ -3,6 +3,7 @@
 // record with its two panels of picture tiles.
 #include "../modelio/ModelRecordFixtures.h"
 #include "../modelio/OcctBoxFiles.h"
+#include "../support/FileDialogAnswer.h"
 #include "../support/PaintCounter.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
@@ -13,6 +14,7 @@
 #include "modelio/MeshLibraryImporter.h"
 #include "scene/Shape.h"
 #include "support/WindowOnScreen.h"
+#include "tests/view/BoxStl.h"
 #include "view/openGLWidget.h"
 
 #include <QCursor>
@@ -369,6 +371,70 @@ private slots:
         window->on_btn_ImportFile_clicked();
         QCOMPARE(window->stackedWidget_OpenRecently->currentIndex(), 0);
         QCOMPARE(RecentFileRecord(dataFolder).keyCount(), 0);
+        window->widget_OpenRecently->hide();
+    }
+
+    // A saved plate is recorded with a picture of the whole plate, whatever
+    // the last open brought, and the record stays whole when the panel
+    // opens again: after two opens, and after two opens and a delete.
+    void savedPlateIsRecordedWithItsPicture_data()
+    {
+        QTest::addColumn<bool>("deleteSecond");
+        QTest::newRow("two opened") << false;
+        QTest::newRow("second deleted") << true;
+    }
+
+    void savedPlateIsRecordedWithItsPicture()
+    {
+        QFETCH(bool, deleteSecond);
+        clearPlate();
+        window->on_btn_OpenRecentlyClear_clicked();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+        const QString cube = dir.filePath(tag + "_cube.stl"), tower = dir.filePath(tag + "_tower.stl");
+        QVERIFY(writeBinaryStl(cube, boxTriangles({0, 0, 0}, {30, 30, 30})));
+        QVERIFY(writeBinaryStl(tower, boxTriangles({0, 0, 0}, {8, 8, 50})));
+        for (const QString &model : {cube, tower}) {
+            chosen = model;
+            window->on_btn_OpenRecently_clicked();
+        }
+        RecentFileRecord record(dataFolder);
+        QTRY_COMPARE(record.keyCount(), 2);
+        QCOMPARE(objectCount(), std::size_t(2));
+        const QImage towerAlone(record.previewImages().value(0));
+        QVERIFY(!towerAlone.isNull());
+        if (deleteSecond) {
+            window->objectPreview->container().deselectAll();
+            window->objectPreview->container().expandedObjects().back()->setSelected(true);
+            window->toolbarChecker();
+            QTest::keyClick(window, Qt::Key_Delete);
+            QCOMPARE(objectCount(), std::size_t(1));
+        }
+
+        const QString saved = dir.filePath(tag + "_plate.stl");
+        FileDialogAnswer answer({saved});
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answer.titles, QStringList{"Save as"});
+        QVERIFY(window->modelSaveCompleted);
+        QVERIFY(QFile::exists(saved));
+
+        QCOMPARE(record.paths(), (QStringList{saved, tower, cube}));
+        const QString picturePath = dataFolder + "/OpenRecent/0/" + tag + "_plate.jpg";
+        QCOMPARE(record.previewImages().value(0), picturePath);
+        const QImage plate(picturePath);
+        QCOMPARE(plate.size(), QSize(220, 220));
+        QVERIFY(plate != towerAlone);
+        // Against the picture of the plate as it stands, framed afresh.
+        window->takeRecentPreview();
+        QCOMPARE(QImage(record.handOverFile()), plate);
+        QFile::remove(record.handOverFile());
+        plate.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/recent_saved_plate_%1.png").arg(tag));
+
+        // Opening the panel keeps the whole record.
+        window->on_btn_ImportFile_clicked();
+        QVERIFY(window->widget_OpenRecently->isVisible());
+        QCOMPARE(window->stackedWidget_OpenRecently->currentIndex(), 1);
+        QCOMPARE(tiles(window->widget_OpenRecentButton).size(), 3);
+        QCOMPARE(RecentFileRecord(dataFolder).keyCount(), 3);
         window->widget_OpenRecently->hide();
     }
 

@@ -18,6 +18,7 @@
 #include "preview/openGLGCodeWidget.h"
 #include "tests/form/MainWindowFixture.h"
 #include "tests/slicing/SliceMeshes.h"
+#include "tests/support/SlicingEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,8 +239,7 @@ QString TestGcodePreviewView::sliceCube()
 void TestGcodePreviewView::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(collectWarnings);
-    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-        QSKIP("prusa-slicer is not installed");
+    VOZ_REQUIRE_SLICING_ENGINE();
     m_cube = sliceCube();
     QVERIFY(!m_cube.isEmpty());
     RedEzuzaru &window = sharedMainWindow();

@@ -3,6 +3,7 @@
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeTextFeeder.h"
 #include "preview/gcode/GcodeViewParse.h"
+#include "tests/support/SlicingEngine.h"
 
 #include <QFile>
 #include <QProcess>
@@ -39,9 +40,8 @@ class TestGcodeSlicerOutput : public QObject
 private slots:
     void slicedCubeParses()
     {
+        VOZ_REQUIRE_SLICING_ENGINE();
         const QString slicer = QStandardPaths::findExecutable(QStringLiteral("prusa-slicer"));
-        if (slicer.isEmpty())
-            QSKIP("prusa-slicer is not installed");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QFile stl(dir.filePath("cube.stl"));
@@ -59,10 +59,17 @@ private slots:
         const QByteArray text = file.readAll();
 
         GcodeParser parser;
-        GcodeTextFeeder::feed(parser, text.constData(), std::size_t(text.size()));
+        // Its ";TYPE:" comments name the structure the preview colours.
+        QVERIFY(GcodeTextFeeder::feed(parser, text.constData(), std::size_t(text.size())));
         GcodeViewParse view;
         const int layers = view.buildLines(parser, 5.0, true);
         QCOMPARE(layers, 100);   // 20 mm at 0.2 mm
+        int walls = 0, infill = 0;
+        for (const LineSegment &line : view.lines()) {
+            walls += line.isExtruding() && line.isPerimeter() && !line.isInfill();
+            infill += line.isExtruding() && line.isInfill();
+        }
+        QVERIFY2(walls > 100 && infill > 100, qPrintable(QStringLiteral("%1 %2").arg(walls).arg(infill)));
         // The cube's top layer sits at 20 mm; the nozzle may lift above it.
         QVERIFY(view.maximumExtents().z() >= 20.0f - 0.01f);
         // Extrusion stays on the cube (perimeter widths aside).
@@ -77,6 +84,39 @@ private slots:
         }
         QVERIFY(std::fabs(minX - 90) < 0.6f && std::fabs(maxX - 110) < 0.6f);
         QVERIFY(std::fabs(minY - 90) < 0.6f && std::fabs(maxY - 110) < 0.6f);
+    }
+
+    // Other slicers' files name their structure in their own words: walls
+    // and infill of the Cura and PrusaSlicer fixtures are told apart, and a
+    // type the preview has no colour for (a prime tower) closes the section.
+    void otherSlicersNameTheirStructure_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Cura") << "cura_square.gcode";
+        QTest::newRow("PrusaSlicer") << "prusa_square.gcode";
+    }
+
+    void otherSlicersNameTheirStructure()
+    {
+        QFETCH(QString, file);
+        QFile fixture(QStringLiteral(VOZ_SOURCE_DIR "/tests/gcode/fixtures/") + file);
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QByteArray text = fixture.readAll() + ";TYPE:PRIME-TOWER\nG1 X10 Y10 E9000\n";
+        GcodeParser parser;
+        QVERIFY(GcodeTextFeeder::feed(parser, text.constData(), std::size_t(text.size())));
+        GcodeViewParse view;
+        QCOMPARE(view.buildLines(parser, 5.0, true), 12);
+        int walls = 0, infill = 0, other = 0;
+        for (const LineSegment &line : view.lines()) {
+            if (!line.isExtruding() || line.start() == line.end())
+                continue;   // travel, and priming on the spot
+            walls += line.isPerimeter();
+            infill += line.isInfill();
+            other += !line.isPerimeter() && !line.isInfill();
+        }
+        QCOMPARE(walls, 12 * 4);
+        QCOMPARE(infill, 12 * 14);
+        QCOMPARE(other, 1);
     }
 };
 

@@ -458,10 +458,20 @@ private slots:
         QCOMPARE(g->checkBox_N2->text(), QStringLiteral("Nozzle 2"));
         second.panel->grab().save(screenshotPath(QStringLiteral("preview_panel_second_nozzle.png")));
 
+        // Both nozzles: both rows, the second 20 pixels below the first, and
+        // the taller panel.
         Setup full = loaded(4, true);
+        full.panel->setUsedNozzles(0);
         full.panel->UpdateAdvnacedGcodeUI(false);
+        auto *h = full.panel->form();
         full.panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(full.panel.get()));
+        for (QWidget *row : {static_cast<QWidget *>(h->checkBox_N1), static_cast<QWidget *>(h->pb_Nozzle1),
+                             static_cast<QWidget *>(h->checkBox_N2), static_cast<QWidget *>(h->pb_Nozzle2)})
+            QVERIFY2(row->isVisible(), qPrintable(row->objectName()));
+        QCOMPARE(h->checkBox_N2->geometry(), h->checkBox_N1->geometry().translated(0, 20));
+        QCOMPARE(h->pb_Nozzle2->geometry(), h->pb_Nozzle1->geometry().translated(0, 20));
+        QCOMPARE(h->widget_AdanceGcodeView->geometry(), QRect(0, 39, 196, 441));
         full.panel->grab().save(screenshotPath(QStringLiteral("preview_panel_full.png")));
     }
 

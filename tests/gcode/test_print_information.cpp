@@ -488,6 +488,44 @@ private slots:
         }
     }
 
+    // What a file leaves out keeps the previous fill's value in the job
+    // record; temperatures written with decimals are whole degrees.
+    void jobRecordKeepsWhatAFileLeavesOut()
+    {
+        RedEzuzaru &window = sharedMainWindow();
+        const auto savedModels = window.printerModels;
+        const bool savedDual = dualNozzleMode;
+        window.printerModels.append(printer(QStringLiteral("vo1VE7D000"), true, false));
+        window.printerModels.append(printer(QStringLiteral("ts1MW0C000"), false, false));
+        dualNozzleMode = false;  // one nozzle of a two-nozzle head prints
+        auto show = [&window](const QString &machine, const QStringList &settings) {
+            window.showGcodeInPreview({QStringList{QStringLiteral("; machine = ") + machine,
+                                                   QStringLiteral("; layer_height = 0.2")}
+                                       + settings
+                                       + QStringList{QStringLiteral("M109 S210.000"), QStringLiteral("G1 X10 Y10 E1"),
+                                                     QStringLiteral("G1 X20 Y10 Z0.2 E2")}},
+                                      false);
+        };
+        show(QStringLiteral("ts1MW0C000"), {QStringLiteral("; extrusion_multiplier_gapfill = 0.9,0.8"),
+                                            QStringLiteral("; temperature = 215.000")});
+        QCOMPARE(printJobParameters.gapFillExtrusionPercentSecond, 80.0);
+        QCOMPARE(printJobParameters.nozzleTemperatureFirst, 215);
+        QCOMPARE(printJobParameters.firstLayerNozzleTemperatureFirst, 210);
+
+        show(QStringLiteral("ts1MW0C000"), {QStringLiteral("; extrusion_multiplier_gapfill = 0.95")});
+        QCOMPARE(printJobParameters.gapFillExtrusionPercentFirst, 95.0);
+        QCOMPARE(printJobParameters.gapFillExtrusionPercentSecond, 80.0);
+
+        printJobParameters.perimeterSpeedSecond = 77;
+        show(QStringLiteral("vo1VE7D000"), {QStringLiteral("; perimeter_speed = 40.000,50.000")});
+        QCOMPARE(printJobParameters.perimeterSpeedSecond, 77);
+        show(QStringLiteral("ts1MW0C000"), {QStringLiteral("; perimeter_speed = 40.000")});
+        QCOMPARE(printJobParameters.perimeterSpeedSecond, 999);
+
+        window.printerModels = savedModels;
+        dualNozzleMode = savedDual;
+    }
+
     // Every language carries the panel, the window's value words and the
     // profile-write notice in its own words.
     void languagesCarryTheInformationTexts_data()

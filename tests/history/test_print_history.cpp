@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,6 +114,7 @@ private slots:
     void writeBackKeepsTheFilter();
     void detailDisplay_data();
     void detailDisplay();
+    void detailFormLayouts();
     void screenshots();
 
 private:
@@ -650,6 +653,60 @@ void PrintHistoryTest::detailDisplay()
     QCOMPARE(dialog.getPrinterByModelName(QStringLiteral("qq9QQ9Q9")), QStringLiteral("qq9QQ9Q9"));
 }
 
+
+// The record detail form's layout tree: every named layout on its widget,
+// with the margins and columns the rows depend on, and no extra spacers.
+void PrintHistoryTest::detailFormLayouts()
+{
+    HistoryParameter dialog;
+    const QHash<QString, QString> owners{
+        {"formLayout_2", "scrollAreaWidgetContents_4"}, {"formLayout_5", "scrollAreaWidgetContents_5"},
+        {"formLayout_8", "scrollAreaWidgetContents_8"}, {"formLayout_7", "scrollAreaWidgetContents_7"},
+        {"formLayout_6", "scrollAreaWidgetContents_6"}, {"gridLayout", "tab_2"},
+        {"gridLayout_2", "widget_2"},   {"gridLayout_3", "widget_3"},   {"gridLayout_4", "widget_5"},
+        {"gridLayout_5", "widget_6"},   {"gridLayout_10", "widget_11"}, {"gridLayout_11", "widget_12"},
+        {"gridLayout_8", "widget_9"},   {"gridLayout_9", "widget_10"},  {"gridLayout_6", "widget_7"},
+        {"gridLayout_7", "widget_8"},   {"verticalLayout_2", "widget_13"}, {"verticalLayout_3", "widget_14"},
+        {"verticalLayout_4", "widget_15"}, {"verticalLayout_6", "widget_17"}, {"verticalLayout", "widget_18"},
+        {"verticalLayout_7", "scrollAreaWidgetContents_2"}, {"verticalLayout_5", "widget_4"},
+        {"horizontalLayout", "widget_Rating"}, {"horizontalLayout_2", "widget_16"},
+        {"horizontalLayout_3", "widget_RatingNote"}};
+    QHash<QString, QString> found;
+    for (QLayout *layout : dialog.findChildren<QLayout *>())
+        if (!layout->objectName().isEmpty())
+            found.insert(layout->objectName(), layout->parentWidget()->objectName());
+    QCOMPARE(found.size(), 26);
+    QCOMPARE(found, owners);
+
+    auto layout = [&dialog](const char *name) { return dialog.findChild<QLayout *>(QLatin1String(name)); };
+    // Left column in the label role, right column in the field role.
+    auto *form = qobject_cast<QFormLayout *>(layout("formLayout_2"));
+    QVERIFY(form);
+    QCOMPARE(form->itemAt(0, QFormLayout::LabelRole)->widget()->objectName(), QStringLiteral("widget_2"));
+    QCOMPARE(form->itemAt(0, QFormLayout::FieldRole)->widget()->objectName(), QStringLiteral("widget_3"));
+    QCOMPARE(form->horizontalSpacing(), 0);
+    QCOMPARE(layout("formLayout_8")->contentsMargins().right(), 6);
+    QCOMPARE(layout("gridLayout_2")->contentsMargins().left(), 15);
+    QCOMPARE(layout("gridLayout_10")->contentsMargins().top(), 6);
+    QCOMPARE(layout("gridLayout_11")->contentsMargins(), QMargins(9, 6, 9, layout("gridLayout_11")->contentsMargins().bottom()));
+    QCOMPARE(layout("gridLayout")->contentsMargins(), QMargins());
+    QCOMPARE(layout("verticalLayout_2")->contentsMargins().left(), 15);
+    QCOMPARE(layout("verticalLayout_5")->contentsMargins().left(), 0);
+    QCOMPARE(layout("horizontalLayout")->contentsMargins(), QMargins(0, 0, 71, 0));
+    QCOMPARE(layout("horizontalLayout")->spacing(), 15);
+    QCOMPARE(layout("horizontalLayout_2")->spacing(), 3);
+    QCOMPARE(layout("horizontalLayout_3")->contentsMargins(), QMargins(0, 0, 198, 0));
+    // The speed tab's left rows stand in the grid's second column.
+    auto *speed = qobject_cast<QGridLayout *>(layout("gridLayout_8"));
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    speed->getItemPosition(speed->indexOf(dialog.form()->label("lbl_SpeedNormalValue")), &row, &column, &rowSpan,
+                           &columnSpan);
+    QCOMPARE(column, 1);
+    QCOMPARE(dialog.findChild<QScrollArea *>("scrollArea_2")->height(), 393);
+    for (const char *extra : {"label_12", "label_13", "label_14"})
+        QVERIFY2(!dialog.findChild<QLabel *>(QLatin1String(extra)), extra);
+}
+
 void PrintHistoryTest::screenshots()
 {
     writeRecords(30);
@@ -672,6 +729,20 @@ void PrintHistoryTest::screenshots()
         d->form()->btn_ok->click();
     });
     row->form()->btn_Detail->click();
+    // The detail form in German, whose longer texts must fit its layout.
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/lang/translation/German.qm")));
+    QCoreApplication::installTranslator(&german);
+    {
+        HistoryParameter detail;
+        detail.show();
+        QCoreApplication::processEvents();
+        QVERIFY(detail.grab().save(shots + "/history_detail_german.png"));
+        detail.form()->stackedWidget->setCurrentIndex(1);
+        detail.form()->tabWidget_2->setCurrentIndex(1);
+        QVERIFY(detail.grab().save(shots + "/history_detail_pro_german.png"));
+    }
+    QCoreApplication::removeTranslator(&german);
     Canlendar picker;
     picker.show();
     QVERIFY(picker.grab().save(shots + "/history_calendar.png"));

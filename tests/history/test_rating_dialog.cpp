@@ -7,6 +7,7 @@
 
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "printer/PrinterInfo.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "history/PrintRecordCrypto.h"
@@ -80,6 +81,7 @@ private slots:
     void offeredAndSaved();
     void neverOfferedWithout_data();
     void neverOfferedWithout();
+    void offeredAfterThePrinterRefresh();
     void starsFollowThePointer();
     void failurePathNeedsText();
     void pictureChoice();
@@ -256,6 +258,29 @@ void RatingDialogTest::neverOfferedWithout()
     QVERIFY(QFile::exists(pending(".json")));
 }
 
+// The printer refresh that picking a printer starts offers the rating last,
+// over a panel that already shows the picked printer's state.
+void RatingDialogTest::offeredAfterThePrinterRefresh()
+{
+    m_window->printerInfo->updatePrinterInfo();
+    QVERIFY(m_window->printerInfo->isConnected);
+    m_window->lbl_materialGeneralColor->setStyleSheet(QStringLiteral("/* before the refresh */"));
+    QString swatchWhenOffered;
+    QTimer waitForDialog;
+    waitForDialog.setInterval(20);
+    connect(&waitForDialog, &QTimer::timeout, &waitForDialog, [&] {
+        if (!m_dialog->isVisible())
+            return;
+        waitForDialog.stop();
+        swatchWhenOffered = m_window->lbl_materialGeneralColor->styleSheet();
+        m_dialog->reject();
+    });
+    waitForDialog.start();
+    m_window->animateTimeout();
+    QVERIFY2(!swatchWhenOffered.isEmpty(), "the rating was not offered");
+    QVERIFY(swatchWhenOffered.startsWith(QLatin1String("background-color: ")));
+}
+
 void RatingDialogTest::starsFollowThePointer()
 {
     showForPrint();
@@ -298,6 +323,15 @@ void RatingDialogTest::failurePathNeedsText()
     QVERIFY(f.btn_RatingOK->isEnabled());
     f.edit_content->clear();
     QVERIFY(!f.btn_RatingOK->isEnabled());
+    m_dialog->reject();
+
+    // The next showing's note step has its title and second star row back.
+    showForPrint();
+    f.btn_successYes->click();
+    f.btn_star_2->click();
+    f.btn_leaveNote->click();
+    QVERIFY(f.lbl_FeelTitle->isVisible());
+    QVERIFY(f.btn_star_6->isVisible() && f.btn_star_10->isVisible());
     m_dialog->reject();
 }
 

@@ -2,6 +2,7 @@
 // readers, the writer, and the worker's zipped round trip with its archive
 // safety rules.
 #include "ModelRecordFixtures.h"
+#include "ZipFixture.h"
 #include "modelio/STLfile.h"
 #include "modelio/amf/AMFFileFactoryReader.h"
 #include "modelio/amf/AMFFileFactoryWriter.h"
@@ -11,8 +12,6 @@
 #include "modelio/amf/AmfTextureChannels.h"
 
 #include <JlCompress.h>
-#include <quazip.h>
-#include <quazipfile.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -111,24 +110,6 @@ QStringList filesUnder(const QString &folder)
     while (it.hasNext())
         out << it.next();
     return out;
-}
-
-// Writes a zip archive whose entries carry the given names and bytes; a
-// negative mode leaves the attributes alone, else they carry the Unix mode.
-void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries, int unixMode = -1)
-{
-    QuaZip zip(path);
-    QVERIFY(zip.open(QuaZip::mdCreate));
-    for (const auto &e : entries) {
-        QuaZipNewInfo info(e.first);
-        if (unixMode >= 0)
-            info.externalAttr = quint32(unixMode) << 16;
-        QuaZipFile out(&zip);
-        QVERIFY(out.open(QIODevice::WriteOnly, info));
-        out.write(e.second);
-        out.close();
-    }
-    zip.close();
 }
 
 // Runs the model-file worker on an AMF path: mode 0 reads into models, 1

@@ -107,7 +107,6 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("code");
         QTest::newRow("four numbers") << QByteArray("v 0 0 0 1\n") << -53022;
-        QTest::newRow("tabs") << QByteArray("v\t0\t0\t0\n") << -53022;
         QTest::newRow("letter") << QByteArray("v 0 x 0\n") << -53022;
         QTest::newRow("two corners") << QByteArray("v 0 0 0\nv 1 0 0\nf 1 2\n") << -53023;
         QTest::newRow("index beyond") << QByteArray("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n") << -53023;
@@ -124,6 +123,47 @@ private slots:
         ModelDataList out;
         QCOMPARE(readObj(text, out), code);
         QVERIFY(out.isEmpty());
+    }
+
+    // Any run of spaces and tabs separates the fields of v, vt, vn and f
+    // lines, as files from modelling tools write them.
+    void objWhiteSpaceSeparatesFields_data()
+    {
+        QTest::addColumn<QByteArray>("separator");
+        QTest::newRow("tab") << QByteArray("\t");
+        QTest::newRow("two tabs") << QByteArray("\t\t");
+        QTest::newRow("space and two tabs") << QByteArray(" \t\t");
+        QTest::newRow("tab and spaces") << QByteArray("\t  ");
+        QTest::newRow("three spaces") << QByteArray("   ");
+        QTest::newRow("vertical tab and form feed") << QByteArray("\v\f");
+    }
+
+    void objWhiteSpaceSeparatesFields()
+    {
+        QFETCH(QByteArray, separator);
+        const QByteArray text = QByteArray("v -115.299 76.277 -0.0502\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
+                                           "vt 0.25 0.75\nvt 1 0\nvt 1 1\nvn 0 0 1\n"
+                                           "f 1/1/1 2/2/1 3/3/1\nf 1//1 3//1 4//1\nf 2 3 4 \t\n")
+                                    .replace(' ', separator);
+        const QString path = writeFile(dir.filePath("ws.obj"), text);
+        FileSupport worker;
+        ModelDataList out;
+        worker.filePath = path;
+        worker.fileType = FILE_OBJ;
+        worker.outputModels = &out;
+        worker.run();
+        QCOMPARE(worker.result, 0);
+        QCOMPARE(out.size(), 1);
+        const ModelDataRecord &r = out[0];
+        QCOMPARE(r.triangleCount, 3);
+        QCOMPARE(r.vertices.at(0), QVector3D(-115.299f, 76.277f, -0.0502f));
+        QCOMPARE(r.vertices.at(5), QVector3D(0, 1, 0));
+        QCOMPARE(r.texCoords.at(0), QVector2D(0.25f, 0.75f));
+        // The normal line is read too: nothing was skipped as malformed.
+        OBJFileReader reader;
+        int lines = 0;
+        QCOMPARE(reader.loadOBJFile(path, lines, true), 0);
+        QVERIFY2(reader.errors.isEmpty(), qPrintable(reader.errors.join(QLatin1Char(';'))));
     }
 
     void objUnopenableIsFailure()

@@ -187,13 +187,15 @@ private slots:
             QCOMPARE(r.faceRanges[i].last, expected[i].last);
         }
         QCOMPARE(r.materials[1].name, r.materials[0].name);  // both name texture A
-        // First object: base material, then corner colours; untransformed.
+        // First object: base material, then corner colours; moved by its
+        // build item.
         // (the library gives the display colour's alpha as it stores it)
         QCOMPARE(r.colors[0].toVector3D(), QVector3D(200, 20, 10) / 255.0f);
         QCOMPARE(r.colors[2], r.colors[0]);
         QCOMPARE(r.colors[4], QVector4D(0, 255, 0, 255) / 255.0f);
-        QCOMPARE(r.vertices[0], QVector3D(0, 0, 0));
-        QCOMPARE(r.vertices[1], QVector3D(20, 0, 0));
+        QCOMPARE(r.vertices[0], QVector3D(50, 0, 0));
+        QCOMPARE(r.vertices[1], QVector3D(70, 0, 0));
+        QCOMPARE(r.vertices[9], QVector3D(0, 0, 0));  // the second object stays
         // Textured: no colour, the file's coordinates.
         QCOMPARE(r.colors[6], QVector4D(0, 0, 0, 0));
         QCOMPARE(r.texCoords[7], QVector2D(1, 0));

@@ -144,6 +144,8 @@ private slots:
     void wallSizeAndOverlap_data();
     void wallSizeAndOverlap();
     void nozzleWallsIgnoreTheOtherNozzle();
+    void buildVolumeCheckSetsWallDefaults_data();
+    void buildVolumeCheckSetsWallDefaults();
     void commonWallOnInRestrictedZone_data();
     void commonWallOnInRestrictedZone();
     void overlappingWallTurnsRed();
@@ -634,6 +636,49 @@ void TestPanelControls::nozzleWallsIgnoreTheOtherNozzle()
     QCOMPARE(w.objectPreview->cleaningWall(2).direction, 3);
     QCOMPARE(w.objectPreview->cleaningWall(2).x, w.lne_wallPositionY_2->value());
     QCOMPARE(w.objectPreview->cleaningWall(2).y, -w.lne_wallPositionX_2->value());
+}
+
+// The build-volume check of a two-nozzle plate sizes the common wall and
+// bounds its position by the tallest object, before any wall check runs.
+void TestPanelControls::buildVolumeCheckSetsWallDefaults_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("maxX");
+    QTest::addColumn<double>("maxY");
+    QTest::newRow("zu1DA3V0") << "zu1DA3V0" << 30.0 << 33.0 << 161.0 << 237.0;
+    QTest::newRow("zu1DA3V0, tall") << "zu1DA3V0" << 160.0 << 50.0 << 145.0 << 220.0;
+    QTest::newRow("vo1VE7D0") << "vo1VE7D0" << 30.0 << 33.0 << 792.0 << 427.0;
+    QTest::newRow("vo1VE7D0, tall") << "vo1VE7D0" << 160.0 << 50.0 << 764.0 << 410.0;
+    QTest::newRow("de1ZE1Z0") << "de1ZE1Z0" << 30.0 << 33.0 << 807.0 << 437.0;
+    QTest::newRow("de1ZE1Z0, tall") << "de1ZE1Z0" << 160.0 << 50.0 << 789.0 << 400.0;
+}
+
+void TestPanelControls::buildVolumeCheckSetsWallDefaults()
+{
+    QFETCH(QString, model);
+    QFETCH(double, height);
+    QFETCH(double, size);
+    QFETCH(double, maxX);
+    QFETCH(double, maxY);
+    RedEzuzaru &w = window();
+    selectPrinter(model);
+    for (QDoubleSpinBox *box : {w.lne_wallWidth, w.lne_wallHeight})
+        box->setValue(10);
+    QVERIFY(placeBox(w, QVector3D(30, 30, float(height)), QPointF(0, 0), 0));
+    if (model == QLatin1String("zu1DA3V0")) {
+        w.cbb_nozzleType->setCurrentText(QStringLiteral("Hardened Steel"));
+        w.cbb_nozzleType->setCurrentText(QStringLiteral("Copper"));
+    } else {
+        w.btn_mode3->click();
+    }
+    QVERIFY(dualNozzleMode);
+    QVERIFY(!w.cleaningWallEnabled);
+    QCOMPARE(w.lne_wallWidth->value(), size);
+    QCOMPARE(w.lne_wallHeight->value(), size);
+    QCOMPARE(w.lne_wallPositionX->maximum(), maxX);
+    QCOMPARE(w.lne_wallPositionY->maximum(), maxY);
 }
 
 void TestPanelControls::commonWallOnInRestrictedZone_data()

@@ -12,17 +12,27 @@
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/MaskDialog.h"
+#include "dialogs/SettingDialog.h"
+#include "dialogs/SettingDialogForm.h"
+#include "history/RatingDialog.h"
+#include "ui_RatingDialog.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/crypto/CryptoLibrary.h"
+#include "printer/DashboardComplete.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
+#include "slicing/run/EngineCalls.h"
+#include "printer/VidIdodUzeziRForm.h"
 #include "tests/form/MainWindowFixture.h"
+#include "tests/support/SlicingEngine.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -146,6 +156,8 @@ private slots:
     void printRefusals();
     void printSendsTheFile();
     void slicedCubePrintsEndToEnd();
+    void prepareOnTheConnectedPrinter();
+    void finishedPrintIsConfirmedRatedAndKept();
     void droppedTransferFails();
     void cancelEndsTheTransfer();
     void missingPrintFileFails();
@@ -595,7 +607,7 @@ void PrintFlowTest::printSendsTheFile()
     m_mini->setUploadHook({});
     QCOMPARE(m_mini->uploads().size(), uploads + 1);
     QCOMPARE(decrypted, readAll(plain));
-    const QString stamp = w.printStamp;
+    const QString stamp = w.printRecordName;
     QCOMPARE(m_mini->printingUpload(), stamp + ".3w");
     QVERIFY(w.btn_Print->isEnabled());
     QVERIFY(!w.btn_Print->isHidden());
@@ -635,7 +647,7 @@ void PrintFlowTest::droppedTransferFails()
     QVERIFY(w.btn_Print->isEnabled());
     QVERIFY(m_mini->printingUpload().isEmpty());
     dropFaults(m_mini);
-    QVERIFY(!QFile::exists(dataFolder + "/" + w.printStamp + ".3w"));
+    QVERIFY(!QFile::exists(dataFolder + "/" + w.printRecordName + ".3w"));
 }
 
 // The whole way a user takes: a 20 mm cube sliced by the engine, the printer
@@ -643,8 +655,7 @@ void PrintFlowTest::droppedTransferFails()
 // file intact and prints it.
 void PrintFlowTest::slicedCubePrintsEndToEnd()
 {
-    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-        QSKIP("prusa-slicer is not installed");
+    VOZ_REQUIRE_SLICING_ENGINE();
     RedEzuzaru &w = window();
     m_mini->setScript(script("{}"));
     choose(kMiniW);
@@ -702,7 +713,7 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
     QVERIFY(printFile.contains("G1 "));
     QCOMPARE(received, printFile);
 
-    const QString stamp = w.printStamp;
+    const QString stamp = w.printRecordName;
     QCOMPARE(m_mini->printingUpload(), stamp + ".3w");
     QVERIFY(!QFile::exists(dataFolder + "/" + stamp + ".3w"));
     for (const char *suffix : {".txt", ".json"})
@@ -713,6 +724,123 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
     startScheduledListener(0);
     w.printerInfo->updatePrinterInfo();
     QCOMPARE(w.printerInfo->printerStatus, QStringLiteral("9505"));
+}
+
+// PREPARE for a connected printer: its own nozzle code reaches the slice
+// parameters, and the message of a refused PRINT goes with the old result:
+// a language change afterwards neither shows it nor offers PRINT by it.
+void PrintFlowTest::prepareOnTheConnectedPrinter()
+{
+    RedEzuzaru &w = window();
+    m_mini->setScript(script(R"({"phase":"printing","nozzleType":"5"})"));
+    choose(kMiniW);
+    QTRY_COMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Hardened Steel"));
+    QCOMPARE(w.printerInfo->nozzles[0].nozzleType, QStringLiteral("5"));
+
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    QVERIFY(!writePrintFile().isEmpty());
+    w.on_btn_Print_clicked();
+    QCOMPARE(w.lbl_BeforePrintError1->text(), QStringLiteral("Printer is busy. Please try again later."));
+
+    // The engine stand-in: one short G-code text.
+    SliceEngineCalls &engine = sliceEngineCalls();
+    engine.sliceInitial = [](auto &&...) { return 0; };
+    engine.slice = [](int *progress) {
+        *progress = 100;
+        return 0;
+    };
+    engine.sliceExportMemory = [](int *progress, QString &text, int) {
+        *progress = 100;
+        text = QStringLiteral("; machine = ts1MW0C000\n; total_layers = 1\nG1 Z0.2\nG1 X10 Y10 E1\n");
+        return 0;
+    };
+    m_mini->setScript(script(R"({"phase":"idle","nozzleType":"5"})"));
+    clearPlate(w);
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+    w.toolbarChecker();
+    w.btn_Export->click();
+    resetEngineCalls();
+    QVERIFY(w.isSliced);
+    QFile parameters(dataFolder + QStringLiteral("/slicePara.txt"));
+    QVERIFY(parameters.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(parameters.readAll()).object().value("NozzleType").toString(),
+             QStringLiteral("5"));
+
+    w.BeforePrintErrorWidget->hide();
+    w.lbl_BeforePrintError1->clear();
+    w.btn_Print->setEnabled(false);
+    w.settingDialogRunner = [](SettingDialog &dialog) {
+        dialog.show();
+        dialog.form()->cbB_Language->setCurrentIndex(0);
+        QTest::mouseClick(dialog.form()->btn_Ok, Qt::LeftButton);
+        return dialog.result();
+    };
+    QTest::mouseClick(w.btn_Setting, Qt::LeftButton);
+    w.settingDialogRunner = nullptr;
+    QVERIFY(w.BeforePrintErrorWidget->isHidden());
+    QCOMPARE(w.lbl_BeforePrintError1->text(), QString());
+    QVERIFY(!w.btn_Print->isEnabled());
+    w.on_btn_Cancel_clicked();
+}
+
+// The print sent above ends by itself while the user watches the dashboard:
+// it shows the job completed with a button to confirm it; confirmed, the
+// printer is ready. Picking the printer then offers the rating, and its
+// answer puts the print into the history.
+void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+        QSKIP("prusa-slicer is not installed");
+    RedEzuzaru &w = window();
+    const QString stamp = w.printRecordName;
+    QVERIFY(!stamp.isEmpty());
+    QCOMPARE(m_mini->printingUpload(), stamp + ".3w");
+    QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu")).setValue("FeedBack", true);
+    QVERIFY(currentPrinter.RateHistory);
+
+    VidIdodUzeziR *board = w.dashboard.get();
+    Ui::VidIdodUzeziR *ui = board->ui;
+    QStringList shown;
+    for (int tick = 0; tick < 8 && !shown.contains(QStringLiteral("Completed...")); ++tick) {
+        board->timerMenuTick();
+        shown << ui->lbl_PrinterStatus->text();
+    }
+    QVERIFY2(shown.contains(QStringLiteral("Completed...")), qPrintable(shown.join(", ")));
+    QVERIFY(!board->dashboardComplete->isHidden());
+    QVERIFY(ui->btn_Complete->isVisibleTo(board));
+    QVERIFY(ui->btn_Complete->isEnabled());
+    saveScreenshot(*board, QStringLiteral("print_completed_dashboard"));
+    ui->btn_Complete->click();
+    const QList<QByteArray> commands = m_mini->commandsSeen();
+    QVERIFY(std::any_of(commands.begin(), commands.end(),
+                        [](const QByteArray &c) { return c.contains("print:[complete]"); }));
+    board->timerMenuTick();
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."));
+    QVERIFY(board->dashboardComplete->isHidden());
+    QVERIFY(ui->btn_Extruder_Image->isEnabled());
+
+    // The user picks the printer: the rating comes; Skip keeps the print.
+    bool offered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &answer, [&] {
+        if (offered || !w.ratingDialog->isVisible())
+            return;
+        offered = true;
+        saveScreenshot(w, QStringLiteral("print_rating_offered"));
+        w.ratingDialog->form()->btn_successNo->click();
+        w.ratingDialog->form()->btn_Skip->click();
+    });
+    answer.start(50);
+    const int row = printerRow(kMiniW);
+    w.cbb_SelectPrinter->setCurrentIndex(0);
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    QTRY_VERIFY_WITH_TIMEOUT(offered, 10000);
+    QTRY_VERIFY(!w.ratingDialog->isVisible());
+    answer.stop();
+    for (const char *suffix : {".jpg", ".txt", ".json"}) {
+        QVERIFY2(QFile::exists(dataFolder + "/RatePrintingHistory/" + stamp + suffix), suffix);
+        QVERIFY2(!QFile::exists(dataFolder + "/RatePrinting/" + stamp + suffix), suffix);
+    }
 }
 
 // CANCEL while the printer has stopped answering mid-transfer: the transfer

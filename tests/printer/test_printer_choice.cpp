@@ -547,7 +547,7 @@ void PrinterChoiceTest::myPrintersDialog()
     full.m_treeView->expand(color);
     full.m_treeView->expand(pro);
     QVERIFY(full.m_treeView->isExpanded(pro));
-    QVERIFY(!full.m_treeView->isExpanded(color));
+    QTRY_VERIFY(!full.m_treeView->isExpanded(color));
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

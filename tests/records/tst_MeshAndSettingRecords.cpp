@@ -130,7 +130,7 @@ void MeshAndSettingRecordsTest::printerListEntry()
 void MeshAndSettingRecordsTest::profileSettingValuesStart()
 {
     // Fifty texts, then the typed values in the order of their keys.
-    const QString typed = QStringLiteral("iiibiidibb" "diibibidib" "biiiiibiid" "bibbiibdbd" "bddidib");
+    const QString typed = QStringLiteral("iiibiidibb" "diibibidib" "biiiiibiid" "bibbiibdid" "bddidib");
     const ProfileSettingValues values;
     QCOMPARE(fieldKinds(values), QLatin1Char('A') + typed);
     QCOMPARE(int(values.texts.size()), 50);

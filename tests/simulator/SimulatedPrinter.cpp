@@ -15,8 +15,14 @@ QByteArray SimulatedPrinter::reply(const QByteArray &command)
 {
     QMutexLocker locker(&m_lock);
     m_commands.append(command);
-    if (!m_ignoresControl && m_reaction.apply(command, stateAt(m_statusQueries)))
-        m_printingUpload.clear();   // a control command ends the uploaded print
+    const PrinterSnapshot before = stateAt(m_statusQueries);
+    if (!m_ignoresControl && m_reaction.apply(command, before)) {
+        // A control command ends the uploaded print; a finished one stays
+        // the last print that query "Z" reports.
+        if (!m_printingUpload.isEmpty() && before.complete != 0)
+            m_lastPrint = m_printingUpload;
+        m_printingUpload.clear();
+    }
     // Print-server queue and nozzle cleaning.
     if (!m_ignoresControl)
         m_cleaning.apply(command, m_statusQueries);
@@ -78,6 +84,7 @@ void SimulatedPrinter::setScript(const StatusScript &script)
     m_statusQueries = 0;
     m_reaction = CommandReaction();
     m_printingUpload.clear();
+    m_lastPrint.clear();
     m_cleaning.reset();
 }
 
@@ -120,8 +127,14 @@ QString SimulatedPrinter::currentStatus() const
 PrinterSnapshot SimulatedPrinter::stateAt(int query) const
 {
     const PrinterSnapshot scripted = m_cleaning.shape(m_reaction.shape(m_script.snapshotAt(query)), query);
-    if (m_printingUpload.isEmpty() || m_reaction.isActive())
-        return scripted;
+    if (m_printingUpload.isEmpty() || m_reaction.isActive()) {
+        if (m_lastPrint.isEmpty())
+            return scripted;
+        PrinterSnapshot confirmed = scripted;
+        confirmed.printFile = m_lastPrint;
+        confirmed.complete = 1;
+        return confirmed;
+    }
     return m_script.uploadedPrintAt(scripted, m_printingUpload, query - m_uploadQuery);
 }
 
@@ -158,6 +171,7 @@ void SimulatedPrinter::storeUpload(const UploadReceiver::File &file)
     if (file.kind == QLatin1String("upload") || file.kind == QLatin1String("printserverupload")) {
         // A received print file is printed at once.
         m_printingUpload = QFileInfo(file.name).fileName();
+        m_lastPrint.clear();
         m_uploadQuery = m_statusQueries;
         m_reaction = CommandReaction();
     }

@@ -88,6 +88,7 @@ private:
     UploadHook m_uploadHook;
     QString m_printingUpload;
     int m_uploadQuery = 0;
+    QString m_lastPrint;   // a finished upload confirmed by a control command
     // Print-server queue and nozzle cleaning.
     SimulatedPrintServer m_printServer;
     NozzleCleaning m_cleaning;

@@ -231,7 +231,11 @@ PrinterSnapshot StatusScript::uploadedPrintAt(const PrinterSnapshot &base, const
         s.currentLayer = s.totalLayers * s.percent / 100;
         s.elapsed = s.estimated * s.percent / 100;
     } else {
+        // Finishing for one poll, then waiting for the user to confirm the
+        // job at the printer or from the program.
         applyPhase(QStringLiteral("finished"), s, &percentTo);
+        if (query > m_uploadHeatingPolls + m_uploadPrintingPolls)
+            s.status = QStringLiteral("9509");
         s.complete = 1;
     }
     return s;

@@ -223,8 +223,9 @@ void PrinterSimulatorTest::inkCartridgesAndNozzleData()
     QVERIFY(!plain.reply("DAZe3/query=a").contains("\nI:"));
 }
 
-// A completed print upload is printed: heating, printing, then finished,
-// with query "Z" naming the file and its completion; a cancel ends it.
+// A completed print upload is printed: heating, printing, finishing, then
+// completed until confirmed, with query "Z" naming the file and its
+// completion, also once confirmed; a cancel ends it.
 void PrinterSimulatorTest::uploadStartsAPrintOfThatFile()
 {
     StatusScript script;
@@ -238,12 +239,17 @@ void PrinterSimulatorTest::uploadStartsAPrintOfThatFile()
     QCOMPARE(statusOf().value("printerStatus").toString(), QStringLiteral("9511"));
     printer.storeUpload({QStringLiteral("upload"), QStringLiteral("2024_05_01_13_45_10.3w"), "data", {4}});
     QCOMPARE(printer.printingUpload(), QStringLiteral("2024_05_01_13_45_10.3w"));
-    const char *phases[] = {"9501", "9505", "9505", "9508", "9508"};
+    const char *phases[] = {"9501", "9505", "9505", "9508", "9509", "9509"};
     for (const char *phase : phases)
         QCOMPARE(statusOf().value("printerStatus").toString(), QLatin1String(phase));
     const QJsonObject done = lastPrint();
     QCOMPARE(done.value("PrintFile").toString(), QStringLiteral("2024_05_01_13_45_10.3w"));
     QCOMPARE(done.value("Complete").toInt(), 1);
+    // Confirmed, the printer is ready and still names its last print.
+    QVERIFY(printer.reply("DAZe3/action=print:[complete]").contains("ok"));
+    QCOMPARE(statusOf().value("printerStatus").toString(), QStringLiteral("9511"));
+    QCOMPARE(lastPrint().value("PrintFile").toString(), QStringLiteral("2024_05_01_13_45_10.3w"));
+    QCOMPARE(lastPrint().value("Complete").toInt(), 1);
 
     printer.storeUpload({QStringLiteral("upload"), QStringLiteral("next.3w"), "data", {4}});
     statusOf();

@@ -17,6 +17,7 @@ private slots:
     void slicerSettings();
     void unmappedOptionsAreKept();
     void gcodeHeaderAndMarkers();
+    void headerHoldsThePrintFileKeys();
     void timeTexts();
 };
 
@@ -99,13 +100,38 @@ void EngineLineTest::gcodeHeaderAndMarkers()
                                             "; extruder_filament = 123.46:0.00",
                                             "; dimension = 20.00:10.50:5.00", "; print_time = 3723",
                                             "; layer_height = 0.2"}));
-    QVERIFY(lines.contains(";   --x 1"));
     QVERIFY(lines.indexOf("M108") < lines.indexOf("G21 ; set units"));
-    QCOMPARE(lines.last(), QStringLiteral("M84"));
+    // After the print: the options that had no counterpart.
+    QVERIFY(lines.indexOf(";   --x 1") > lines.indexOf("M84"));
     const QStringList markers = lines.filter(QRegularExpression("^; (perimeter|infill|skirt|support)"));
     QCOMPARE(markers, (QStringList {"; skirt start", "; skirt end", "; perimeter_start", "; perimeter_end",
                                     "; infill_start", "; infill_end", "; support material_start",
                                     "; support material_end"}));
+}
+
+// The settings header holds the print file's own keys only, the nozzle
+// before the infill overlap read against it; every other option follows the
+// print, where no header reader looks. Temperature commands carry no
+// slicer comment into the temperatures read from them.
+void EngineLineTest::headerHoldsThePrintFileKeys()
+{
+    const QByteArray slicer = "M190 S60 ; set bed temperature and wait for it to be reached\n"
+                              "M104 S215 ; set temperature\nM109 S215 ; set temperature and wait for it to be reached\n"
+                              ";LAYER_CHANGE\n;TYPE:External perimeter\nG1 X2 Y1 E2\n";
+    const EngineLine line = EngineLine::parse(QStringLiteral(
+        " --machine ts1MW0C000 --infill_expand 0.100 --keep_speed 1 --infill_speed 60 --nozzle_diameter 0.4 "
+        "--gap_fill_speed 20 -ovek \"o\" \"/p/cube.stl\""));
+    const QStringList lines =
+        QString::fromLatin1(GcodeAssembler::assemble(slicer, line, {"--infill_expand 0.100"}, MeshBounds())).split('\n');
+    const int nozzle = lines.indexOf("; nozzle_diameter = 0.4");
+    const int overlap = lines.indexOf("; infill_expand = 0.100");
+    const int firstMove = lines.indexOf("G1 X2 Y1 E2");
+    QVERIFY(nozzle >= 0 && nozzle < overlap && overlap < firstMove);
+    QVERIFY(lines.indexOf("; infill_speed = 60") < firstMove);
+    for (const char *after : {"; keep_speed = 1", "; gap_fill_speed = 20", ";   --infill_expand 0.100"})
+        QVERIFY2(lines.indexOf(QLatin1String(after)) > firstMove, after);
+    for (const char *command : {"M190 S60", "M104 S215", "M109 S215"})
+        QVERIFY2(lines.contains(QLatin1String(command)), command);
 }
 
 void EngineLineTest::timeTexts()

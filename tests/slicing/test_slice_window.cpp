@@ -13,11 +13,13 @@
 #include "files/core/ModelOpenFlow.h"
 #include "preview/PluginSliderWidget.h"
 #include "scene/ObjectContainer.h"
+#include "scene/ShapeBounds.h"
 #include "scene/Shape.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/EngineCalls.h"
 #include "slicing/run/SlicerThread.h"
 #include "view/openGLWidget.h"
+#include "tests/support/SlicingEngine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,7 +31,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QDoubleSpinBox>
 #include <QtTest>
+#include "preview/PluginDoubleSliderWidget.h"
+#include "preview/openGLGCodeWidget.h"
 
 namespace {
 
@@ -50,6 +57,80 @@ protected:
     }
 };
 
+// Extrusions of a G-code, split into the object's own and everything else
+// (skirt, brim, raft and supports).
+struct Extrusions
+{
+    QVector<QPointF> object;
+    QRectF all;
+};
+
+Extrusions extrusionsOf(const QStringList &gcode)
+{
+    Extrusions out;
+    double x = 0, y = 0, e = 0;
+    bool relative = false, objectPart = false;
+    static const QRegularExpression word(QStringLiteral("([XYE])(-?[\\d.]+)"));
+    for (const QString &line : gcode) {
+        if (line.startsWith(QLatin1String(";TYPE:"))) {
+            const QString type = line.mid(6);
+            objectPart = !type.startsWith(QLatin1String("Skirt")) && !type.startsWith(QLatin1String("Brim"))
+                && !type.startsWith(QLatin1String("Support")) && !type.startsWith(QLatin1String("Wipe"))
+                && !type.startsWith(QLatin1String("Custom"));
+        } else if (line.startsWith(QLatin1String("M83"))) {
+            relative = true;
+        } else if (line.startsWith(QLatin1String("M82"))) {
+            relative = false;
+        } else if (line.startsWith(QLatin1String("G92"))) {
+            e = 0;
+        }
+        if (!line.startsWith(QLatin1String("G1 ")))
+            continue;
+        bool moved = false, extruded = false;
+        for (auto it = word.globalMatch(line.section(QLatin1Char(';'), 0, 0)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double v = m.captured(2).toDouble();
+            if (m.captured(1) == QLatin1String("X"))
+                x = v, moved = true;
+            else if (m.captured(1) == QLatin1String("Y"))
+                y = v, moved = true;
+            else {
+                extruded = relative ? v > 0 : v > e;
+                e = relative ? e : v;
+            }
+        }
+        if (!moved || !extruded)
+            continue;
+        out.all |= QRectF(QPointF(x, y), QSizeF(1e-6, 1e-6));
+        if (objectPart)
+            out.object << QPointF(x, y);
+    }
+    return out;
+}
+
+// A 20 mm cube with a corner at the origin of its file.
+QString writeCube20(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/cube20.stl");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    QTextStream out(&file);
+    out << "solid cube20\n";
+    const int quads[6][4][3] = {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+                                {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
+                                {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}, {{0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 1}}};
+    for (const auto &q : quads)
+        for (const int t : {0, 1}) {
+            out << "facet normal 0 0 0\nouter loop\n";
+            for (const int k : {0, 1 + t, 2 + t})
+                out << "vertex " << q[k][0] * 20 << ' ' << q[k][1] * 20 << ' ' << q[k][2] * 20 << '\n';
+            out << "endloop\nendfacet\n";
+        }
+    out << "endsolid cube20\n";
+    return path;
+}
+
 } // namespace
 
 class SliceWindowTest : public QObject
@@ -67,6 +148,14 @@ class SliceWindowTest : public QObject
         QVERIFY(selectCataloguePrinter(code));
         w->initialDefault();
         w->BasicMode->click();
+    }
+
+    // The colour switch as the user sets it: a click when it shows the other state.
+    void setColourSwitch(bool on)
+    {
+        if (w->fullColorEnabled != on)
+            w->btn_FullColor->click();
+        QCOMPARE(w->fullColorEnabled, on);
     }
 
     void cube(double size = 20)
@@ -139,6 +228,40 @@ class SliceWindowTest : public QObject
         };
     }
 
+
+    // Opens a model file through the open command, as the user picks it.
+    void openModel(const QString &path)
+    {
+        w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
+        w->on_btn_OpenRecently_clicked();
+        w->addFileDialogAnswer = nullptr;
+    }
+
+    // A left click on the middle of the object's top, where the user sees it.
+    void clickObject(Shape *shape)
+    {
+        openGLWidget *view = w->objectPreview;
+        shape->updateBoundingBox();
+        const ShapeBounds box = shape->bounds();
+        const QVector3D top((box.minCorner().x() + box.maxCorner().x()) / 2,
+                            (box.minCorner().y() + box.maxCorner().y()) / 2, box.maxCorner().z());
+        const QVector4D clip = view->projectionMatrix() * view->viewMatrix() * QVector4D(top, 1);
+        const QVector3D ndc = clip.toVector3D() / clip.w();
+        const QPoint at(int((ndc.x() * 0.5f + 0.5f) * view->width()),
+                        int(view->height() - (ndc.y() * 0.5f + 0.5f) * view->height()));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // Types a number into a property field and presses Enter.
+    static void typeInto(PluginDoubleSliderWidget *field, const QString &text)
+    {
+        QDoubleSpinBox *box = field->form()->doubleSpinBox_mainDoubleSpinBox;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -172,8 +295,7 @@ private slots:
 
     void cubeSlicesThroughTheEngineAndBackReturns()
     {
-        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-            QSKIP("prusa-slicer is not installed");
+        VOZ_REQUIRE_SLICING_ENGINE();
         usePrinter(QStringLiteral("ts1MW0A0"));
         w->cbb_LayerHeight->setCurrentText(QStringLiteral("0.2"));
         QCOMPARE(w->cbb_LayerHeight->currentText().toDouble(), 0.2);
@@ -236,6 +358,159 @@ private slots:
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_back.png"));
     }
 
+    // After a real slice the information pages show the slice's settings
+    // read from its header, in words and units: never a G-code comment, an
+    // engine option line or a value another setting overwrote.
+    void informationPagesShowTheSlicedSettings()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+            QSKIP("prusa-slicer is not installed");
+        usePrinter(QStringLiteral("ts1MW0C0"));
+        cube();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        auto headerValue = [](const QString &key) {
+            for (const QString &line : qAsConst(GcodeTemporary))
+                if (line.startsWith(QStringLiteral("; ") + key + QStringLiteral(" = ")))
+                    return line.mid(key.size() + 5).trimmed();
+            return QString();
+        };
+        // The engine's own speed options ("keep_speed 1", "min_print_speed")
+        // are no infill speed.
+        QVERIFY2(w->lbl_InFillDefaultValue->text() != QLatin1String("1 mm/s"),
+                 qPrintable(w->lbl_InFillDefaultValue->text()));
+        const QString overlap = headerValue(QStringLiteral("infill_expand"));
+        if (!overlap.isEmpty())
+            QCOMPARE(w->lbl_InfillOverlapValue_Pro->text(), overlap + " mm");
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ °C$")).match(w->lbl_NozzleFirstLayerTemp->text()).hasMatch(),
+                 qPrintable(w->lbl_NozzleFirstLayerTemp->text()));
+        // No value on either page carries G-code or engine-option text.
+        for (QWidget *page : {w->page_ObjectInfo, w->page_ObjectInfoPro}) {
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                if (!label->objectName().contains(QLatin1String("Value")))
+                    continue;
+                const QString text = label->text();
+                QVERIFY2(!text.contains(QLatin1Char(';')) && !QRegularExpression(QStringLiteral("--[a-z]")).match(text).hasMatch(),
+                         qPrintable(label->objectName() + ": " + text));
+            }
+        }
+        w->tabSwitchWidget_Print->setCurrentIndex(0);
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_information_pages.png"));
+        w->page_ObjectInfoPro->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_information_pro.png"));
+    }
+
+    // cube20 opened through the open command lands in the middle of the
+    // plate, a second one beside it; moved through the move page, on either
+    // nozzle, the slice prints each cube where the plate shows it and the
+    // preview draws it there.
+    void openedCubesPrintWhereThePlateShowsThem_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("cubes");
+        QTest::addColumn<QPointF>("moveTo");   // of the last cube; NaN: where it landed
+        QTest::addColumn<int>("nozzle");       // of the last cube
+        const double stay = qQNaN();
+        QTest::newRow("one cube where it landed") << "ts1MW0A0" << 1 << QPointF(stay, stay) << 0;
+        QTest::newRow("moved to X -40") << "ts1MW0A0" << 1 << QPointF(-40, stay) << 0;
+        QTest::newRow("moved to X 30, Y -25") << "ts1MW0A0" << 1 << QPointF(30, -25) << 0;
+        QTest::newRow("two cubes, the second moved to Y 40") << "ts1MW0A0" << 2 << QPointF(stay, 40) << 0;
+    }
+
+    void openedCubesPrintWhereThePlateShowsThem()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+            QSKIP("prusa-slicer is not installed");
+        QFETCH(QString, model);
+        QFETCH(int, cubes);
+        QFETCH(QPointF, moveTo);
+        QFETCH(int, nozzle);
+        usePrinter(model);
+        if (w->raftEnabled)
+            w->btn_RaftEnable->click();
+        if (w->brimEnabled)
+            w->btn_BrimEnable->click();
+        clearPlate(*w);
+        QTemporaryDir folder;
+        const QString cube20 = writeCube20(folder.path());
+        QVERIFY(!cube20.isEmpty());
+        QVERIFY(w->autoPosition);
+        for (int i = 0; i < cubes; ++i)
+            openModel(cube20);
+        const std::vector<Shape *> objects = w->objectPreview->container().expandedObjects();
+        QCOMPARE(int(objects.size()), cubes);
+        QList<QRectF> boxes;
+        for (Shape *shape : objects) {
+            shape->updateBoundingBox();
+            const ShapeBounds b = shape->bounds();
+            boxes << QRectF(QPointF(b.minCorner().x(), b.minCorner().y()), QPointF(b.maxCorner().x(), b.maxCorner().y()));
+        }
+        // One cube lands in the middle; two stand side by side.
+        if (cubes == 1)
+            QVERIFY2(qAbs(boxes[0].center().x()) < 0.01 && qAbs(boxes[0].center().y()) < 0.01,
+                     qPrintable(QStringLiteral("landed at %1, %2").arg(boxes[0].center().x()).arg(boxes[0].center().y())));
+        for (int i = 1; i < boxes.size(); ++i)
+            QVERIFY2(!boxes[i].intersects(boxes[0]), "the second cube landed inside the first");
+
+        Shape *last = objects.back();
+        clickObject(last);
+        QVERIFY(last->isSelected());
+        w->btn_move->click();
+        if (!qIsNaN(moveTo.x()))
+            typeInto(w->widget_MoveX_Slider, QString::number(moveTo.x()));
+        if (!qIsNaN(moveTo.y()))
+            typeInto(w->widget_MoveY_Slider, QString::number(moveTo.y()));
+        if (!qIsNaN(moveTo.x()))
+            QCOMPARE(double(last->position().x()), moveTo.x());
+        if (nozzle == 1)
+            w->objectPreview->objSelectNozzle2();
+        QCOMPARE(last->nozzleIndex, nozzle);
+        w->objectPreview->deselectAll();
+
+        boxes.clear();
+        for (Shape *shape : objects) {
+            shape->updateBoundingBox();
+            const ShapeBounds b = shape->bounds();
+            boxes << QRectF(QPointF(b.minCorner().x(), b.minCorner().y()), QPointF(b.maxCorner().x(), b.maxCorner().y()));
+        }
+        w->btn_Export->click();
+        notices.removeAll(11);  // two nozzles, two materials: the question is answered YES
+        QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
+        QVERIFY(w->isSliced);
+
+        // The preview draws G-code point (x, y) at plate point (hw - x, hd - y).
+        const double hw = w->glwVisualizer->plateWidthHalf(), hd = w->glwVisualizer->plateDepthHalf();
+        const Extrusions printed = extrusionsOf(GcodeTemporary);
+        QVERIFY(!printed.object.isEmpty());
+        QVERIFY2(printed.all.left() >= 0 && printed.all.top() >= 0 && printed.all.right() <= 2 * hw
+                     && printed.all.bottom() <= 2 * hd,
+                 "the print leaves the bed");
+        const double slack = 0.6;  // the preview's plate is whole millimetres
+        QList<QRectF> reached;
+        for (const QRectF &box : boxes)
+            reached << QRectF();
+        for (const QPointF &g : printed.object) {
+            const QPointF onPlate(hw - g.x(), hd - g.y());
+            int in = -1;
+            for (int i = 0; i < boxes.size() && in < 0; ++i)
+                if (boxes[i].adjusted(-slack, -slack, slack, slack).contains(onPlate))
+                    in = i;
+            QVERIFY2(in >= 0, qPrintable(QStringLiteral("printed at plate %1, %2, outside every cube")
+                                             .arg(onPlate.x()).arg(onPlate.y())));
+            reached[in] |= QRectF(onPlate, QSizeF(1e-6, 1e-6));
+        }
+        for (int i = 0; i < boxes.size(); ++i) {
+            const QRectF grown = boxes[i].adjusted(1.2, 1.2, -1.2, -1.2);
+            QVERIFY2(reached[i].contains(grown),
+                     qPrintable(QStringLiteral("cube %1 printed only over %2..%3, %4..%5")
+                                    .arg(i).arg(reached[i].left()).arg(reached[i].right())
+                                    .arg(reached[i].top()).arg(reached[i].bottom())));
+        }
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/placement_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+        w->btn_Cancel->click();
+    }
+
     void cancelShowsCancelingAndReturnsQuietly_data()
     {
         QTest::addColumn<QString>("model");
@@ -251,7 +526,7 @@ private slots:
         QFETCH(bool, colour);
         QFETCH(QString, stop);
         usePrinter(model);
-        w->colorInkjetOn = colour;
+        setColourSwitch(colour);
         cube();
         installFake();
         slowFake = true;
@@ -278,8 +553,90 @@ private slots:
         QCOMPARE(fakeCalls.contains(QStringLiteral("stopColor")), colour);
         QVERIFY(!w->btn_Export->isHidden());
         QVERIFY(w->btn_CancelSlice->isHidden());
-        w->colorInkjetOn = false;
+        setColourSwitch(false);
         endlessFake = false;
+    }
+
+    // CANCEL while a slot that runs inside the slice's wait holds it (the
+    // plate pictures of a large model take seconds): the status says
+    // "Canceling..." and the engine is told to stop at once, not when that
+    // slot ends.
+    void cancelIsTakenAtOnceWhileTheWaitIsHeld()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        cube();
+        installFake();
+        endlessFake = true;
+        QString statusAfterClick;
+        bool stopAfterClick = false, clicked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (clicked || !w->sliceWorker || w->sliceWorker->slicingStatus < 10)
+                return;
+            clicked = true;
+            poll.stop();
+            // A long slot inside the wait loop, which keeps events flowing.
+            QElapsedTimer held;
+            held.start();
+            QTimer::singleShot(50, this, [&] { w->btn_CancelSlice->click(); });
+            QTimer::singleShot(300, this, [&] {
+                statusAfterClick = w->lbl_busyProgress->text();
+                stopAfterClick = fakeCalls.contains(QStringLiteral("stopNormal"));
+            });
+            while (held.elapsed() < 1500)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        });
+        poll.start(5);
+        w->btn_Export->click();
+        endlessFake = false;
+        QVERIFY(clicked);
+        QCOMPARE(statusAfterClick, QStringLiteral("Canceling..."));
+        QVERIFY(stopAfterClick);
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+        QVERIFY(!w->isSliced);
+        QVERIFY(notices.isEmpty());
+    }
+
+    // A CANCEL that comes before the engine has started still stops it: the
+    // engine forgets a stop told before its run.
+    void cancelBeforeTheEngineStartsStopsIt()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        cube();
+        installFake();
+        std::atomic<bool> preparing {false};
+        SliceEngineCalls &c = sliceEngineCalls();
+        c.sliceInitial = [&](auto &&...) {
+            preparing = true;
+            QThread::msleep(300);  // the library reads its files
+            return 0;
+        };
+        c.slice = [&](int *progress) {
+            fakeStop = false;  // the engine starts afresh
+            *progress = 50;
+            for (QElapsedTimer running; !fakeStop;) {
+                if (!running.isValid())
+                    running.start();
+                if (running.elapsed() > 10000)
+                    return 0;
+                QThread::msleep(5);
+            }
+            return -1;
+        };
+        QElapsedTimer clock;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!preparing || clock.isValid())
+                return;
+            clock.start();
+            w->btn_CancelSlice->click();
+        });
+        poll.start(5);
+        w->btn_Export->click();
+        QVERIFY(clock.isValid());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("the run ended %1 ms after CANCEL").arg(clock.elapsed())));
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+        QVERIFY(!w->isSliced);
     }
 
     void cellularInfillRunsObjectByObject_data()
@@ -441,13 +798,18 @@ private slots:
         QTest::newRow("one-part colour printer") << "ts1MWCA0" << 1;
     }
 
+    // The user's click on the colour switch takes PREPARE down the colour
+    // path: the colour engine, its passes and the colour model of the
+    // package; a second click takes it back to the plain engine.
     void colourInkjetPasses()
     {
         QFETCH(QString, model);
         QFETCH(int, passes);
         usePrinter(model);
-        w->colorInkjetOn = true;
+        setColourSwitch(true);
         cube();
+        for (const char *folder : {"/ColorTemp", "/ColorTempK", "/tempOBJpath"})
+            QDir(dataFolder + QLatin1String(folder)).removeRecursively();
         installFake();
         slowFake = true;
         QList<int> values;
@@ -464,22 +826,61 @@ private slots:
         QCOMPARE(fakeCalls.count(QStringLiteral("sliceColor")), passes);
         QCOMPARE(w->isMulti3CP, passes == 2);
         QVERIFY(w->isSliced);
+        QVERIFY(!fakeCalls.contains(QStringLiteral("slice")));
         if (passes == 2) {
             QVERIFY(!values.isEmpty());
             QCOMPARE(*std::min_element(values.begin(), values.end()), 51);
             QCOMPARE(GcodeTemporary2.size(), GcodeTemporary.size());
         }
-        w->colorInkjetOn = false;
+
+        setColourSwitch(false);
+        w->on_btn_Cancel_clicked();
+        installFake();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QCOMPARE(fakeCalls.count(QStringLiteral("slice")), 1);
+        QVERIFY(!fakeCalls.contains(QStringLiteral("sliceColor")));
+        QVERIFY(!w->isMulti3CP);
+    }
+
+    // Each slice copies its settings into "RatePrinting" under the print
+    // record's name as the slice finds it: "EM" as start-up leaves it for the
+    // first, then the time of the plate pictures the first slice took.
+    void printRecordCopiesAfterTwoSlices()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        cube();
+        installFake();
+        const QString folder = dataFolder + QStringLiteral("/RatePrinting");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        w->printRecordName = QStringLiteral("EM");
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        const QString picturesTime = w->printRecordName;
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d_\\d\\d_\\d\\d$"))
+                     .match(picturesTime)
+                     .hasMatch(),
+                 qPrintable(picturesTime));
+        QCOMPARE(w->printPicturePath, folder + QLatin1Char('/') + picturesTime + QStringLiteral(".jpg"));
+        w->on_btn_Cancel_clicked();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QStringList copies = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden);
+        copies.sort();
+        QStringList expected{QStringLiteral("EM.txt"), picturesTime + QStringLiteral(".txt")};
+        expected.sort();
+        QCOMPARE(copies, expected);
     }
 
     void plainGcodeTimeAndUsedNozzles()
     {
         w->printFileInfo.printTimeText.clear();
-        w->isPlainGcode = true;
+        w->plainGcodeLoaded = true;
         w->printTimeSeconds = 3725;
         w->setPrintTime();
         QCOMPARE(w->lbl_PrintTimeValue->text(), QStringLiteral("1h:7m:3s"));
-        w->isPlainGcode = false;
+        w->plainGcodeLoaded = false;
     }
 
     void testToolEncryptsARecordToHex()
@@ -601,10 +1002,12 @@ private slots:
         QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("exported");
         QTest::addColumn<bool>("cannotSave");
-        QTest::newRow("texture, No") << "stl" << true << 1 << true << true << false << false;
-        QTest::newRow("texture, Yes") << "ply" << true << 0 << true << true << true << false;
-        QTest::newRow("texture from OBJ") << "obj" << true << 1 << true << false << true << false;
-        QTest::newRow("cannot save") << "stl" << false << 0 << false << false << true << true;
+        QTest::addColumn<bool>("presetSave");  // the model save writes into a preset file
+        QTest::newRow("texture, No") << "stl" << true << 1 << true << true << false << false << false;
+        QTest::newRow("texture, Yes") << "ply" << true << 0 << true << true << true << false << false;
+        QTest::newRow("texture from OBJ") << "obj" << true << 1 << true << false << true << false << false;
+        QTest::newRow("cannot save") << "stl" << false << 0 << false << false << true << true << false;
+        QTest::newRow("cannot save, preset file") << "stl" << false << 0 << false << false << true << false << true;
     }
 
     void colourPlyExportAnswers()
@@ -616,7 +1019,12 @@ private slots:
         QFETCH(bool, asks);
         QFETCH(bool, exported);
         QFETCH(bool, cannotSave);
+        QFETCH(bool, presetSave);
         QTemporaryDir dir;
+        const QString preset = w->presetModelDestination;
+        w->presetModelDestination = presetSave ? dir.filePath(QStringLiteral("plate.stl")) : QString();
+        w->recordingRecentFile = true;
+        w->modelSaveCompleted = !exported;
         const QString path = dir.filePath(folderExists ? QStringLiteral("plate.ply") : QStringLiteral("gone/plate.ply"));
         w->modelOpenFlow().openedFileSuffix = suffix;
         auto *record = new TexturedShapeData;
@@ -635,6 +1043,7 @@ private slots:
         };
         const bool result = w->exportColorModelPly(path, {record});
         w->noticeAnswer = previous;
+        w->presetModelDestination = preset;
         delete record;
         QCOMPARE(seen.count(2), asks ? 1 : 0);
         QCOMPARE(result, exported);
@@ -642,6 +1051,10 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));
             QVERIFY(!seen.contains(4));
         }
+        if (cannotSave || presetSave)
+            QCOMPARE(w->modelSaveCompleted, presetSave);  // whether the workspace counts as saved
+        if (!exported)
+            QVERIFY(!seen.contains(4));
         if (cannotSave) {
             QVERIFY(seen.contains(4));
             QCOMPARE(w->feedBackDialog->findChild<QLabel *>(QStringLiteral("lbl_content"))->text(),

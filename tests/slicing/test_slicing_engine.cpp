@@ -3,6 +3,7 @@
 #include "controller/interface/RERuzeririzur.h"
 
 #include "SliceMeshes.h"
+#include "tests/support/SlicingEngine.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,8 +38,7 @@ private:
 
 void SlicingEngineTest::initTestCase()
 {
-    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-        QSKIP("prusa-slicer is not installed");
+    VOZ_REQUIRE_SLICING_ENGINE();
     m_dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/DIZazivovarIri/VOZazaro");
     QVERIFY(QDir().mkpath(m_dataFolder));
@@ -126,7 +126,9 @@ void SlicingEngineTest::everyWrittenParameterFileSlices()
 
 void SlicingEngineTest::cubeSlicesToLayers()
 {
-    const std::vector<double> cube = slice_meshes::box(60, 60, 20, 20, 20);
+    // Plate coordinates, origin at the plate centre: the cube's corners are
+    // (30, -40) and (50, -20).
+    const std::vector<double> cube = slice_meshes::box(30, -40, 20, 20, 20);
     const int counts[1] = {int(cube.size() / 9)};
     QCOMPARE(sliceInitial(cube.data(), counts, 1, 1, parameterFile("0.2").toLocal8Bit().constData(), ""), 0);
     int progress = 0;
@@ -156,20 +158,29 @@ void SlicingEngineTest::cubeSlicesToLayers()
     for (const char *marker : {"; perimeter_start", "; perimeter_end", "; infill_start", "; skirt start"})
         QVERIFY2(gcode.contains(QLatin1String(marker)), marker);
 
-    // Extruding moves stay on the cube's footprint (plus the skirt) and reach its top.
-    double minX = 1e9, maxX = -1e9, maxZ = 0, z = 0;
+    // The cube is printed where the plate holds it. The machine's origin is
+    // the back-right corner of the 150 mm plate, its axes pointing the other
+    // way: plate (x, y) is machine (75 - x, 75 - y).
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9, maxZ = 0, z = 0;
+    bool skirt = false;
     const QRegularExpression move(QStringLiteral("^G1 (?:X([-\\d.]+) Y([-\\d.]+))?(?: Z([\\d.]+))?.* E"));
     for (const QString &line : gcode.split('\n')) {
         if (line.startsWith("G1 Z"))
             z = line.section(' ', 1, 1).mid(1).toDouble();
+        if (line.startsWith(QLatin1String("; skirt")))
+            skirt = line == QLatin1String("; skirt start");
         const auto match = move.match(line);
-        if (!match.hasMatch() || match.captured(1).isEmpty() || line.contains(" E-"))
+        if (skirt || !match.hasMatch() || match.captured(1).isEmpty() || line.contains(" E-"))
             continue;
         minX = qMin(minX, match.captured(1).toDouble());
         maxX = qMax(maxX, match.captured(1).toDouble());
+        minY = qMin(minY, match.captured(2).toDouble());
+        maxY = qMax(maxY, match.captured(2).toDouble());
         maxZ = qMax(maxZ, z);
     }
-    QVERIFY2(minX > 50 && minX < 61 && maxX > 79 && maxX < 90, qPrintable(QString("%1 %2").arg(minX).arg(maxX)));
+    const QString extents = QString("%1..%2 %3..%4").arg(minX).arg(maxX).arg(minY).arg(maxY);
+    QVERIFY2(minX >= 25 && minX < 26 && maxX > 44 && maxX <= 45, qPrintable(extents));
+    QVERIFY2(minY >= 95 && minY < 96 && maxY > 114 && maxY <= 115, qPrintable(extents));
     QVERIFY(qAbs(maxZ - 20.0) < 0.01);
 
     // The print file goes through the crypto library next to the plain G-code.

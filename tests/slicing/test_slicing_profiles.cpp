@@ -25,7 +25,34 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
+
+// Lowers the process's file-size limit for its lifetime; a write beyond it
+// fails with EFBIG (its signal ignored) whoever the user is.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_signal)(int) = nullptr;
+};
 
 // A stable number per widget name, so every control gets its own value and a
 // value read from the wrong control shows in the record.
@@ -1006,10 +1033,11 @@ private slots:
         const QString path = folder + QStringLiteral("/slicePara.txt");
         QVERIFY(SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.1"}}));
         QCOMPARE(readRecord(path).value("LayerHeight").toString(), QStringLiteral("0.1"));
-        QFile::setPermissions(path, QFileDevice::ReadOwner);
-        if (QFileInfo(path).isWritable())
-            QSKIP("the file stays writable for this user");
-        QVERIFY(!SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.3"}}));
+        {
+            // No byte may be written, for root too: a file-size limit of 0.
+            const FileSizeLimit noBytes(0);
+            QVERIFY(!SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.3"}}));
+        }
         QVERIFY(!QFile::exists(path));
         // A folder in the way of the file fails as well.
         QDir().mkpath(path + QStringLiteral("/x"));

@@ -345,6 +345,9 @@ private slots:
         QTest::newRow("per-nozzle values only") << advanced
             << QByteArray(R"({"record_IsBasicMode": false, "record_Insets": 0.05, "record_Support": true,
                               "record_Nozzle1Temperature": 250, "record_Material": "PETG"})") << false;
+        QTest::newRow("bed change layer 2 against 3")
+            << QByteArray(R"({"record_IsBasicMode": false, "record_Heated_bed_temperature_SpecificLayer": 2})")
+            << QByteArray(R"({"record_IsBasicMode": false, "record_Heated_bed_temperature_SpecificLayer": 3})") << true;
         QTest::newRow("common field") << advanced
             << QByteArray(R"({"record_IsBasicMode": false, "record_Insets": 0.05, "record_Support": false})") << true;
         // The other profile's form picks the group: a basic one ignores the advanced fields.

@@ -122,5 +122,26 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro 找不到或无法验证您要打开的文件。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>无法打开所选文件。
+不支持此文件格式。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>无法打开所选文件。
+无法读取该文件。请检查文件是否存在以及您是否有读取权限。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>无法打开所选文件。
+该文件使用了不受支持的格式功能。</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>加载此模型时找不到材质文件 (.mtl)。
+
+模型将不带颜色加载。请检查模型文件 (.obj) 中指定的材质文件是否与模型文件位于同一文件夹。</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,26 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro 找不到或無法驗證您要開啟的檔案。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>無法開啟所選檔案。
+不支援此檔案格式。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>無法開啟所選檔案。
+無法讀取該檔案。請確認檔案存在且您有讀取權限。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>無法開啟所選檔案。
+此檔案使用了不受支援的格式功能。</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>載入此模型時找不到材質檔案 (.mtl)。
+
+模型將不含顏色載入。請確認模型檔案 (.obj) 中指定的材質檔案與模型檔案位於同一資料夾。</translation>
+    </message>
 </context>
 </TS>

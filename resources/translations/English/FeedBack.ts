@@ -122,5 +122,26 @@ The file has missing or damaged file contents.</translation>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro can&#x27;t find or validate the file you are trying to open.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>Cannot open the selected file.
+This file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>Cannot open the selected file.
+The file cannot be read. Check that it exists and that you are allowed to read it.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>Cannot open the selected file.
+The file uses parts of its format that are not supported.</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>Unable to find the material file (.mtl) when loading this model.
+
+The model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,26 @@ Son contenu est incomplet ou endommagé.</translation>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro ne trouve pas ou ne peut pas valider le fichier que vous essayez d&#x27;ouvrir.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>Impossible d&#x27;ouvrir le fichier sélectionné.
+Ce format de fichier n&#x27;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>Impossible d&#x27;ouvrir le fichier sélectionné.
+Le fichier ne peut pas être lu. Vérifiez qu&#x27;il existe et que vous avez le droit de le lire.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>Impossible d&#x27;ouvrir le fichier sélectionné.
+Le fichier utilise des parties de son format qui ne sont pas prises en charge.</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>Impossible de trouver le fichier de matériaux (.mtl) lors du chargement de ce modèle.
+
+Le modèle est chargé sans ses couleurs. Vérifiez que le fichier de matériaux indiqué dans le fichier du modèle (.obj) se trouve dans le même dossier que celui-ci.</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,26 @@ Ihr Inhalt fehlt teilweise oder ist beschädigt.</translation>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro kann die Datei, die Sie öffnen möchten, nicht finden oder nicht prüfen.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Dieses Dateiformat wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Die Datei kann nicht gelesen werden. Prüfen Sie, ob sie vorhanden ist und ob Sie sie lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Die Datei verwendet Teile ihres Formats, die nicht unterstützt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>Die Materialdatei (.mtl) dieses Modells wurde nicht gefunden.
+
+Das Modell wird ohne seine Farben geladen. Prüfen Sie, ob die in der Modelldatei (.obj) genannte Materialdatei im selben Ordner wie die Modelldatei liegt.</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,26 @@ Il contenuto del file è incompleto o danneggiato.</translation>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro non trova o non riesce a convalidare il file che stai cercando di aprire.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>Impossibile aprire il file selezionato.
+Questo formato di file non è supportato.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>Impossibile aprire il file selezionato.
+Il file non può essere letto. Verificare che esista e di avere il permesso di leggerlo.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>Impossibile aprire il file selezionato.
+Il file usa parti del suo formato che non sono supportate.</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>Impossibile trovare il file dei materiali (.mtl) durante il caricamento di questo modello.
+
+Il modello viene caricato senza i suoi colori. Verificare che il file dei materiali indicato nel file del modello (.obj) si trovi nella stessa cartella del modello.</translation>
+    </message>
 </context>
 </TS>

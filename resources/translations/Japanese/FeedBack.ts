@@ -122,5 +122,26 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>開こうとしているファイルが見つからないか、VOZazaro で検証できません。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>選択したファイルを開けません。
+このファイル形式はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>選択したファイルを開けません。
+ファイルを読み込めません。ファイルが存在し、読み取り権限があることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>選択したファイルを開けません。
+このファイルはサポートされていない形式の機能を使用しています。</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>このモデルの読み込み中にマテリアルファイル (.mtl) が見つかりません。
+
+モデルは色なしで読み込まれます。モデルファイル (.obj) に記載されたマテリアルファイルがモデルファイルと同じフォルダーにあることを確認してください。</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,26 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro에서 열려는 파일을 찾거나 확인할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+이 파일 형식은 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+파일을 읽을 수 없습니다. 파일이 있는지, 읽기 권한이 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+이 파일은 지원되지 않는 형식 기능을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>이 모델을 불러오는 중 재질 파일(.mtl)을 찾을 수 없습니다.
+
+모델은 색상 없이 불러옵니다. 모델 파일(.obj)에 지정된 재질 파일이 모델 파일과 같은 폴더에 있는지 확인하십시오.</translation>
+    </message>
 </context>
 </TS>

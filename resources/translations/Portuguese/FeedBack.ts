@@ -122,5 +122,26 @@ O conteúdo do ficheiro está incompleto ou danificado.</translation>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>O VOZazaro não encontra ou não consegue validar o ficheiro que está a tentar abrir.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+Este formato de arquivo não é suportado.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+O arquivo não pode ser lido. Verifique se ele existe e se você tem permissão para lê-lo.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+O arquivo usa partes do seu formato que não são suportadas.</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>Não foi possível encontrar o arquivo de materiais (.mtl) ao carregar este modelo.
+
+O modelo é carregado sem as suas cores. Verifique se o arquivo de materiais indicado no arquivo do modelo (.obj) está na mesma pasta que ele.</translation>
+    </message>
 </context>
 </TS>

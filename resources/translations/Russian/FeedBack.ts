@@ -122,5 +122,26 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro не может найти или проверить файл, который вы пытаетесь открыть.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>Не удаётся открыть выбранный файл.
+Этот формат файла не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>Не удаётся открыть выбранный файл.
+Файл не удаётся прочитать. Проверьте, что он существует и что у вас есть право на его чтение.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>Не удаётся открыть выбранный файл.
+Файл использует возможности своего формата, которые не поддерживаются.</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>Не найден файл материалов (.mtl) при загрузке этой модели.
+
+Модель загружена без цветов. Проверьте, что файл материалов, указанный в файле модели (.obj), находится в той же папке, что и файл модели.</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,26 @@ Su contenido está incompleto o dañado.</translation>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro no encuentra o no puede validar el archivo que intenta abrir.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+Este formato de archivo no es compatible.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+No se puede leer el archivo. Compruebe que existe y que tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+El archivo usa partes de su formato que no son compatibles.</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>No se encuentra el archivo de materiales (.mtl) al cargar este modelo.
+
+El modelo se carga sin sus colores. Compruebe que el archivo de materiales indicado en el archivo del modelo (.obj) está en la misma carpeta que este.</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,26 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro ไม่พบหรือไม่สามารถตรวจสอบไฟล์ที่คุณพยายามเปิดได้</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+ไม่รองรับรูปแบบไฟล์นี้</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+ไม่สามารถอ่านไฟล์ได้ โปรดตรวจสอบว่าไฟล์มีอยู่และคุณมีสิทธิ์อ่านไฟล์นั้น</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+ไฟล์นี้ใช้ส่วนของรูปแบบไฟล์ที่ไม่รองรับ</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>ไม่พบไฟล์วัสดุ (.mtl) ขณะโหลดโมเดลนี้
+
+โมเดลถูกโหลดโดยไม่มีสี โปรดตรวจสอบว่าไฟล์วัสดุที่ระบุในไฟล์โมเดล (.obj) อยู่ในโฟลเดอร์เดียวกับไฟล์โมเดล</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,26 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <source>VOZazaro can&#x27;t find or validate the file you are trying to open</source>
         <translation>VOZazaro не може знайти або перевірити файл, який ви намагаєтеся відкрити.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThis file format is not supported.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Цей формат файлу не підтримується.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file cannot be read. Check that it exists and that you are allowed to read it.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Файл не вдається прочитати. Перевірте, що він існує і що ви маєте право його читати.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe file uses parts of its format that are not supported.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Файл використовує можливості свого формату, які не підтримуються.</translation>
+    </message>
+    <message>
+        <source>Unable to find the material file (.mtl) when loading this model./n/nThe model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</source>
+        <translation>Не знайдено файл матеріалів (.mtl) під час завантаження цієї моделі.
+
+Модель завантажено без кольорів. Перевірте, що файл матеріалів, указаний у файлі моделі (.obj), лежить у тій самій теці, що й файл моделі.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,59 @@
+#include "OpenFailureNotice.h"
+
+#include "modelio/ModelDataRecord.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const NoticePage damaged{3, 1};
+const NoticePage unsupportedFormat{10, 1};
+const NoticePage unreadable{10, 2};
+const NoticePage unsupportedContent{10, 3};
+const NoticePage missingImage{0, 4};
+const NoticePage missingMaterialFile{0, 5};
+
+bool readable(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+// A whole zip package: it starts with a local header and its end record
+// (within the last 64 KiB and 22 bytes) is there. A package cut short or
+// overwritten is damaged, not of an unknown kind.
+bool wholeZipPackage(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(4) != QByteArray("PK\x03\x04", 4))
+        return false;
+    const qint64 tail = qMin<qint64>(file.size(), 65536 + 22);
+    if (!file.seek(file.size() - tail))
+        return false;
+    return file.read(tail).contains(QByteArray("PK\x05\x06", 4));
+}
+
+}  // namespace
+
+NoticePage openFailureNotice(const QString &path, int fileType)
+{
+    if (!readable(path))
+        return unreadable;
+    if (fileType == FILE_NONE)
+        return unsupportedFormat;
+    // A 3MF package other programs wrote may use parts of the format the
+    // reader does not know; a broken package is damaged.
+    if (fileType == FILE_3MF && wholeZipPackage(path))
+        return unsupportedContent;
+    return damaged;
+}
+
+NoticePage openWarningNotice(int result)
+{
+    // 53021: the material library named by the OBJ could not be loaded;
+    // otherwise a texture image was not found.
+    return result == 53021 ? missingMaterialFile : missingImage;
+}

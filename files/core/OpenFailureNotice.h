@@ -1,0 +1,18 @@
+#pragma once
+// Which notice page tells the user why a model file did not open: a file
+// that cannot be read and a format the program does not read are not
+// damaged content, and saying so sends the user looking for the wrong fault.
+#include <QString>
+
+struct NoticePage
+{
+    int type;
+    int kind;
+    bool operator==(const NoticePage &other) const { return type == other.type && kind == other.kind; }
+};
+
+// The page for a failed read of path with the worker's format code.
+NoticePage openFailureNotice(const QString &path, int fileType);
+
+// The page after a read that succeeded with a warning (worker result).
+NoticePage openWarningNotice(int result);

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# A close at any moment of start-up ends the program: the window is asked to
+# close (as alt+F4 does) 0.3 s, 1 s and 2 s after it appears, on a first start
+# (the privacy notice is up) and on a later one (consent given, a printer
+# remembered). Each time the process must end and free the single-instance
+# lock, so that the next start shows its window.
+# $1: the program, $2: the close_window helper.
+set -euo pipefail
+program=$1
+close_window=$2
+title='VOZazaro V2.1.2(2V15777)'
+ulimit -c 0
+base=$(mktemp -d)
+trap 'rm -rf "$base"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+window_count() {
+  xwininfo -root -tree 2>/dev/null | grep -cF "\"$title\"" || true
+}
+
+wait_for_window() {
+  for _ in $(seq 1 300); do
+    [ "$(window_count)" -ge 1 ] && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Fresh data and config folders; with "remembered" consent and a printer are
+# already stored.
+prepare_folders() {
+  local home=$1 kind=$2
+  mkdir -p "$home/data" "$home/config"
+  if [ "$kind" = remembered ]; then
+    mkdir -p "$home/config/VOZazaro" "$home/config/VAZoreveDevor"
+    printf '[General]\nFeedBack=true\nOfflinePrinter=Mini W C\n' >"$home/config/VOZazaro/dizazevozu.conf"
+    printf '[General]\nFeedBack=true\n' >"$home/config/VAZoreveDevor/dizazevozu.conf"
+  fi
+}
+
+failures=0
+for kind in first remembered; do
+  for delay in 0.3 1 2; do
+    home=$base/$kind-$delay
+    prepare_folders "$home" "$kind"
+    XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config "$program" >"$home/log" 2>&1 & pid=$!
+    wait_for_window $pid || fail "$kind start: the window did not appear"
+    sleep "$delay"
+    "$close_window" "$title" || fail "$kind start: no window to close after ${delay} s"
+    ended=no
+    for _ in $(seq 1 150); do
+      kill -0 $pid 2>/dev/null || { ended=yes; break; }
+      sleep 0.1
+    done
+    if [ $ended = no ]; then
+      echo "FAIL: $kind start closed after ${delay} s: the process is still running 15 s later"
+      kill -9 $pid 2>/dev/null || true
+      failures=$((failures + 1))
+    else
+      set +e; wait $pid; status=$?; set -e
+      if [ $status -ne 0 ]; then
+        echo "FAIL: $kind start closed after ${delay} s: exit status $status"
+        failures=$((failures + 1))
+      else
+        echo "$kind start closed after ${delay} s: the process ended"
+      fi
+    fi
+    wait $pid 2>/dev/null || true
+  done
+done
+
+# The lock is free again: a new start shows its window.
+home=$base/again
+prepare_folders "$home" remembered
+XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config "$program" >"$home/log" 2>&1 & again=$!
+wait_for_window $again || fail "the program did not start again"
+"$close_window" "$title" || true
+for _ in $(seq 1 150); do kill -0 $again 2>/dev/null || break; sleep 0.1; done
+kill -9 $again 2>/dev/null || true
+wait $again 2>/dev/null || true
+
+[ $failures -eq 0 ] || fail "$failures closes left the program running or failing"
+echo "1 passed, 0 failed"
