@@ -827,9 +827,10 @@ void PrintFlowTest::prepareOnTheConnectedPrinter()
     QCOMPARE(QJsonDocument::fromJson(parameters.readAll()).object().value("NozzleType").toString(),
              QStringLiteral("5"));
 
-    w.BeforePrintErrorWidget->hide();
-    w.lbl_BeforePrintError1->clear();
-    w.btn_Print->setEnabled(false);
+    // The language change checks the printer again and shows what it finds
+    // now; the refused PRINT's message went with the old result.
+    const QString busy = QStringLiteral("Printer is busy. Please try again later.");
+    QVERIFY(w.lbl_BeforePrintError1->text() != busy);
     w.settingDialogRunner = [](SettingDialog &dialog) {
         dialog.show();
         dialog.form()->cbB_Language->setCurrentIndex(0);
@@ -838,9 +839,8 @@ void PrintFlowTest::prepareOnTheConnectedPrinter()
     };
     QTest::mouseClick(w.btn_Setting, Qt::LeftButton);
     w.settingDialogRunner = nullptr;
-    QVERIFY(w.BeforePrintErrorWidget->isHidden());
-    QCOMPARE(w.lbl_BeforePrintError1->text(), QString());
-    QVERIFY(!w.btn_Print->isEnabled());
+    QVERIFY(w.lbl_BeforePrintError1->text() != busy);
+    QVERIFY(w.preCheckMessageKey != QLatin1String("(M_MACHINE_BUSY)"));
     w.on_btn_Cancel_clicked();
 }
 
