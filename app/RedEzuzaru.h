@@ -645,7 +645,7 @@ public:
     bool triggeredShellsEnabled = false, triggeredShellsEnabled2 = false;
     bool fullColorEnabled = false;       // the colour-inkjet switch; slicing reads it
     bool fullColorSwitching = false;     // the colour switch is running
-    bool cleaningWallEnabled = false;    // the common wall is on
+    bool cleaningWallEnabled = false;    // the common wall is on; follows chk_cleaningWall
     int cleaningWallDirection = 0;       // direction of the wall checked last
     bool zoneWarning = false;            // the two-nozzle zone shows its warning colour
     QString currentSettingPageTitle;     // untranslated title of the page shown last
@@ -860,7 +860,6 @@ public:
     bool exportBusy = false;
     bool printFileLoaded = false;
     bool allObjectsInside = true;
-    bool cleaningWallOn = false;
     bool loginSetupRunning = false;
     int buildVolumeX = 150;
     int buildVolumeY = 150;

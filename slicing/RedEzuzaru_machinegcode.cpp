@@ -211,7 +211,7 @@ void RedEzuzaru::writeDualCleaningWalls(SliceParameterRecord &r)
 {
     if (!dualNozzleMode)
         return;
-    if (!cleaningWallOn) {
+    if (!cleaningWallEnabled) {
         r.set("PreHeatingTravel", QStringLiteral("50,0"));
         return;
     }

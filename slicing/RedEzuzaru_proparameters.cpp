@@ -542,9 +542,10 @@ void RedEzuzaru::RunCSliceNewForPro()
             ? QStringLiteral("; ChangeNozzleByLayers = ") + r.value("ChangeNozzleByLayers") + QLatin1Char('\n')
             : QStringLiteral("; ChangeNozzleByLayers = 0\n");
         if (modelIs("zu1DA3V0") && dualNozzleMode && !g_singleNozzleInUse)
-            notes += cleaningWallOn ? QStringLiteral("; CleaningNozzleWall = ") + gText(lne_wallPositionX->value())
-                                          + QLatin1Char(',') + gText(lne_wallPositionY->value()) + QLatin1Char('\n')
-                                    : QStringLiteral("; CleaningNozzleWall = 0\n");
+            notes += cleaningWallEnabled
+                ? QStringLiteral("; CleaningNozzleWall = ") + gText(lne_wallPositionX->value()) + QLatin1Char(',')
+                    + gText(lne_wallPositionY->value()) + QLatin1Char('\n')
+                : QStringLiteral("; CleaningNozzleWall = 0\n");
         if (!r.value("BedTemeratureChangeLayer").isEmpty())
             notes += QStringLiteral("; BedTemeratureChangeLayer = ") + r.value("BedTemeratureChangeLayer")
                 + QLatin1Char('\n');

@@ -163,7 +163,7 @@ void RedEzuzaru::doSlice()
                     if (buildZoneFlag)
                         objectPreview->setDualDisableZone(0, 0, 0, buildAreaSize[0], buildAreaSize[1],
                                                           buildAreaSize[2], zoneWarning, dualZoneSelector);
-                    if (cleaningWallOn) {
+                    if (cleaningWallEnabled) {
                         lne_wallPositionX->setMaximum(161);
                         lne_wallPositionY->setMaximum(237);
                         if (lne_wallPositionX->value() > 161 || lne_wallPositionY->value() > 237)

@@ -107,8 +107,11 @@ private slots:
         QVERIFY(window->panel->width() >= 330 && window->panel->width() <= 370);
         QVERIFY(window->splash == nullptr);
         QVERIFY(!window->splashTimer->isActive());
-        // The last steps: the prepare tab, the print
+        // The last steps: the dashboard side with its 5 s tick, the print
         // record's starting name and the object list collapsed.
+        QVERIFY(window->tickTimer->isActive());
+        QCOMPARE(window->tickTimer->interval(), 5000);
+        QCOMPARE(window->tabWidget->currentIndex(), 1);
         QCOMPARE(window->printRecordName, QStringLiteral("EM"));
         QVERIFY(window->uniformScale[0] && window->uniformScale[1] && window->uniformScale[2]);
         QVERIFY(!window->objectListExpanded);

@@ -10,6 +10,7 @@
 #include "dialogs/MaskDialog.h"
 #include "dialogs/PrintingModeToolTip.h"
 #include "dialogs/Privacy.h"
+#include "dialogs/SettingDialog.h"
 #include "history/RatingDialog.h"
 #include "platform/PowerEvents.h"
 #include "preview/GCodeRenderControlTest.h"
@@ -184,6 +185,24 @@ class WindowShellTest : public QObject
         });
     }
 
+    // How many connections join a sender's signal to one slot: they are
+    // taken off, counted by what the sender lost, and put back.
+    template <typename TakeOff, typename PutBack>
+    static int connectionsBetween(const QObject *sender, const char *signal, TakeOff takeOff, PutBack putBack)
+    {
+        struct Receivers : QObject
+        {
+            using QObject::receivers;
+        };
+        const auto count = [&] { return (sender->*(&Receivers::receivers))(signal); };
+        const int before = count();
+        takeOff();
+        const int lost = before - count();
+        for (int i = 0; i < lost; ++i)
+            putBack();
+        return lost;
+    }
+
     // The menu's unit button switches the unit once per click.
     void unitSwitchTakesOneStep()
     {
@@ -352,28 +371,6 @@ private slots:
         const QRect strip(w->frame_list_object->mapTo(w, QPoint(0, 0)), w->frame_list_object->size());
         QVERIFY2(strip.right() >= w->width() - 4, "the strip reaches the window's right border");
         QVERIFY(w->objectList->width() >= strip.width());
-    }
-
-    void shellConnectionsReachTheirSlotsOnce()
-    {
-        // The invisible nozzle-use holder runs the refresh once per change.
-        QSignalSpy changed(w->nozzleUseSpin1, QOverload<int>::of(&QSpinBox::valueChanged));
-        w->nozzleUseSpin1->setValue(w->nozzleUseSpin1->value() + 1);
-        QCOMPARE(changed.count(), 1);
-        // The banner close button of the preview closes the banner.
-        w->bannerShown = true;
-        w->btn_SmartBannerClose_2->click();
-        QVERIFY(w->bannerDismissed);
-        QVERIFY(!w->bannerShown);
-        w->bannerDismissed = false;
-        w->bannerCloseScheduled = false;
-        // The menu wiring, as start-up makes it: each copy button reaches its
-        // slot once (a second connection would switch the unit back), and the
-        // title guard timer stops itself when it runs out.
-        w->renderPreview();
-        unitSwitchTakesOneStep();
-        w->titleClickTimer->start(1);
-        QTRY_VERIFY(!w->titleClickTimer->isActive());
     }
 
     // ------------------------------------------------------------------ frame
@@ -720,6 +717,87 @@ private slots:
         w->showFeedbackDialog();
         QTest::qWait(100);
         QVERIFY(!shown);
+    }
+
+    // Start-up's last step wires the shell once, however often it runs: every
+    // connection joins its sender to its slot exactly once, and a click on a
+    // menu copy runs its slot once.
+    void shellConnectionsReachTheirSlotsOnce()
+    {
+        // Consent given and a printer chosen before: start-up waits for nothing.
+        suiteSettings().setValue("FeedBack", true);
+        appSettings().setValue("OfflinePrinter", "Mini W C");
+        w->renderPreview();
+        w->renderPreview();
+
+        const struct
+        {
+            QObject *sender;
+            const char *slot;
+        } copies[] = {
+            {w->btn_AddFile_2, SLOT(on_btn_AddFile_clicked())},
+            {w->btn_OpenRecentlyGcodeV, SLOT(on_btn_OpenRecently_clicked())},
+            {w->btn_Setting_2, SLOT(on_btn_Setting_clicked())},
+            {w->btn_SaveFile_2, SLOT(on_btn_SaveFile_clicked())},
+            {w->btn_About_2, SLOT(on_btn_About_clicked())},
+            {w->btn_History_2, SLOT(on_btn_History_clicked())},
+            {w->btn_CloneFile_2, SLOT(on_btn_CloneFile_clicked())},
+            {w->btn_Hotkeys_2, SLOT(on_btn_Hotkeys_clicked())},
+            {w->btn_UserLogin_2, SLOT(on_btn_UserLogin_clicked())},
+            {w->btn_SwitchUnit_2, SLOT(on_btn_SwitchUnit_clicked())},
+            {w->btn_SmartBannerClose_2, SLOT(on_btn_SmartBannerClose_clicked())},
+        };
+        const char *clicked = SIGNAL(clicked(bool));
+        for (const auto &c : copies)
+            QVERIFY2(connectionsBetween(c.sender, clicked, [&] { QObject::disconnect(c.sender, clicked, w, c.slot); },
+                                        [&] { QObject::connect(c.sender, clicked, w, c.slot); })
+                         == 1,
+                     c.slot);
+        const char *accepted = SIGNAL(accepted());
+        QCOMPARE(connectionsBetween(w->loginProfile, accepted,
+                                    [&] { QObject::disconnect(w->loginProfile, accepted, w, SLOT(on_User_logOut())); },
+                                    [&] { QObject::connect(w->loginProfile, accepted, w, SLOT(on_User_logOut())); }),
+                 1);
+        for (QSpinBox *holder : {w->nozzleUseSpin1, w->nozzleUseSpin2}) {
+            const auto changed = QOverload<int>::of(&QSpinBox::valueChanged);
+            QCOMPARE(connectionsBetween(
+                         holder, SIGNAL(valueChanged(int)),
+                         [&] { QObject::disconnect(holder, changed, w, &RedEzuzaru::dualModuleUseNozzleRefresh); },
+                         [&] { QObject::connect(holder, changed, w, &RedEzuzaru::dualModuleUseNozzleRefresh); }),
+                     1);
+        }
+        QCOMPARE(connectionsBetween(
+                     w->titleClickTimer, SIGNAL(timeout()),
+                     [&] { QObject::disconnect(w->titleClickTimer, &QTimer::timeout, w, &RedEzuzaru::slotTimerTimeOut); },
+                     [&] { QObject::connect(w->titleClickTimer, &QTimer::timeout, w, &RedEzuzaru::slotTimerTimeOut); }),
+                 1);
+
+        // Clicked as the user clicks them.
+        unitSwitchTakesOneStep();
+        int settingRuns = 0;
+        w->settingDialogRunner = [&](SettingDialog &) {
+            ++settingRuns;
+            return int(QDialog::Rejected);
+        };
+        w->btn_Setting_2->click();
+        w->settingDialogRunner = nullptr;
+        QCOMPARE(settingRuns, 1);
+        QList<QDialog *> opened;
+        w->dialogRunner = [&](QDialog &dialog) { opened << &dialog; };
+        w->btn_About_2->click();
+        w->btn_Hotkeys_2->click();
+        w->dialogRunner = nullptr;
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(opened[0] != opened[1]);
+        w->bannerShown = true;
+        w->btn_SmartBannerClose_2->click();
+        QVERIFY(w->bannerDismissed);
+        QVERIFY(!w->bannerShown);
+        w->bannerDismissed = false;
+        w->bannerCloseScheduled = false;
+        // The title guard timer stops itself when it runs out.
+        w->titleClickTimer->start(1);
+        QTRY_VERIFY(!w->titleClickTimer->isActive());
     }
 
     void startupCompletionClearsAStaleRecentFolder()

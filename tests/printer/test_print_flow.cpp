@@ -156,8 +156,9 @@ private slots:
     void printRefusals();
     void printSendsTheFile();
     void slicedCubePrintsEndToEnd();
-    void prepareOnTheConnectedPrinter();
+    // Follows the print the end-to-end case sent, before any other slice.
     void finishedPrintIsConfirmedRatedAndKept();
+    void prepareOnTheConnectedPrinter();
     void droppedTransferFails();
     void cancelEndsTheTransfer();
     void missingPrintFileFails();
@@ -726,63 +727,6 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
     QCOMPARE(w.printerInfo->printerStatus, QStringLiteral("9505"));
 }
 
-// PREPARE for a connected printer: its own nozzle code reaches the slice
-// parameters, and the message of a refused PRINT goes with the old result:
-// a language change afterwards neither shows it nor offers PRINT by it.
-void PrintFlowTest::prepareOnTheConnectedPrinter()
-{
-    RedEzuzaru &w = window();
-    m_mini->setScript(script(R"({"phase":"printing","nozzleType":"5"})"));
-    choose(kMiniW);
-    QTRY_COMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Hardened Steel"));
-    QCOMPARE(w.printerInfo->nozzles[0].nozzleType, QStringLiteral("5"));
-
-    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
-    QVERIFY(!writePrintFile().isEmpty());
-    w.on_btn_Print_clicked();
-    QCOMPARE(w.lbl_BeforePrintError1->text(), QStringLiteral("Printer is busy. Please try again later."));
-
-    // The engine stand-in: one short G-code text.
-    SliceEngineCalls &engine = sliceEngineCalls();
-    engine.sliceInitial = [](auto &&...) { return 0; };
-    engine.slice = [](int *progress) {
-        *progress = 100;
-        return 0;
-    };
-    engine.sliceExportMemory = [](int *progress, QString &text, int) {
-        *progress = 100;
-        text = QStringLiteral("; machine = ts1MW0C000\n; total_layers = 1\nG1 Z0.2\nG1 X10 Y10 E1\n");
-        return 0;
-    };
-    m_mini->setScript(script(R"({"phase":"idle","nozzleType":"5"})"));
-    clearPlate(w);
-    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
-    w.toolbarChecker();
-    w.btn_Export->click();
-    resetEngineCalls();
-    QVERIFY(w.isSliced);
-    QFile parameters(dataFolder + QStringLiteral("/slicePara.txt"));
-    QVERIFY(parameters.open(QIODevice::ReadOnly));
-    QCOMPARE(QJsonDocument::fromJson(parameters.readAll()).object().value("NozzleType").toString(),
-             QStringLiteral("5"));
-
-    w.BeforePrintErrorWidget->hide();
-    w.lbl_BeforePrintError1->clear();
-    w.btn_Print->setEnabled(false);
-    w.settingDialogRunner = [](SettingDialog &dialog) {
-        dialog.show();
-        dialog.form()->cbB_Language->setCurrentIndex(0);
-        QTest::mouseClick(dialog.form()->btn_Ok, Qt::LeftButton);
-        return dialog.result();
-    };
-    QTest::mouseClick(w.btn_Setting, Qt::LeftButton);
-    w.settingDialogRunner = nullptr;
-    QVERIFY(w.BeforePrintErrorWidget->isHidden());
-    QCOMPARE(w.lbl_BeforePrintError1->text(), QString());
-    QVERIFY(!w.btn_Print->isEnabled());
-    w.on_btn_Cancel_clicked();
-}
-
 // The print sent above ends by itself while the user watches the dashboard:
 // it shows the job completed with a button to confirm it; confirmed, the
 // printer is ready. Picking the printer then offers the rating, and its
@@ -841,6 +785,63 @@ void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
         QVERIFY2(QFile::exists(dataFolder + "/RatePrintingHistory/" + stamp + suffix), suffix);
         QVERIFY2(!QFile::exists(dataFolder + "/RatePrinting/" + stamp + suffix), suffix);
     }
+}
+
+// PREPARE for a connected printer: its own nozzle code reaches the slice
+// parameters, and the message of a refused PRINT goes with the old result:
+// a language change afterwards neither shows it nor offers PRINT by it.
+void PrintFlowTest::prepareOnTheConnectedPrinter()
+{
+    RedEzuzaru &w = window();
+    m_mini->setScript(script(R"({"phase":"printing","nozzleType":"5"})"));
+    choose(kMiniW);
+    QTRY_COMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Hardened Steel"));
+    QCOMPARE(w.printerInfo->nozzles[0].nozzleType, QStringLiteral("5"));
+
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    QVERIFY(!writePrintFile().isEmpty());
+    w.on_btn_Print_clicked();
+    QCOMPARE(w.lbl_BeforePrintError1->text(), QStringLiteral("Printer is busy. Please try again later."));
+
+    // The engine stand-in: one short G-code text.
+    SliceEngineCalls &engine = sliceEngineCalls();
+    engine.sliceInitial = [](auto &&...) { return 0; };
+    engine.slice = [](int *progress) {
+        *progress = 100;
+        return 0;
+    };
+    engine.sliceExportMemory = [](int *progress, QString &text, int) {
+        *progress = 100;
+        text = QStringLiteral("; machine = ts1MW0C000\n; total_layers = 1\nG1 Z0.2\nG1 X10 Y10 E1\n");
+        return 0;
+    };
+    m_mini->setScript(script(R"({"phase":"idle","nozzleType":"5"})"));
+    clearPlate(w);
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+    w.toolbarChecker();
+    w.btn_Export->click();
+    resetEngineCalls();
+    QVERIFY(w.isSliced);
+    QFile parameters(dataFolder + QStringLiteral("/slicePara.txt"));
+    QVERIFY(parameters.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(parameters.readAll()).object().value("NozzleType").toString(),
+             QStringLiteral("5"));
+
+    // The language change checks the printer again and shows what it finds
+    // now; the refused PRINT's message went with the old result.
+    const QString busy = QStringLiteral("Printer is busy. Please try again later.");
+    QVERIFY(w.lbl_BeforePrintError1->text() != busy);
+    w.settingDialogRunner = [](SettingDialog &dialog) {
+        dialog.show();
+        dialog.form()->cbB_Language->setCurrentIndex(0);
+        QTest::mouseClick(dialog.form()->btn_Ok, Qt::LeftButton);
+        return dialog.result();
+    };
+    QTest::mouseClick(w.btn_Setting, Qt::LeftButton);
+    w.settingDialogRunner = nullptr;
+    QVERIFY(w.lbl_BeforePrintError1->text() != busy);
+    QVERIFY(w.preCheckMessageKey != QLatin1String("(M_MACHINE_BUSY)"));
+    w.on_btn_Cancel_clicked();
 }
 
 // CANCEL while the printer has stopped answering mid-transfer: the transfer

@@ -960,7 +960,8 @@ private slots:
         dualNozzleMode = twoNozzles;
         buildZoneFlag = true;
         w->printingMode = mode;
-        w->cleaningWallOn = true;
+        w->chk_cleaningWall->setChecked(true);
+        QVERIFY(w->cleaningWallEnabled);
         w->lne_wallPositionX->setMaximum(500);
         w->lne_wallPositionY->setMaximum(500);
         w->lne_wallPositionX->setValue(200);
@@ -981,7 +982,7 @@ private slots:
         dualNozzleMode = savedDual;
         buildZoneFlag = savedZone;
         w->printingMode = savedMode;
-        w->cleaningWallOn = false;
+        w->chk_cleaningWall->setChecked(false);
         QVERIFY(w->isSliced);
         if (zone >= 0)
             QCOMPARE(zoneSeen, zone);

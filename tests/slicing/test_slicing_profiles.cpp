@@ -23,36 +23,20 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace {
 
-// Lowers the process's file-size limit for its lifetime; a write beyond it
-// fails with EFBIG (its signal ignored) whoever the user is.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_signal)(int) = nullptr;
-};
+// The process takes a mount namespace of its own while it is still a single
+// thread (unshare refuses a threaded process): what its tests mount stays
+// private to it. Needs root, as CI runs.
+const bool ownMountNamespace = [] {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}();
 
 // A stable number per widget name, so every control gets its own value and a
 // value read from the wrong control shows in the record.
@@ -115,9 +99,10 @@ class SlicingProfilesTest : public QObject
         w->lne_LayerHeight->setValue(0.2);
         bool on = true;
         for (bool *flag : {&w->raftEnabled, &w->brimEnabled2, &w->ironingEnabled, &w->chamberEnabled,
-                           &w->cleaningWallEnabled, &w->autoSpeedingEnabled, &w->triggeredShellsEnabled}) {
+                           &w->autoSpeedingEnabled, &w->triggeredShellsEnabled}) {
             *flag = on;
         }
+        w->chk_cleaningWall->setChecked(on);
         for (bool *flag : {&w->supportsEnabled, &w->supportsEnabled2, &w->raftEnabled2, &w->brimEnabled,
                            &w->ironingEnabled2, &w->avoidCrossingEnabled, &w->fullColorEnabled,
                            &w->lightweightEnabled, &w->lightweightEnabled2, &w->triggeredIfZAxisEnabled}) {
@@ -1028,20 +1013,31 @@ private slots:
     // A file that cannot be written leaves no stale settings behind.
     void unwritableSliceParameterFileIsRemoved()
     {
+        if (!ownMountNamespace)
+            QSKIP("needs a mount namespace of its own (root)");
         const QString folder = dataFolder + QStringLiteral("/unwritable");
         QDir().mkpath(folder);
+        const QByteArray mountPoint = QFile::encodeName(folder);
+        // A file system of one page: the first record fills it, so no byte
+        // more can be written, for root too, while removing needs no room.
+        QCOMPARE(mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=4k"), 0);
+        const auto unmount = qScopeGuard([&] { umount2(mountPoint.constData(), MNT_DETACH); });
         const QString path = folder + QStringLiteral("/slicePara.txt");
         QVERIFY(SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.1"}}));
         QCOMPARE(readRecord(path).value("LayerHeight").toString(), QStringLiteral("0.1"));
-        {
-            // No byte may be written, for root too: a file-size limit of 0.
-            const FileSizeLimit noBytes(0);
-            QVERIFY(!SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.3"}}));
-        }
+        QVERIFY(!SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.3"}}));
+        // No slice may run with the former settings, and nothing is left behind.
         QVERIFY(!QFile::exists(path));
-        // A folder in the way of the file fails as well.
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // A folder where the file belongs: the write fails and says so.
+    void folderInPlaceOfTheSliceParameterFileFails()
+    {
+        const QString path = dataFolder + QStringLiteral("/blocked/slicePara.txt");
         QDir().mkpath(path + QStringLiteral("/x"));
         QVERIFY(!SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.3"}}));
+        QVERIFY(QFileInfo(path).isDir());
     }
 
     void sliceParameterFileFromTheAdvancedPanel()
@@ -1273,7 +1269,8 @@ private slots:
         w->basicMode = false;
         dualNozzleMode = true;
         w->printingMode = 2;
-        w->cleaningWallOn = true;
+        w->chk_cleaningWall->setChecked(true);
+        QVERIFY(w->cleaningWallEnabled);
         w->cleaningWallIndex = 2;
         w->lightweightEnabled = true;
         placeOnNozzles({0, 1, 0});
