@@ -6,6 +6,7 @@
 #include "dialogs/FeedBack.h"
 #include "modelio/STLfile.h"
 #include "scene/FuncsMaker.h"
+#include "scene/PlainModelColour.h"
 #include "scene/Shape.h"
 #include "scene/gl/ObjectShader.h"
 
@@ -44,7 +45,7 @@ Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFil
 {
     ModelVUR3D model = std::move(source);
     if (model.binding(ContentColors) == 0)
-        model.setColor(m_defaultObjectColour);
+        model.setColor(plainModelColour());
 
     const bool isAmf = kind == STL_AMF;
     const bool isThreeMf = kind == STL_3MF;
@@ -103,7 +104,7 @@ void openGLWidget::renderFile(STLfile *file)
             object->recomputeNormals();
             object->setLocalMin(data.minCorner);
             object->setLocalMax(data.maxCorner);
-            object->setDisplayColor(m_defaultObjectColour);
+            object->setDisplayColor(plainModelColour());
             object->centerOnMesh();
             object->setSuppressed(false);
             object->updateBoundingBox();
