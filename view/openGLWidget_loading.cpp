@@ -84,8 +84,9 @@ Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFil
         bottom = object->position().z() - std::fabs(object->localMax().z());
     if (kind == STL_AMF || kind == STL_OBJ || kind == STL_PLY)
         object->setSuppressed(false);
-    if (isAmf || isThreeMf)
-        object->ensureVertexColors();
+    // A mesh with no colour list draws its corners in the colour attribute's
+    // leftover value (black at first): it takes its own colour instead.
+    object->ensureVertexColors();
     return object;
 }
 
