@@ -153,6 +153,7 @@ private:
     STL_Type m_kind = STL_NONE;
     bool m_suiteFile = false;
     bool m_colorFlag = false;
+    QColor m_defaultColor;
 
     // Facet storage: the STL loaders allocate in blocks (one allocation per
     // block instead of per facet); facets handed over one by one (PLY) are

@@ -388,6 +388,7 @@ private:
 
     QColor m_nozzle1Colour;
     QColor m_nozzle2Colour;
+    QColor m_defaultObjectColour;  // never assigned: reads as opaque black
     bool m_groupLoadedObjects = false;
     bool m_applyNozzleColour = false;
     bool m_autoScaleSmallModels = true;
