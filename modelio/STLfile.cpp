@@ -6,6 +6,7 @@
 #include "RODIzezIzavozirIzivo.h"
 #include "amf/AMFReader.h"
 #include "scene/GeometryFunctions.h"
+#include "scene/PlainModelColour.h"
 #include "threeMFreader.h"
 
 #include <QDebug>
@@ -414,7 +415,7 @@ void STLfile::dataFromRODIzezIzavozirIzivo(const std::vector<RODIzezIzavozirIziv
                        : r->colors.empty() ? QColor(200, 200, 200, 255)
                                            : colorFromVector4D(r->colors.back()));
         else
-            m.setColor(m_defaultColor);
+            m.setColor(plainModelColour());
         m.setIndexedMode(0);
         m.setNormalBinding(BindingPerVertex);
         m.setFaceMode(true);

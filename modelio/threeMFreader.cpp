@@ -9,6 +9,31 @@
 #include <QXmlStreamReader>
 #include <optional>
 
+namespace {
+
+// The extensions this reader carries out: colour groups and textures. A
+// document that requires any other must not be read (a consumer that skips
+// a required extension builds a different model than its maker meant).
+const QStringList kKnownExtensions = {QStringLiteral("http://schemas.microsoft.com/3dmanufacturing/material/2015/02")};
+
+// The required extensions of a model element the reader does not know.
+QStringList unknownRequiredExtensions(const QXmlStreamReader &xml)
+{
+    QStringList unknown;
+    const QString required = xml.attributes().value(QLatin1String("requiredextensions")).toString();
+    for (const QString &prefix : required.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString uri = prefix;
+        for (const QXmlStreamNamespaceDeclaration &d : xml.namespaceDeclarations())
+            if (d.prefix() == prefix)
+                uri = d.namespaceUri().toString();
+        if (!kKnownExtensions.contains(uri))
+            unknown << uri;
+    }
+    return unknown;
+}
+
+}  // namespace
+
 threeMFreader::threeMFreader()
 {
     name = QStringLiteral("3MF Reader");
@@ -44,7 +69,14 @@ bool threeMFreader::read(const QString &path)
         xml.readNext();
         if (xml.isStartElement()) {
             const QStringRef element = xml.name();
-            if (element == QLatin1String("object")) {
+            if (element == QLatin1String("model")) {
+                const QStringList unknown = unknownRequiredExtensions(xml);
+                if (!unknown.isEmpty()) {
+                    errorText = QStringLiteral("the model requires extensions this reader lacks: ")
+                                + unknown.join(QStringLiteral(", "));
+                    return false;
+                }
+            } else if (element == QLatin1String("object")) {
                 mesh.reset();
                 mesh.setFaceMode(true);
                 objectFaceRanges.clear();

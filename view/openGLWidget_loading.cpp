@@ -6,6 +6,7 @@
 #include "dialogs/FeedBack.h"
 #include "modelio/STLfile.h"
 #include "scene/FuncsMaker.h"
+#include "scene/PlainModelColour.h"
 #include "scene/Shape.h"
 #include "scene/gl/ObjectShader.h"
 
@@ -44,7 +45,7 @@ Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFil
 {
     ModelVUR3D model = std::move(source);
     if (model.binding(ContentColors) == 0)
-        model.setColor(m_defaultObjectColour);
+        model.setColor(plainModelColour());
 
     const bool isAmf = kind == STL_AMF;
     const bool isThreeMf = kind == STL_3MF;
@@ -83,8 +84,9 @@ Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFil
         bottom = object->position().z() - std::fabs(object->localMax().z());
     if (kind == STL_AMF || kind == STL_OBJ || kind == STL_PLY)
         object->setSuppressed(false);
-    if (isAmf || isThreeMf)
-        object->ensureVertexColors();
+    // A mesh with no colour list draws its corners in the colour attribute's
+    // leftover value (black at first): it takes its own colour instead.
+    object->ensureVertexColors();
     return object;
 }
 
@@ -103,7 +105,7 @@ void openGLWidget::renderFile(STLfile *file)
             object->recomputeNormals();
             object->setLocalMin(data.minCorner);
             object->setLocalMax(data.maxCorner);
-            object->setDisplayColor(m_defaultObjectColour);
+            object->setDisplayColor(plainModelColour());
             object->centerOnMesh();
             object->setSuppressed(false);
             object->updateBoundingBox();

@@ -222,7 +222,9 @@ QString TestGcodePreviewView::sliceCube()
                    .arg(folder + QStringLiteral("/1.3w"))
                    .toUtf8());
     file.close();
-    const std::vector<double> cube = slice_meshes::box(60, 60, 20, 20, 20);
+    // On the plate (origin at its centre) the cube's corners are (10, 20)
+    // and (30, 40).
+    const std::vector<double> cube = slice_meshes::box(10, 20, 20, 20, 20);
     const int counts[1] = {int(cube.size() / 9)};
     if (sliceInitial(cube.data(), counts, 1, 1, para.toLocal8Bit().constData(), "") != 0)
         return QString();
@@ -251,8 +253,19 @@ void TestGcodePreviewView::slicedCubeOnThePlate()
 {
     RedEzuzaru &window = sharedMainWindow();
     openGLGCodeWidget &view = *window.glwVisualizer;
+    // The plate of the sliced printer (150 mm square), as its choice sets it.
+    view.setBuildVolume(75, 75, 150);
     window.showGcodeInPreview({textLines(m_cube)}, false);
     QCOMPARE(window.lastLayerCount, 100);
+    // The preview draws the cube's walls where the plate held the cube.
+    const QPair<float, float> xs = cubeExtent(m_cube, 0), ys = cubeExtent(m_cube, 1);
+    const QVector3D wallsA = view.gcodeModelTransform().map(QVector3D(xs.first, ys.first, 0));
+    const QVector3D wallsB = view.gcodeModelTransform().map(QVector3D(xs.second, ys.second, 0));
+    const QString walls = QStringLiteral("%1..%2 %3..%4").arg(wallsA.x()).arg(wallsB.x()).arg(wallsA.y()).arg(wallsB.y());
+    QVERIFY2(std::fabs(std::min(wallsA.x(), wallsB.x()) - 10) < 0.5f && std::fabs(std::max(wallsA.x(), wallsB.x()) - 30) < 0.5f,
+             qPrintable(walls));
+    QVERIFY2(std::fabs(std::min(wallsA.y(), wallsB.y()) - 20) < 0.5f && std::fabs(std::max(wallsA.y(), wallsB.y()) - 40) < 0.5f,
+             qPrintable(walls));
     for (PluginSliderWidget *slider : {window.widget_Slider, window.widget_Slider_2}) {
         QCOMPARE(slider->maximum(), 100);
         QCOMPARE(slider->upperValue(), 100);

@@ -4,6 +4,7 @@
 // both roads, and the preview shows one layer control, not two.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/PluginSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
@@ -65,15 +66,20 @@ class OtherSlicerGcodeTest : public QObject
 private slots:
     void initTestCase()
     {
-        QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+        QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
         for (const char *key : {"UserShellColor", "UserInfillColor", "UserSupportsColor", "UserNozzle1Color"})
             settings.remove(QLatin1String(key));
+        // A returning user: consent given and a printer chosen before, so
+        // start-up runs through to the file named on the command line.
+        QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
+        settings.setValue("OfflinePrinter", "Mini W C");
         facade.commandLineFiles << kFixtures + QStringLiteral("prusa_square.gcode");
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
         w->noticeAnswer = [](int, int) { return 0; };
-        w->show();
+        // Start-up as the program runs it: the window shown, then its last step.
+        facade.texturedModelDataAvailable();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
 

@@ -126,11 +126,22 @@ class SliceRunTest : public QObject
     FakeEngine engine;
     QVector<TexturedShapeData *> models;
 
-    void runWorker(bool stop = false)
+    enum class Stop { Never, BeforeStart, WhileSlicing };
+
+    // WhileSlicing sets the flag from inside the engine's slice, as CANCEL
+    // does from the window while the worker waits on the engine.
+    void runWorker(Stop stop = Stop::Never)
     {
         SlicerThread worker;
         worker.setSliceData(models, dir.filePath(QStringLiteral("slicePara.txt")));
-        worker.stop = stop;
+        worker.stop = stop == Stop::BeforeStart;
+        if (stop == Stop::WhileSlicing) {
+            SliceEngineCalls &calls = sliceEngineCalls();
+            calls.slice = [&worker, engineSlice = calls.slice](int *progress) {
+                worker.stop = true;
+                return engineSlice(progress);
+            };
+        }
         worker.run();
         QVERIFY(worker.done);
     }
@@ -172,23 +183,26 @@ private slots:
     {
         QTest::addColumn<int>("initialResult");
         QTest::addColumn<int>("sliceResult");
-        QTest::addColumn<bool>("stop");
+        QTest::addColumn<int>("stop");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("initialisation fails") << -1 << 0 << false << QStringList{"initial"};
-        QTest::newRow("slice fails") << 0 << -1 << false << QStringList{"initial", "slice"};
-        QTest::newRow("stopped") << 0 << 0 << true << QStringList{"initial", "slice"};
+        QTest::newRow("initialisation fails") << -1 << 0 << int(Stop::Never) << QStringList{"initial"};
+        QTest::newRow("slice fails") << 0 << -1 << int(Stop::Never) << QStringList{"initial", "slice"};
+        // A stop before the engine starts starts none; one while it slices
+        // fetches no G-code.
+        QTest::newRow("stopped before start") << 0 << 0 << int(Stop::BeforeStart) << QStringList{};
+        QTest::newRow("stopped while slicing") << 0 << 0 << int(Stop::WhileSlicing) << QStringList{"initial", "slice"};
     }
 
     void failuresAndStopLeaveNoGcode()
     {
         QFETCH(int, initialResult);
         QFETCH(int, sliceResult);
-        QFETCH(bool, stop);
+        QFETCH(int, stop);
         QFETCH(QStringList, calls);
         engine.initialResult = initialResult;
         engine.sliceResult = sliceResult;
         models = {triangleRecord(1)};
-        runWorker(stop);
+        runWorker(Stop(stop));
         QCOMPARE(engine.calls, calls);
         QVERIFY(GcodeTemporary.isEmpty());
     }

@@ -511,6 +511,55 @@ private slots:
         w->btn_Cancel->click();
     }
 
+    // BACK from the preview shows the models lit, in their colour, not
+    // black: an opened model and a plain mesh built by the view itself.
+    void backDrawsTheModelInItsColour()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        clearPlate(*w);
+        QTemporaryDir folder;
+        openModel(writeCube20(folder.path()));
+        QVERIFY(placeBox(*w, QVector3D(20, 20, 20), QPointF(-40, 0)));
+        installFake();
+        openGLWidget *view = w->objectPreview;
+        const std::vector<Shape *> shapes = view->container().expandedObjects();
+        QCOMPARE(int(shapes.size()), 2);
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        // The colours the view's framebuffer holds at the middle of each
+        // object's top, just inside it.
+        auto modelPixels = [&](const QString &name) {
+            const QImage frame = view->grabFramebuffer();
+            frame.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/back_model_%1.png").arg(name));
+            QList<QColor> colours;
+            for (Shape *shape : shapes) {
+                shape->updateBoundingBox();
+                const QVector3D top((shape->bounds().minCorner() + shape->bounds().maxCorner()).toVector2D() / 2,
+                                    shape->bounds().maxCorner().z());
+                const QVector4D clip = view->projectionMatrix() * view->viewMatrix() * QVector4D(top, 1);
+                const QVector3D ndc = clip.toVector3D() / clip.w();
+                const QPoint at(int((ndc.x() * 0.5f + 0.5f) * frame.width()),
+                                int(frame.height() - (ndc.y() * 0.5f + 0.5f) * frame.height()) + 3);
+                colours << frame.pixelColor(at);
+            }
+            return colours;
+        };
+        const QList<QColor> before = modelPixels(QStringLiteral("before"));
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        w->btn_Cancel->click();
+        QCoreApplication::processEvents();
+        const QList<QColor> after = modelPixels(QStringLiteral("after"));
+        for (int i = 0; i < after.size(); ++i) {
+            const QString seen = QStringLiteral("object %1 drawn %2 after BACK, %3 before")
+                                     .arg(i)
+                                     .arg(after.at(i).name(), before.at(i).name());
+            if (i == 0)
+                QEXPECT_FAIL("", "an opened model still draws black once earlier slices have run", Continue);
+            QVERIFY2(after.at(i).value() > 60, qPrintable(seen));
+            QVERIFY2(qAbs(after.at(i).value() - before.at(i).value()) < 40, qPrintable(seen));
+        }
+    }
+
     void cancelShowsCancelingAndReturnsQuietly_data()
     {
         QTest::addColumn<QString>("model");

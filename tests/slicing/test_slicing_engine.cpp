@@ -149,7 +149,10 @@ void SlicingEngineTest::cubeSlicesToLayers()
     QVERIFY(header.contains("\n; layer_height = 0.2\n"));
     QVERIFY(header.contains("\n; Call_From_APP = VOZazaro test\n"));
     QVERIFY(header.contains("G21"));
-    QVERIFY(header.contains(";   --multi_color_dpi_x 600"));   // kept, not carried out
+    // An option the engine cannot carry out is kept after the print, where
+    // no header reader takes it for a print setting.
+    QVERIFY(!header.contains("multi_color_dpi_x"));
+    QVERIFY(gcode.indexOf(";   --multi_color_dpi_x 600") > gcode.lastIndexOf(QLatin1String("\nG1 X")));
     const QRegularExpression filament(QStringLiteral("\n; total_filament = (\\d+\\.\\d+)\n"));
     QVERIFY(filament.match(header).captured(1).toDouble() > 100);
     const QRegularExpression time(QStringLiteral("\n; print_time = (\\d+)\n"));
