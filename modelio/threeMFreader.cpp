@@ -304,11 +304,24 @@ void threeMFreader::readTriangle(const QXmlStreamReader &xml, ModelVUR3D &mesh)
     triangleHasTexCoords = false;
 }
 
+// The objects stand where the build puts them, as a package read through
+// the 3MF library places them.
 bool read3mfForLoader(const QString &path, std::vector<ModelVUR3D> &models)
 {
     threeMFreader reader;
     if (!reader.read(path))
         return false;
     models = reader.models();
+    const QHash<std::uint32_t, QMatrix4x4> placements = reader.build().placements();
+    for (ModelVUR3D &model : models) {
+        const QMatrix4x4 placement = placements.value(std::uint32_t(model.objectIndex()));
+        if (placement.isIdentity())
+            continue;
+        model.applyMatrix(placement);
+        // A mirroring placement would turn the triangles inside out.
+        if (placement.determinant() < 0)
+            model.flipFaceWinding();
+        model.recomputeNormals();
+    }
     return true;
 }

@@ -414,9 +414,7 @@ void ModelVUR3D::flipWinding()
 void ModelVUR3D::flipFaceWinding()
 {
     for (MeshFace &f : faceList) {
-        qDebug() << "BEFORE SWAP " << f.vertexIndices[0] << f.vertexIndices[2];
         std::swap(f.vertexIndices[0], f.vertexIndices[2]);
-        qDebug() << "After SWAP " << f.vertexIndices[0] << f.vertexIndices[2];
         if (inRange(f.tripleIndex, texCoordTriples))
             std::swap(texCoordTriples[f.tripleIndex][0], texCoordTriples[f.tripleIndex][2]);
     }

@@ -403,9 +403,14 @@ private slots:
         const QImage towerAlone(record.previewImages().value(0));
         QVERIFY(!towerAlone.isNull());
         if (deleteSecond) {
+            // Selected as a click on it in the view selects it and reports
+            // it, which is what enables the delete key.
             window->objectPreview->container().deselectAll();
-            window->objectPreview->container().expandedObjects().back()->setSelected(true);
-            window->toolbarChecker();
+            Shape *towerShape = window->objectPreview->container().expandedObjects().back();
+            towerShape->setSelected(true);
+            emit window->objectPreview->signal_ChangeAMStatus(true, towerShape);
+            emit window->objectPreview->transferObject(towerShape);
+            QVERIFY(window->btn_DeleteFile->isEnabled());
             QTest::keyClick(window, Qt::Key_Delete);
             QCOMPARE(objectCount(), std::size_t(1));
         }
@@ -440,6 +445,8 @@ private slots:
 
     void clearRecordsAndShortcut()
     {
+        // From an empty record, whatever the cases before left.
+        window->on_btn_OpenRecentlyClear_clicked();
         chosen = modelFile("again.stl");
         window->on_btn_OpenRecently_clicked();
         QTRY_COMPARE(RecentFileRecord(dataFolder).keyCount(), 1);

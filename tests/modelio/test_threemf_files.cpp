@@ -107,6 +107,50 @@ private slots:
         QCOMPARE(m.faces()[0].vertexIndices, (std::array<int, 3>{{0, 1, 2}}));
     }
 
+    // The loader front stands each object where the build item puts it, as
+    // the package import does, and a mirroring item keeps the triangles
+    // facing out.
+    void plainDocumentBuildPlacement_data()
+    {
+        QTest::addColumn<QByteArray>("transform");
+        QTest::addColumn<QVector3D>("size");
+        QTest::addColumn<QVector3D>("normal");
+        QTest::newRow("Y and Z swapped, shifted") << QByteArray("1 0 0 0 0 1 0 -1 0 5 0 0") << QVector3D(10, 0, 10)
+                                                  << QVector3D(0, -1, 0);
+        QTest::newRow("mirrored in X") << QByteArray("-1 0 0 0 1 0 0 0 1 0 0 0") << QVector3D(10, 10, 0)
+                                       << QVector3D(0, 0, 1);
+        QTest::newRow("none") << QByteArray() << QVector3D(10, 10, 0) << QVector3D(0, 0, 1);
+    }
+
+    void plainDocumentBuildPlacement()
+    {
+        QFETCH(QByteArray, transform);
+        QFETCH(QVector3D, size);
+        QFETCH(QVector3D, normal);
+        const QByteArray item = transform.isEmpty() ? QByteArray("<item objectid=\"3\"/>")
+                                                    : "<item objectid=\"3\" transform=\"" + transform + "\"/>";
+        QByteArray text = document(QByteArray(), object(3, "<triangle v1=\"0\" v2=\"1\" v3=\"2\"/>"
+                                                           "<triangle v1=\"0\" v2=\"2\" v3=\"3\"/>"));
+        text.replace("<item objectid=\"1\"/>", item);
+        const QString path = writeFile(dir.path(), "placed.3mf", text);
+        const std::vector<ModelVUR3D> models = loadThroughFront(path);
+        QCOMPARE(models.size(), std::size_t(1));
+        const ModelVUR3D &m = models.front();
+        QVector3D mn(1e9f, 1e9f, 1e9f), mx(-1e9f, -1e9f, -1e9f);
+        for (const QVector3D &p : m.flatVertices()) {
+            mn = QVector3D(qMin(mn.x(), p.x()), qMin(mn.y(), p.y()), qMin(mn.z(), p.z()));
+            mx = QVector3D(qMax(mx.x(), p.x()), qMax(mx.y(), p.y()), qMax(mx.z(), p.z()));
+        }
+        QCOMPARE(mx - mn, size);
+        for (const MeshFace &f : m.faces()) {
+            const QVector3D a = m.flatVertices().at(std::size_t(f.vertexIndices[0]));
+            const QVector3D b = m.flatVertices().at(std::size_t(f.vertexIndices[1]));
+            const QVector3D c = m.flatVertices().at(std::size_t(f.vertexIndices[2]));
+            QCOMPARE(QVector3D::normal(a, b, c), normal);
+        }
+        QCOMPARE(m.normals().at(0), normal);
+    }
+
     void plainDocumentTextures()
     {
         QImage wood(4, 4, QImage::Format_RGB32);
