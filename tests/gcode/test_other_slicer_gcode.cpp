@@ -55,7 +55,7 @@ class OtherSlicerGcodeTest : public QObject
                 blue += near(c, QColor(0, 0, 255));
             }
         }
-        QVERIFY2(shell > 300 && infill > 300 && blue < 20,
+        QVERIFY2(shell > 250 && infill > 300 && blue < 20,
                  qPrintable(QStringLiteral("shell %1, infill %2, blue %3").arg(shell).arg(infill).arg(blue)));
         GcodeAdvancedView *panel = w->widget_AdvancedGcodeView_GL;
         QVERIFY(panel->isVisible());

@@ -4,6 +4,7 @@
 #include "modelio/FacetList.h"
 #include "modelio/RODIzezIzavozirIzivo.h"
 #include "modelio/STLfile.h"
+#include "scene/PlainModelColour.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -177,7 +178,7 @@ private slots:
         QVERIFY(f.isSuiteFile());
         const auto models = f.models();
         QCOMPARE(models.size(), std::size_t(3));
-        QVERIFY(!models[0].color().isValid());
+        QCOMPARE(models[0].color(), plainModelColour());
         QCOMPARE(models[0].name(), QString("first"));
         QCOMPARE(models[1].color(), QColor(Qt::blue));
         QCOMPARE(models[2].color(), QColor(200, 200, 200, 255));
