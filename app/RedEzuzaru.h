@@ -487,7 +487,7 @@ public:
     void applyScreenDensityFonts();
     void showFeedbackDialog();
     void layoutSmartBanner();
-    void reportBannerEvent(int kind, const QString &group, QStringList &reported);
+    void reportBannerDisplayOrView(int kind, const QString &group, QStringList &reported);
     bool probeQaEnvironment();
     // Date and time that name the plate picture of a slice.
     static QString printPictureStampAt(const QDateTime &moment);
@@ -578,8 +578,6 @@ public:
     void fillColourScratchValues(SliceParameterValues &values, const QString &layerHeight);
     void writeColourInkjetKeys(SliceParameterRecord &record, const SliceParameterValues &values);
     QString colourInkjetNoteLines();
-    // The professional and two-nozzle writer: slicePara.txt and slicePara2.txt.
-    bool usesProfessionalWriter();
 public slots:
     void RunCSliceNewForPro();
 public:
@@ -753,6 +751,8 @@ public slots:
     void on_chk_cleaningWall_2_toggled(bool checked);
     void on_lne_wallPositionX_valueChanged(double value);
     void on_lne_wallPositionY_valueChanged(double value);
+    void on_lne_wallWidth_valueChanged(double value);
+    void on_lne_wallHeight_valueChanged(double value);
     void on_lne_wallPositionX_1_valueChanged(double value);
     void on_lne_wallPositionY_1_valueChanged(double value);
     void on_lne_wallPositionX_2_valueChanged(double value);

@@ -150,7 +150,7 @@ void RedEzuzaru::timerBannerRun()
             banner->setIconSize(QSize(728, 90));
         }
         bannerGroup = entry.value(QStringLiteral("imageGroup")).toString();
-        reportBannerEvent(0, bannerGroup, displayReportedGroups);
+        reportBannerDisplayOrView(0, bannerGroup, displayReportedGroups);
         bannerLink = entry.value(QStringLiteral("imageLink")).toString();
         bannerImagePath = picture;
         bannerShown = true;
@@ -195,10 +195,10 @@ void RedEzuzaru::on_btn_SmartBanner_clicked()
     if (link.isValid() && !link.host().isEmpty()
         && (link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("http")))
         QDesktopServices::openUrl(link);
-    reportBannerEvent(1, bannerGroup, viewReportedGroups);
+    reportBannerDisplayOrView(1, bannerGroup, viewReportedGroups);
 }
 
-void RedEzuzaru::reportBannerEvent(int kind, const QString &group, QStringList &reported)
+void RedEzuzaru::reportBannerDisplayOrView(int kind, const QString &group, QStringList &reported)
 {
     if (reported.contains(group))
         return;

@@ -72,7 +72,7 @@ void RatePrintList::fillRow(const HistoryEntryTexts &texts)
 const QVector<_SliceParaHistory_t> &RatePrintList::entries() const
 {
     if (!settingsRead && !jsonPath.isEmpty()) {
-        settings = SliceParaHistory::readEntries(decryptJson(jsonPath));
+        settings = SliceParaHistory::parseRecord(decryptJson(jsonPath));
         settingsRead = true;
     }
     return settings;

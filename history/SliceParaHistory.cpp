@@ -96,7 +96,7 @@ QString cutAfterLastBrace(const QString &text)
     return brace < 0 ? QString() : text.left(brace + 1);
 }
 
-QVector<_SliceParaHistory_t> readEntries(const QString &recordText)
+QVector<_SliceParaHistory_t> parseRecord(const QString &recordText)
 {
     QVector<_SliceParaHistory_t> entries;
     const QJsonDocument document = QJsonDocument::fromJson(cutAfterLastBrace(recordText).toUtf8());

@@ -40,7 +40,7 @@ namespace SliceParaHistory {
 // One entry per element of the record's "r" array, in file order, from the
 // decrypted record text (anything after its last "}" dropped). Empty when
 // the text holds no JSON object.
-QVector<_SliceParaHistory_t> readEntries(const QString &recordText);
+QVector<_SliceParaHistory_t> parseRecord(const QString &recordText);
 
 // The text up to and including its last "}"; empty when it has none.
 QString cutAfterLastBrace(const QString &text);

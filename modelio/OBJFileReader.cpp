@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -196,17 +195,17 @@ bool OBJFileReader::index(const Span &text, int count, int &out) const
     return true;
 }
 
-int OBJFileReader::corner(const Span &piece, int out[3])
+int OBJFileReader::corner(const Span &piece, ObjCorner &out)
 {
     const int vCount = int(m_positions.size()), tCount = int(m_texCoords.size()), nCount = int(m_normals.size());
     auto validIn = [](int i, int count) { return i >= 0 && i < count; };
-    out[0] = out[1] = out[2] = -1;
+    out = ObjCorner();
     const int slashes = int(std::count(piece.b, piece.e, '/'));
     if (slashes == 0) {
         int v;
         if (!index(piece, vCount, v) || !validIn(v, vCount))
             return -1;
-        out[0] = v;
+        out.v = v;
         return 1;
     }
     if (slashes > 2 || *piece.b == '/')
@@ -227,7 +226,7 @@ int OBJFileReader::corner(const Span &piece, int out[3])
         int v;
         if (!index(parts[0], vCount, v) || !validIn(v, vCount))
             return 0;
-        out[0] = v;
+        out.v = v;
         return 1;
     }
     int numbers[3];
@@ -239,7 +238,7 @@ int OBJFileReader::corner(const Span &piece, int out[3])
     index(parts[0], vCount, v);
     if (!validIn(v, vCount))
         return -1;
-    out[0] = v;
+    out.v = v;
     auto other = [&](std::size_t i, int count) {
         int k;
         index(parts[i], count, k);
@@ -247,12 +246,12 @@ int OBJFileReader::corner(const Span &piece, int out[3])
     };
     if (parts.size() == 2) {
         if (slashes == 2 && middleEmpty)
-            out[2] = other(1, nCount);
+            out.vn = other(1, nCount);
         else
-            out[1] = other(1, tCount);
+            out.vt = other(1, tCount);
     } else {
-        out[1] = other(1, tCount);
-        out[2] = other(2, nCount);
+        out.vt = other(1, tCount);
+        out.vn = other(2, nCount);
     }
     return 1;
 }
@@ -272,27 +271,27 @@ int OBJFileReader::fHandler(const QByteArray &argument, const std::vector<Span> 
         m_list = m_group->list(m_material);
         m_firstFacePending = false;
     }
-    std::vector<std::array<int, 3>> corners;
+    std::vector<ObjCorner> corners;
     corners.reserve(pieces.size());
     for (const Span &piece : pieces) {
-        int c[3];
+        ObjCorner c;
         const int made = corner(piece, c);
         if (made < 0) {
             errors << QStringLiteral("f: bad corner %1").arg(QString::fromUtf8(piece.b, int(piece.e - piece.b)));
             return -2;
         }
         if (made > 0)
-            corners.push_back({{c[0], c[1], c[2]}});
+            corners.push_back(c);
     }
     if (corners.size() < 3 || !m_list)
         return -2;
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         ObjTriangle t;
-        const std::array<int, 3> *fan[3] = {&corners[0], &corners[i], &corners[i + 1]};
+        const ObjCorner *fan[3] = {&corners[0], &corners[i], &corners[i + 1]};
         for (int k = 0; k < 3; ++k) {
-            t.v[k] = (*fan[k])[0];
-            t.vt[k] = (*fan[k])[1];
-            t.vn[k] = (*fan[k])[2];
+            t.v[k] = fan[k]->v;
+            t.vt[k] = fan[k]->vt;
+            t.vn[k] = fan[k]->vn;
         }
         m_list->triangles.push_back(int(m_triangles.size()));
         m_triangles.push_back(t);

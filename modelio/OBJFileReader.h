@@ -16,6 +16,14 @@
 #include <memory>
 #include <vector>
 
+// One corner of a face line: zero-based indices, -1 for none.
+struct ObjCorner
+{
+    int v = -1;
+    int vt = -1;
+    int vn = -1;
+};
+
 struct ObjTriangle
 {
     int v[3] = {-1, -1, -1};
@@ -88,7 +96,7 @@ private:
     int mtllibHandler(const QString &argument);
     int fHandler(const QByteArray &argument, const std::vector<Span> &pieces);
     // 1 corner made, 0 corner left out, -1 the face fails.
-    int corner(const Span &piece, int out[3]);
+    int corner(const Span &piece, ObjCorner &out);
     bool index(const Span &text, int count, int &out) const;
     ObjGroup *groupNamed(const QString &name);
     void dropEmptyEntries();

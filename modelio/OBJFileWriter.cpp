@@ -62,7 +62,7 @@ std::vector<int> deduplicate(const QVector<T> &in, int count, std::vector<T> &un
     return indices;
 }
 
-struct WriterMaterial
+struct ObjMaterialFaces
 {
     int kind = 1;  // 0 per-vertex colours, 1 colour, 2 texture
     QString name;
@@ -72,18 +72,18 @@ struct WriterMaterial
     std::vector<int> triangles;
 };
 
-struct GroupModel
+struct ObjGroupModel
 {
     std::vector<QVector3D> positions;
     std::vector<QVector4D> colors;
     std::vector<QVector2D> texCoords;
     std::vector<std::array<int, 6>> triangles;  // three positions, three texture coordinates
-    std::vector<WriterMaterial> materials;
+    std::vector<ObjMaterialFaces> materials;
 };
 
-GroupModel buildGroup(const ModelDataRecord &r, int &faceColorCounter)
+ObjGroupModel buildGroup(const ModelDataRecord &r, int &faceColorCounter)
 {
-    GroupModel g;
+    ObjGroupModel g;
     const int corners = 3 * r.triangleCount;
     const std::vector<int> pos = deduplicate<3>(r.vertices, corners, g.positions);
     g.colors.assign(g.positions.size(), QVector4D(1, 1, 1, 1));
@@ -102,7 +102,7 @@ GroupModel buildGroup(const ModelDataRecord &r, int &faceColorCounter)
         }
     }
     for (const TexturedModelMaterial &m : r.materials) {
-        WriterMaterial w;
+        ObjMaterialFaces w;
         w.name = m.name;
         if (m.texture.hasTexture) {
             w.kind = 2;
@@ -139,7 +139,7 @@ GroupModel buildGroup(const ModelDataRecord &r, int &faceColorCounter)
     for (auto &c : classes) {
         if (c.second.size() <= 20)
             continue;
-        WriterMaterial w;
+        ObjMaterialFaces w;
         w.name = QStringLiteral("FaceColor_%1").arg(faceColorCounter++);
         w.color = c.first;
         w.triangles = c.second;
@@ -147,7 +147,7 @@ GroupModel buildGroup(const ModelDataRecord &r, int &faceColorCounter)
             isFree[std::size_t(t)] = 0;
         g.materials.push_back(w);
     }
-    WriterMaterial rest;
+    ObjMaterialFaces rest;
     rest.kind = 0;
     rest.name = QStringLiteral("Default_Vertex_Color");
     for (int t = 0; t < r.triangleCount; ++t) {
@@ -247,16 +247,16 @@ int OBJFileWriter::outputOBJFile(QString path, const ModelDataList &records)
         *statusText = QStringLiteral("Convert to OBJ model data structure...");
 
     int faceColorCounter = 0;
-    std::vector<GroupModel> groups;
+    std::vector<ObjGroupModel> groups;
     groups.reserve(std::size_t(records.size()));
     for (const ModelDataRecord &r : records)
         groups.push_back(buildGroup(r, faceColorCounter));
 
     double total = 0;
     bool anyMaterial = false;
-    for (const GroupModel &g : groups) {
+    for (const ObjGroupModel &g : groups) {
         total += double(g.positions.size() + g.texCoords.size());
-        for (const WriterMaterial &m : g.materials) {
+        for (const ObjMaterialFaces &m : g.materials) {
             total += double(m.triangles.size());
             anyMaterial = anyMaterial || m.kind == 1 || m.kind == 2;
         }
@@ -277,7 +277,7 @@ int OBJFileWriter::outputOBJFile(QString path, const ModelDataList &records)
         out << "mtllib " << oneLine(base) << ".mtl\n\n";
     long long positionOffset = 1, texOffset = 1;
     for (std::size_t k = 0; k < groups.size(); ++k) {
-        const GroupModel &g = groups[k];
+        const ObjGroupModel &g = groups[k];
         for (std::size_t i = 0; i < g.positions.size(); ++i) {
             const QVector3D &p = g.positions[i];
             const QVector4D &c = g.colors[i];
@@ -293,7 +293,7 @@ int OBJFileWriter::outputOBJFile(QString path, const ModelDataList &records)
         out << "\n\n";
         out << "g Model_" << (long long)k << "\n";
         const bool withTex = !g.texCoords.empty();
-        for (const WriterMaterial &m : g.materials) {
+        for (const ObjMaterialFaces &m : g.materials) {
             out << "usemtl " << oneLine(m.name) << "\n\n";
             for (int t : m.triangles) {
                 const auto &tri = g.triangles[std::size_t(t)];
@@ -325,8 +325,8 @@ int OBJFileWriter::outputOBJFile(QString path, const ModelDataList &records)
             // file name inside the output folder, never as a path.
             QHash<QString, QString> fileOfTexture;
             QSet<QString> usedFiles;
-            for (const GroupModel &g : groups) {
-                for (const WriterMaterial &m : g.materials) {
+            for (const ObjGroupModel &g : groups) {
+                for (const ObjMaterialFaces &m : g.materials) {
                     if (written.contains(m.name))
                         continue;
                     written.insert(m.name);

@@ -123,7 +123,7 @@ QStringList WirelessNetworks::profiles()
     return names;
 }
 
-QString WirelessNetworks::activeSsid()
+QString WirelessNetworks::activeWlanSSID()
 {
     const ClientRun run = runClient({"-t", "-f", "ACTIVE,SSID", "device", "wifi", "list"});
     for (const QString &line : run.lines) {

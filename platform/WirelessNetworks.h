@@ -30,7 +30,7 @@ public:
     // Names of the wireless profiles the PC keeps.
     static QStringList profiles();
     // The network the PC is on now; empty when none.
-    static QString activeSsid();
+    static QString activeWlanSSID();
     // Joins the network through its profile; the key, when given, is handed
     // to the client in a file readable by the user only. Waits at most waitMs;
     // ends the client early (false) once *cancel is set.

@@ -123,7 +123,6 @@ public:
     bool isSupportsRowShown() const { return supportsRowShown; }
     int upperLayerSaved() const { return savedUpperLayer; }
     int lowerLayerSaved() const { return savedLowerLayer; }
-    QColor structureColor(GCodeType type) const;
 
     // Test seam: answers the colour dialog instead of opening it.
     using ColorDialogHook = std::optional<QColor> (*)(const QColor &initial);

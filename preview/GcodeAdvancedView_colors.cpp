@@ -109,15 +109,6 @@ void GcodeAdvancedView::reapplyModeColors()
     }
 }
 
-QColor GcodeAdvancedView::structureColor(GCodeType type) const
-{
-    if (type == GCode_Shell)
-        return shellColor;
-    if (type == GCode_Infill)
-        return infillColor;
-    return supportsColor;
-}
-
 void GcodeAdvancedView::applyStructureMode()
 {
     ui->verticalSlider_mainSlider->show();

@@ -21,8 +21,8 @@ bool RedEzuzaru::loadOpenGcode(QString gcodePath)
     const GcodeImport import(text, settings);
 
     if (import.needsNotice()) {
-        const TemperatureChange nozzle = import.nozzleNotice();
-        const TemperatureChange bed = import.bedNotice();
+        const TemperatureNoticeFlag nozzle = import.nozzleNotice();
+        const TemperatureNoticeFlag bed = import.bedNotice();
         maskDialog->showGcodeTemperatureNotice({nozzle.flag, nozzle.value}, {bed.flag, bed.value},
                                                currentModelCode());
         maskDialog->showNotice(6);

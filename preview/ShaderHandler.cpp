@@ -43,28 +43,25 @@ void ShaderHandler::resetLocations()
     uniformLocations = QVector<qint32>(7, -1);
 }
 
+// A failed program is reported here, once, in one warning: the drawables
+// skip an unlinked program without a word on every frame.
 bool ShaderHandler::initShader(const QString &programName, const QString &vertexSource, const QString &fragmentSource)
 {
     name = programName;
-    const QByteArray vertex = vertexSource.toUtf8();
-    const QByteArray fragment = fragmentSource.toUtf8();
     create();
-    if (!addShaderFromSourceCode(QOpenGLShader::Vertex, vertex)) {
-        qWarning().noquote() << "Vertex shader program [" + name + "] compile fail... Error list as below: ";
-        qWarning().noquote() << log();
-        return false;
-    }
-    if (!addShaderFromSourceCode(QOpenGLShader::Fragment, fragment)) {
-        qWarning().noquote() << "Framgent shader program [" + name + "] compile fail... Error list as below: ";
-        qWarning().noquote() << log();
-        return false;
-    }
-    if (!link()) {
-        qWarning().noquote() << "Shader program [" + name + "] linked fail... Error list as below: ";
-        qWarning().noquote() << log();
-        return false;
-    }
-    return true;
+    const char *failedStep = nullptr;
+    if (!addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource.toUtf8()))
+        failedStep = "its vertex shader did not compile";
+    else if (!addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource.toUtf8()))
+        failedStep = "its fragment shader did not compile";
+    else if (!link())
+        failedStep = "it did not link";
+    if (!failedStep)
+        return true;
+    qWarning().noquote() << QStringLiteral("Shader program \"%1\" is unusable, %2; the toolpath preview draws no "
+                                           "toolpath. Driver log: %3")
+                                .arg(name, QLatin1String(failedStep), log().trimmed());
+    return false;
 }
 
 int ShaderHandler::getAttributeLocation(const QString &attributeName)

@@ -153,10 +153,13 @@ void openGLGCodeWidget::createShaderPrograms()
     if (quadBuilt)
         qDebug() << "quad shader program created for gcode is success";
     else
-        qWarning().noquote() << "quad shader program for gcode failed: " + quadProgram->log();
+        qWarning().noquote() << "Shader program of the preview's plate items is unusable; they are not drawn. Driver log: "
+                                    + quadProgram->log().trimmed();
 
     shaderHandler = new ShaderHandler();
-    shaderHandler->initShader(QStringLiteral("New GCode Render Method"), stripVertexSource, stripFragmentSource);
+    // A failed program has warned once; its location look-ups would each log again.
+    if (!shaderHandler->initShader(QStringLiteral("New GCode Render Method"), stripVertexSource, stripFragmentSource))
+        return;
     shaderHandler->assignAttributeLocation(QStringLiteral("a_Position"), A_Position);
     shaderHandler->assignAttributeLocation(QStringLiteral("a_Normal"), A_Normal);
     shaderHandler->assignUniformLocation(QStringLiteral("u_ColorDiffuse"), U_ColorDiffuse);

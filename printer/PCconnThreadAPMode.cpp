@@ -34,7 +34,7 @@ void PCconnThreadAPMode::run()
         result = -1;
         for (int check = 0; check < 30; ++check) {
             voz::pacedWait(10, 200);
-            if (voz::WirelessNetworks::activeSsid() == APModeSSID) {
+            if (voz::WirelessNetworks::activeWlanSSID() == APModeSSID) {
                 result = 0;
                 WlanProfile::remember(APModeSSID);
                 break;

@@ -45,7 +45,7 @@ void SwitchSTAThread::run()
     QString cur;
     if (!commandWritten) {
         wifiBoxConnectResult = -1;
-        cur = voz::WirelessNetworks::activeSsid();
+        cur = voz::WirelessNetworks::activeWlanSSID();
         if (cur == new_SSID) {
             wifiBoxConnectResult = 0;
             return;
@@ -64,7 +64,7 @@ void SwitchSTAThread::run()
             WlanProfile::joinByProfile(new_SSID);
             voz::WirelessNetworks::join(new_SSID);
         }
-        const QString active = voz::WirelessNetworks::activeSsid();
+        const QString active = voz::WirelessNetworks::activeWlanSSID();
         if (!commandWritten || active == new_SSID)
             cur = active;
     }

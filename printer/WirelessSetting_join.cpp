@@ -195,7 +195,7 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
 
 void WirelessSetting::on_btn_CancelDeviceMode_clicked()
 {
-    const QString active = voz::WirelessNetworks::activeSsid();
+    const QString active = voz::WirelessNetworks::activeWlanSSID();
     if (active.contains(QLatin1String("ZIDorizuza_")))
         voz::WirelessNetworks::leave(active);
     emitAndClose();

@@ -110,6 +110,7 @@ private:
     void setFirstRowEnabled(bool enabled);
     void resetFirstRow();
     void showConnected(const QString &network, const QString &address);
+    int beginAccept(const QString &ssid, int connectType);
     void startWorker(const QString &ssid, const QString &key, int channel);
     void releaseFinishedWorker();
     void showFound(const QString &address);

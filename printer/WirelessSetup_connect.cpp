@@ -85,6 +85,18 @@ void WirelessSetup::releaseFinishedWorker()
     wificonnThread = nullptr;
 }
 
+// Forgets the printer's last network and starts the ticks of the wait for
+// its answer; gives the channel to send (1 for a listed network).
+int WirelessSetup::beginAccept(const QString &ssid, int connectType)
+{
+    const int channel = connectType == 0 ? 1 : lookUpChannel(ssid);
+    tickCount = 0;
+    printerInfo->wlanPrinterIp.clear();
+    printerInfo->wlanSsid.clear();
+    dispatcherTimer->start(voz::scaledMs(1000));
+    return channel;
+}
+
 void WirelessSetup::startWorker(const QString &ssid, const QString &key, int channel)
 {
     releaseFinishedWorker();
@@ -138,11 +150,7 @@ void WirelessSetup::connect(int connectType)
     }
     voz::scaledSleep(1000);
 
-    const int channel = connectType == 0 ? 1 : lookUpChannel(ssid);
-    tickCount = 0;
-    printerInfo->wlanPrinterIp.clear();
-    printerInfo->wlanSsid.clear();
-    dispatcherTimer->start(voz::scaledMs(1000));
+    const int channel = beginAccept(ssid, connectType);
     const voz::WaitBound bound(kAcceptWaitMs);
     startWorker(ssid, key, channel);
     wificonnThread->start();
@@ -185,11 +193,7 @@ void WirelessSetup::connectToDeviceMode(int connectType)
     qDebug() << Q_FUNC_INFO << __LINE__ << "Printer State ok" << printerInfo->wlanPrinterIp;
     QCoreApplication::processEvents();
 
-    const int channel = connectType == 0 ? 1 : lookUpChannel(ssid);
-    tickCount = 0;
-    printerInfo->wlanPrinterIp.clear();
-    printerInfo->wlanSsid.clear();
-    dispatcherTimer->start(voz::scaledMs(1000));
+    const int channel = beginAccept(ssid, connectType);
     const voz::WaitBound bound(kAcceptWaitMs);
     qDebug() << Q_FUNC_INFO << __LINE__ << ssid << channel;
     startWorker(ssid, key, channel);

@@ -298,6 +298,20 @@ void RedEzuzaru::on_lne_wallPositionY_valueChanged(double)
     checkCleaningWallOverlap();
 }
 
+// A typed wall size is checked and drawn at once; the objects on the plate
+// may set it back to the size they need.
+void RedEzuzaru::on_lne_wallWidth_valueChanged(double)
+{
+    checkIfObjectIsOutofBounds();
+    checkCleaningWallOverlap();
+}
+
+void RedEzuzaru::on_lne_wallHeight_valueChanged(double)
+{
+    checkIfObjectIsOutofBounds();
+    checkCleaningWallOverlap();
+}
+
 void RedEzuzaru::on_lne_wallPositionX_1_valueChanged(double)
 {
     checkIfObjectIsOutofBounds();

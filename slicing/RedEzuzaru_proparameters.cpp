@@ -159,16 +159,6 @@ QString extrusionMultiplier(const QString &layer, const QString &material, const
 
 } // namespace
 
-bool RedEzuzaru::usesProfessionalWriter()
-{
-    if (modelIs("vo1VE7D0"))
-        return !fullColorEnabled;
-    return modelCodeContainsAny(currentModelCode(),
-                                {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1JA0A0", "ts1JSOA0", "ts1JPWA0",
-                                 "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1MX0B0", "ts1SW0A0",
-                                 "ts1FPEA0", "zu1DA3V0", "de1ZE1Z0"});
-}
-
 void RedEzuzaru::RunCSliceNewForPro()
 {
     const QString &model = currentModelCode();

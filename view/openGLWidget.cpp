@@ -169,15 +169,6 @@ void openGLWidget::slot_IsShowDecompositionPreview(bool isShow)
     refreshView();
 }
 
-void openGLWidget::setWeaknessData(std::vector<std::vector<QVector3D>> points, std::vector<std::vector<float>> levels,
-                                   std::vector<std::vector<int>> pointCounts, std::vector<int> contourCounts)
-{
-    m_weaknessPoints = std::move(points);
-    m_weaknessLevels = std::move(levels);
-    m_weaknessPointCounts = std::move(pointCounts);
-    m_weaknessContourCounts = std::move(contourCounts);
-}
-
 void openGLWidget::setCameraTargets(const QVector3D &target, const QVector3D &homeTarget)
 {
     m_camera.setTargets(target, homeTarget);

@@ -134,12 +134,6 @@ public:
     int totalVertices() const { return m_totalVertices; }
     int totalTriangles() const { return m_totalTriangles; }
 
-    // Weakness contours of the strength analysis, one entry per expanded
-    // object: contour points, contour levels, points per contour; contours
-    // per object.
-    void setWeaknessData(std::vector<std::vector<QVector3D>> points, std::vector<std::vector<float>> levels,
-                         std::vector<std::vector<int>> pointCounts, std::vector<int> contourCounts);
-
     // Smart tools: the lamp-shade and decomposition page modes (no dragging,
     // no menus), the strength-analysis state and the smart-landing hover.
     void setLampShadeMode(bool on) { m_lampShadeMode = on; }

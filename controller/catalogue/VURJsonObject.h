@@ -9,6 +9,14 @@
 #include <QString>
 #include <QUrl>
 
+// The catalogue's JSON records, each a QJsonObject with its own set of keys:
+// one printer merged with its nozzles, filaments and inkjets (the record of a
+// catalogue file), and the records the look-ups by code return.
+using CombinedPrinterRecord = QJsonObject;
+using NozzleSearchRecord = QJsonObject;
+using InkjetSearchRecord = QJsonObject;
+using FilamentSearchRecord = QJsonObject;
+
 // The material and printer catalogue: request addresses of the catalogue web
 // service, the lists parsed from its replies, the per-printer merge with its
 // encrypted catalogue files, and the look-ups by code. The host makes the
@@ -64,7 +72,7 @@ public:
     QJsonObject nozzleListJson;
     QJsonObject inkjetListJson;
     QJsonObject filamentListJson;
-    QJsonObject finalPrinterJson;
+    CombinedPrinterRecord finalPrinterJson;
     QJsonArray standardNozzleArray;
     QJsonArray optionalNozzleArray;
     QJsonArray inkjetArray;

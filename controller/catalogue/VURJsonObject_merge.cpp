@@ -37,7 +37,7 @@ namespace catalogue {
 
 void mergePrinterRecord(VURJsonObject &catalogue, const QJsonObject &printer)
 {
-    QJsonObject &record = catalogue.finalPrinterJson;
+    CombinedPrinterRecord &record = catalogue.finalPrinterJson;
     for (const auto &pair : kRecordSources)
         copyOrRemove(record, pair[0], printer, pair[1]);
     record.insert(QStringLiteral("NLStandardList"), catalogue.standardNozzleArray);

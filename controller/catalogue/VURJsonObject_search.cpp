@@ -98,9 +98,9 @@ QJsonArray filamentColours(const QJsonObject &entry)
     return colours;
 }
 
-QJsonObject filamentRecord(const QJsonObject &entry, const QString &code)
+FilamentSearchRecord filamentRecord(const QJsonObject &entry, const QString &code)
 {
-    QJsonObject record;
+    FilamentSearchRecord record;
     copyKey(record, "FilamentIndex", entry, "cFLIndex");
     record.insert(QStringLiteral("ZipCode"), code);
     copyKey(record, "Name", entry, "cProductName");
@@ -109,9 +109,9 @@ QJsonObject filamentRecord(const QJsonObject &entry, const QString &code)
     return record;
 }
 
-QJsonObject inkjetRecord(const QJsonObject &entry, const QString &)
+InkjetSearchRecord inkjetRecord(const QJsonObject &entry, const QString &)
 {
-    QJsonObject record;
+    InkjetSearchRecord record;
     copyKey(record, "Index", entry, "cILIndex");
     copyKey(record, "ZipCode", entry, "cZipCode");
     copyKey(record, "Name", entry, "cProductName");
@@ -171,7 +171,7 @@ QJsonArray VURJsonObject::Searching4InkjetList(QString codes)
 QJsonArray VURJsonObject::Searching4NozzleList(QString codes)
 {
     return search(nozzleListJson, "NozzleList", "cNZCode", codes, [this](const QJsonObject &entry, const QString &) {
-        QJsonObject record;
+        NozzleSearchRecord record;
         copyKey(record, "Index", entry, "cNLIndex");
         const QJsonValue name = nozzleName(entry);
         if (!name.isUndefined())

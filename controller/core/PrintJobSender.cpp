@@ -1,7 +1,7 @@
 #include "controller/core/PrintJobSender.h"
 
 #include "controller/core/LibraryState.h"
-#include "controller/core/PrintParameterLog.h"
+#include "controller/core/PrintParameterRecord.h"
 #include "controller/core/VEKmain.h"
 #include "controller/core/WorkingFolder.h"
 #include "controller/crypto/VEKcrypt.h"
@@ -64,7 +64,7 @@ bool PrintJobSender::leavesRecord(const QString &path, const PrintJobParameters 
                                              QStringLiteral("engravings.3cp")};
     if (engravingFiles.contains(QFileInfo(path).fileName()) || job.fileName == QLatin1String("2cp"))
         return false;
-    return PrintParameterLog::consentGiven();
+    return PrintParameterRecord::consentGiven();
 }
 
 int PrintJobSender::upload(const QString &path, int *progress)

@@ -18,7 +18,7 @@ public:
     static constexpr quint32 kDefaultPrintFileTag = 0x464A7250u;
 
     // 0 sent; -1 missing file, preparation failed, no connection or upload failed.
-    // A sent print leaves its parameter record (PrintParameterLog).
+    // A sent print leaves its parameter record (PrintParameterRecord).
     static int send(const QString &path, int *progress, const PrintJobParameters &job);
 
     // True when the decrypted text's first "machine=" line (spaces removed)

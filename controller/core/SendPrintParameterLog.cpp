@@ -1,6 +1,6 @@
 #include "controller/core/SendPrintParameterLog.h"
 
-#include "controller/core/PrintParameterLog.h"
+#include "controller/core/PrintParameterRecord.h"
 #include "controller/core/WorkingFolder.h"
 
 #include <QDir>
@@ -30,9 +30,9 @@ void SendPrintParameterLog::saveHistory(const QString &recordPath)
         return;
     const QByteArray text = document.toJson(QJsonDocument::Compact);
     QByteArray hex;
-    if (!reruz::PrintParameterLog::encryptToHex(text, &hex))
+    if (!reruz::PrintParameterRecord::encryptToHex(text, &hex))
         return;
-    reruz::PrintParameterLog::writeWhole(mainFile, hex);
+    reruz::PrintParameterRecord::writeWhole(mainFile, hex);
     if (!recordPath.isEmpty())
-        reruz::PrintParameterLog::writeWhole(historyFile, hex);
+        reruz::PrintParameterRecord::writeWhole(historyFile, hex);
 }

@@ -2,6 +2,7 @@
 
 #include "records/PrintJobParameters.h"
 
+#include <QByteArray>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -47,7 +48,13 @@ public:
 
     int passCount() const;
 
-    // The print-parameter record of a print just sent (see PrintParameterLog).
+    // The printer-information, printer-list and wireless-network-list
+    // documents as compact JSON text (UTF-8), for the information exports.
+    QByteArray getPrinterInfoJson() const;
+    QByteArray getPrinterListJson() const;
+    QByteArray getWirelessApListJson() const;
+
+    // The print-parameter record of a print just sent (see PrintParameterRecord).
     void savePrintParameterLog(PrintJobParameters job, const QString &printFilePath);
     // The logged-in user's e-mail, or empty text.
     static QString readUserInfo();

@@ -3,26 +3,26 @@
 
 #include "controller/core/VEKmain.h"
 
-#include "controller/core/PrintParameterLog.h"
+#include "controller/core/PrintParameterRecord.h"
 #include "controller/core/WorkingFolder.h"
 #include "platform/ShortPath.h"
 
 #include <QDir>
 #include <QJsonDocument>
 
-using reruz::PrintParameterLog;
+using reruz::PrintParameterRecord;
 
 QString VEKmain::readUserInfo()
 {
-    return PrintParameterLog::readUserInfo(WorkingFolder::path());
+    return PrintParameterRecord::readUserInfo(WorkingFolder::path());
 }
 
 void VEKmain::savePrintParameterLog(PrintJobParameters job, const QString &printFilePath)
 {
-    if (!PrintParameterLog::wantsRecord(job))
+    if (!PrintParameterRecord::wantsRecord(job))
         return;
     job.userEmail = readUserInfo();
-    const PrintParameterLog::PrinterState printer = PrintParameterLog::currentPrinterState();
+    const PrintParameterRecord::PrinterState printer = PrintParameterRecord::currentPrinterState();
     if (printer.isConnected) {
         job.printerName = printer.modelName;
         job.printerSerialNumber = printer.serialNumber;
@@ -31,8 +31,8 @@ void VEKmain::savePrintParameterLog(PrintJobParameters job, const QString &print
     }
     QDir().mkpath(WorkingFolder::path());
     const QString folder = voz::platform::shortPath(WorkingFolder::path());
-    const QByteArray text = QJsonDocument(PrintParameterLog::build(job, printer)).toJson(QJsonDocument::Compact);
+    const QByteArray text = QJsonDocument(PrintParameterRecord::build(job, printer)).toJson(QJsonDocument::Compact);
     QByteArray hex;
-    if (PrintParameterLog::encryptToHex(text, &hex))
-        PrintParameterLog::writeWhole(PrintParameterLog::recordPath(folder, printFilePath), hex);
+    if (PrintParameterRecord::encryptToHex(text, &hex))
+        PrintParameterRecord::writeWhole(PrintParameterRecord::recordPath(folder, printFilePath), hex);
 }

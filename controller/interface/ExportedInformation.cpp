@@ -6,12 +6,8 @@
 #include "controller/core/LibraryState.h"
 #include "controller/core/VEKmain.h"
 #include "controller/json/JsonHandOver.h"
-#include "controller/json/PrinterInfoJson.h"
-#include "controller/json/PrinterListJson.h"
 #include "controller/log/LibraryLog.h"
-#include "controller/network/WirelessNetworkList.h"
 
-#include <QJsonDocument>
 #include <QMutexLocker>
 
 using namespace reruz;
@@ -20,22 +16,12 @@ extern "C" {
 
 void getPrinterInfo(char **out)
 {
-    QJsonObject document;
-    {
-        QMutexLocker locker(&g_printerStateLock);
-        document = PrinterInfoJson::build(g_DEZAdiderarInfo, g_currentPrinter.connectionType);
-    }
-    JsonHandOver::toCaller(document, out);
+    JsonHandOver::toCaller(VEKmain::instance().getPrinterInfoJson(), out);
 }
 
 void getPrinterList(char **out)
 {
-    QVector<DiscoveredPrinter> found;
-    {
-        QMutexLocker locker(&g_printerStateLock);
-        found = g_discoveredPrinters;
-    }
-    const QByteArray text = QJsonDocument(PrinterListJson::printers(found)).toJson(QJsonDocument::Compact);
+    const QByteArray text = VEKmain::instance().getPrinterListJson();
     JsonHandOver::toCaller(text, out);
     LibraryLog::writeLog(QStringLiteral("getPrinterList"));
     LibraryLog::writeLog(QString::fromUtf8(text));
@@ -43,7 +29,7 @@ void getPrinterList(char **out)
 
 void getWirelessAPList(char **out)
 {
-    JsonHandOver::toCaller(PrinterListJson::wirelessNetworks(WirelessNetworkList::current()), out);
+    JsonHandOver::toCaller(VEKmain::instance().getWirelessApListJson(), out);
 }
 
 int getCameraPhoto(const char *path)

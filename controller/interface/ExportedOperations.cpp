@@ -6,7 +6,7 @@
 #include "controller/core/LibraryState.h"
 #include "controller/core/PrintJobSender.h"
 #include "controller/core/PrinterCommands.h"
-#include "controller/core/PrintParameterLog.h"
+#include "controller/core/PrintParameterRecord.h"
 #include "controller/core/PrintServerQueue.h"
 #include "controller/core/SendPrintParameterLog.h"
 #include "controller/core/WorkingFolder.h"
@@ -252,7 +252,7 @@ int stopWirelessConnection()
 
 void sendPrintLog(const char *path)
 {
-    if (!PrintParameterLog::consentGiven())
+    if (!PrintParameterRecord::consentGiven())
         return;
     SendPrintParameterLog().saveHistory(utf8(path));
 }

@@ -18,11 +18,3 @@ QJsonObject PrinterListJson::printers(const QVector<DiscoveredPrinter> &found)
     }
     return {{"Printers", list}};
 }
-
-QJsonObject PrinterListJson::wirelessNetworks(const QStringList &names)
-{
-    QJsonArray list;
-    for (const QString &name : names)
-        list.append(QJsonObject {{"ssid", name}});
-    return {{"WirelessAPs", list}};
-}

@@ -69,10 +69,4 @@ void SerialPortCatalog::addTestPort(const SerialPortEntry &entry)
 #endif
 }
 
-void SerialPortCatalog::clearTestPorts()
-{
-    QMutexLocker locker(&g_testPortsLock);
-    g_testPorts.clear();
-}
-
 } // namespace reruz

@@ -25,7 +25,6 @@ public:
     static bool isKnown(const QString &portName);
 
     static void addTestPort(const SerialPortEntry &entry);
-    static void clearTestPorts();
 };
 
 } // namespace reruz

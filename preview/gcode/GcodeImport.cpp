@@ -222,7 +222,6 @@ void GcodeImport::scanWindow()
 // window: a late out-of-limit value would otherwise reach the printer.
 void GcodeImport::checkTemperatures()
 {
-    const TemperatureLimits &limits = settings.limits;
     const QString prefix = QStringLiteral("M1");
     for (int pos = text.indexOf(prefix); pos >= 0; pos = text.indexOf(prefix, pos + 2)) {
         int kind = -1;
@@ -231,34 +230,51 @@ void GcodeImport::checkTemperatures()
                 kind = k;
         if (kind < 0 || !isCommandToken(text, pos, 4))
             continue;
-        const bool bed = kind == WaitBed || kind == SetBed;
-        if (bed && !limits.hasHeatedBed())
-            continue;  // the model has no heated bed: its bed commands are not looked at
-        int valuePos = 0;
-        int valueLen = 0;
-        if (!findSWord(text, pos + 4, valuePos, valueLen))
-            continue;
-        const QString valueText = text.mid(valuePos, valueLen);
-        bool ok = false;
-        const double value = valueText.toDouble(&ok);
-        if (ok && value == 0)
-            continue;  // heater off
-        const int low = bed ? limits.bedMin : limits.nozzleMin;
-        const int high = bed ? limits.bedMax : limits.nozzleMax;
-        TemperatureChange change;
-        int held = 0;
-        if (ok && value > high) {
-            change = {QStringLiteral("MAX"), QString::number(value)};
-            held = high;
-        } else if (!ok || value < low) {
-            change = {QStringLiteral("MIN"), ok ? QString::number(value) : valueText};
-            held = low;
-        } else {
-            continue;
-        }
-        edits.append({valuePos, valueLen, QString::number(held)});
-        (bed ? bedChange : nozzleChange) = change;
+        if (kind == WaitBed || kind == SetBed)
+            normaliseBedCommand(pos);
+        else
+            normaliseNozzleCommand(pos);
     }
+}
+
+void GcodeImport::normaliseNozzleCommand(int pos)
+{
+    holdWithinLimits(pos, settings.limits.nozzleMin, settings.limits.nozzleMax, nozzleChange);
+}
+
+void GcodeImport::normaliseBedCommand(int pos)
+{
+    if (!settings.limits.hasHeatedBed())
+        return;  // the model has no heated bed: its bed commands are not looked at
+    holdWithinLimits(pos, settings.limits.bedMin, settings.limits.bedMax, bedChange);
+}
+
+// Notes the edit that holds the S value of the command at pos within
+// [low, high]; a later command's flag replaces an earlier one's.
+void GcodeImport::holdWithinLimits(int pos, int low, int high, TemperatureNoticeFlag &change)
+{
+    int valuePos = 0;
+    int valueLen = 0;
+    if (!findSWord(text, pos + 4, valuePos, valueLen))
+        return;
+    const QString valueText = text.mid(valuePos, valueLen);
+    bool ok = false;
+    const double value = valueText.toDouble(&ok);
+    if (ok && value == 0)
+        return;  // heater off
+    TemperatureNoticeFlag flag;
+    int held = 0;
+    if (ok && value > high) {
+        flag = {QStringLiteral("MAX"), QString::number(value)};
+        held = high;
+    } else if (!ok || value < low) {
+        flag = {QStringLiteral("MIN"), ok ? QString::number(value) : valueText};
+        held = low;
+    } else {
+        return;
+    }
+    edits.append({valuePos, valueLen, QString::number(held)});
+    change = flag;
 }
 
 // The value a found command holds once normalised, for the default commands.
@@ -326,26 +342,29 @@ void GcodeImport::insertM191(QString &result) const
     result.insert(g21 < 0 ? 0 : lineStartAt(result, g21), QStringLiteral("M191\r\n"));
 }
 
+// The text with every noted edit applied, in one pass in file order; the
+// missing commands are put in unless the default block brings them.
+QString GcodeImport::rewriteTemperatureCommands(bool insertMissing) const
+{
+    QString result;
+    result.reserve(text.size() + 64);
+    int from = 0;
+    for (const ValueEdit &edit : edits) {
+        result += text.midRef(from, edit.position - from);
+        result += edit.replacement;
+        from = edit.position + edit.length;
+    }
+    result += text.midRef(from);
+    if (insertMissing)
+        insertMissingCommands(result);
+    return result;
+}
+
 QString GcodeImport::output(bool noticeAccepted) const
 {
     const bool defaultCommands =
         !headerFound && !(curaWithG21 && !curaPlain) && !found[SetNozzle] && !found[WaitNozzle];
-    QString result;
-    if (noticeAccepted && needsNotice()) {
-        // One pass over the text, edits in file order.
-        result.reserve(text.size() + 64);
-        int from = 0;
-        for (const ValueEdit &edit : edits) {
-            result += text.midRef(from, edit.position - from);
-            result += edit.replacement;
-            from = edit.position + edit.length;
-        }
-        result += text.midRef(from);
-        if (!defaultCommands)  // the default block below brings the missing commands
-            insertMissingCommands(result);
-    } else {
-        result = text;
-    }
+    QString result = noticeAccepted && needsNotice() ? rewriteTemperatureCommands(!defaultCommands) : text;
     insertM191(result);
 
     if (headerFound)

@@ -17,7 +17,7 @@ struct GcodeImportSettings
 
 // A temperature the printer model does not accept: flag "MIN" or "MAX" and the
 // value found in the file. An empty flag means nothing to report.
-struct TemperatureChange
+struct TemperatureNoticeFlag
 {
     QString flag;
     QString value;
@@ -42,8 +42,8 @@ public:
     static QStringList splitLines(const QString &text);
 
     bool needsNotice() const { return !nozzleChange.flag.isEmpty() || !bedChange.flag.isEmpty(); }
-    TemperatureChange nozzleNotice() const { return nozzleChange; }
-    TemperatureChange bedNotice() const { return bedChange; }
+    TemperatureNoticeFlag nozzleNotice() const { return nozzleChange; }
+    TemperatureNoticeFlag bedNotice() const { return bedChange; }
 
     // The print G-code. Out-of-limit temperatures are rewritten only when the
     // user accepted the notice; without a notice there is nothing to rewrite.
@@ -64,6 +64,10 @@ private:
 
     void scanWindow();
     void checkTemperatures();
+    void normaliseNozzleCommand(int pos);
+    void normaliseBedCommand(int pos);
+    void holdWithinLimits(int pos, int low, int high, TemperatureNoticeFlag &change);
+    QString rewriteTemperatureCommands(bool insertMissing) const;
     void insertMissingCommands(QString &text) const;
     void insertM191(QString &text) const;
     int heldValue(int kind, const QString &line) const;
@@ -80,6 +84,6 @@ private:
     QString foundLine[KindCount];  // last command line of each kind in the window
 
     QVector<ValueEdit> edits;
-    TemperatureChange nozzleChange;
-    TemperatureChange bedChange;
+    TemperatureNoticeFlag nozzleChange;
+    TemperatureNoticeFlag bedChange;
 };

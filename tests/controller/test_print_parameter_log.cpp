@@ -6,7 +6,7 @@
 #include "SimulatorRig.h"
 
 #include "controller/core/PrintJobSender.h"
-#include "controller/core/PrintParameterLog.h"
+#include "controller/core/PrintParameterRecord.h"
 #include "controller/core/SendPrintParameterLog.h"
 #include "controller/core/VEKmain.h"
 #include "controller/crypto/VEKcrypt.h"
@@ -229,7 +229,7 @@ void PrintParameterLogTest::recordPathDropsPrintFileTypes()
 {
     QFETCH(QString, printFile);
     QFETCH(QString, record);
-    QCOMPARE(PrintParameterLog::recordPath(QStringLiteral("/d"), printFile), record);
+    QCOMPARE(PrintParameterRecord::recordPath(QStringLiteral("/d"), printFile), record);
 }
 
 void PrintParameterLogTest::userEmail_data()
@@ -250,7 +250,7 @@ void PrintParameterLogTest::userEmail()
     QTemporaryDir folder;
     if (!content.isEmpty())
         writeFile(folder.filePath("login/userInfo.json"), content);
-    QCOMPARE(PrintParameterLog::readUserInfo(folder.path()), email);
+    QCOMPARE(PrintParameterRecord::readUserInfo(folder.path()), email);
 }
 
 void PrintParameterLogTest::storedFormRoundTrip_data()
@@ -268,7 +268,7 @@ void PrintParameterLogTest::storedFormRoundTrip()
     QFETCH(int, hexDigits);
     const QByteArray text(length, 'j');
     QByteArray hex;
-    QVERIFY(PrintParameterLog::encryptToHex(text, &hex));
+    QVERIFY(PrintParameterRecord::encryptToHex(text, &hex));
     QCOMPARE(hex.size(), hexDigits);
     QCOMPARE(hex, hex.toLower());
     if (length > 0)

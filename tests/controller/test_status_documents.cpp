@@ -1,10 +1,15 @@
 #include "ParsedStatus.h"
 
+#include "controller/core/LibraryState.h"
+#include "controller/core/VEKmain.h"
 #include "controller/json/JsonHandOver.h"
 #include "controller/json/PrinterListJson.h"
+#include "controller/json/WirelessApListJson.h"
 #include "controller/network/WirelessNetworkList.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutexLocker>
 #include <QtTest>
 
 class StatusDocumentsTest : public QObject
@@ -125,6 +130,19 @@ void StatusDocumentsTest::printerList()
             "VID_PID":"","CusName":"Lab","SN":"SN1","WiFiBoxFWversion":"1.1","WiFiBoxPrinterName":"box"})");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(PrinterListJson::printers({}), (QJsonObject {{"Printers", QJsonArray {}}}));
+
+    // The library hands over the list it holds, as compact text.
+    {
+        QMutexLocker locker(&reruz::g_printerStateLock);
+        reruz::g_discoveredPrinters = {usb, net};
+    }
+    const QByteArray text = VEKmain::instance().getPrinterListJson();
+    QCOMPARE(text, QJsonDocument(PrinterListJson::printers({usb, net})).toJson(QJsonDocument::Compact));
+    QVERIFY(!text.contains('\n'));
+    {
+        QMutexLocker locker(&reruz::g_printerStateLock);
+        reruz::g_discoveredPrinters.clear();
+    }
 }
 
 void StatusDocumentsTest::wirelessNetworkSelection()
@@ -134,7 +152,7 @@ void StatusDocumentsTest::wirelessNetworkSelection()
         {C {"new ", "WLAN"}, C {"   ", "WLAN"}, C {"wired", "Ethernet"}, C {"both", "WLAN"}},
         {C {"both", "WLAN"}, C {"known", "WLAN"}});
     QCOMPARE(names, (QStringList {"new ", "both", "both", "known"}));
-    const QJsonObject document = PrinterListJson::wirelessNetworks({"a"});
+    const QJsonObject document = WirelessApListJson::build({"a"});
     QCOMPARE(document.value("WirelessAPs").toArray().at(0).toObject().value("ssid").toString(), QStringLiteral("a"));
 }
 

@@ -198,6 +198,7 @@ private slots:
     void headerMachineSetsThePlate_data();
     void headerMachineSetsThePlate();
     void plainGcodeGetsAPrintTime();
+    void brokenTubeProgramKeepsPainting_data();
     void brokenTubeProgramKeepsPainting();
     void toolMarkerGeometry();
 
@@ -732,11 +733,23 @@ void TestGcodePreviewView::plainGcodeGetsAPrintTime()
     QCOMPARE(window.lbl_PrintTimeValue->text(), QString());
 }
 
+void TestGcodePreviewView::brokenTubeProgramKeepsPainting_data()
+{
+    QTest::addColumn<QString>("vertexSource");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("compile") << QStringLiteral("this is not a shader") << "its vertex shader did not compile";
+    // Compiles, but a program without main() does not link.
+    QTest::newRow("link") << QStringLiteral("attribute vec3 a_Position;\nvoid notMain() {}")
+                          << "it did not link";
+}
+
 void TestGcodePreviewView::brokenTubeProgramKeepsPainting()
 {
+    QFETCH(QString, vertexSource);
+    QFETCH(QString, failure);
     openGLGCodeWidget view;
     view.resize(320, 240);
-    view.setStripMeshSources(QStringLiteral("this is not a shader"), ShaderHandler::stripMeshFragmentSource());
+    view.setStripMeshSources(vertexSource, ShaderHandler::stripMeshFragmentSource());
     OriginDrawer origin;
     GcodeDrawer drawer;
     GcodeViewParse parser;
@@ -746,8 +759,12 @@ void TestGcodePreviewView::brokenTubeProgramKeepsPainting()
     view.addDrawable(&drawer);
     warnings.clear();
     const QImage image = view.grabFramebuffer();
+    view.grabFramebuffer();
     QVERIFY(!image.isNull());
-    QVERIFY(warnings.join('\n').contains(QLatin1String("Vertex shader program [New GCode Render Method] compile fail")));
+    // One warning in words, however often the view paints.
+    const QString expected = QStringLiteral("Shader program \"New GCode Render Method\" is unusable, %1;").arg(failure);
+    QCOMPARE(warnings.filter(QStringLiteral("New GCode Render Method")).size(), 1);
+    QVERIFY2(warnings.join('\n').contains(expected), qPrintable(warnings.join('\n')));
     QCOMPARE(view.stripMeshProgram()->uniformLocationOf(U_ViewMatrix), -1);
     // The plate and the origin axes are still drawn.
     QCOMPARE(image.pixelColor(3, 3), QColor(237, 237, 237));

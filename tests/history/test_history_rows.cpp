@@ -251,7 +251,7 @@ void HistoryRowsTest::pageStrip()
 
 void HistoryRowsTest::entriesKeepTheirDefaults()
 {
-    const QVector<_SliceParaHistory_t> entries = SliceParaHistory::readEntries(QStringLiteral(
+    const QVector<_SliceParaHistory_t> entries = SliceParaHistory::parseRecord(QStringLiteral(
         R"({"r":[{"mf":{"on":"a","ssn":null},"g":{"id":0.2}},{"mf":{"on":"b","ssn":4,"sc":"ok"},"n2":{"id":0.3}}]})"
         "\u0000\u0000junk"));
     QCOMPARE(entries.size(), 2);
@@ -262,7 +262,7 @@ void HistoryRowsTest::entriesKeepTheirDefaults()
     QCOMPARE(entries[1].mf.sc, QStringLiteral("ok"));
     QCOMPARE(entries[1].n2.id, 0.3);
     QCOMPARE(entries[1].n2.it, 0);   // a present block without the key reads 0
-    QVERIFY(SliceParaHistory::readEntries(QStringLiteral("[1,2]")).isEmpty());
+    QVERIFY(SliceParaHistory::parseRecord(QStringLiteral("[1,2]")).isEmpty());
 }
 
 void HistoryRowsTest::writeBackChangesRatingOnly()
@@ -287,7 +287,7 @@ void HistoryRowsTest::writeBackChangesRatingOnly()
     // A long note and a Thai note go in whole, as UTF-8.
     const QString thai = QString::fromUtf8("\xe0\xb8\x94\xe0\xb8\xb5").repeated(130);
     QVERIFY(writeRatingBack(after, path, thai, 5));
-    QCOMPARE(SliceParaHistory::readEntries(decryptJsonFile(path)).first().mf.sc, thai);
+    QCOMPARE(SliceParaHistory::parseRecord(decryptJsonFile(path)).first().mf.sc, thai);
 }
 
 void HistoryRowsTest::writeBackLeavesFilesAlone()

@@ -553,7 +553,7 @@ void PrintHistoryTest::detailStarsNoteAndApply()
     QVERIFY2(applyMs >= 1000, qPrintable(QString::number(applyMs)));
     QCOMPARE(w->copiedSettingPath, settingPath);
     // The record now holds the new stars and the note, and the list was reloaded.
-    const QVector<_SliceParaHistory_t> stored = SliceParaHistory::readEntries(decryptJsonFile(recordPath));
+    const QVector<_SliceParaHistory_t> stored = SliceParaHistory::parseRecord(decryptJsonFile(recordPath));
     QCOMPARE(stored.first().mf.ssn, 4);
     QCOMPARE(stored.first().mf.sc.size(), 200);
     // The rewritten record is now the newest one.

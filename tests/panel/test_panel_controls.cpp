@@ -610,6 +610,15 @@ void TestPanelControls::wallSizeAndOverlap()
     if (overlap)
         QCOMPARE(w.lbl_outOfBoundary->text(),
                  QStringLiteral("The object(s) and the cleaning wall overlap. Please resize or move the object(s)."));
+
+    // A typed size runs the same check: the objects set their size again and
+    // the view draws the wall at it.
+    for (QDoubleSpinBox *box : {w.lne_wallWidth, w.lne_wallHeight}) {
+        box->setValue(20);
+        QCOMPARE(box->value(), wallSize);
+    }
+    QCOMPARE(w.objectPreview->cleaningWall(0).w, wallSize);
+    QCOMPARE(w.objectPreview->cleaningWall(0).h, wallSize);
 }
 
 void TestPanelControls::nozzleWallsIgnoreTheOtherNozzle()

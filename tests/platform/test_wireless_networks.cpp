@@ -59,10 +59,10 @@ private slots:
         QVERIFY(WirelessNetworks::addProfile("ZIDorizuza_77"));   // replaced, not doubled
         QCOMPARE(WirelessNetworks::profiles(), QStringList {"ZIDorizuza_77"});
         QVERIFY(WirelessNetworks::join("ZIDorizuza_77"));
-        QCOMPARE(WirelessNetworks::activeSsid(), QStringLiteral("ZIDorizuza_77"));
+        QCOMPARE(WirelessNetworks::activeWlanSSID(), QStringLiteral("ZIDorizuza_77"));
         QVERIFY(!WirelessNetworks::leave("homenet"));
         QVERIFY(WirelessNetworks::leave("ZIDorizuza_77"));
-        QCOMPARE(WirelessNetworks::activeSsid(), QString());
+        QCOMPARE(WirelessNetworks::activeWlanSSID(), QString());
 
         // A key goes through a file, never on the command line.
         QVERIFY(WirelessNetworks::addProfile("homenet", "s3cret;rm -rf"));
@@ -86,7 +86,7 @@ private slots:
         canceller.join();
         QVERIFY(!joined);
         QVERIFY(clock.elapsed() < 5000);
-        QCOMPARE(WirelessNetworks::activeSsid(), QString());
+        QCOMPARE(WirelessNetworks::activeWlanSSID(), QString());
     }
 
     void onlineState()

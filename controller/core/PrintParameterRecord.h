@@ -13,7 +13,7 @@ namespace reruz {
 // The record of one print's parameters that the library stores encrypted
 // under "RatePrinting" after the print was sent, and the stored form shared
 // with the rated copy in "RatePrintingHistory". Nothing here is transmitted.
-class PrintParameterLog
+class PrintParameterRecord
 {
 public:
     // What the printer last reported, read under the library lock.

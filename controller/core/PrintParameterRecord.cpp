@@ -1,4 +1,4 @@
-#include "controller/core/PrintParameterLog.h"
+#include "controller/core/PrintParameterRecord.h"
 
 #include "controller/core/LibraryState.h"
 #include "controller/crypto/VEKcrypt.h"
@@ -35,7 +35,7 @@ double remainingMetres(const QVector<FilamentEntry> &filaments, int index)
 
 } // namespace
 
-PrintParameterLog::PrinterState PrintParameterLog::currentPrinterState()
+PrintParameterRecord::PrinterState PrintParameterRecord::currentPrinterState()
 {
     QMutexLocker locker(&g_printerStateLock);
     PrinterState state;
@@ -47,19 +47,19 @@ PrintParameterLog::PrinterState PrintParameterLog::currentPrinterState()
     return state;
 }
 
-bool PrintParameterLog::consentGiven()
+bool PrintParameterRecord::consentGiven()
 {
     const QSettings settings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu"));
     const QVariant value = settings.value(QStringLiteral("FeedBack"));
     return !value.isValid() || value.toBool();
 }
 
-bool PrintParameterLog::wantsRecord(const PrintJobParameters &job)
+bool PrintParameterRecord::wantsRecord(const PrintJobParameters &job)
 {
     return !job.fileFormat.isEmpty() && job.fileFormat != QLatin1String(".gcode");
 }
 
-QString PrintParameterLog::recordPath(const QString &folder, const QString &printFilePath)
+QString PrintParameterRecord::recordPath(const QString &folder, const QString &printFilePath)
 {
     QString name = QFileInfo(printFilePath).fileName();
     name.remove(QStringLiteral(".3cp"));
@@ -67,7 +67,7 @@ QString PrintParameterLog::recordPath(const QString &folder, const QString &prin
     return folder + QStringLiteral("/RatePrinting/") + name + QStringLiteral(".json");
 }
 
-QString PrintParameterLog::readUserInfo(const QString &dataFolder)
+QString PrintParameterRecord::readUserInfo(const QString &dataFolder)
 {
     QFile file(dataFolder + QStringLiteral("/login/userInfo.json"));
     if (!file.open(QIODevice::ReadOnly))
@@ -85,7 +85,7 @@ QString PrintParameterLog::readUserInfo(const QString &dataFolder)
     return member.toObject().value(QStringLiteral("email")).toString();
 }
 
-QJsonObject PrintParameterLog::build(const PrintJobParameters &j, const PrinterState &printer)
+QJsonObject PrintParameterRecord::build(const PrintJobParameters &j, const PrinterState &printer)
 {
     const InkCartridgeEntry *ink = printer.inkCartridges.isEmpty() ? nullptr : &printer.inkCartridges.last();
     auto inkSerial = [ink](QString InkCartridgeEntry::*field) {
@@ -160,7 +160,7 @@ QJsonObject PrintParameterLog::build(const PrintJobParameters &j, const PrinterS
     return QJsonObject {{"r", QJsonArray {element}}};
 }
 
-bool PrintParameterLog::encryptToHex(const QByteArray &compactJson, QByteArray *hex)
+bool PrintParameterRecord::encryptToHex(const QByteArray &compactJson, QByteArray *hex)
 {
     const QString text = QString::fromUtf8(compactJson);
     const int padded = (text.toUtf8().size() + 15) / 16 * 16;
@@ -171,7 +171,7 @@ bool PrintParameterLog::encryptToHex(const QByteArray &compactJson, QByteArray *
     return true;
 }
 
-bool PrintParameterLog::writeWhole(const QString &path, const QByteArray &content)
+bool PrintParameterRecord::writeWhole(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
