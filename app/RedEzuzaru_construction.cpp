@@ -96,8 +96,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     splashTimer->start(0);
 
     // The printer catalogue, and the first discovery pass, which mostly waits
-    // on the network: it runs while the form is built and is joined before
-    // the printer list is filled.
+    // on the network: it runs behind the form and the shown window; the
+    // steps that need its printers join it (finishFirstDiscoveryPass).
     readPrinterCatalogueAndInformLibrary();
     startFirstDiscoveryPass();
 
@@ -220,8 +220,8 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     widgetPrinterDetails->setStyleSheet(QStringLiteral("#widgetPrinterDetails{background: rgb(102,175,255,120;)}"));
     widgetPrinterDetails->raise();
 
-    // The first discovery pass's printers, the printer list, the dashboard.
-    finishFirstDiscoveryPass();
+    // The printer list with the printers known so far; the first discovery
+    // pass adds its own once joined.
     showPrinterList();
     // The dashboard lives in the dashboard tab; it is made when first used.
     dashboard.setMaker([this] { return makeDashboard(); });
@@ -466,12 +466,27 @@ void RedEzuzaru::startFirstDiscoveryPass()
     discoveryThread->start(QThread::InheritPriority);
 }
 
-// The library's discovery call has no time limit; the GUI thread keeps
-// turning meanwhile so the splash stays painted.
+// Joins the first discovery pass and lists its printers, once; the thread
+// goes with the join. The start-up steps that read the printer list (the
+// first printer choice, the last printer's reselection, the printer named on
+// the command line) and a press on a printer picker call it first; the
+// library's discovery call has no time limit, and the window stays
+// responsive meanwhile.
 void RedEzuzaru::finishFirstDiscoveryPass()
 {
+    if (!discoveryThread)
+        return;
     voz::waitForThread(discoveryThread);
+    // A press on a printer picker meanwhile may have joined it already.
+    if (!discoveryThread)
+        return;
     discoveryThread->wait();
+    delete discoveryThread;
+    discoveryThread = nullptr;
+    // A selection under way owns the lists; the pass's printers show at the
+    // next refresh (a press on a printer picker refreshes them).
+    if (!printerSelectionBusy)
+        showPrinterList();
 }
 
 void RedEzuzaru::timerSplash()

@@ -37,9 +37,16 @@ void RedEzuzaru::renderPreview()
     qDebug() << Q_FUNC_INFO << __LINE__ << "renderPreview S";
     if (objectList)
         objectList->on_btn_collapased_clicked();
+    // The first printer choice joins the first discovery pass when the
+    // printer picker is pressed.
     if (!closing)
         showFeedbackDialog();
     // Closed meanwhile: nothing more is set up, and nothing opens.
+    if (voz::requestedProgramExit())
+        return;
+    // The reselection reads the printer list: the window is on screen while
+    // the first discovery pass ends.
+    finishFirstDiscoveryPass();
     if (voz::requestedProgramExit())
         return;
     reselectLastPrinter();

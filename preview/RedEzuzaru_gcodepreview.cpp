@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <QSurfaceFormat>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <new>
 
@@ -50,6 +52,10 @@ void RedEzuzaru::dropPreviewDrawers()
     gcodeDrawers.clear();
     qDeleteAll(viewParsers);
     viewParsers.clear();
+    // The old preview's millions of small blocks are free now but stay with
+    // the allocator; handed back, the next open starts from the same
+    // footprint instead of growing the process with each file.
+    malloc_trim(0);
 }
 
 void RedEzuzaru::showGcodeInPreview(const QList<QStringList> &texts, bool plainGcode)

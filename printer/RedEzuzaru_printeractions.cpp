@@ -29,7 +29,11 @@ int offlineRowOf(const QStringList &entries, const QString &name)
 // recent printers first.
 void RedEzuzaru::selectPrinterByName(QString modelCode)
 {
-    if (modelCode.isEmpty() || printerInfo->isConnected)
+    if (modelCode.isEmpty())
+        return;
+    // The connection state and the rows come with the first discovery pass.
+    finishFirstDiscoveryPass();
+    if (printerInfo->isConnected)
         return;
     const PrinterModelRecord *model = nullptr;
     for (const PrinterModelRecord &candidate : printerModels)

@@ -104,7 +104,11 @@ void RedEzuzaru::showPrinterList()
     if (!comboPressWatcher) {
         comboPressWatcher = new PrinterComboPress(
             [this] {
-                if (!printerSelectionBusy)
+                // Until the first discovery pass has ended its printers are
+                // missing: the list waits for them.
+                if (discoveryThread)
+                    finishFirstDiscoveryPass();
+                else if (!printerSelectionBusy)
                     showPrinterList();
             },
             this);

@@ -1,7 +1,10 @@
 // AMF files at one million triangles: writing through the worker's bridge
 // against compressing the same document alone, reading against parsing it
-// alone, and compacting a grid lying in one plane x = const against a grid
-// with distinct x. Each ratio is printed with its limit.
+// alone, the worker's whole read of the archive into records with its peak
+// memory against the mesh data (the size of the same mesh as binary STL),
+// and compacting a grid lying in one plane x = const against a grid with
+// distinct x. Each ratio is printed with its limit.
+#include "../common/ProcessMemory.h"
 #include "modelio/amf/AMFFileFactoryReader.h"
 #include "modelio/amf/AmfFileBridge.h"
 #include "modelio/amf/AmfModel.h"
@@ -111,6 +114,20 @@ int main(int argc, char **argv)
         return 1;
     const double read = seconds(t);
     line("read 1M triangles / parse the document", read, parse, 3);
+
+    // The worker's read as the window runs it: archive to records.
+    long before = bench::currentRssKiB();
+    bench::resetPeakRss();
+    t.restart();
+    AmfFileBridge worker;
+    if (worker.readFile(target, error) != 1 || worker.models.size() != 1)
+        return 1;
+    const double workerRead = seconds(t);
+    const double peakMB = (bench::peakRssKiB() - before) / 1024.0;
+    const double meshMB = (84 + 50.0 * TriangleCount) / (1024.0 * 1024.0);
+    std::printf("%-44s %8.3f s, peak %+.1f MiB = %.2f x the mesh data (%.1f MiB as binary STL; goal <= 5): %s\n",
+                "worker reads the archive into records", workerRead, peakMB, peakMB / meshMB, meshMB,
+                peakMB / meshMB <= 5 ? "met" : "not met");
 
     const double flat = compactGrid(708, true);
     const double distinct = compactGrid(708, false);

@@ -1,6 +1,7 @@
 #include "SyntheticGcode.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <cstdio>
@@ -144,4 +145,17 @@ int writeSyntheticGcode(const QString &path, qint64 targetBytes)
     w.line("M84 ; disable motors");
     w.flush();
     return layer;
+}
+
+QString benchmarkGcodeFile(const QString &argument, const QString &folder)
+{
+    if (!argument.isEmpty() && QFileInfo::exists(argument))
+        return argument;
+    const qint64 target = (argument.isEmpty() ? 50 : argument.toLongLong()) * 1000 * 1000;
+    const QString path = folder + QStringLiteral("/synthetic.gcode");
+    if (writeSyntheticGcode(path, target) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return QString();
+    }
+    return path;
 }

@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr double kParseGoalMBs = 150;
+
 double peakMegabytes()
 {
     rusage usage{};
@@ -111,7 +113,13 @@ bool runPipeline(const QString &path, double fileMB, bool reportMemory)
     std::printf("%zu points, %zu lines, %d layers\n", points, lines, layers);
     parse.print("parse to points:", fileMB);
     build.print("points to lines and layers:", fileMB);
-    both.print("parse to lines and layers:", fileMB, "(target >= 60 MB/s)");
+    both.print("parse to lines and layers:", fileMB);
+    if (reportMemory) {
+        // The first load is the one a user waits for.
+        const double speed = fileMB / both.wall;
+        std::printf("first load, parse to lines and layers: %.1f MB/s = %.2f x the goal of %.0f MB/s: %s\n", speed,
+                    speed / kParseGoalMBs, kParseGoalMBs, speed >= kParseGoalMBs ? "met" : "not met");
+    }
 
     GCodeStripModelParser strips;
     StageClock stripClock;

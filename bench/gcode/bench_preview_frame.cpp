@@ -54,18 +54,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 
-    QString path;
-    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (!argument.isEmpty() && QFileInfo::exists(argument)) {
-        path = argument;
-    } else {
-        const qint64 target = (argument.isEmpty() ? 50 : argument.toLongLong()) * 1000 * 1000;
-        path = home.filePath(QStringLiteral("synthetic.gcode"));
-        if (writeSyntheticGcode(path, target) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-    }
+    const QString path = benchmarkGcodeFile(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(), home.path());
+    if (path.isEmpty())
+        return 1;
     const double fileMB = QFileInfo(path).size() / 1e6;
 
     RedEzuzaru window;

@@ -3,12 +3,10 @@
 #include "AmfTextureChannels.h"
 #include "AmfXmlText.h"
 
-#include <rapidxml/rapidxml.hpp>
-
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <cstring>
+#include <QXmlStreamReader>
 
 using namespace amfxml;
 
@@ -16,28 +14,18 @@ namespace AMFFileFactory {
 
 namespace {
 
-bool named(const rapidxml::xml_node<char> *node, const char *name)
+bool is(const QStringRef &name, const char *literal)
 {
-    return node && node->type() == rapidxml::node_element && node->name_size() == std::strlen(name)
-        && std::memcmp(node->name(), name, node->name_size()) == 0;
+    return name == QLatin1String(literal);
 }
 
-QString textOf(const Text &t)
+QStringRef attribute(const QXmlStreamReader &xml, const char *name)
 {
-    return t.present ? QString::fromUtf8(t.data, int(t.size)) : QString();
+    return xml.attributes().value(QLatin1String(name));
 }
 
-// Every element child of the given name, in document order.
-template <typename F>
-void forEachChild(rapidxml::xml_node<char> *node, const char *name, F f)
-{
-    if (!node)
-        return;
-    const std::size_t size = std::strlen(name);
-    for (rapidxml::xml_node<char> *n = node->first_node(name, size); n; n = n->next_sibling(name, size))
-        if (n->type() == rapidxml::node_element)
-            f(n);
-}
+// Progress is reported once per this many vertices and triangles.
+constexpr std::size_t ElementsPerReport = 1 << 16;
 
 }  // namespace
 
@@ -51,8 +39,16 @@ void AMFReader::report(int percent, const char *text)
         *stateText = QString::fromLatin1(text);
 }
 
-// Reads the file whole, NUL-terminated, after the path and suffix tests.
-bool AMFReader::loadDocument(const QString &filePath, std::vector<char> &buffer)
+// The reading runs from 5 to 50 percent, by the share of the file read.
+void AMFReader::reportPosition(const QXmlStreamReader &xml)
+{
+    if (++elementsRead % ElementsPerReport != 0 || documentSize <= 0 || !xml.device())
+        return;
+    report(5 + int(45 * qMin<qint64>(xml.device()->pos(), documentSize) / documentSize));
+}
+
+// Opens the file after the path and suffix tests.
+bool AMFReader::openDocument(const QString &filePath, QIODevice &file)
 {
     const QFileInfo info(filePath);
     if (!info.exists() || !info.isFile())
@@ -61,84 +57,142 @@ bool AMFReader::loadDocument(const QString &filePath, std::vector<char> &buffer)
         error = QStringLiteral("Invalid File Extension Name");
         return false;
     }
-    QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("Cannot Open the File");
         return false;
     }
-    const qint64 size = file.size();
-    buffer.resize(std::size_t(size) + 1);
-    const bool complete = file.read(buffer.data(), size) == size;
-    buffer[std::size_t(size)] = '\0';
-    if (!complete) {
-        error = QStringLiteral("Cannot Open the File");
-        return false;
-    }
+    documentSize = file.size();
+    elementsRead = 0;
     return true;
 }
 
-// Parses the loaded document (refusing nesting the recursive parser could
-// not take); the exception's text goes to the debug stream.
-template <int Flags>
-bool parseBuffer(rapidxml::xml_document<char> &doc, std::vector<char> &buffer)
+const QString &AMFReader::elementText(QXmlStreamReader &xml)
 {
-    if (nestingDepth(buffer.data(), buffer.size() - 1) > MaxNestingDepth) {
-        qDebug() << "AMF: elements nested too deeply";
-        return false;
+    // Emptied without giving up its capacity.
+    textBuffer.resize(0);
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            textBuffer.append(xml.text());
+            break;
+        case QXmlStreamReader::StartElement:
+            xml.skipCurrentElement();
+            break;
+        case QXmlStreamReader::EndElement:
+            return textBuffer;
+        default:
+            break;
+        }
     }
-    try {
-        doc.parse<Flags>(buffer.data());
-    } catch (const std::exception &e) {
-        qDebug() << "AMF:" << e.what();
-        return false;
-    }
-    return true;
+    return textBuffer;
 }
 
-// The basic content of a parsed document: a first object whose first mesh
-// has a vertex with coordinates or a volume with a triangle.
-bool AMFReader::checkTree(Node *doc)
+float AMFReader::floatText(QXmlStreamReader &xml)
 {
-    Node *amf = child(doc, "amf");
-    Node *object = child(amf, "object");
-    Node *mesh = child(object, "mesh");
-    Node *vertex = child(child(mesh, "vertices"), "vertex");
-    const bool hasCoordinates = child(vertex, "coordinates") != nullptr;
-    const bool hasTriangle = child(child(mesh, "volume"), "triangle") != nullptr;
-    forEachChild(doc->first_node(), "metadata", [this](Node *m) {
-        const Text type = attributeValue(m, "type");
-        if (type.present && textOf(type) == QLatin1String("cad"))
-            generator = textOf(valueOf(m));
-    });
-    if (!hasCoordinates && !hasTriangle) {
+    return toFloat(elementText(xml));
+}
+
+// Streams the document once. Every element is read to its end even after a
+// fault, so that a document that is not well-formed, and one that lacks the
+// basic content, are told apart from a faulty mesh as a whole-document parse
+// would. Without wholeDocument only the first object is read into records.
+bool AMFReader::stream(QIODevice &device, bool wholeDocument)
+{
+    QXmlStreamReader xml(&device);
+    FirstObjectCheck check;
+    bool ok = true;
+    if (xml.readNextStartElement()) {
+        if (is(xml.name(), "amf"))
+            ok = readRoot(xml, wholeDocument, check);
+        else
+            xml.skipCurrentElement();
+    }
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError()) {
+        qDebug() << "AMF:" << xml.errorString();
+        return false;
+    }
+    if (!check.hasCoordinates && !check.hasTriangle) {
         error = QStringLiteral("Basic Content Cannot be found");
         return false;
     }
-    return true;
+    return ok;
+}
+
+bool AMFReader::readRoot(QXmlStreamReader &xml, bool wholeDocument, FirstObjectCheck &check)
+{
+    bool ok = true;
+    bool firstObject = true;
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        if (is(name, "object") && (firstObject || (wholeDocument && ok))) {
+            AmfModel model;
+            model.setIndexMode(1);
+            ObjectContext ctx;
+            ctx.model = &model;
+            if (readObject(xml, ctx, firstObject ? &check : nullptr))
+                keepObject(std::move(model), ctx);
+            else
+                ok = false;
+            firstObject = false;
+        } else if (is(name, "metadata")) {
+            readMetadata(xml);
+        } else if (wholeDocument && is(name, "texture")) {
+            readTexture(xml);
+        } else if (wholeDocument && is(name, "material")) {
+            readMaterial(xml);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return ok;
+}
+
+// Files the object under its id (the first object of an id is kept) with its
+// texture maps and volume material ids.
+void AMFReader::keepObject(AmfModel &&model, const ObjectContext &ctx)
+{
+    const int id = model.objectId();
+    objects.emplace(id, std::move(model));
+    if (!ctx.texMaps.empty()) {
+        std::vector<int> indices;
+        for (const AmfTexMap &m : ctx.texMaps) {
+            std::size_t i = 0;
+            while (i < texMaps.size() && texMaps[i] != m)
+                ++i;
+            if (i == texMaps.size())
+                texMaps.push_back(m);
+            indices.push_back(int(i));
+        }
+        texMapsPerObject.emplace(id, indices);
+    }
+    if (!ctx.materialIds.empty()) {
+        materialIdsPerObject.emplace(id, ctx.materialIds);
+        for (const auto &entry : ctx.rangesPerMaterialId)
+            rangesPerMaterialId.emplace(entry.first, entry.second);
+    }
 }
 
 bool AMFReader::check(const QString &filePath)
 {
     report(1, "Checking AMF File");
-    std::vector<char> buffer;
-    rapidxml::xml_document<char> doc;
-    constexpr int flags = rapidxml::parse_non_destructive | rapidxml::parse_declaration_node
-        | rapidxml::parse_comment_nodes | rapidxml::parse_doctype_node | rapidxml::parse_pi_nodes;
-    return loadDocument(filePath, buffer) && parseBuffer<flags>(doc, buffer) && checkTree(&doc);
+    generator.clear();
+    objects.clear();
+    QFile file(filePath);
+    const bool passed = openDocument(filePath, file) && stream(file, false);
+    objects.clear();
+    texMaps.clear();
+    texMapsPerObject.clear();
+    materialIdsPerObject.clear();
+    rangesPerMaterialId.clear();
+    return passed;
 }
 
 bool AMFReader::read(const QString &filePath)
 {
     generator.clear();
     report(1, "Checking AMF File");
-    // One parse serves the check and the read: a document that parses with
-    // the check's flags parses with the default ones, and the generator text
-    // the check may take is set again from the root below.
-    std::vector<char> buffer;
-    rapidxml::xml_document<char> doc;
-    if (!loadDocument(filePath, buffer) || !parseBuffer<rapidxml::parse_default>(doc, buffer) || !checkTree(&doc))
-        return false;
-    report(5, "Start to Parse Data from AMF File");
     path = filePath;
     objects.clear();
     modelList.clear();
@@ -147,55 +201,14 @@ bool AMFReader::read(const QString &filePath)
     texMapsPerObject.clear();
     materialIdsPerObject.clear();
     rangesPerMaterialId.clear();
-    report(50);
-    Node *root = child(&doc, "amf");
-    bool ok = true;
-    forEachChild(root, "object", [&](Node *element) {
-        if (!ok)
-            return;
-        AmfModel model;
-        model.setIndexMode(1);
-        ObjectContext ctx;
-        ctx.model = &model;
-        if (!readObject(element, ctx)) {
-            ok = false;
-            return;
-        }
-        const int id = model.objectId();
-        objects.emplace(id, std::move(model));
-        if (!ctx.texMaps.empty()) {
-            std::vector<int> indices;
-            for (const AmfTexMap &m : ctx.texMaps) {
-                std::size_t i = 0;
-                while (i < texMaps.size() && texMaps[i] != m)
-                    ++i;
-                if (i == texMaps.size())
-                    texMaps.push_back(m);
-                indices.push_back(int(i));
-            }
-            texMapsPerObject.emplace(id, indices);
-        }
-        if (!ctx.materialIds.empty()) {
-            materialIdsPerObject.emplace(id, ctx.materialIds);
-            for (const auto &entry : ctx.rangesPerMaterialId)
-                rangesPerMaterialId.emplace(entry.first, entry.second);
-        }
-    });
-    if (!ok)
+    textures.clear();
+    materialColours.clear();
+    report(5, "Start to Parse Data from AMF File");
+    QFile file(filePath);
+    if (!openDocument(filePath, file) || !stream(file, true)) {
+        objects.clear();
         return false;
-    report(50);
-    readTextures(root);
-    report(60);
-    readMaterials(root);
-    report(70);
-    forEachChild(root, "metadata", [this](Node *m) {
-        const Text type = attributeValue(m, "type");
-        if (type.present && textOf(type) == QLatin1String("cad"))
-            generator = textOf(valueOf(m));
-        std::vector<AmfGroupLayer> layers;
-        if (readGroupMetadata(m, layers))
-            groups = layers;
-    });
+    }
     report(80, "Interpret Texture Data");
     generateTextures();
     report(90, "Creating Model Data");
@@ -203,76 +216,67 @@ bool AMFReader::read(const QString &filePath)
     return true;
 }
 
-void AMFReader::readTextures(Node *root)
+void AMFReader::readTexture(QXmlStreamReader &xml)
 {
-    forEachChild(root, "texture", [this](Node *element) {
-        AmfTexture t;
-        int value = 0;
-        if (toInt(attributeValue(element, "id"), value))
-            t.id = value;
-        if (toInt(attributeValue(element, "width"), value))
-            t.width = value;
-        if (toInt(attributeValue(element, "height"), value))
-            t.height = value;
-        t.type = textOf(attributeValue(element, "type"));
-        const Text data = valueOf(element);
-        t.data = QByteArray(data.data, int(data.size));
-        if (t.id != -1)
-            textures.emplace(t.id, t);
-    });
+    AmfTexture t;
+    int value = 0;
+    if (toInt(attribute(xml, "id"), value))
+        t.id = value;
+    if (toInt(attribute(xml, "width"), value))
+        t.width = value;
+    if (toInt(attribute(xml, "height"), value))
+        t.height = value;
+    t.type = attribute(xml, "type").toString();
+    t.data = elementText(xml).toUtf8();
+    if (t.id != -1)
+        textures.emplace(t.id, t);
 }
 
-void AMFReader::readMaterials(Node *root)
+void AMFReader::readMaterial(QXmlStreamReader &xml)
 {
-    forEachChild(root, "material", [this](Node *element) {
-        const Text idText = attributeValue(element, "id");
-        if (!idText.present)
-            return;
-        int id = -1;
-        if (!toInt(idText, id))
-            id = -1;
-        AmfColor color;
-        if (readColor(child(element, "color"), color) && id >= 0)
-            materialColours.emplace(id, color.toVector());
-    });
+    const QStringRef idText = attribute(xml, "id");
+    if (idText.isNull()) {
+        xml.skipCurrentElement();
+        return;
+    }
+    int id = -1;
+    if (!toInt(idText, id))
+        id = -1;
+    bool colorSeen = false;
+    AmfColor color;
+    while (xml.readNextStartElement()) {
+        if (!colorSeen && is(xml.name(), "color")) {
+            colorSeen = true;
+            readColor(xml, color);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (colorSeen && id >= 0)
+        materialColours.emplace(id, color.toVector());
 }
 
-bool AMFReader::readObject(Node *element, ObjectContext &ctx)
+bool AMFReader::readObject(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check)
 {
-    if (!named(element, "object"))
-        return false;
-    ctx.texMaps.clear();
-    ctx.materialIds.clear();
-    ctx.rangesPerMaterialId.clear();
     AmfModel &model = *ctx.model;
     int id = 0;
-    if (toInt(attributeValue(element, "id"), id) && id >= 0)
+    if (toInt(attribute(xml, "id"), id) && id >= 0)
         model.setObjectId(id);
-    AmfColor objectColor;
-    const bool hasObjectColor = readColor(child(element, "color"), objectColor);
-    if (hasObjectColor)
-        model.setColor(colorFromVector4D(objectColor.toVector()));
-    Node *mesh = child(element, "mesh");
-    if (Node *vertices = child(mesh, "vertices"))
-        if (!readVertices(vertices, ctx))
-            return false;
-    bool triangleColorsSeen = false;
-    bool ok = true;
-    forEachChild(mesh, "volume", [&](Node *v) {
-        if (!ok)
-            return;
-        VolumeContext volume;
-        if (!readVolume(v, ctx, volume)) {
-            ok = false;
-            return;
+    bool hasObjectColor = false, meshSeen = false, triangleColorsSeen = false, ok = true;
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        if (!hasObjectColor && is(name, "color")) {
+            hasObjectColor = true;
+            AmfColor objectColor;
+            readColor(xml, objectColor);
+            model.setColor(colorFromVector4D(objectColor.toVector()));
+        } else if (!meshSeen && is(name, "mesh")) {
+            meshSeen = true;
+            ok = readMesh(xml, ctx, check, triangleColorsSeen);
+        } else {
+            xml.skipCurrentElement();
         }
-        if (volume.materialId != -1) {
-            ctx.materialIds.push_back(volume.materialId);
-            if (!volume.untexturedRanges.empty())
-                ctx.rangesPerMaterialId.emplace(volume.materialId, volume.untexturedRanges);
-        }
-        triangleColorsSeen = triangleColorsSeen || volume.triangleColorsSeen;
-    });
+    }
     if (!ok)
         return false;
     model.addContentFlags(ContentColors);
@@ -286,26 +290,92 @@ bool AMFReader::readObject(Node *element, ObjectContext &ctx)
     return true;
 }
 
-bool AMFReader::readVertices(Node *element, ObjectContext &ctx)
+// The mesh's first vertex list and every volume; the triangles of a volume
+// refer to the vertices listed before it.
+bool AMFReader::readMesh(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check,
+                         bool &triangleColorsSeen)
 {
-    if (!named(element, "vertices"))
-        return false;
-    ctx.vertexColorsSeen = false;
-    bool ok = true;
-    forEachChild(element, "vertex", [&](Node *v) { ok = ok && readVertex(v, ctx); });
+    bool verticesSeen = false, firstVolume = true, ok = true;
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        if (!verticesSeen && is(name, "vertices")) {
+            verticesSeen = true;
+            ok = readVertices(xml, ctx, check) && ok;
+        } else if (is(name, "volume")) {
+            VolumeContext volume;
+            bool hasTriangle = false;
+            const bool volumeRead = readVolume(xml, ctx, volume, hasTriangle);
+            if (check && firstVolume)
+                check->hasTriangle = hasTriangle;
+            firstVolume = false;
+            if (!volumeRead || !ok) {
+                ok = false;
+                continue;
+            }
+            if (volume.materialId != -1) {
+                ctx.materialIds.push_back(volume.materialId);
+                if (!volume.untexturedRanges.empty())
+                    ctx.rangesPerMaterialId.emplace(volume.materialId, volume.untexturedRanges);
+            }
+            triangleColorsSeen = triangleColorsSeen || volume.triangleColorsSeen;
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
     return ok;
 }
 
-bool AMFReader::readVertex(Node *element, ObjectContext &ctx)
+bool AMFReader::readVertices(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check)
 {
-    Node *coordinates = child(element, "coordinates");
-    if (!named(element, "vertex") || !coordinates)
-        return false;
+    ctx.vertexColorsSeen = false;
+    bool ok = true, first = true;
+    while (xml.readNextStartElement()) {
+        if (!is(xml.name(), "vertex")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        bool hasCoordinates = false;
+        ok = readVertex(xml, ctx, hasCoordinates) && ok;
+        if (check && first)
+            check->hasCoordinates = hasCoordinates;
+        first = false;
+    }
+    return ok;
+}
+
+bool AMFReader::readVertex(QXmlStreamReader &xml, ObjectContext &ctx, bool &hasCoordinates)
+{
+    reportPosition(xml);
     // A missing coordinate reads as 0, so later vertices keep their numbers.
-    const QVector3D position(toFloat(valueOf(child(coordinates, "x"))), toFloat(valueOf(child(coordinates, "y"))),
-                             toFloat(valueOf(child(coordinates, "z"))));
+    float xyz[3] = {0, 0, 0};
+    bool colorSeen = false;
     AmfColor color;
-    if (readColor(child(element, "color"), color)) {
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        if (!hasCoordinates && is(name, "coordinates")) {
+            hasCoordinates = true;
+            bool seen[3] = {false, false, false};
+            while (xml.readNextStartElement()) {
+                const QStringRef axis = xml.name();
+                const int k = is(axis, "x") ? 0 : is(axis, "y") ? 1 : is(axis, "z") ? 2 : -1;
+                if (k >= 0 && !seen[k]) {
+                    seen[k] = true;
+                    xyz[k] = floatText(xml);
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+        } else if (!colorSeen && is(name, "color")) {
+            colorSeen = true;
+            readColor(xml, color);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (!hasCoordinates)
+        return false;
+    const QVector3D position(xyz[0], xyz[1], xyz[2]);
+    if (colorSeen) {
         ctx.vertexColorsSeen = true;
         ctx.model->addVertex(position, color.toVector());
     } else {
@@ -314,16 +384,24 @@ bool AMFReader::readVertex(Node *element, ObjectContext &ctx)
     return true;
 }
 
-bool AMFReader::readVolume(Node *element, ObjectContext &ctx, VolumeContext &volume)
+bool AMFReader::readVolume(QXmlStreamReader &xml, ObjectContext &ctx, VolumeContext &volume, bool &hasTriangle)
 {
-    if (!named(element, "volume"))
-        return false;
     volume = VolumeContext();
     int id = -1;
-    if (toInt(attributeValue(element, "materialid"), id))
+    if (toInt(attribute(xml, "materialid"), id))
         volume.materialId = id;
     bool ok = true;
-    forEachChild(element, "triangle", [&](Node *t) { ok = ok && readTriangle(t, ctx, volume); });
+    while (xml.readNextStartElement()) {
+        if (!is(xml.name(), "triangle")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        hasTriangle = true;
+        if (ok)
+            ok = readTriangle(xml, ctx, volume);
+        else
+            xml.skipCurrentElement();
+    }
     if (!ok)
         return false;
     if (!ctx.texMaps.empty())
@@ -331,29 +409,40 @@ bool AMFReader::readVolume(Node *element, ObjectContext &ctx, VolumeContext &vol
     return true;
 }
 
-bool AMFReader::readTriangle(Node *element, ObjectContext &ctx, VolumeContext &volume)
+bool AMFReader::readTriangle(QXmlStreamReader &xml, ObjectContext &ctx, VolumeContext &volume)
 {
-    if (!named(element, "triangle"))
-        return false;
-    Node *corners[3] = {child(element, "v1"), child(element, "v2"), child(element, "v3")};
+    reportPosition(xml);
+    bool cornerSeen[3] = {false, false, false};
+    int corners[3] = {0, 0, 0};
+    bool hasColor = false, hasTexMap = false;
+    AmfColor color;
+    AmfTexMapEntry entry;
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        const int k = is(name, "v1") ? 0 : is(name, "v2") ? 1 : is(name, "v3") ? 2 : -1;
+        if (k >= 0 && !cornerSeen[k]) {
+            cornerSeen[k] = true;
+            if (!toInt(elementText(xml), corners[k]))
+                corners[k] = 0;
+        } else if (!hasColor && is(name, "color")) {
+            hasColor = true;
+            readColor(xml, color);
+        } else if (!hasTexMap && is(name, "texmap")) {
+            hasTexMap = true;
+            readTexMap(xml, entry);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
     AmfModel &model = *ctx.model;
     std::vector<int> indices(3);
     for (int k = 0; k < 3; ++k) {
-        if (!corners[k])
+        if (!cornerSeen[k] || corners[k] < 0 || std::size_t(corners[k]) >= model.vertexRecordCount())
             return false;
-        int v = 0;
-        if (!toInt(valueOf(corners[k]), v))
-            v = 0;
-        if (v < 0 || std::size_t(v) >= model.vertexRecordCount())
-            return false;
-        indices[std::size_t(k)] = v;
+        indices[std::size_t(k)] = corners[k];
     }
-    AmfColor color;
-    const bool hasColor = readColor(child(element, "color"), color);
     if (hasColor)
         volume.triangleColorsSeen = true;
-    AmfTexMapEntry entry;
-    const bool hasTexMap = readTexMap(child(element, "texmap"), entry);
     std::optional<TexCoordTriple> triple;
     int material = -1;
     if (hasTexMap) {
@@ -393,81 +482,128 @@ bool AMFReader::readTriangle(Node *element, ObjectContext &ctx, VolumeContext &v
     return true;
 }
 
-bool AMFReader::readTexMap(Node *element, AmfTexMapEntry &entry)
+void AMFReader::readTexMap(QXmlStreamReader &xml, AmfTexMapEntry &entry)
 {
-    if (!named(element, "texmap"))
-        return false;
     entry = AmfTexMapEntry();
     int *ids[4] = {&entry.map.red, &entry.map.green, &entry.map.blue, &entry.map.alpha};
     static const char *const idNames[4] = {"rtexid", "gtexid", "btexid", "atexid"};
     for (int k = 0; k < 4; ++k) {
-        const Text t = attributeValue(element, idNames[k]);
-        if (!t.present)
+        const QStringRef t = attribute(xml, idNames[k]);
+        if (t.isNull())
             continue;
         int value = 0;
         *ids[k] = toInt(t, value) ? value : 0;
     }
     static const char *const uNames[3] = {"utex1", "utex2", "utex3"};
     static const char *const vNames[3] = {"vtex1", "vtex2", "vtex3"};
-    for (int k = 0; k < 3; ++k) {
-        Node *u = child(element, uNames[k]);
-        Node *v = child(element, vNames[k]);
-        if (u && v)
-            entry.coords[std::size_t(k)] = QVector2D(toFloat(valueOf(u)), toFloat(valueOf(v)));
-    }
-    return true;
-}
-
-bool AMFReader::readColor(Node *element, AmfColor &color)
-{
-    if (!named(element, "color"))
-        return false;
-    color = AmfColor();
-    if (Node *n = child(element, "r"))
-        color.red = toFloat(valueOf(n));
-    if (Node *n = child(element, "g"))
-        color.green = toFloat(valueOf(n));
-    if (Node *n = child(element, "b"))
-        color.blue = toFloat(valueOf(n));
-    if (Node *n = child(element, "a")) {
-        color.alpha = toFloat(valueOf(n));
-        color.alphaGiven = true;
-    }
-    return true;
-}
-
-bool AMFReader::readGroupMetadata(Node *element, std::vector<AmfGroupLayer> &layers)
-{
-    const Text type = attributeValue(element, "type");
-    if (!named(element, "metadata") || !type.present || textOf(type) != QLatin1String("VOZuveza.Group"))
-        return false;
-    layers.clear();
-    forEachChild(element, "layer", [&](Node *layerNode) {
-        AmfGroupLayer layer;
-        if (!toInt(attributeValue(layerNode, "id"), layer.id) || layer.id == -1)
-            return;
-        forEachChild(layerNode, "parent", [&](Node *parentNode) {
-            AmfGroupParent parent;
-            if (!toInt(attributeValue(parentNode, "id"), parent.id) || parent.id == -1)
-                return;
-            const Text list = valueOf(child(parentNode, "child"));
-            const char *p = list.data, *end = list.data + list.size;
-            while (list.present && p <= end) {
-                const char *comma = p;
-                while (comma < end && *comma != ',')
-                    ++comma;
-                unsigned member = 0;
-                if (toUnsigned(Text{p, std::size_t(comma - p), true}, member))
-                    parent.members.push_back(member);
-                p = comma + 1;
+    bool uSeen[3] = {false, false, false}, vSeen[3] = {false, false, false};
+    float u[3] = {0, 0, 0}, v[3] = {0, 0, 0};
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        bool taken = false;
+        for (int k = 0; k < 3 && !taken; ++k) {
+            if (!uSeen[k] && is(name, uNames[k])) {
+                uSeen[k] = taken = true;
+                u[k] = floatText(xml);
+            } else if (!vSeen[k] && is(name, vNames[k])) {
+                vSeen[k] = taken = true;
+                v[k] = floatText(xml);
             }
-            if (!parent.members.empty())
-                layer.parents.push_back(parent);
-        });
-        if (!layer.parents.empty())
-            layers.push_back(layer);
-    });
-    return !layers.empty();
+        }
+        if (!taken)
+            xml.skipCurrentElement();
+    }
+    for (int k = 0; k < 3; ++k)
+        if (uSeen[k] && vSeen[k])
+            entry.coords[std::size_t(k)] = QVector2D(u[k], v[k]);
+}
+
+void AMFReader::readColor(QXmlStreamReader &xml, AmfColor &color)
+{
+    color = AmfColor();
+    bool seen[4] = {false, false, false, false};
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        const int k = is(name, "r") ? 0 : is(name, "g") ? 1 : is(name, "b") ? 2 : is(name, "a") ? 3 : -1;
+        if (k < 0 || seen[k]) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        seen[k] = true;
+        const float value = floatText(xml);
+        switch (k) {
+        case 0: color.red = value; break;
+        case 1: color.green = value; break;
+        case 2: color.blue = value; break;
+        default:
+            color.alpha = value;
+            color.alphaGiven = true;
+        }
+    }
+}
+
+// A top-level metadata element: the generator's name ("cad"), or this
+// system's object groups. The last of each kind counts.
+void AMFReader::readMetadata(QXmlStreamReader &xml)
+{
+    const QStringRef typeRef = attribute(xml, "type");
+    const bool cad = typeRef == QLatin1String("cad");
+    const bool group = typeRef == QLatin1String("VOZuveza.Group");
+    QString value;
+    bool valueSeen = false;
+    std::vector<AmfGroupLayer> layers;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            break;
+        if (token == QXmlStreamReader::Characters && !valueSeen && !xml.isWhitespace()) {
+            value = xml.text().toString();
+            valueSeen = true;
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (group && is(xml.name(), "layer"))
+                readGroupLayer(xml, layers);
+            else
+                xml.skipCurrentElement();
+        }
+    }
+    if (cad)
+        generator = value;
+    if (!layers.empty())
+        groups = layers;
+}
+
+void AMFReader::readGroupLayer(QXmlStreamReader &xml, std::vector<AmfGroupLayer> &layers)
+{
+    AmfGroupLayer layer;
+    if (!toInt(attribute(xml, "id"), layer.id) || layer.id == -1) {
+        xml.skipCurrentElement();
+        return;
+    }
+    while (xml.readNextStartElement()) {
+        AmfGroupParent parent;
+        if (!is(xml.name(), "parent") || !toInt(attribute(xml, "id"), parent.id) || parent.id == -1) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        bool childSeen = false;
+        while (xml.readNextStartElement()) {
+            if (childSeen || !is(xml.name(), "child")) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            childSeen = true;
+            const QString &list = elementText(xml);
+            for (const QStringRef &item : list.splitRef(QLatin1Char(','))) {
+                unsigned member = 0;
+                if (toUnsigned(item, member))
+                    parent.members.push_back(member);
+            }
+        }
+        if (!parent.members.empty())
+            layer.parents.push_back(parent);
+    }
+    if (!layer.parents.empty())
+        layers.push_back(layer);
 }
 
 void AMFReader::generateTextures()
@@ -501,8 +637,9 @@ void AMFReader::generateTextures()
 
 void AMFReader::assembleModels()
 {
+    // Each object moves into the list: a large mesh is never held twice.
     for (auto &entry : objects) {
-        AmfModel model = entry.second;
+        AmfModel model = std::move(entry.second);
         const auto ids = materialIdsPerObject.find(entry.first);
         if (ids != materialIdsPerObject.end() && model.colorBinding() != BindingPerVertex) {
             const std::vector<int> &list = ids->second;
@@ -532,8 +669,11 @@ void AMFReader::assembleModels()
                 }
             }
         }
-        modelList.append(model);
+        // QList copies what it appends: the model moves into its slot.
+        modelList.append(AmfModel());
+        modelList.last() = std::move(model);
     }
+    objects.clear();
 }
 
 }  // namespace AMFFileFactory

@@ -1,7 +1,8 @@
 #pragma once
-// The model-file worker's AMF reader: parses a whole AMF document with
-// RapidXML into one AmfModel per object, merges the channel textures of its
-// texture maps into materials and applies volume material colours.
+// The model-file worker's AMF reader: streams an AMF document into one
+// AmfModel per object (no tree of the whole document is held), merges the
+// channel textures of its texture maps into materials and applies volume
+// material colours.
 #include "AmfModel.h"
 #include "AmfRecords.h"
 #include "modelio/ProgressCounter.h"
@@ -12,9 +13,8 @@
 #include <map>
 #include <vector>
 
-namespace rapidxml {
-template <class Ch> class xml_node;
-}
+class QIODevice;
+class QXmlStreamReader;
 
 namespace AMFFileFactory {
 
@@ -35,8 +35,6 @@ protected:
 class AMFReader : public FileReader
 {
 public:
-    using Node = rapidxml::xml_node<char>;
-
     AMFReader();
 
     bool read(const QString &path) override;
@@ -46,6 +44,8 @@ public:
     QStringList supportedSuffixes() const override { return suffixes; }
 
     QList<AmfModel> models() const { return modelList; }
+    // The models, leaving the reader without them.
+    QList<AmfModel> takeModels() { return std::move(modelList); }
     QString generatorText() const { return generator; }
     std::vector<AmfGroupLayer> groupLayers() const { return groups; }
     std::map<int, std::vector<int>> rangesOfMaterialIds() const { return rangesPerMaterialId; }
@@ -75,20 +75,40 @@ private:
         AmfTexMap previousTexMap;
     };
 
-    void report(int percent, const char *text = nullptr);
-    bool loadDocument(const QString &path, std::vector<char> &buffer);
-    bool checkTree(Node *doc);
-    bool readObject(Node *element, ObjectContext &ctx);
-    bool readVertices(Node *element, ObjectContext &ctx);
-    bool readVertex(Node *element, ObjectContext &ctx);
-    bool readVolume(Node *element, ObjectContext &ctx, VolumeContext &volume);
-    bool readTriangle(Node *element, ObjectContext &ctx, VolumeContext &volume);
-    bool readTexMap(Node *element, AmfTexMapEntry &entry);
-    bool readColor(Node *element, AmfColor &color);
-    bool readGroupMetadata(Node *element, std::vector<AmfGroupLayer> &layers);
-    void readTextures(Node *root);
-    void readMaterials(Node *root);
+    // The basic content a document must have: its first object's first mesh
+    // has a vertex with coordinates or a volume with a triangle.
+    struct FirstObjectCheck
+    {
+        bool hasCoordinates = false;
+        bool hasTriangle = false;
+    };
 
+    void report(int percent, const char *text = nullptr);
+    void reportPosition(const QXmlStreamReader &xml);
+    bool openDocument(const QString &path, QIODevice &file);
+    bool stream(QIODevice &device, bool wholeDocument);
+    bool readRoot(QXmlStreamReader &xml, bool wholeDocument, FirstObjectCheck &check);
+    bool readObject(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check);
+    bool readMesh(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check, bool &triangleColorsSeen);
+    bool readVertices(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check);
+    bool readVertex(QXmlStreamReader &xml, ObjectContext &ctx, bool &hasCoordinates);
+    bool readVolume(QXmlStreamReader &xml, ObjectContext &ctx, VolumeContext &volume, bool &hasTriangle);
+    bool readTriangle(QXmlStreamReader &xml, ObjectContext &ctx, VolumeContext &volume);
+    void readTexMap(QXmlStreamReader &xml, AmfTexMapEntry &entry);
+    void readColor(QXmlStreamReader &xml, AmfColor &color);
+    void readTexture(QXmlStreamReader &xml);
+    void readMaterial(QXmlStreamReader &xml);
+    void readMetadata(QXmlStreamReader &xml);
+    void readGroupLayer(QXmlStreamReader &xml, std::vector<AmfGroupLayer> &layers);
+    void keepObject(AmfModel &&model, const ObjectContext &ctx);
+    // The current element's text up to its end (child elements skipped),
+    // into a buffer reused from element to element.
+    const QString &elementText(QXmlStreamReader &xml);
+    float floatText(QXmlStreamReader &xml);
+
+    QString textBuffer;
+    qint64 documentSize = 0;
+    std::size_t elementsRead = 0;
     QString generator;
     QString name = QStringLiteral("AMF Reader");
     QString error;

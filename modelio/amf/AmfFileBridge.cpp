@@ -44,11 +44,12 @@ int AmfFileBridge::readFile(const QString &path, QString &errorText)
     if (!reader.read(workPath))
         return -1;
     qDebug() << "IS SUCCESS";
-    const QList<AmfModel> read = reader.models();
-    for (const AmfModel &m : read) {
-        ModelDataRecord record;
-        amfModelToRecord(m, record);
-        models.append(record);
+    // Each model is released once it is a record.
+    QList<AmfModel> read = reader.takeModels();
+    while (!read.isEmpty()) {
+        const AmfModel model = read.takeFirst();
+        models.append(ModelDataRecord());
+        amfModelToRecord(model, models.last());
     }
     report(100, "END READING FILE");
     return models.isEmpty() ? 0 : 1;
@@ -147,10 +148,15 @@ bool AmfFileBridge::compressInto(const QString &path, const QString &document, c
 void AmfFileBridge::amfModelToRecord(const AmfModel &model, ModelDataRecord &record)
 {
     record.triangleCount = model.indexMode() == 1 ? int(model.faceCount()) : int(model.positionCount() / 3);
-    const std::vector<QVector3D> vertices = model.vertices();
-    const std::vector<QVector4D> colors = model.colors();
-    record.vertices = QVector<QVector3D>(vertices.begin(), vertices.end());
-    record.colors = QVector<QVector4D>(colors.begin(), colors.end());
+    // One expanded list at a time: each goes once it is copied.
+    {
+        const std::vector<QVector3D> vertices = model.vertices();
+        record.vertices = QVector<QVector3D>(vertices.begin(), vertices.end());
+    }
+    {
+        const std::vector<QVector4D> colors = model.colors();
+        record.colors = QVector<QVector4D>(colors.begin(), colors.end());
+    }
     if (!model.hasContentFlags(ContentTexture)) {
         record.texCoords = QVector<QVector2D>(record.vertices.size(), QVector2D(0.5f, 0.5f));
         return;

@@ -1,9 +1,8 @@
 #include "AmfXmlText.h"
 
-#include <rapidxml/rapidxml.hpp>
+#include <QByteArray>
 
 #include <charconv>
-#include <cstring>
 
 namespace amfxml {
 
@@ -14,115 +13,70 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-void trim(const char *&begin, const char *&end)
+// The text's Latin-1 bytes, trimmed, without a leading '+'. Numbers fit the
+// small buffer, so the millions of them in a mesh cost no allocation;
+// characters beyond Latin-1 become '?' and so do not convert.
+class NumberBytes
 {
-    while (begin < end && isSpace(*begin))
-        ++begin;
-    while (end > begin && isSpace(end[-1]))
-        --end;
-}
+public:
+    explicit NumberBytes(QStringView text)
+    {
+        char *out = m_small;
+        if (text.size() > qsizetype(sizeof m_small)) {
+            m_large.resize(int(text.size()));
+            out = m_large.data();
+        }
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            out[i] = c < 256 ? char(c) : '?';
+        }
+        begin = out;
+        end = out + text.size();
+        while (begin < end && isSpace(*begin))
+            ++begin;
+        while (end > begin && isSpace(end[-1]))
+            --end;
+        if (begin < end && *begin == '+')
+            ++begin;
+    }
+    const char *begin;
+    const char *end;
 
-}  // namespace
-
-Text valueOf(const rapidxml::xml_node<char> *node)
-{
-    Text t;
-    if (!node)
-        return t;
-    t.data = node->value();
-    t.size = node->value_size();
-    t.present = true;
-    return t;
-}
-
-Text attributeValue(const rapidxml::xml_node<char> *node, const char *name)
-{
-    Text t;
-    if (!node)
-        return t;
-    const rapidxml::xml_attribute<char> *a = node->first_attribute(name, std::strlen(name));
-    if (!a)
-        return t;
-    t.data = a->value();
-    t.size = a->value_size();
-    t.present = true;
-    return t;
-}
-
-rapidxml::xml_node<char> *child(const rapidxml::xml_node<char> *node, const char *name)
-{
-    if (!node)
-        return nullptr;
-    for (rapidxml::xml_node<char> *n = node->first_node(name, std::strlen(name)); n;
-         n = n->next_sibling(name, std::strlen(name)))
-        if (n->type() == rapidxml::node_element)
-            return n;
-    return nullptr;
-}
+private:
+    char m_small[64];
+    QByteArray m_large;
+};
 
 template <typename Int>
-bool toInteger(const Text &text, Int &out)
+bool toInteger(QStringView text, Int &out)
 {
-    if (!text.present)
-        return false;
-    const char *begin = text.data, *end = text.data + text.size;
-    trim(begin, end);
-    if (begin < end && *begin == '+')
-        ++begin;
+    const NumberBytes bytes(text);
     Int value = 0;
-    const auto r = std::from_chars(begin, end, value, 10);
-    if (r.ec != std::errc() || r.ptr != end || begin == end)
+    const auto r = std::from_chars(bytes.begin, bytes.end, value, 10);
+    if (r.ec != std::errc() || r.ptr != bytes.end || bytes.begin == bytes.end)
         return false;
     out = value;
     return true;
 }
 
-bool toInt(const Text &text, int &out)
+}  // namespace
+
+bool toInt(QStringView text, int &out)
 {
     return toInteger(text, out);
 }
 
-bool toUnsigned(const Text &text, unsigned &out)
+bool toUnsigned(QStringView text, unsigned &out)
 {
     return toInteger(text, out);
 }
 
-float toFloat(const Text &text)
+float toFloat(QStringView text)
 {
-    if (!text.present)
-        return 0;
-    const char *begin = text.data, *end = text.data + text.size;
-    trim(begin, end);
-    if (begin < end && *begin == '+')
-        ++begin;
+    const NumberBytes bytes(text);
     float value = 0;
-    const auto r = std::from_chars(begin, end, value);
+    const auto r = std::from_chars(bytes.begin, bytes.end, value);
     return r.ec == std::errc() ? value : 0.0f;
-}
-
-int nestingDepth(const char *text, std::size_t size)
-{
-    int depth = 0, deepest = 0;
-    for (std::size_t i = 0; i + 1 < size; ++i) {
-        if (text[i] != '<')
-            continue;
-        const char next = text[i + 1];
-        if (next == '/') {
-            --depth;
-            continue;
-        }
-        if (next == '!' || next == '?')
-            continue;
-        std::size_t close = i + 1;
-        while (close < size && text[close] != '>')
-            ++close;
-        const bool selfClosing = close < size && text[close - 1] == '/';
-        deepest = depth + 1 > deepest ? depth + 1 : deepest;
-        if (!selfClosing)
-            ++depth;
-        i = close;
-    }
-    return deepest;
 }
 
 }  // namespace amfxml

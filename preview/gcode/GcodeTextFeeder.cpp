@@ -3,9 +3,14 @@
 #include "preview/gcode/GcodeParser.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QIODevice>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -117,8 +122,58 @@ bool GcodeTextFeeder::feedLines(GcodeParser &parser, const char *data, std::size
     return markersSeen;
 }
 
+// A file is read through a mapping of its pages, without copying it into a
+// buffer first. The pages already parsed leave the process as it goes (they
+// stay in the page cache), so the mapping adds no more than a window to the
+// resident memory.
+bool GcodeTextFeeder::feedMapped(GcodeParser &parser, QFileDevice &file, bool *markersSeen)
+{
+    const qint64 offset = file.pos();
+    const qint64 size = file.size() - offset;
+    if (size <= 0)
+        return false;
+    uchar *mapped = file.map(offset, size);
+    if (!mapped)
+        return false;
+    const std::size_t bytes = static_cast<std::size_t>(size);
+    const char *data = reinterpret_cast<const char *>(mapped);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    // The mapping starts on a page boundary less the offset's part of a page.
+    const std::uintptr_t pageMask = ~static_cast<std::uintptr_t>(pageSize - 1);
+    madvise(reinterpret_cast<void *>(reinterpret_cast<std::uintptr_t>(data) & pageMask),
+            bytes + (reinterpret_cast<std::uintptr_t>(data) & ~pageMask), MADV_SEQUENTIAL);
+    parser.reserveForText(bytes);
+    constexpr std::size_t kWindow = 8u << 20;
+    std::size_t done = 0;
+    std::uintptr_t released = reinterpret_cast<std::uintptr_t>(data) & pageMask;
+    bool seen = false;
+    while (done < bytes) {
+        std::size_t end = std::min(bytes, done + kWindow);
+        if (end < bytes) {
+            // The window ends after a line's newline; a line longer than the
+            // window extends it.
+            const void *newline = std::memchr(data + end, '\n', bytes - end);
+            end = newline ? static_cast<std::size_t>(static_cast<const char *>(newline) - data) + 1 : bytes;
+        }
+        seen |= feedLines(parser, data + done, end - done);
+        done = end;
+        const std::uintptr_t upTo = reinterpret_cast<std::uintptr_t>(data + done) & pageMask;
+        if (upTo > released) {
+            madvise(reinterpret_cast<void *>(released), upTo - released, MADV_DONTNEED);
+            released = upTo;
+        }
+    }
+    file.unmap(mapped);
+    file.seek(file.size());
+    *markersSeen = seen;
+    return true;
+}
+
 bool GcodeTextFeeder::feed(GcodeParser &parser, QIODevice &device, std::size_t chunkBytes)
 {
+    bool mappedMarkers = false;
+    if (auto *file = qobject_cast<QFileDevice *>(&device); file && feedMapped(parser, *file, &mappedMarkers))
+        return mappedMarkers;
     if (!device.isSequential() && device.size() > device.pos())
         parser.reserveForText(static_cast<std::size_t>(device.size() - device.pos()));
     const std::size_t chunk = std::max<std::size_t>(chunkBytes, 2);
