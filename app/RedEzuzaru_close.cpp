@@ -11,6 +11,7 @@
 #include "printer/ListenThread.h"
 #include "printer/ListenThread_UDP.h"
 #include "dialogs/MaskDialog.h"
+#include "files/core/MeshToolsPreload.h"
 #include "modelio/STLfile.h"
 #include "preview/GcodeDrawer.h"
 #include "printer/VidIdodUzeziR.h"
@@ -129,7 +130,11 @@ void RedEzuzaru::stopWorkersAndRelease()
     btn_CancelSlice->hide();
     btn_CancelPrint->hide();
 
-    meshRelease();
+    // While the mesh tools' library is still loading no mesh tool has run and
+    // there is nothing to free; asking would wait for the load (seconds on a
+    // busy machine) and keep the window up after the close.
+    if (!meshToolsPreloadRunning())
+        meshRelease();
     modelToolBuffers.progress = 0;
     modelToolBuffers.workerResult = 0;
     // A slice that outlived its wait may still read the records (see the
