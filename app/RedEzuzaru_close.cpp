@@ -130,10 +130,11 @@ void RedEzuzaru::stopWorkersAndRelease()
     btn_CancelSlice->hide();
     btn_CancelPrint->hide();
 
-    // While the mesh tools' library is still loading no mesh tool has run and
-    // there is nothing to free; asking would wait for the load (seconds on a
-    // busy machine) and keep the window up after the close.
-    if (!meshToolsPreloadRunning())
+    // Mesh tools run only once their library has loaded (a model's opening
+    // starts the load). Before that there is nothing to free, and asking
+    // would load the library or wait for its load, seconds on a busy
+    // machine, with the window still up after the close.
+    if (meshToolsPreloaded())
         meshRelease();
     modelToolBuffers.progress = 0;
     modelToolBuffers.workerResult = 0;

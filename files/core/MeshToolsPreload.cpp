@@ -53,3 +53,10 @@ bool meshToolsPreloadRunning()
     const std::lock_guard<std::mutex> lock(p.mutex);
     return p.load.valid() && p.load.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
+
+bool meshToolsPreloaded()
+{
+    Preload &p = preload();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    return p.load.valid() && p.load.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}

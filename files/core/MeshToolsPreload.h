@@ -14,3 +14,5 @@ void waitForMeshToolsPreload();
 // run, and the process cannot end in order: a library load in progress holds
 // the dynamic loader's lock, which the end of the process takes too.
 bool meshToolsPreloadRunning();
+// True once a started load has ended: from then on mesh tools may have run.
+bool meshToolsPreloaded();
