@@ -11,6 +11,7 @@
 #include "printer/ListenThread.h"
 #include "printer/ListenThread_UDP.h"
 #include "dialogs/MaskDialog.h"
+#include "files/core/MeshToolsPreload.h"
 #include "modelio/STLfile.h"
 #include "preview/GcodeDrawer.h"
 #include "printer/VidIdodUzeziR.h"
@@ -129,7 +130,12 @@ void RedEzuzaru::stopWorkersAndRelease()
     btn_CancelSlice->hide();
     btn_CancelPrint->hide();
 
-    meshRelease();
+    // Mesh tools run only once their library has loaded (a model's opening
+    // starts the load). Before that there is nothing to free, and asking
+    // would load the library or wait for its load, seconds on a busy
+    // machine, with the window still up after the close.
+    if (meshToolsPreloaded())
+        meshRelease();
     modelToolBuffers.progress = 0;
     modelToolBuffers.workerResult = 0;
     // A slice that outlived its wait may still read the records (see the

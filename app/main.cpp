@@ -4,11 +4,14 @@
 #include "app/core/AppVersion.h"
 #include "app/core/CommandLine.h"
 #include "app/core/ProgramExit.h"
+#include "files/core/MeshToolsPreload.h"
 #include "platform/CrashDump.h"
 #include "platform/DataFolder.h"
 #include "platform/SingleInstanceGuard.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -52,5 +55,14 @@ int main(int argc, char *argv[])
     facade.reset();
     app.reset();
     guard.reset();
-    return result == voz::kExitCodeClose ? 0 : result;
+    const int status = result == voz::kExitCodeClose ? 0 : result;
+    // A close soon after the start can come while the mesh tools' library is
+    // still loading on its thread. The ordinary end of the process would wait
+    // for that load (it takes the loader's lock); everything of ours is saved
+    // and released by now, so the process ends without it.
+    if (meshToolsPreloadRunning()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

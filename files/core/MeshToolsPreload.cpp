@@ -2,6 +2,7 @@
 
 #include "controller/interface/RERuzeririzur.h"
 
+#include <chrono>
 #include <future>
 #include <mutex>
 
@@ -44,4 +45,18 @@ void waitForMeshToolsPreload()
     }
     if (load.valid())
         load.wait();
+}
+
+bool meshToolsPreloadRunning()
+{
+    Preload &p = preload();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    return p.load.valid() && p.load.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+bool meshToolsPreloaded()
+{
+    Preload &p = preload();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    return p.load.valid() && p.load.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

@@ -10,3 +10,9 @@ void preloadMeshTools();
 // Returns once a load started by preloadMeshTools has ended; at once when
 // none was started.
 void waitForMeshToolsPreload();
+// True while a started load has not ended. Until then no mesh tool can have
+// run, and the process cannot end in order: a library load in progress holds
+// the dynamic loader's lock, which the end of the process takes too.
+bool meshToolsPreloadRunning();
+// True once a started load has ended: from then on mesh tools may have run.
+bool meshToolsPreloaded();
