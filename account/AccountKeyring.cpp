@@ -2,6 +2,7 @@
 
 #include "app/core/AppVersion.h"
 #include "platform/DataFolder.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -66,7 +67,7 @@ void writeFile(const QString &path, const QByteArray &value)
     }
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     file.write(value + '\n');
-    file.commit();
+    commitWholeFile(file);
 }
 
 QByteArray readSecret(const QString &entry, const QString &filePath)

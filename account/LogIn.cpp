@@ -7,6 +7,7 @@
 #include "platform/DataFolder.h"
 #include "platform/KeyboardIndicator.h"
 #include "preview/ElidedLabel.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QCompleter>
 #include <QDebug>
@@ -358,7 +359,7 @@ void LogIn::on_netMan_replyFinished(QNetworkReply *reply)
         if (!file.open(QIODevice::WriteOnly))
             return;
         file.write(body);
-        if (!file.commit())
+        if (!commitWholeFile(file))
             return;
         if (loggedIn)
             requestProfilePicture();
@@ -371,7 +372,7 @@ void LogIn::on_netMan_replyFinished(QNetworkReply *reply)
             QSaveFile file(loginFolder + QLatin1Char('/') + name);
             if (file.open(QIODevice::WriteOnly)) {
                 file.write(body);
-                if (file.commit())
+                if (commitWholeFile(file))
                     emit profilePicDownloaded();
             }
         }

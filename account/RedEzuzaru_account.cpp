@@ -9,6 +9,7 @@
 #include "account/UserInfoStore.h"
 #include "account/loginprofile.h"
 #include "app/core/ProcessState.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -117,7 +118,7 @@ void RedEzuzaru::loginpic_replyFinished(QNetworkReply *reply)
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(reply->readAll());
-    if (!file.commit())
+    if (!commitWholeFile(file))
         return;
     btn_UserLogin->setIcon(QIcon(path));
     loginProfile->setPicture(QPixmap(path));

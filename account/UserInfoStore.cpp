@@ -1,6 +1,7 @@
 #include "account/UserInfoStore.h"
 
 #include "platform/DataFolder.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +64,7 @@ void UserInfoStore::save()
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(bytes);
-    file.commit();
+    commitWholeFile(file);
 }
 
 QVariant UserInfoStore::value(const QString &key)

@@ -14,6 +14,7 @@
 #include "slicing/run/TexturedMeshArrays.h"
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -129,7 +130,7 @@ bool replaceWithCopy(const QString &source, const QString &destination)
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return commitWholeFile(out);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "modelio/crypto/ProcessCrypto.h"
 #include "records/CryptoKeys.h"
 #include "records/HexToBytes.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QDebug>
 #include <QFile>
@@ -50,7 +51,7 @@ bool writeWhole(const QString &path, const QByteArray &content)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(content);
-    return file.commit();
+    return commitWholeFile(file);
 }
 
 } // namespace PrintRecordCrypto

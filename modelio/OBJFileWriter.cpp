@@ -2,6 +2,7 @@
 
 #include "PLYFileWriter.h"
 #include "TextureFileName.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -192,7 +193,7 @@ public:
     bool finish()
     {
         flush();
-        return m_ok && m_file.commit();
+        return m_ok && commitWholeFile(m_file);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "PlyWriter.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QtEndian>
 #include <charconv>
@@ -204,7 +205,7 @@ bool PlyWriter::close()
             fail(QStringLiteral("Fewer values than the header declares"));
         return false;
     }
-    if (!m_file.commit())
+    if (!commitWholeFile(m_file))
         return fail(QStringLiteral("Write error"));
     return true;
 }

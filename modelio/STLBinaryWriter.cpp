@@ -1,6 +1,7 @@
 // Binary STL output of STLReader: header "VURMesh" padded with zeros, the
 // facet count, then normal, three corners and a zero attribute per facet.
 #include "STLReader.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -50,7 +51,7 @@ int STLReader::writeBinarySTL(std::wstring path, int count, const float *vertice
             buffer.clear();
         }
     }
-    ok = ok && file.write(buffer) == buffer.size() && file.commit();
+    ok = ok && file.write(buffer) == buffer.size() && commitWholeFile(file);
     if (!ok) {
         std::cerr << "save stl faillllllllllllllllllll" << std::endl;
         return -1;

@@ -1,4 +1,5 @@
 #include "platform/ZipArchiver.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,7 +236,7 @@ int zipAddFolder(const QString &archivePath, const QString &sourceFolder)
     }
     if (archive_write_close(writer.get()) != ARCHIVE_OK)
         return 2;
-    if (out.write(zipped) != zipped.size() || !out.commit())
+    if (out.write(zipped) != zipped.size() || !commitWholeFile(out))
         return 2;
     return 0;
 }

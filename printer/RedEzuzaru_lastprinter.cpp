@@ -5,6 +5,7 @@
 #include "app/core/ProcessState.h"
 #include "printer/PrinterEntry.h"
 #include "printer/PrinterInfo.h"
+#include "printer/RememberedPrinter.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -35,8 +36,6 @@ void RedEzuzaru::restoreLastPrinter()
     }
 }
 
-namespace {
-
 #define APP_STORE QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")
 
 bool printerRemembered()
@@ -44,6 +43,8 @@ bool printerRemembered()
     const QSettings settings(APP_STORE);
     return settings.contains(QStringLiteral("LastPrinterModel")) || settings.contains(QStringLiteral("OfflinePrinter"));
 }
+
+namespace {
 
 // The recent models in key order. Every "P" key counts, so a list stored
 // with gaps in its numbering loses no model.

@@ -8,6 +8,7 @@
 #include "dialogs/MaskDialog.h"
 #include "printer/PrinterEntry.h"
 #include "printer/PrinterInfo.h"
+#include "printer/RememberedPrinter.h"
 #include "preview/openGLGCodeWidget.h"
 #include "files/core/ModelOpenFlow.h"
 #include "scene/ObjectContainer.h"
@@ -128,12 +129,6 @@ PrinterRowOutcome choosePrinterRow(RedEzuzaru &w, int index, const PrinterRowSty
     w.PrinterSelected(fields.value(2));
     currentPrinter.connectionKind = kind == QLatin1String("0") ? 0 : 1;
     return PrinterRowOutcome::Chosen;
-}
-
-bool printerRemembered()
-{
-    const QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
-    return settings.contains(QStringLiteral("LastPrinterModel")) || settings.contains(QStringLiteral("OfflinePrinter"));
 }
 
 } // namespace

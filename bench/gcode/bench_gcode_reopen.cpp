@@ -3,6 +3,7 @@
 // against the first. Each open replaces the previous preview, so the
 // memory must stay flat (goal: third open within 10 % of the first).
 // Arguments: a G-code file, or a size in MB for a generated one (default 50).
+#include "../common/BenchHome.h"
 #include "SyntheticGcode.h"
 
 #include "../common/ProcessMemory.h"
@@ -14,16 +15,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    // The program's data folder and settings stay out of the user's own.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    const bench::BenchHome home;
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 

@@ -4,6 +4,8 @@
 // ratio of the first two's difference to the raw read (target: within 40x),
 // and peak memory beside the file size. Arguments: a G-code file, or a size
 // in MB for a generated one (default 50).
+#include "../common/BenchHome.h"
+#include "../common/ProcessMemory.h"
 #include "SyntheticGcode.h"
 
 #include "app/RedEzuzaru.h"
@@ -15,21 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QTemporaryDir>
 #include <QTextStream>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 
 namespace {
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 QStringList readLines(const QString &path)
 {
@@ -47,10 +39,7 @@ QStringList readLines(const QString &path)
 
 int main(int argc, char **argv)
 {
-    // The program's data folder and settings stay out of the user's own.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    const bench::BenchHome home;
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 
@@ -96,6 +85,6 @@ int main(int argc, char **argv)
     std::printf("one plain repaint after:   %8.3f s\n", repaint);
     std::printf("raw read of the file:      %8.3f s\n", rawRead);
     std::printf("(first frame - repaint) / raw read = %.1fx (target <= 40x)\n", rawRead > 0 ? work / rawRead : 0.0);
-    std::printf("peak memory: %.1f MB = %.2f x file\n", peakMegabytes(), peakMegabytes() / fileMB);
+    std::printf("peak memory: %.1f MB = %.2f x file\n", bench::peakRssKiB() / 1024.0, bench::peakRssKiB() / 1024.0 / fileMB);
     return 0;
 }

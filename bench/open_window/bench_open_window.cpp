@@ -7,6 +7,7 @@
 // Both times are the best of three, as on a machine whose memory costs vary
 // from one moment to the next a single run says little; the first open is
 // reported too.
+#include "../common/BenchHome.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
@@ -23,17 +24,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    // The window writes settings and its data folder: keep them out of the
-    // user's own.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    const bench::BenchHome home;
     QApplication app(argc, argv);
     const QString path = home.path() + QStringLiteral("/sphere.stl");
     if (!bench::writeSphereStl(path)) {

@@ -2,6 +2,7 @@
 // 50 MB G-code opened as plain ".gcode", then the same G-code encrypted and
 // opened as ".3w", in the same run. The ".3w" should stay within 1.5 times
 // the plain file.
+#include "../common/BenchHome.h"
 #include "../gcode/SyntheticGcode.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -22,9 +22,7 @@
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    const bench::BenchHome home;
     QApplication app(argc, argv);
     const QString plain = home.path() + QStringLiteral("/print.gcode");
     const QString encrypted = home.path() + QStringLiteral("/print.3w");

@@ -3,6 +3,7 @@
 // library's printFile alone on the same file in the same run (best of
 // three each, alternating). Target: PRINT within 1.2x of printFile.
 // Runs in a network namespace of its own: nothing leaves the machine.
+#include "../common/BenchHome.h"
 #include "PrivateTestNetwork.h"
 #include "SimulatorRig.h"
 
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -72,10 +72,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "refusing to run outside a private network: %s\n", qPrintable(reason));
         return 1;
     }
-    // The window writes settings and its data folder: keep them out of the user's own.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    const bench::BenchHome home;
     qputenv("RERUZ_TIMING_SCALE", "0.2");
     QApplication app(argc, argv);
     QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu")).setValue("FeedBack", true);

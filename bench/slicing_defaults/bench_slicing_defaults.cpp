@@ -4,6 +4,7 @@
 // brings the model's defaults back with the Standard preset. Each line shows
 // both times and how many default handlers ran, nested ones included.
 // Target: Reset within 2x of the model change in the same run.
+#include "../common/BenchHome.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/PrinterCatalogue.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -45,9 +45,7 @@ Run measure(RedEzuzaru &w, F &&step)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    const bench::BenchHome home;
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type >= QtCriticalMsg)

@@ -2,6 +2,7 @@
 
 #include "controller/catalogue/CatalogueMerge.h"
 #include "controller/crypto/VEKcrypt.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -56,6 +57,6 @@ void VURJsonObject::CombineFinal_ToJson(QString folder)
         if (!file.open(QIODevice::WriteOnly))
             continue;
         file.write(hex.data(), qint64(2 * blocks));
-        file.commit();
+        commitWholeFile(file);
     }
 }

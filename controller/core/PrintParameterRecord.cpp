@@ -2,6 +2,7 @@
 
 #include "controller/core/LibraryState.h"
 #include "controller/crypto/VEKcrypt.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -177,7 +178,7 @@ bool PrintParameterRecord::writeWhole(const QString &path, const QByteArray &con
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(content);
-    return file.commit();
+    return commitWholeFile(file);
 }
 
 } // namespace reruz

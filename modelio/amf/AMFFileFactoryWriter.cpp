@@ -2,6 +2,7 @@
 
 #include "AmfDocumentStream.h"
 #include "AmfTextureChannels.h"
+#include "platform/WholeFileCommit.h"
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -194,7 +195,7 @@ bool AMFWriter::writeDocument(const QString &path, QList<AmfModel> &models)
     // The closing line break is the document's own, as a whole-tree print ends.
     out.text("</amf>\n\n");
     report(70, "Writing in the file");
-    if (!out.finish() || !file.commit()) {
+    if (!out.finish() || !commitWholeFile(file)) {
         error = QStringLiteral("Cannot Write on the File");
         return false;
     }

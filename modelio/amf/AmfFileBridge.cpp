@@ -4,6 +4,7 @@
 #include "AMFFileFactoryWriter.h"
 #include "AMFFileFactoryZipper.h"
 #include "AmfVectorHash.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QDebug>
 #include <QFile>
@@ -142,7 +143,7 @@ bool AmfFileBridge::compressInto(const QString &path, const QString &document, c
             return false;
         }
     }
-    return in.error() == QFileDevice::NoError && out.commit();
+    return in.error() == QFileDevice::NoError && commitWholeFile(out);
 }
 
 void AmfFileBridge::amfModelToRecord(const AmfModel &model, ModelDataRecord &record)

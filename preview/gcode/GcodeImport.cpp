@@ -1,4 +1,5 @@
 #include "preview/gcode/GcodeImport.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -115,7 +116,7 @@ bool GcodeImport::writePrintFile(const QString &path, const QString &content)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitWholeFile(file);
 }
 
 QStringList GcodeImport::splitLines(const QString &content)

@@ -1,5 +1,6 @@
 #include "slicing/core/SettingRecord.h"
 #include "slicing/core/ModelCodeRules.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -56,7 +57,7 @@ bool SettingRecord::writeTo(const QString &path) const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(toJson());
-    return file.commit();
+    return commitWholeFile(file);
 }
 
 int SettingRecord::intFromText(const QString &text)

@@ -1,4 +1,5 @@
 #include "slicing/core/SliceParameterFile.h"
+#include "platform/WholeFileCommit.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,7 @@ bool write(const QString &path, const QJsonObject &record)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(serialise(record)) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(serialise(record)) >= 0 && commitWholeFile(file))
         return true;
     QFile::remove(path);
     return false;

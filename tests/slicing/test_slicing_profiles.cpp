@@ -1025,7 +1025,6 @@ private slots:
         const QString path = folder + QStringLiteral("/slicePara.txt");
         QVERIFY(SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.1"}}));
         QCOMPARE(readRecord(path).value("LayerHeight").toString(), QStringLiteral("0.1"));
-        QEXPECT_FAIL("", "the write still succeeds on the full file system", Abort);
         QVERIFY(!SliceParameterFile::write(path, QJsonObject{{"LayerHeight", "0.3"}, {"notes", QString(8192, QLatin1Char('x'))}}));
         // No slice may run with the former settings, and nothing is left behind.
         QVERIFY(!QFile::exists(path));
