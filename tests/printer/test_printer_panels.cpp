@@ -839,12 +839,14 @@ void PrinterPanelsTest::filamentInfo_data()
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("remaining");
-    QTest::newRow("aqua green PLA") << QByteArray(R"([{"serial":"RAQ34SIM01","remaining":120000}])") << "PLA"
-                                    << "Aqua Green" << "120 m/%1 m (%2 %)";
+    // Lengths from the spool table: material "Q" or "P" in size "3" is 100 m;
+    // a spool of unknown length ("X" in size "3") leaves the last figures shown.
+    QTest::newRow("aqua green PLA") << QByteArray(R"([{"serial":"RAQ34SIM01","remaining":24000}])") << "PLA"
+                                    << "Aqua Green" << "24 m/100 m (24 %)";
     QTest::newRow("bottle green PLA") << QByteArray(R"([{"serial":"RAP34SIM01","remaining":120000}])") << "PLA"
-                                      << "Bottle Green" << "120 m/%1 m (%2 %)";
-    QTest::newRow("PET CF15") << QByteArray(R"([{"serial":"RAX3KSIM01","remaining":0}])") << "PET CF15"
-                              << "Black" << "0 m/%1 m (0 %)";
+                                      << "Bottle Green" << "120 m/100 m (120 %)";
+    QTest::newRow("PET CF15, unknown length") << QByteArray(R"([{"serial":"RAX3KSIM01","remaining":0}])") << "PET CF15"
+                                              << "Black" << QString();
 }
 
 void PrinterPanelsTest::filamentInfo()
@@ -853,15 +855,12 @@ void PrinterPanelsTest::filamentInfo()
     useScript("{\"phase\":\"idle\",\"spools\":" + spools + "}");
     FilamentInfo *panel = m_dashboard->filamentInfo;
     QDir(WriteFWLogThread::logFolder()).removeRecursively();
+    const QString shownBefore = panel->lbl_FilamentInfo_RemainMaterial_Value->text();
     panel->showSlot(1);
     QTEST(panel->lbl_FilamentInfo_PrintMaterial_Value->text(), "material");
     QTEST(panel->lbl_FilamentInfo_Color_Value->text(), "colour");
-    const int total = panel->printerInfo->filament1TotalLength;
     QFETCH(QString, remaining);
-    if (total > 0) {
-        const QString expected = remaining.contains("%2") ? remaining.arg(total).arg(120 * 100 / total) : remaining.arg(total);
-        QCOMPARE(panel->lbl_FilamentInfo_RemainMaterial_Value->text(), expected);
-    }
+    QCOMPARE(panel->lbl_FilamentInfo_RemainMaterial_Value->text(), remaining.isEmpty() ? shownBefore : remaining);
     QCOMPARE(QSettings(voz::settingsOrganisation(), voz::settingsApplication()).value("MaterialColor1").toString(),
              panel->printerInfo->filament1Serial.mid(4, 1));
     QVERIFY(panel->logThread->wait(10000));
