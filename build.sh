@@ -15,6 +15,8 @@ shift || true
 # Debian packages the build, the tests and the program need.
 PACKAGES=(
   cmake g++ make ccache pkg-config
+  # the linker (see CMakeLists.txt)
+  lld
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev
   libqt5serialport5-dev libqt5opengl5-dev libqt5sql5-sqlite libqt5svg5-dev
   libglu1-mesa-dev libgl1-mesa-dri

@@ -10,6 +10,12 @@ function(voz_add_test)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE VOZ_APP_DIR="${VOZ_APP_DIR}"
                              VOZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Line tables are enough for a test's own code (a failure's backtrace still
+  # names file and line); full debug information makes the tests a quarter
+  # slower to compile, and CI builds every one of them from scratch.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+  endif()
   if(T_GUI)
     set(platform "")
   else()
