@@ -23,6 +23,9 @@ function(voz_add_test)
   endif()
   add_test(NAME ${T_NAME}
            COMMAND ${CMAKE_SOURCE_DIR}/tests/run_isolated.sh "${platform}" $<TARGET_FILE:${T_NAME}>)
+  if(DEFINED VOZ_TEST_COST_${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES COST ${VOZ_TEST_COST_${T_NAME}})
+  endif()
 endfunction()
 
 # voz_build_beside_crypto(<target> <folder>)
