@@ -15,6 +15,8 @@ shift || true
 # Debian packages the build, the tests and the program need.
 PACKAGES=(
   cmake g++ make ccache pkg-config
+  # the linker (see CMakeLists.txt)
+  lld
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev
   libqt5serialport5-dev libqt5opengl5-dev libqt5sql5-sqlite libqt5svg5-dev
   libglu1-mesa-dev libgl1-mesa-dri
@@ -121,11 +123,21 @@ case "$MODE" in
     ;;
   bench)
     # Benchmarks that need a library beside them sit in a folder of their own.
+    # A benchmark whose goal is not met exits non-zero; every benchmark still
+    # runs, and the summary at the end names the ones not met.
+    not_met=()
     for b in "$BUILD_DIR"/bench/* "$BUILD_DIR"/bench/*/bench_*; do
       if [ -f "$b" ] && [ -x "$b" ]; then
-        in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b"
+        in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b" || not_met+=("${b#"$BUILD_DIR"/}")
       fi
     done
+    if [ ${#not_met[@]} -eq 0 ]; then
+      echo "build.sh: every benchmark met its goal"
+    else
+      echo "build.sh: ${#not_met[@]} benchmark(s) not met:"
+      printf '  %s\n' "${not_met[@]}"
+      exit 1
+    fi
     ;;
   fuzz)
     in_private_network "$ROOT/fuzz/run_fuzz.sh"

@@ -10,6 +10,12 @@ function(voz_add_test)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE VOZ_APP_DIR="${VOZ_APP_DIR}"
                              VOZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Line tables are enough for a test's own code (a failure's backtrace still
+  # names file and line); full debug information makes the tests a quarter
+  # slower to compile, and CI builds every one of them from scratch.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+  endif()
   if(T_GUI)
     set(platform "")
   else()
@@ -17,6 +23,9 @@ function(voz_add_test)
   endif()
   add_test(NAME ${T_NAME}
            COMMAND ${CMAKE_SOURCE_DIR}/tests/run_isolated.sh "${platform}" $<TARGET_FILE:${T_NAME}>)
+  if(DEFINED VOZ_TEST_COST_${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES COST ${VOZ_TEST_COST_${T_NAME}})
+  endif()
 endfunction()
 
 # voz_build_beside_crypto(<target> <folder>)

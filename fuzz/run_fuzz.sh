@@ -16,8 +16,8 @@ trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
 export QT_QPA_PLATFORM=offscreen
 
-# run_target NAME SECONDS: runs one target on the seeds in $work/NAME.
-run_target() {
+# fuzz_target NAME SECONDS: runs one target on the seeds in $work/NAME.
+fuzz_target() {
   local name=$1 seconds=${FUZZ_SECONDS:-$2}
   local corpus=$work/$name
   # Readers print a line per step; -close_fd_mask keeps the run fast while the
@@ -36,6 +36,17 @@ run_target() {
     exit "$status"
   fi
   echo "$name: ${seconds}s without a crash or sanitizer report"
+}
+
+# run_target NAME SECONDS: starts the target once a core is free. Each target
+# uses one core for a fixed time, so they run side by side; every report is
+# printed at the end and any failure fails the run.
+cores=$(nproc)
+targets=()
+run_target() {
+  while [ "$(jobs -rp | wc -l)" -ge "$cores" ]; do wait -n || true; done
+  ( set +e; (fuzz_target "$@") > "$work/$1.report" 2>&1; echo $? > "$work/$1.status" ) &
+  targets+=("$1")
 }
 
 # Model readers. The first byte picks the suffix: 0 ".stl", 2 ".3mf", 3 ".ply".
@@ -93,3 +104,11 @@ for road in 0 1 2 3 4; do
   { printf "\\00$road"; printf '%s' "$catalogue"; } > "$cat_dir/one$road"
 done
 run_target fuzz_catalogue 30
+
+wait
+failed=0
+for name in "${targets[@]}"; do
+  cat "$work/$name.report"
+  [ "$(cat "$work/$name.status")" = 0 ] || failed=1
+done
+exit "$failed"
