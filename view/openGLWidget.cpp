@@ -225,7 +225,12 @@ std::unique_ptr<QOpenGLShaderProgram> openGLWidget::buildProgram(const QString &
     auto program = std::make_unique<QOpenGLShaderProgram>();
     program->addCacheableShaderFromSourceFile(QOpenGLShader::Vertex, vertexPath);
     program->addCacheableShaderFromSourceFile(QOpenGLShader::Fragment, fragmentPath);
-    program->link();
+    // A program that fails to link draws nothing; say so once, with the
+    // driver's reason, instead of leaving an empty view unexplained.
+    if (!program->link())
+        qWarning().noquote() << QStringLiteral("Shader program from \"%1\" and \"%2\" is unusable; the model view "
+                                               "draws nothing with it. Driver log: %3")
+                                    .arg(vertexPath, fragmentPath, program->log());
     program->bind();
     return program;
 }
