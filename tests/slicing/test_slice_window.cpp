@@ -65,6 +65,23 @@ struct Extrusions
     QRectF all;
 };
 
+// The bed of the slice, from the engine's "; bed_shape = 0x0,WxO,WxD,0xD".
+QSizeF bedOf(const QStringList &gcode)
+{
+    for (const QString &line : gcode) {
+        if (!line.startsWith(QLatin1String("; bed_shape = ")))
+            continue;
+        QSizeF size;
+        for (const QString &corner : line.mid(14).split(QLatin1Char(','))) {
+            const QStringList xy = corner.split(QLatin1Char('x'));
+            if (xy.size() == 2)
+                size = size.expandedTo(QSizeF(xy[0].toDouble(), xy[1].toDouble()));
+        }
+        return size;
+    }
+    return {};
+}
+
 Extrusions extrusionsOf(const QStringList &gcode)
 {
     Extrusions out;
@@ -415,6 +432,8 @@ private slots:
         QTest::newRow("moved to X -40") << "ts1MW0A0" << 1 << QPointF(-40, stay) << 0;
         QTest::newRow("moved to X 30, Y -25") << "ts1MW0A0" << 1 << QPointF(30, -25) << 0;
         QTest::newRow("two cubes, the second moved to Y 40") << "ts1MW0A0" << 2 << QPointF(stay, 40) << 0;
+        QTest::newRow("two nozzles, the second cube on nozzle 2") << "zu1DA3V0" << 2 << QPointF(stay, stay) << 1;
+        QTest::newRow("two nozzles, one cube on nozzle 2 at X 50") << "zu1DA3V0" << 1 << QPointF(50, stay) << 1;
     }
 
     void openedCubesPrintWhereThePlateShowsThem()
@@ -478,14 +497,18 @@ private slots:
         QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
         QVERIFY(w->isSliced);
 
-        // The preview draws G-code point (x, y) at plate point (hw - x, hd - y).
-        const double hw = w->glwVisualizer->plateWidthHalf(), hd = w->glwVisualizer->plateDepthHalf();
+        // G-code point (x, y) prints at plate point (hw - x, hd - y), the
+        // middle of the bed the slice was made for: two-nozzle prints use the
+        // narrower bed both nozzles reach, centred on (145, 135).
+        const QSizeF bed = bedOf(GcodeTemporary);
+        QVERIFY(!bed.isEmpty());
+        const double hw = bed.width() / 2, hd = bed.height() / 2;
         const Extrusions printed = extrusionsOf(GcodeTemporary);
         QVERIFY(!printed.object.isEmpty());
         QVERIFY2(printed.all.left() >= 0 && printed.all.top() >= 0 && printed.all.right() <= 2 * hw
                      && printed.all.bottom() <= 2 * hd,
                  "the print leaves the bed");
-        const double slack = 0.6;  // the preview's plate is whole millimetres
+        const double slack = 0.1;
         QList<QRectF> reached;
         for (const QRectF &box : boxes)
             reached << QRectF();
