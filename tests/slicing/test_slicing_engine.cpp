@@ -26,13 +26,14 @@ class SlicingEngineTest : public QObject
 private slots:
     void initTestCase();
     void cubeSlicesToLayers();
+    void roundCornersOnALargePlateSlice();
     void panelWrittenParametersSliceTheCube();
     void everyWrittenParameterFileSlices();
     void stopEndsALongSlice();
     void missingSlicerFails();
 
 private:
-    QString parameterFile(const QString &layerHeight);
+    QString parameterFile(const QString &layerHeight, const QString &model = QStringLiteral("ts1MX0A000"));
     QString m_dataFolder;
 };
 
@@ -44,17 +45,17 @@ void SlicingEngineTest::initTestCase()
     QVERIFY(QDir().mkpath(m_dataFolder));
 }
 
-QString SlicingEngineTest::parameterFile(const QString &layerHeight)
+QString SlicingEngineTest::parameterFile(const QString &layerHeight, const QString &model)
 {
     const QString path = m_dataFolder + QStringLiteral("/slicePara.txt");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
-    file.write(QStringLiteral(R"({"PrinterModel":"ts1MX0A000","Material":"PLA","NozzleDiameter":"0.4",
+    file.write(QStringLiteral(R"({"PrinterModel":"%3","Material":"PLA","NozzleDiameter":"0.4",
         "Quality":"Standard","LayerHeight":"%1","FirstLayerHeight":"%1","Infill3DDensity":"0.10",
         "InfillType":"0","CallFromAPP":"VOZazaro test","SaveTo":"%2","FileSource":"cube.stl",
         "ColorDpiX":"600"})")
-                   .arg(layerHeight, m_dataFolder + QStringLiteral("/1.3w"))
+                   .arg(layerHeight, m_dataFolder + QStringLiteral("/1.3w"), model)
                    .toUtf8());
     return path;
 }
@@ -208,6 +209,24 @@ void SlicingEngineTest::cubeSlicesToLayers()
     QCOMPARE(sliceInitial(cube.data(), counts, 1, 1, colourParameters.toLocal8Bit().constData(), ""), 0);
     QCOMPARE(sliceExport(&writeProgress), 0);
     QVERIFY(QFileInfo(m_dataFolder + QStringLiteral("/header.3w")).size() > 0);
+    sliceRelease();
+}
+
+// Whole-millimetre corners on a 300 mm plate, whose mesh file holds no byte
+// above 127 where the slicer tells binary from text.
+void SlicingEngineTest::roundCornersOnALargePlateSlice()
+{
+    const std::vector<double> block = slice_meshes::box(-10, -15, 20, 30, 15);
+    const int counts[1] = {int(block.size() / 9)};
+    QCOMPARE(sliceInitial(block.data(), counts, 1, 1, parameterFile("0.2", "ts1SW0A000").toLocal8Bit().constData(),
+                          ""),
+             0);
+    int progress = 0;
+    QCOMPARE(slice(&progress), 0);
+    QString gcode;
+    int writeProgress = 0;
+    QCOMPARE(sliceExportMemory(&writeProgress, gcode, 1), 0);
+    QVERIFY(gcode.contains("\n; dimension = 20.00:30.00:15.00\n"));
     sliceRelease();
 }
 
