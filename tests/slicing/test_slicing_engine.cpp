@@ -34,6 +34,7 @@ private slots:
 
 private:
     QString parameterFile(const QString &layerHeight, const QString &model = QStringLiteral("ts1MX0A000"));
+    static QString slicedGcode(const std::vector<double> &mesh, const QString &parameterPath);
     QString m_dataFolder;
 };
 
@@ -60,6 +61,18 @@ QString SlicingEngineTest::parameterFile(const QString &layerHeight, const QStri
     return path;
 }
 
+// One mesh sliced with the parameter file: its G-code, empty when a step fails.
+QString SlicingEngineTest::slicedGcode(const std::vector<double> &mesh, const QString &parameterPath)
+{
+    const int counts[1] = {int(mesh.size() / 9)};
+    int progress = 0;
+    QString gcode;
+    if (sliceInitial(mesh.data(), counts, 1, 1, parameterPath.toLocal8Bit().constData(), "") != 0
+        || slice(&progress) != 0 || sliceExportMemory(&progress, gcode, 1) != 0)
+        return QString();
+    return gcode;
+}
+
 // The file the settings panel writes for a 0.20 mm layer height.
 void SlicingEngineTest::panelWrittenParametersSliceTheCube()
 {
@@ -71,15 +84,7 @@ void SlicingEngineTest::panelWrittenParametersSliceTheCube()
     file.write(golden.readAll().replace("@DATA@", m_dataFolder.toUtf8()));
     file.close();
 
-    const std::vector<double> cube = slice_meshes::box(60, 60, 20, 20, 20);
-    const int counts[1] = {int(cube.size() / 9)};
-    QCOMPARE(sliceInitial(cube.data(), counts, 1, 1, path.toLocal8Bit().constData(), ""), 0);
-    int progress = 0;
-    QCOMPARE(slice(&progress), 0);
-    QString gcode;
-    int writeProgress = 0;
-    QCOMPARE(sliceExportMemory(&writeProgress, gcode, 1), 0);
-    QVERIFY(gcode.contains("\n; total_layers = 100\n"));
+    QVERIFY(slicedGcode(slice_meshes::box(60, 60, 20, 20, 20), path).contains("\n; total_layers = 100\n"));
 }
 
 // Every parameter file the panel's writers produce slices the cube into the
@@ -216,16 +221,7 @@ void SlicingEngineTest::cubeSlicesToLayers()
 // above 127 where the slicer tells binary from text.
 void SlicingEngineTest::roundCornersOnALargePlateSlice()
 {
-    const std::vector<double> block = slice_meshes::box(-10, -15, 20, 30, 15);
-    const int counts[1] = {int(block.size() / 9)};
-    QCOMPARE(sliceInitial(block.data(), counts, 1, 1, parameterFile("0.2", "ts1SW0A000").toLocal8Bit().constData(),
-                          ""),
-             0);
-    int progress = 0;
-    QCOMPARE(slice(&progress), 0);
-    QString gcode;
-    int writeProgress = 0;
-    QCOMPARE(sliceExportMemory(&writeProgress, gcode, 1), 0);
+    const QString gcode = slicedGcode(slice_meshes::box(-10, -15, 20, 30, 15), parameterFile("0.2", "ts1SW0A000"));
     QVERIFY(gcode.contains("\n; dimension = 20.00:30.00:15.00\n"));
     sliceRelease();
 }
