@@ -26,6 +26,7 @@ class SlicingEngineTest : public QObject
 private slots:
     void initTestCase();
     void cubeSlicesToLayers();
+    void roundCornersOnALargePlateSlice_data();
     void roundCornersOnALargePlateSlice();
     void panelWrittenParametersSliceTheCube();
     void everyWrittenParameterFileSlices();
@@ -217,11 +218,25 @@ void SlicingEngineTest::cubeSlicesToLayers()
     sliceRelease();
 }
 
-// Whole-millimetre corners on a 300 mm plate, whose mesh file holds no byte
-// above 127 where the slicer tells binary from text.
+// Whole-millimetre corners on a 300 mm plate: without normals, the mesh file
+// would hold no byte above 127 where the slicer tells binary from text. With
+// degenerate triangles first, the normals cannot tell either.
+void SlicingEngineTest::roundCornersOnALargePlateSlice_data()
+{
+    QTest::addColumn<int>("degenerateFirst");
+    QTest::newRow("normals tell") << 0;
+    QTest::newRow("degenerate triangles first") << 3;
+}
+
 void SlicingEngineTest::roundCornersOnALargePlateSlice()
 {
-    const QString gcode = slicedGcode(slice_meshes::box(-10, -15, 20, 30, 15), parameterFile("0.2", "ts1SW0A000"));
+    QFETCH(int, degenerateFirst);
+    std::vector<double> mesh;
+    for (int i = 0; i < degenerateFirst * 3; ++i)
+        mesh.insert(mesh.end(), {-10, -15, 0});
+    const std::vector<double> block = slice_meshes::box(-10, -15, 20, 30, 15);
+    mesh.insert(mesh.end(), block.begin(), block.end());
+    const QString gcode = slicedGcode(mesh, parameterFile("0.2", "ts1SW0A000"));
     QVERIFY(gcode.contains("\n; dimension = 20.00:30.00:15.00\n"));
     sliceRelease();
 }
