@@ -9,6 +9,7 @@
 #include "../support/FileDialogAnswer.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/FeedBack.h"
@@ -237,9 +238,14 @@ private slots:
         w->printFileErrorShown = [this](int message, int) { printFileErrors << message; };
         w->saveFailureShown = [this](const QString &text) { saveFailures << text; };
         w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
-        QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0")));
+        // Start-up as the program runs it, with consent given and a printer
+        // chosen before: it waits for nothing and wires the whole window.
+        QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W A");
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->renderPreview();
+        QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0")));
         QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).remove("ColorInkSerialNumber");
     }
 
@@ -677,16 +683,21 @@ private slots:
         QFETCH(QString, format);
         if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
             QSKIP("prusa-slicer is not installed");
-        if (code == QLatin1String("ts1SW0A0"))
-            QSKIP("the colour slicing path fails to load its own model file");
         QVERIFY(selectCataloguePrinter(code));
         w->initialDefault();
         w->BasicMode->click();
         w->printSaveDialogAnswer = nullptr;
         w->modelSaveDialogAnswer = nullptr;
-        if (w->isSliced)
-            w->btn_Cancel->click();
-        clearPlate(*w);
+        printFileErrors.clear();
+        // Back to an empty plate the user's way, from the plate or from a
+        // shown print: New file, without saving what was there.
+        w->noticeAnswer = [](int, int) { return 1; };
+        (w->btn_AddFile_2->isVisible() ? w->btn_AddFile_2 : w->btn_AddFile)->click();
+        w->noticeAnswer = [this](int type, int kind) {
+            notices.append({type, kind});
+            return 0;
+        };
+        QVERIFY(w->objectPreview->container().expandedObjects().empty());
         // Two blocks, so that no two of the eight eyes see the same plate.
         QVERIFY(placeBox(*w, QVector3D(20, 30, 15), QPointF(0, 0)));
         QVERIFY(placeBox(*w, QVector3D(8, 8, 25), QPointF(25, 12)));
@@ -694,6 +705,7 @@ private slots:
         w->toolbarChecker();
         for (int i = 1; i <= 9; ++i)
             QFile::remove(dataFolder + QStringLiteral("/preview%1.jpg").arg(i));
+        QVERIFY(w->btn_Export->isVisible());
         w->btn_Export->click();
         QVERIFY(w->isSliced);
         QVERIFY(GcodeTemporary.size() > 100);
@@ -703,7 +715,6 @@ private slots:
         // own, and the record's picture one of them.
         QList<QImage> views;
         const bool picturesTaken = QFile::exists(dataFolder + QStringLiteral("/preview1.jpg"));
-        QEXPECT_FAIL("Mini W C, Ctrl+S", "the first slice of a session writes no picture series", Continue);
         QVERIFY(picturesTaken);
         for (int i = 1; picturesTaken && i <= 8; ++i) {
             const QImage view(dataFolder + QStringLiteral("/preview%1.jpg").arg(i));
@@ -731,17 +742,14 @@ private slots:
             QVERIFY(w->btn_SaveFile_2->isVisible());
             w->btn_SaveFile_2->click();
         }
-        QEXPECT_FAIL("Mini W C, Ctrl+S", "Ctrl+S in the toolpath preview does not reach the print save", Abort);
-        QEXPECT_FAIL("Jade Pro W, SAVE, G-code", "SAVE in the toolpath preview does not reach the print save", Abort);
         QCOMPARE(answer.answered(), 1);
         const QString printExtension = code == "ts1SW0A0" ? "3cp" : "3w";
         QCOMPARE(answer.titles.first(), "Save As (*" + printExtension + ")");
-        QEXPECT_FAIL("Jade Pro W, G-code in capitals", "the save offers no G-code format on this printer", Abort);
-        QCOMPARE(answer.filters.first().contains(" G-code format (*.gcode)"), currentPrinter.GCodeSave);
+        // The dialog shows its filters without their leading blanks.
+        QCOMPARE(answer.filters.first().contains("G-code format (*.gcode)"), currentPrinter.GCodeSave);
         QVERIFY2(QFile::exists(target), qPrintable(target));
         QCOMPARE(w->mOutputFile3W, target);
-        QEXPECT_FAIL("Mini W C, package name", "a package name on a printer of plain print files reports an error", Abort);
-        QVERIFY(printFileErrors.isEmpty());
+        QCOMPARE(printFileErrors, QList<int>());
 
         QString printFile = target;
         if (format == "3cp") {

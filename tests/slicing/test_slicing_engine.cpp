@@ -26,13 +26,16 @@ class SlicingEngineTest : public QObject
 private slots:
     void initTestCase();
     void cubeSlicesToLayers();
+    void roundCornersOnALargePlateSlice_data();
+    void roundCornersOnALargePlateSlice();
     void panelWrittenParametersSliceTheCube();
     void everyWrittenParameterFileSlices();
     void stopEndsALongSlice();
     void missingSlicerFails();
 
 private:
-    QString parameterFile(const QString &layerHeight);
+    QString parameterFile(const QString &layerHeight, const QString &model = QStringLiteral("ts1MX0A000"));
+    static QString slicedGcode(const std::vector<double> &mesh, const QString &parameterPath);
     QString m_dataFolder;
 };
 
@@ -44,19 +47,31 @@ void SlicingEngineTest::initTestCase()
     QVERIFY(QDir().mkpath(m_dataFolder));
 }
 
-QString SlicingEngineTest::parameterFile(const QString &layerHeight)
+QString SlicingEngineTest::parameterFile(const QString &layerHeight, const QString &model)
 {
     const QString path = m_dataFolder + QStringLiteral("/slicePara.txt");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
-    file.write(QStringLiteral(R"({"PrinterModel":"ts1MX0A000","Material":"PLA","NozzleDiameter":"0.4",
+    file.write(QStringLiteral(R"({"PrinterModel":"%3","Material":"PLA","NozzleDiameter":"0.4",
         "Quality":"Standard","LayerHeight":"%1","FirstLayerHeight":"%1","Infill3DDensity":"0.10",
         "InfillType":"0","CallFromAPP":"VOZazaro test","SaveTo":"%2","FileSource":"cube.stl",
         "ColorDpiX":"600"})")
-                   .arg(layerHeight, m_dataFolder + QStringLiteral("/1.3w"))
+                   .arg(layerHeight, m_dataFolder + QStringLiteral("/1.3w"), model)
                    .toUtf8());
     return path;
+}
+
+// One mesh sliced with the parameter file: its G-code, empty when a step fails.
+QString SlicingEngineTest::slicedGcode(const std::vector<double> &mesh, const QString &parameterPath)
+{
+    const int counts[1] = {int(mesh.size() / 9)};
+    int progress = 0;
+    QString gcode;
+    if (sliceInitial(mesh.data(), counts, 1, 1, parameterPath.toLocal8Bit().constData(), "") != 0
+        || slice(&progress) != 0 || sliceExportMemory(&progress, gcode, 1) != 0)
+        return QString();
+    return gcode;
 }
 
 // The file the settings panel writes for a 0.20 mm layer height.
@@ -70,15 +85,7 @@ void SlicingEngineTest::panelWrittenParametersSliceTheCube()
     file.write(golden.readAll().replace("@DATA@", m_dataFolder.toUtf8()));
     file.close();
 
-    const std::vector<double> cube = slice_meshes::box(60, 60, 20, 20, 20);
-    const int counts[1] = {int(cube.size() / 9)};
-    QCOMPARE(sliceInitial(cube.data(), counts, 1, 1, path.toLocal8Bit().constData(), ""), 0);
-    int progress = 0;
-    QCOMPARE(slice(&progress), 0);
-    QString gcode;
-    int writeProgress = 0;
-    QCOMPARE(sliceExportMemory(&writeProgress, gcode, 1), 0);
-    QVERIFY(gcode.contains("\n; total_layers = 100\n"));
+    QVERIFY(slicedGcode(slice_meshes::box(60, 60, 20, 20, 20), path).contains("\n; total_layers = 100\n"));
 }
 
 // Every parameter file the panel's writers produce slices the cube into the
@@ -208,6 +215,29 @@ void SlicingEngineTest::cubeSlicesToLayers()
     QCOMPARE(sliceInitial(cube.data(), counts, 1, 1, colourParameters.toLocal8Bit().constData(), ""), 0);
     QCOMPARE(sliceExport(&writeProgress), 0);
     QVERIFY(QFileInfo(m_dataFolder + QStringLiteral("/header.3w")).size() > 0);
+    sliceRelease();
+}
+
+// Whole-millimetre corners on a 300 mm plate: without normals, the mesh file
+// would hold no byte above 127 where the slicer tells binary from text. With
+// degenerate triangles first, the normals cannot tell either.
+void SlicingEngineTest::roundCornersOnALargePlateSlice_data()
+{
+    QTest::addColumn<int>("degenerateFirst");
+    QTest::newRow("normals tell") << 0;
+    QTest::newRow("degenerate triangles first") << 3;
+}
+
+void SlicingEngineTest::roundCornersOnALargePlateSlice()
+{
+    QFETCH(int, degenerateFirst);
+    std::vector<double> mesh;
+    for (int i = 0; i < degenerateFirst * 3; ++i)
+        mesh.insert(mesh.end(), {-10, -15, 0});
+    const std::vector<double> block = slice_meshes::box(-10, -15, 20, 30, 15);
+    mesh.insert(mesh.end(), block.begin(), block.end());
+    const QString gcode = slicedGcode(mesh, parameterFile("0.2", "ts1SW0A000"));
+    QVERIFY(gcode.contains("\n; dimension = 20.00:30.00:15.00\n"));
     sliceRelease();
 }
 
