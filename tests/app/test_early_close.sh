@@ -15,6 +15,14 @@ trap 'rm -rf "$base"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# The program runs in a network namespace of its own: its printer discovery
+# reaches nothing outside. The namespace's process is the program itself.
+start_program() {
+  local home=$1
+  XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config exec \
+    unshare -n -- bash -c 'ip link set lo up && exec "$@"' bash "$program" >"$home/log" 2>&1
+}
+
 window_count() {
   xwininfo -root -tree 2>/dev/null | grep -cF "\"$title\"" || true
 }
@@ -45,7 +53,7 @@ for kind in first remembered; do
   for delay in 0.3 1 2; do
     home=$base/$kind-$delay
     prepare_folders "$home" "$kind"
-    XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config "$program" >"$home/log" 2>&1 & pid=$!
+    start_program "$home" & pid=$!
     wait_for_window $pid || fail "$kind start: the window did not appear"
     sleep "$delay"
     "$close_window" "$title" || fail "$kind start: no window to close after ${delay} s"
@@ -74,7 +82,7 @@ done
 # The lock is free again: a new start shows its window.
 home=$base/again
 prepare_folders "$home" remembered
-XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config "$program" >"$home/log" 2>&1 & again=$!
+start_program "$home" & again=$!
 wait_for_window $again || fail "the program did not start again"
 "$close_window" "$title" || true
 for _ in $(seq 1 150); do kill -0 $again 2>/dev/null || break; sleep 0.1; done

@@ -4,26 +4,42 @@
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "printer/ManagePrinters.h"
+#include "files/core/ModelOpenFlow.h"
+#include "preview/PluginDoubleSliderWidget.h"
+#include "scene/ObjectContainer.h"
+#include "scene/Shape.h"
+#include "scene/ShapeBounds.h"
+#include "support/FileDialogAnswer.h"
+#include "support/PlatePoint.h"
+#include "support/PrintedCube.h"
+#include "support/SlicingEngine.h"
 #include "support/UserRoad.h"
 #include "view/openGLWidget.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
 // A first start as a new user makes it, on empty data and config folders:
 // the program starts as the entry point runs it, the user answers the privacy
 // notice, opens the printer picker under the printer-choice mask, picks a
-// printer model through Manage Printers and selects it. Clicks and keys go
-// through the windows, so a widget lying over another takes its clicks.
+// printer model through Manage Printers and selects it. With ALLOW the road
+// goes on to a print: cube20 is opened through Import and Open, the unit
+// switched to millimetres, the cube moved on the move page as typed, sliced with PREPARE, and the print file saved with
+// Ctrl+S; the slice must print the cube where the plate shows it. Clicks and
+// keys go through the windows, so a widget lying over another takes its
+// clicks.
 //
-// The road stops at the selected printer; further steps (opening a model,
-// slicing, saving) go on from the state it leaves.
+// A first start happens once in a process: each road runs in a test process
+// of its own (the DISABLE road is a ctest case that names its function).
 class FirstStartTest : public QObject
 {
     Q_OBJECT
@@ -91,34 +107,18 @@ private:
         return true;
     }
 
-private slots:
-    void initTestCase()
+    // From empty folders to the chosen printer, the consent answered with
+    // `consentButton` ("btn_allow" or "btn_disable").
+    void addFirstStartSteps(const QString &consentButton)
     {
-        facade.initializePlugin();
-        QVERIFY(window());
-        // Notices about engine libraries the test machine lacks take the first choice.
-        window()->noticeAnswer = [](int, int) { return 0; };
-        window()->meshNoticeAnswer = [](int) { return 0; };
-        window()->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
-        facade.LoadPreview();
-    }
-
-    void firstStartPicksAPrinterThroughManagePrinters()
-    {
-        {
-            const QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
-            for (const char *key : {"FeedBack", "OfflinePrinter", "LastPrinterModel"})
-                QVERIFY2(!settings.contains(key), key);
-        }
-
         road.then("the privacy notice",
-                  [this] {
-                      auto *allow = window()->findChild<QPushButton *>(QStringLiteral("btn_allow"));
-                      return allow && allow->isVisible();
+                  [this, consentButton] {
+                      auto *answer = window()->findChild<QPushButton *>(consentButton);
+                      return answer && answer->isVisible();
                   },
-                  [this] {
+                  [this, consentButton] {
                       screenshot(window(), QStringLiteral("first_start_privacy"));
-                      UserRoad::click(window()->findChild<QPushButton *>(QStringLiteral("btn_allow")));
+                      UserRoad::click(window()->findChild<QPushButton *>(consentButton));
                   });
         road.then("the printer-choice mask", [this] { return window()->btn_PleaseSelectPrinter->isVisible(); },
                   [this] {
@@ -178,47 +178,199 @@ private slots:
                   [this] { UserRoad::click(window()->cbb_SelectPrinter); });
         road.then("Mini W C in the printer list",
                   [this] { return printerListOpen() && !printerRow(QStringLiteral("3,,Mini W C,")).isEmpty(); },
-                  [this] {
-                      // Chosen as the list's keyboard choice does: a synthetic
-                      // click on a row of the open list does not reach the combo
-                      // here yet (left open in this test).
-                      window()->cbb_SelectPrinter->hidePopup();
-                      window()->cbb_SelectPrinter->setCurrentIndex(
-                          window()->printerEntries.indexOf(QStringLiteral("3,,Mini W C,")));
-                  },
+                  [this] { clickPrinterRow(QStringLiteral("3,,Mini W C,")); },
                   // The list takes a choice only a moment after it opened.
                   800);
         road.then("the printer chosen and the mask gone",
                   [this] { return currentPrinter.PrinterName == QLatin1String("Mini W C")
                                   && !window()->btn_PleaseSelectPrinter->isVisible(); },
                   [] {});
+    }
 
+    // cube20 opened, moved to X -40, Y 25 on the move page, sliced and saved.
+    void addPrintSteps()
+    {
+        road.then("the Import button", [this] { return window()->btn_ImportFile->isVisible(); },
+                  [this] { UserRoad::click(window()->btn_ImportFile); });
+        road.then("the Open button", [this] { return window()->btn_OpenRecently->isVisible(); },
+                  [this] {
+                      answers = std::make_unique<FileDialogAnswer>(QStringList{writeCube20(folder.path())});
+                      UserRoad::click(window()->btn_OpenRecently);
+                  });
+        road.then("cube20 on the plate",
+                  [this] { return objects().size() == 1 && !window()->modelOpenFlow().busy; },
+                  [this] {
+                      const QRectF landed = plateBox();
+                      if (qAbs(landed.center().x()) > 0.01 || qAbs(landed.center().y()) > 0.01)
+                          road.fail(QStringLiteral("cube20 landed at %1, %2, not in the middle")
+                                        .arg(landed.center().x()).arg(landed.center().y()));
+                      // A click on the middle of its top selects it.
+                      openGLWidget *view = window()->objectPreview;
+                      UserRoad::click(view, widgetPointOf(view, QVector3D(float(landed.center().x()),
+                                                                          float(landed.center().y()), 20)));
+                  });
+        // A first start shows inches; the user switches to millimetres.
+        road.then("cube20 selected", [this] { return objects().front()->isSelected(); },
+                  [this] { UserRoad::click(window()->btn_SwitchUnit); });
+        road.then("millimetres shown", [this] { return window()->inchMode == 0; },
+                  [this] { UserRoad::click(window()->btn_move); });
+        road.then("the move page", [this] { return moveField(window()->widget_MoveX_Slider)->isVisible(); },
+                  [this] { UserRoad::typeInto(moveField(window()->widget_MoveX_Slider), QStringLiteral("-40")); });
+        road.then("cube20 at X -40", [this] { return qAbs(objects().front()->position().x() + 40) < 0.01; },
+                  [this] { UserRoad::typeInto(moveField(window()->widget_MoveY_Slider), QStringLiteral("25")); });
+        road.then("cube20 at Y 25", [this] { return qAbs(objects().front()->position().y() - 25) < 0.01; },
+                  [this] {
+                      movedBox = plateBox();
+                      screenshot(window(), QStringLiteral("first_start_moved"));
+                      UserRoad::click(window()->btn_Export);
+                  });
+        // The preview is up and the run over: the save button takes clicks.
+        road.then("the slice shown",
+                  [this] {
+                      return window()->isSliced && !GcodeTemporary.isEmpty() && window()->showObject->currentIndex() == 1
+                             && window()->btn_SaveFile->isEnabled();
+                  },
+                  [this] {
+                      screenshot(window(), QStringLiteral("first_start_sliced"));
+                      printed = extrusionsOf(GcodeTemporary);
+                      answers = std::make_unique<FileDialogAnswer>(QStringList{folder.filePath("cube20.3w")});
+                      UserRoad::key(window(), Qt::Key_S, Qt::ControlModifier);
+                  });
+        road.then("the print file on disk", [this] { return QFile::exists(folder.filePath("cube20.3w")); }, [] {});
+    }
+
+    void runRoad()
+    {
         road.start([this](const QString &why) {
             screenshot(window(), QStringLiteral("first_start_failure"));
             qWarning("%s", qPrintable(why));
             // Leaves the start-up's waits so that the test can report.
             QCoreApplication::exit(1);
-        });
+        }, 120000);
         // Shows the window, asks for consent and waits for the first printer.
         facade.texturedModelDataAvailable();
-        QTRY_VERIFY_WITH_TIMEOUT(road.finished() || !road.failure().isEmpty(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(road.finished() || !road.failure().isEmpty(), 600000);
         QVERIFY2(road.failure().isEmpty(), qPrintable(road.failure()));
+    }
 
+    // Checks of a finished first start: the series lists, the printer chosen
+    // and remembered, the consent stored as answered.
+    void verifyPrinterChosen(bool consent)
+    {
         QCOMPARE(seriesContents.value("Color Series"), QStringList({"Mini Color", "Color Pro S", "Color Pro"}));
         QCOMPARE(seriesContents.value("Pro Series"), QStringList({"Jade Pro W", "Zezo UZ10"}));
         QCOMPARE(seriesContents.value("mini Series"), QStringList({"Mini W C"}));
         QCOMPARE(seriesContents.value("nano Series"), QStringList({"Dove Mini"}));
 
-        // The wait is over: the mask is gone and the model chosen is the printer.
         QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
-        QCOMPARE(settings.value("FeedBack").toBool(), true);
+        QCOMPARE(settings.value("FeedBack").toBool(), consent);
+        QCOMPARE(QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).value("FeedBack").toBool(),
+                 consent);
         QCOMPARE(settings.value("recentlyPrinters/P0").toString(), QStringLiteral("ts1MW0C000"));
         QCOMPARE(settings.value("OfflinePrinter").toString(), QStringLiteral("Mini W C"));
         QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini W C"));
         QCOMPARE(window()->lbl_SelectedPrinterName->text(), QStringLiteral("Mini W C"));
         QVERIFY(!window()->btn_PleaseSelectPrinter->isVisible());
         QVERIFY(!window()->awaitingFirstPrinter);
-        screenshot(window(), QStringLiteral("first_start_printer_chosen"));
+    }
+
+    // Only the first road of a process meets a first start.
+    bool claimFirstStart()
+    {
+        if (firstStartTaken)
+            return false;
+        firstStartTaken = true;
+        const QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
+        for (const char *key : {"FeedBack", "OfflinePrinter", "LastPrinterModel"})
+            if (settings.contains(key))
+                return false;
+        return true;
+    }
+
+    std::vector<Shape *> objects() const { return window()->objectPreview->container().expandedObjects(); }
+
+    // The cube's box on the plate, plate millimetres from the plate centre.
+    QRectF plateBox() const
+    {
+        Shape *shape = objects().front();
+        shape->updateBoundingBox();
+        const ShapeBounds b = shape->bounds();
+        return QRectF(QPointF(b.minCorner().x(), b.minCorner().y()), QPointF(b.maxCorner().x(), b.maxCorner().y()));
+    }
+
+    static QWidget *moveField(PluginDoubleSliderWidget *field) { return field->form()->doubleSpinBox_mainDoubleSpinBox; }
+
+    QTemporaryDir folder;
+    std::unique_ptr<FileDialogAnswer> answers;
+    QRectF movedBox;
+    Extrusions printed;
+    bool firstStartTaken = false;
+
+private slots:
+    void initTestCase()
+    {
+        facade.initializePlugin();
+        QVERIFY(window());
+        // Notices about engine libraries the test machine lacks take the first choice.
+        window()->noticeAnswer = [](int, int) { return 0; };
+        window()->meshNoticeAnswer = [](int) { return 0; };
+        window()->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+        facade.LoadPreview();
+    }
+
+    // ALLOW, a printer from Manage Printers, then cube20 from opening to a
+    // saved print file.
+    void firstStartAllowsAndSavesAPrint()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QVERIFY(claimFirstStart());
+        addFirstStartSteps(QStringLiteral("btn_allow"));
+        addPrintSteps();
+        runRoad();
+        verifyPrinterChosen(true);
+
+        // The slice prints the cube where the plate shows it: the plate's
+        // centre is the bed's, and plate X and Y run against the machine's.
+        const double halfWidth = currentPrinter.PrintAreaWidth.toDouble() / 2;
+        const double halfDepth = currentPrinter.PrintAreaDepth.toDouble() / 2;
+        QCOMPARE(movedBox.center(), QPointF(-40, 25));
+        const QRectF onBed(QPointF(halfWidth - movedBox.right(), halfDepth - movedBox.bottom()),
+                           QPointF(halfWidth - movedBox.left(), halfDepth - movedBox.top()));
+        QVERIFY(!printed.object.isEmpty());
+        QVERIFY2(printed.all.left() >= 0 && printed.all.top() >= 0 && printed.all.right() <= 2 * halfWidth
+                     && printed.all.bottom() <= 2 * halfDepth,
+                 "the print leaves the bed");
+        QRectF reached;
+        const double slack = 0.6;  // half a line width
+        for (const QPointF &g : qAsConst(printed.object)) {
+            QVERIFY2(onBed.adjusted(-slack, -slack, slack, slack).contains(g),
+                     qPrintable(QStringLiteral("extruded at %1, %2, outside the cube's %3..%4, %5..%6 on the bed")
+                                    .arg(g.x()).arg(g.y()).arg(onBed.left()).arg(onBed.right())
+                                    .arg(onBed.top()).arg(onBed.bottom())));
+            reached |= QRectF(g, QSizeF(1e-6, 1e-6));
+        }
+        QVERIFY2(reached.contains(onBed.adjusted(1.2, 1.2, -1.2, -1.2)),
+                 qPrintable(QStringLiteral("the cube printed only over %1..%2, %3..%4")
+                                .arg(reached.left()).arg(reached.right()).arg(reached.top()).arg(reached.bottom())));
+
+        // Ctrl+S after the slice is the print file's save.
+        QCOMPARE(answers->answered(), 1);
+        QCOMPARE(answers->titles.first(), QStringLiteral("Save As (*3w)"));
+        QFile saved(folder.filePath("cube20.3w"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.size() > 1000);
+        screenshot(window(), QStringLiteral("first_start_saved"));
+    }
+
+    // DISABLE is an answer too: it is stored, and the first start goes on
+    // to the printer choice as with ALLOW.
+    void firstStartDisabled()
+    {
+        if (!claimFirstStart())
+            QSKIP("a first start happens once in a process; the DISABLE road runs in a process of its own");
+        addFirstStartSteps(QStringLiteral("btn_disable"));
+        runRoad();
+        verifyPrinterChosen(false);
     }
 };
 

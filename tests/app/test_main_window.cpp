@@ -92,6 +92,7 @@ private slots:
         // nor waits.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
         QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+        QSignalSpy sides(facade.mainWindow()->tabWidget, &QTabWidget::currentChanged);
         facade.texturedModelDataAvailable();
         RedEzuzaru *window = facade.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -107,13 +108,18 @@ private slots:
         QVERIFY(window->panel->width() >= 330 && window->panel->width() <= 370);
         QVERIFY(window->splash == nullptr);
         QVERIFY(!window->splashTimer->isActive());
-        // The last steps: the dashboard side with its 5 s tick, the print
-        // record's starting name and the object list collapsed.
+        // The settings panel's pass brings the dashboard side with its 5 s
+        // tick; the model named on the command line, opened at the last
+        // step, brings the print side back and stops the tick, as any
+        // opened model does.
         QCOMPARE(window->tickTimer->interval(), 5000);
-        QEXPECT_FAIL("", "the print side's tick is stopped again later in start-up", Continue);
-        QVERIFY(window->tickTimer->isActive());
-        QEXPECT_FAIL("", "start-up goes back to the first side tab after its last step", Continue);
-        QCOMPARE(window->tabWidget->currentIndex(), 1);
+        QCOMPARE(sides.size(), 2);
+        QCOMPARE(sides.at(0).at(0).toInt(), 1);
+        QCOMPARE(sides.at(1).at(0).toInt(), 0);
+        QVERIFY(window->pendingStartupFileOpened);
+        QVERIFY(!window->tickTimer->isActive());
+        QCOMPARE(window->tabWidget->currentIndex(), 0);
+        // Then the print record's starting name and the object list collapsed.
         QCOMPARE(window->printRecordName, QStringLiteral("EM"));
         QVERIFY(window->uniformScale[0] && window->uniformScale[1] && window->uniformScale[2]);
         QVERIFY(!window->objectListExpanded);

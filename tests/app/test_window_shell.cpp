@@ -770,9 +770,14 @@ private slots:
         w->dialogRunner = nullptr;
         QCOMPARE(opened.size(), 2);
         QVERIFY(opened[0] != opened[1]);
+        // The close buttons take clicks once their timer has shown them,
+        // ten seconds after the first banner picture (shortened here).
         w->bannerShown = true;
         w->btn_SmartBannerClose_2->click();
-        QEXPECT_FAIL("", "the preview banner's close does not reach its slot here", Abort);
+        QVERIFY(!w->bannerDismissed);
+        w->bannerCloseTimer->start(1);
+        QTRY_VERIFY(w->btn_SmartBannerClose_2->isEnabled());
+        w->btn_SmartBannerClose_2->click();
         QVERIFY(w->bannerDismissed);
         QVERIFY(!w->bannerShown);
         w->bannerDismissed = false;

@@ -68,9 +68,20 @@ public:
     }
 
     // A key pressed and released in the active window, as typed.
-    static void key(QWidget *anyInWindow, Qt::Key key)
+    static void key(QWidget *anyInWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(anyInWindow->window()->windowHandle(), key);
+        QTest::keyClick(anyInWindow->window()->windowHandle(), key, modifiers);
+    }
+
+    // A text typed into a field: a click puts the cursor there, the old text
+    // is selected and typed over, and Enter ends the entry.
+    static void typeInto(QWidget *field, const QString &text)
+    {
+        click(field);
+        key(field, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(field->window()->windowHandle(), c.toLatin1());
+        key(field, Qt::Key_Return);
     }
 
     // The widget a click at the centre of `widget` would reach.

@@ -90,7 +90,9 @@ int main(int argc, char **argv)
         xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
         ++asked;
     }
-    xcb_flush(connection);
+    // A round trip before the connection goes: the server may drop requests
+    // it has not read yet when it sees the hang-up, and the close with them.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
     return asked > 0 ? 0 : 1;
 }

@@ -1,0 +1,86 @@
+#pragma once
+// A cube file to open, and what a G-code prints, for tests that check where a
+// slice puts an object on the machine's bed.
+
+#include <QFile>
+#include <QPointF>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <QVector>
+
+// A 20 mm cube with a corner at the origin of its file.
+inline QString writeCube20(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/cube20.stl");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    QTextStream out(&file);
+    out << "solid cube20\n";
+    const int quads[6][4][3] = {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+                                {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
+                                {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}, {{0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 1}}};
+    for (const auto &q : quads)
+        for (const int t : {0, 1}) {
+            out << "facet normal 0 0 0\nouter loop\n";
+            for (const int k : {0, 1 + t, 2 + t})
+                out << "vertex " << q[k][0] * 20 << ' ' << q[k][1] * 20 << ' ' << q[k][2] * 20 << '\n';
+            out << "endloop\nendfacet\n";
+        }
+    out << "endsolid cube20\n";
+    return path;
+}
+
+// Extrusions of a G-code in machine coordinates, split into the object's own
+// and everything else (skirt, brim, raft and supports).
+struct Extrusions
+{
+    QVector<QPointF> object;
+    QRectF all;
+};
+
+inline Extrusions extrusionsOf(const QStringList &gcode)
+{
+    Extrusions out;
+    double x = 0, y = 0, e = 0;
+    bool relative = false, objectPart = false;
+    static const QRegularExpression word(QStringLiteral("([XYE])(-?[\\d.]+)"));
+    for (const QString &line : gcode) {
+        if (line.startsWith(QLatin1String(";TYPE:"))) {
+            const QString type = line.mid(6);
+            objectPart = !type.startsWith(QLatin1String("Skirt")) && !type.startsWith(QLatin1String("Brim"))
+                && !type.startsWith(QLatin1String("Support")) && !type.startsWith(QLatin1String("Wipe"))
+                && !type.startsWith(QLatin1String("Custom"));
+        } else if (line.startsWith(QLatin1String("M83"))) {
+            relative = true;
+        } else if (line.startsWith(QLatin1String("M82"))) {
+            relative = false;
+        } else if (line.startsWith(QLatin1String("G92"))) {
+            e = 0;
+        }
+        if (!line.startsWith(QLatin1String("G1 ")))
+            continue;
+        bool moved = false, extruded = false;
+        for (auto it = word.globalMatch(line.section(QLatin1Char(';'), 0, 0)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double v = m.captured(2).toDouble();
+            if (m.captured(1) == QLatin1String("X"))
+                x = v, moved = true;
+            else if (m.captured(1) == QLatin1String("Y"))
+                y = v, moved = true;
+            else {
+                extruded = relative ? v > 0 : v > e;
+                e = relative ? e : v;
+            }
+        }
+        if (!moved || !extruded)
+            continue;
+        out.all |= QRectF(QPointF(x, y), QSizeF(1e-6, 1e-6));
+        if (objectPart)
+            out.object << QPointF(x, y);
+    }
+    return out;
+}
