@@ -280,6 +280,19 @@ class SlicingProfilesTest : public QObject
     }
 
 
+    // A colour printer in the advanced form with colour printing switched
+    // on, no raft and the inks at their full capacity.
+    void colourPanel(const QString &model, double layerHeight)
+    {
+        setUpPanel(model, QStringLiteral("PLA"), false);
+        w->lne_LayerHeight->setValue(layerHeight);
+        setColourSwitch(true);
+        w->raftEnabled = false;
+        for (QSpinBox *box : {w->lne_adjustInkjetCapacityC, w->lne_adjustInkjetCapacityM,
+                              w->lne_adjustInkjetCapacityY, w->lne_adjustInkjetCapacityK})
+            box->setValue(100);
+    }
+
     // Objects on the given nozzles (0 or 1), side by side.
     void placeOnNozzles(std::initializer_list<int> nozzles)
     {
@@ -1250,13 +1263,7 @@ private slots:
 
     void colourInkjetKeys()
     {
-        setUpPanel(QStringLiteral("ts1MWCA000"), QStringLiteral("PLA"), false);
-        w->lne_LayerHeight->setValue(0.1);
-        setColourSwitch(true);
-        w->raftEnabled = false;
-        for (QAbstractSpinBox *box : {w->lne_adjustInkjetCapacityC, w->lne_adjustInkjetCapacityM,
-                                      w->lne_adjustInkjetCapacityY, w->lne_adjustInkjetCapacityK})
-            static_cast<QSpinBox *>(box)->setValue(100);
+        colourPanel(QStringLiteral("ts1MWCA000"), 0.1);
         placeTwoBoxes(120);
         QByteArray bytes = writeAndCheckSliceParameters();
         QJsonObject r = QJsonDocument::fromJson(bytes).object();
@@ -1275,8 +1282,7 @@ private slots:
         QCOMPARE(r.value("MultiColorMultiplePainting").toString(), QStringLiteral("1,-3"));
 
         // The second pass of a side-profile colour printer.
-        selectModel(QStringLiteral("ts1CPSA000"));
-        w->lne_LayerHeight->setValue(0.2);
+        colourPanel(QStringLiteral("ts1CPSA000"), 0.2);
         slicePassIndex = 1;
         bytes = writeAndCheckSliceParameters();
         r = QJsonDocument::fromJson(bytes).object();
