@@ -1412,10 +1412,10 @@ private slots:
 
         // de1ZE1Z0 in printing mode 3.
         setUpPanel(QStringLiteral("de1ZE1Z000"), QStringLiteral("PLA"), false);
-        dualNozzleMode = false;
-        w->printingMode = 3;
-        w->chk_SideFan->setChecked(true);
         placeOnNozzles({0, 1});
+        w->btn_mode3->click();
+        QCOMPARE(w->printingMode, 3);
+        w->chk_SideFan->setChecked(true);
         files = writeProfessional();
         r = json(files.first);
         QCOMPARE(r.value("BedSize").toString(), QStringLiteral("850,470"));
