@@ -150,14 +150,6 @@ class SliceWindowTest : public QObject
         w->BasicMode->click();
     }
 
-    // The colour switch as the user sets it: a click when it shows the other state.
-    void setColourSwitch(bool on)
-    {
-        if (w->fullColorEnabled != on)
-            w->btn_FullColor->click();
-        QCOMPARE(w->fullColorEnabled, on);
-    }
-
     void cube(double size = 20)
     {
         clearPlate(*w);
@@ -575,7 +567,7 @@ private slots:
         QFETCH(bool, colour);
         QFETCH(QString, stop);
         usePrinter(model);
-        setColourSwitch(colour);
+        QVERIFY(setColourSwitch(*w, colour));
         cube();
         installFake();
         slowFake = true;
@@ -602,7 +594,7 @@ private slots:
         QCOMPARE(fakeCalls.contains(QStringLiteral("stopColor")), colour);
         QVERIFY(!w->btn_Export->isHidden());
         QVERIFY(w->btn_CancelSlice->isHidden());
-        setColourSwitch(false);
+        QVERIFY(setColourSwitch(*w, false));
         endlessFake = false;
     }
 
@@ -855,7 +847,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(int, passes);
         usePrinter(model);
-        setColourSwitch(true);
+        QVERIFY(setColourSwitch(*w, true));
         cube();
         for (const char *folder : {"/ColorTemp", "/ColorTempK", "/tempOBJpath"})
             QDir(dataFolder + QLatin1String(folder)).removeRecursively();
@@ -882,7 +874,7 @@ private slots:
             QCOMPARE(GcodeTemporary2.size(), GcodeTemporary.size());
         }
 
-        setColourSwitch(false);
+        QVERIFY(setColourSwitch(*w, false));
         w->on_btn_Cancel_clicked();
         installFake();
         w->btn_Export->click();

@@ -152,14 +152,6 @@ class SlicingProfilesTest : public QObject
         QCOMPARE(w->basicMode, basic);
     }
 
-    // The colour switch as the user sets it: a click when it shows the other state.
-    void setColourSwitch(bool on)
-    {
-        if (w->fullColorEnabled != on)
-            w->btn_FullColor->click();
-        QCOMPARE(w->fullColorEnabled, on);
-    }
-
     // Every value control of the panel gets a value of its own.
     void fillPanel()
     {
@@ -286,7 +278,7 @@ class SlicingProfilesTest : public QObject
     {
         setUpPanel(model, QStringLiteral("PLA"), false);
         w->lne_LayerHeight->setValue(layerHeight);
-        setColourSwitch(true);
+        QVERIFY(setColourSwitch(*w, true));
         w->raftEnabled = false;
         for (QSpinBox *box : {w->lne_adjustInkjetCapacityC, w->lne_adjustInkjetCapacityM,
                               w->lne_adjustInkjetCapacityY, w->lne_adjustInkjetCapacityK})
@@ -1296,7 +1288,7 @@ private slots:
 
         // Colour off: the bed position only.
         slicePassIndex = 0;
-        setColourSwitch(false);
+        QVERIFY(setColourSwitch(*w, false));
         selectModel(QStringLiteral("ts1CP0A000"));
         r = QJsonDocument::fromJson(writeAndCheckSliceParameters()).object();
         QCOMPARE(r.value("ThinWalls").toString(), QStringLiteral("1"));
