@@ -87,3 +87,10 @@ Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, in
     view.container().deselectAll();
     return box;
 }
+
+bool setColourSwitch(RedEzuzaru &window, bool on)
+{
+    if (window.fullColorEnabled != on)
+        window.btn_FullColor->click();
+    return window.fullColorEnabled == on;
+}

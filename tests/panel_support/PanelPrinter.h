@@ -19,3 +19,7 @@ void clearPlate(RedEzuzaru &window);
 // Adds a box of the given size standing on the plate, centred at `at`
 // (plate millimetres), for the given nozzle (0 or 1).
 Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, int nozzle = 0);
+
+// The colour switch as the user sets it: a click when it shows the other
+// state. True when colour printing is then as asked.
+bool setColourSwitch(RedEzuzaru &window, bool on);

@@ -167,14 +167,6 @@ class SliceWindowTest : public QObject
         w->BasicMode->click();
     }
 
-    // The colour switch as the user sets it: a click when it shows the other state.
-    void setColourSwitch(bool on)
-    {
-        if (w->fullColorEnabled != on)
-            w->btn_FullColor->click();
-        QCOMPARE(w->fullColorEnabled, on);
-    }
-
     void cube(double size = 20)
     {
         clearPlate(*w);
@@ -598,7 +590,7 @@ private slots:
         QFETCH(bool, colour);
         QFETCH(QString, stop);
         usePrinter(model);
-        setColourSwitch(colour);
+        QVERIFY(setColourSwitch(*w, colour));
         cube();
         installFake();
         slowFake = true;
@@ -625,7 +617,7 @@ private slots:
         QCOMPARE(fakeCalls.contains(QStringLiteral("stopColor")), colour);
         QVERIFY(!w->btn_Export->isHidden());
         QVERIFY(w->btn_CancelSlice->isHidden());
-        setColourSwitch(false);
+        QVERIFY(setColourSwitch(*w, false));
         endlessFake = false;
     }
 
@@ -878,7 +870,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(int, passes);
         usePrinter(model);
-        setColourSwitch(true);
+        QVERIFY(setColourSwitch(*w, true));
         cube();
         for (const char *folder : {"/ColorTemp", "/ColorTempK", "/tempOBJpath"})
             QDir(dataFolder + QLatin1String(folder)).removeRecursively();
@@ -905,7 +897,7 @@ private slots:
             QCOMPARE(GcodeTemporary2.size(), GcodeTemporary.size());
         }
 
-        setColourSwitch(false);
+        QVERIFY(setColourSwitch(*w, false));
         w->on_btn_Cancel_clicked();
         installFake();
         w->btn_Export->click();

@@ -3,6 +3,7 @@
 // a user would, saving and deleting profiles through the record writers.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "printer/PrinterInfo.h"
 #include "slicing/ProfilesDialog.h"
@@ -12,6 +13,7 @@
 #include "records/TexturedShapeData.h"
 #include "scene/ObjectContainer.h"
 #include "slicing/SliceRunFlags.h"
+#include "tests/panel_support/PanelPrinter.h"
 #include "tests/scene/SceneFixtures.h"
 #include "view/openGLWidget.h"
 #include "ui_ProfilesDialog.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -59,6 +62,67 @@ QJsonObject readRecord(const QString &path)
     return QJsonDocument::fromJson(readFile(path)).object();
 }
 
+// The settings widgets as the window starts: ranges, values, items and
+// check states. A printer choice sets values and some ranges anew, but a
+// range that a material or nozzle narrowed stays as it was left; putting the
+// start back first makes a test's panel independent of the tests before it.
+class StartingPanel
+{
+public:
+    void take(QWidget *root)
+    {
+        for (QDoubleSpinBox *box : root->findChildren<QDoubleSpinBox *>())
+            doubles.append({box, box->minimum(), box->maximum(), box->singleStep(), box->value()});
+        for (QSpinBox *box : root->findChildren<QSpinBox *>())
+            ints.append({box, box->minimum(), box->maximum(), box->value()});
+        for (QComboBox *combo : root->findChildren<QComboBox *>()) {
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            combos.append({combo, items, combo->currentIndex()});
+        }
+        for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
+            if (button->isCheckable())
+                buttons.append({button, button->isChecked()});
+    }
+
+    // Without signals: the printer choice that follows runs the handlers.
+    void restore() const
+    {
+        for (const auto &d : doubles) {
+            const QSignalBlocker blocker(d.box);
+            d.box->setRange(d.minimum, d.maximum);
+            d.box->setSingleStep(d.step);
+            d.box->setValue(d.value);
+        }
+        for (const auto &i : ints) {
+            const QSignalBlocker blocker(i.box);
+            i.box->setRange(i.minimum, i.maximum);
+            i.box->setValue(i.value);
+        }
+        for (const auto &c : combos) {
+            const QSignalBlocker blocker(c.combo);
+            c.combo->clear();
+            c.combo->addItems(c.items);
+            c.combo->setCurrentIndex(c.index);
+        }
+        for (const auto &b : buttons) {
+            const QSignalBlocker blocker(b.button);
+            b.button->setChecked(b.checked);
+        }
+    }
+
+private:
+    struct Double { QPointer<QDoubleSpinBox> box; double minimum, maximum, step, value; };
+    struct Int { QPointer<QSpinBox> box; int minimum, maximum, value; };
+    struct Combo { QPointer<QComboBox> combo; QStringList items; int index; };
+    struct Button { QPointer<QAbstractButton> button; bool checked; };
+    QVector<Double> doubles;
+    QVector<Int> ints;
+    QVector<Combo> combos;
+    QVector<Button> buttons;
+};
+
 } // namespace
 
 class SlicingProfilesTest : public QObject
@@ -66,18 +130,37 @@ class SlicingProfilesTest : public QObject
     Q_OBJECT
     PrinterConnection facade;
     RedEzuzaru *w = nullptr;
+    StartingPanel startingPanel;
 
+    // The model code alone, for the lookups that read nothing else.
     void selectModel(const QString &code, const QString &type = QStringLiteral("Consumer"))
     {
         currentPrinter.File3wModelName = code;
         currentPrinter.PrinterType = type;
     }
 
+    // The printer as the user chooses it, on the panel as the window
+    // started: its catalogue entry becomes the selected printer and the panel
+    // is set up for it in the form (basic or advanced) that the stored
+    // preference names.
+    void choosePrinter(const QString &code, bool basic)
+    {
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("BasicMode", basic);
+        startingPanel.restore();
+        QVERIFY2(selectCataloguePrinter(code), qPrintable(code));
+        w->initialDefault();
+        QCOMPARE(w->basicMode, basic);
+    }
+
     // Every value control of the panel gets a value of its own.
     void fillPanel()
     {
+        // Not settings: the printer choices and the language (a printer choice
+        // sets the whole panel up anew), and the lists that refill the panel.
         const QStringList skipped{"cbb_materialProfile1", "cbb_materialProfile2", "cbb_materialGeneral",
-                                  "cbb_nozzleType", "cbb_nozzleType2", "cbb_profiles", "cbb_profiles2"};
+                                  "cbb_nozzleType", "cbb_nozzleType2", "cbb_profiles", "cbb_profiles2",
+                                  "cbb_SelectPrinter", "cbb_SelectPrinter_BeforPrint", "cbb_Language",
+                                  "cbb_VerSwitch"};
         // Combos first: a speed or quality choice writes its preset into the
         // fields, which then get values of their own.
         for (QComboBox *combo : w->findChildren<QComboBox *>(QRegularExpression("^cbb_"))) {
@@ -167,10 +250,11 @@ class SlicingProfilesTest : public QObject
         return bytes;
     }
 
-    void basicPanel(const QString &model, const QString &material)
+    // The printer chosen in the given form, the panel filled, the materials,
+    // nozzle and basic presets chosen.
+    void setUpPanel(const QString &model, const QString &material, bool basic)
     {
-        selectModel(model);
-        w->basicMode = true;
+        choosePrinter(model, basic);
         fillPanel();
         setMaterials(w->cbb_materialProfile1, {"ABS", "PETG", "PLA"}, material);
         setMaterials(w->cbb_materialProfile2, {"ABS", "PETG", "PLA"}, "ABS");
@@ -187,6 +271,19 @@ class SlicingProfilesTest : public QObject
         slicePassIndex = 0;
     }
 
+
+    // A colour printer in the advanced form with colour printing switched
+    // on, no raft and the inks at their full capacity.
+    void colourPanel(const QString &model, double layerHeight)
+    {
+        setUpPanel(model, QStringLiteral("PLA"), false);
+        w->lne_LayerHeight->setValue(layerHeight);
+        QVERIFY(setColourSwitch(*w, true));
+        w->raftEnabled = false;
+        for (QSpinBox *box : {w->lne_adjustInkjetCapacityC, w->lne_adjustInkjetCapacityM,
+                              w->lne_adjustInkjetCapacityY, w->lne_adjustInkjetCapacityK})
+            box->setValue(100);
+    }
 
     // Objects on the given nozzles (0 or 1), side by side.
     void placeOnNozzles(std::initializer_list<int> nozzles)
@@ -268,6 +365,17 @@ private slots:
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
+        startingPanel.take(w);
+    }
+
+    // Every test starts from an empty plate, one nozzle and a first pass.
+    void init()
+    {
+        clearPlate(*w);
+        dualNozzleMode = false;
+        g_singleNozzleInUse = false;
+        w->printingMode = 1;
+        slicePassIndex = 0;
     }
 
     void recordsMatchTheirGoldenFiles_data()
@@ -317,8 +425,7 @@ private slots:
         QFETCH(QString, material);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
-        selectModel(model);
-        w->basicMode = basic;
+        choosePrinter(model, basic);
         fillPanel();
         const QStringList materials{"ABS", "PC", "PETG", "PLA", "Water_Soluble", "Other Material"};
         setMaterials(w->cbb_materialProfile1, materials, page == 1 ? material : "ABS");
@@ -392,8 +499,7 @@ private slots:
         QFETCH(QString, material);
         const QByteArray golden = readFile(QStringLiteral(VOZ_GOLDEN_DIR "/") + QTest::currentDataTag() + ".json");
         QVERIFY(!golden.isEmpty());
-        selectModel(model);
-        w->basicMode = !basic;
+        choosePrinter(model, !basic);
         w->nozzleUseSpin1->setValue(2);
         fillPanel();
         scramblePanel();
@@ -435,6 +541,16 @@ private slots:
         differing.removeAll("record_CleaningWall");
         if (expected.value("record_Raft").toBool() || expected.value("record_Brim").toBool())
             differing.removeAll("record_SupportsBaseEnable");
+        // The nozzle diameter and material of the record set the ranges of the
+        // insets (half the nozzle) and the first layer; a value beyond them
+        // comes back at the limit.
+        const QPair<const char *, QDoubleSpinBox *> limited[] = {{"record_Insets", w->lne_insets1},
+                                                                 {"record_FirstLayerHeight", w->lne_FirstLayerHeight}};
+        for (const auto &l : limited) {
+            const double bounded = qBound(l.second->minimum(), expected.value(l.first).toDouble(), l.second->maximum());
+            if (qFuzzyCompare(actual.value(l.first).toDouble(), bounded))
+                differing.removeAll(l.first);
+        }
         QVERIFY2(differing.isEmpty(), qPrintable(differing.join(' ')));
         w->nozzleUseSpin1->setValue(1);
     }
@@ -1042,8 +1158,7 @@ private slots:
 
     void sliceParameterFileFromTheAdvancedPanel()
     {
-        selectModel(QStringLiteral("ts1MW0A000"));
-        w->basicMode = false;
+        choosePrinter(QStringLiteral("ts1MW0A000"), false);
         fillPanel();
         w->printRecordName = QStringLiteral("print-1");
         QDir().mkpath(dataFolder + QStringLiteral("/RatePrinting"));
@@ -1110,7 +1225,7 @@ private slots:
     // The basic page's presets reach the file.
     void basicPresetsInTheFile()
     {
-        basicPanel(QStringLiteral("ts1MW0C000"), QStringLiteral("PETG"));
+        setUpPanel(QStringLiteral("ts1MW0C000"), QStringLiteral("PETG"), true);
         currentPrinter.PrintSpeedAdvanced = true;
         currentPrinter.PerimeterSpeedAdd = false;
         placeTwoBoxes(40);
@@ -1140,14 +1255,7 @@ private slots:
 
     void colourInkjetKeys()
     {
-        basicPanel(QStringLiteral("ts1MWCA000"), QStringLiteral("PLA"));
-        w->basicMode = false;
-        w->lne_LayerHeight->setValue(0.1);
-        w->fullColorEnabled = true;
-        w->raftEnabled = false;
-        for (QAbstractSpinBox *box : {w->lne_adjustInkjetCapacityC, w->lne_adjustInkjetCapacityM,
-                                      w->lne_adjustInkjetCapacityY, w->lne_adjustInkjetCapacityK})
-            static_cast<QSpinBox *>(box)->setValue(100);
+        colourPanel(QStringLiteral("ts1MWCA000"), 0.1);
         placeTwoBoxes(120);
         QByteArray bytes = writeAndCheckSliceParameters();
         QJsonObject r = QJsonDocument::fromJson(bytes).object();
@@ -1166,8 +1274,7 @@ private slots:
         QCOMPARE(r.value("MultiColorMultiplePainting").toString(), QStringLiteral("1,-3"));
 
         // The second pass of a side-profile colour printer.
-        selectModel(QStringLiteral("ts1CPSA000"));
-        w->lne_LayerHeight->setValue(0.2);
+        colourPanel(QStringLiteral("ts1CPSA000"), 0.2);
         slicePassIndex = 1;
         bytes = writeAndCheckSliceParameters();
         r = QJsonDocument::fromJson(bytes).object();
@@ -1181,7 +1288,7 @@ private slots:
 
         // Colour off: the bed position only.
         slicePassIndex = 0;
-        w->fullColorEnabled = false;
+        QVERIFY(setColourSwitch(*w, false));
         selectModel(QStringLiteral("ts1CP0A000"));
         r = QJsonDocument::fromJson(writeAndCheckSliceParameters()).object();
         QCOMPARE(r.value("ThinWalls").toString(), QStringLiteral("1"));
@@ -1243,7 +1350,7 @@ private slots:
     void professionalFilesForTheirPanels()
     {
         // Basic page of a professional model, one nozzle.
-        basicPanel(QStringLiteral("ts1JPXA000"), QStringLiteral("PETG"));
+        setUpPanel(QStringLiteral("ts1JPXA000"), QStringLiteral("PETG"), true);
         setMaterials(w->cbb_Speed, {"a", "b", "c", "d"}, "d");
         dualNozzleMode = false;
         g_singleNozzleInUse = false;
@@ -1264,9 +1371,8 @@ private slots:
         compareGolden(QStringLiteral("slicePara2_pro_basic_ts1JPXA0"), files.second);
 
         // Dual printing of zu1DA3V0: per-object lists and the nozzle of each object.
-        basicPanel(QStringLiteral("zu1DA3V000"), QStringLiteral("ABS"));
+        setUpPanel(QStringLiteral("zu1DA3V000"), QStringLiteral("ABS"), false);
         setMaterials(w->cbb_nozzleType, {"Copper", "Hardened Steel"}, "Copper"); // both nozzles print
-        w->basicMode = false;
         dualNozzleMode = true;
         w->printingMode = 2;
         w->chk_cleaningWall->setChecked(true);
@@ -1297,12 +1403,11 @@ private slots:
         w->lightweightEnabled = false;
 
         // de1ZE1Z0 in printing mode 3.
-        basicPanel(QStringLiteral("de1ZE1Z000"), QStringLiteral("PLA"));
-        w->basicMode = false;
-        dualNozzleMode = false;
-        w->printingMode = 3;
-        w->chk_SideFan->setChecked(true);
+        setUpPanel(QStringLiteral("de1ZE1Z000"), QStringLiteral("PLA"), false);
         placeOnNozzles({0, 1});
+        w->btn_mode3->click();
+        QCOMPARE(w->printingMode, 3);
+        w->chk_SideFan->setChecked(true);
         files = writeProfessional();
         r = json(files.first);
         QCOMPARE(r.value("BedSize").toString(), QStringLiteral("850,470"));
@@ -1316,8 +1421,7 @@ private slots:
         compareGolden(QStringLiteral("slicePara2_pro_mode3_de1ZE1Z0"), files.second);
 
         // ts1FPEA0 cooling: the side fan at 60 % is 153 of 255.
-        basicPanel(QStringLiteral("ts1FPEA000"), QStringLiteral("PLA"));
-        w->basicMode = false;
+        setUpPanel(QStringLiteral("ts1FPEA000"), QStringLiteral("PLA"), false);
         w->printingMode = 1;
         w->rb_cooling->setChecked(true);
         w->lne_SideFan_value->setValue(60);
@@ -1336,9 +1440,8 @@ private slots:
     // Preheating follows this slice's nozzle table and needs three times a nozzle.
     void professionalPreheating()
     {
-        basicPanel(QStringLiteral("zu1DA3V000"), QStringLiteral("ABS"));
+        setUpPanel(QStringLiteral("zu1DA3V000"), QStringLiteral("ABS"), false);
         setMaterials(w->cbb_nozzleType, {"Copper", "Hardened Steel"}, "Copper"); // both nozzles print
-        w->basicMode = false;
         dualNozzleMode = true;
         g_singleNozzleInUse = false;
         w->printingMode = 3;
