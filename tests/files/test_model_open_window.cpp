@@ -487,6 +487,32 @@ private slots:
         QCOMPARE(window->objectList->lbl_totalObjects->text().remove(QRegularExpression("\\D")), QStringLiteral("0"));
         QVERIFY2(!window->btn_Export->isEnabled(), "PREPARE with nothing to slice");
     }
+
+    // Every object deleted, a model opened takes a place an earlier object
+    // held: it is still drawn lit in its extruder's colour, not black.
+    void modelOpenedAfterDeletingAllShowsItsColour()
+    {
+        const QColor green(30, 200, 60);
+        window->materialColorTable.insert(QStringLiteral("G"), green);
+        QSettings settings("VOZazaro", "dizazevozu");
+        settings.setValue("MaterialColor1", "G");
+        settings.sync();
+        window->noticeAnswer = [](int, int) { return 0; };
+        chosen = modelFile(QStringLiteral("first.stl"), int(FILE_STL));
+        window->on_btn_OpenRecently_clicked();
+        window->objectPreview->selectAllObjects();
+        window->on_btn_DeleteFile_clicked();
+        QVERIFY(window->objectPreview->container().expandedObjects().empty());
+        chosen = modelFile(QStringLiteral("again.stl"), int(FILE_STL));
+        window->on_btn_OpenRecently_clicked();
+        QCOMPARE(int(window->objectPreview->container().expandedObjects().size()), 1);
+        const int greenPixels = pixelsOfHue(green, "open_after_delete.png");
+        QVERIFY2(greenPixels > 3, qPrintable(QString::number(greenPixels)));  // the strip is small in the view
+        const int black = countPixels("open_after_delete.png",
+                                      [](const QColor &pixel) { return qGray(pixel.rgb()) < 20; });
+        QVERIFY2(black < 20, qPrintable(QString::number(black)));
+        settings.remove("MaterialColor1");
+    }
 };
 
 QTEST_MAIN(ModelOpenWindowTest)
