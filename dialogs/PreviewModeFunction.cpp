@@ -334,7 +334,10 @@ void PreviewModeFunction::enterGeometryMode()
             giveColor(shape, paletteColorOf(shape));
         else if (!keepPaletteColors && i >= earlier)
             giveColor(shape, viewColorOf(shape));
-        else if (colorRefreshPending)
+        // An object that never had a nozzle colour (one opened after the
+        // plate was emptied takes an earlier object's place) would be drawn
+        // without one, in black.
+        else if (colorRefreshPending || !shape->nozzleColor().isValid())
             giveColor(shape, viewColorOf(shape));
         refreshAfter(shape);
     }

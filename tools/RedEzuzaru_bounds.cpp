@@ -13,6 +13,7 @@
 #include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
 
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 namespace {
@@ -250,7 +251,10 @@ void RedEzuzaru::checkIfObjectIsOutofBounds()
         PluginDoubleSliderWidget *mm[3] = {widget_ScaleX_Slider, widget_ScaleY_Slider, widget_ScaleZ_Slider};
         PluginDoubleSliderWidget *inch[3] = {widget_ScaleX_Slider_inch, widget_ScaleY_Slider_inch,
                                              widget_ScaleZ_Slider_inch};
+        // A range that moves the slider past its old value must not resize
+        // the selected object (a newly opened model is selected here).
         for (int i = 0; i < 3; ++i) {
+            const QSignalBlocker quietMm(mm[i]), quietInch(inch[i]);
             mm[i]->setRange(0.1, maxima[i]);
             mm[i]->setSingleStep(1.0);
             inch[i]->setRange(0.01, maxima[i] / 25.4);

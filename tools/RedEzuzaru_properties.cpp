@@ -56,6 +56,7 @@ void RedEzuzaru::setProperty(Shape *shape, bool show)
         if (objectList)
             objectList->rebuildList(dualNozzleMode || isSyncPrinting);
         if (printingMode == 4) {
+            const QSignalBlocker quietX(widget_ScaleX_Slider), quietY(widget_ScaleY_Slider);
             if (code.contains(QLatin1String("vo1VE7D0"))) {
                 widget_ScaleX_Slider->setRange(0.1, 350);
                 widget_ScaleY_Slider->setRange(0.1, 450);

@@ -49,11 +49,18 @@ class SmartToolsTest : public QObject
 
     ObjectContainer &plate() { return view->container(); }
 
+    // A box standing where its corners say: a plain STL loads centred on
+    // the plate, so it is moved there, as the move fields would.
     Shape *loadBox(const QVector3D &mn, const QVector3D &mx, const QString &name)
     {
         Shape *box = loadBoxIntoView(*view, mn, mx, name + QStringLiteral(".stl"));
-        if (box)
+        if (box) {
             box->setName(name);
+            box->setPositionX((mn.x() + mx.x()) / 2);
+            box->setPositionY((mn.y() + mx.y()) / 2);
+            box->updateBoundingBox();
+            view->refreshObjectBounds();
+        }
         return box;
     }
 
@@ -251,7 +258,6 @@ private slots:
         QVERIFY(view->smartLandingFacePicked());
         mouse(QEvent::MouseButtonPress, slabTop, Qt::LeftButton, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, slabTop, Qt::LeftButton, Qt::NoButton);
-        QEXPECT_FAIL("", "the second click lands on the tower, not on the slab", Abort);
         QCOMPARE(b->landingUndo.size(), 1);
         QVERIFY(!sameShape(b->worldVertices(), beforeB));
         QCOMPARE(a->landingUndo.size(), 1);

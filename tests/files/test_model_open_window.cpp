@@ -142,8 +142,11 @@ private slots:
         QCOMPARE(objects.size(), before + 1);
         Shape *added = objects.back();
         added->updateBoundingBox();
-        QEXPECT_FAIL("stl", "an auto-placed STL keeps its file's height", Abort);
         QVERIFY2(std::fabs(added->bounds().minCorner().z()) < 1e-3f, "landed on the plate");
+        // Placing it sets the size fields' ranges: the object keeps its size.
+        const QVector3D size = added->bounds().maxCorner() - added->bounds().minCorner();
+        QVERIFY2(std::fabs(size.x() - 25) < 1e-3f && std::fabs(size.y() - 1) < 1e-3f && std::fabs(size.z() - 1) < 1e-3f,
+                 qPrintable(QStringLiteral("%1 x %2 x %3").arg(size.x()).arg(size.y()).arg(size.z())));
         // An STL's corners were counted with the load, as the object holds
         // them: the first frame need not count them.
         if (type == FILE_STL)
@@ -210,8 +213,6 @@ private slots:
         QCOMPARE(added->color(), expected);
         QCOMPARE(window->objectPreview->nozzle1Color(), expected);
         const int greenAfter = pixelsOfHue(green, "open_stl_extruder_colour.png");
-        if (expected == green)
-            QEXPECT_FAIL("stored filament colour", "the opened model draws dark", Abort);
         if (expected == green)
             QVERIFY2(greenAfter > greenBefore + 10,  // the strip is small in the view
                       qPrintable(QStringLiteral("%1 -> %2").arg(greenBefore).arg(greenAfter)));
@@ -485,6 +486,32 @@ private slots:
         QCOMPARE(window->objectList->listWidget_objectList->count(), 0);
         QCOMPARE(window->objectList->lbl_totalObjects->text().remove(QRegularExpression("\\D")), QStringLiteral("0"));
         QVERIFY2(!window->btn_Export->isEnabled(), "PREPARE with nothing to slice");
+    }
+
+    // Every object deleted, a model opened takes a place an earlier object
+    // held: it is still drawn lit in its extruder's colour, not black.
+    void modelOpenedAfterDeletingAllShowsItsColour()
+    {
+        const QColor green(30, 200, 60);
+        window->materialColorTable.insert(QStringLiteral("G"), green);
+        QSettings settings("VOZazaro", "dizazevozu");
+        settings.setValue("MaterialColor1", "G");
+        settings.sync();
+        window->noticeAnswer = [](int, int) { return 0; };
+        chosen = modelFile(QStringLiteral("first.stl"), int(FILE_STL));
+        window->on_btn_OpenRecently_clicked();
+        window->objectPreview->selectAllObjects();
+        window->on_btn_DeleteFile_clicked();
+        QVERIFY(window->objectPreview->container().expandedObjects().empty());
+        chosen = modelFile(QStringLiteral("again.stl"), int(FILE_STL));
+        window->on_btn_OpenRecently_clicked();
+        QCOMPARE(int(window->objectPreview->container().expandedObjects().size()), 1);
+        const int greenPixels = pixelsOfHue(green, "open_after_delete.png");
+        QVERIFY2(greenPixels > 3, qPrintable(QString::number(greenPixels)));  // the strip is small in the view
+        const int black = countPixels("open_after_delete.png",
+                                      [](const QColor &pixel) { return qGray(pixel.rgb()) < 20; });
+        QVERIFY2(black < 20, qPrintable(QString::number(black)));
+        settings.remove("MaterialColor1");
     }
 };
 

@@ -673,13 +673,14 @@ void TestPanelControls::buildVolumeCheckSetsWallDefaults()
     QFETCH(double, maxY);
     RedEzuzaru &w = window();
     selectPrinter(model);
+    // Choosing the printer sets the panel up for it, its nozzle list too.
+    w.initialDefault();
     for (QDoubleSpinBox *box : {w.lne_wallWidth, w.lne_wallHeight})
         box->setValue(10);
     QVERIFY(placeBox(w, QVector3D(30, 30, float(height)), QPointF(0, 0), 0));
     if (model == QLatin1String("zu1DA3V0")) {
         w.cbb_nozzleType->setCurrentText(QStringLiteral("Hardened Steel"));
         w.cbb_nozzleType->setCurrentText(QStringLiteral("Copper"));
-        QEXPECT_FAIL("", "this model's nozzle list is empty when the check runs", Abort);
         QCOMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Copper"));
     } else {
         w.btn_mode3->click();

@@ -568,8 +568,6 @@ private slots:
             const QString seen = QStringLiteral("object %1 drawn %2 after BACK, %3 before")
                                      .arg(i)
                                      .arg(after.at(i).name(), before.at(i).name());
-            if (i == 0)
-                QEXPECT_FAIL("", "an opened model still draws black once earlier slices have run", Continue);
             QVERIFY2(after.at(i).value() > 60, qPrintable(seen));
             QVERIFY2(qAbs(after.at(i).value() - before.at(i).value()) < 40, qPrintable(seen));
         }
