@@ -29,6 +29,18 @@ void waitProcessingEvents(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// The view draws a requested picture on its next paint. Each picture is
+// waited for, so that a slow paint does not let the next request replace an
+// unfinished one and the series is whole when it reports itself done.
+// Bounded: a view that is not shown never paints.
+void waitForPictureDrawn(const openGLWidget &view)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (view.screenshotRequest.pending && elapsed.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 } // namespace
 
 void RedEzuzaru::timerTick()
@@ -91,6 +103,7 @@ void RedEzuzaru::timerScreenshot()
     screenshotFramingMain = currentModelCode().contains(QLatin1String("ts1FPEA0")) ? 86 : 106;
     screenshotFraming[0] = screenshotFraming[1] = screenshotFramingMain;
     on_btn_PreviewTest_clicked();
+    waitForPictureDrawn(*objectPreview);
     waitProcessingEvents(100);
 
     screenshotOwnCamera = true;
@@ -114,6 +127,7 @@ void RedEzuzaru::timerScreenshot()
             break;
         objectPreview->screenshotIndex = orbit[i].viewIndex;
         on_btn_PreviewTest_clicked();
+        waitForPictureDrawn(*objectPreview);
         if (i == 7)
             break;
         waitProcessingEvents(50);

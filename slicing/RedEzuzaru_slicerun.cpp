@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QThread>
 #include <QTimer>
@@ -212,6 +213,11 @@ void RedEzuzaru::doSlice()
         isSliced = false;
         printFileShown = false;
     } else {
+        // The colour package takes the picture series along: a slice that
+        // ends before the pictures are all taken waits for them, so that no
+        // picture is missing or left over from an earlier slice.
+        while (!screenshotsDone)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         setNewColorFilePreview();
         if (pass == passes - 1) {
             QElapsedTimer timer;

@@ -704,7 +704,8 @@ private slots:
         w->modelOpenFlow().modelFileName = QStringLiteral("block.stl");
         w->toolbarChecker();
         for (int i = 1; i <= 9; ++i)
-            QFile::remove(dataFolder + QStringLiteral("/preview%1.jpg").arg(i));
+            for (const char *suffix : {"jpg", "bmp"})
+                QFile::remove(dataFolder + QStringLiteral("/preview%1.%2").arg(i).arg(QLatin1String(suffix)));
         QVERIFY(w->btn_Export->isVisible());
         w->btn_Export->click();
         QVERIFY(w->isSliced);
@@ -759,7 +760,8 @@ private slots:
             QByteArrayList snapshots;
             for (int i = 1; i <= 8; ++i) {
                 const QByteArray snapshot = readFile(unpacked + QStringLiteral("/snapshot%1.bmp").arg(i));
-                QCOMPARE(snapshot.size(), 220 * 220 * 2);
+                QVERIFY2(snapshot.size() == 220 * 220 * 2,
+                         qPrintable(QStringLiteral("snapshot%1 in %2").arg(i).arg(QDir(unpacked).entryList().join(' '))));
                 QVERIFY2(!snapshots.contains(snapshot), qPrintable(QString::number(i)));
                 snapshots << snapshot;
             }

@@ -501,9 +501,7 @@ private slots:
                      && printed.all.bottom() <= 2 * hd,
                  "the print leaves the bed");
         const double slack = 0.1;
-        QList<QRectF> reached;
-        for (const QRectF &box : boxes)
-            reached << QRectF();
+        QVector<QRectF> reached(boxes.size());
         for (const QPointF &g : printed.object) {
             const QPointF onPlate(hw - g.x(), hd - g.y());
             int in = -1;
