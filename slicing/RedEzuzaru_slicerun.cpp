@@ -251,8 +251,6 @@ void RedEzuzaru::doSlice()
             DetectErrorCode();
             QCoreApplication::processEvents();
             maskDialog->hide();
-            while (!screenshotsDone)
-                QCoreApplication::processEvents();
             widget_AdvancedGcodeView_GL->hide();
             for (QStackedWidget *stack : {panel, stackedWidget_print_dashboard, showObject, stackedWidget_toolbar})
                 stack->setCurrentIndex(1);
