@@ -14,7 +14,7 @@ shift || true
 
 # Debian packages the build, the tests and the program need.
 PACKAGES=(
-  cmake g++ make ccache pkg-config
+  cmake ninja-build g++ make ccache pkg-config
   # the linker (see CMakeLists.txt)
   lld
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev
@@ -79,7 +79,13 @@ configure_and_build() {
   export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
   # Hits across checkouts in other folders (CI clones afresh each time).
   export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  # The tests share a precompiled header; ccache caches the units that use it
+  # only with these allowances (the header is rebuilt moments before them).
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  # Ninja for a new build folder; one made earlier keeps its generator.
+  local generator=()
+  [ -f "$BUILD_DIR/CMakeCache.txt" ] || generator=(-G Ninja)
+  cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "$@"
 }

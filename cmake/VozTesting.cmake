@@ -3,19 +3,45 @@
 # with its own temporary XDG_DATA_HOME and XDG_CONFIG_HOME, so the data folder
 # and the settings it sees are fresh. Tests without GUI run on the offscreen
 # platform; GUI tests use the X display that build.sh provides with xvfb-run.
+#
+# Every test links Qt Test, Widgets and Network, so that all of them share one
+# precompiled header of the Qt headers nearly every test includes: it is
+# built once instead of being parsed again for each test. (GCC takes a
+# precompiled header only where the Qt module macros match how it was made.)
+set(VOZ_TEST_QT_LIBS Qt5::Test Qt5::Widgets Qt5::Network)
+set(VOZ_TEST_COMMON_HEADERS <QtTest> <QApplication> <QWidget> <QLabel> <QPushButton>
+    <QComboBox> <QSpinBox> <QDoubleSpinBox> <QLineEdit> <QListWidget> <QStackedWidget>
+    <QImage> <QScreen> <QWindow> <QMessageBox> <QTcpServer> <QTcpSocket> <QHostAddress>)
+
+# Options every test unit is compiled with. Line tables are enough for a
+# test's own code (a failure's backtrace still names file and line); full
+# debug information makes the tests a quarter slower to compile, and CI
+# builds every one of them from scratch.
+function(voz_test_compile_options target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+  endif()
+endfunction()
+
+if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  file(WRITE ${CMAKE_BINARY_DIR}/voz_test_pch.cpp "// holds the tests' shared precompiled header\n")
+  add_library(voz_test_pch STATIC ${CMAKE_BINARY_DIR}/voz_test_pch.cpp)
+  target_link_libraries(voz_test_pch PRIVATE ${VOZ_TEST_QT_LIBS})
+  voz_test_compile_options(voz_test_pch)
+  target_precompile_headers(voz_test_pch PRIVATE ${VOZ_TEST_COMMON_HEADERS})
+endif()
+
 function(voz_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
+  target_link_libraries(${T_NAME} PRIVATE ${VOZ_TEST_QT_LIBS} ${T_LIBS})
+  if(TARGET voz_test_pch)
+    target_precompile_headers(${T_NAME} REUSE_FROM voz_test_pch)
+  endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE VOZ_APP_DIR="${VOZ_APP_DIR}"
                              VOZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  # Line tables are enough for a test's own code (a failure's backtrace still
-  # names file and line); full debug information makes the tests a quarter
-  # slower to compile, and CI builds every one of them from scratch.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
-  endif()
+  voz_test_compile_options(${T_NAME})
   if(T_GUI)
     set(platform "")
   else()

@@ -7,7 +7,9 @@ HERE=$PWD
 BUILD=${FUZZ_BUILD_DIR:-$HERE/../build-fuzz}
 
 export CCACHE_BASEDIR=$(cd "$HERE/.." && pwd) CCACHE_NOHASHDIR=1
-cmake -S "$HERE" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+generator=()
+[ -f "$BUILD/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S "$HERE" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 

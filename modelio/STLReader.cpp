@@ -1,4 +1,5 @@
 #include "STLReader.h"
+#include "StlBinaryLayout.h"
 
 #include "platform/WorkerThreads.h"
 
@@ -57,8 +58,6 @@ bool toDouble(std::string_view token, double &out, const char *&why)
     return true;
 }
 
-constexpr qint64 BinaryHeaderSize = 84;
-constexpr qint64 BinaryFacetSize = 50;
 
 }  // namespace
 

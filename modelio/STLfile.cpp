@@ -1,4 +1,5 @@
 #include "STLfile.h"
+#include "StlBinaryLayout.h"
 
 #include "AmfFileCheck.h"
 #include "platform/LargeBuffers.h"
@@ -18,9 +19,6 @@
 #include <type_traits>
 
 namespace {
-
-constexpr qint64 BinaryHeaderSize = 84;
-constexpr qint64 BinaryFacetSize = 50;
 
 // Overlapping occurrences: the search restarts one byte after each hit.
 int countOccurrences(const QByteArray &haystack, const QByteArray &needle)

@@ -154,61 +154,61 @@ void PackingArea::insertRectangle(const PackItem &item, int edgeIndex, bool useE
     extents(item, c, g, h);
     const double t = edgeLength(e);
 
-    OutlineEdge slots[6];
+    OutlineEdge edgeSlots[6];
     bool used[6] = {true, true, true, true, false, true};
-    slots[0] = outline[std::size_t(pi)];
-    slots[5] = outline[std::size_t(ni)];
+    edgeSlots[0] = outline[std::size_t(pi)];
+    edgeSlots[5] = outline[std::size_t(ni)];
     if (g == t) {
         const PackPoint a = add(e.p0, vec(c), h);
         const PackPoint b = add(a, vec(nextCode(c)), g);
-        slots[1] = {e.p0, a, 0};
-        slots[2] = {a, b, 0};
-        slots[3] = {b, e.p1, 0};
+        edgeSlots[1] = {e.p0, a, 0};
+        edgeSlots[2] = {a, b, 0};
+        edgeSlots[3] = {b, e.p1, 0};
     } else if (!useEndPoint) {
         const PackPoint q1 = add(e.p0, vec(c), h);
         const PackPoint q2 = add(q1, vec(nextCode(c)), g);
         const PackPoint q3 = add(q2, vec(oppositeCode(c)), h);
-        slots[1] = {e.p0, q1, 0};
-        slots[2] = {q1, q2, 0};
-        slots[3] = {q2, q3, 0};
-        slots[4] = {q3, e.p1, 0};
+        edgeSlots[1] = {e.p0, q1, 0};
+        edgeSlots[2] = {q1, q2, 0};
+        edgeSlots[3] = {q2, q3, 0};
+        edgeSlots[4] = {q3, e.p1, 0};
         used[4] = true;
     } else {
         const PackPoint r3 = add(e.p1, vec(prevCode(c)), g);
         const PackPoint r2 = add(r3, vec(c), h);
         const PackPoint r1 = add(e.p1, vec(c), h);
-        slots[1] = {e.p0, r3, 0};
-        slots[2] = {r3, r2, 0};
-        slots[3] = {r2, r1, 0};
-        slots[4] = {r1, e.p1, 0};
+        edgeSlots[1] = {e.p0, r3, 0};
+        edgeSlots[2] = {r3, r2, 0};
+        edgeSlots[3] = {r2, r1, 0};
+        edgeSlots[4] = {r1, e.p1, 0};
         used[4] = true;
     }
 
-    // Drop empty slots and merge straight runs into the slot before them.
+    // Drop empty edgeSlots and merge straight runs into the slot before them.
     std::vector<int> kept{0};
     for (int s = 1; s <= 5; ++s) {
-        if (!used[s] || zeroLength(slots[s]))
+        if (!used[s] || zeroLength(edgeSlots[s]))
             continue;
-        OutlineEdge &last = slots[kept.back()];
+        OutlineEdge &last = edgeSlots[kept.back()];
         const int lastTravel = travelCode(last.p0, last.p1);
-        const int travel = travelCode(slots[s].p0, slots[s].p1);
+        const int travel = travelCode(edgeSlots[s].p0, edgeSlots[s].p1);
         if (travel == lastTravel || travel == oppositeCode(lastTravel)) {
-            last.p1 = slots[s].p1;
+            last.p1 = edgeSlots[s].p1;
             continue;
         }
         kept.push_back(s);
     }
     std::vector<OutlineEdge> fresh;
-    int previousCode = slots[0].code;
+    int previousCode = edgeSlots[0].code;
     for (int s : kept) {
-        if (zeroLength(slots[s]))
+        if (zeroLength(edgeSlots[s]))
             continue;
         if (s != 0) {
-            const int travel = travelCode(slots[s].p0, slots[s].p1);
-            slots[s].code = travel == previousCode ? prevCode(previousCode) : nextCode(previousCode);
+            const int travel = travelCode(edgeSlots[s].p0, edgeSlots[s].p1);
+            edgeSlots[s].code = travel == previousCode ? prevCode(previousCode) : nextCode(previousCode);
         }
-        previousCode = slots[s].code;
-        fresh.push_back(slots[s]);
+        previousCode = edgeSlots[s].code;
+        fresh.push_back(edgeSlots[s]);
     }
     std::vector<OutlineEdge> rest;
     for (int k = (ni + 1) % n; k != pi; k = (k + 1) % n)

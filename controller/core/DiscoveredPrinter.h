@@ -3,6 +3,10 @@
 #include <QDateTime>
 #include <QString>
 
+// Values of DiscoveredPrinter::connectionType.
+constexpr int kSerialConnection = 0;
+constexpr int kNetworkConnection = 1;
+
 // One printer found by discovery, or one serial port; also the type of the
 // selected connection.
 struct DiscoveredPrinter

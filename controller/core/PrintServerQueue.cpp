@@ -16,8 +16,6 @@ namespace reruz {
 
 namespace {
 
-constexpr int kSerial = 0;
-constexpr int kNetwork = 1;
 
 void resetTransmitPercentage()
 {
@@ -35,12 +33,12 @@ QString compact(const QJsonObject &object)
 int PrintServerQueue::runVerb(const QString &verb)
 {
     const DiscoveredPrinter printer = PrinterCommands::selected();
-    if (printer.connectionType == kNetwork) {
+    if (printer.connectionType == kNetworkConnection) {
         resetTransmitPercentage();
         VEKwifi wifi;
         return wifi.runAction(printer.ipv4, printer.portName, verb) == 0 ? 0 : -1;
     }
-    if (printer.connectionType == kSerial) {
+    if (printer.connectionType == kSerialConnection) {
         VEKserial serial;
         return serial.runAction(printer.portName, verb) == 0 ? 0 : -1;
     }
@@ -72,7 +70,7 @@ int PrintServerQueue::upload(const QString &path, qint32 previewSize, const QStr
     if (!QFileInfo::exists(path))
         return -1;
     const DiscoveredPrinter printer = PrinterCommands::selected();
-    if (printer.connectionType == kSerial) {
+    if (printer.connectionType == kSerialConnection) {
         resetTransmitPercentage();
         VEKserial serial;
         if (serial.sendPrintServerFile(printer.portName, path, previewSize, fileTime, accountId, password, progress,
@@ -83,7 +81,7 @@ int PrintServerQueue::upload(const QString &path, qint32 previewSize, const QStr
         }
         return 0;
     }
-    if (printer.connectionType == kNetwork) {
+    if (printer.connectionType == kNetworkConnection) {
         LibraryLog::writeLog(QStringLiteral("Begin send file via Wi-Fi"));
         resetTransmitPercentage();
         VEKwifi wifi;
@@ -102,9 +100,9 @@ int PrintServerQueue::sendMaterial(const QString &path)
     if (!QFileInfo(path).isFile())
         return -1;
     const DiscoveredPrinter printer = PrinterCommands::selected();
-    if (printer.connectionType == kSerial)
+    if (printer.connectionType == kSerialConnection)
         return VEKserial().sendMaterialFile(printer.portName, path) == 0 ? 0 : -1;
-    if (printer.connectionType == kNetwork)
+    if (printer.connectionType == kNetworkConnection)
         return VEKwifi().sendMaterialFile(printer.ipv4, printer.portName, path) == 0 ? 0 : -1;
     return -1;
 }
@@ -115,9 +113,9 @@ int PrintServerQueue::queryMaterial(const QString &name)
         return -1;
     const DiscoveredPrinter printer = PrinterCommands::selected();
     QByteArray reply;
-    if (printer.connectionType == kSerial)
+    if (printer.connectionType == kSerialConnection)
         reply = VEKserial().queryMaterial(printer.portName, name);
-    else if (printer.connectionType == kNetwork)
+    else if (printer.connectionType == kNetworkConnection)
         reply = VEKwifi().queryMaterial(printer.ipv4, printer.portName, name);
     else
         return -1;

@@ -12,13 +12,6 @@
 
 namespace reruz {
 
-namespace {
-
-constexpr int kSerial = 0;
-constexpr int kNetwork = 1;
-
-} // namespace
-
 DiscoveredPrinter PrinterCommands::selected()
 {
     QMutexLocker locker(&g_printerStateLock);
@@ -34,12 +27,12 @@ void PrinterCommands::resetTransmitPercentage()
 int PrinterCommands::action(const QString &verb, const QString &serialVerb)
 {
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType == kNetwork) {
+    if (printer.connectionType == kNetworkConnection) {
         resetTransmitPercentage();
         VEKwifi wifi;
         return wifi.runAction(printer.ipv4, printer.portName, verb) == 0 ? 0 : -1;
     }
-    if (printer.connectionType == kSerial) {
+    if (printer.connectionType == kSerialConnection) {
         VEKserial serial;
         return serial.runAction(printer.portName, serialVerb.isEmpty() ? verb : serialVerb);
     }
@@ -49,12 +42,12 @@ int PrinterCommands::action(const QString &verb, const QString &serialVerb)
 int PrinterCommands::config(const QString &setting)
 {
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType == kNetwork) {
+    if (printer.connectionType == kNetworkConnection) {
         resetTransmitPercentage();
         VEKwifi wifi;
         return wifi.runConfig(printer.ipv4, printer.portName, setting) == 0 ? 0 : -1;
     }
-    if (printer.connectionType == kSerial) {
+    if (printer.connectionType == kSerialConnection) {
         VEKserial serial;
         return serial.runConfig(printer.portName, setting);
     }
@@ -64,11 +57,11 @@ int PrinterCommands::config(const QString &setting)
 int PrinterCommands::configAcked(const QString &setting)
 {
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType == kNetwork) {
+    if (printer.connectionType == kNetworkConnection) {
         VEKwifi wifi;
         return wifi.runConfigAcked(printer.ipv4, printer.portName, setting) == 0 ? 0 : -1;
     }
-    if (printer.connectionType == kSerial) {
+    if (printer.connectionType == kSerialConnection) {
         VEKserial serial;
         return serial.runConfigAcked(printer.portName, setting) == 0 ? 0 : -1;
     }
@@ -78,7 +71,7 @@ int PrinterCommands::configAcked(const QString &setting)
 int PrinterCommands::networkConfig(const QString &setting)
 {
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType != kNetwork)
+    if (printer.connectionType != kNetworkConnection)
         return -1;
     VEKwifi wifi;
     return wifi.sendConfig(printer.ipv4, printer.portName, setting) == 0 ? 1 : -1;
@@ -87,9 +80,9 @@ int PrinterCommands::networkConfig(const QString &setting)
 int PrinterCommands::setWebcam(int mode)
 {
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType == kNetwork)
+    if (printer.connectionType == kNetworkConnection)
         return VEKwifi().setWebcam(printer.ipv4, printer.portName, mode) == 0 ? 0 : -1;
-    if (printer.connectionType == kSerial)
+    if (printer.connectionType == kSerialConnection)
         return VEKserial().setWebcam(printer.portName, mode) == 0 ? 0 : -1;
     return -1;
 }
@@ -97,9 +90,9 @@ int PrinterCommands::setWebcam(int mode)
 int PrinterCommands::joinNetwork(const QString &ssid, const QString &key, int mode)
 {
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType == kNetwork)
+    if (printer.connectionType == kNetworkConnection)
         return VEKwifi().joinNetwork(printer.ipv4, printer.portName, ssid, key, mode) == 0 ? 0 : -1;
-    if (printer.connectionType == kSerial)
+    if (printer.connectionType == kSerialConnection)
         return VEKserial().joinNetwork(printer.portName, ssid, key, mode) == 0 ? 0 : -1;
     return -1;
 }
@@ -107,9 +100,9 @@ int PrinterCommands::joinNetwork(const QString &ssid, const QString &key, int mo
 int PrinterCommands::disconnectAp()
 {
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType == kNetwork)
+    if (printer.connectionType == kNetworkConnection)
         return VEKwifi().disconnectAp(printer.ipv4, printer.portName) == 0 ? 0 : -1;
-    if (printer.connectionType == kSerial)
+    if (printer.connectionType == kSerialConnection)
         return VEKserial().disconnectAp(printer.portName) == 0 ? 0 : -1;
     return -1;
 }
@@ -118,9 +111,9 @@ int PrinterCommands::placeEngraving()
 {
     const QString setting = QStringLiteral("engrave:placeobject");
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType == kNetwork)
+    if (printer.connectionType == kNetworkConnection)
         return VEKwifi().sendConfig(printer.ipv4, printer.portName, setting) == 0 ? 0 : -1;
-    if (printer.connectionType == kSerial)
+    if (printer.connectionType == kSerialConnection)
         return VEKserial().runConfig(printer.portName, setting);
     return -1;
 }
@@ -128,7 +121,7 @@ int PrinterCommands::placeEngraving()
 int PrinterCommands::fetchPrintingModel(const QString &fileName)
 {
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType != kSerial || !CommandLine::isSafeValue(fileName))
+    if (printer.connectionType != kSerialConnection || !CommandLine::isSafeValue(fileName))
         return -1;
     return VEKserial().sendFetch(printer.portName, fileName) == 0 ? 0 : -1;
 }
@@ -142,7 +135,7 @@ int PrinterCommands::setPrinterName(const QString &name)
 int PrinterCommands::upgradeFirmware(const QString &imagePath, int *progress)
 {
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType == kNetwork) {
+    if (printer.connectionType == kNetworkConnection) {
         VEKmain::instance().gWifiListener(QStringLiteral("a"));
         resetTransmitPercentage();
         // Network progress is published in the status record.
@@ -150,7 +143,7 @@ int PrinterCommands::upgradeFirmware(const QString &imagePath, int *progress)
         return wifi.sendFirmware(printer.ipv4, printer.portName, imagePath, &g_DEZAdiderarInfo.transmitPercentage,
                                  &g_DEZAdiderarInfo.isConnected);
     }
-    if (printer.connectionType == kSerial) {
+    if (printer.connectionType == kSerialConnection) {
         resetTransmitPercentage();
         LibraryLog::writeLog(imagePath);
         VEKserial serial;
@@ -162,9 +155,9 @@ int PrinterCommands::upgradeFirmware(const QString &imagePath, int *progress)
 QString PrinterCommands::fetchInfo(const QString &setting)
 {
     const DiscoveredPrinter printer = selected();
-    if (printer.connectionType == kNetwork)
+    if (printer.connectionType == kNetworkConnection)
         return VEKwifi().fetchInfo(printer.ipv4, printer.portName, setting);
-    if (printer.connectionType == kSerial)
+    if (printer.connectionType == kSerialConnection)
         return VEKserial().fetchInfo(printer.portName, setting);
     return QString();
 }

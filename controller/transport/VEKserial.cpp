@@ -19,8 +19,8 @@ constexpr int kTokenWaitMs = 600;
 constexpr int kTokenPasses = 60;
 constexpr int kCheckPasses = 10;
 constexpr int kInfoPasses = 3;
-constexpr int kQuerySilenceMs = 1000;
-constexpr int kCameraSilenceMs = 3000;
+constexpr int kSerialQuerySilenceMs = 1000;
+constexpr int kSerialCameraSilenceMs = 3000;
 
 bool isZOffsetVerb(const QString &verb)
 {
@@ -299,7 +299,7 @@ QStringList VEKserial::query(const QString &portName, const QString &code)
     QStringList lines;
     QByteArray buffer;
     QString text;
-    while (port.bytesAvailable() > 0 || port.waitForReadyRead(TimingProfile::ms(kQuerySilenceMs))) {
+    while (port.bytesAvailable() > 0 || port.waitForReadyRead(TimingProfile::ms(kSerialQuerySilenceMs))) {
         buffer += port.readAll();
         text = rawBytes ? QStringLiteral("g:") + QString::fromLatin1(buffer.toHex()) : QString::fromUtf8(buffer);
         if (rawBytes)
@@ -324,7 +324,7 @@ int VEKserial::captureCamera(const QString &portName, const QString &targetPath)
         return -1;
     }
     writeAndFlush(CommandLine::bytes(CommandLine::cameraFetch()));
-    const QByteArray picture = readUntilSilence(kCameraSilenceMs, false);
+    const QByteArray picture = readUntilSilence(kSerialCameraSilenceMs, false);
     port.close();
     return ReplyText::storeCameraPicture(picture, targetPath);
 }

@@ -25,8 +25,8 @@ constexpr int kReplyWaitMs = 30000;
 constexpr int kReplySettleMs = 1000;
 constexpr int kActionSilenceMs = 1700;
 constexpr int kInfoSilenceMs = 600;
-constexpr int kQuerySilenceMs = 1000;
-constexpr int kCameraSilenceMs = 2000;
+constexpr int kNetworkQuerySilenceMs = 1000;
+constexpr int kNetworkCameraSilenceMs = 2000;
 
 void logLine(const QString &text)
 {
@@ -260,7 +260,7 @@ QStringList VEKwifi::query(const QString &address, const QString &port, const QS
     QStringList lines;
     QByteArray buffer;
     QString text;
-    while (socket->bytesAvailable() > 0 || socket->waitForReadyRead(TimingProfile::ms(kQuerySilenceMs))) {
+    while (socket->bytesAvailable() > 0 || socket->waitForReadyRead(TimingProfile::ms(kNetworkQuerySilenceMs))) {
         buffer += socket->readAll();
         if (rawBytes) {
             text = QStringLiteral("g:") + QString::fromLatin1(buffer.toHex());
@@ -291,7 +291,7 @@ int VEKwifi::captureCamera(const QString &address, const QString &port, const QS
         return -1;
     }
     writeAndFlush(CommandLine::bytes(CommandLine::cameraFetch()));
-    const QByteArray picture = readUntilSilence(kCameraSilenceMs, false);
+    const QByteArray picture = readUntilSilence(kNetworkCameraSilenceMs, false);
     closeConnection();
     logLine(QStringLiteral("receive: ") + QString::fromUtf8(picture));
     return ReplyText::storeCameraPicture(picture, targetPath);

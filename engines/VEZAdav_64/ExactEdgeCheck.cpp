@@ -236,10 +236,10 @@ private:
     };
     static std::size_t slotsFor(std::size_t edges)
     {
-        std::size_t slots = 16;
-        while (slots < 2 * edges)
-            slots *= 2;
-        return slots;
+        std::size_t slotCount = 16;
+        while (slotCount < 2 * edges)
+            slotCount *= 2;
+        return slotCount;
     }
     std::vector<Slot> m_slots;
 };

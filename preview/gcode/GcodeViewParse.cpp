@@ -8,7 +8,7 @@
 
 namespace {
 
-const float kNaNf = std::numeric_limits<float>::quiet_NaN();
+const float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 
 // min/max that ignore a NaN on either side.
 float lowest(float a, float b)
@@ -39,8 +39,8 @@ GcodeViewParse::GcodeViewParse()
 void GcodeViewParse::reset()
 {
     m_lines.clear();
-    m_minExtent = QVector3D(kNaNf, kNaNf, kNaNf);
-    m_maxExtent = QVector3D(kNaNf, kNaNf, kNaNf);
+    m_minExtent = QVector3D(kNotANumber, kNotANumber, kNotANumber);
+    m_maxExtent = QVector3D(kNotANumber, kNotANumber, kNotANumber);
 }
 
 void GcodeViewParse::extendExtents(float x, float y, float z)
@@ -111,7 +111,7 @@ int GcodeViewParse::buildLines(GcodeParser &parser, double precision, bool degre
             if (p.isArc()) {
                 const QVector3D *center = p.arcCenter();
                 QVector<QVector3D> chords = GcodePreprocessorUtils::expandArc(
-                    p.plane(), previous, end, center ? *center : QVector3D(kNaNf, kNaNf, kNaNf),
+                    p.plane(), previous, end, center ? *center : QVector3D(kNotANumber, kNotANumber, kNotANumber),
                     p.arcClockwise(), p.arcRadius(), 0.1, precision, degreeMode);
                 QVector3D from = previous;
                 for (const QVector3D &q : chords) {
