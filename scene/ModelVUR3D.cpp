@@ -256,10 +256,30 @@ std::vector<QVector3D> ModelVUR3D::vertices() const
     return out;
 }
 
+void ModelVUR3D::writeCornerNormals(QVector3D *out) const
+{
+    if (normalList.size() == positionList.size()) {
+        std::copy(normalList.begin(), normalList.end(), out);
+        return;
+    }
+    const QVector3D *corners = positionList.data();
+    voz::forEachChunk(positionList.size() / 3, [=](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t t = begin; t < end; ++t)
+            out[3 * t] = out[3 * t + 1] = out[3 * t + 2] =
+                unitNormal(corners[3 * t], corners[3 * t + 1], corners[3 * t + 2]);
+    });
+}
+
 std::vector<QVector3D> ModelVUR3D::normals() const
 {
-    if (m_indexedMode == 0)
-        return normalList;
+    if (m_indexedMode == 0) {
+        if (!normalList.empty() || positionList.size() % 3 != 0)
+            return normalList;
+        std::vector<QVector3D> out;
+        resizeLarge(out, positionList.size());
+        writeCornerNormals(out.data());
+        return out;
+    }
     std::vector<QVector3D> out;
     if (!faceMode)
         return out;
@@ -369,6 +389,12 @@ void ModelVUR3D::recomputeNormals(const QMatrix4x4 *matrix)
     } else if (m_indexedMode == 0) {
         if (positionList.empty() || positionList.size() % 3 != 0)
             return;
+        // Untransformed, the normals are the triangles' own: none are
+        // stored, which saves a list as large as the corners.
+        if (!matrix) {
+            std::vector<QVector3D>().swap(normalList);
+            return;
+        }
         // Every slot is written below: a list already this long is reused
         // rather than cleared, and the triangles are shared among threads.
         resizeLarge(normalList, positionList.size());
@@ -396,12 +422,9 @@ void ModelVUR3D::flipWinding()
     const bool flipColors = colorList.size() == positionList.size();
     const bool flipTex = texCoordList.size() == positionList.size();
     positionsChanged();
-    normalList.clear();
-    normalList.reserve(positionList.size());
+    std::vector<QVector3D>().swap(normalList);  // the turned triangles' own
     for (std::size_t i = 0; i < positionList.size(); i += 3) {
         std::swap(positionList[i], positionList[i + 2]);
-        const QVector3D n = unitNormal(positionList[i], positionList[i + 1], positionList[i + 2]);
-        normalList.insert(normalList.end(), 3, n);
         if (flipColors)
             std::swap(colorList[i], colorList[i + 2]);
         if (flipTex)

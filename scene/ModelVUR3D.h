@@ -126,9 +126,13 @@ public:
     std::vector<VertexRecord> vertexRecordList() const { return vertexRecords; }
     std::vector<TexCoordTriple> texCoordTripleList() const { return texCoordTriples; }
 
-    // Per-corner lists for drawing and export (expanded when indexed)
+    // Per-corner lists for drawing and export (expanded when indexed). A
+    // flat mesh that stores no normals has its triangles' own.
     std::vector<QVector3D> vertices() const;
     std::vector<QVector3D> normals() const;
+    // A flat mesh's per-corner normals, positionCount() of them, written
+    // straight into out (a mapped GL buffer, say) without a list between.
+    void writeCornerNormals(QVector3D *out) const;
     std::vector<QVector4D> colors() const;
     std::vector<QVector2D> texCoords() const;
     // The same lists, moved out of a flat mesh (which is left without them)
@@ -158,7 +162,8 @@ public:
     std::uint64_t positionsStamp() const { return m_positionsStamp; }
     std::size_t faceCount() const { return faceList.size(); }
 
-    // Geometry
+    // Geometry. Without a matrix a flat mesh drops its stored normals: its
+    // triangles' own stand in.
     void recomputeNormals(const QMatrix4x4 *matrix = nullptr);
     void recomputeNormals(const QMatrix4x4 &matrix) { recomputeNormals(&matrix); }
     void flipWinding();

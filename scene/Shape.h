@@ -149,6 +149,7 @@ public:
     std::vector<QVector3D> worldNormals() const;
     ModelVUR3D modelData() const { return mesh; }
     ModelVUR3D &modelDataRef() { return mesh; }
+    const ModelVUR3D &modelDataRef() const { return mesh; }
     // Taken by value: a moved-in mesh is not copied.
     void setModelData(ModelVUR3D m);
     std::vector<QVector3D> vertices() const { return mesh.vertices(); }

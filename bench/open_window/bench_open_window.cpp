@@ -3,7 +3,9 @@
 // compares it with the loader front reading the same file in this run:
 // time from the open to the object on the plate (the GL upload of the first
 // frame is reported apart) and peak memory against the file's size.
-// Targets: within 5x of the loader front's read, peak memory within 5x the file.
+// Targets: within 5x of the loader front's read, peak memory up to and
+// including the first frame within 5x the file; either one missed makes the
+// exit status non-zero.
 // Both times are the best of three, as on a machine whose memory costs vary
 // from one moment to the next a single run says little; the first open is
 // reported too.
@@ -101,16 +103,19 @@ int main(int argc, char *argv[])
     }
 
     const double ratio = double(openNs) / double(readNs);
-    const double memoryRatio = peakKiB / 1024.0 / fileMiB;
+    const double openMemoryRatio = peakKiB / 1024.0 / fileMiB;
+    const double frameMemoryRatio = framePeakKiB / 1024.0 / fileMiB;
+    const bool openMet = ratio <= 5;
+    const bool memoryMet = frameMemoryRatio <= 5;
+    auto verdict = [](bool met) { return met ? "met" : "not met"; };
     std::printf("file: %.1f MiB, %d triangles\n", fileMiB, 2 * bench::SphereSegments * (bench::SphereRings - 1));
     std::printf("loader front read: %.0f ms (best of three)\n", readNs / 1e6);
     std::printf("open in the window, to the object on the plate: %.0f ms (%.1fx the read; target 5x: %s); "
                 "first open %.0f ms (%.1fx)\n",
-                openNs / 1e6, ratio, ratio <= 5 ? "met" : "MISSED", firstOpenNs / 1e6, double(firstOpenNs) / double(readNs));
+                openNs / 1e6, ratio, verdict(openMet), firstOpenNs / 1e6, double(firstOpenNs) / double(readNs));
     std::printf("first frame (GL upload and draw): %.0f ms\n", frameNs / 1e6);
-    std::printf("peak memory of the open: %.0f MiB (%.1fx the file; target 5x: %s)\n", peakKiB / 1024.0,
-                memoryRatio, memoryRatio <= 5 ? "met" : "MISSED");
-    std::printf("peak memory with the first frame: %.0f MiB (%.1fx the file)\n", framePeakKiB / 1024.0,
-                framePeakKiB / 1024.0 / fileMiB);
-    return 0;
+    std::printf("peak memory of the open: %.0f MiB (%.1fx the file)\n", peakKiB / 1024.0, openMemoryRatio);
+    std::printf("peak memory with the first frame: %.0f MiB (%.1fx the file; target 5x: %s)\n",
+                framePeakKiB / 1024.0, frameMemoryRatio, verdict(memoryMet));
+    return openMet && memoryMet ? 0 : 1;
 }

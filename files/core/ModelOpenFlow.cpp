@@ -219,6 +219,12 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
             b.resultCounts.append(b.triangleCount);
             if (applyCheckedMeshes())
                 check.vertexCounts.clear();
+            // The record now holds the checked mesh: its copy goes before the
+            // plate objects and the first frame need their memory.
+            b.resultBuffers.clear();
+            b.resultCounts.clear();
+            std::vector<float>().swap(b.triangleBuffer);
+            b.triangleCount = 0;
         }
         presentLoadedModels(check.vertexCounts);
     }

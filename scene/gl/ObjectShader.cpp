@@ -37,7 +37,9 @@ ObjectShader::ObjectShader(const Shape &source)
 {
     m_shapeType = source.shapeType();
     setVertices(source.vertices());
-    setNormals(source.normals());
+    // A flat mesh's normals as stored: none stored stays none.
+    const ModelVUR3D &from = source.modelDataRef();
+    setNormals(from.indexedMode() == 0 ? from.flatNormals() : from.normals());
     setVertexColors(source.vertexColors());
     takePlacementFrom(source);
 }
@@ -108,6 +110,27 @@ ObjectShader::BufferPtr ObjectShader::makeBuffer(const void *data, int bytes)
     return buffer;
 }
 
+// A buffer of the given size written in place by fill: no list as large as
+// the buffer is built beside it. Where the buffer cannot be mapped, fill
+// writes a temporary that is then uploaded.
+ObjectShader::BufferPtr ObjectShader::makeFilledBuffer(int bytes, const std::function<void(void *)> &fill)
+{
+    BufferPtr buffer = makeBuffer(nullptr, bytes);
+    if (!buffer->isCreated())
+        return buffer;
+    buffer->bind();
+    if (void *mapped = buffer->map(QOpenGLBuffer::WriteOnly)) {
+        fill(mapped);
+        buffer->unmap();
+    } else {
+        std::vector<char> scratch(static_cast<std::size_t>(bytes));
+        fill(scratch.data());
+        buffer->write(0, scratch.data(), bytes);
+    }
+    buffer->release();
+    return buffer;
+}
+
 void ObjectShader::releaseBuffers()
 {
     vertexBuffer.reset();
@@ -139,10 +162,18 @@ void ObjectShader::uploadNormals()
 {
     if (normalBuffer)
         return;
-    if (mesh.indexedMode() == 0)
-        uploadInto(normalBuffer, mesh.flatNormals());
-    else
+    if (mesh.indexedMode() != 0) {
         uploadInto(normalBuffer, normals());
+        return;
+    }
+    // A flat mesh's normals (stored or its triangles' own) go straight into
+    // the buffer.
+    const std::size_t corners = mesh.positionCount();
+    if (corners > 0 && corners % 3 == 0)
+        normalBuffer = makeFilledBuffer(int(corners * sizeof(QVector3D)),
+                                        [this](void *out) { mesh.writeCornerNormals(static_cast<QVector3D *>(out)); });
+    else
+        uploadInto(normalBuffer, mesh.flatNormals());
 }
 
 void ObjectShader::uploadColors()

@@ -7,6 +7,7 @@
 
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
+#include <functional>
 #include <memory>
 
 class QOpenGLShaderProgram;
@@ -54,6 +55,7 @@ private:
     void uploadTexCoords();
     void loadTextures();
     static BufferPtr makeBuffer(const void *data, int bytes);
+    static BufferPtr makeFilledBuffer(int bytes, const std::function<void(void *)> &fill);
     template <typename T>
     static void uploadInto(BufferPtr &slot, const std::vector<T> &data);
 

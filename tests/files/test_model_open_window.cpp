@@ -2,7 +2,7 @@
 // answered by the test: STL, OBJ and PLY objects land on the plate, an STL
 // object is drawn in its extruder's colour, an AMF object shows its material
 // colour, and a damaged file shows the failure page and leaves the plate as
-// it was.
+// it was; an opened sphere looks exactly as its reference picture.
 #include "../modelio/ModelRecordFixtures.h"
 #include "../modelio/ThreeMfPackageFixture.h"
 #include "app/PrinterConnection.h"
@@ -13,8 +13,10 @@
 #include "dialogs/MaskDialogForm.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
+#include "scene/GeometryFunctions.h"
 #include "scene/Shape.h"
 #include "scene/VertexKey.h"
+#include "tests/view/BoxStl.h"
 #include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
 
@@ -30,6 +32,30 @@
 #include <cmath>
 
 using namespace fixtures;
+
+namespace {
+
+// A smooth sphere of 40 mm radius standing above the plate, made of rings of
+// quads split in two: its shading shows every normal the view gives it.
+std::vector<StlTriangle> sphereTriangles()
+{
+    constexpr int segments = 48, rings = 25;
+    auto point = [](int ring, int segment) {
+        const double polar = M_PI * ring / (rings - 1), azimuth = 2 * M_PI * segment / segments;
+        return QVector3D(float(40 * std::sin(polar) * std::cos(azimuth)),
+                         float(40 * std::sin(polar) * std::sin(azimuth)), float(40 + 40 * std::cos(polar)));
+    };
+    std::vector<StlTriangle> out;
+    for (int r = 0; r < rings - 1; ++r)
+        for (int s = 0; s < segments; ++s) {
+            const QVector3D a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
+            out.push_back({a, b, c});
+            out.push_back({a, c, d});
+        }
+    return out;
+}
+
+} // namespace
 
 class ModelOpenWindowTest : public QObject
 {
@@ -117,6 +143,59 @@ private slots:
             return chosen;
         };
         window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+    }
+
+    // The picture of an opened model, pixel for pixel: how the view uploads
+    // and draws a mesh may change, what it shows may not. The reference is
+    // the object's screen box on the plate, written anew when
+    // VOZ_UPDATE_REFERENCES is set.
+    void openedSphereLooksAsItsReference()
+    {
+        QSettings("VOZazaro", "dizazevozu").remove("MaterialColor1");
+        openGLWidget &view = *window->objectPreview;
+        chosen = dir.filePath(QStringLiteral("sphere.stl"));
+        QVERIFY(writeBinaryStl(chosen, sphereTriangles()));
+        window->on_btn_OpenRecently_clicked();
+        const std::vector<Shape *> objects = view.container().expandedObjects();
+        QCOMPARE(objects.size(), std::size_t(1));
+        view.refreshView();
+        const QImage frame = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+
+        objects.front()->updateBoundingBox();
+        const ShapeBounds bounds = objects.front()->bounds();
+        QRect box;
+        const double scale = double(frame.width()) / view.width();
+        for (int corner = 0; corner < 8; ++corner) {
+            const QVector3D p((corner & 1 ? bounds.maxCorner() : bounds.minCorner()).x(),
+                              (corner & 2 ? bounds.maxCorner() : bounds.minCorner()).y(),
+                              (corner & 4 ? bounds.maxCorner() : bounds.minCorner()).z());
+            const QVector3D s = projectToScreen(p, view.projectionMatrix(), view.viewMatrix(), view.viewportRect());
+            box |= QRect(int(s.x() * scale), int(frame.height() - 1 - s.y() * scale), 1, 1);
+        }
+        const QImage actual = frame.copy(box.adjusted(-4, -4, 4, 4));
+        QVERIFY(actual.width() > 100 && actual.height() > 100);
+        const QString reference = QStringLiteral(VOZ_REFERENCE_DIR "/opened_sphere.png");
+        if (qEnvironmentVariableIsSet("VOZ_UPDATE_REFERENCES"))
+            QVERIFY(actual.save(reference));
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        actual.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/opened_sphere.png"));
+        const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(actual.size(), expected.size());
+        int differing = 0, largest = 0;
+        for (int y = 0; y < actual.height(); ++y)
+            for (int x = 0; x < actual.width(); ++x) {
+                const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
+                const int gap = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                          std::abs(qBlue(a) - qBlue(e))});
+                differing += gap > 0;
+                largest = std::max(largest, gap);
+            }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+
+        view.makeCurrent();
+        view.removeAllObjects();
+        view.doneCurrent();
+        window->modelOpenFlow().modelRecords.clear();
     }
 
     void opensEachKindOntoThePlate_data()

@@ -137,11 +137,13 @@ private slots:
         tri.setVertices({QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0)});
         tri.setColors({QVector4D(1, 0, 0, 1), QVector4D(0, 1, 0, 1), QVector4D(0, 0, 1, 1)});
         tri.recomputeNormals();
-        QCOMPARE(tri.flatNormals()[0], QVector3D(0, 0, 1));
+        // Untransformed normals are the triangles' own, not stored.
+        QVERIFY(tri.flatNormals().empty());
+        QCOMPARE(tri.normals(), std::vector<QVector3D>(3, QVector3D(0, 0, 1)));
         tri.flipWinding();
         QCOMPARE(tri.flatVertices()[0], QVector3D(0, 1, 0));
         QCOMPARE(tri.flatColors()[0], QVector4D(0, 0, 1, 1));
-        QCOMPARE(tri.flatNormals()[2], QVector3D(0, 0, -1));
+        QCOMPARE(tri.normals()[2], QVector3D(0, 0, -1));
         QMatrix4x4 up;
         up.rotate(90, 1, 0, 0);
         tri.recomputeNormals(up);
