@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #ifndef GL_QUADS
 #define GL_QUADS 0x0007
