@@ -1,5 +1,6 @@
 #include "preview/ShaderDrawable.h"
 
+#include "platform/HeapTrim.h"
 #include "preview/ShaderHandler.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/GcodeTypes.h"
@@ -120,7 +121,9 @@ void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, 
         return;
     }
     initializeOpenGLFunctions();
+    const bool hadTubes = !tubeBuffers.empty();
     uploadPendingTubes();
+    const bool firstFrame = !hadTubes && !tubeBuffers.empty();
     handler->bind();
     handler->bindUniformValue(projection, U_ProjectionMatrix);
     handler->bindUniformValue(modelView, U_ViewMatrix);
@@ -161,4 +164,11 @@ void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, 
         if (location >= 0)
             glDisableVertexAttribArray(GLuint(location));
     handler->release();
+    if (firstFrame) {
+        // The strips are gone now, and a software rasteriser's working
+        // memory for a first frame of millions of quads is freed once it has
+        // drawn them: hand both back, or each file opened grows the process.
+        glFinish();
+        voz::platform::returnFreedHeapToSystem();
+    }
 }
