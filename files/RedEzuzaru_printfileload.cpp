@@ -13,6 +13,7 @@
 #include "files/core/ZipZ01Thread.h"
 #include "modelio/crypto/ProcessCrypto.h"
 #include "platform/FileCopy.h"
+#include "platform/HeapTrim.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/PluginSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
@@ -26,6 +27,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -48,12 +50,20 @@ bool readLines(const QString &path, QStringList &lines)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray text = file.readAll();
-    lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString &line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    // Line by line from the bytes: a QString of the whole file first would
+    // hold the text twice over once more while it is split.
+    lines.clear();
+    lines.reserve(text.count('\n') + 1);
+    const char *p = text.constData();
+    const char *const end = p + text.size();
+    while (p < end) {
+        const char *eol = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p)));
+        const char *stop = eol ? eol : end;
+        if (stop > p && stop[-1] == '\r')
+            --stop;
+        lines.append(QString::fromUtf8(p, int(stop - p)));
+        p = eol ? eol + 1 : end;
+    }
     return true;
 }
 
@@ -287,9 +297,11 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
         return;
     }
 
-    // The shown print is what a save writes and a print sends.
+    // The shown print is what a save writes and a print sends. The text it
+    // replaces was the last of the previous print: give its heap back.
     GcodeTemporary = printFileTexts.value(0);
     GcodeTemporary2 = printFileTexts.value(1);
+    voz::platform::returnFreedHeapToSystem();
     printFileShown = true;
     BeforePrintStatusCheck();
     DetectErrorCode();

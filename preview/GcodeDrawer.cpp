@@ -15,6 +15,10 @@ void debugLine(const QString &text)
     qDebug().noquote() << QStringLiteral("[ GcodeDrawer::updateData ] : ") + text;
 }
 
+// Four-sided tubes (diamonds) of 0.25 mm half-width.
+constexpr int kTubeSides = 4;
+constexpr float kTubeRadius = 0.25f;
+
 QVector3D nanVector()
 {
     return QVector3D(NAN, NAN, NAN);
@@ -42,6 +46,7 @@ QVector3D GcodeDrawer::boundsMax()
 bool GcodeDrawer::updateData()
 {
     debugLine(QStringLiteral("rebuild start"));
+    tubeBuffers.clear();
     renderData.clear();
     if (viewParser) {
         debugLine(QStringLiteral("strips start"));
@@ -49,19 +54,46 @@ bool GcodeDrawer::updateData()
         viewParser->reset();
         debugLine(QStringLiteral("strips end"));
     }
-    debugLine(QStringLiteral("meshes start"));
+    // The meshes keep the colours and the layer lists the panels read; the
+    // strips stay for the tubes.
     for (int nozzle = 0; nozzle < NOZZLE_TYPE_NUM; ++nozzle) {
-        StripMeshData *data = stripParser.getStripMeshData(nozzle, 4, 0.25f);
-        if (data) {
-            renderData.setMeshData(nozzle, data);
-            debugLine(QLatin1String(nozzleName(nozzle)) + QStringLiteral(" : Set render data."));
-        } else {
+        if (!stripParser.hasStrips(nozzle)) {
             debugLine(QLatin1String(nozzleName(nozzle)) + QStringLiteral(" : no render data setting"));
+            continue;
         }
+        auto *data = new StripMeshData(nozzle);
+        for (const auto &entry : stripParser.handlers(nozzle)) {
+            auto *mesh = new ModelStripMesh;
+            for (int t = 0; t < GCODE_TYPE_NUM; ++t)
+                mesh->typeColors[t] = gcodeTypeColor(nozzle, t);
+            for (const auto &layer : entry.second->layers())
+                for (int t = 0; t < GCODE_TYPE_NUM; ++t)
+                    mesh->indexList(t, layer.first);
+            data->setStripMesh(entry.first, mesh);
+        }
+        renderData.setMeshData(nozzle, data);
+        debugLine(QLatin1String(nozzleName(nozzle)) + QStringLiteral(" : Set render data."));
     }
-    debugLine(QStringLiteral("meshes end"));
-    stripParser.clear();
+    tubesPending = true;
     renderMode = true;
     debugLine(QStringLiteral("rebuild end"));
     return true;
+}
+
+void GcodeDrawer::uploadPendingTubes()
+{
+    if (!tubesPending)
+        return;
+    debugLine(QStringLiteral("tubes start"));
+    for (int nozzle = 0; nozzle < NOZZLE_TYPE_NUM; ++nozzle) {
+        StripMeshData *data = renderData.meshData.value(nozzle, nullptr);
+        if (!data)
+            continue;
+        for (const auto &entry : stripParser.handlers(nozzle))
+            if (ModelStripMesh *mesh = data->meshes.value(entry.first, nullptr))
+                tubeBuffers.push_back(TubeBuffer::build(*entry.second, kTubeSides, kTubeRadius, *mesh));
+    }
+    stripParser.clear();
+    tubesPending = false;
+    debugLine(QStringLiteral("tubes end"));
 }

@@ -26,9 +26,13 @@ public:
     QVector3D boundsSize() override;
     QVector3D boundsMin() override;
     QVector3D boundsMax() override;
+    // Strips and layer lists only: the tubes are built from the strips at
+    // the next paint, straight into GL.
     bool updateData() override;
+    void uploadPendingTubes() override;
 
 private:
     GcodeViewParse *viewParser = nullptr;
     int currentLayer = 0;
+    bool tubesPending = false;
 };

@@ -5,6 +5,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
+#include "platform/HeapTrim.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/PreviewModelCodes.h"
@@ -21,8 +22,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSurfaceFormat>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <new>
@@ -48,14 +47,18 @@ void RedEzuzaru::dropPreviewDrawers()
     // before the old drawers go.
     glwVisualizer->clearDrawables();
     GcodeAdvancedView::clearRegisteredRenderData();
+    // The tubes' GL buffers go with their drawers: with the preview's
+    // context current they are freed now, not at its next paint.
+    glwVisualizer->makeCurrent();
     qDeleteAll(gcodeDrawers);
     gcodeDrawers.clear();
+    glwVisualizer->doneCurrent();
     qDeleteAll(viewParsers);
     viewParsers.clear();
-    // The old preview's millions of small blocks are free now but stay with
-    // the allocator; handed back, the next open starts from the same
-    // footprint instead of growing the process with each file.
-    malloc_trim(0);
+    // The old preview's blocks are free now but stay with the allocator;
+    // handed back, the next open starts from the same footprint instead of
+    // growing the process with each file.
+    voz::platform::returnFreedHeapToSystem();
 }
 
 void RedEzuzaru::showGcodeInPreview(const QList<QStringList> &texts, bool plainGcode)

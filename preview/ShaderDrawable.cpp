@@ -1,5 +1,6 @@
 #include "preview/ShaderDrawable.h"
 
+#include "platform/HeapTrim.h"
 #include "preview/ShaderHandler.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/GcodeTypes.h"
@@ -7,6 +8,7 @@
 #include <QDebug>
 #include <QOpenGLShaderProgram>
 
+#include <algorithm>
 #include <cstddef>
 
 #ifndef GL_QUADS
@@ -23,8 +25,15 @@ ShaderDrawable::~ShaderDrawable()
         vertexArray.destroy();
     if (vertexBuffer.isCreated())
         vertexBuffer.destroy();
+    tubeBuffers.clear();
     renderData.clear();
     stripParser.clear();
+}
+
+void ShaderDrawable::keepTubesForNextContext()
+{
+    for (const std::unique_ptr<TubeBuffer> &tubes : tubeBuffers)
+        tubes->keepForNextContext();
 }
 
 int ShaderDrawable::vertexCount()
@@ -112,6 +121,9 @@ void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, 
         return;
     }
     initializeOpenGLFunctions();
+    const bool hadTubes = !tubeBuffers.empty();
+    uploadPendingTubes();
+    const bool firstFrame = !hadTubes && !tubeBuffers.empty();
     handler->bind();
     handler->bindUniformValue(projection, U_ProjectionMatrix);
     handler->bindUniformValue(modelView, U_ViewMatrix);
@@ -120,6 +132,8 @@ void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, 
     const int from = renderData.layerFrom;
     const int to = renderData.layerTo;
     const bool highlight = renderData.highlightTopLayer;
+    const int positionLocation = handler->attributeLocationOf(A_Position);
+    const int normalLocation = handler->attributeLocationOf(A_Normal);
     // An empty or negative range has no list to walk.
     const bool anyLayer = from <= to && to >= 0;
     for (int nozzle = 0; anyLayer && nozzle < NOZZLE_TYPE_NUM; ++nozzle) {
@@ -127,32 +141,34 @@ void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, 
         if (!renderData.nozzleVisible.value(nozzle, false) || !data)
             continue;
         for (const ModelStripMesh *mesh : data->meshes) {
-            handler->bindAttributeBuffer(mesh->positions, A_Position);
-            handler->bindAttributeBuffer(mesh->normals, A_Normal);
+            auto found = std::find_if(tubeBuffers.begin(), tubeBuffers.end(),
+                                      [mesh](const std::unique_ptr<TubeBuffer> &t) { return t->mesh() == mesh; });
+            if (found == tubeBuffers.end() || !(*found)->bind(*this, positionLocation, normalLocation))
+                continue;
+            TubeBuffer &tubes = **found;
             for (int type = 0; type < GCODE_TYPE_NUM; ++type) {
                 if (!renderData.typeVisible.value(type, false))
                     continue;
                 if (highlight) {
-                    if (const LayerIndexList *top = mesh->listAt(type, to)) {
-                        handler->bindUniformValue(highlightColor(), U_ColorDiffuse);
-                        glDrawElements(GL_QUADS, top->indices.size(), GL_UNSIGNED_INT, top->indices.constData());
-                    }
+                    handler->bindUniformValue(highlightColor(), U_ColorDiffuse);
+                    tubes.drawLayers(*this, type, to, to);
                 }
                 handler->bindUniformValue(mesh->typeColors.value(type), U_ColorDiffuse);
-                const auto range = mesh->listsInRange(type, from, to);
-                for (auto it = range.first; it != range.second; ++it) {
-                    const LayerIndexList *list = it.value();
-                    glDrawElements(GL_QUADS, list->indices.size(), GL_UNSIGNED_INT, list->indices.constData());
-                }
+                tubes.drawLayers(*this, type, from, to);
             }
+            tubes.release();
         }
     }
-    // The client arrays are about to go out of scope for GL: leave no
-    // attribute array pointing at them.
-    for (ShaderAttrib slot : {A_Position, A_Normal}) {
-        const int location = handler->attributeLocationOf(slot);
+    // Leave no attribute array enabled for the plain drawables' programs.
+    for (int location : {positionLocation, normalLocation})
         if (location >= 0)
             glDisableVertexAttribArray(GLuint(location));
-    }
     handler->release();
+    if (firstFrame) {
+        // The strips are gone now, and a software rasteriser's working
+        // memory for a first frame of millions of quads is freed once it has
+        // drawn them: hand both back, or each file opened grows the process.
+        glFinish();
+        voz::platform::returnFreedHeapToSystem();
+    }
 }

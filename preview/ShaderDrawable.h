@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preview/gcode/GCodeStripModelParser.h"
+#include "preview/TubeBuffer.h"
 #include "preview/gcode/GcodeRenderData.h"
 
 #include <QMatrix4x4>
@@ -9,6 +10,9 @@
 #include <QOpenGLVertexArrayObject>
 #include <QVector3D>
 #include <QVector>
+
+#include <memory>
+#include <vector>
 
 class QOpenGLShaderProgram;
 class ShaderHandler;
@@ -28,7 +32,8 @@ static_assert(sizeof(PreviewVertex) == 48, "PreviewVertex is four packed float t
 // built lazily: setters only mark the drawable dirty, and the preview widget
 // rebuilds it inside its next paint with its context current. A drawable
 // either draws plain vertex lists with the quad program, or (render mode) the
-// tube meshes of its render data with the strip-mesh program.
+// tubes of its render data's meshes, held in GL buffers, with the strip-mesh
+// program.
 class ShaderDrawable : protected QOpenGLFunctions
 {
 public:
@@ -44,6 +49,9 @@ public:
     virtual int vertexCount();
     // Rebuilds the drawable's data; true when the vertex lists changed.
     virtual bool updateData() = 0;
+    // Moves what updateData left for GL into buffers; the preview's context
+    // is current.
+    virtual void uploadPendingTubes() {}
 
     void uploadGeometry(QOpenGLShaderProgram *program);
     void refreshRenderData();
@@ -60,6 +68,10 @@ public:
     const QVector<PreviewVertex> &lines() const { return lineVertices; }
     // Tests: whether a vertex buffer was ever created for this drawable.
     bool hasVertexBuffer() const { return vertexBuffer.isCreated(); }
+    const std::vector<std::unique_ptr<TubeBuffer>> &tubes() const { return tubeBuffers; }
+    // The preview's context is about to go: the tubes' vertices are copied
+    // out of it, to be uploaded into the next one.
+    void keepTubesForNextContext();
 
 protected:
     static PreviewVertex vertex(const QVector3D &position, const QVector3D &color);
@@ -71,6 +83,8 @@ protected:
     QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QVector<PreviewVertex> lineVertices;
     GCodeStripModelParser stripParser;
+    // The GL side of the render data's meshes, one per mesh.
+    std::vector<std::unique_ptr<TubeBuffer>> tubeBuffers;
 
 public:
     GcodeRenderData renderData;

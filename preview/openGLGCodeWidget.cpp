@@ -110,6 +110,9 @@ void openGLGCodeWidget::initializeGL()
     contextCleanup = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
             [this] {
                 makeCurrent();
+                for (ShaderDrawable *drawable : drawables)
+                    if (drawable->renderMode)
+                        drawable->keepTubesForNextContext();
                 releaseGlResources();
                 doneCurrent();
             },

@@ -1,7 +1,8 @@
 // The same G-code file opened three times in one session, as a user opens a
 // print file in the main window: the resident memory after the third open
 // against the first. Each open replaces the previous preview, so the
-// memory must stay flat (goal: third open within 10 % of the first).
+// memory must stay flat (goal: third open within 10 % of the first); exits
+// non-zero when it does not.
 // Arguments: a G-code file, or a size in MB for a generated one (default 50).
 #include "../common/BenchHome.h"
 #include "SyntheticGcode.h"
@@ -49,7 +50,8 @@ int main(int argc, char **argv)
                     timer.nsecsElapsed() / 1e9, window.lastLayerCount, rssMB[open]);
     }
     const double ratio = rssMB[2] / rssMB[0];
+    const bool met = ratio <= 1.10;
     std::printf("file %.1f MB; resident after the third open / after the first = %.2f (goal <= 1.10): %s\n", fileMB,
-                ratio, ratio <= 1.10 ? "met" : "not met");
-    return 0;
+                ratio, met ? "met" : "not met");
+    return met ? 0 : 1;
 }

@@ -1,9 +1,11 @@
-// A large G-code in the main window's toolpath preview, from opening the file
-// to the first drawn frame. Prints that time, one plain repaint right after
-// (the software rasteriser's share) and reading the same file raw, with the
-// ratio of the first two's difference to the raw read (target: within 40x),
-// and peak memory beside the file size. Arguments: a G-code file, or a size
-// in MB for a generated one (default 50).
+// A large G-code in the main window's toolpath preview, opened as a user
+// opens a print file, up to the first drawn frame. Prints that time, one
+// plain repaint right after (the software rasteriser's share) and reading the
+// same file raw, with the ratio of the first two's difference to the raw read
+// (target: within 40x), and the peak memory from the open to the first frame
+// against the file size (goal: at most 6x). Exits non-zero when the memory
+// goal is missed. Arguments: a G-code file, or a size in MB for a generated
+// one (default 50).
 #include "../common/BenchHome.h"
 #include "../common/ProcessMemory.h"
 #include "SyntheticGcode.h"
@@ -17,22 +19,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QTextStream>
 
 #include <cstdio>
 
 namespace {
 
-QStringList readLines(const QString &path)
+constexpr double kPeakGoal = 6.0;   // peak memory / file size
+
+double peakMB()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    return lines;
+    return bench::peakRssKiB() / 1024.0;
 }
 
 } // namespace
@@ -51,23 +47,25 @@ int main(int argc, char **argv)
     RedEzuzaru window;
     if (window.splash)
         window.splash->hide();
-    window.showObject->setCurrentIndex(1);
+    window.noticeAnswer = [](int, int) { return 0; };
+    window.show();
     openGLGCodeWidget &view = *window.glwVisualizer;
-    view.resize(1280, 800);
     view.grabFramebuffer();   // the context and programs exist before timing
+    const double windowMB = peakMB();
 
     QElapsedTimer timer;
     timer.start();
-    const QStringList lines = readLines(path);
-    const double readStage = timer.nsecsElapsed() / 1e9;
-    window.showGcodeInPreview({lines}, true);
+    window.previewFromPrintFile = true;
+    window.LoadThreeWFile(path);
     const double loadStage = timer.nsecsElapsed() / 1e9;
+    const double loadPeakMB = peakMB();
     view.grabFramebuffer();
     const double firstFrame = timer.nsecsElapsed() / 1e9;
 
     timer.restart();
     view.grabFramebuffer();
     const double repaint = timer.nsecsElapsed() / 1e9;
+    const double totalPeakMB = peakMB();
 
     timer.restart();
     QFile raw(path);
@@ -80,11 +78,16 @@ int main(int argc, char **argv)
     std::printf("file: %.1f MB (%lld bytes read raw), %d layers\n", fileMB, static_cast<long long>(rawBytes),
                 window.lastLayerCount);
     std::printf("open to first drawn frame: %8.3f s\n", firstFrame);
-    std::printf("  of which reading lines:  %8.3f s, parsing to lines and layers %.3f s, tubes and draw %.3f s\n",
-                readStage, loadStage - readStage, firstFrame - loadStage);
+    std::printf("  of which the window's open (read, parse, lines, layers): %.3f s, tubes and draw %.3f s\n",
+                loadStage, firstFrame - loadStage);
     std::printf("one plain repaint after:   %8.3f s\n", repaint);
     std::printf("raw read of the file:      %8.3f s\n", rawRead);
     std::printf("(first frame - repaint) / raw read = %.1fx (target <= 40x)\n", rawRead > 0 ? work / rawRead : 0.0);
-    std::printf("peak memory: %.1f MB = %.2f x file\n", bench::peakRssKiB() / 1024.0, bench::peakRssKiB() / 1024.0 / fileMB);
-    return 0;
+    std::printf("peak memory: window shown %.1f MB, after the open %.1f MB, after the first frame %.1f MB; "
+                "resident now %.1f MB\n",
+                windowMB, loadPeakMB, totalPeakMB, bench::currentRssKiB() / 1024.0);
+    const double ratio = totalPeakMB / fileMB;
+    const bool met = ratio <= kPeakGoal;
+    std::printf("peak memory / file = %.2fx (goal <= %.0fx): %s\n", ratio, kPeakGoal, met ? "met" : "not met");
+    return met ? 0 : 1;
 }

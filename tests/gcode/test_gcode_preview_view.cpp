@@ -1,8 +1,8 @@
 // The toolpath preview in the main window under a real (Mesa) context: a
 // sliced cube drawn as tubes on its printer's plate, the layer slider and the
 // single-layer switch, the camera's mouse and keys, the plate of the file's
-// printer, the print-time estimate, a broken tube program, and the nozzle
-// marker's geometry.
+// printer, the print-time estimate, a broken tube program, the nozzle
+// marker's geometry, and the tubes kept across a new context.
 
 #include "app/core/PrinterCatalogue.h"
 #include "app/core/ProcessState.h"
@@ -14,7 +14,9 @@
 #include "preview/QxtSpanSlider.h"
 #include "preview/ShaderHandler.h"
 #include "preview/ToolDrawer.h"
+#include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeTypeColors.h"
+#include "preview/gcode/GcodeViewParse.h"
 #include "preview/openGLGCodeWidget.h"
 #include "tests/form/MainWindowFixture.h"
 #include "tests/slicing/SliceMeshes.h"
@@ -201,6 +203,7 @@ private slots:
     void brokenTubeProgramKeepsPainting_data();
     void brokenTubeProgramKeepsPainting();
     void toolMarkerGeometry();
+    void tubesSurviveANewContext();
 
 private:
     QString sliceCube();
@@ -289,6 +292,15 @@ void TestGcodePreviewView::slicedCubeOnThePlate()
     image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_cube_plate_150.png"));
     QVERIFY(drawer->renderData.meshData[0]);
     QVERIFY(!drawer->hasVertexBuffer());
+    // The tubes live in GL; the meshes keep no vertex or index of them.
+    QCOMPARE(int(drawer->tubes().size()), 1);
+    QVERIFY(drawer->tubes().front()->vertexCount() > 1000);
+    for (const ModelStripMesh *mesh : drawer->renderData.meshData[0]->meshes) {
+        QVERIFY(mesh->positions.isEmpty() && mesh->normals.isEmpty());
+        for (const ModelStripMesh::LayerMap &lists : mesh->layerLists)
+            for (const LayerIndexList *list : lists)
+                QVERIFY(list->indices.isEmpty());
+    }
     QCOMPARE(drawer->renderData.layerTo, 99);
 
     // The wall facing the viewer (G-code +Y lies towards the front): lit
@@ -804,6 +816,37 @@ void TestGcodePreviewView::toolMarkerGeometry()
     OriginDrawer origin;
     origin.updateData();
     QCOMPARE(origin.lines().size(), 32);
+}
+
+// The view moved into another window gets a new context: the tubes built in
+// the old one are drawn the same from the new one.
+void TestGcodePreviewView::tubesSurviveANewContext()
+{
+    QWidget otherWindow;
+    GcodeParser gcode;
+    for (const QString &line : textLines(m_cube)) {
+        const QByteArray bytes = line.toUtf8();
+        gcode.processLine(bytes.constData(), bytes.constData() + bytes.size());
+    }
+    GcodeViewParse lines;
+    lines.buildLines(gcode, 5.0, true);
+    openGLGCodeWidget view;
+    view.resize(400, 300);
+    GcodeDrawer drawer;
+    drawer.setViewParser(&lines);
+    drawer.renderMode = true;
+    view.addDrawable(&drawer);
+    const QImage before = view.grabFramebuffer();
+    drawer.visible = false;
+    QVERIFY(view.grabFramebuffer() != before);
+    drawer.visible = true;
+
+    QSignalSpy contextGone(view.context(), &QOpenGLContext::aboutToBeDestroyed);
+    view.setParent(&otherWindow);
+    const QImage after = view.grabFramebuffer();
+    QCOMPARE(contextGone.count(), 1);
+    QCOMPARE(after, before);
+    view.clearDrawables();
 }
 
 QTEST_MAIN(TestGcodePreviewView)

@@ -1,11 +1,14 @@
 // G-code made by other slicers, opened as a user opens it: named on the
 // command line, and chosen in the add-file dialog. Their own structure
 // comments colour the tubes as the side panel's legend says, the same on
-// both roads, and the preview shows one layer control, not two.
+// both roads, and the preview shows one layer control, not two. A large
+// generated file's preview matches the images it drew before.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
+#include "bench/gcode/SyntheticGcode.h"
 #include "preview/GcodeAdvancedView.h"
+#include "preview/GcodeDrawer.h"
 #include "preview/PluginSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
 
@@ -13,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -25,6 +30,41 @@ bool near(const QColor &pixel, const QColor &colour)
     const QColor c = pixel.toHsv(), k = colour.toHsv();
     const int hueGap = std::abs(c.hsvHue() - k.hsvHue());
     return c.value() > 60 && c.hsvSaturation() > k.hsvSaturation() * 2 / 3 && std::min(hueGap, 360 - hueGap) < 8;
+}
+
+// Compares a drawn preview with its reference image in the fixtures (written
+// there instead when VOZ_WRITE_PREVIEW_REFERENCES is set). The software
+// rasteriser may round an edge or a shade differently: a pixel may differ by a
+// few levels, and a few edge pixels by more, nothing else.
+void compareWithReference(const QImage &drawn, const QString &name)
+{
+    const QString path = kFixtures + name;
+    const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+    if (qEnvironmentVariableIsSet("VOZ_WRITE_PREVIEW_REFERENCES")) {
+        QVERIFY(image.save(path));
+        return;
+    }
+    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!reference.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), reference.size());
+    int shaded = 0, edges = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(reference.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int gap = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                      std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            shaded += gap > 0 && gap <= 3;
+            edges += gap > 3;
+        }
+    }
+    image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + name);
+    const int pixels = image.width() * image.height();
+    QVERIFY2(edges <= pixels / 2000, qPrintable(QStringLiteral("%1: %2 pixels differ by more than 3 levels, %3 by up "
+                                                               "to 3")
+                                                    .arg(name)
+                                                    .arg(edges)
+                                                    .arg(shaded)));
 }
 
 } // namespace
@@ -99,6 +139,33 @@ private slots:
         QVERIFY(w->printFileShown);
         QCOMPARE(w->lbl_FileNameValue->text(), QStringLiteral("cura_square.gcode"));
         checkPreview(QStringLiteral("other_slicer_dialog_cura.png"));
+    }
+
+    // A generated file like the large ones users print, chosen in the dialog:
+    // all layers, then a range of them with the infill hidden.
+    void largeFileLooksAsBefore()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("synthetic.gcode"));
+        QVERIFY(writeSyntheticGcode(path, 3 * 1000 * 1000) > 0);
+        w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
+        w->on_btn_OpenRecently_clicked();
+        QVERIFY(w->printFileShown);
+        openGLGCodeWidget *view = w->glwVisualizer;
+        view->resetView();
+        compareWithReference(view->grabFramebuffer(), QStringLiteral("synthetic_preview_all.png"));
+
+        GcodeAdvancedView *panel = w->widget_AdvancedGcodeView_GL;
+        for (const auto &[box, layer] : {std::pair{panel->form()->spinBox_mainSpinBox_End, 20},
+                                         std::pair{panel->form()->spinBox_mainSpinBox_Start, 12}}) {
+            box->selectAll();
+            QTest::keyClicks(box, QString::number(layer));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCOMPARE(w->gcodeDrawers.first()->renderData.layerTo, 19);
+        panel->form()->checkBox_Infill->click();
+        compareWithReference(view->grabFramebuffer(), QStringLiteral("synthetic_preview_range.png"));
+        panel->form()->checkBox_Infill->click();
     }
 };
 
