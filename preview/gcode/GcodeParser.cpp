@@ -10,9 +10,29 @@ namespace {
 
 const float kNaNf = std::numeric_limits<float>::quiet_NaN();
 
-bool codeIs(const std::string &code, const char *literal)
+// A G code's number as written after the G.
+struct CodeText
 {
-    return code == literal;
+    const char *text;
+    std::size_t size;
+
+    template <std::size_t N>
+    bool is(const char (&literal)[N]) const
+    {
+        return size == N - 1 && std::memcmp(text, literal, N - 1) == 0;
+    }
+    bool holdsMotionDigit() const
+    {
+        for (std::size_t i = 0; i < size; ++i)
+            if (text[i] >= '0' && text[i] <= '3')
+                return true;
+        return false;
+    }
+};
+
+bool isWord(const GcodeWord &w, char a, char b)
+{
+    return w.size == 2 && w.text[0] == a && w.text[1] == b;
 }
 
 } // namespace
@@ -58,10 +78,10 @@ PointSegment *GcodeParser::processWords(const GcodeWords &words)
     if (!m_toolWordSeen)
         m_toolIndex = 0;
     const GcodeWord &first = words[0];
-    if (first.equals("T1")) {
+    if (isWord(first, 'T', '1')) {
         m_toolWordSeen = true;
         m_toolWordIsT1 = true;
-    } else if (first.equals("T0")) {
+    } else if (isWord(first, 'T', '0')) {
         m_toolWordSeen = true;
         m_toolWordIsT1 = false;
     }
@@ -79,13 +99,10 @@ PointSegment *GcodeParser::processWords(const GcodeWords &words)
         if (w.letter() != 'G')
             continue;
         anyCode = true;
-        m_code.assign(w.text + 1, static_cast<std::size_t>(w.size - 1));
-        result = applyGCode(words, values);
+        result = applyGCode(w.text + 1, static_cast<std::size_t>(w.size - 1), words, values);
     }
-    if (!anyCode && !m_lastMotionCode.empty()) {
-        m_code = m_lastMotionCode;
-        result = applyGCode(words, values);
-    }
+    if (!anyCode && !m_lastMotionCode.empty())
+        result = applyGCode(m_lastMotionCode.data(), m_lastMotionCode.size(), words, values);
     return result;
 }
 
@@ -125,12 +142,16 @@ GcodeParser::LineValues GcodeParser::readLineValues(const GcodeWords &words)
     return v;
 }
 
-PointSegment *GcodeParser::applyGCode(const GcodeWords &words, const LineValues &values)
+PointSegment *GcodeParser::applyGCode(const char *codeText, std::size_t codeSize, const GcodeWords &words,
+                                      const LineValues &values)
 {
     QVector3D next = GcodePreprocessorUtils::applyAxisValues(m_currentPoint, values.x, values.y, values.z,
                                                              m_absoluteMode);
-    if (m_code.size() >= 2 && m_code[0] == '0')
-        m_code.erase(0, 1);
+    CodeText code{codeText, codeSize};
+    if (code.size >= 2 && code.text[0] == '0') {
+        ++code.text;
+        --code.size;
+    }
 
     m_lineF = static_cast<float>(values.f);
     m_lineE = static_cast<float>(values.e);
@@ -139,37 +160,39 @@ PointSegment *GcodeParser::applyGCode(const GcodeWords &words, const LineValues 
         m_lastFeedRate = m_isMetric ? m_lineF : m_lineF * 25.4;
 
     PointSegment *result = nullptr;
-    const std::string &code = m_code;
-    if (codeIs(code, "1") || codeIs(code, "0") || codeIs(code, "38.2"))
+    if (code.is("1") || code.is("0") || code.is("38.2"))
         result = appendLinearPoint(next, extruding);
-    else if (codeIs(code, "2"))
+    else if (code.is("2"))
         result = appendArcPoint(next, true, words);
-    else if (codeIs(code, "3"))
+    else if (code.is("3"))
         result = appendArcPoint(next, false, words);
-    else if (codeIs(code, "17"))
+    else if (code.is("17"))
         m_plane = XY;
-    else if (codeIs(code, "18"))
+    else if (code.is("18"))
         m_plane = ZX;
-    else if (codeIs(code, "19"))
+    else if (code.is("19"))
         m_plane = YZ;
-    else if (codeIs(code, "20"))
+    else if (code.is("20"))
         m_isMetric = false;
-    else if (codeIs(code, "21"))
+    else if (code.is("21"))
         m_isMetric = true;
-    else if (codeIs(code, "90"))
+    else if (code.is("90"))
         m_absoluteMode = true;
-    else if (codeIs(code, "90.1"))
+    else if (code.is("90.1"))
         m_absoluteIjkMode = true;
-    else if (codeIs(code, "91"))
+    else if (code.is("91"))
         m_absoluteMode = false;
-    else if (codeIs(code, "91.1"))
+    else if (code.is("91.1"))
         m_absoluteIjkMode = false;
 
     // Any code holding 0, 1, 2 or 3 becomes the modal code (so G92 does too,
     // and a following line without G then makes no point); kept as the
-    // preview has always read files.
-    if (code.find_first_of("0123") != std::string::npos)
-        m_lastMotionCode = code;
+    // preview has always read files. The code may be a view of the modal
+    // code itself, which assign() allows.
+    if (code.holdsMotionDigit()
+        && (m_lastMotionCode.size() != code.size
+            || std::memcmp(m_lastMotionCode.data(), code.text, code.size) != 0))
+        m_lastMotionCode.assign(code.text, code.size);
     return result;
 }
 

@@ -47,6 +47,11 @@ public:
     void appendWord(const char *text, int size);
 
 private:
+    // Splits [begin, end) into words; with StopAtComment it ends at the first
+    // ';' and returns false (nothing split) at a '(' before it.
+    template <bool StopAtComment>
+    bool split(const char *begin, const char *end);
+
     std::vector<char> m_stripped;   // the line without parenthesised comments
     std::vector<char> m_chars;      // the words' characters, back to back
     std::vector<GcodeWord> m_words;
@@ -56,11 +61,6 @@ private:
 // Number conversion used for every word value: [-]digits[.digits] as
 // QString::toDouble reads it; ok is false for text that is not a number.
 double gcodeNumber(const char *begin, const char *end, bool *ok);
-
-// The end of the comment-free part of [begin, end) when the line has no
-// parenthesised comment before its first ';', else null (the caller then
-// needs the full removal).
-const char *simpleCommentCut(const char *begin, const char *end);
 
 // Removes parenthesised comments "(...)" from [begin, end) into out, the way
 // the pattern \(+[^\(]*\)+ replaces its matches by nothing, then cuts the
