@@ -10,29 +10,13 @@ namespace {
 
 const float kNaNf = std::numeric_limits<float>::quiet_NaN();
 
-// A G code's number as written after the G.
-struct CodeText
+// Whether a G code's text holds one of the digits 0 to 3.
+bool holdsMotionDigit(const GcodeWord &code)
 {
-    const char *text;
-    std::size_t size;
-
-    template <std::size_t N>
-    bool is(const char (&literal)[N]) const
-    {
-        return size == N - 1 && std::memcmp(text, literal, N - 1) == 0;
-    }
-    bool holdsMotionDigit() const
-    {
-        for (std::size_t i = 0; i < size; ++i)
-            if (text[i] >= '0' && text[i] <= '3')
-                return true;
-        return false;
-    }
-};
-
-bool isWord(const GcodeWord &w, char a, char b)
-{
-    return w.size == 2 && w.text[0] == a && w.text[1] == b;
+    for (int i = 0; i < code.size; ++i)
+        if (code.text[i] >= '0' && code.text[i] <= '3')
+            return true;
+    return false;
 }
 
 } // namespace
@@ -78,10 +62,10 @@ PointSegment *GcodeParser::processWords(const GcodeWords &words)
     if (!m_toolWordSeen)
         m_toolIndex = 0;
     const GcodeWord &first = words[0];
-    if (isWord(first, 'T', '1')) {
+    if (first.equals("T1")) {
         m_toolWordSeen = true;
         m_toolWordIsT1 = true;
-    } else if (isWord(first, 'T', '0')) {
+    } else if (first.equals("T0")) {
         m_toolWordSeen = true;
         m_toolWordIsT1 = false;
     }
@@ -99,10 +83,11 @@ PointSegment *GcodeParser::processWords(const GcodeWords &words)
         if (w.letter() != 'G')
             continue;
         anyCode = true;
-        result = applyGCode(w.text + 1, static_cast<std::size_t>(w.size - 1), words, values);
+        result = applyGCode(GcodeWord{w.text + 1, w.size - 1}, words, values);
     }
     if (!anyCode && !m_lastMotionCode.empty())
-        result = applyGCode(m_lastMotionCode.data(), m_lastMotionCode.size(), words, values);
+        result = applyGCode(GcodeWord{m_lastMotionCode.data(), static_cast<int>(m_lastMotionCode.size())}, words,
+                            values);
     return result;
 }
 
@@ -142,12 +127,10 @@ GcodeParser::LineValues GcodeParser::readLineValues(const GcodeWords &words)
     return v;
 }
 
-PointSegment *GcodeParser::applyGCode(const char *codeText, std::size_t codeSize, const GcodeWords &words,
-                                      const LineValues &values)
+PointSegment *GcodeParser::applyGCode(GcodeWord code, const GcodeWords &words, const LineValues &values)
 {
     QVector3D next = GcodePreprocessorUtils::applyAxisValues(m_currentPoint, values.x, values.y, values.z,
                                                              m_absoluteMode);
-    CodeText code{codeText, codeSize};
     if (code.size >= 2 && code.text[0] == '0') {
         ++code.text;
         --code.size;
@@ -160,39 +143,39 @@ PointSegment *GcodeParser::applyGCode(const char *codeText, std::size_t codeSize
         m_lastFeedRate = m_isMetric ? m_lineF : m_lineF * 25.4;
 
     PointSegment *result = nullptr;
-    if (code.is("1") || code.is("0") || code.is("38.2"))
+    if (code.equals("1") || code.equals("0") || code.equals("38.2"))
         result = appendLinearPoint(next, extruding);
-    else if (code.is("2"))
+    else if (code.equals("2"))
         result = appendArcPoint(next, true, words);
-    else if (code.is("3"))
+    else if (code.equals("3"))
         result = appendArcPoint(next, false, words);
-    else if (code.is("17"))
+    else if (code.equals("17"))
         m_plane = XY;
-    else if (code.is("18"))
+    else if (code.equals("18"))
         m_plane = ZX;
-    else if (code.is("19"))
+    else if (code.equals("19"))
         m_plane = YZ;
-    else if (code.is("20"))
+    else if (code.equals("20"))
         m_isMetric = false;
-    else if (code.is("21"))
+    else if (code.equals("21"))
         m_isMetric = true;
-    else if (code.is("90"))
+    else if (code.equals("90"))
         m_absoluteMode = true;
-    else if (code.is("90.1"))
+    else if (code.equals("90.1"))
         m_absoluteIjkMode = true;
-    else if (code.is("91"))
+    else if (code.equals("91"))
         m_absoluteMode = false;
-    else if (code.is("91.1"))
+    else if (code.equals("91.1"))
         m_absoluteIjkMode = false;
 
     // Any code holding 0, 1, 2 or 3 becomes the modal code (so G92 does too,
     // and a following line without G then makes no point); kept as the
     // preview has always read files. The code may be a view of the modal
     // code itself, which assign() allows.
-    if (code.holdsMotionDigit()
-        && (m_lastMotionCode.size() != code.size
-            || std::memcmp(m_lastMotionCode.data(), code.text, code.size) != 0))
-        m_lastMotionCode.assign(code.text, code.size);
+    if (holdsMotionDigit(code)
+        && (m_lastMotionCode.size() != static_cast<std::size_t>(code.size)
+            || std::memcmp(m_lastMotionCode.data(), code.text, static_cast<std::size_t>(code.size)) != 0))
+        m_lastMotionCode.assign(code.text, static_cast<std::size_t>(code.size));
     return result;
 }
 

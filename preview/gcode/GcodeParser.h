@@ -79,9 +79,9 @@ private:
     };
     static LineValues readLineValues(const GcodeWords &words);
 
-    // One G code (the text after its G) applied with the line's words.
-    PointSegment *applyGCode(const char *codeText, std::size_t codeSize, const GcodeWords &words,
-                             const LineValues &values);
+    // One G code (the text after its G, which may be a view of the modal
+    // code itself) applied with the line's words.
+    PointSegment *applyGCode(GcodeWord code, const GcodeWords &words, const LineValues &values);
     PointSegment *appendLinearPoint(const QVector3D &next, bool extruding);
     PointSegment *appendArcPoint(const QVector3D &next, bool clockwise, const GcodeWords &words);
 

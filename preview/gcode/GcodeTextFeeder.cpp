@@ -161,6 +161,11 @@ bool GcodeTextFeeder::feedMapped(GcodeParser &parser, QFileDevice &file, bool *m
             const void *newline = std::memchr(data + end, '\n', bytes - end);
             end = newline ? static_cast<std::size_t>(static_cast<const char *>(newline) - data) + 1 : bytes;
         }
+        // The window's page-table entries in one call rather than a fault
+        // every few pages; without kernel support the faults do it.
+        const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(data + done) & pageMask;
+        madvise(reinterpret_cast<void *>(from), reinterpret_cast<std::uintptr_t>(data + end) - from,
+                MADV_POPULATE_READ);
         seen |= feedLines(parser, data + done, end - done);
         done = end;
         const std::uintptr_t upTo = reinterpret_cast<std::uintptr_t>(data + done) & pageMask;

@@ -30,12 +30,6 @@ double GcodeWord::number() const
     return ok ? value : 0.0;
 }
 
-bool GcodeWord::equals(const char *literal) const
-{
-    std::size_t n = std::strlen(literal);
-    return static_cast<std::size_t>(size) == n && std::memcmp(text, literal, n) == 0;
-}
-
 namespace {
 
 // Every form gcodeNumber accepts beyond the short decimal: longer decimals,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 // One word of a G-code line (G1, X10.5, E-0.8 ...), a view into the buffer of
@@ -21,7 +22,11 @@ struct GcodeWord
     // The text after the letter as a number; text that does not convert gives
     // 0, the way the rest of the reader treats bad numbers.
     double number() const;
-    bool equals(const char *literal) const;
+    template <std::size_t N>
+    bool equals(const char (&literal)[N]) const
+    {
+        return size == static_cast<int>(N - 1) && std::memcmp(text, literal, N - 1) == 0;
+    }
 };
 
 // The words of one line, cut the way the preview's reader cuts them: comments
