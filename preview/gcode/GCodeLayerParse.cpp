@@ -5,7 +5,6 @@
 #include <QDebug>
 
 #include <cmath>
-#include <vector>
 
 int GCodeLayerParse::typeOf(const LineSegment &line)
 {
@@ -26,6 +25,7 @@ void GCodeLayerParse::clear()
 {
     for (HandlerMap &map : m_handlers)
         map.clear();
+    m_stripPoints.clear();
     m_parsed = false;
 }
 
@@ -37,8 +37,17 @@ void GCodeLayerParse::parseLineStripLayer(GcodeViewParse &gParse)
         return;
     }
 
-    std::vector<QVector3D> strip;
-    strip.reserve(1024);
+    // A line adds at most two points (its start only when it begins a
+    // strip), so one block of this size never grows and every strip stays
+    // contiguous; only the part written is ever touched.
+    m_stripPoints.reserve(2 * gParse.lines().size());
+    const QVector3D *stripBegin = nullptr;
+    int stripSize = 0;
+    auto append = [&](const QVector3D &point) {
+        const QVector3D &stored = m_stripPoints.emplace_back(point);
+        if (stripSize++ == 0)
+            stripBegin = &stored;
+    };
     std::unique_ptr<StripLayer> currentLayer[NOZZLE_TYPE_NUM];
     std::unique_ptr<NozzleModelHandler> handler[NOZZLE_TYPE_NUM];
     for (int n = 0; n < NOZZLE_TYPE_NUM; ++n) {
@@ -52,11 +61,11 @@ void GCodeLayerParse::parseLineStripLayer(GcodeViewParse &gParse)
     double topHeight = 0.0;
 
     auto flushStrip = [&]() {
-        if (strip.empty())
+        if (stripSize == 0)
             return;
-        currentLayer[nozzle]->addStrip(type, strip.data(), static_cast<int>(strip.size()));
+        currentLayer[nozzle]->addStrip(type, stripBegin, stripSize);
         ++completedStrips;
-        strip.clear();
+        stripSize = 0;
     };
     auto closeLayer = [&]() {
         bool closed = false;
@@ -88,15 +97,15 @@ void GCodeLayerParse::parseLineStripLayer(GcodeViewParse &gParse)
             closeLayer();
             topHeight = e.z();
         }
-        if (strip.empty()) {
-            strip.push_back(s);
-            strip.push_back(e);
-        } else if (!(strip.back() == s)) {
+        if (stripSize == 0) {
+            append(s);
+            append(e);
+        } else if (!(stripBegin[stripSize - 1] == s)) {
             flushStrip();
-            strip.push_back(s);
-            strip.push_back(e);
+            append(s);
+            append(e);
         } else {
-            strip.push_back(e);
+            append(e);
         }
         nozzle = line.toolIndex() == 1 ? Nozzle_1 : Nozzle_0;
         type = typeOf(line);

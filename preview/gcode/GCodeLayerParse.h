@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/gcode/FrontQueue.h"
 #include "preview/gcode/GcodeTypes.h"
 #include "preview/gcode/NozzleModelHandler.h"
 
@@ -31,4 +32,7 @@ public:
 protected:
     bool m_parsed = false;
     HandlerMap m_handlers[NOZZLE_TYPE_NUM];
+    // The points of every strip of the handlers' layers, each strip back to
+    // back, sized once from the number of lines.
+    FrontQueue<QVector3D> m_stripPoints;
 };

@@ -10,9 +10,13 @@ namespace {
 
 const float kNaNf = std::numeric_limits<float>::quiet_NaN();
 
-bool codeIs(const std::string &code, const char *literal)
+// Whether a G code's text holds one of the digits 0 to 3.
+bool holdsMotionDigit(const GcodeWord &code)
 {
-    return code == literal;
+    for (int i = 0; i < code.size; ++i)
+        if (code.text[i] >= '0' && code.text[i] <= '3')
+            return true;
+    return false;
 }
 
 } // namespace
@@ -79,13 +83,11 @@ PointSegment *GcodeParser::processWords(const GcodeWords &words)
         if (w.letter() != 'G')
             continue;
         anyCode = true;
-        m_code.assign(w.text + 1, static_cast<std::size_t>(w.size - 1));
-        result = applyGCode(words, values);
+        result = applyGCode(GcodeWord{w.text + 1, w.size - 1}, words, values);
     }
-    if (!anyCode && !m_lastMotionCode.empty()) {
-        m_code = m_lastMotionCode;
-        result = applyGCode(words, values);
-    }
+    if (!anyCode && !m_lastMotionCode.empty())
+        result = applyGCode(GcodeWord{m_lastMotionCode.data(), static_cast<int>(m_lastMotionCode.size())}, words,
+                            values);
     return result;
 }
 
@@ -125,12 +127,14 @@ GcodeParser::LineValues GcodeParser::readLineValues(const GcodeWords &words)
     return v;
 }
 
-PointSegment *GcodeParser::applyGCode(const GcodeWords &words, const LineValues &values)
+PointSegment *GcodeParser::applyGCode(GcodeWord code, const GcodeWords &words, const LineValues &values)
 {
     QVector3D next = GcodePreprocessorUtils::applyAxisValues(m_currentPoint, values.x, values.y, values.z,
                                                              m_absoluteMode);
-    if (m_code.size() >= 2 && m_code[0] == '0')
-        m_code.erase(0, 1);
+    if (code.size >= 2 && code.text[0] == '0') {
+        ++code.text;
+        --code.size;
+    }
 
     m_lineF = static_cast<float>(values.f);
     m_lineE = static_cast<float>(values.e);
@@ -139,37 +143,39 @@ PointSegment *GcodeParser::applyGCode(const GcodeWords &words, const LineValues 
         m_lastFeedRate = m_isMetric ? m_lineF : m_lineF * 25.4;
 
     PointSegment *result = nullptr;
-    const std::string &code = m_code;
-    if (codeIs(code, "1") || codeIs(code, "0") || codeIs(code, "38.2"))
+    if (code.equals("1") || code.equals("0") || code.equals("38.2"))
         result = appendLinearPoint(next, extruding);
-    else if (codeIs(code, "2"))
+    else if (code.equals("2"))
         result = appendArcPoint(next, true, words);
-    else if (codeIs(code, "3"))
+    else if (code.equals("3"))
         result = appendArcPoint(next, false, words);
-    else if (codeIs(code, "17"))
+    else if (code.equals("17"))
         m_plane = XY;
-    else if (codeIs(code, "18"))
+    else if (code.equals("18"))
         m_plane = ZX;
-    else if (codeIs(code, "19"))
+    else if (code.equals("19"))
         m_plane = YZ;
-    else if (codeIs(code, "20"))
+    else if (code.equals("20"))
         m_isMetric = false;
-    else if (codeIs(code, "21"))
+    else if (code.equals("21"))
         m_isMetric = true;
-    else if (codeIs(code, "90"))
+    else if (code.equals("90"))
         m_absoluteMode = true;
-    else if (codeIs(code, "90.1"))
+    else if (code.equals("90.1"))
         m_absoluteIjkMode = true;
-    else if (codeIs(code, "91"))
+    else if (code.equals("91"))
         m_absoluteMode = false;
-    else if (codeIs(code, "91.1"))
+    else if (code.equals("91.1"))
         m_absoluteIjkMode = false;
 
     // Any code holding 0, 1, 2 or 3 becomes the modal code (so G92 does too,
     // and a following line without G then makes no point); kept as the
-    // preview has always read files.
-    if (code.find_first_of("0123") != std::string::npos)
-        m_lastMotionCode = code;
+    // preview has always read files. The code may be a view of the modal
+    // code itself, which assign() allows.
+    if (holdsMotionDigit(code)
+        && (m_lastMotionCode.size() != static_cast<std::size_t>(code.size)
+            || std::memcmp(m_lastMotionCode.data(), code.text, static_cast<std::size_t>(code.size)) != 0))
+        m_lastMotionCode.assign(code.text, static_cast<std::size_t>(code.size));
     return result;
 }
 

@@ -79,7 +79,9 @@ private:
     };
     static LineValues readLineValues(const GcodeWords &words);
 
-    PointSegment *applyGCode(const GcodeWords &words, const LineValues &values);
+    // One G code (the text after its G, which may be a view of the modal
+    // code itself) applied with the line's words.
+    PointSegment *applyGCode(GcodeWord code, const GcodeWords &words, const LineValues &values);
     PointSegment *appendLinearPoint(const QVector3D &next, bool extruding);
     PointSegment *appendArcPoint(const QVector3D &next, bool clockwise, const GcodeWords &words);
 
@@ -105,5 +107,4 @@ private:
 
     // Per-line scratch, kept so a file parses without per-line allocation.
     GcodeWords m_lineWords;
-    std::string m_code;
 };

@@ -27,20 +27,20 @@ bool contains(const char *begin, const char *end, const char (&needle)[N])
     return contains(begin, end, needle, N - 1);
 }
 
-} // namespace
-
-bool GcodeTextFeeder::containsM205(const char *begin, const char *end)
+const char *findM205(const char *begin, const char *end)
 {
-    // Most lines hold no 'M' at all; look for that first.
+    // Most lines hold no 'M' at all: a scan for that letter is the fast part.
     for (const char *p = begin; p < end; ++p) {
         p = static_cast<const char *>(std::memchr(p, 'M', static_cast<std::size_t>(end - p)));
         if (!p)
-            return false;
+            return nullptr;
         if (end - p >= 4 && p[1] == '2' && p[2] == '0' && p[3] == '5')
-            return true;
+            return p;
     }
-    return false;
+    return nullptr;
 }
+
+} // namespace
 
 bool GcodeTextFeeder::applySlicerTypeComment(GcodeParser &parser, const char *begin, const char *end)
 {
@@ -109,10 +109,16 @@ bool GcodeTextFeeder::feedLines(GcodeParser &parser, const char *data, std::size
     bool markersSeen = false;
     const char *p = data;
     const char *end = data + size;
+    // "M205" is rare: find it ahead in the whole text instead of in each
+    // line. It holds no newline, so a line holds it when the next one found
+    // starts before the line's end.
+    const char *nextM205 = findM205(p, end);
     while (p < end) {
         const char *newline = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
         const char *lineEnd = newline ? newline : end;
-        if (!containsM205(p, lineEnd)) {
+        if (nextM205 && nextM205 < lineEnd) {
+            nextM205 = findM205(lineEnd, end);
+        } else {
             if (*p == ';' && applySectionMarkers(parser, p, lineEnd))
                 markersSeen = true;
             parser.processLine(p, lineEnd);
@@ -155,6 +161,11 @@ bool GcodeTextFeeder::feedMapped(GcodeParser &parser, QFileDevice &file, bool *m
             const void *newline = std::memchr(data + end, '\n', bytes - end);
             end = newline ? static_cast<std::size_t>(static_cast<const char *>(newline) - data) + 1 : bytes;
         }
+        // The window's page-table entries in one call rather than a fault
+        // every few pages; without kernel support the faults do it.
+        const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(data + done) & pageMask;
+        madvise(reinterpret_cast<void *>(from), reinterpret_cast<std::uintptr_t>(data + end) - from,
+                MADV_POPULATE_READ);
         seen |= feedLines(parser, data + done, end - done);
         done = end;
         const std::uintptr_t upTo = reinterpret_cast<std::uintptr_t>(data + done) & pageMask;

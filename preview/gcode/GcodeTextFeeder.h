@@ -27,8 +27,6 @@ public:
     // whether it opened a perimeter, infill or skirt section.
     static bool applySectionMarkers(GcodeParser &parser, const char *begin, const char *end);
 
-    static bool containsM205(const char *begin, const char *end);
-
 private:
     static bool applySlicerTypeComment(GcodeParser &parser, const char *begin, const char *end);
     static bool feedLines(GcodeParser &parser, const char *data, std::size_t size);

@@ -97,13 +97,10 @@ int GcodeViewParse::buildLines(GcodeParser &parser, double precision, bool degre
 
         if (havePrevious) {
             const QVector3D move = end - previous;
+            // The rise is tested first: it is rare, the move's length is not
+            // needed without it.
             auto countLayer = [&](const LineSegment &line) {
-                if (!line.isExtruding())
-                    return;
-                float length = move.length();
-                if (!(length > 0.00001f))
-                    return;
-                if (previous.z() > topZ) {
+                if (line.isExtruding() && previous.z() > topZ && move.length() > 0.00001f) {
                     ++layers;
                     topZ = previous.z();
                 }

@@ -11,12 +11,12 @@
 
 namespace {
 
-bool isAsciiLetter(unsigned char c)
+constexpr bool isAsciiLetter(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool isDigit(unsigned char c)
+constexpr bool isDigit(unsigned char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -30,68 +30,17 @@ double GcodeWord::number() const
     return ok ? value : 0.0;
 }
 
-bool GcodeWord::equals(const char *literal) const
-{
-    std::size_t n = std::strlen(literal);
-    return static_cast<std::size_t>(size) == n && std::memcmp(text, literal, n) == 0;
-}
-
 namespace {
 
-// Short decimals (at most 15 digits, at most 22 after the point) convert
-// exactly as one division of two exactly representable doubles, which is
-// the correctly rounded result; the common G-code number takes this path.
-bool shortDecimal(const char *p, const char *end, double *value)
+// Every form gcodeNumber accepts beyond the short decimal: longer decimals,
+// and words with other characters (letters run together) through Qt.
+double otherNumber(const char *begin, const char *end, bool *ok)
 {
-    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const bool negative = p != end && *p == '-';
-    if (negative)
-        ++p;
-    std::uint64_t mantissa = 0;
-    int digits = 0, fraction = 0;
-    bool point = false;
-    for (; p != end; ++p) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            if (mantissa != 0)
-                ++digits;
-            if (point)
-                ++fraction;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    if (digits > 15 || fraction > 22)
-        return false;
-    const double v = static_cast<double>(mantissa) / powers[fraction];
-    *value = negative ? -v : v;
-    return true;
-}
-
-} // namespace
-
-double gcodeNumber(const char *begin, const char *end, bool *ok)
-{
-    // Words hold only digits, '-' and '.' after their letter unless letters
-    // were run together (XY10); the fast path covers the first case exactly,
-    // Qt's own conversion the rest.
     bool plain = begin != end;
     for (const char *p = begin; p != end && plain; ++p)
         plain = isDigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '.';
     if (plain) {
         double value = 0.0;
-        // Needs at least one digit ("-" and "." alone are no numbers).
-        bool digit = false;
-        for (const char *p = begin; p != end && !digit; ++p)
-            digit = isDigit(static_cast<unsigned char>(*p));
-        if (digit && shortDecimal(begin, end, &value)) {
-            *ok = true;
-            return value;
-        }
         auto result = std::from_chars(begin, end, value);
         *ok = result.ec == std::errc() && result.ptr == end;
         return *ok ? value : 0.0;
@@ -104,13 +53,44 @@ double gcodeNumber(const char *begin, const char *end, bool *ok)
     return *ok ? value : 0.0;
 }
 
-const char *simpleCommentCut(const char *begin, const char *end)
+} // namespace
+
+double gcodeNumber(const char *begin, const char *end, bool *ok)
 {
-    const char *semicolon = static_cast<const char *>(std::memchr(begin, ';', static_cast<std::size_t>(end - begin)));
-    const char *stop = semicolon ? semicolon : end;
-    if (std::memchr(begin, '(', static_cast<std::size_t>(stop - begin)))
-        return nullptr;
-    return stop;
+    // The common G-code number, [-]digits[.digits] with at least one digit,
+    // at most 15 significant digits and 22 after the point, read in one pass
+    // and converted exactly as one division of two exactly representable
+    // doubles (the correctly rounded result).
+    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char *p = begin;
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
+    bool point = false, digit = false;
+    for (; p != end; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - unsigned('0');
+        if (d < 10) {
+            mantissa = mantissa * 10 + d;
+            digit = true;
+            if (mantissa != 0)
+                ++digits;
+            if (point)
+                ++fraction;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (p == end && digit && digits <= 15 && fraction <= 22) {
+        const double v = static_cast<double>(mantissa) / powers[fraction];
+        *ok = true;
+        return negative ? -v : v;
+    }
+    return otherNumber(begin, end, ok);
 }
 
 void removeComments(const char *begin, const char *end, std::vector<char> &out)
@@ -152,15 +132,45 @@ void GcodeWords::appendWord(const char *text, int size)
 
 void GcodeWords::splitLine(const char *begin, const char *end)
 {
-    if (const char *cut = simpleCommentCut(begin, end)) {
-        splitStripped(begin, cut);
+    // One pass up to the first ';'; only a '(' before it needs the full
+    // removal of comments first.
+    if (split<true>(begin, end))
         return;
-    }
     removeComments(begin, end, m_stripped);
     splitStripped(m_stripped.data(), m_stripped.data() + m_stripped.size());
 }
 
 void GcodeWords::splitStripped(const char *begin, const char *end)
+{
+    split<false>(begin, end);
+}
+
+namespace {
+
+// What each byte does to the word splitter.
+enum CharClass : unsigned char { Ignored, Digit, Minus, Dot, Letter, CommentStart };
+
+struct CharClasses
+{
+    CharClass of[256];
+    constexpr CharClasses() : of()
+    {
+        for (int c = 0; c < 256; ++c)
+            of[c] = isDigit(static_cast<unsigned char>(c))         ? Digit
+                    : c == '-'                                      ? Minus
+                    : c == '.'                                      ? Dot
+                    : isAsciiLetter(static_cast<unsigned char>(c)) ? Letter
+                    : (c == ';' || c == '(')                        ? CommentStart
+                                                                    : Ignored;
+    }
+};
+
+constexpr CharClasses kCharClasses;
+
+} // namespace
+
+template <bool StopAtComment>
+bool GcodeWords::split(const char *begin, const char *end)
 {
     clear();
     std::size_t length = static_cast<std::size_t>(end - begin);
@@ -174,20 +184,33 @@ void GcodeWords::splitStripped(const char *begin, const char *end)
             m_words.push_back(GcodeWord{wordStart, static_cast<int>(out - wordStart)});
         wordStart = out;
     };
+    // Letters start words; digits, '-' and '.' make their numbers, which end
+    // at anything but a digit or '.'; every other byte is skipped.
     for (const char *p = begin; p != end; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (inNumber && !isDigit(c) && c != '.') {
+        const char c = *p;
+        const CharClass kind = kCharClasses.of[static_cast<unsigned char>(c)];
+        if (StopAtComment && kind == CommentStart) {
+            if (c == '(')
+                return false;
+            break;
+        }
+        if (inNumber) {
+            if (kind == Digit || kind == Dot) {
+                *out++ = c;
+                continue;
+            }
             finishWord();
             inNumber = false;
-            if (isAsciiLetter(c))
-                *out++ = static_cast<char>(c);
-        } else if (isDigit(c) || c == '-' || c == '.') {
-            *out++ = static_cast<char>(c);
+            if (kind == Letter)
+                *out++ = c;
+        } else if (kind == Letter) {
+            *out++ = c;
+        } else if (kind == Digit || kind == Minus || kind == Dot) {
+            *out++ = c;
             inNumber = true;
-        } else if (isAsciiLetter(c)) {
-            *out++ = static_cast<char>(c);
         }
     }
     finishWord();
     m_used = static_cast<std::size_t>(out - m_chars.data());
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 // One word of a G-code line (G1, X10.5, E-0.8 ...), a view into the buffer of
@@ -21,7 +22,11 @@ struct GcodeWord
     // The text after the letter as a number; text that does not convert gives
     // 0, the way the rest of the reader treats bad numbers.
     double number() const;
-    bool equals(const char *literal) const;
+    template <std::size_t N>
+    bool equals(const char (&literal)[N]) const
+    {
+        return size == static_cast<int>(N - 1) && std::memcmp(text, literal, N - 1) == 0;
+    }
 };
 
 // The words of one line, cut the way the preview's reader cuts them: comments
@@ -47,6 +52,11 @@ public:
     void appendWord(const char *text, int size);
 
 private:
+    // Splits [begin, end) into words; with StopAtComment it ends at the first
+    // ';' and returns false (nothing split) at a '(' before it.
+    template <bool StopAtComment>
+    bool split(const char *begin, const char *end);
+
     std::vector<char> m_stripped;   // the line without parenthesised comments
     std::vector<char> m_chars;      // the words' characters, back to back
     std::vector<GcodeWord> m_words;
@@ -56,11 +66,6 @@ private:
 // Number conversion used for every word value: [-]digits[.digits] as
 // QString::toDouble reads it; ok is false for text that is not a number.
 double gcodeNumber(const char *begin, const char *end, bool *ok);
-
-// The end of the comment-free part of [begin, end) when the line has no
-// parenthesised comment before its first ';', else null (the caller then
-// needs the full removal).
-const char *simpleCommentCut(const char *begin, const char *end);
 
 // Removes parenthesised comments "(...)" from [begin, end) into out, the way
 // the pattern \(+[^\(]*\)+ replaces its matches by nothing, then cuts the

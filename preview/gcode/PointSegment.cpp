@@ -1,7 +1,5 @@
 #include "preview/gcode/PointSegment.h"
 
-PointSegment::PointSegment(const QVector3D &point) : m_point(point) {}
-
 ArcProperties &PointSegment::arc()
 {
     if (!m_arc)
@@ -13,7 +11,7 @@ void PointSegment::setArcCenter(const QVector3D &center)
 {
     arc().center = center;
     m_arc->hasCenter = true;
-    m_isArc = true;
+    setIsArc(true);
 }
 
 void PointSegment::setArcRadius(double radius)
@@ -43,11 +41,11 @@ bool PointSegment::arcClockwise() const
 
 void PointSegment::toMillimetres()
 {
-    if (m_isMetric)
+    if (isMetric())
         return;
-    m_isMetric = true;
+    setIsMetric(true);
     m_point *= 25.4f;
-    if (m_isArc && m_arc) {
+    if (isArc() && m_arc) {
         m_arc->center *= 25.4f;
         m_arc->radius *= 25.4;
     }

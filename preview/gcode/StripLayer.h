@@ -15,8 +15,9 @@ struct LineStrip
 };
 
 // The strips of one nozzle in one layer, per G-code type, in the order they
-// were completed. The points of a type's strips are kept back to back in one
-// array, so a file's millions of strips cost no allocation each.
+// were completed. A strip is a view of points held elsewhere (the store of
+// the parse that made the layer), so a file's millions of strips cost no
+// copy and no allocation each; the points must outlive the layer.
 class StripLayer
 {
 public:
@@ -24,9 +25,9 @@ public:
     bool isEmpty() const;
     int pointTotal() const;
 
-    int stripCount(int type) const { return static_cast<int>(m_types[type].ends.size()); }
-    LineStrip strip(int type, int index) const;
-    int pointCount(int type) const { return static_cast<int>(m_types[type].points.size()); }
+    int stripCount(int type) const { return static_cast<int>(m_types[type].strips.size()); }
+    LineStrip strip(int type, int index) const { return m_types[type].strips[static_cast<std::size_t>(index)]; }
+    int pointCount(int type) const { return m_types[type].points; }
     // Index room the type's tubes need: 16 per segment (four-sided tubes).
     int quadIndexCountHint(int type) const { return 16 * (pointCount(type) - stripCount(type)); }
 
@@ -35,8 +36,8 @@ public:
 private:
     struct TypeStrips
     {
-        std::vector<QVector3D> points;
-        std::vector<int> ends;   // one past the last point of each strip
+        std::vector<LineStrip> strips;
+        int points = 0;
     };
     TypeStrips m_types[GCODE_TYPE_NUM];
 };

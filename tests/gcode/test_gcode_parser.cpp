@@ -4,6 +4,7 @@
 #include "preview/gcode/GcodeTextFeeder.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <cmath>
@@ -387,6 +388,20 @@ private slots:
                 QCOMPARE(chunked.points()[i].isInfill(), pts[i].isInfill());
             }
         }
+
+        // A file is read through its mapped pages: the same points, and a last
+        // line without its newline still counts (dropped here for its M205).
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(text + "G1 X6 E1\nG1 X7 E1 M205");
+        file.close();
+        QVERIFY(file.open());
+        GcodeParser mapped;
+        QVERIFY(GcodeTextFeeder::feed(mapped, file));
+        QCOMPARE(mapped.points().size(), pts.size() + 1);
+        QCOMPARE(mapped.points().back().point()->x(), 6.0f);
+        for (std::size_t i = 1; i < pts.size(); ++i)
+            QCOMPARE(*mapped.points()[i].point(), *pts[i].point());
     }
 };
 
