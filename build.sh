@@ -82,10 +82,21 @@ configure_and_build() {
   # The tests share a precompiled header; ccache caches the units that use it
   # only with these allowances (the header is rebuilt moments before them).
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  # Ninja for a new build folder; one made earlier keeps its generator.
-  local generator=()
-  [ -f "$BUILD_DIR/CMakeCache.txt" ] || generator=(-G Ninja)
-  cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  # A new build folder gets Ninja; one made earlier keeps its choices.
+  # Precompiled headers speed up a build from scratch, but ccache cannot reuse
+  # units built with them in another folder (every CI clone), so a new folder
+  # uses them only when nothing would come from the cache.
+  local first_configure=()
+  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    local cached
+    cached=$(ccache --print-stats 2>/dev/null | awk '$1 == "files_in_cache" { print $2 }')
+    if [ -n "${CCACHE_DISABLE:-}" ] || [ "${cached:-0}" = 0 ]; then
+      first_configure=(-G Ninja -DCMAKE_DISABLE_PRECOMPILE_HEADERS=OFF)
+    else
+      first_configure=(-G Ninja -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON)
+    fi
+  fi
+  cmake -S "$ROOT" -B "$BUILD_DIR" "${first_configure[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "$@"
 }
