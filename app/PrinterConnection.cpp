@@ -45,6 +45,7 @@ void PrinterConnection::wireAndShowWindow()
 {
     m_mainWindow->connectSettingSignals();
     m_mainWindow->show();
+    m_mainWindow->startFirstDiscoveryPass();
     startScheduledDiscovery(3000);
 }
 

@@ -1148,6 +1148,7 @@ public:
     objectInfoPro *printInfoPanels[4] = {nullptr, nullptr, nullptr, nullptr};
     QTimer *enableTickTimer = nullptr;
     ListenThread_UDP *discoveryThread = nullptr;
+    bool firstDiscoveryPassStarted = false;
     LazyChild<VidIdodUzeziR> dashboard;  // made on first use: makeDashboard
     QTimer *tickTimer = nullptr;
     LazyChild<Privacy> privacyDialog;  // made when the consent is asked
@@ -1526,6 +1527,11 @@ public slots:
     void doOpenRecentClicked_GcodeV();
     void on_btn_OpenRecentlyClear_clicked();
     void on_btn_OpenRecentlyClearGcodeV_clicked();
+
+public:
+    // The first printer discovery pass, started once the window is shown.
+    void startFirstDiscoveryPass();
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -1537,7 +1543,6 @@ private:
 
     void readPrinterCatalogueAndInformLibrary();
     void openPendingStartupFile();
-    void startFirstDiscoveryPass();
     void finishFirstDiscoveryPass();
     void saveWindowPlacement();
     void stopWorkersAndRelease();

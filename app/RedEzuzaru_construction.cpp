@@ -95,17 +95,15 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     connect(splashTimer, &QTimer::timeout, this, &RedEzuzaru::timerSplash);
     splashTimer->start(0);
 
-    // The printer catalogue, and the first discovery pass, which mostly waits
-    // on the network: it runs behind the form and the shown window; the
-    // steps that need its printers join it (finishFirstDiscoveryPass).
+    // The printer catalogue. The first discovery pass, which mostly waits on
+    // the network, starts once the window is shown; the steps that need its
+    // printers join it (finishFirstDiscoveryPass).
     readPrinterCatalogueAndInformLibrary();
-    startFirstDiscoveryPass();
 
     // The main window's creation would load the OpenGL stack on this thread;
     // a worker loads it while the form is built, which needs no OpenGL.
     // Started only once the splash is painted: the loader admits one load at
-    // a time, and the splash's picture plugins and the discovery's
-    // network libraries would wait behind it.
+    // a time, and the splash's picture plugins would wait behind it.
     voz::platform::startGlLibraryPreload();
 
     // The form, and its on_<name>_<signal> slots tied to their widgets.
@@ -460,8 +458,13 @@ void RedEzuzaru::readPrinterCatalogueAndInformLibrary()
         initREDezuzarus(printerModels);
 }
 
+// Once the window is shown, so that the pass's network work does not delay
+// its first frame.
 void RedEzuzaru::startFirstDiscoveryPass()
 {
+    if (firstDiscoveryPassStarted)
+        return;
+    firstDiscoveryPassStarted = true;
     discoveryThread = new ListenThread_UDP();
     discoveryThread->start(QThread::InheritPriority);
 }
@@ -474,6 +477,7 @@ void RedEzuzaru::startFirstDiscoveryPass()
 // responsive meanwhile.
 void RedEzuzaru::finishFirstDiscoveryPass()
 {
+    startFirstDiscoveryPass();
     if (!discoveryThread)
         return;
     voz::waitForThread(discoveryThread);

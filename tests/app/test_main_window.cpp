@@ -8,8 +8,11 @@
 #include "platform/DataFolder.h"
 #include "scene/ObjectContainer.h"
 #include "tools/frame_object_list.h"
+#include "../controller/PrivateTestNetwork.h"
+#include "../controller/SimulatorRig.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -23,6 +26,10 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private:
+    // A network printer on the test network, which the start-up's first
+    // discovery pass finds.
+    static constexpr const char *kPrinterAddress = "10.213.7.41";
+    SimulatorRig rig;
     PrinterConnection facade;
 
     static void writeReadOnly(const QString &path)
@@ -47,7 +54,18 @@ private slots:
                   "endsolid c\n");
         stl.close();
         facade.commandLineFiles = QStringList{model};
+        QVERIFY(PrivateTestNetwork::isSealed());
+        QVERIFY(PrivateTestNetwork::addAddress(kPrinterAddress));
+        PrinterIdentity printer;
+        printer.address = kPrinterAddress;
+        printer.discoveryTag = QStringLiteral("8RC1XP");
+        printer.modelCode = QStringLiteral("ts1CP0A000");
+        rig.addNetworkPrinter(printer);
+        QVERIFY(rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
         facade.initializePlugin();
+        // The window is built without waiting on the network: the first
+        // discovery pass starts once it is shown.
+        QVERIFY(!facade.mainWindow()->discoveryThread);
         // Notices (the mesh-tools library is not there) are answered as a
         // user would, with the first choice.
         facade.mainWindow()->noticeAnswer = [](int, int) { return 0; };
@@ -124,6 +142,12 @@ private slots:
         QVERIFY(window->uniformScale[0] && window->uniformScale[1] && window->uniformScale[2]);
         QVERIFY(!window->objectListExpanded);
         QVERIFY(window->objectList->findChild<QWidget *>(QStringLiteral("btn_expand"))->isVisible());
+        // The first discovery pass ran behind the shown window, was joined
+        // by the end of start-up, and its printer is in the picker.
+        QVERIFY(!window->discoveryThread);
+        QVERIFY(std::any_of(window->printerEntries.cbegin(), window->printerEntries.cend(), [](const QString &entry) {
+            return entry.startsWith(QStringLiteral("1,") + kPrinterAddress + QLatin1Char(','));
+        }));
     }
 
     // Every button a user can see and use takes the clicks at its centre: no
@@ -178,9 +202,11 @@ private slots:
 
     void commandLinePrinterIsSelected()
     {
+        // No printer on the command line leaves the choice start-up made.
+        const QString chosenAtStart = currentModelCode();
         facade.printerModelCode = QString();
         facade.selectCommandLinePrinter();
-        QCOMPARE(currentModelCode(), QString());
+        QCOMPARE(currentModelCode(), chosenAtStart);
         facade.printerModelCode = QStringLiteral("ts1CP0A0");
         facade.selectCommandLinePrinter();
         QCOMPARE(currentModelCode(), QStringLiteral("ts1CP0A000"));
@@ -225,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+PRIVATE_NETWORK_GUI_TEST_MAIN(MainWindowTest)
 #include "test_main_window.moc"
