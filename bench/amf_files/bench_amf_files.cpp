@@ -52,11 +52,13 @@ double seconds(QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-void line(const char *what, double measured, double reference, double limit)
+// Prints one figure against its limit; false when the limit is missed.
+bool line(const char *what, double measured, double reference, double limit)
 {
     const double ratio = measured / reference;
     std::printf("%-44s %8.3f s  vs %8.3f s  ratio %5.2f (limit %.0f) %s\n", what, measured, reference, ratio, limit,
-                ratio <= limit ? "ok" : "OVER");
+                ratio <= limit ? "met" : "not met");
+    return ratio <= limit;
 }
 
 // n x n vertices on one plane; distinct x when flat is false.
@@ -96,7 +98,7 @@ int main(int argc, char **argv)
     t.restart();
     JlCompress::compressFile(dir.filePath("again.zip"), dir.filePath("doc.amf"));
     const double compress = seconds(t);
-    line("write 1M triangles / compress the document", write, compress, 3);
+    bool allMet = line("write 1M triangles / compress the document", write, compress, 3);
 
     QFile doc(dir.filePath("doc.amf"));
     doc.open(QIODevice::ReadOnly);
@@ -113,7 +115,7 @@ int main(int argc, char **argv)
     if (!reader.read(dir.filePath("doc.amf")) || reader.models().size() != 1)
         return 1;
     const double read = seconds(t);
-    line("read 1M triangles / parse the document", read, parse, 3);
+    allMet = line("read 1M triangles / parse the document", read, parse, 3) && allMet;
 
     // The worker's read as the window runs it: archive to records.
     long before = bench::currentRssKiB();
@@ -128,10 +130,11 @@ int main(int argc, char **argv)
     std::printf("%-44s %8.3f s, peak %+.1f MiB = %.2f x the mesh data (%.1f MiB as binary STL; goal <= 5): %s\n",
                 "worker reads the archive into records", workerRead, peakMB, peakMB / meshMB, meshMB,
                 peakMB / meshMB <= 5 ? "met" : "not met");
+    allMet = peakMB / meshMB <= 5 && allMet;
 
     const double flat = compactGrid(708, true);
     const double distinct = compactGrid(708, false);
-    line("compact 500k vertices at x = const / distinct", flat, distinct, 2);
+    allMet = line("compact 500k vertices at x = const / distinct", flat, distinct, 2) && allMet;
     std::printf("document %.1f MB, archive %.1f MB\n", bytes.size() / 1e6, QFile(target).size() / 1e6);
-    return 0;
+    return allMet ? 0 : 1;
 }

@@ -95,6 +95,6 @@ int main()
     const double ratio = best[0] / best[1];
     std::printf("plate: %zu triangles in %zu objects (%zu floats copied)\n", triangles, plate.size(), floats);
     std::printf("engine records: %.1f ms\nflat vertex copy: %.1f ms\nratio: %.2f (goal <= 3) %s\n", best[0],
-                best[1], ratio, ratio <= 3 ? "ok" : "OVER");
+                best[1], ratio, ratio <= 3 ? "met" : "not met");
     return ratio <= 3 ? 0 : 1;
 }

@@ -116,6 +116,6 @@ int main(int argc, char **argv)
     std::printf("bench_slice_bridge: %d triangles, %d layers\n", counts[0], layers);
     std::printf("  direct prusa-slicer : %.2f s\n", bestDirect);
     std::printf("  through the bridge  : %.2f s\n", bestBridge);
-    std::printf("  bridge overhead     : %.1f %% (goal < 10 %%) %s\n", overhead, overhead < 10 ? "OK" : "OVER");
+    std::printf("  bridge overhead     : %.1f %% (goal < 10 %%) %s\n", overhead, overhead < 10 ? "met" : "not met");
     return overhead < 10 ? 0 : 1;
 }

@@ -96,6 +96,6 @@ int main(int argc, char **argv)
     }
     const double ratio = worker / alone;
     std::printf("%-44s %8.3f s  vs %8.3f s  ratio %5.2f (limit 2) %s\n", "3MF import through the worker", worker,
-                alone, ratio, ratio <= 2 ? "ok" : "OVER");
-    return 0;
+                alone, ratio, ratio <= 2 ? "met" : "not met");
+    return ratio <= 2 ? 0 : 1;
 }
