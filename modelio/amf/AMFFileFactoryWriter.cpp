@@ -97,6 +97,23 @@ void AMFWriter::report(int percent, const char *text)
 
 bool AMFWriter::write(const QString &path, QList<AmfModel> &models)
 {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("Cannot Write on the File");
+        return false;
+    }
+    if (!writeTo(file, models))
+        return false;
+    if (!commitWholeFile(file)) {
+        error = QStringLiteral("Cannot Write on the File");
+        return false;
+    }
+    report(90);
+    return true;
+}
+
+bool AMFWriter::writeTo(QIODevice &device, QList<AmfModel> &models)
+{
     for (AmfModel &model : models) {
         if (model.indexMode() == 0 && convertToIndexedMesh(&model))
             model.foldVertexColorsIntoFaces();
@@ -105,10 +122,10 @@ bool AMFWriter::write(const QString &path, QList<AmfModel> &models)
         model.compactAttributes(true, false, true);
         model.setColorBinding(detectColorBinding(&model));
     }
-    return writeDocument(path, models);
+    return writeDocument(device, models);
 }
 
-bool AMFWriter::writeDocument(const QString &path, QList<AmfModel> &models)
+bool AMFWriter::writeDocument(QIODevice &device, QList<AmfModel> &models)
 {
     report(5, "Start to Save AMF File");
     // Everything is checked and built before the file is touched.
@@ -147,12 +164,7 @@ bool AMFWriter::writeDocument(const QString &path, QList<AmfModel> &models)
         texMaps.emplace(int(i), map);
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Cannot Write on the File");
-        return false;
-    }
-    AmfDocumentStream out(file);
+    AmfDocumentStream out(device);
     {
         Document doc;
         Node *declaration = doc.allocate_node(rapidxml::node_declaration);
@@ -195,11 +207,10 @@ bool AMFWriter::writeDocument(const QString &path, QList<AmfModel> &models)
     // The closing line break is the document's own, as a whole-tree print ends.
     out.text("</amf>\n\n");
     report(70, "Writing in the file");
-    if (!out.finish() || !commitWholeFile(file)) {
+    if (!out.finish()) {
         error = QStringLiteral("Cannot Write on the File");
         return false;
     }
-    report(90);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "AmfRecords.h"
 #include "modelio/ProgressCounter.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <map>
@@ -39,6 +40,9 @@ public:
     AMFWriter() = default;
 
     bool write(const QString &path, QList<AmfModel> &models) override;
+    // The same document into an open device, which is neither closed nor
+    // committed here.
+    bool writeTo(QIODevice &device, QList<AmfModel> &models);
     QString writerName() const override { return QString(); }
     bool check(const QString &) override { return false; }
     QString errorString() const override { return error; }
@@ -63,7 +67,7 @@ private:
     };
 
     void report(int percent, const char *text = nullptr);
-    bool writeDocument(const QString &path, QList<AmfModel> &models);
+    bool writeDocument(QIODevice &device, QList<AmfModel> &models);
     bool writeObject(ObjectContext &ctx);
     bool writeColor(Document &doc, const QVector4D &color, Node *parent);
     bool writeVertices(ObjectContext &ctx);

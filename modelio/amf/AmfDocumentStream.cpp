@@ -25,12 +25,12 @@ struct StreamIterator
 
 }  // namespace
 
-AmfDocumentStream::AmfDocumentStream(QSaveFile &file) : m_file(file), m_buffer(BufferSize) {}
+AmfDocumentStream::AmfDocumentStream(QIODevice &device) : m_device(device), m_buffer(BufferSize) {}
 
 void AmfDocumentStream::flushBuffer()
 {
     if (m_used && !m_failed)
-        m_failed = m_file.write(m_buffer.data(), qint64(m_used)) != qint64(m_used);
+        m_failed = m_device.write(m_buffer.data(), qint64(m_used)) != qint64(m_used);
     m_used = 0;
 }
 

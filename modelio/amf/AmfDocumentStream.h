@@ -1,11 +1,11 @@
 #pragma once
 // Prints an AMF document with the RapidXML printer piece by piece into a
-// file: long element lists (vertices, triangles) are built and printed in
+// device (a file, or an entry of a zip archive being written): long element lists (vertices, triangles) are built and printed in
 // batches, so memory stays small whatever the model size, and the text is
 // the one a whole-tree print would give.
 #include <rapidxml/rapidxml.hpp>
 
-#include <QSaveFile>
+#include <QIODevice>
 #include <vector>
 
 class AmfDocumentStream
@@ -14,7 +14,7 @@ public:
     using Node = rapidxml::xml_node<char>;
     using Document = rapidxml::xml_document<char>;
 
-    explicit AmfDocumentStream(QSaveFile &file);
+    explicit AmfDocumentStream(QIODevice &device);
 
     void text(const char *s);
     void tabs(int count);
@@ -44,7 +44,7 @@ private:
     void flushBuffer();
     void flushList();
 
-    QSaveFile &m_file;
+    QIODevice &m_device;
     std::vector<char> m_buffer;
     std::size_t m_used = 0;
     bool m_failed = false;

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
 
 quint32 amfTextureCounter = 0;
 
@@ -100,23 +103,11 @@ int AmfFileBridge::writeFile(const QString &path, QString &errorText)
         }
         model.setObjectId(i);
     }
-    // Document and archive are built in a private folder; the target is
-    // replaced only once both are complete.
-    QTemporaryDir folder;
-    const QFileInfo info(path);
-    const QString document =
-        folder.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String("_Compressed.") + info.suffix();
-    const QString archive = folder.path() + QLatin1String("/archive.zip");
     AMFFileFactory::AMFWriter writer;
     writer.progress = progress;
     writer.stateText = stateText;
     report(0, "Start Extracting Data");
-    bool ok = folder.isValid() && writer.write(document, list);
-    if (ok) {
-        report(95, "Compressing File");
-        ok = compressInto(path, document, archive);
-    }
-    if (!ok) {
+    if (!writeArchive(path, writer, list)) {
         report(100, "Failed to Write");
         errorText = QStringLiteral("Failed to Save File");
         return -1;
@@ -125,25 +116,31 @@ int AmfFileBridge::writeFile(const QString &path, QString &errorText)
     return 1;
 }
 
-bool AmfFileBridge::compressInto(const QString &path, const QString &document, const QString &archive)
+// The document is deflated into the archive's one entry as it is printed,
+// so neither it nor the archive passes through a temporary file; the target
+// is replaced only once the archive is complete.
+bool AmfFileBridge::writeArchive(const QString &path, AMFFileFactory::AMFWriter &writer, QList<AmfModel> &models)
 {
-    AMFFileFactory::Zipper zipper;
-    if (!zipper.compress(archive, document))
-        return false;
-    QFile in(archive);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return in.error() == QFileDevice::NoError && commitWholeFile(out);
+    QuaZip zip(&out);
+    // A save file must be committed, never closed.
+    zip.setAutoClose(false);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    const QFileInfo info(path);
+    QuaZipNewInfo entryInfo(info.completeBaseName() + QLatin1String("_Compressed.") + info.suffix());
+    entryInfo.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QuaZipFile entry(&zip);
+    if (!entry.open(QIODevice::WriteOnly, entryInfo, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION))
+        return false;
+    bool ok = writer.writeTo(entry, models);
+    report(95, "Compressing File");
+    entry.close();
+    ok = ok && entry.getZipError() == ZIP_OK;
+    zip.close();
+    return ok && zip.getZipError() == ZIP_OK && commitWholeFile(out);
 }
 
 void AmfFileBridge::amfModelToRecord(const AmfModel &model, ModelDataRecord &record)

@@ -2,6 +2,7 @@
 // Between the model-file worker's records and the AMF reader and writer:
 // converts in both directions, reads plain and zipped AMF files and writes
 // every AMF file as a zip archive holding the document.
+#include "AMFFileFactoryWriter.h"
 #include "AmfModel.h"
 #include "modelio/ModelDataRecord.h"
 #include "modelio/ProgressCounter.h"
@@ -28,7 +29,7 @@ public:
 private:
     void report(int percent, const char *text);
     bool extractArchive(const QString &folder, QString &workPath, const QString &archivePath);
-    static bool compressInto(const QString &path, const QString &document, const QString &archive);
+    bool writeArchive(const QString &path, AMFFileFactory::AMFWriter &writer, QList<AmfModel> &models);
 };
 
 // Names materials and images of imported AMF textures uniquely.
