@@ -4,6 +4,8 @@
 #include "app/RedEzuzaru.h"
 #include "app/StatusLineText.h"
 
+#include "app/core/EventLoopWait.h"
+#include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "dialogs/MaskDialog.h"
@@ -18,6 +20,7 @@
 #include "tools/frame_object_list.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "scene/Shape.h"
+#include "slicing/run/RepairThread.h"
 #include "view/openGLWidget.h"
 
 #include <QDir>
@@ -125,6 +128,23 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
             return meshNoticeAnswer(kind);
         maskDialog->move(-10, 29);
         return maskDialog->exec();
+    };
+    h.repairMesh = [this] {
+        ModelToolBuffers &b = modelToolBuffers;
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Model repair.."));
+        Slider_progressbar->setStyleSheet(QString::fromLatin1(progressStyleSheet));
+        setProgressStatus(3);
+        b.progress = 0;
+        b.repairedBuffer = nullptr;
+        b.repairedCount = 0;
+        RepairThread repair;
+        repair.start(QThread::InheritPriority);
+        voz::waitUntil([&] {
+            Slider_progressbar->setValue(b.progress.load());
+            return repair.isFinished();
+        });
+        repair.wait();
+        return b.repairedBuffer != nullptr && b.repairedCount > 0;
     };
     h.showProgress = [this](int value) {
         Slider_progressbar->setValue(value);

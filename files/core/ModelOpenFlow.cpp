@@ -4,6 +4,7 @@
 #include "MeshToolsPreload.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ModelToolBuffers.h"
+#include "controller/interface/RERuzeririzur.h"
 #include "ModelRecordConversion.h"
 #include "OpenFailureNotice.h"
 #include "modelio/FileSupport.h"
@@ -206,26 +207,43 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         }
         meshCheckResult = b.workerResult == 1 ? 1 : 0;
         meshToolsMissing = check.toolsMissing;
+        modelRepaired = false;
         if (meshCheckResult == 1 && !loadingPackageModel) {
             const bool repairable = suffix == QLatin1String("stl") || suffix == QLatin1String("stp")
                                     || suffix == QLatin1String("step") || suffix == QLatin1String("igs")
                                     || suffix == QLatin1String("iges");
-            if (hooks.askMeshNotice)
-                hooks.askMeshNotice(repairable ? 0 : 9);
+            const int answer = hooks.askMeshNotice ? hooks.askMeshNotice(repairable ? 0 : 9) : 0;
+            if (repairable && answer == 1 && b.triangleCount > 0 && hooks.repairMesh && hooks.repairMesh()
+                && b.repairedBuffer && b.repairedCount > 0) {
+                // The repaired mesh replaces the record's corners; corners
+                // counted before then are no longer the object's.
+                modelRepaired = true;
+                b.repairBuffers = {b.repairedBuffer};
+                b.repairCounts = {b.repairedCount};
+                applyCheckedMeshes(b.repairBuffers, b.repairCounts);
+                check.vertexCounts.clear();
+                b.repairBuffers.clear();
+                b.repairCounts.clear();
+                b.repairedBuffer = nullptr;
+                b.repairedCount = 0;
+                meshRelease();
+            }
         } else if (suffix == QLatin1String("stl") && b.triangleCount > 0 && modelRecords.size() == 1) {
             // The checked mesh replaces the one record's corners; corners
             // counted before then are no longer the object's.
             b.resultBuffers.append(b.triangleBuffer.data());
             b.resultCounts.append(b.triangleCount);
-            if (applyCheckedMeshes())
+            if (applyCheckedMeshes(b.resultBuffers, b.resultCounts))
                 check.vertexCounts.clear();
-            // The record now holds the checked mesh: its copy goes before the
-            // plate objects and the first frame need their memory.
             b.resultBuffers.clear();
             b.resultCounts.clear();
-            std::vector<float>().swap(b.triangleBuffer);
-            b.triangleCount = 0;
         }
+        // The check's copy of the mesh has served (a record may now hold
+        // it): it goes before the plate objects and the first frame need
+        // their memory. The model tools and the slice gather their input
+        // from the records anew.
+        std::vector<float>().swap(b.triangleBuffer);
+        b.triangleCount = 0;
         presentLoadedModels(check.vertexCounts);
     }
     if (hooks.setProgressStatus)
@@ -237,18 +255,17 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         QFile::remove(path);
 }
 
-// Record i takes the checked mesh i of the model-tool result lists as plain
-// triangles in one face range without material. True when a record's corners
-// changed.
-bool ModelOpenFlow::applyCheckedMeshes()
+// Record i takes mesh i of the model-tool lists (checked or repaired) as
+// plain triangles in one face range without material. True when a record's
+// corners changed.
+bool ModelOpenFlow::applyCheckedMeshes(const QVector<const float *> &buffers, const QVector<int> &counts)
 {
     bool changed = false;
-    const ModelToolBuffers &b = modelToolBuffers;
-    const std::size_t n = std::min<std::size_t>(modelRecords.size(), std::size_t(b.resultBuffers.size()));
+    const std::size_t n = std::min<std::size_t>(modelRecords.size(), std::size_t(buffers.size()));
     for (std::size_t i = 0; i < n; ++i) {
         RODIzezIzavozirIzivo &r = *modelRecords[i];
-        const float *buffer = b.resultBuffers[int(i)];
-        const int count = b.resultCounts.value(int(i));
+        const float *buffer = buffers[int(i)];
+        const int count = counts.value(int(i));
         r.faceRanges = {FaceRange{0, count - 1, -1}};
         // A check that left the mesh as it was changes nothing: the record
         // keeps its corners rather than building the same list again.
@@ -260,6 +277,19 @@ bool ModelOpenFlow::applyCheckedMeshes()
         r.positions.reserve(std::size_t(count) * 3);
         for (int k = 0; k < count * 3; ++k)
             r.positions.emplace_back(buffer[3 * k], buffer[3 * k + 1], buffer[3 * k + 2]);
+        // Lists kept per corner no longer match corners the tool added or
+        // removed: the mesh keeps its first colour and loses the rest.
+        if (!r.singleColor && r.colors.size() != r.positions.size()) {
+            r.singleColor = true;
+            r.cornerColor = r.colors.empty() ? r.cornerColor : r.colors.front();
+            std::vector<QVector4D>().swap(r.colors);
+        }
+        if (!r.texCoords.empty() && r.texCoords.size() != r.positions.size())
+            std::vector<QVector2D>().swap(r.texCoords);
+        if (!r.normals.empty() && r.normals.size() != r.positions.size())
+            std::vector<QVector3D>().swap(r.normals);
+        if (!r.triangleIndices.empty())
+            r.indexTrianglesInOrder();
         changed = true;
     }
     return changed;

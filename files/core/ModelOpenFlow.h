@@ -25,6 +25,10 @@ struct ModelOpenHooks
     std::function<int(int type, int kind)> askNotice;
     // Mesh-defect notice (0 repair question, 9 information); 1 accepted.
     std::function<int(int kind)> askMeshNotice;
+    // The repair the question offers, of the checked mesh in
+    // modelToolBuffers.triangleBuffer; true once the repaired mesh is in
+    // repairedBuffer and repairedCount. Unset: no repair is made.
+    std::function<bool()> repairMesh;
     std::function<void(int value)> showProgress;   // one pass of a wait loop
     // A step that runs on the GUI thread itself (no events are processed
     // until it ends): the progress is drawn at once.
@@ -79,10 +83,11 @@ public:
     // Mesh-check outcome of the last load.
     int meshCheckResult = 0;
     bool meshToolsMissing = false;
+    bool modelRepaired = false;  // the user accepted the repair and it gave a mesh
 
 private:
     void recordRecentLater(const QString &path, const QString &baseName, int index);
-    bool applyCheckedMeshes();
+    bool applyCheckedMeshes(const QVector<const float *> &buffers, const QVector<int> &counts);
     void ask(int type, int kind);
     void stage(int value);
 

@@ -142,11 +142,12 @@ private slots:
         QVERIFY(!flow.meshToolsMissing);
         QCOMPARE(flow.meshCheckResult, notice ? 1 : 0);
         QCOMPARE(meshNotices, notice ? QList<int> {0} : QList<int>());
-        // A sound mesh the check left alone stays once, in its record; a
-        // defective one is kept for the repair.
+        // The mesh stays once, in its record: the check's copy goes once the
+        // repair offer is answered (here declined) or not needed.
         QCOMPARE(flow.modelRecords.front()->positions.size(), std::size_t(3 * faces.size()));
-        QCOMPARE(modelToolBuffers.triangleCount, notice ? int(faces.size()) : 0);
-        QCOMPARE(modelToolBuffers.triangleBuffer.size(), notice ? std::size_t(9 * faces.size()) : std::size_t(0));
+        QVERIFY(!flow.modelRepaired);
+        QCOMPARE(modelToolBuffers.triangleCount, 0);
+        QVERIFY(modelToolBuffers.triangleBuffer.empty());
     }
 
     // The loader counts an STL's distinct corners as its plate object holds

@@ -7,6 +7,7 @@
 #include "../modelio/ThreeMfPackageFixture.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/ModelToolBuffers.h"
 #include "dialogs/FeedBack.h"
 #include "dialogs/FeedBackForm.h"
 #include "dialogs/MaskDialog.h"
@@ -591,6 +592,51 @@ private slots:
                                       [](const QColor &pixel) { return qGray(pixel.rgb()) < 20; });
         QVERIFY2(black < 20, qPrintable(QString::number(black)));
         settings.remove("MaterialColor1");
+    }
+
+    // Accepting the repair offer repairs the mesh before it reaches the
+    // plate: a 20 mm cube with one facet turned inside out opens with every
+    // facet facing outwards, and the check's copy of the mesh is gone.
+    void acceptedRepairPutsTheRepairedMeshOnThePlate()
+    {
+        const float c[8][3] = {{0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0},
+                               {0, 0, 20}, {20, 0, 20}, {20, 20, 20}, {0, 20, 20}};
+        int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                            {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+        std::swap(faces[5][1], faces[5][2]);
+        QByteArray text("solid flipped\n");
+        for (const auto &f : faces) {
+            text += "facet normal 0 0 0\nouter loop\n";
+            for (int k : f)
+                text += QByteArray("vertex ") + QByteArray::number(c[k][0]) + ' ' + QByteArray::number(c[k][1])
+                    + ' ' + QByteArray::number(c[k][2]) + '\n';
+            text += "endloop\nendfacet\n";
+        }
+        text += "endsolid flipped\n";
+        chosen = writeFile(dir.filePath("flipped.stl"), text);
+        QList<int> kinds;
+        window->meshNoticeAnswer = [&](int kind) {
+            kinds << kind;
+            return 1;
+        };
+        const std::size_t objectsBefore = window->objectPreview->container().objects().size();
+        window->on_btn_OpenRecently_clicked();
+        window->meshNoticeAnswer = [](int) { return 0; };
+        QCOMPARE(kinds, QList<int>{0});
+        QVERIFY(window->modelOpenFlow().modelRepaired);
+        QVERIFY(modelToolBuffers.triangleBuffer.empty());
+        const std::vector<QVector3D> corners = window->modelOpenFlow().modelRecords.front()->positions;
+        QCOMPARE(corners.size(), std::size_t(36));
+        QVector3D centre;
+        for (const QVector3D &p : corners)
+            centre += p / float(corners.size());
+        for (std::size_t t = 0; t < corners.size(); t += 3) {
+            const QVector3D normal =
+                QVector3D::crossProduct(corners[t + 1] - corners[t], corners[t + 2] - corners[t]);
+            const QVector3D outwards = (corners[t] + corners[t + 1] + corners[t + 2]) / 3 - centre;
+            QVERIFY2(QVector3D::dotProduct(normal, outwards) > 0, qPrintable(QString::number(t / 3)));
+        }
+        QCOMPARE(window->objectPreview->container().objects().size(), objectsBefore + 1);
     }
 };
 
