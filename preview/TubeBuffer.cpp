@@ -4,6 +4,7 @@
 #include "preview/gcode/ModelStripMesh.h"
 #include "preview/gcode/NozzleModelHandler.h"
 #include "preview/gcode/TubeGeometry.h"
+#include "scene/PackedNormal.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -18,35 +19,14 @@
 #ifndef GL_QUADS
 #define GL_QUADS 0x0007
 #endif
-#ifndef GL_INT_2_10_10_10_REV
-#define GL_INT_2_10_10_10_REV 0x8D9F
-#endif
 
 namespace {
 
 constexpr int kPositionBytes = 3 * sizeof(float);
 
-// One signed normalised 10-bit field of a packed normal.
-quint32 snorm10(float v)
-{
-    const int c = int(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
-    return quint32(c) & 0x3ffu;
-}
-
 qint16 snorm16(float v)
 {
     return qint16(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-}
-
-// Packed normals are core from GL 3.3 and an extension before.
-bool packedNormalsSupported()
-{
-    const QOpenGLContext *context = QOpenGLContext::currentContext();
-    if (!context)
-        return false;
-    const QSurfaceFormat format = context->format();
-    return format.version() >= qMakePair(3, 3)
-           || context->hasExtension(QByteArrayLiteral("GL_ARB_vertex_type_2_10_10_10_rev"));
 }
 
 int strideFor(bool packedNormals)
@@ -66,7 +46,7 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
         std::memcpy(p, xyz, kPositionBytes);
         const QVector3D &n = normals[i];
         if (packedNormals) {
-            const quint32 word = snorm10(n.x()) | (snorm10(n.y()) << 10) | (snorm10(n.z()) << 20);
+            const quint32 word = voz::packNormal(n);
             std::memcpy(p + kPositionBytes, &word, 4);
         } else {
             const qint16 shorts[4] = {snorm16(n.x()), snorm16(n.y()), snorm16(n.z()), 0};
@@ -83,7 +63,7 @@ std::unique_ptr<TubeBuffer> TubeBuffer::build(const NozzleModelHandler &handler,
     auto tubes = std::make_unique<TubeBuffer>();
     tubes->m_mesh = &shell;
     tubes->m_sides = sides;
-    tubes->m_packedNormals = packedNormalsSupported();
+    tubes->m_packedNormals = voz::packedNormalsSupported();
     tubes->m_lists.resize(GCODE_TYPE_NUM);
     const int stride = strideFor(tubes->m_packedNormals);
     const qint64 room = qint64(sides) * handler.totalPointCount() * stride;

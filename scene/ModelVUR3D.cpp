@@ -1,6 +1,7 @@
 #include "ModelVUR3D.h"
 
 #include "GeometryFunctions.h"
+#include "PackedNormal.h"
 #include "ParallelChunks.h"
 #include "platform/LargeBuffers.h"
 
@@ -256,18 +257,36 @@ std::vector<QVector3D> ModelVUR3D::vertices() const
     return out;
 }
 
-void ModelVUR3D::writeCornerNormals(QVector3D *out) const
+namespace {
+
+// A flat mesh's per-corner normals (stored, or its triangles' own), each
+// converted by `convert` into out.
+template <typename Out, typename Convert>
+void writeFlatNormals(const std::vector<QVector3D> &normals, const std::vector<QVector3D> &positions, Out *out,
+                      Convert convert)
 {
-    if (normalList.size() == positionList.size()) {
-        std::copy(normalList.begin(), normalList.end(), out);
+    if (normals.size() == positions.size()) {
+        std::transform(normals.begin(), normals.end(), out, convert);
         return;
     }
-    const QVector3D *corners = positionList.data();
-    voz::forEachChunk(positionList.size() / 3, [=](std::size_t, std::size_t begin, std::size_t end) {
+    const QVector3D *corners = positions.data();
+    voz::forEachChunk(positions.size() / 3, [=](std::size_t, std::size_t begin, std::size_t end) {
         for (std::size_t t = begin; t < end; ++t)
             out[3 * t] = out[3 * t + 1] = out[3 * t + 2] =
-                unitNormal(corners[3 * t], corners[3 * t + 1], corners[3 * t + 2]);
+                convert(unitNormal(corners[3 * t], corners[3 * t + 1], corners[3 * t + 2]));
     });
+}
+
+}  // namespace
+
+void ModelVUR3D::writeCornerNormals(QVector3D *out) const
+{
+    writeFlatNormals(normalList, positionList, out, [](const QVector3D &n) { return n; });
+}
+
+void ModelVUR3D::writePackedCornerNormals(quint32 *out) const
+{
+    writeFlatNormals(normalList, positionList, out, [](const QVector3D &n) { return voz::packNormal(n); });
 }
 
 std::vector<QVector3D> ModelVUR3D::normals() const

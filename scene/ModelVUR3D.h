@@ -133,6 +133,8 @@ public:
     // A flat mesh's per-corner normals, positionCount() of them, written
     // straight into out (a mapped GL buffer, say) without a list between.
     void writeCornerNormals(QVector3D *out) const;
+    // The same normals packed for GL_INT_2_10_10_10_REV (voz::packNormal).
+    void writePackedCornerNormals(quint32 *out) const;
     std::vector<QVector4D> colors() const;
     std::vector<QVector2D> texCoords() const;
     // The same lists, moved out of a flat mesh (which is left without them)

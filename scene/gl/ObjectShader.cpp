@@ -1,6 +1,7 @@
 #include "scene/gl/ObjectShader.h"
 
 #include "scene/GeometryFunctions.h"
+#include "scene/PackedNormal.h"
 #include "scene/gl/TextureLoaderManager.h"
 
 #include <QDebug>
@@ -87,6 +88,7 @@ ObjectShader::ObjectShader(const ObjectShader &other)
       texCoordBuffer(other.texCoordBuffer),
       textureManager(other.textureManager),
       m_drawVertexCount(other.m_drawVertexCount),
+      m_normalsPacked(other.m_normalsPacked),
       m_functionsReady(other.m_functionsReady)
 {
 }
@@ -162,18 +164,25 @@ void ObjectShader::uploadNormals()
 {
     if (normalBuffer)
         return;
+    m_normalsPacked = false;
     if (mesh.indexedMode() != 0) {
         uploadInto(normalBuffer, normals());
         return;
     }
     // A flat mesh's normals (stored or its triangles' own) go straight into
-    // the buffer.
+    // the buffer, packed where the context reads packed normals.
     const std::size_t corners = mesh.positionCount();
-    if (corners > 0 && corners % 3 == 0)
+    if (corners > 0 && corners % 3 == 0 && voz::packedNormalsSupported()) {
+        normalBuffer = makeFilledBuffer(int(corners * sizeof(quint32)), [this](void *out) {
+            mesh.writePackedCornerNormals(static_cast<quint32 *>(out));
+        });
+        m_normalsPacked = true;
+    } else if (corners > 0 && corners % 3 == 0) {
         normalBuffer = makeFilledBuffer(int(corners * sizeof(QVector3D)),
                                         [this](void *out) { mesh.writeCornerNormals(static_cast<QVector3D *>(out)); });
-    else
+    } else {
         uploadInto(normalBuffer, mesh.flatNormals());
+    }
 }
 
 void ObjectShader::uploadColors()
@@ -340,7 +349,10 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
             continue;
         a.buffer->bind();
         program->enableAttributeArray(a.loc);
-        program->setAttributeBuffer(a.loc, GL_FLOAT, 0, a.size, a.size * int(sizeof(float)));
+        if (a.loc == normalLoc && m_normalsPacked)
+            glVertexAttribPointer(GLuint(a.loc), 4, GL_INT_2_10_10_10_REV, GL_TRUE, 0, nullptr);
+        else
+            program->setAttributeBuffer(a.loc, GL_FLOAT, 0, a.size, a.size * int(sizeof(float)));
         a.buffer->release();
     }
     if (colorLoc != -1 && !colorBuffer && mesh.hasCornerColor())

@@ -65,6 +65,7 @@ private:
     BufferPtr texCoordBuffer;
     std::shared_ptr<TextureLoaderManager> textureManager;
     int m_drawVertexCount = 0;  // vertices in vertexBuffer
+    bool m_normalsPacked = false;  // normalBuffer holds packed normals, one word a corner
     // GL entry points are resolved on first use, so objects can be built
     // while no context is current (a load before the view was shown).
     bool m_functionsReady = false;
