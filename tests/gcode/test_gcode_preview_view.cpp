@@ -677,21 +677,23 @@ void TestGcodePreviewView::headerMachineSetsThePlate_data()
 {
     QTest::addColumn<QString>("machine");
     QTest::addColumn<bool>("dual");
-    QTest::addColumn<int>("halfWidth");
-    QTest::addColumn<int>("halfDepth");
-    QTest::newRow("large dual head") << "de1ZE1Z0" << false << 557 << 235;
-    QTest::newRow("dual nozzle model") << "zu1DA3V0" << false << 147 << 150;
-    QTest::newRow("dual nozzle model printing with both") << "zu1DA3V0" << true << 145 << 135;
-    QTest::newRow("unknown code keeps the plate") << "zz9ZZ9Z0" << false << 111 << 99;
-    QTest::newRow("no code keeps the plate") << "" << false << 111 << 99;
+    // The half sizes are the print centre the file was sliced for, to the
+    // half millimetre.
+    QTest::addColumn<float>("halfWidth");
+    QTest::addColumn<float>("halfDepth");
+    QTest::newRow("large dual head") << "de1ZE1Z0" << false << 557.5f << 235.0f;
+    QTest::newRow("dual nozzle model") << "zu1DA3V0" << false << 147.5f << 150.0f;
+    QTest::newRow("dual nozzle model printing with both") << "zu1DA3V0" << true << 145.0f << 135.0f;
+    QTest::newRow("unknown code keeps the plate") << "zz9ZZ9Z0" << false << 111.9f << 99.0f;
+    QTest::newRow("no code keeps the plate") << "" << false << 111.9f << 99.0f;
 }
 
 void TestGcodePreviewView::headerMachineSetsThePlate()
 {
     QFETCH(QString, machine);
     QFETCH(bool, dual);
-    QFETCH(int, halfWidth);
-    QFETCH(int, halfDepth);
+    QFETCH(float, halfWidth);
+    QFETCH(float, halfDepth);
     RedEzuzaru &window = sharedMainWindow();
     // The whole catalogue: files may come from models this window hides.
     QFile catalogue(voz::printerCatalogueResource());

@@ -501,9 +501,17 @@ private slots:
                      && printed.all.bottom() <= 2 * hd,
                  "the print leaves the bed");
         const double slack = 0.1;
+        // The preview shows this slice, and draws each point where it prints.
+        QCOMPARE(w->showObject->currentIndex(), 1);
+        QVERIFY(!w->gcodeDrawers.isEmpty());
+        const QMatrix4x4 drawn = w->glwVisualizer->gcodeModelTransform();
         QVector<QRectF> reached(boxes.size());
         for (const QPointF &g : printed.object) {
             const QPointF onPlate(hw - g.x(), hd - g.y());
+            const QPointF shown = drawn.map(QVector3D(float(g.x()), float(g.y()), 0)).toPointF();
+            QVERIFY2(qAbs(shown.x() - onPlate.x()) < 0.01 && qAbs(shown.y() - onPlate.y()) < 0.01,
+                     qPrintable(QStringLiteral("printed at plate %1, %2, drawn at %3, %4")
+                                    .arg(onPlate.x()).arg(onPlate.y()).arg(shown.x()).arg(shown.y())));
             int in = -1;
             for (int i = 0; i < boxes.size() && in < 0; ++i)
                 if (boxes[i].adjusted(-slack, -slack, slack, slack).contains(onPlate))
