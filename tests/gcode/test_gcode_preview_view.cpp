@@ -684,6 +684,7 @@ void TestGcodePreviewView::headerMachineSetsThePlate_data()
     QTest::newRow("large dual head") << "de1ZE1Z0" << false << 557.5f << 235.0f;
     QTest::newRow("dual nozzle model") << "zu1DA3V0" << false << 147.5f << 150.0f;
     QTest::newRow("dual nozzle model printing with both") << "zu1DA3V0" << true << 145.0f << 135.0f;
+    QTest::newRow("odd bed width") << "ts1JPXB0" << false << 87.5f << 87.5f;
     QTest::newRow("unknown code keeps the plate") << "zz9ZZ9Z0" << false << 111.9f << 99.0f;
     QTest::newRow("no code keeps the plate") << "" << false << 111.9f << 99.0f;
 }
