@@ -14,6 +14,7 @@
 #include "preview/QxtSpanSlider.h"
 #include "preview/ShaderHandler.h"
 #include "preview/ToolDrawer.h"
+#include "preview/TubeBuffer.h"
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/GcodeViewParse.h"
@@ -28,6 +29,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -203,6 +205,7 @@ private slots:
     void brokenTubeProgramKeepsPainting_data();
     void brokenTubeProgramKeepsPainting();
     void toolMarkerGeometry();
+    void tubesSurviveANewContext_data();
     void tubesSurviveANewContext();
 
 private:
@@ -822,9 +825,23 @@ void TestGcodePreviewView::toolMarkerGeometry()
 }
 
 // The view moved into another window gets a new context: the tubes built in
-// the old one are drawn the same from the new one.
+// the old one are drawn the same from the new one, in one GL buffer or in
+// several.
+void TestGcodePreviewView::tubesSurviveANewContext_data()
+{
+    QTest::addColumn<qint64>("bufferBytes");
+    QTest::addColumn<bool>("split");
+    QTest::newRow("one buffer") << TubeBuffer::bufferBytes() << false;
+    QTest::newRow("several buffers") << qint64(16 * 1024) << true;
+}
+
 void TestGcodePreviewView::tubesSurviveANewContext()
 {
+    QFETCH(qint64, bufferBytes);
+    QFETCH(bool, split);
+    const qint64 usual = TubeBuffer::bufferBytes();
+    TubeBuffer::setBufferBytes(bufferBytes);
+    const auto restore = qScopeGuard([usual] { TubeBuffer::setBufferBytes(usual); });
     QWidget otherWindow;
     GcodeParser gcode;
     for (const QString &line : textLines(m_cube)) {
@@ -840,6 +857,8 @@ void TestGcodePreviewView::tubesSurviveANewContext()
     drawer.renderMode = true;
     view.addDrawable(&drawer);
     const QImage before = view.grabFramebuffer();
+    QCOMPARE(int(drawer.tubes().size()), 1);
+    QCOMPARE(drawer.tubes().front()->bufferCount() > 1, split);
     drawer.visible = false;
     QVERIFY(view.grabFramebuffer() != before);
     drawer.visible = true;
