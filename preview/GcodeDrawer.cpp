@@ -97,3 +97,11 @@ void GcodeDrawer::uploadPendingTubes()
     tubesPending = false;
     debugLine(QStringLiteral("tubes end"));
 }
+
+void GcodeDrawer::clearRenderData()
+{
+    tubeBuffers.clear();
+    stripParser.clear();
+    tubesPending = false;
+    renderData.clear();
+}

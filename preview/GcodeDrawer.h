@@ -30,6 +30,10 @@ public:
     // the next paint, straight into GL.
     bool updateData() override;
     void uploadPendingTubes() override;
+    // Drops all it draws: the render data, the tubes' GL buffers and strips
+    // not yet made into tubes. The buffers are freed at once with the
+    // preview's context current, else at that context's next use.
+    void clearRenderData();
 
 private:
     GcodeViewParse *viewParser = nullptr;

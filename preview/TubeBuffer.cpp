@@ -55,7 +55,19 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
     }
 }
 
+qint64 g_bufferBytes = qint64(256) << 20;
+
 } // namespace
+
+qint64 TubeBuffer::bufferBytes()
+{
+    return g_bufferBytes;
+}
+
+void TubeBuffer::setBufferBytes(qint64 bytes)
+{
+    g_bufferBytes = bytes;
+}
 
 std::unique_ptr<TubeBuffer> TubeBuffer::build(const NozzleModelHandler &handler, int sides, float radius,
                                               ModelStripMesh &shell)
@@ -65,22 +77,56 @@ std::unique_ptr<TubeBuffer> TubeBuffer::build(const NozzleModelHandler &handler,
     tubes->m_sides = sides;
     tubes->m_packedNormals = voz::packedNormalsSupported();
     tubes->m_lists.resize(GCODE_TYPE_NUM);
-    const int stride = strideFor(tubes->m_packedNormals);
-    const qint64 room = qint64(sides) * handler.totalPointCount() * stride;
-    if (room <= 0 || room > std::numeric_limits<int>::max() || !QOpenGLContext::currentContext()
-        || !tubes->m_vertices.create())
+    if (!QOpenGLContext::currentContext() || sides < 1)
         return tubes;
-    tubes->m_vertices.setUsagePattern(QOpenGLBuffer::StaticDraw);
-    tubes->m_vertices.bind();
-    tubes->m_vertices.allocate(int(room));
+    const int stride = strideFor(tubes->m_packedNormals);
+
+    // Which buffer each layer goes to: layers in order, a new buffer when the
+    // next layer would take the current one past the limit. A layer too
+    // large for any GL buffer is left out.
+    const qint64 limit = std::min<qint64>(std::max<qint64>(bufferBytes(), 1), std::numeric_limits<int>::max());
+    std::vector<qint64> sizes;
+    std::vector<int> bufferOfLayer;
+    bufferOfLayer.reserve(handler.layers().size());
+    for (const auto &entry : handler.layers()) {
+        qint64 points = 0;
+        for (int t = 0; t < GCODE_TYPE_NUM; ++t)
+            if (shell.indexList(t, entry.first))
+                points += entry.second->pointCount(t);
+        const qint64 bytes = points * sides * stride;
+        if (bytes <= 0 || bytes > std::numeric_limits<int>::max()) {
+            bufferOfLayer.push_back(-1);
+            continue;
+        }
+        if (sizes.empty() || (sizes.back() > 0 && sizes.back() + bytes > limit))
+            sizes.push_back(0);
+        sizes.back() += bytes;
+        bufferOfLayer.push_back(int(sizes.size()) - 1);
+    }
+    for (qint64 size : sizes) {
+        auto buffer = std::make_unique<Buffer>();
+        if (!buffer->vertices.create()) {
+            tubes->m_buffers.clear();
+            tubes->m_rings.clear();
+            return tubes;
+        }
+        buffer->vertices.setUsagePattern(QOpenGLBuffer::StaticDraw);
+        buffer->vertices.bind();
+        buffer->vertices.allocate(int(size));
+        tubes->m_buffers.push_back(std::move(buffer));
+    }
 
     // One layer's tubes at a time: its vertices in the shapes the tube
     // geometry writes, then in the buffer's layout.
     QVector<QVector3D> positions, normals;
     QVector<quint32> indices;
     std::vector<char> packed;
-    quint32 written = 0;
+    std::size_t layerIndex = 0;
     for (const auto &entry : handler.layers()) {
+        const int target = bufferOfLayer[layerIndex++];
+        if (target < 0)
+            continue;
+        Buffer &buffer = *tubes->m_buffers[std::size_t(target)];
         const int layer = entry.first;
         const StripLayer &strips = *entry.second;
         positions.clear();
@@ -89,7 +135,8 @@ std::unique_ptr<TubeBuffer> TubeBuffer::build(const NozzleModelHandler &handler,
             if (!shell.indexList(t, layer))
                 continue;
             TubeList list;
-            list.firstVertex = written + quint32(positions.size());
+            list.buffer = quint32(target);
+            list.firstVertex = quint32(buffer.vertexCount + positions.size());
             list.firstTube = quint32(tubes->m_rings.size());
             for (int s = 0; s < strips.stripCount(t); ++s) {
                 const LineStrip strip = strips.strip(t, s);
@@ -104,46 +151,76 @@ std::unique_ptr<TubeBuffer> TubeBuffer::build(const NozzleModelHandler &handler,
                 tubes->m_lists[t].emplace(layer, list);
         }
         packVertices(positions, normals, tubes->m_packedNormals, packed);
-        if (!packed.empty())
-            tubes->m_vertices.write(int(written) * stride, packed.data(), int(packed.size()));
-        written += quint32(positions.size());
+        if (!packed.empty()) {
+            buffer.vertices.bind();
+            buffer.vertices.write(buffer.vertexCount * stride, packed.data(), int(packed.size()));
+        }
+        buffer.vertexCount += positions.size();
     }
-    tubes->m_vertices.release();
-    tubes->m_vertexCount = int(written);
+    QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
     return tubes;
+}
+
+int TubeBuffer::vertexCount() const
+{
+    qint64 total = 0;
+    for (const std::unique_ptr<Buffer> &buffer : m_buffers)
+        total += buffer->vertexCount;
+    return int(std::min<qint64>(total, std::numeric_limits<int>::max()));
 }
 
 bool TubeBuffer::bind(QOpenGLFunctions &gl, int positionLocation, int normalLocation)
 {
-    if (m_vertexCount == 0)
+    bool any = false;
+    for (const std::unique_ptr<Buffer> &buffer : m_buffers) {
+        if (!buffer->kept.isEmpty()) {
+            if (buffer->vertices.isCreated() || buffer->vertices.create()) {
+                buffer->vertices.bind();
+                buffer->vertices.allocate(buffer->kept.constData(), buffer->kept.size());
+            } else {
+                buffer->vertexCount = 0;
+            }
+            buffer->kept = QByteArray();
+        }
+        any = any || (buffer->vertexCount > 0 && buffer->vertices.isCreated());
+    }
+    QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
+    if (!any)
         return false;
-    if (!m_kept.isEmpty()) {
-        if (!m_vertices.isCreated() && !m_vertices.create())
-            return false;
-        m_vertices.bind();
-        m_vertices.allocate(m_kept.constData(), m_kept.size());
-        m_kept = QByteArray();
-    } else if (!m_vertices.isCreated() || !m_vertices.bind()) {
-        return false;
-    }
-    const int stride = strideFor(m_packedNormals);
-    if (positionLocation >= 0) {
-        gl.glEnableVertexAttribArray(GLuint(positionLocation));
-        gl.glVertexAttribPointer(GLuint(positionLocation), 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    }
-    if (normalLocation >= 0) {
-        gl.glEnableVertexAttribArray(GLuint(normalLocation));
-        gl.glVertexAttribPointer(GLuint(normalLocation), 4, m_packedNormals ? GL_INT_2_10_10_10_REV : GL_SHORT,
-                                 GL_TRUE, stride, reinterpret_cast<const void *>(qintptr(kPositionBytes)));
-    }
+    m_positionLocation = positionLocation;
+    m_normalLocation = normalLocation;
+    m_attributesIn = -1;
+    for (int location : {positionLocation, normalLocation})
+        if (location >= 0)
+            gl.glEnableVertexAttribArray(GLuint(location));
     // The indices come from client memory.
     gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     return true;
 }
 
+bool TubeBuffer::pointAttributesInto(QOpenGLFunctions &gl, quint32 index)
+{
+    if (m_attributesIn == qint64(index))
+        return true;
+    if (index >= m_buffers.size())
+        return false;
+    Buffer &buffer = *m_buffers[index];
+    if (buffer.vertexCount == 0 || !buffer.vertices.isCreated() || !buffer.vertices.bind())
+        return false;
+    const int stride = strideFor(m_packedNormals);
+    if (m_positionLocation >= 0)
+        gl.glVertexAttribPointer(GLuint(m_positionLocation), 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    if (m_normalLocation >= 0)
+        gl.glVertexAttribPointer(GLuint(m_normalLocation), 4, m_packedNormals ? GL_INT_2_10_10_10_REV : GL_SHORT,
+                                 GL_TRUE, stride, reinterpret_cast<const void *>(qintptr(kPositionBytes)));
+    m_attributesIn = qint64(index);
+    return true;
+}
+
 void TubeBuffer::release()
 {
-    m_vertices.release();
+    QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
+    m_attributesIn = -1;
 }
 
 void TubeBuffer::drawLayers(QOpenGLFunctions &gl, int type, int from, int to)
@@ -157,6 +234,8 @@ void TubeBuffer::drawLayers(QOpenGLFunctions &gl, int type, int from, int to)
 
 void TubeBuffer::drawList(QOpenGLFunctions &gl, const TubeList &list)
 {
+    if (!pointAttributesInto(gl, list.buffer))
+        return;
     m_scratch.resize(list.indexCount);
     quint32 *out = m_scratch.data();
     quint32 base = list.firstVertex;
@@ -170,16 +249,20 @@ void TubeBuffer::drawList(QOpenGLFunctions &gl, const TubeList &list)
 
 void TubeBuffer::keepForNextContext()
 {
-    if (!m_vertices.isCreated() || m_vertexCount == 0)
-        return;
-    const int bytes = m_vertexCount * strideFor(m_packedNormals);
-    QByteArray kept(bytes, Qt::Uninitialized);
-    m_vertices.bind();
-    const bool read = m_vertices.read(0, kept.data(), bytes);
-    m_vertices.release();
-    m_vertices.destroy();
-    if (read)
-        m_kept = kept;
-    else
-        m_vertexCount = 0;   // nothing left to draw from
+    const int stride = strideFor(m_packedNormals);
+    for (const std::unique_ptr<Buffer> &buffer : m_buffers) {
+        if (!buffer->vertices.isCreated() || buffer->vertexCount == 0)
+            continue;
+        const int bytes = buffer->vertexCount * stride;
+        QByteArray kept(bytes, Qt::Uninitialized);
+        buffer->vertices.bind();
+        const bool read = buffer->vertices.read(0, kept.data(), bytes);
+        buffer->vertices.release();
+        buffer->vertices.destroy();
+        if (read)
+            buffer->kept = kept;
+        else
+            buffer->vertexCount = 0;   // nothing left to draw from
+    }
+    m_attributesIn = -1;
 }

@@ -78,9 +78,9 @@ void openGLGCodeWidget::resetView()
 
 void openGLGCodeWidget::setBuildVolume(float halfWidth, float halfDepth, float height)
 {
-    plateHalfWidth = int(halfWidth);
-    plateHalfDepth = int(halfDepth);
-    plateHeight = int(height);
+    plateHalfWidth = halfWidth;
+    plateHalfDepth = halfDepth;
+    plateHeight = height;
 }
 
 void openGLGCodeWidget::gridLinesValue(int mode)
@@ -239,9 +239,9 @@ void openGLGCodeWidget::paintGL()
 
 void openGLGCodeWidget::drawPlate()
 {
-    const float hw = float(plateHalfWidth);
-    const float hd = float(plateHalfDepth);
-    const float h = float(plateHeight);
+    const float hw = plateHalfWidth;
+    const float hd = plateHalfDepth;
+    const float h = plateHeight;
     grid.drawPlateOutline(hw, hd);
     if (gridMode == 0 || gridMode == 1) {
         grid.drawCentimetreRulerTicks(hw - 10, hw - 5, hw, hd - 10, hd - 5, hd);

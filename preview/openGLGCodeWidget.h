@@ -41,9 +41,9 @@ public:
     void getCameraState(double &minDistance, double &homeDistance, double &azimuth, double &polarAngle,
                         double &fieldOfView, double &distance) const;
 
-    int plateWidthHalf() const { return plateHalfWidth; }
-    int plateDepthHalf() const { return plateHalfDepth; }
-    int plateBuildHeight() const { return plateHeight; }
+    float plateWidthHalf() const { return plateHalfWidth; }
+    float plateDepthHalf() const { return plateHalfDepth; }
+    float plateBuildHeight() const { return plateHeight; }
     int gridLineMode() const { return gridMode; }
     const OrbitCamera &orbitCamera() const { return camera; }
     QVector3D pan() const { return QVector3D(panOffset[0], panOffset[1], panOffset[2]); }
@@ -91,9 +91,10 @@ private:
     QMatrix4x4 projection;
     QMatrix4x4 view;
     OrbitCamera camera;
-    int plateHalfWidth = 150;
-    int plateHalfDepth = 150;
-    int plateHeight = 150;
+    // The half sizes are the G-code's print centre: kept exact (147.5 is one).
+    float plateHalfWidth = 150;
+    float plateHalfDepth = 150;
+    float plateHeight = 150;
     QList<ShaderDrawable *> drawables;
     QOpenGLShaderProgram *quadProgram = nullptr;
     float panOffset[3] = {0, 0, 0};

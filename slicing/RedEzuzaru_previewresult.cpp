@@ -66,8 +66,9 @@ void RedEzuzaru::setPrinterBounds()
         const QString &codes = model.PrinterModels;
         if (!codes.contains(printFileModelCode))
             continue;
-        float halfWidth = float(model.PrintAreaWidth.toInt() / 2);
-        float halfDepth = float(model.PrintAreaDepth.toInt() / 2);
+        // Exact halves: a 175 mm bed is centred on 87.5.
+        float halfWidth = model.PrintAreaWidth.toFloat() / 2;
+        float halfDepth = model.PrintAreaDepth.toFloat() / 2;
         const float height = float(model.PrintAreaHeight.toInt());
         auto has = [&codes](const char *code) { return codes.contains(QLatin1String(code)); };
         if ((has("ts1CP0A0") || has("ts1CPSA0")) && fullColorEnabled) {

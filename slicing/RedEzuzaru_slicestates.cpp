@@ -188,8 +188,11 @@ void RedEzuzaru::on_btn_release_clicked()
     for (GcodeViewParse *view : viewParsers)
         view->reset();
     gcodeParser.reset();
+    // The tubes live in the preview's GL buffers: free them with its context.
+    glwVisualizer->makeCurrent();
     for (GcodeDrawer *drawer : gcodeDrawers)
-        drawer->renderData.clear();
+        drawer->clearRenderData();
+    glwVisualizer->doneCurrent();
 }
 
 void RedEzuzaru::on_pushButton_GCodeControler_clicked()

@@ -225,9 +225,12 @@ void RedEzuzaru::checkIfObjectIsOutofBounds()
                 buildAreaSize[0] = 290;
                 buildAreaSize[1] = 270;
                 hy = 135;
+                // Two-nozzle G-code is centred on the 290 mm bed whether one
+                // nozzle prints or both; only the objects' zone narrows.
+                S = 145;
                 if (g_singleNozzleInUse) {
                     buildAreaSize[3] = 240;
-                    hx = S = 145;
+                    hx = 145;
                 } else {
                     buildAreaSize[3] = 195;
                     hx = 97.5f;

@@ -22,6 +22,7 @@
 #include "platform/ZipArchiver.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
+#include "preview/openGLGCodeWidget.h"
 #include "printer/PrinterInfo.h"
 #include "scene/ObjectContainer.h"
 #include "slicing/run/PrintFileWriter.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -304,6 +306,49 @@ private slots:
         QCOMPARE(w->lastLayerCount, 12);
         QVERIFY(QFile::exists(dataFolder + "/0.gcode"));
         QVERIFY(QFile::exists(dataFolder + "/temp.gcode"));
+    }
+
+    // A print file of the two-nozzle printer is drawn on the bed it was
+    // sliced for: its print centre lands in the middle of the plate, as the
+    // printer prints it. One nozzle uses the whole 295 x 300 bed, centred on
+    // (147.5, 150); a file for both nozzles the 290 x 270 bed both reach.
+    void twoNozzlePrintFileIsDrawnOnItsBed_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QPointF>("centre");
+        // Headers as the engine writes them for each case.
+        QTest::newRow("one nozzle") << QByteArray("; materialid = 0\n; nozzle_type = 74\n") << QPointF(147.5, 150);
+        QTest::newRow("both nozzles") << QByteArray("; materialid = 0,1,\n; nozzle_type = 140\n") << QPointF(145, 135);
+        QTest::newRow("two-nozzle bed, the second nozzle printing")
+            << QByteArray("; materialid = 1,\n; nozzle_type = 140\n") << QPointF(145, 135);
+    }
+
+    void twoNozzlePrintFileIsDrawnOnItsBed()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QPointF, centre);
+        // The printer is one of the user's (a connected one: the catalogue
+        // hides it otherwise).
+        QVERIFY(selectCataloguePrinter(QStringLiteral("zu1DA3V0")));
+        const PrinterModelList shown = w->printerModels;
+        w->printerModels << currentPrinter;
+        const auto restore = qScopeGuard([&] {
+            w->printerModels = shown;
+            selectCataloguePrinter(QStringLiteral("ts1MW0A0"));
+        });
+        QByteArray text = "; machine = zu1DA3V000\n" + header + "G21\n";
+        for (int k = 1; k <= 3; ++k)
+            text += "G1 Z" + QByteArray::number(0.2 * k) + " F600\nG1 X" + QByteArray::number(centre.x() - 10)
+                    + " Y" + QByteArray::number(centre.y()) + "\nG1 X" + QByteArray::number(centre.x() + 10)
+                    + " E" + QByteArray::number(k) + "\n";
+        writeFile(dir.filePath("two_nozzle.gcode"), text);
+        open(dir.filePath("two_nozzle.gcode"));
+        QVERIFY(!damagedPageShown());
+        QCOMPARE(w->showObject->currentIndex(), 1);
+        const QVector3D middle =
+            w->glwVisualizer->gcodeModelTransform().map(QVector3D(float(centre.x()), float(centre.y()), 0));
+        QVERIFY2(qAbs(middle.x()) < 0.01f && qAbs(middle.y()) < 0.01f,
+                 qPrintable(QStringLiteral("print centre drawn at %1, %2").arg(middle.x()).arg(middle.y())));
     }
 
     // New File while an opened G-code is shown, answered Yes: the preview

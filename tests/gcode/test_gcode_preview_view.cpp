@@ -14,6 +14,7 @@
 #include "preview/QxtSpanSlider.h"
 #include "preview/ShaderHandler.h"
 #include "preview/ToolDrawer.h"
+#include "preview/TubeBuffer.h"
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/GcodeViewParse.h"
@@ -28,6 +29,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -203,6 +205,7 @@ private slots:
     void brokenTubeProgramKeepsPainting_data();
     void brokenTubeProgramKeepsPainting();
     void toolMarkerGeometry();
+    void tubesSurviveANewContext_data();
     void tubesSurviveANewContext();
 
 private:
@@ -677,21 +680,24 @@ void TestGcodePreviewView::headerMachineSetsThePlate_data()
 {
     QTest::addColumn<QString>("machine");
     QTest::addColumn<bool>("dual");
-    QTest::addColumn<int>("halfWidth");
-    QTest::addColumn<int>("halfDepth");
-    QTest::newRow("large dual head") << "de1ZE1Z0" << false << 557 << 235;
-    QTest::newRow("dual nozzle model") << "zu1DA3V0" << false << 147 << 150;
-    QTest::newRow("dual nozzle model printing with both") << "zu1DA3V0" << true << 145 << 135;
-    QTest::newRow("unknown code keeps the plate") << "zz9ZZ9Z0" << false << 111 << 99;
-    QTest::newRow("no code keeps the plate") << "" << false << 111 << 99;
+    // The half sizes are the print centre the file was sliced for, to the
+    // half millimetre.
+    QTest::addColumn<float>("halfWidth");
+    QTest::addColumn<float>("halfDepth");
+    QTest::newRow("large dual head") << "de1ZE1Z0" << false << 557.5f << 235.0f;
+    QTest::newRow("dual nozzle model") << "zu1DA3V0" << false << 147.5f << 150.0f;
+    QTest::newRow("dual nozzle model printing with both") << "zu1DA3V0" << true << 145.0f << 135.0f;
+    QTest::newRow("odd bed width") << "ts1JPXB0" << false << 87.5f << 87.5f;
+    QTest::newRow("unknown code keeps the plate") << "zz9ZZ9Z0" << false << 111.9f << 99.0f;
+    QTest::newRow("no code keeps the plate") << "" << false << 111.9f << 99.0f;
 }
 
 void TestGcodePreviewView::headerMachineSetsThePlate()
 {
     QFETCH(QString, machine);
     QFETCH(bool, dual);
-    QFETCH(int, halfWidth);
-    QFETCH(int, halfDepth);
+    QFETCH(float, halfWidth);
+    QFETCH(float, halfDepth);
     RedEzuzaru &window = sharedMainWindow();
     // The whole catalogue: files may come from models this window hides.
     QFile catalogue(voz::printerCatalogueResource());
@@ -819,9 +825,23 @@ void TestGcodePreviewView::toolMarkerGeometry()
 }
 
 // The view moved into another window gets a new context: the tubes built in
-// the old one are drawn the same from the new one.
+// the old one are drawn the same from the new one, in one GL buffer or in
+// several.
+void TestGcodePreviewView::tubesSurviveANewContext_data()
+{
+    QTest::addColumn<qint64>("bufferBytes");
+    QTest::addColumn<bool>("split");
+    QTest::newRow("one buffer") << TubeBuffer::bufferBytes() << false;
+    QTest::newRow("several buffers") << qint64(16 * 1024) << true;
+}
+
 void TestGcodePreviewView::tubesSurviveANewContext()
 {
+    QFETCH(qint64, bufferBytes);
+    QFETCH(bool, split);
+    const qint64 usual = TubeBuffer::bufferBytes();
+    TubeBuffer::setBufferBytes(bufferBytes);
+    const auto restore = qScopeGuard([usual] { TubeBuffer::setBufferBytes(usual); });
     QWidget otherWindow;
     GcodeParser gcode;
     for (const QString &line : textLines(m_cube)) {
@@ -837,6 +857,8 @@ void TestGcodePreviewView::tubesSurviveANewContext()
     drawer.renderMode = true;
     view.addDrawable(&drawer);
     const QImage before = view.grabFramebuffer();
+    QCOMPARE(int(drawer.tubes().size()), 1);
+    QCOMPARE(drawer.tubes().front()->bufferCount() > 1, split);
     drawer.visible = false;
     QVERIFY(view.grabFramebuffer() != before);
     drawer.visible = true;

@@ -10,11 +10,13 @@
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/PluginSliderWidget.h"
+#include "preview/TubeBuffer.h"
 #include "preview/openGLGCodeWidget.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -142,9 +144,24 @@ private slots:
     }
 
     // A generated file like the large ones users print, chosen in the dialog:
-    // all layers, then a range of them with the infill hidden.
+    // all layers, then a range of them with the infill hidden. Its tubes in
+    // one GL buffer, and spread over several as the largest files' are (GL
+    // sizes a buffer in an int), look the same.
+    void largeFileLooksAsBefore_data()
+    {
+        QTest::addColumn<qint64>("bufferBytes");
+        QTest::addColumn<bool>("split");
+        QTest::newRow("one buffer") << TubeBuffer::bufferBytes() << false;
+        QTest::newRow("a buffer every few layers") << (qint64(1) << 20) << true;
+    }
+
     void largeFileLooksAsBefore()
     {
+        QFETCH(qint64, bufferBytes);
+        QFETCH(bool, split);
+        const qint64 usual = TubeBuffer::bufferBytes();
+        TubeBuffer::setBufferBytes(bufferBytes);
+        const auto restore = qScopeGuard([usual] { TubeBuffer::setBufferBytes(usual); });
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("synthetic.gcode"));
         QVERIFY(writeSyntheticGcode(path, 3 * 1000 * 1000) > 0);
@@ -154,6 +171,9 @@ private slots:
         openGLGCodeWidget *view = w->glwVisualizer;
         view->resetView();
         compareWithReference(view->grabFramebuffer(), QStringLiteral("synthetic_preview_all.png"));
+        const std::vector<std::unique_ptr<TubeBuffer>> &tubes = w->gcodeDrawers.first()->tubes();
+        QCOMPARE(int(tubes.size()), 1);
+        QCOMPARE(tubes.front()->bufferCount() > 1, split);
 
         GcodeAdvancedView *panel = w->widget_AdvancedGcodeView_GL;
         for (const auto &[box, layer] : {std::pair{panel->form()->spinBox_mainSpinBox_End, 20},

@@ -11,6 +11,7 @@
 #include "records/TexturedShapeData.h"
 #include "scene/TextureMaterial.h"
 #include "files/core/ModelOpenFlow.h"
+#include "preview/GcodeDrawer.h"
 #include "preview/PluginSliderWidget.h"
 #include "scene/ObjectContainer.h"
 #include "scene/ShapeBounds.h"
@@ -501,9 +502,17 @@ private slots:
                      && printed.all.bottom() <= 2 * hd,
                  "the print leaves the bed");
         const double slack = 0.1;
+        // The preview shows this slice, and draws each point where it prints.
+        QCOMPARE(w->showObject->currentIndex(), 1);
+        QVERIFY(!w->gcodeDrawers.isEmpty());
+        const QMatrix4x4 drawn = w->glwVisualizer->gcodeModelTransform();
         QVector<QRectF> reached(boxes.size());
         for (const QPointF &g : printed.object) {
             const QPointF onPlate(hw - g.x(), hd - g.y());
+            const QPointF shown = drawn.map(QVector3D(float(g.x()), float(g.y()), 0)).toPointF();
+            QVERIFY2(qAbs(shown.x() - onPlate.x()) < 0.01 && qAbs(shown.y() - onPlate.y()) < 0.01,
+                     qPrintable(QStringLiteral("printed at plate %1, %2, drawn at %3, %4")
+                                    .arg(onPlate.x()).arg(onPlate.y()).arg(shown.x()).arg(shown.y())));
             int in = -1;
             for (int i = 0; i < boxes.size() && in < 0; ++i)
                 if (boxes[i].adjusted(-slack, -slack, slack, slack).contains(onPlate))
@@ -829,6 +838,35 @@ private slots:
         QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
         QVERIFY(w->btn_Export->isEnabled());
         QVERIFY(!w->btn_Export->isHidden());
+    }
+
+    // BACK from the sliced preview gives up what the preview drew: its
+    // tubes' GL buffers (process memory under a software renderer) go with
+    // the render data, not only at the next slice.
+    void backReleasesThePreviewsTubes()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        cube();
+        installFake();
+        const QString gcode = fakeGcode;
+        fakeGcode = QStringLiteral("; machine = ts1MW0A000\n; total_layers = 2\nG1 X65 Y65 Z0.2\n"
+                                   "G1 X85 Y65 E1\nG1 X85 Y85 E2\nG1 Z0.4\nG1 X65 Y85 E3\n");
+        w->btn_Export->click();
+        fakeGcode = gcode;
+        QVERIFY(w->isSliced);
+        QVERIFY(!w->gcodeDrawers.isEmpty());
+        w->glwVisualizer->grabFramebuffer();
+        QVERIFY(!w->gcodeDrawers.first()->tubes().empty());
+        w->btn_Cancel->click();
+        QVERIFY(!w->isSliced);
+        for (GcodeDrawer *drawer : qAsConst(w->gcodeDrawers)) {
+            QVERIFY(drawer->tubes().empty());
+            QVERIFY(!drawer->renderData.meshData.value(0));
+        }
+        // A repaint of the hidden preview brings nothing back.
+        w->glwVisualizer->grabFramebuffer();
+        for (GcodeDrawer *drawer : qAsConst(w->gcodeDrawers))
+            QVERIFY(drawer->tubes().empty());
     }
 
     void thinObjectAsksAboutTheLayerHeight()
