@@ -510,6 +510,10 @@ public:
     int previewLayerCount = 0;
     double previewFilament = 0;
     bool screenshotsDone = false;
+    // Set while the slice's picture series runs: each picture is drawn at
+    // once, off-screen. Left to the next paint, every picture would repaint
+    // the whole plate too, seconds each of a large model beside the engine.
+    bool picturesDrawnAtOnce = false;
     QString printPicturePath;
     // The camera of the next preview picture: fitted to the objects while
     // screenshotOwnCamera is set (the fit clears it), else

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <cmath>
@@ -95,6 +96,7 @@ QString RedEzuzaru::printPictureStampAt(const QDateTime &moment)
 void RedEzuzaru::timerScreenshot()
 {
     screenshotsDone = false;
+    const QScopedValueRollback<bool> drawnAtOnce(picturesDrawnAtOnce, true);
     objectPreview->SetScreenShotBackground(
         QImage(QStringLiteral(":/DashBoard/Resource/screenShot_preview_background.png")));
     printRecordName = printPictureStampAt(QDateTime::currentDateTime());

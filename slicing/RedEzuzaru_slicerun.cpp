@@ -27,6 +27,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QString kRunningSliderStyle = busyProgressSliderStyle();
@@ -134,6 +136,13 @@ void RedEzuzaru::doSlice()
 
     bool zoneShown = false;
     bool cancelled = false;
+    // Between looks the GUI thread sleeps in the event loop: a loop that
+    // spun on processEvents, restyling the bar each pass, kept a core and
+    // the window's compositing busy beside the engine for the whole slice.
+    const auto statuses = [this] {
+        return std::make_pair(sliceWorker->slicingStatus.load(std::memory_order_relaxed),
+                              sliceWorker->exportStatus.load(std::memory_order_relaxed));
+    };
     while (!sliceWorker->done.load(std::memory_order_acquire)) {
         if (modelToolBuffers.cancelRequested) {
             stopSliceEngine();
@@ -153,8 +162,9 @@ void RedEzuzaru::doSlice()
             break;
         }
         showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Preparing..."));
-        const unsigned s = unsigned(sliceWorker->slicingStatus.load(std::memory_order_relaxed));
-        const unsigned e = unsigned(sliceWorker->exportStatus.load(std::memory_order_relaxed));
+        const auto seen = statuses();
+        const unsigned s = unsigned(seen.first);
+        const unsigned e = unsigned(seen.second);
         int value = passStartValue(passes, pass);
         if (s / unsigned(passes) >= 1) {
             value = int(((e + s) >> 1) / unsigned(passes)) - int((-1.0 / passes) * 100.0 * pass);
@@ -178,8 +188,14 @@ void RedEzuzaru::doSlice()
             }
         }
         Slider_progressbar->setValue(value);
-        Slider_progressbar->setStyleSheet(kRunningSliderStyle);
-        QCoreApplication::processEvents();
+        if (Slider_progressbar->styleSheet() != kRunningSliderStyle)
+            Slider_progressbar->setStyleSheet(kRunningSliderStyle);
+        voz::waitUntil(
+            [&] {
+                return sliceWorker->done.load(std::memory_order_acquire) || modelToolBuffers.cancelRequested
+                    || statuses() != seen;
+            },
+            nullptr, voz::kWorkerProgressLookMs);
     }
 
     disconnect(started);

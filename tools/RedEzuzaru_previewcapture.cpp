@@ -121,7 +121,8 @@ void RedEzuzaru::takeScreenShot_preview(int viewport_w, int viewprot_h, QVector3
     r.height = viewprot_h;
     r.extension = currentPrinter.SnapShotFormat;
     r.pending = true;
-    objectPreview->update();
+    if (!picturesDrawnAtOnce || !objectPreview->drawPendingPicture())
+        objectPreview->update();
 }
 
 void RedEzuzaru::screenShot_preview_done(QImage img)

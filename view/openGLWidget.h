@@ -187,6 +187,10 @@ public:
         QString extension;
     };
     ScreenshotRequest screenshotRequest;
+    // Draws the pending picture request at once, off-screen, without a paint
+    // of the plate; false (the request left to the next paint) when the view
+    // cannot draw now: never shown, or hidden.
+    bool drawPendingPicture();
     int screenshotIndex = 9;
     void setScreenshotShapes(const std::vector<Shape *> &shapes) { screenshotShapes = shapes; }
     void clearScreenshotShapes() { screenshotShapes.clear(); }

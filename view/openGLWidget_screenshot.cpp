@@ -25,6 +25,17 @@ void openGLWidget::SetScreenShotBackground(QImage image)
     doneCurrent();
 }
 
+bool openGLWidget::drawPendingPicture()
+{
+    if (!screenshotRequest.pending || !isVisible() || !isValid())
+        return false;
+    makeCurrent();
+    _processScreenShot_preview();
+    screenshotRequest.pending = false;
+    doneCurrent();
+    return true;
+}
+
 void openGLWidget::drawScreenshotScene(const QMatrix4x4 &projection, const QMatrix4x4 &view)
 {
     glEnable(GL_STENCIL_TEST);

@@ -58,6 +58,30 @@ protected:
     }
 };
 
+// Counts the events of one type a widget receives while it lives.
+class EventCount : public QObject
+{
+public:
+    EventCount(QObject *watched, QEvent::Type type) : m_watched(watched), m_type(type)
+    {
+        watched->installEventFilter(this);
+    }
+    ~EventCount() override { m_watched->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QObject *m_watched;
+    QEvent::Type m_type;
+};
+
 // Extrusions of a G-code, split into the object's own and everything else
 // (skirt, brim, raft and supports).
 struct Extrusions
@@ -624,6 +648,55 @@ private slots:
         QVERIFY(w->btn_CancelSlice->isHidden());
         QVERIFY(setColourSwitch(*w, false));
         endlessFake = false;
+    }
+
+    // While the engine runs, the window waits without churning: the bar is
+    // restyled when its look changes, not on every look at the progress, and
+    // the plate pictures are drawn off-screen, not by a paint of the whole
+    // plate each. On a large model every such repaint takes seconds of the
+    // processor from the engine.
+    void theWaitLeavesTheWindowAlone()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        cube();
+        installFake();
+        endlessFake = true;
+        const QStringList pictures = {QStringLiteral("preview_small.jpg"), QStringLiteral("preview1.jpg"),
+                                      QStringLiteral("preview8.jpg")};
+        for (const QString &picture : pictures)
+            QFile::remove(dataFolder + QLatin1Char('/') + picture);
+        EventCount restyles(w->Slider_progressbar, QEvent::StyleChange);
+        EventCount platePaints(w->objectPreview, QEvent::Paint);
+        int paintsDuringPictures = -1, restylesWhileRunning = -1;
+        QElapsedTimer settled;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!w->sliceWorker || w->sliceWorker->slicingStatus < 100 || !w->screenshotsDone)
+                return;
+            if (!settled.isValid()) {
+                paintsDuringPictures = platePaints.count;
+                restylesWhileRunning = restyles.count;
+                settled.start();
+            } else if (settled.elapsed() > 500) {
+                restylesWhileRunning = restyles.count - restylesWhileRunning;
+                poll.stop();
+                w->btn_CancelSlice->click();
+            }
+        });
+        poll.start(5);
+        w->btn_Export->click();
+        endlessFake = false;
+        QVERIFY(settled.isValid());
+        // Nine pictures were taken, each without a paint of the plate.
+        QVERIFY2(paintsDuringPictures < 9, qPrintable(QString::number(paintsDuringPictures)));
+        QCOMPARE(restylesWhileRunning, 0);
+        for (const QString &name : pictures) {
+            const QImage picture(dataFolder + QLatin1Char('/') + name);
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+            // The cube in the middle, on the background.
+            QVERIFY2(picture.pixel(picture.width() / 2, picture.height() / 2) != picture.pixel(1, 1), qPrintable(name));
+        }
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
     }
 
     // CANCEL while a slot that runs inside the slice's wait holds it (the
