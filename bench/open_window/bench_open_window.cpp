@@ -19,6 +19,7 @@
 #include "modelio/STLfile.h"
 #include "scene/ObjectContainer.h"
 #include "view/openGLWidget.h"
+#include "../common/ChildRun.h"
 #include "../common/ProcessMemory.h"
 #include "../common/SphereStl.h"
 
@@ -26,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <cstdio>
 
@@ -102,6 +104,16 @@ int main(int argc, char *argv[])
         }
     }
 
+    // Yardstick of the open to drawn: prusa-slicer reading the same file
+    // and reporting on it (best of three), where it is installed.
+    double prusaSeconds = -1;
+    const QString prusa = QStandardPaths::findExecutable(QStringLiteral("prusa-slicer"));
+    for (int run = 0; !prusa.isEmpty() && run < 3; ++run) {
+        const bench::ChildRun info = bench::runChild(prusa, {QStringLiteral("--info"), path});
+        if (info.finished && (prusaSeconds < 0 || info.seconds < prusaSeconds))
+            prusaSeconds = info.seconds;
+    }
+
     const double ratio = double(openNs) / double(readNs);
     const double openMemoryRatio = peakKiB / 1024.0 / fileMiB;
     const double frameMemoryRatio = framePeakKiB / 1024.0 / fileMiB;
@@ -117,5 +129,14 @@ int main(int argc, char *argv[])
     std::printf("peak memory of the open: %.0f MiB (%.1fx the file)\n", peakKiB / 1024.0, openMemoryRatio);
     std::printf("peak memory with the first frame: %.0f MiB (%.1fx the file; target 5x: %s)\n",
                 framePeakKiB / 1024.0, frameMemoryRatio, verdict(memoryMet));
-    return openMet && memoryMet ? 0 : 1;
+    const double drawnSeconds = (firstOpenNs + frameNs) / 1e9;
+    bool drawnMet = true;
+    if (prusaSeconds > 0) {
+        drawnMet = drawnSeconds <= prusaSeconds;
+        std::printf("open to drawn: %.0f ms / prusa-slicer --info %.0f ms = %.2fx (goal <= 1.00x): %s\n",
+                    drawnSeconds * 1e3, prusaSeconds * 1e3, drawnSeconds / prusaSeconds, verdict(drawnMet));
+    } else {
+        std::printf("open to drawn: %.0f ms; prusa-slicer is not installed, no yardstick\n", drawnSeconds * 1e3);
+    }
+    return openMet && memoryMet && drawnMet ? 0 : 1;
 }
