@@ -10,11 +10,6 @@ namespace {
 // Appends the Latin-1 of a UTF-8 line, as QString::toLatin1 gives it.
 void appendLatin1(const char *begin, const char *end, QByteArray &out)
 {
-    const bool ascii = std::all_of(begin, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        out.append(begin, int(end - begin));
-        return;
-    }
     const QString text = QString::fromUtf8(begin, int(end - begin));
     for (const QChar c : text)
         out.append(c.unicode() < 256 ? char(c.unicode()) : '?');
@@ -138,20 +133,39 @@ void GcodeLineStore::clear()
 
 bool GcodeLineStore::writeLatin1(QIODevice &device, int from) const
 {
+    // Millions of lines: copied into one buffer written out whenever it
+    // fills; only a line with a byte beyond ASCII goes through QString.
     constexpr int chunk = 1 << 20;
-    QByteArray buffer;
-    buffer.reserve(chunk + 2);
+    QByteArray buffer(chunk, Qt::Uninitialized);
+    char *to = buffer.data();
+    int used = 0;
+    QByteArray converted;
     for (int i = std::max(from, 0); i < size(); ++i) {
         const QByteArray line = lineView(i);
-        appendLatin1(line.constData(), line.constData() + line.size(), buffer);
-        buffer += "\r\n";
-        if (buffer.size() >= chunk) {
-            if (device.write(buffer) != buffer.size())
+        const char *p = line.constData();
+        int n = line.size();
+        if (used + n + 2 > buffer.size()) {
+            if (device.write(to, used) != used)
                 return false;
-            buffer.resize(0);
+            used = 0;
+            if (n + 2 > buffer.size()) {
+                buffer.resize(n + 2);
+                to = buffer.data();
+            }
         }
+        if (std::any_of(p, p + n, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            // The Latin-1 of a UTF-8 text is never longer than it.
+            converted.resize(0);
+            appendLatin1(p, p + n, converted);
+            p = converted.constData();
+            n = converted.size();
+        }
+        std::memcpy(to + used, p, std::size_t(n));
+        to[used + n] = '\r';
+        to[used + n + 1] = '\n';
+        used += n + 2;
     }
-    return buffer.isEmpty() || device.write(buffer) == buffer.size();
+    return used == 0 || device.write(to, used) == used;
 }
 
 bool GcodeLineStore::operator==(const GcodeLineStore &other) const
