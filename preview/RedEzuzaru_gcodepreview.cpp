@@ -111,7 +111,7 @@ void RedEzuzaru::attachPreviewDrawables()
 void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
 {
     // Lines with "M205" are not shown: neither the header nor the parse sees them.
-    const auto shown = [&lines](int i) { return !lines.lineView(i).contains("M205"); };
+    const auto shown = [&lines](int i) { return lines.lineBytes(i).find("M205") == std::string_view::npos; };
     GcodeHeaderReader header;
     const int index = type < 1 ? type : type - 1;
     try {
@@ -154,10 +154,10 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
         for (int i = 0; i < lines.size(); ++i) {
             if (!shown(i))
                 continue;
-            const QByteArray line = lines.lineView(i);
-            const char *begin = line.constData();
+            const std::string_view line = lines.lineBytes(i);
+            const char *begin = line.data();
             const char *end = begin + line.size();
-            if (line.startsWith(';'))
+            if (!line.empty() && line.front() == ';')
                 markersSeen |= GcodeTextFeeder::applySectionMarkers(gcodeParser, begin, end);
             currentPointSegment = gcodeParser.processLine(begin, end);
             accumulatePrintTime(plainGcodeLoaded);

@@ -79,13 +79,13 @@ void GcodeLineStore::indexFrom(int offset)
     m_starts.append(quint32(m_text.size()));
 }
 
-QByteArray GcodeLineStore::lineView(int i) const
+std::string_view GcodeLineStore::lineBytes(int i) const
 {
     const quint32 begin = m_starts.at(i);
     quint32 end = m_starts.at(i + 1) - 1;
     if (m_dropCr && end > begin && m_text.at(int(end - 1)) == '\r')
         --end;
-    return QByteArray::fromRawData(m_text.constData() + begin, int(end - begin));
+    return std::string_view(m_text.constData() + begin, end - begin);
 }
 
 QStringList GcodeLineStore::toStringList() const
@@ -141,9 +141,9 @@ bool GcodeLineStore::writeLatin1(QIODevice &device, int from) const
     int used = 0;
     QByteArray converted;
     for (int i = std::max(from, 0); i < size(); ++i) {
-        const QByteArray line = lineView(i);
-        const char *p = line.constData();
-        int n = line.size();
+        const std::string_view line = lineBytes(i);
+        const char *p = line.data();
+        int n = int(line.size());
         if (used + n + 2 > buffer.size()) {
             if (device.write(to, used) != used)
                 return false;
@@ -175,7 +175,7 @@ bool GcodeLineStore::operator==(const GcodeLineStore &other) const
     if (m_dropCr == other.m_dropCr)
         return m_text == other.m_text;
     for (int i = 0; i < size(); ++i)
-        if (lineView(i) != other.lineView(i))
+        if (lineBytes(i) != other.lineBytes(i))
             return false;
     return true;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <string_view>
+
 class QIODevice;
 
 // The print G-code held once as its bytes (UTF-8, as the file or the engine
@@ -39,8 +41,14 @@ public:
     qsizetype textBytes() const { return m_text.size(); }
 
     // Line i without its line end, pointing into the store: valid while the
-    // store is neither changed nor destroyed.
-    QByteArray lineView(int i) const;
+    // store is neither changed nor destroyed. The string view costs nothing;
+    // a QByteArray view costs a heap block in Qt 5.
+    std::string_view lineBytes(int i) const;
+    QByteArray lineView(int i) const
+    {
+        const std::string_view bytes = lineBytes(i);
+        return QByteArray::fromRawData(bytes.data(), int(bytes.size()));
+    }
     QString line(int i) const { return QString::fromUtf8(lineView(i)); }
     QStringList toStringList() const;
 

@@ -40,13 +40,11 @@ QString PrintFileWriter::writePlainText(const GcodeLineStore &lines) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return total;
     int first = 0;
-    while (first < lines.size() && !lines.lineView(first).contains(';'))
+    while (first < lines.size() && lines.lineBytes(first).find(';') == std::string_view::npos)
         ++first;
-    for (int i = first; i < lines.size(); ++i) {
-        const QByteArray line = lines.lineView(i);
-        if (line.contains("; total_filament"))
+    for (int i = first; i < lines.size(); ++i)
+        if (lines.lineBytes(i).find("; total_filament") != std::string_view::npos)
             total = totalFilamentValue(lines.line(i));
-    }
     lines.writeLatin1(file, first);
     return total;
 }
