@@ -9,6 +9,7 @@
 #include "records/ModelTables.h"
 #include "records/PrintFileInfo.h"
 #include "records/PrinterModelRecord.h"
+#include "preview/gcode/GcodeLineStore.h"
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeViewParse.h"
 #include "preview/gcode/PrintSettingRules.h"
@@ -281,11 +282,11 @@ public:
     // Shows G-code texts in the preview (two for the files of a synchronised
     // print): new drawers and view parsers replace the old, then each text is
     // loaded. The print-file loader and the slicing run both come here.
-    void showGcodeInPreview(const QList<QStringList> &texts, bool plainGcode);
+    void showGcodeInPreview(const QList<GcodeLineStore> &texts, bool plainGcode);
     void attachPreviewDrawables();
     // Surface format and signal wiring of the preview view and its slider.
     void connectToolpathPreview();
-    void loadGCodes_multi(QStringList lines, int type);
+    void loadGCodes_multi(const GcodeLineStore &lines, int type);
     void accumulatePrintTime(bool enabled);
     void resetPrintEstimate();
     void setPrintTime();
@@ -1500,8 +1501,8 @@ public slots:
     void GcodeMode_Switch();
     void on_btn_Save_clicked();
 private:
-    bool readPrintFileLines(const QString &file, QStringList &lines, bool &plain);
-    QList<QStringList> printFileTexts;  // the texts last read from print files
+    bool readPrintFileLines(const QString &file, GcodeLineStore &lines, bool &plain);
+    QList<GcodeLineStore> printFileTexts;  // the texts last read from print files
     bool unpackOpenedPackage(const QString &path);
     void endPrintFileBusyDisplay();
     void loadPackageColourModel(bool fromToggle);

@@ -43,30 +43,6 @@ void makeEmptyFolder(const QString &path)
     QDir().mkpath(path);
 }
 
-// Lines of a text file; the line ends are dropped.
-bool readLines(const QString &path, QStringList &lines)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = file.readAll();
-    // Line by line from the bytes: a QString of the whole file first would
-    // hold the text twice over once more while it is split.
-    lines.clear();
-    lines.reserve(text.count('\n') + 1);
-    const char *p = text.constData();
-    const char *const end = p + text.size();
-    while (p < end) {
-        const char *eol = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p)));
-        const char *stop = eol ? eol : end;
-        if (stop > p && stop[-1] == '\r')
-            --stop;
-        lines.append(QString::fromUtf8(p, int(stop - p)));
-        p = eol ? eol + 1 : end;
-    }
-    return true;
-}
-
 } // namespace
 
 bool RedEzuzaru::runArchiveWorker(ZipWorker *worker)
@@ -77,11 +53,11 @@ bool RedEzuzaru::runArchiveWorker(ZipWorker *worker)
 
 // The G-code of one print file: read directly from a ".gcode", decrypted into
 // a private folder that goes away once the text is read for anything else.
-bool RedEzuzaru::readPrintFileLines(const QString &file, QStringList &lines, bool &plain)
+bool RedEzuzaru::readPrintFileLines(const QString &file, GcodeLineStore &lines, bool &plain)
 {
     plain = QFileInfo(file).suffix().toLower() == QLatin1String("gcode");
     if (plain)
-        return readLines(file, lines);
+        return GcodeLineStore::readFile(file, lines);
     QTemporaryDir folder(dataFolder + QStringLiteral("/decrypt-XXXXXX"));
     if (!folder.isValid())
         return false;
@@ -89,14 +65,14 @@ bool RedEzuzaru::readPrintFileLines(const QString &file, QStringList &lines, boo
     std::vector<char> workBuffer(6528, 0);
     if (cryptoDecryptFile(file.toLocal8Bit().constData(), target.toLocal8Bit().constData(), workBuffer.data()) != 0)
         return false;
-    return readLines(target, lines);
+    return GcodeLineStore::readFile(target, lines);
 }
 
 bool RedEzuzaru::DecryptReadGCode(QString mode)
 {
     // Everything is read before the shown print is replaced: a file that
     // can't be read leaves the preview as it was.
-    QList<QStringList> texts;
+    QList<GcodeLineStore> texts;
     bool plain = false;
     if (mode == QLatin1String("sync")) {
         const char *parts[2] = {"/SyncTemp/print.3w", "/SyncTemp/print2.3w"};
@@ -106,7 +82,7 @@ bool RedEzuzaru::DecryptReadGCode(QString mode)
                 texts << (n == 0 ? GcodeTemporary : GcodeTemporary2);
                 continue;
             }
-            QStringList lines;
+            GcodeLineStore lines;
             if (!readPrintFileLines(file, lines, plain))
                 return false;
             texts << lines;
@@ -114,7 +90,7 @@ bool RedEzuzaru::DecryptReadGCode(QString mode)
     } else if (mode.isEmpty()) {
         texts << GcodeTemporary;
     } else if (QFile::exists(mode)) {
-        QStringList lines;
+        GcodeLineStore lines;
         if (!readPrintFileLines(mode, lines, plain))
             return false;
         texts << lines;
@@ -301,6 +277,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     // replaces was the last of the previous print: give its heap back.
     GcodeTemporary = printFileTexts.value(0);
     GcodeTemporary2 = printFileTexts.value(1);
+    printFileTexts.clear();
     voz::platform::returnFreedHeapToSystem();
     printFileShown = true;
     BeforePrintStatusCheck();

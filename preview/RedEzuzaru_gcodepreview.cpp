@@ -61,7 +61,7 @@ void RedEzuzaru::dropPreviewDrawers()
     voz::platform::returnFreedHeapToSystem();
 }
 
-void RedEzuzaru::showGcodeInPreview(const QList<QStringList> &texts, bool plainGcode)
+void RedEzuzaru::showGcodeInPreview(const QList<GcodeLineStore> &texts, bool plainGcode)
 {
     dropPreviewDrawers();
     for (int i = 0; i < texts.size(); ++i) {
@@ -108,11 +108,10 @@ void RedEzuzaru::attachPreviewDrawables()
         drawer->requestUpdate();
 }
 
-void RedEzuzaru::loadGCodes_multi(QStringList lines, int type)
+void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
 {
-    lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [](const QString &line) { return line.contains(QLatin1String("M205")); }),
-                lines.end());
+    // Lines with "M205" are not shown: neither the header nor the parse sees them.
+    const auto shown = [&lines](int i) { return lines.lineBytes(i).find("M205") == std::string_view::npos; };
     GcodeHeaderReader header;
     const int index = type < 1 ? type : type - 1;
     try {
@@ -127,8 +126,10 @@ void RedEzuzaru::loadGCodes_multi(QStringList lines, int type)
         resetPrintEstimate();
 
         header.dualNozzleMode = dualNozzleMode;
-        header.setLines(lines);
-        header.readGcodeHeader();
+        header.beginHeader();
+        for (int i = 0; i < lines.size(); ++i)
+            if (shown(i) && !header.readHeaderLine(lines.line(i)))
+                break;
         printFileInfo = header.settings();
         fileTotalFilament = printerTotalFilament = header.totalFilament;
         printFileModelCode = header.machine;
@@ -148,18 +149,15 @@ void RedEzuzaru::loadGCodes_multi(QStringList lines, int type)
         }
         setPrinterBounds();
 
-        std::size_t textBytes = 0;
-        for (const QString &line : lines)
-            textBytes += static_cast<std::size_t>(line.size()) + 1;
-        gcodeParser.reserveForText(textBytes);
+        gcodeParser.reserveForText(static_cast<std::size_t>(lines.textBytes()));
         bool markersSeen = false;
-        QByteArray bytes;
-        while (!lines.isEmpty()) {
-            const QString line = lines.takeFirst();
-            bytes = line.toUtf8();
-            const char *begin = bytes.constData();
-            const char *end = begin + bytes.size();
-            if (line.startsWith(QLatin1Char(';')))
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!shown(i))
+                continue;
+            const std::string_view line = lines.lineBytes(i);
+            const char *begin = line.data();
+            const char *end = begin + line.size();
+            if (!line.empty() && line.front() == ';')
                 markersSeen |= GcodeTextFeeder::applySectionMarkers(gcodeParser, begin, end);
             currentPointSegment = gcodeParser.processLine(begin, end);
             accumulatePrintTime(plainGcodeLoaded);

@@ -14,5 +14,5 @@ bool smartInfillNozzle1 = false;
 bool buildZoneFlag = false;
 bool smartInfillNozzle2 = false;
 
-QStringList GcodeTemporary;
-QStringList GcodeTemporary2;
+GcodeLineStore GcodeTemporary;
+GcodeLineStore GcodeTemporary2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/gcode/GcodeLineStore.h"
 #include "records/PrintJobParameters.h"
 #include "records/PrinterModelRecord.h"
 
@@ -50,10 +51,10 @@ extern bool buildZoneFlag;
 // fills them and the print worker hands a copy to the printer-control library.
 extern PrintJobParameters printJobParameters;
 
-// The print G-code as lines (one element a line, CR kept, empty lines
-// kept): the slicing worker and the G-code import replace it whole; the
-// preview and the print-file writers read it.
-extern QStringList GcodeTemporary;
+// The print G-code as lines (empty lines kept): the slicing worker and the
+// G-code import replace it whole; the preview and the print-file writers
+// read it.
+extern GcodeLineStore GcodeTemporary;
 // The second G-code of a slice: the second head's of synchronous printing,
 // or the first pass's of a two-pass colour slice.
-extern QStringList GcodeTemporary2;
+extern GcodeLineStore GcodeTemporary2;

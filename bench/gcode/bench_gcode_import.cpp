@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     settings.limits = lookUpTemperatureLimits(QString(), QString());
     const GcodeImport import(text, settings);
     const QString output = import.output(true);
-    const QStringList lines = GcodeImport::splitLines(output);
+    const GcodeLineStore lines = GcodeImport::splitLines(output);
     GcodeImport::writePrintFile(dir.filePath(QStringLiteral("1.gcode")), output);
     const double importMs = std::max<qint64>(clock.elapsed(), 1);
 

@@ -188,20 +188,29 @@ void GcodeHeaderReader::clearSettings()
 
 void GcodeHeaderReader::readGcodeHeader()
 {
+    beginHeader();
+    while (!m_lines.isEmpty() && readHeaderLine(m_lines.takeFirst())) {
+    }
+}
+
+void GcodeHeaderReader::beginHeader()
+{
     clearSettings();
     m_zeroPosition = 99;
     m_onePosition = 99;
-    while (!m_lines.isEmpty()) {
-        QString line = m_lines.takeFirst();
-        if (line.startsWith(QLatin1String("G1 X")))
-            return;
-        if (line.startsWith(QLatin1Char(';'))) {
-            line.remove(QLatin1Char('\r'));
-            applyHeaderRow(line);
-        }
-        applyModelCommands(line);
-        applyTemperatureCommands(line);
+}
+
+bool GcodeHeaderReader::readHeaderLine(QString line)
+{
+    if (line.startsWith(QLatin1String("G1 X")))
+        return false;
+    if (line.startsWith(QLatin1Char(';'))) {
+        line.remove(QLatin1Char('\r'));
+        applyHeaderRow(line);
     }
+    applyModelCommands(line);
+    applyTemperatureCommands(line);
+    return true;
 }
 
 bool GcodeHeaderReader::applyHeaderRow(const QString &line)

@@ -8,7 +8,9 @@
 // Reads the settings header at the start of a G-code ("; key = value" lines,
 // ";TIME:" lines and the start commands, up to the first "G1 X" line) into a
 // PrintFileInfo and a few numbers. One reader serves one G-code: construct,
-// set dualNozzleMode, setLines, readGcodeHeader, then take the results.
+// set dualNozzleMode, setLines, readGcodeHeader, then take the results; or,
+// for a text too long to hold as QStrings, beginHeader and readHeaderLine a
+// line at a time until it returns false.
 class GcodeHeaderReader
 {
 public:
@@ -16,6 +18,9 @@ public:
 
     void setLines(const QStringList &lines) { m_lines = lines; }
     void readGcodeHeader();
+    void beginHeader();
+    // False at the line that ends the header (it is not read).
+    bool readHeaderLine(QString line);
     PrintFileInfo settings() const { return m_info; }
 
     QString firstFilamentId() const { return filamentId1; }

@@ -119,9 +119,9 @@ bool GcodeImport::writePrintFile(const QString &path, const QString &content)
     return commitWholeFile(file);
 }
 
-QStringList GcodeImport::splitLines(const QString &content)
+GcodeLineStore GcodeImport::splitLines(const QString &content)
 {
-    return content.split(QLatin1Char('\n'));
+    return GcodeLineStore::fromText(content.toUtf8(), GcodeLineStore::LineEnds::KeepCr);
 }
 
 QString GcodeImport::headerBlock() const

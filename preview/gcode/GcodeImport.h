@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/gcode/GcodeLineStore.h"
 #include "preview/gcode/TemperatureLimits.h"
 
 #include <QString>
@@ -38,8 +39,8 @@ public:
     // Writes the text as Latin-1 through a temporary file renamed over path;
     // on any failure the previous file stays and the result is false.
     static bool writePrintFile(const QString &path, const QString &text);
-    // The lines of the process-wide G-code list: split at LF, empty parts kept.
-    static QStringList splitLines(const QString &text);
+    // The lines of the process-wide G-code store: split at LF, empty parts kept.
+    static GcodeLineStore splitLines(const QString &text);
 
     bool needsNotice() const { return !nozzleChange.flag.isEmpty() || !bedChange.flag.isEmpty(); }
     TemperatureNoticeFlag nozzleNotice() const { return nozzleChange; }

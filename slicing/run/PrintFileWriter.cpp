@@ -33,44 +33,19 @@ bool PrintFileWriter::secondWriterHasHeader(const QString &modelCode)
     return false;
 }
 
-QString PrintFileWriter::writePlainText(const QStringList &lines) const
+QString PrintFileWriter::writePlainText(const GcodeLineStore &lines) const
 {
     QString total;
     QFile file(path(QStringLiteral("1.3w")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return total;
-    int i = 0;
-    while (i < lines.size() && !lines.at(i).contains(QLatin1Char(';')))
-        ++i;
-    // G-code runs to millions of lines: one pass, through a buffer that is
-    // written out whenever it fills.
-    constexpr qsizetype chunk = 1 << 20;
-    QByteArray buffer(chunk, Qt::Uninitialized);
-    qsizetype used = 0;
-    for (; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        const qsizetype n = line.size();
-        if (used + n + 2 > buffer.size()) {
-            file.write(buffer.constData(), used);
-            used = 0;
-            if (n + 2 > buffer.size())
-                buffer.resize(n + 2);
-        }
-        const char16_t *from = reinterpret_cast<const char16_t *>(line.utf16());
-        char *to = buffer.data() + used;
-        bool comment = false;
-        for (qsizetype k = 0; k < n; ++k) {
-            const char16_t c = from[k];
-            comment |= c == u';';
-            to[k] = c < 256 ? char(c) : '?';
-        }
-        to[n] = '\r';
-        to[n + 1] = '\n';
-        used += n + 2;
-        if (comment && line.contains(QLatin1String("; total_filament")))
-            total = totalFilamentValue(line);
-    }
-    file.write(buffer.constData(), used);
+    int first = 0;
+    while (first < lines.size() && lines.lineBytes(first).find(';') == std::string_view::npos)
+        ++first;
+    for (int i = first; i < lines.size(); ++i)
+        if (lines.lineBytes(i).find("; total_filament") != std::string_view::npos)
+            total = totalFilamentValue(lines.line(i));
+    lines.writeLatin1(file, first);
     return total;
 }
 
@@ -79,7 +54,7 @@ void PrintFileWriter::copyIfPossible(const QString &from, const QString &to) con
     voz::platform::copyFileNoReplace(path(from), path(to));
 }
 
-int PrintFileWriter::writeFirst(const QStringList &lines, const QStringList &secondLines)
+int PrintFileWriter::writeFirst(const GcodeLineStore &lines, const GcodeLineStore &secondLines)
 {
     const QString firstTotal = writePlainText(lines);
 
@@ -91,7 +66,8 @@ int PrintFileWriter::writeFirst(const QStringList &lines, const QStringList &sec
         QFile file(header);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             QByteArray text;
-            for (const QString &line : lines) {
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString line = lines.line(i);
                 text += withLineEnd(line);
                 if (line.contains(QLatin1String("G21 ; set units to millimeters")))
                     break;
@@ -139,7 +115,7 @@ int PrintFileWriter::writeFirst(const QStringList &lines, const QStringList &sec
     return 0;
 }
 
-int PrintFileWriter::writeSecond(const QStringList &lines, const QString &firstTotalFilament)
+int PrintFileWriter::writeSecond(const GcodeLineStore &lines, const QString &firstTotalFilament)
 {
     writePlainText(lines);
 
@@ -152,7 +128,8 @@ int PrintFileWriter::writeSecond(const QStringList &lines, const QString &firstT
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             QByteArray text;
             QString secondTotal;
-            for (QString line : lines) {
+            for (int i = 0; i < lines.size(); ++i) {
+                QString line = lines.line(i);
                 if (line.contains(QLatin1String("; total_filament"))) {
                     secondTotal = totalFilamentValue(line);
                     const double sum = firstTotalFilament.toDouble() + secondTotal.toDouble();
@@ -194,7 +171,7 @@ int PrintFileWriter::writeSecond(const QStringList &lines, const QString &firstT
     return result;
 }
 
-int PrintFileWriter::writePlainGcode(const QStringList &lines) const
+int PrintFileWriter::writePlainGcode(const GcodeLineStore &lines) const
 {
     QFile file(path(QStringLiteral("0.gcode")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -202,17 +179,22 @@ int PrintFileWriter::writePlainGcode(const QStringList &lines) const
     static const char *const headerKeys[] = {"; filename", "; machine", "; total_layers", "; total_filament",
                                              "; extruder_filament", "; dimension", "; extruder", "; Call_From_APP",
                                              "G21"};
+    // The recognised header lines up to the first "G21" line, then the body
+    // straight from the store.
+    QByteArray header;
+    int i = 0;
     bool body = false;
-    QByteArray text;
-    for (const QString &line : lines) {
-        bool keep = body;
+    for (; i < lines.size() && !body; ++i) {
+        const QString line = lines.line(i);
+        bool keep = false;
         for (const char *key : headerKeys)
             keep = keep || line.contains(QLatin1String(key));
         if (!keep)
             continue;
-        text += withLineEnd(line);
-        if (line.contains(QLatin1String("G21")))
-            body = true;
+        header += withLineEnd(line);
+        body = line.contains(QLatin1String("G21"));
     }
-    return file.write(text) == text.size() ? 0 : -1;
+    if (file.write(header) != header.size())
+        return -1;
+    return body && !lines.writeLatin1(file, i) ? -1 : 0;
 }

@@ -7,8 +7,9 @@
 // the plain "0.gcode". Failures are reported by message number (the caller
 // shows the numbered warning) and returned as the failing step's code.
 
+#include "preview/gcode/GcodeLineStore.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -30,11 +31,11 @@ public:
 
     // The first print file; with a second G-code (two-part package or
     // synchronous printing) also the second. 0 on success.
-    int writeFirst(const QStringList &lines, const QStringList &secondLines);
-    int writeSecond(const QStringList &lines, const QString &firstTotalFilament);
+    int writeFirst(const GcodeLineStore &lines, const GcodeLineStore &secondLines);
+    int writeSecond(const GcodeLineStore &lines, const QString &firstTotalFilament);
     // "0.gcode": the recognised header lines up to the "G21" line, then
     // every line. -1 when the file cannot be written.
-    int writePlainGcode(const QStringList &lines) const;
+    int writePlainGcode(const GcodeLineStore &lines) const;
 
     // The models whose second print file has a header.
     static bool secondWriterHasHeader(const QString &modelCode);
@@ -43,6 +44,6 @@ private:
     QString path(const QString &name) const { return folder + QLatin1Char('/') + name; }
     // Writes the plain text from the first line with ";"; returns the total
     // filament value met in it.
-    QString writePlainText(const QStringList &lines) const;
+    QString writePlainText(const GcodeLineStore &lines) const;
     void copyIfPossible(const QString &from, const QString &to) const;
 };

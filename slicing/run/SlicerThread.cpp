@@ -86,17 +86,17 @@ void SlicerThread::run()
     done.store(true, std::memory_order_release);
 }
 
-void SlicerThread::collectGcode(int engineKind, QStringList &target)
+void SlicerThread::collectGcode(int engineKind, GcodeLineStore &target)
 {
     if (stopRequested())
         return;
     QString text;
     sliceEngineCalls().sliceExportMemory(counter(exportStatus), text, engineKind);
-    target.append(text.split(QLatin1Char('\n'), Qt::KeepEmptyParts));
+    target.appendText(text.toUtf8());
 }
 
 void SlicerThread::sliceNormal(const std::vector<double> &geometry, const std::vector<int> &counts, int kind,
-                               const QString &parameterFile, QStringList &target)
+                               const QString &parameterFile, GcodeLineStore &target)
 {
     const QByteArray path = parameterFile.toLocal8Bit();
     SliceEngineCalls &calls = sliceEngineCalls();

@@ -7,6 +7,7 @@
 // GcodeTemporary (and GcodeTemporary2 for the second head of synchronous
 // printing). done is stored last, with release order, after every list write.
 
+#include "preview/gcode/GcodeLineStore.h"
 #include "records/TexturedShapeData.h"
 
 #include <QObject>
@@ -51,10 +52,10 @@ private:
     void runSynchronous();
     void runNormal();
     // Fetches the G-code of a successful slice into target, unless stopped.
-    void collectGcode(int engineKind, QStringList &target);
+    void collectGcode(int engineKind, GcodeLineStore &target);
     // Normal-engine slice of one geometry into target.
     void sliceNormal(const std::vector<double> &geometry, const std::vector<int> &counts, int kind,
-                     const QString &parameterFile, QStringList &target);
+                     const QString &parameterFile, GcodeLineStore &target);
 
     QString m_parameterFile;
     QString m_secondParameterFile;

@@ -232,7 +232,7 @@ private:
                   },
                   [this] {
                       screenshot(window(), QStringLiteral("first_start_sliced"));
-                      printed = extrusionsOf(GcodeTemporary);
+                      printed = extrusionsOf(GcodeTemporary.toStringList());
                       answers = std::make_unique<FileDialogAnswer>(QStringList{folder.filePath("cube20.3w")});
                       UserRoad::key(window(), Qt::Key_S, Qt::ControlModifier);
                   });

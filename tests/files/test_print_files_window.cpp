@@ -755,7 +755,7 @@ private slots:
         w->btn_Export->click();
         QVERIFY(w->isSliced);
         QVERIFY(GcodeTemporary.size() > 100);
-        const QString sample = GcodeTemporary.at(GcodeTemporary.size() / 2).trimmed();
+        const QString sample = GcodeTemporary.line(GcodeTemporary.size() / 2).trimmed();
 
         // The print record's pictures: eight views of the block, each its
         // own, and the record's picture one of them.

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(lines.at(9), QStringLiteral("G21 ;metric values"));
         // "M191" after the line of the last first temperature command, whole.
         QVERIFY(out.contains(QStringLiteral("M190 S60\r\nM191\r\nG28\r\n")));
-        QCOMPARE(GcodeImport::splitLines(out).first(), QStringLiteral("; filename = 1.gcode\r"));
+        QCOMPARE(GcodeImport::splitLines(out).line(0), QStringLiteral("; filename = 1.gcode\r"));
     }
 
     void hotNozzleIsLoweredAfterTheNotice()

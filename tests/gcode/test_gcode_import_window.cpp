@@ -69,7 +69,7 @@ private slots:
         QVERIFY(lines.contains("M104 S240 ; hot\r"));
         QVERIFY(lines.contains("M191\r"));
         QVERIFY(!written.contains("S260"));
-        QCOMPARE(GcodeTemporary.join('\n').toLatin1(), written);
+        QCOMPARE(GcodeTemporary.toStringList().join('\n').toLatin1(), written);
         QCOMPARE(readAll(source), kCuraFile);  // the opened file is never changed
     }
 
@@ -77,19 +77,19 @@ private slots:
     {
         RedEzuzaru &window = sharedMainWindow();
         writeFile(printFile, "previous\r\n");
-        GcodeTemporary = QStringList{QStringLiteral("previous")};
+        GcodeTemporary = GcodeLineStore::fromLines({QStringLiteral("previous")});
         writeFile(source, kCuraFile);
         window.temperatureNoticeAnswer = [] { return 0; };
         QVERIFY(!window.loadOpenGcode(source));
         QCOMPARE(readAll(printFile), QByteArray("previous\r\n"));
-        QCOMPARE(GcodeTemporary, QStringList{QStringLiteral("previous")});
+        QCOMPARE(GcodeTemporary.toStringList(), QStringList{QStringLiteral("previous")});
 
         int asked = 0;
         window.temperatureNoticeAnswer = [&asked] { ++asked; return 1; };
         QVERIFY(!window.loadOpenGcode(dataFolder + QStringLiteral("/no such file.gcode")));
         QCOMPARE(asked, 0);
         QCOMPARE(readAll(printFile), QByteArray("previous\r\n"));
-        QCOMPARE(GcodeTemporary, QStringList{QStringLiteral("previous")});
+        QCOMPARE(GcodeTemporary.toStringList(), QStringList{QStringLiteral("previous")});
     }
 
     void fileWithinLimitsAsksNothing()

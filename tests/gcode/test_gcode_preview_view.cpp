@@ -15,6 +15,7 @@
 #include "preview/ShaderHandler.h"
 #include "preview/ToolDrawer.h"
 #include "preview/TubeBuffer.h"
+#include "preview/gcode/GcodeLineStore.h"
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/GcodeViewParse.h"
@@ -41,6 +42,12 @@
 #include <optional>
 
 namespace {
+
+// One G-code text for the preview, from its lines.
+QList<GcodeLineStore> oneText(const QStringList &lines)
+{
+    return {GcodeLineStore::fromLines(lines)};
+}
 
 QtMessageHandler defaultHandler = nullptr;
 QStringList warnings;
@@ -262,7 +269,7 @@ void TestGcodePreviewView::slicedCubeOnThePlate()
     openGLGCodeWidget &view = *window.glwVisualizer;
     // The plate of the sliced printer (150 mm square), as its choice sets it.
     view.setBuildVolume(75, 75, 150);
-    window.showGcodeInPreview({textLines(m_cube)}, false);
+    window.showGcodeInPreview(oneText(textLines(m_cube)), false);
     QCOMPARE(window.lastLayerCount, 100);
     // The preview draws the cube's walls where the plate held the cube.
     const QPair<float, float> xs = cubeExtent(m_cube, 0), ys = cubeExtent(m_cube, 1);
@@ -342,7 +349,7 @@ void TestGcodePreviewView::layerSliderPicksTheLayersDrawn()
 {
     RedEzuzaru &window = sharedMainWindow();
     openGLGCodeWidget &view = *window.glwVisualizer;
-    window.showGcodeInPreview({textLines(m_cube)}, false);
+    window.showGcodeInPreview(oneText(textLines(m_cube)), false);
     GcodeDrawer *drawer = window.gcodeDrawers.first();
     view.grabFramebuffer();
     // The cube's own front wall (the skirt lies further out), brought to the
@@ -427,7 +434,7 @@ void TestGcodePreviewView::layerSliderPicksTheLayersDrawn()
     loaded.swap(window.gcodeDrawers);
 
     // A file of comments only.
-    window.showGcodeInPreview({{QStringLiteral("; a comment"), QStringLiteral(";perimeter_start")}}, false);
+    window.showGcodeInPreview(oneText({QStringLiteral("; a comment"), QStringLiteral(";perimeter_start")}), false);
     QCOMPARE(window.lastLayerCount, 0);
     QCOMPARE(slider->maximum(), 0);
     QCOMPARE(slider->upperValue(), 0);
@@ -441,7 +448,7 @@ void TestGcodePreviewView::sidePanelDrivesTheTubes()
     openGLGCodeWidget &view = *window.glwVisualizer;
     GcodeAdvancedView *panel = window.widget_AdvancedGcodeView_GL;
     auto *f = panel->form();
-    window.showGcodeInPreview({textLines(m_cube)}, false);
+    window.showGcodeInPreview(oneText(textLines(m_cube)), false);
     window.showAdvancedPreviewOfPrintFile();
     GcodeRenderData &record = window.gcodeDrawers.first()->renderData;
     QCOMPARE(GcodeAdvancedView::registeredRenderData(), QList<GcodeRenderData *>{&record});
@@ -541,7 +548,7 @@ void TestGcodePreviewView::sidePanelColoursAndLayouts()
     GcodeAdvancedView::setColorDialogHook(&answerColourDialog);
     QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
     auto showCube = [&] {
-        window.showGcodeInPreview({textLines(m_cube)}, false);
+        window.showGcodeInPreview(oneText(textLines(m_cube)), false);
         window.showAdvancedPreviewOfPrintFile();
         // One layer seen from above shows its infill.
         f->checkBox_SingleLayer->click();
@@ -600,8 +607,8 @@ void TestGcodePreviewView::sidePanelColoursAndLayouts()
     window.colorModeSwitchOffered = false;
 
     // G-code without structure markers: the layer controls only.
-    window.showGcodeInPreview({{QStringLiteral("G1 Z0.2 F600"), QStringLiteral("G1 X10 Y10 E1"),
-                                QStringLiteral("G1 Z0.4"), QStringLiteral("G1 X20 Y10 E2")}},
+    window.showGcodeInPreview(oneText({QStringLiteral("G1 Z0.2 F600"), QStringLiteral("G1 X10 Y10 E1"),
+                                QStringLiteral("G1 Z0.4"), QStringLiteral("G1 X20 Y10 E2")}),
                               false);
     window.showAdvancedPreviewOfPrintFile();
     QVERIFY(!f->widget_ColorModeSwitch->isVisibleTo(panel));
@@ -709,7 +716,7 @@ void TestGcodePreviewView::headerMachineSetsThePlate()
     QStringList lines{QStringLiteral("; machine = ") + machine, QStringLiteral("G1 X10 Y10 F600")};
     if (machine.isEmpty())
         lines.removeFirst();
-    window.showGcodeInPreview({lines}, false);
+    window.showGcodeInPreview(oneText(lines), false);
     dualNozzleMode = false;
     window.printerModels = shown;
     QCOMPARE(window.glwVisualizer->plateWidthHalf(), halfWidth);
@@ -720,18 +727,18 @@ void TestGcodePreviewView::headerMachineSetsThePlate()
 void TestGcodePreviewView::plainGcodeGetsAPrintTime()
 {
     RedEzuzaru &window = sharedMainWindow();
-    window.showGcodeInPreview({{QStringLiteral("G1 X10 F600")}}, true);
+    window.showGcodeInPreview(oneText({QStringLiteral("G1 X10 F600")}), true);
     QCOMPARE(window.printTimeSeconds, 1.0);
     QCOMPARE(window.lbl_PrintTimeValue->text(), QStringLiteral("00h:00m:1s"));
 
     // No feed rate yet: 1000 mm/min; then it carries over.
-    window.showGcodeInPreview({{QStringLiteral("G1 X50"), QStringLiteral("G1 X100")}}, true);
+    window.showGcodeInPreview(oneText({QStringLiteral("G1 X50"), QStringLiteral("G1 X100")}), true);
     QVERIFY(std::fabs(window.printTimeSeconds - 100 * 60 / 1000.0) < 1e-9);
 
     // An M205 line, comment or not, never reaches the parser: no section
     // marker opens and no move is made.
-    window.showGcodeInPreview({{QStringLiteral(";infill_start M205"), QStringLiteral("G1 X20 F600 ; M205"),
-                                QStringLiteral("G1 X30 F600")}}, true);
+    window.showGcodeInPreview(oneText({QStringLiteral(";infill_start M205"), QStringLiteral("G1 X20 F600 ; M205"),
+                                QStringLiteral("G1 X30 F600")}), true);
     QVERIFY(!window.gcodeParser.inInfill());
     QCOMPARE(window.printTimeSeconds, 3.0);
 
@@ -747,7 +754,7 @@ void TestGcodePreviewView::plainGcodeGetsAPrintTime()
         QCOMPARE(window.lbl_PrintTimeValue->text(), QString::fromLatin1(c.text));
     }
     // Encrypted print files show the header's time only.
-    window.showGcodeInPreview({{QStringLiteral("G1 X10 F600")}}, false);
+    window.showGcodeInPreview(oneText({QStringLiteral("G1 X10 F600")}), false);
     QCOMPARE(window.lbl_PrintTimeValue->text(), QString());
 }
 

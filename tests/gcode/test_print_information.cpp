@@ -6,6 +6,7 @@
 
 #include "app/core/ProcessState.h"
 #include "preview/gcode/GcodeHeaderReader.h"
+#include "preview/gcode/GcodeLineStore.h"
 #include "preview/gcode/PrintSettingRules.h"
 #include "preview/PrintInformationPanels.h"
 #include "preview/objectInfoPro.h"
@@ -21,6 +22,12 @@
 #include <QTranslator>
 
 namespace {
+
+// One G-code text for the preview, from its lines.
+QList<GcodeLineStore> oneText(const QStringList &lines)
+{
+    return {GcodeLineStore::fromLines(lines)};
+}
 
 PrinterModelRecord printer(const QString &code, bool doubleHead, bool advancedSpeeds)
 {
@@ -441,7 +448,7 @@ private slots:
                                 QStringLiteral("G1 X10 Y10 E1"),
                                 QStringLiteral("G1 X20 Y10 Z0.2 E2")};
         window.printerInfo->isConnected = false;
-        window.showGcodeInPreview({gcode}, false);
+        window.showGcodeInPreview(oneText(gcode), false);
 
         auto check = [&window] {
             QCOMPARE(window.lbl_RetractLengthValue->text(), QStringLiteral("1.00 mm"));
@@ -499,11 +506,11 @@ private slots:
         window.printerModels.append(printer(QStringLiteral("ts1MW0C000"), false, false));
         dualNozzleMode = false;  // one nozzle of a two-nozzle head prints
         auto show = [&window](const QString &machine, const QStringList &settings) {
-            window.showGcodeInPreview({QStringList{QStringLiteral("; machine = ") + machine,
+            window.showGcodeInPreview(oneText(QStringList{QStringLiteral("; machine = ") + machine,
                                                    QStringLiteral("; layer_height = 0.2")}
                                        + settings
                                        + QStringList{QStringLiteral("M109 S210.000"), QStringLiteral("G1 X10 Y10 E1"),
-                                                     QStringLiteral("G1 X20 Y10 Z0.2 E2")}},
+                                                     QStringLiteral("G1 X20 Y10 Z0.2 E2")}),
                                       false);
         };
         show(QStringLiteral("ts1MW0C000"), {QStringLiteral("; extrusion_multiplier_gapfill = 0.9,0.8"),
@@ -586,8 +593,9 @@ private slots:
     void noPixelCountsHideTheInkRows()
     {
         RedEzuzaru &window = sharedMainWindow();
-        window.showGcodeInPreview({{QStringLiteral("; machine = ") + currentModelCode(), QStringLiteral("G1 X1 Y1 E1")}},
-                                  false);
+        window.showGcodeInPreview(
+            oneText({QStringLiteral("; machine = ") + currentModelCode(), QStringLiteral("G1 X1 Y1 E1")}),
+            false);
         for (double share : window.inkEstimate)
             QCOMPARE(share, 0.0);
         QVERIFY(window.widget_ColorCurrentInk->isHidden());

@@ -29,6 +29,11 @@
 
 namespace {
 
+GcodeLineStore gcodeLines(const QStringList &lines)
+{
+    return GcodeLineStore::fromLines(lines);
+}
+
 TexturedShapeData *triangleRecord(int triangles)
 {
     auto *r = new TexturedShapeData;
@@ -174,7 +179,7 @@ private slots:
         models = {triangleRecord(2)};
         runWorker();
         QCOMPARE(engine.calls, (QStringList{"initial", "slice", "export1"}));
-        QCOMPARE(GcodeTemporary, (QStringList{"; generated", "G1 X1", "", "G1 X2"}));
+        QCOMPARE(GcodeTemporary.toStringList(), (QStringList{"; generated", "G1 X1", "", "G1 X2"}));
         QCOMPARE(engine.counts.first(), std::vector<int>{2});
         QCOMPARE(engine.layouts.first(), 1);
     }
@@ -324,7 +329,7 @@ private slots:
     {
         QList<QPair<int, int>> messages;
         PrintFileWriter w = writer(&messages);
-        QCOMPARE(w.writeFirst({"", "G28", "; header", "G1 X1", "", "; total_filament = 12.34\r"}, {}), 0);
+        QCOMPARE(w.writeFirst(gcodeLines({"", "G28", "; header", "G1 X1", "", "; total_filament = 12.34\r"}), {}), 0);
         QCOMPARE(readAll(dir.filePath("0.3w")), QByteArray("464a7250|; header\r\nG1 X1\r\n\r\n; total_filament = 12.34\r\r\n"));
         QVERIFY(!QFile::exists(dir.filePath("1.3w")));
         QVERIFY(QFile::exists(dir.filePath("ColorTemp/print.3w")));
@@ -340,7 +345,7 @@ private slots:
         w.encrypt = [&crypto](const QString &source, const QString &target, unsigned mode) {
             return crypto.encryptFile(source.toLocal8Bit().constData(), target.toLocal8Bit().constData(), mode);
         };
-        QCOMPARE(w.writeFirst({"G28", "; generated", "G1 X1", ""}, {}), 0);
+        QCOMPARE(w.writeFirst(gcodeLines({"G28", "; generated", "G1 X1", ""}), {}), 0);
         const QString plain = dir.filePath("plain.txt");
         QCOMPARE(crypto.decryptFile(dir.filePath("0.3w").toLocal8Bit().constData(), plain.toLocal8Bit().constData(),
                                     nullptr),
@@ -353,7 +358,7 @@ private slots:
         QList<QPair<int, int>> messages;
         PrintFileWriter w = writer(&messages, QStringLiteral(".3cp"));
         QDir().mkpath(dir.filePath("ColorTemp"));
-        QCOMPARE(w.writeFirst({"; a", "G21 ; set units to millimeters", "G1 X1"}, {}), 0);
+        QCOMPARE(w.writeFirst(gcodeLines({"; a", "G21 ; set units to millimeters", "G1 X1"}), {}), 0);
         QCOMPARE(readAll(dir.filePath("header.3w")), QByteArray("46313030|; a\r\nG21 ; set units to millimeters\r\n"));
         QCOMPARE(readAll(dir.filePath("ColorTemp/header.3w")), readAll(dir.filePath("header.3w")));
         QVERIFY(readAll(dir.filePath("0.3w")).startsWith("46313030|"));
@@ -365,9 +370,9 @@ private slots:
         PrintFileWriter w = writer(&messages, QStringLiteral(".3cp"));
         w.modelCode = QStringLiteral("ts1CPSA000");
         w.multiPartPackage = true;
-        QCOMPARE(w.writeFirst({"; total_filament = 1.5"},
-                              {"; total_filament = 2.25", "; extruder_filament = 2.25:0.00",
-                               "G21 ; set units to millimeters", "G1"}),
+        QCOMPARE(w.writeFirst(gcodeLines({"; total_filament = 1.5"}),
+                              gcodeLines({"; total_filament = 2.25", "; extruder_filament = 2.25:0.00",
+                                          "G21 ; set units to millimeters", "G1"})),
                  0);
         const QByteArray header = readAll(dir.filePath("header.3w"));
         QVERIFY2(header.contains("; total_filament = 3.75\r\n"), header.constData());
@@ -384,7 +389,7 @@ private slots:
             ++calls;
             return 40;
         };
-        QCOMPARE(w.writeFirst({"; a"}, {}), 40);
+        QCOMPARE(w.writeFirst(gcodeLines({"; a"}), {}), 40);
         QCOMPARE(messages, (QList<QPair<int, int>>{{4, 40}, {5, 40}}));
         QCOMPARE(calls, 1 + 3);  // the header once, the body three times
     }
@@ -396,7 +401,7 @@ private slots:
         auto real = w.encrypt;
         int calls = 0;
         w.encrypt = [&](const QString &s, const QString &t, unsigned m) { return ++calls < 3 ? 7 : real(s, t, m); };
-        QCOMPARE(w.writeFirst({"; a"}, {}), 0);
+        QCOMPARE(w.writeFirst(gcodeLines({"; a"}), {}), 0);
         QVERIFY(QFile::exists(dir.filePath("ColorTemp/print.3w")));
     }
 
@@ -405,19 +410,21 @@ private slots:
         QList<QPair<int, int>> messages;
         PrintFileWriter w = writer(&messages, QStringLiteral(".3cp"));
         w.folder = dir.filePath(QStringLiteral("missing"));  // nothing can be written
-        QVERIFY(w.writeFirst({"; a"}, {}) != 0);
+        QVERIFY(w.writeFirst(gcodeLines({"; a"}), {}) != 0);
         QCOMPARE(messages.last().first, 5);
-        QVERIFY(w.writePlainGcode({"; a"}) != 0);
+        QVERIFY(w.writePlainGcode(gcodeLines({"; a"})) != 0);
     }
 
     void plainGcodeKeepsTheHeaderKeys()
     {
         QList<QPair<int, int>> messages;
         PrintFileWriter w = writer(&messages);
-        QCOMPARE(w.writePlainGcode({"; filename = a", "; other", "; extruder_temperature = 200", "G21", "M104", "; x"}), 0);
+        QCOMPARE(w.writePlainGcode(
+                     gcodeLines({"; filename = a", "; other", "; extruder_temperature = 200", "G21", "M104", "; x"})),
+                 0);
         QCOMPARE(readAll(dir.filePath("0.gcode")),
                  QByteArray("; filename = a\r\n; extruder_temperature = 200\r\nG21\r\nM104\r\n; x\r\n"));
-        QCOMPARE(w.writePlainGcode({"; machine = m", "G1"}), 0);
+        QCOMPARE(w.writePlainGcode(gcodeLines({"; machine = m", "G1"})), 0);
         QCOMPARE(readAll(dir.filePath("0.gcode")), QByteArray("; machine = m\r\n"));
     }
 

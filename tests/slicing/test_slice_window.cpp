@@ -404,7 +404,7 @@ private slots:
         w->btn_Export->click();
         QVERIFY(w->isSliced);
         auto headerValue = [](const QString &key) {
-            for (const QString &line : qAsConst(GcodeTemporary))
+            for (const QString &line : GcodeTemporary.toStringList())
                 if (line.startsWith(QStringLiteral("; ") + key + QStringLiteral(" = ")))
                     return line.mid(key.size() + 5).trimmed();
             return QString();
@@ -517,10 +517,10 @@ private slots:
         // G-code point (x, y) prints at plate point (hw - x, hd - y), the
         // middle of the bed the slice was made for: two-nozzle prints use the
         // narrower bed both nozzles reach, centred on (145, 135).
-        const QSizeF bed = bedOf(GcodeTemporary);
+        const QSizeF bed = bedOf(GcodeTemporary.toStringList());
         QVERIFY(!bed.isEmpty());
         const double hw = bed.width() / 2, hd = bed.height() / 2;
-        const Extrusions printed = extrusionsOf(GcodeTemporary);
+        const Extrusions printed = extrusionsOf(GcodeTemporary.toStringList());
         QVERIFY(!printed.object.isEmpty());
         QVERIFY2(printed.all.left() >= 0 && printed.all.top() >= 0 && printed.all.right() <= 2 * hw
                      && printed.all.bottom() <= 2 * hd,
