@@ -1,4 +1,5 @@
 #include "dialogs/PrintingModeToolTip.h"
+#include "app/CalibriFont.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -43,13 +44,6 @@ const QVector<ModePage> &modePages()
          {{"lbl_mode5_height", QRect(30, 48, 44, 31)}, {"lbl_mode5_width", QRect(118, 94, 51, 31)}}},
     };
     return pages;
-}
-
-QFont calibri(int points)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    return font;
 }
 
 } // namespace

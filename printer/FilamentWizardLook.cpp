@@ -1,19 +1,13 @@
 #include "printer/FilamentWizardLook.h"
 
 #include "printer/QRoundProgressBar.h"
+#include "app/CalibriFont.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 namespace FilamentWizardLook {
-
-QFont calibri(int points, bool bold)
-{
-    QFont font(QStringLiteral("Calibri"), points);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h)
 {

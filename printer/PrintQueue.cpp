@@ -6,6 +6,7 @@
 #include "platform/DataFolder.h"
 #include "printer/PrinterInfo.h"
 #include "printer/PrintQueueList.h"
+#include "app/CalibriFont.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -315,7 +316,6 @@ void PrintQueue::changeEvent(QEvent *event)
 
 void PrintQueue::applyLanguageFonts()
 {
-    auto calibri = [](int points) { return QFont(QStringLiteral("Calibri"), points); };
     ui->lbl_totalStorage_2->setFont(calibri(14));
     const QString language = tr("current_language");
     if (language == QLatin1String("German")) {

@@ -26,6 +26,7 @@
 #include "printer/VidIdodUzeziRForm.h"
 #include "printer/WirelessSetting.h"
 #include "printer/WirelessSetup.h"
+#include "app/CalibriFont.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -145,11 +146,6 @@ void VidIdodUzeziR::createPages()
 void VidIdodUzeziR::adjustFontsToScreen()
 {
     const int dpi = voz::screenLogicalDpiX();
-    auto calibri = [](int points, bool bold) {
-        QFont font(QStringLiteral("Calibri"), points);
-        font.setBold(bold);
-        return font;
-    };
     if (dpi <= 96) {
         if (tr("current_language") == QLatin1String("Portuguese")) {
             ui->btn_SetUp_Image->setFont(calibri(12, false));

@@ -10,6 +10,7 @@
 #include "preview/GcodeDrawer.h"
 #include "slicing/run/ColourProof.h"
 #include "view/openGLWidget.h"
+#include "records/TexturedShapeData.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -29,14 +30,6 @@ ModelDataRecord plyRecord(const TexturedShapeData &record)
     for (const QVector4D &c : record.colors)
         out.colors.append(c);
     return out;
-}
-
-bool hasTexture(const TexturedShapeData &record)
-{
-    for (const TextureMaterial &material : record.materials)
-        if (material.hasTexture)
-            return true;
-    return false;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "slicing/SpinValues.h"
 #include "slicing/core/ModelCodeRules.h"
 #include "view/openGLWidget.h"
+#include "app/WidgetGroups.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -24,22 +25,6 @@ bool isAdvancedFamily(const QString &code)
     return modelCodeContainsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0", "zu1DA3V0",
                                        "ts1JPWA0", "ts1JA0A0", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0",
                                        "ts1MX0B0", "vo1VE7D0", "de1ZE1Z0", "ts1FPEA0"});
-}
-
-bool isColourFamily(const QString &code)
-{
-    return modelCodeContainsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"});
-}
-
-bool isDualModule(const QString &code)
-{
-    return modelCodeContainsAny(code, {"zu1DA3V0", "vo1VE7D0", "de1ZE1Z0"});
-}
-
-void setShown(std::initializer_list<QWidget *> widgets, bool shown)
-{
-    for (QWidget *w : widgets)
-        w->setVisible(shown);
 }
 
 } // namespace
@@ -59,7 +44,7 @@ void RedEzuzaru::initialDefault()
     // Label tool tips, the cleaning wall and the panel's combos back to their start.
     setSettingToolTipsPro();
     resetPanelForModelSetup();
-    setShown({lbl_NozzleSettingName_2, lbl_NozzleSetting_2}, false);
+    setAllVisible({lbl_NozzleSettingName_2, lbl_NozzleSetting_2}, false);
     setValue({lne_wallPositionX, lne_wallPositionY}, 0.0);
 
     switchesOffForModelSetup();
@@ -234,9 +219,9 @@ void RedEzuzaru::applyModelVisibility(const QString &code)
 {
     chk_TriggeredIfZAxis->setChecked(true);
     chk_TriggeredIfZAxis_2->setChecked(true);
-    chk_TriggeredShells->setChecked(!isDualModule(code));
+    chk_TriggeredShells->setChecked(!isTwoNozzleModel(code));
     tabWidget_2->setCurrentIndex(4);
-    setShown({btn_materialSetting, cbb_materialProfile2, btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Others,
+    setAllVisible({btn_materialSetting, cbb_materialProfile2, btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Others,
               btn_ColorPrinting, widget_switchMode},
              false);
     widget_Properties->move(10, 10);
@@ -244,25 +229,25 @@ void RedEzuzaru::applyModelVisibility(const QString &code)
     const QList<QWidget *> generalMaterial = {lbl_materialGeneral, cbb_materialGeneral, lbl_materialGeneralLine,
                                               lbl_materialGeneralColor};
     if (isAdvancedFamily(code)) {
-        setShown({lbl_Quality, cbb_quality}, false);
+        setAllVisible({lbl_Quality, cbb_quality}, false);
         for (QWidget *w : generalMaterial)
             w->hide();
         chk_AutoSpeed->setChecked(false);
         chk_AutoSpeed_2->setChecked(false);
-        setShown({btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Others}, true);
+        setAllVisible({btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Others}, true);
         const bool secondMaterial = code.contains(QLatin1String("zu1DA3V0"))
             || (modelCodeContainsAny(code, {"vo1VE7D0", "de1ZE1Z0"}) && printingMode != 5);
         if (secondMaterial) {
-            setShown({cbb_materialGeneral, lbl_materialGeneralLine, lbl_materialGeneralColor, btn_materialSetting,
+            setAllVisible({cbb_materialGeneral, lbl_materialGeneralLine, lbl_materialGeneralColor, btn_materialSetting,
                       btn_material2Setting, btn_materialSetting_sync1, btn_materialSetting_sync2},
                      false);
             cbb_materialProfile2->show();
             if (code.contains(QLatin1String("zu1DA3V0")))
-                setShown({cbb_profiles2, lbl_profile_2, widget_profile2}, true);
+                setAllVisible({cbb_profiles2, lbl_profile_2, widget_profile2}, true);
             chk_bridgeDetect->setChecked(true);
             chk_bridgeDetect_2->setChecked(true);
         } else {
-            setShown({cbb_materialGeneral, lbl_materialGeneralLine, lbl_materialGeneralColor, cbb_profiles2,
+            setAllVisible({cbb_materialGeneral, lbl_materialGeneralLine, lbl_materialGeneralColor, cbb_profiles2,
                       lbl_profile_2, widget_profile2},
                      false);
         }
@@ -271,15 +256,15 @@ void RedEzuzaru::applyModelVisibility(const QString &code)
             widget_Properties->move(10, 65);
         }
     } else {
-        setShown({lbl_Quality, cbb_quality}, true);
+        setAllVisible({lbl_Quality, cbb_quality}, true);
         for (QWidget *w : generalMaterial)
             w->hide();
         chk_AutoSpeed->setChecked(true);
-        if (isColourFamily(code) && fullColorEnabled)
+        if (isColourModel(code) && fullColorEnabled)
             useColourTempModelPath();
-        setShown({cbb_profiles2, lbl_profile_2, widget_profile2}, false);
+        setAllVisible({cbb_profiles2, lbl_profile_2, widget_profile2}, false);
     }
-    setShown({lbl_NozzleSettingMaterialTitle2, cbb_materialProfile2}, currentPrinter.IsDoubleHead);
+    setAllVisible({lbl_NozzleSettingMaterialTitle2, cbb_materialProfile2}, currentPrinter.IsDoubleHead);
 }
 
 // Colour printing slices a textured OBJ or a vertex-coloured PLY file.
@@ -295,7 +280,7 @@ void RedEzuzaru::fillQualityCombos(const QString &code)
     // The catalogue-driven set-up prints in colour when the catalogue entry
     // has inks, and leaves the colour quality alone.
     const bool colourPrinting = catalogueSetUpRunning ? !catalogueInkList.isEmpty() && fullColorEnabled
-                                                      : isColourFamily(code) && fullColorEnabled;
+                                                      : isColourModel(code) && fullColorEnabled;
     if (colourPrinting) {
         setItems(cbb_quality, {tr("Draft"), tr("Normal"), tr("High-detailed")}, 0);
     } else {
@@ -323,7 +308,7 @@ void RedEzuzaru::fillModelMaterialCombos(const QString &code)
         setItems(cbb_materialGeneral, items, 0);
     };
 
-    if (isColourFamily(code) && fullColorEnabled) {
+    if (isColourModel(code) && fullColorEnabled) {
         profileAndGeneral({"Color Inkjet PLA"});
         btn_ColorPrinting->show();
     } else if (modelCodeContainsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"})) {

@@ -8,12 +8,11 @@
 #include "scene/GroupObject.h"
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
+#include "app/Units.h"
 
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr double MmToInch = 0.0393700787401575;
 
 const char *const UniformOnStyle =
     "background-color:transparent;border-image: url(:/REDEzuzaru/Resource/toggle-ap-mode-on.png);";
@@ -75,7 +74,7 @@ void RedEzuzaru::on_btn_move_reset_clicked()
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker a(mm[i]), b(inch[i]);
         mm[i]->setValue(target[i]);
-        inch[i]->setValue(target[i] * MmToInch);
+        inch[i]->setValue(target[i] * kMmToInch);
     }
     landAndCheckIfEnabled();
 }
