@@ -13,8 +13,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-using namespace PrintSettingWords;
-
 namespace {
 
 // One call's values; a block that is missing keeps the previous element's.
@@ -99,11 +97,13 @@ void RatingDialog::selectRecordPrinter(const QString &modelCode)
 
 QString RatingDialog::getPrinterByModelName(const QString &modelCode) const
 {
-    return printerDisplayName(modelCode, PrinterModelList(printerCatalogue.begin(), printerCatalogue.end()));
+    return PrintSettingWords::printerDisplayName(modelCode, PrinterModelList(printerCatalogue.begin(), printerCatalogue.end()));
 }
 
 void RatingDialog::showPrintSettings(const QString &recordTextIn)
 {
+    // Here only: the words' names would meet other files' in a batched build.
+    using namespace PrintSettingWords;
     QString cut = recordTextIn;
     cut.truncate(cut.lastIndexOf(QLatin1Char('}')) + 1);
     recordDocument = QJsonDocument::fromJson(cut.toUtf8());

@@ -16,8 +16,6 @@
 
 #include <QSettings>
 
-using namespace DashboardStyles;
-
 namespace {
 
 struct NameRow
@@ -247,6 +245,7 @@ void VidIdodUzeziR::showJobCount()
 
 void VidIdodUzeziR::showTemperatures()
 {
+    using namespace DashboardStyles;
     const QString &reported = printerInfo->printerModelName;
     const bool ready = printerInfo->printerStatus.toInt() == 9511;
     const PrinterInfo::NozzleInfo &nozzle1 = printerInfo->nozzles[0];

@@ -19,8 +19,8 @@
 
 namespace Ui {
 
-using namespace WirelessFormKit;
-
+// The kit is named inside each function: a directive at namespace scope would
+// reach the forms batched after this file.
 namespace {
 
 const char kBlackText[] = "color: rgb(0, 0, 0);";
@@ -65,6 +65,7 @@ QString scrollBarLook(const char *handle)
 
 QFrame *greySeparator(QWidget *parent, const char *name, int x, int y, int w)
 {
+    using namespace WirelessFormKit;
     auto *f = make<QFrame>(parent, name, x, y, w, 2);
     f->setFrameShape(QFrame::StyledPanel);
     f->setFrameShadow(QFrame::Raised);
@@ -74,6 +75,7 @@ QFrame *greySeparator(QWidget *parent, const char *name, int x, int y, int w)
 
 QFrame *styledLine(QWidget *parent, const char *name, int x, int y, int w, int lineWidth, const char *style)
 {
+    using namespace WirelessFormKit;
     auto *f = make<QFrame>(parent, name, x, y, w, 16);
     f->setFrameShape(QFrame::HLine);
     f->setFrameShadow(QFrame::Sunken);
@@ -91,6 +93,7 @@ QLabel *wrapped(QLabel *l)
 
 QLabel *errorIcon(QWidget *parent, const char *name)
 {
+    using namespace WirelessFormKit;
     return picture(parent, name, 10, 10, 35, 35, kIcon, ":/REDEzuzaru/Resource/ic-mark_Error.png");
 }
 
@@ -112,12 +115,14 @@ QVBoxLayout *twoLabelColumn(QWidget *container, const char *layoutName)
 
 QLabel *gridLabel(QWidget *parent, const char *name)
 {
+    using namespace WirelessFormKit;
     const QFont f = calibri(11, false);
     return WirelessFormKit::label(parent, name, 0, 0, 0, 0, &f, "color: rgb(100, 100, 100);", kLeft);
 }
 
 QLineEdit *gridField(QWidget *parent, const char *name, bool dns)
 {
+    using namespace WirelessFormKit;
     const QFont f = calibri(11, false);
     QLineEdit *e = field(parent, name, 0, 0, 0, 0, &f, dns ? "" : kWhiteBox);
     if (dns)
@@ -135,6 +140,7 @@ const Qt::Alignment kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 void WirelessSetting::setupUi(QWidget *page)
 {
+    using namespace WirelessFormKit;
     if (page->objectName().isEmpty())
         page->setObjectName(QStringLiteral("WirelessSetting"));
     page->setEnabled(true);
@@ -180,6 +186,7 @@ void WirelessSetting::setupUi(QWidget *page)
 
 void WirelessSetting::buildHome()
 {
+    using namespace WirelessFormKit;
     const QFont c11 = calibri(11, false), c12 = calibri(12, false), c12b = calibri(12, true), c14b = calibri(14, true),
                 c15 = calibri(15, false), c17 = calibri(17, false), a14 = arial(14);
     page_Main = newPage("page_Main");
@@ -222,6 +229,7 @@ void WirelessSetting::buildHome()
 
 void WirelessSetting::buildSearch()
 {
+    using namespace WirelessFormKit;
     const QFont c11 = calibri(11, false), c12 = calibri(12, false), c16 = calibri(16, false);
     page_SearchNetwork = newPage("page_SearchNetwork");
     QWidget *p = page_SearchNetwork;
@@ -271,6 +279,7 @@ void WirelessSetting::buildSearch()
 
 void WirelessSetting::buildList()
 {
+    using namespace WirelessFormKit;
     const QFont c11 = calibri(11, false), c12 = calibri(12, false), c13b = calibri(13, true);
     page_SelectNetwork = newPage("page_SelectNetwork");
     QWidget *p = page_SelectNetwork;
@@ -300,6 +309,7 @@ void WirelessSetting::buildList()
 
 void WirelessSetting::buildKey()
 {
+    using namespace WirelessFormKit;
     const QFont c11 = calibri(11, false), c12 = calibri(12, false), c12b = calibri(12, true), c16b = calibri(16, true);
     page_KeyPassword = newPage("page_KeyPassword");
     QWidget *p = page_KeyPassword;
@@ -339,6 +349,7 @@ void WirelessSetting::buildKey()
 
 void WirelessSetting::buildAddressGrid()
 {
+    using namespace WirelessFormKit;
     scrollAreaWidgetContents_4 = make<QWidget>(nullptr, "scrollAreaWidgetContents_4", 0, 0, 341, 321);
     scrollAreaWidgetContents_4->setFocusPolicy(Qt::TabFocus);
     QWidget *g = scrollAreaWidgetContents_4;
@@ -401,6 +412,7 @@ void WirelessSetting::buildAddressGrid()
 
 void WirelessSetting::buildModeHelp()
 {
+    using namespace WirelessFormKit;
     const QFont c11 = calibri(11, false), c12b = calibri(12, true), c14 = calibri(14, false);
     page_Switch_which_Mode = newPage("page_Switch_which_Mode");
     QWidget *p = page_Switch_which_Mode;
@@ -426,6 +438,7 @@ void WirelessSetting::buildModeHelp()
 
 void WirelessSetting::buildWrongAndFailure()
 {
+    using namespace WirelessFormKit;
     const QFont c11 = calibri(11, false), c12 = calibri(12, false), c12b = calibri(12, true), c16b = calibri(16, true);
     page_wrong = newPage("page_wrong");
     label_13 = WirelessFormKit::label(page_wrong, "label_13", 20, 20, 301, 41, &c16b, nullptr);
@@ -455,6 +468,7 @@ void WirelessSetting::buildWrongAndFailure()
 
 void WirelessSetting::buildResult()
 {
+    using namespace WirelessFormKit;
     const QFont c11 = calibri(11, false), c12 = calibri(12, false), c13 = calibri(13, false), c17b = calibri(17, true), a14 = arial(14);
     page_SetupComplete = newPage("page_SetupComplete");
     QWidget *p = page_SetupComplete;
@@ -503,6 +517,7 @@ void WirelessSetting::buildResult()
 
 void WirelessSetting::buildInfo()
 {
+    using namespace WirelessFormKit;
     const QFont c11 = calibri(11, false), c12b = calibri(12, true), c14 = calibri(14, false), c16 = calibri(16, false), a13 = arial(13);
     page_Info = newPage("page_Info");
     scrollArea_2 = make<QScrollArea>(page_Info, "scrollArea_2", 0, 20, 361, 401);
@@ -581,6 +596,7 @@ void WirelessSetting::buildInfo()
 
 void WirelessSetting::buildFirmwareAndQuestions()
 {
+    using namespace WirelessFormKit;
     const QFont c10b = calibri(10, true), c11 = calibri(11, false), c11b = calibri(11, true), c12 = calibri(12, false),
                 c12b = calibri(12, true), c14b = calibri(14, true), c16 = calibri(16, false), c16b = calibri(16, true);
     page_FWupdated = newPage("page_FWupdated");
@@ -647,6 +663,7 @@ void WirelessSetting::buildFirmwareAndQuestions()
 
 void WirelessSetting::retranslateUi(QWidget *page)
 {
+    using namespace WirelessFormKit;
     auto tr = [](const char *text) { return QCoreApplication::translate("WirelessSetting", text); };
     page->setWindowTitle(tr("Form"));
     // Home.

@@ -17,10 +17,12 @@
 
 namespace Ui {
 
-using namespace WirelessFormKit;
+// The kit is named inside setupUi: a directive at namespace scope would reach
+// the forms batched after this file.
 
 void WirelessSetup::setupUi(QWidget *form)
 {
+    using namespace WirelessFormKit;
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("WirelessSetup"));
     form->resize(370, 820);

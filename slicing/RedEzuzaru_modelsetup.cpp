@@ -16,8 +16,6 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 
-using namespace panelvalues;
-
 namespace {
 
 bool isAdvancedFamily(const QString &code)
@@ -36,6 +34,7 @@ bool RedEzuzaru::isAdvancedFamilyModel(const QString &code)
 
 void RedEzuzaru::initialDefault()
 {
+    using namespace panelvalues;
     const QString code = currentModelCode();
     const int run = ++modelSetupRuns;
     ++modelSetupDepth;
@@ -133,6 +132,7 @@ void RedEzuzaru::applyMaterialAndWallDefaults()
 
 void RedEzuzaru::applyFixedPanelValues()
 {
+    using namespace panelvalues;
     setValue({lne_insets_hole, lne_insets1, lne_insets2}, 0.0);
     setValue({lne_supportExtrusionRatio, lne_raftExtrusionRatio}, 100);
     setValue(lne_RaftExpand, 10);
@@ -163,6 +163,7 @@ void RedEzuzaru::applyFixedPanelValues()
 
 void RedEzuzaru::applyBrimRaftBridgeStartValues()
 {
+    using namespace panelvalues;
     cbb_Brim_Width->setEnabled(false);
     cbb_Brim_Width->setCurrentIndex(5);
     for (QComboBox *combo : {cbb_SupportExtruder, cbb_SupportType, cbb_RaftType, cbb_RaftShape})
@@ -176,6 +177,7 @@ void RedEzuzaru::applyBrimRaftBridgeStartValues()
 
 void RedEzuzaru::fillInfillPatternCombos()
 {
+    using namespace panelvalues;
     const QString infillTip = tr("Rectilinear (Faster print time but low structural strength)");
     const QStringList patterns = {tr("Rectilinear"), tr("Honey Comb"), tr("Gyroid"), tr("Cellular"), tr("Concentric")};
     for (QComboBox *combo : {cbb_InfillType, cbb_InfillType2}) {
@@ -277,6 +279,7 @@ void RedEzuzaru::useColourTempModelPath()
 
 void RedEzuzaru::fillQualityCombos(const QString &code)
 {
+    using namespace panelvalues;
     // The catalogue-driven set-up prints in colour when the catalogue entry
     // has inks, and leaves the colour quality alone.
     const bool colourPrinting = catalogueSetUpRunning ? !catalogueInkList.isEmpty() && fullColorEnabled
@@ -300,6 +303,7 @@ void RedEzuzaru::fillQualityCombos(const QString &code)
 
 void RedEzuzaru::fillModelMaterialCombos(const QString &code)
 {
+    using namespace panelvalues;
     const QStringList inkjetFamily = {"Anti-Bact", "Color Inkjet PLA", "PETG", "PLA", "Tough PLA"};
     const QStringList plaFamily = {"PLA", "Tough PLA", "PETG", "Anti-Bact"};
     const QStringList proSet = {"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", "Other Material"};
@@ -350,6 +354,7 @@ void RedEzuzaru::fillModelMaterialCombos(const QString &code)
 
 void RedEzuzaru::fillNozzleDiameterCombo(const QString &code)
 {
+    using namespace panelvalues;
     QComboBox *diameter = cbb_nozzelDiameter;
     diameter->setEnabled(true);
     if (!currentPrinter.NozzleDiameterSetting) {

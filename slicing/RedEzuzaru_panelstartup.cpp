@@ -13,10 +13,9 @@
 #include <QSettings>
 #include <QTreeWidget>
 
-using namespace panelvalues;
-
 void RedEzuzaru::wireSettingsPanel()
 {
+    using namespace panelvalues;
     setValue({lne_insets_hole, lne_insets1, lne_insets2}, 0.0);
     setValue({lne_supportExtrusionRatio, lne_raftExtrusionRatio}, 100);
     chk_SupportsBaseEnable->setChecked(false);
@@ -120,6 +119,7 @@ void RedEzuzaru::wireSettingsPanel()
 // The cleaning walls of the two nozzles start at the far corners of the plate.
 void RedEzuzaru::resetStartupWallPositions()
 {
+    using namespace panelvalues;
     setValue({lne_wallPositionX, lne_wallPositionY}, 0.0);
     setMinimum(lne_wallPositionX_1, 533);
     setMaximum(lne_wallPositionX_1, 1081);
@@ -159,6 +159,7 @@ void RedEzuzaru::resetStartupPages()
 
 void RedEzuzaru::fillStartupDensityAndExtruderCombos()
 {
+    using namespace panelvalues;
     const QStringList densities = {tr("Hollow") + " (0%)", tr("Low") + " (5%)",     tr("Low") + " (10%)",
                                    tr("Low") + " (15%)",   tr("Medium") + " (20%)", tr("Medium") + " (25%)",
                                    tr("Medium") + " (30%)", tr("High") + " (50%)",  tr("Solid") + " (90%)"};
