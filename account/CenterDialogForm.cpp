@@ -1,4 +1,5 @@
 #include "account/CenterDialogForm.h"
+
 #include "app/CalibriFont.h"
 
 #include <QCoreApplication>

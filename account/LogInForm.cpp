@@ -1,7 +1,7 @@
 #include "account/LogInForm.h"
 
-#include "preview/ElidedLabel.h"
 #include "app/CalibriFont.h"
+#include "preview/ElidedLabel.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,8 @@
 
 #include "app/RedEzuzaru.h"
 
-#include "app/ScreenDensity.h"
 #include "app/CalibriFont.h"
+#include "app/ScreenDensity.h"
 
 #include <QComboBox>
 #include <QSet>

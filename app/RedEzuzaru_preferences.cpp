@@ -12,8 +12,8 @@
 #include "preview/GcodeAdvancedView.h"
 #include "scene/ObjectContainer.h"
 #include "slicing/SettingToolTipCatalogue.h"
-#include "view/openGLWidget.h"
 #include "slicing/core/ModelCodeRules.h"
+#include "view/openGLWidget.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -1,9 +1,9 @@
 #include "dialogs/FeedBack.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/FeedBackForm.h"
-#include "app/CalibriFont.h"
 #include "preview/FormChild.h"
 
 #include <QCoreApplication>

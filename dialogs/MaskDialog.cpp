@@ -1,13 +1,13 @@
 #include "dialogs/MaskDialog.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
-#include "app/core/ProcessState.h"
 #include "app/core/AppVersion.h"
+#include "app/core/ProcessState.h"
 #include "app/core/ServiceSettings.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/MaskDialogForm.h"
 #include "preview/gcode/TemperatureLimits.h"
-#include "app/CalibriFont.h"
 
 #include <QCoreApplication>
 #include <QDate>

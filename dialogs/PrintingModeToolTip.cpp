@@ -1,4 +1,5 @@
 #include "dialogs/PrintingModeToolTip.h"
+
 #include "app/CalibriFont.h"
 
 #include <QEvent>

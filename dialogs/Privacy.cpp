@@ -1,9 +1,9 @@
 #include "dialogs/Privacy.h"
 
+#include "app/CalibriFont.h"
 #include "app/core/AppVersion.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/PrivacyForm.h"
-#include "app/CalibriFont.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

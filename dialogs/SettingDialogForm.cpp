@@ -1,7 +1,7 @@
 #include "dialogs/SettingDialogForm.h"
 
-#include "dialogs/DialogLook.h"
 #include "app/CalibriFont.h"
+#include "dialogs/DialogLook.h"
 #include "preview/FormChild.h"
 
 #include <QCoreApplication>

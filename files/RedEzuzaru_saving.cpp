@@ -4,19 +4,19 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/ProgressSliderStyles.h"
+#include "app/core/AppVersion.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
-#include "preview/GcodeDrawer.h"
-#include "scene/ObjectContainer.h"
-#include "slicing/run/TexturedMeshArrays.h"
-#include "scene/Shape.h"
-#include "view/openGLWidget.h"
 #include "platform/WholeFileCommit.h"
+#include "preview/GcodeDrawer.h"
 #include "records/TexturedShapeData.h"
-#include "app/core/AppVersion.h"
+#include "scene/ObjectContainer.h"
+#include "scene/Shape.h"
+#include "slicing/run/TexturedMeshArrays.h"
+#include "view/openGLWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>

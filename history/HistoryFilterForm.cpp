@@ -1,8 +1,8 @@
 #include "history/HistoryFilterForm.h"
 
-#include "preview/QxtSpanSlider.h"
 #include "app/CalibriFont.h"
 #include "preview/FormChild.h"
+#include "preview/QxtSpanSlider.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,4 +1,5 @@
 #include "history/HistoryParameterForm.h"
+
 #include "app/CalibriFont.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "history/RatePrintHistoryForm.h"
+
 #include "app/CalibriFont.h"
 #include "preview/FormChild.h"
 

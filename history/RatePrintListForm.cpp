@@ -1,4 +1,5 @@
 #include "history/RatePrintListForm.h"
+
 #include "app/CalibriFont.h"
 
 #include <QCoreApplication>

@@ -3,10 +3,10 @@
 
 #include "history/RatingDialog.h"
 
+#include "app/WidgetGroups.h"
 #include "dialogs/NozzleMaterialName.h"
 #include "history/PrintSettingWords.h"
 #include "ui_RatingDialog.h"
-#include "app/WidgetGroups.h"
 
 #include <QCoreApplication>
 #include <QDebug>

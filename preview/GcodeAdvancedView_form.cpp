@@ -1,9 +1,9 @@
 // The preview side panel's widgets: geometry, texts and style sheets.
 #include "preview/GcodeAdvancedView.h"
 
+#include "app/CalibriFont.h"
 #include "preview/FormChild.h"
 #include "preview/QxtSpanSlider.h"
-#include "app/CalibriFont.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

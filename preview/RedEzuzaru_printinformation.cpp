@@ -2,11 +2,11 @@
 // shown in words on the basic and the professional page.
 #include "app/RedEzuzaru.h"
 
+#include "app/Units.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/NozzleMaterialName.h"
 #include "preview/gcode/PrintSettingRules.h"
 #include "printer/PrinterInfo.h"
-#include "app/Units.h"
 
 #include <QDebug>
 #include <QPixmap>

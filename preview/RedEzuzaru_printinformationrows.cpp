@@ -2,10 +2,10 @@
 // print-information pages.
 #include "app/RedEzuzaru.h"
 
+#include "app/Units.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/NozzleMaterialName.h"
 #include "preview/gcode/PrintSettingRules.h"
-#include "app/Units.h"
 #include "records/ModelCodeTests.h"
 
 #include <QDebug>

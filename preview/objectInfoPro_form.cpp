@@ -1,7 +1,7 @@
 // The print-file information panel's widgets: two pages of title and value
 // rows, built from tables.
-#include "preview/objectInfoPro.h"
 #include "app/CalibriFont.h"
+#include "preview/objectInfoPro.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

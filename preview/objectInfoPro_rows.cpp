@@ -2,9 +2,9 @@
 // ratios) and the rows whose visibility follows the settings or the model.
 #include "preview/objectInfoPro.h"
 
+#include "app/Units.h"
 #include "dialogs/NozzleMaterialName.h"
 #include "preview/gcode/PrintSettingRules.h"
-#include "app/Units.h"
 #include "records/ModelCodeTests.h"
 
 #include <QLabel>

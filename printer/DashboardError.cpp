@@ -1,9 +1,9 @@
 #include "printer/DashboardError.h"
 
+#include "app/CalibriFont.h"
 #include "app/core/ProcessState.h"
 #include "printer/DashboardErrorForm.h"
 #include "printer/PrinterInfo.h"
-#include "app/CalibriFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>

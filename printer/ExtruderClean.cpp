@@ -1,12 +1,12 @@
 #include "printer/ExtruderClean.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/QRoundProgressBar.h"
-#include "app/CalibriFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>

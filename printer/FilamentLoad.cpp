@@ -1,5 +1,6 @@
 #include "printer/FilamentLoad.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/FilamentLoadForm.h"
@@ -7,7 +8,6 @@
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/QRoundProgressBar.h"
-#include "app/CalibriFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "printer/FilamentLoadForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/QRoundProgressBar.h"
-#include "app/CalibriFont.h"
 
 #include <QCoreApplication>
 #include <QLabel>

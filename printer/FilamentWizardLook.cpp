@@ -1,7 +1,7 @@
 #include "printer/FilamentWizardLook.h"
 
-#include "printer/QRoundProgressBar.h"
 #include "app/CalibriFont.h"
+#include "printer/QRoundProgressBar.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "printer/FirmwareUpgradeForm.h"
 
-#include "printer/FilamentWizardLook.h"
-#include "printer/SetupPageLook.h"
 #include "app/CalibriFont.h"
 #include "dialogs/DialogLook.h"
+#include "printer/FilamentWizardLook.h"
+#include "printer/SetupPageLook.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,4 +1,5 @@
 #include "printer/ManagePrinters.h"
+
 #include "app/CalibriFont.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "printer/PrintQueue.h"
 
+#include "app/CalibriFont.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "history/PrintRecordCrypto.h"
 #include "platform/DataFolder.h"
-#include "printer/PrinterInfo.h"
 #include "printer/PrintQueueList.h"
-#include "app/CalibriFont.h"
+#include "printer/PrinterInfo.h"
 
 #include <QBuffer>
 #include <QDebug>

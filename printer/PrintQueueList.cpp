@@ -1,8 +1,8 @@
 #include "printer/PrintQueueList.h"
 
 #include "controller/interface/RERuzeririzur.h"
-#include "printer/VerifyDialog.h"
 #include "printer/PrintQueueLook.h"
+#include "printer/VerifyDialog.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -4,9 +4,9 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
-#include "records/ModelCodeTests.h"
-#include "printer/PrinterInfo.h"
 #include "printer/InkIndicatorStyles.h"
+#include "printer/PrinterInfo.h"
+#include "records/ModelCodeTests.h"
 
 #include <QPixmap>
 

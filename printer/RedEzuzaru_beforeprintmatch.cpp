@@ -3,11 +3,11 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "app/core/ProcessState.h"
-#include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
-#include "app/CalibriFont.h"
+#include "records/ModelCodeTests.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
-#include "records/ModelCodeTests.h"
-#include "printer/PrinterInfo.h"
 #include "printer/InkIndicatorStyles.h"
+#include "printer/PrinterInfo.h"
+#include "records/ModelCodeTests.h"
 
 #include <QDate>
 #include <QPixmap>

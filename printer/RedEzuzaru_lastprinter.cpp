@@ -2,11 +2,11 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "printer/PrinterEntry.h"
 #include "printer/PrinterInfo.h"
 #include "printer/RememberedPrinter.h"
-#include "app/core/AppVersion.h"
 
 #include <QApplication>
 #include <QEventLoop>

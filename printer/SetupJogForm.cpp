@@ -1,8 +1,8 @@
 #include "printer/SetupJogForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/SetupPageLook.h"
-#include "app/CalibriFont.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "printer/SetupPageLook.h"
 
-#include "printer/FilamentWizardLook.h"
 #include "app/CalibriFont.h"
+#include "printer/FilamentWizardLook.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -3,6 +3,7 @@
 
 #include "printer/VidIdodUzeziR.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
@@ -26,7 +27,6 @@
 #include "printer/VidIdodUzeziRForm.h"
 #include "printer/WirelessSetting.h"
 #include "printer/WirelessSetup.h"
-#include "app/CalibriFont.h"
 
 #include <QDebug>
 #include <QTimer>

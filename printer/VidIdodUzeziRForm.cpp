@@ -1,4 +1,5 @@
 #include "printer/VidIdodUzeziRForm.h"
+
 #include "app/CalibriFont.h"
 #include "preview/FormChild.h"
 

@@ -1,5 +1,6 @@
 #include "printer/WirelessSetting.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "app/core/EventLoopWait.h"
 #include "controller/interface/RERuzeririzur.h"
@@ -12,7 +13,6 @@
 #include "printer/SwitchSTAThread.h"
 #include "printer/WifiBoxValues.h"
 #include "printer/WirelessSettingForm.h"
-#include "app/CalibriFont.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

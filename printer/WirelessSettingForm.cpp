@@ -1,7 +1,7 @@
 #include "printer/WirelessSettingForm.h"
 
-#include "printer/WirelessFormKit.h"
 #include "app/CalibriFont.h"
+#include "printer/WirelessFormKit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

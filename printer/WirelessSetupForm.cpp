@@ -1,7 +1,7 @@
 #include "printer/WirelessSetupForm.h"
 
-#include "printer/WirelessFormKit.h"
 #include "app/CalibriFont.h"
+#include "printer/WirelessFormKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

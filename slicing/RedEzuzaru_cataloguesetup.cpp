@@ -5,11 +5,11 @@
 // shared steps ask catalogueSetUpRunning.
 
 #include "app/RedEzuzaru.h"
+#include "app/WidgetGroups.h"
 #include "app/core/ProcessState.h"
 #include "printer/PrinterInfo.h"
 #include "slicing/SpinValues.h"
 #include "slicing/core/ModelCodeRules.h"
-#include "app/WidgetGroups.h"
 #include <QScopeGuard>
 
 #include <QSettings>

@@ -8,9 +8,9 @@
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
 #include "preview/GcodeDrawer.h"
+#include "records/TexturedShapeData.h"
 #include "slicing/run/ColourProof.h"
 #include "view/openGLWidget.h"
-#include "records/TexturedShapeData.h"
 
 #include <QCoreApplication>
 #include <QThread>

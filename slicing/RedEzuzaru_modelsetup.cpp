@@ -3,6 +3,7 @@
 // the quality, material and nozzle-diameter combos.
 
 #include "app/RedEzuzaru.h"
+#include "app/WidgetGroups.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
 #include "printer/ListenThread.h"
@@ -11,7 +12,6 @@
 #include "slicing/SpinValues.h"
 #include "slicing/core/ModelCodeRules.h"
 #include "view/openGLWidget.h"
-#include "app/WidgetGroups.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

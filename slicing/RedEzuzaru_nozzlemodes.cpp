@@ -3,10 +3,10 @@
 
 #include "app/RedEzuzaru.h"
 
-#include "app/core/ProcessState.h"
-#include "view/openGLWidget.h"
 #include "app/WidgetGroups.h"
+#include "app/core/ProcessState.h"
 #include "slicing/CleaningWallShape.h"
+#include "view/openGLWidget.h"
 
 void RedEzuzaru::forceFullColor(bool on)
 {

@@ -5,10 +5,10 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
-#include "history/RatePrintHistory.h"
 #include "app/overlays/TransparentMask.h"
-#include "view/openGLWidget.h"
+#include "history/RatePrintHistory.h"
 #include "slicing/core/ModelCodeRules.h"
+#include "view/openGLWidget.h"
 
 #include <QSpinBox>
 

@@ -1,12 +1,12 @@
 // One-time start-up state and wiring of the settings panel.
 
 #include "app/RedEzuzaru.h"
+#include "app/WidgetGroups.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "slicing/SpinValues.h"
 #include "slicing/TabFontSize.h"
 #include "view/openGLWidget.h"
-#include "app/WidgetGroups.h"
 
 #include <QApplication>
 #include <QDesktopWidget>

@@ -2,11 +2,11 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "slicing/ProfilesDialog.h"
 #include "slicing/core/ProfileStore.h"
-#include "app/core/AppVersion.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
-#include "slicing/core/ProfileStore.h"
 #include "slicing/core/ModelCodeRules.h"
+#include "slicing/core/ProfileStore.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -3,9 +3,9 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/WidgetGroups.h"
 #include "app/core/ProcessState.h"
 #include "slicing/SwitchStyles.h"
-#include "app/WidgetGroups.h"
 #include "slicing/core/PanelDefaults.h"
 
 using switchstyle::Kind;

@@ -4,11 +4,11 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/WidgetGroups.h"
 #include "app/core/ProcessState.h"
 #include "slicing/SwitchStyles.h"
 #include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
-#include "app/WidgetGroups.h"
 
 using switchstyle::Kind;
 

@@ -3,13 +3,13 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/Units.h"
 #include "app/core/ProcessState.h"
 #include "preview/PluginDoubleSliderWidget.h"
 #include "scene/GroupObject.h"
 #include "scene/Shape.h"
 #include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
-#include "app/Units.h"
 
 #include <QSignalBlocker>
 #include <QTimer>

@@ -4,11 +4,11 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/Units.h"
 #include "preview/PluginDoubleSliderWidget.h"
 #include "scene/GroupObject.h"
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
-#include "app/Units.h"
 
 #include <QSignalBlocker>
 

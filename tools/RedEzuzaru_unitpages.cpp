@@ -3,11 +3,11 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/Units.h"
 #include "preview/PluginDoubleSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
-#include "app/Units.h"
 
 #include <QSettings>
 
