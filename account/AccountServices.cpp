@@ -11,7 +11,7 @@ namespace voz::AccountServices {
 
 namespace {
 
-QString setting(const QString &key)
+QString trimmedSetting(const QString &key)
 {
     QSettings settings(settingsOrganisation(), settingsApplication());
     return settings.value(key).toString().trimmed();
@@ -34,14 +34,14 @@ QUrl onHost(const QString &host, const QString &path)
 QUrl accountUrl(const QString &path) { return onHost(ServiceSettings::accountHost(), path); }
 QUrl supportUrl(const QString &path) { return onHost(ServiceSettings::supportHost(), path); }
 QUrl webUrl(const QString &path) { return onHost(ServiceSettings::webHost(), path); }
-QUrl authUrl(const QString &path) { return onHost(setting(QStringLiteral("Services/AuthHost")), path); }
-QUrl siteUrl(const QString &path) { return onHost(setting(QStringLiteral("Services/SiteHost")), path); }
+QUrl authUrl(const QString &path) { return onHost(trimmedSetting(QStringLiteral("Services/AuthHost")), path); }
+QUrl siteUrl(const QString &path) { return onHost(trimmedSetting(QStringLiteral("Services/SiteHost")), path); }
 
 QSslConfiguration tlsConfiguration()
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    const QString extra = setting(QStringLiteral("Services/ExtraCaFile"));
+    const QString extra = trimmedSetting(QStringLiteral("Services/ExtraCaFile"));
     if (!extra.isEmpty()) {
         const QList<QSslCertificate> added = QSslCertificate::fromPath(extra);
         if (!added.isEmpty())
@@ -64,13 +64,13 @@ QByteArray serviceKey()
 
 QByteArray groupId()
 {
-    const QString stored = setting(QStringLiteral("Account/GroupId"));
+    const QString stored = trimmedSetting(QStringLiteral("Account/GroupId"));
     return stored.isEmpty() ? QByteArrayLiteral("7c3e9b20d41f8a65e02b9d7c4f1a3e5820190304150927") : stored.toLatin1();
 }
 
 QByteArray storedPasswordKey()
 {
-    const QString stored = setting(QStringLiteral("Account/StoredPasswordKey"));
+    const QString stored = trimmedSetting(QStringLiteral("Account/StoredPasswordKey"));
     return stored.isEmpty() ? QByteArrayLiteral("%Qz7Lemon#Harbor!Vt58Pike@Mossy9") : stored.toUtf8();
 }
 

@@ -15,6 +15,11 @@ namespace voz {
 // configured.
 namespace AccountServices {
 
+// Path of the member data on the account host.
+inline const QString kMemberDataPath = QStringLiteral("/DEZAdiderar/Members/WITHTOKEN/JSON");
+// Length of a log-in token.
+constexpr int kTokenLength = 46;
+
 // HTTPS URL of path on the account, support (client register), web (update
 // check) or authentication host; empty while the host is unset.
 QUrl accountUrl(const QString &path);

@@ -1,5 +1,7 @@
 #include "account/CenterDialogForm.h"
 
+#include "app/CalibriFont.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -11,14 +13,7 @@ const QString kButtonHover = QStringLiteral(
     "QPushButton:hover{color:#ffffff;background-color:#69cbe3;border:1px solid #449aa6;}\n"
     "QPushButton:pressed{color:#ffffff;background-color:#5cbcca;border:1px solid #5cbcca;}");
 
-QFont calibri(int pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Calibri"), pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QRect &geometry, int pointSize = 12, bool bold = false)
+QLabel *calibriLabel(QWidget *parent, const char *name, const QRect &geometry, int pointSize = 12, bool bold = false)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -31,15 +26,15 @@ QLabel *label(QWidget *parent, const char *name, const QRect &geometry, int poin
 void frame(QWidget *page, const QString &style, QLabel **bg, QLabel **title, QLabel **left, QLabel **right,
            QLabel **bottom, const QString &prefix, int stripHeight, int stripTop, int bottomY)
 {
-    *bg = label(page, qPrintable(prefix + QStringLiteral("TitleBG")), QRect(0, 0, 475, 31));
+    *bg = calibriLabel(page, qPrintable(prefix + QStringLiteral("TitleBG")), QRect(0, 0, 475, 31));
     (*bg)->setStyleSheet(style);
-    *title = label(page, qPrintable(prefix + QStringLiteral("Title")), QRect(8, 0, 461, 31));
+    *title = calibriLabel(page, qPrintable(prefix + QStringLiteral("Title")), QRect(8, 0, 461, 31));
     (*title)->setStyleSheet(style);
     (*title)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     (*title)->setWordWrap(true);
-    *left = label(page, qPrintable(prefix + QStringLiteral("TitleBG_2")), QRect(0, stripTop, 5, stripHeight));
-    *right = label(page, qPrintable(prefix + QStringLiteral("TitleBG_3")), QRect(465, stripTop, 5, stripHeight));
-    *bottom = label(page, qPrintable(prefix + QStringLiteral("TitleBG_4")), QRect(0, bottomY, 475, 5));
+    *left = calibriLabel(page, qPrintable(prefix + QStringLiteral("TitleBG_2")), QRect(0, stripTop, 5, stripHeight));
+    *right = calibriLabel(page, qPrintable(prefix + QStringLiteral("TitleBG_3")), QRect(465, stripTop, 5, stripHeight));
+    *bottom = calibriLabel(page, qPrintable(prefix + QStringLiteral("TitleBG_4")), QRect(0, bottomY, 475, 5));
     for (QLabel *strip : {*left, *right, *bottom})
         strip->setStyleSheet(style);
 }
@@ -49,7 +44,7 @@ QPushButton *pageButton(QWidget *page, const char *name, const QRect &geometry, 
     auto *b = new QPushButton(page);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(geometry);
-    b->setFont(calibri(12));
+    b->setFont(calibri(12, false));
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet((filled ? QStringLiteral("QPushButton{color:#ffffff;background-color:#646464;border:1px solid #646464;}\n")
                              : QStringLiteral("QPushButton{color:#646464;background-color:#ffffff;border:1px solid #646464;}\n"))
@@ -74,13 +69,13 @@ void Ui::CenterDialog::setupUi(QDialog *dialog)
     page_1SWUpdate->setStyleSheet(kPage);
     frame(page_1SWUpdate, kGreyBar, &lbl_1_TitleBG, &lbl_1_Title, &lbl_1_TitleBG_2, &lbl_1_TitleBG_3, &lbl_1_TitleBG_4,
           QStringLiteral("lbl_1_"), 411, 30, 435);
-    lbl_1_TitleIcon = label(page_1SWUpdate, "lbl_1_TitleIcon", QRect(20, 50, 31, 31));
+    lbl_1_TitleIcon = calibriLabel(page_1SWUpdate, "lbl_1_TitleIcon", QRect(20, 50, 31, 31));
     lbl_1_TitleIcon->setPixmap(QPixmap(QStringLiteral(":/REDEzuzaru/Resource/icon_newSW.png")));
     lbl_1_TitleIcon->setScaledContents(true);
-    lbl_1_TitleContent = label(page_1SWUpdate, "lbl_1_TitleContent", QRect(60, 40, 391, 41), 13);
+    lbl_1_TitleContent = calibriLabel(page_1SWUpdate, "lbl_1_TitleContent", QRect(60, 40, 391, 41), 13);
     lbl_1_TitleContent->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbl_1_TitleContent->setWordWrap(true);
-    lbl_1_TitleContent_alert = label(page_1SWUpdate, "lbl_1_TitleContent_alert", QRect(60, 80, 391, 61), 11);
+    lbl_1_TitleContent_alert = calibriLabel(page_1SWUpdate, "lbl_1_TitleContent_alert", QRect(60, 80, 391, 61), 11);
     lbl_1_TitleContent_alert->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbl_1_TitleContent_alert->setWordWrap(true);
     line_1 = new QFrame(page_1SWUpdate);
@@ -90,7 +85,7 @@ void Ui::CenterDialog::setupUi(QDialog *dialog)
     line_1->setFrameShadow(QFrame::Plain);
     line_1->setLineWidth(3);
     line_1->setStyleSheet(QStringLiteral("background-color: rgb(237, 237, 237);"));
-    lbl_1_TitleReleaseNote = label(page_1SWUpdate, "lbl_1_TitleReleaseNote", QRect(80, 158, 301, 31), 20);
+    lbl_1_TitleReleaseNote = calibriLabel(page_1SWUpdate, "lbl_1_TitleReleaseNote", QRect(80, 158, 301, 31), 20);
     lbl_1_TitleReleaseNote->setAlignment(Qt::AlignCenter);
     lbl_1_TitleReleaseNote->setWordWrap(true);
     scrollArea_1SWUpdate = new QScrollArea(page_1SWUpdate);
@@ -111,7 +106,7 @@ void Ui::CenterDialog::setupUi(QDialog *dialog)
     scrollAreaWidget_1SWUpdate->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     gridLayout = new QGridLayout(scrollAreaWidget_1SWUpdate);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    lbl_1_ReleaseNote = label(scrollAreaWidget_1SWUpdate, "lbl_1_ReleaseNote", QRect(), 12);
+    lbl_1_ReleaseNote = calibriLabel(scrollAreaWidget_1SWUpdate, "lbl_1_ReleaseNote", QRect(), 12);
     lbl_1_ReleaseNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_1_ReleaseNote->setWordWrap(false);
     gridLayout->addWidget(lbl_1_ReleaseNote, 0, 0, 1, 2);
@@ -136,11 +131,11 @@ void Ui::CenterDialog::setupUi(QDialog *dialog)
         "QPushButton{border:none;background-color:rgb(92, 188, 202);image:url(:/login/Resource/btn_cross_normal.png);}\n"
         "QPushButton:hover{background-color:transparent;image:url(:/login/Resource/btn_cross_hover.png);}\n"
         "QPushButton:pressed{background-color:transparent;image:url(:/login/Resource/btn_cross_click.png);}"));
-    lbl_2_SWName = label(page_2SWDownload, "lbl_2_SWName", QRect(95, 50, 280, 41), 20, true);
+    lbl_2_SWName = calibriLabel(page_2SWDownload, "lbl_2_SWName", QRect(95, 50, 280, 41), 20, true);
     lbl_2_SWName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbl_2_SWName->setStyleSheet(QStringLiteral("background:transparent;"));
     lbl_2_SWName->setText(QStringLiteral("VOZazaro"));
-    lbl_2_Progress = label(page_2SWDownload, "lbl_2_Progress", QRect(70, 100, 341, 31), 14);
+    lbl_2_Progress = calibriLabel(page_2SWDownload, "lbl_2_Progress", QRect(70, 100, 341, 31), 14);
     lbl_2_Progress->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbl_2_Progress->setStyleSheet(QStringLiteral("background:transparent;"));
     pro_2 = new QProgressBar(page_2SWDownload);
@@ -148,7 +143,7 @@ void Ui::CenterDialog::setupUi(QDialog *dialog)
     pro_2->setGeometry(70, 150, 341, 14);
     pro_2->setMinimumWidth(300);
     pro_2->setMaximumHeight(18);
-    pro_2->setFont(calibri(12));
+    pro_2->setFont(calibri(12, false));
     pro_2->setValue(55);
     pro_2->setTextVisible(true);
     pro_2->setAlignment(Qt::AlignCenter);
@@ -163,10 +158,10 @@ void Ui::CenterDialog::setupUi(QDialog *dialog)
     page_3SWDownloadFail->setStyleSheet(kPage);
     frame(page_3SWDownloadFail, kGreyBarTight, &lbl_3_TitleBG, &lbl_3_Title, &lbl_3_TitleBG_2, &lbl_3_TitleBG_3,
           &lbl_3_TitleBG_4, QStringLiteral("lbl_3_"), 169, 31, 195);
-    lbl_3_SWName = label(page_3SWDownloadFail, "lbl_3_SWName", QRect(95, 50, 280, 31), 20, true);
+    lbl_3_SWName = calibriLabel(page_3SWDownloadFail, "lbl_3_SWName", QRect(95, 50, 280, 31), 20, true);
     lbl_3_SWName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbl_3_SWName->setStyleSheet(QStringLiteral("background:transparent;"));
-    lbl_3_Fail = label(page_3SWDownloadFail, "lbl_3_Fail", QRect(95, 100, 280, 31), 14);
+    lbl_3_Fail = calibriLabel(page_3SWDownloadFail, "lbl_3_Fail", QRect(95, 100, 280, 31), 14);
     lbl_3_Fail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbl_3_Fail->setStyleSheet(QStringLiteral("background:transparent;"));
     btn_3_OK = pageButton(page_3SWDownloadFail, "btn_3_OK", QRect(200, 140, 56, 30), true);

@@ -50,6 +50,11 @@ QString DetectSWNewVersion::applicationId()
     return kSuiteApplicationId;
 }
 
+QString DetectSWNewVersion::pluginApplicationId()
+{
+    return kPluginV3Id;
+}
+
 int DetectSWNewVersion::GetVersionInt(QString str, int)
 {
     const QStringList parts = str.split(QLatin1Char('.'));

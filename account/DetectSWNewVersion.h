@@ -28,6 +28,8 @@ public:
 
     // Identifier of this application at the update service.
     static QString applicationId();
+    // Identifier of the printer plug-in at the update service.
+    static QString pluginApplicationId();
 
     CenterDialog *updateDialog() const { return dialog; }
     QString latest() const { return latestVersion; }

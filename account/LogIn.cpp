@@ -24,8 +24,6 @@
 #include <QStringListModel>
 
 namespace {
-const QString kMemberDataPath = QStringLiteral("/DEZAdiderar/Members/WITHTOKEN/JSON");
-constexpr int kTokenLength = 46;
 // Member data without "memberList" is asked for again this often, each time
 // after twice the previous pause.
 constexpr int kMemberDataRetries = 3;
@@ -208,7 +206,7 @@ void LogIn::startLogIn()
 void LogIn::on_vurTokenReceived()
 {
     connectionTimer.stop();
-    if (loginClient->token().size() != kTokenLength)
+    if (loginClient->token().size() != voz::AccountServices::kTokenLength)
         return;
     on_resetInstruction();
     const QString e = ui->textAddress->text();
@@ -314,7 +312,7 @@ void LogIn::on_capslockPressed()
 
 void LogIn::requestMemberData()
 {
-    const QUrl url = voz::AccountServices::accountUrl(kMemberDataPath);
+    const QUrl url = voz::AccountServices::accountUrl(voz::AccountServices::kMemberDataPath);
     if (url.isEmpty())
         return;
     QNetworkRequest request = voz::AccountServices::secureRequest(url);

@@ -1,18 +1,11 @@
 #include "account/LogInForm.h"
 
+#include "app/CalibriFont.h"
 #include "preview/ElidedLabel.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QFont calibri(int pointSize = -1)
-{
-    QFont font(QStringLiteral("Calibri"));
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    return font;
-}
 
 const char *const kFieldStyle = "QLineEdit{\ncolor: rgb(0, 0, 0);\nbackground-color: rgb(255, 255, 255);\n"
                                 "border:1px solid #B3B3B3;\npadding-left:16px;\n}";
@@ -20,7 +13,7 @@ const char *const kElidedStyle = "QLabel{\n\tcolor: 3F3F3F;\n}\n\nElidedLabel{\n
 const char *const kHoverPressed = "QPushButton:hover{\ncolor: #ffffff;\nborder:1px solid #449aa6;\nbackground-color:#69cbe3;\n}\n"
                                   "QPushButton:pressed{\ncolor: #ffffff;\nborder:1px solid #5cbcca;\nbackground-color:#5cbcca;\n}";
 
-QPushButton *button(QDialog *dialog, const char *name, const QRect &geometry)
+QPushButton *pointerButton(QDialog *dialog, const char *name, const QRect &geometry)
 {
     auto *b = new QPushButton(dialog);
     b->setObjectName(QLatin1String(name));
@@ -67,16 +60,16 @@ void Ui::LogIn::setupUi(QDialog *dialog)
     label_3->setGeometry(0, 0, 381, 36);
     label_3->setStyleSheet(QStringLiteral("background: rgb(100,100,100);"));
 
-    btnLogin = button(dialog, "btnLogin", QRect(24, 292, 232, 30));
+    btnLogin = pointerButton(dialog, "btnLogin", QRect(24, 292, 232, 30));
     btnLogin->setFont(calibri(11));
     btnLogin->setStyleSheet(QStringLiteral("QPushButton{\ncolor: #ffffff;\nbackground-color:#646464;\nborder:1px solid #646464;\n}\n")
                             + QLatin1String(kHoverPressed));
-    btnRegister = button(dialog, "btnRegister", QRect(24, 338, 232, 30));
+    btnRegister = pointerButton(dialog, "btnRegister", QRect(24, 338, 232, 30));
     btnRegister->setFont(calibri(11));
     btnRegister->setStyleSheet(QStringLiteral("QPushButton{\ncolor: #646464;\nbackground-color:#ffffff;\nborder:1px solid #646464;\n}\n")
                                + QLatin1String(kHoverPressed));
 
-    btn_hideLogIn = button(dialog, "btn_hideLogIn", QRect(250, 9, 19, 19));
+    btn_hideLogIn = pointerButton(dialog, "btn_hideLogIn", QRect(250, 9, 19, 19));
     btn_hideLogIn->setCursor(Qt::ArrowCursor);
     btn_hideLogIn->setAutoDefault(false);
     btn_hideLogIn->setFlat(false);
@@ -116,7 +109,7 @@ void Ui::LogIn::setupUi(QDialog *dialog)
     lblLogin->setFont(title);
     lblLogin->setStyleSheet(QStringLiteral("color: #ffffff;\n"));
 
-    btnForgot = button(dialog, "btnForgot", QRect(24, 369, 250, 25));
+    btnForgot = pointerButton(dialog, "btnForgot", QRect(24, 369, 250, 25));
     btnForgot->setFont(calibri());
     btnForgot->setFlat(true);
     btnForgot->setAutoDefault(false);

@@ -24,7 +24,6 @@
 #include <QThread>
 
 namespace {
-const QString kMemberDataPath = QStringLiteral("/DEZAdiderar/Members/WITHTOKEN/JSON");
 const QString kClientRegisterPath = QStringLiteral("/VURSupport/Support/ClientRegister/JSON");
 const QString kPlaceholderPicture = QStringLiteral(":/login/Resource/icon-account-thumbnail.png");
 constexpr int kClientKeyWaitSeconds = 20;
@@ -45,7 +44,7 @@ void RedEzuzaru::openAccountDatabase()
 
 void RedEzuzaru::requestLoginWithToken()
 {
-    const QUrl url = voz::AccountServices::accountUrl(kMemberDataPath);
+    const QUrl url = voz::AccountServices::accountUrl(voz::AccountServices::kMemberDataPath);
     if (url.isEmpty()) {
         qDebug() << Q_FUNC_INFO << __LINE__ << "account service not configured";
         return;

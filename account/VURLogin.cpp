@@ -12,7 +12,6 @@
 namespace {
 const QString kLogInPath = QStringLiteral("/DEZAdiderar/Members/REQUESTLOGIN/JSON");
 const QString kCheckPath = QStringLiteral("/DEZAdiderar/Members/LOGINCHECKWITHKEY/JSON");
-constexpr int kTokenLength = 46;
 } // namespace
 
 VURLogin::VURLogin()
@@ -98,7 +97,7 @@ void VURLogin::webService(QNetworkReply *reply)
     }
 
     message = text;
-    if (text.toUtf8().size() == kTokenLength) {
+    if (text.toUtf8().size() == voz::AccountServices::kTokenLength) {
         heldToken = text;
         saveToken(heldToken);
         emit tokenReceived();

@@ -1,6 +1,7 @@
 #include "account/loginprofile.h"
 
 #include "account/loginprofileForm.h"
+#include "app/CalibriFont.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,15 +13,6 @@ const char *const kButtonStyle =
     "QPushButton::hover {\ncolor: #ffffff;\nborder:1px solid #449aa6;\nbackground-color:#69cbe3;\n }\n"
     "QPushButton:pressed {\ncolor: #ffffff;\nborder:1px solid #5cbcca;\nbackground-color:#5cbcca;\n }";
 
-QFont calibri(int pointSize = -1, bool bold = false)
-{
-    QFont font(QStringLiteral("Calibri"));
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    if (bold)
-        font.setWeight(75);
-    return font;
-}
 } // namespace
 
 void Ui::loginprofile::setupUi(QDialog *dialog)

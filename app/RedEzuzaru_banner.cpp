@@ -46,7 +46,7 @@ QDateTime entryTime(const QJsonObject &entry, const char *key)
     return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-QString regionOf(const QString &locale)
+QString bannerRegion(const QString &locale)
 {
     static const QHash<QString, QString> regions = {
         {"de_DE", "eu"}, {"es_ES", "eu"}, {"fr_FR", "eu"}, {"it_IT", "eu"}, {"pt_PT", "eu"}, {"ru_RU", "eu"},
@@ -205,7 +205,7 @@ void RedEzuzaru::reportBannerDisplayOrView(int kind, const QString &group, QStri
     reported.append(group);
 
     QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
-    const QString region = regionOf(suite.value(QStringLiteral("language"), QStringLiteral("en_US")).toString());
+    const QString region = bannerRegion(suite.value(QStringLiteral("language"), QStringLiteral("en_US")).toString());
     QUrl url = galleryBase(probeQaEnvironment() ? voz::ServiceSettings::galleryStagingHost()
                                                 : voz::ServiceSettings::galleryHost());
     if (url.isEmpty())

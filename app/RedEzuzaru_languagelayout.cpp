@@ -3,19 +3,13 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 
 #include <QComboBox>
 #include <QSet>
 
 namespace {
-
-QFont calibri(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Calibri"), points);
-    font.setBold(bold);
-    return font;
-}
 
 void setMinimumWidths(std::initializer_list<QWidget *> widgets, int width)
 {
@@ -38,8 +32,8 @@ void RedEzuzaru::applyLanguageLayout()
     // The layout every language starts from.
     setMinimumWidths({btn_Print, btn_CancelPrint, btn_Export, btn_CancelSlice}, 124);
     placeBackButtons(242, 111);
-    setFonts({tabSwitchWidget, tabSwitchWidget_Print}, calibri(11));
-    setFonts({lbl_SelectedPrinterName_2}, calibri(14));
+    setFonts({tabSwitchWidget, tabSwitchWidget_Print}, calibri(11, false));
+    setFonts({lbl_SelectedPrinterName_2}, calibri(14, false));
     setFonts({btn_smartlanding}, calibri(11, true));
     const QString unit = inchMode != 0 ? tr("inch") : tr("mm");
     btn_SwitchUnit->setText(unit);
@@ -49,22 +43,22 @@ void RedEzuzaru::applyLanguageLayout()
     const bool noPrinter = lbl_SelectedPrinterName_2->text() == tr("No printer connected");
     if (language == QLatin1String("Japanese")) {
         setMinimumWidths({btn_CancelSlice, btn_CancelPrint}, 152);
-        setFonts({chk_SingleLayer, chk_SingleLayer_2}, calibri(8));
+        setFonts({chk_SingleLayer, chk_SingleLayer_2}, calibri(8, false));
     } else if (language == QLatin1String("German")) {
         btn_Print->setMinimumWidth(132);
         btn_Export->setMinimumWidth(164);
         setMinimumWidths({btn_CancelSlice, btn_CancelPrint}, 150);
         placeBackButtons(228, 124);
-        setFonts({btn_SmartLandingApply, chk_SingleLayer, chk_SingleLayer_2, lbl_changeUnits}, calibri(11));
-        setFonts({tabSwitchWidget, tabSwitchWidget_Print}, calibri(10));
+        setFonts({btn_SmartLandingApply, chk_SingleLayer, chk_SingleLayer_2, lbl_changeUnits}, calibri(11, false));
+        setFonts({tabSwitchWidget, tabSwitchWidget_Print}, calibri(10, false));
     } else if (language == QLatin1String("Spanish")) {
         setMinimumWidths({btn_Print, btn_Export, btn_CancelSlice, btn_CancelPrint}, 138);
-        setFonts({chk_SingleLayer, chk_SingleLayer_2, lbl_changeUnits}, calibri(11));
+        setFonts({chk_SingleLayer, chk_SingleLayer_2, lbl_changeUnits}, calibri(11, false));
     } else if (language == QLatin1String("Portuguese")) {
         setMinimumWidths({btn_Export, btn_Print}, 138);
         setMinimumWidths({btn_CancelSlice, btn_CancelPrint}, 142);
         placeBackButtons(196, 156);
-        setFonts({lbl_changeUnits, chk_SingleLayer, chk_SingleLayer_2}, calibri(11));
+        setFonts({lbl_changeUnits, chk_SingleLayer, chk_SingleLayer_2}, calibri(11, false));
         if (noPrinter)
             setFonts({lbl_SelectedPrinterName_2}, calibri(13, true));
     } else if (language == QLatin1String("Italian") || language == QLatin1String("Russian")
@@ -74,25 +68,25 @@ void RedEzuzaru::applyLanguageLayout()
         if (language == QLatin1String("Italian")) {
             placeBackButtons(218, 136);
         } else {
-            setFonts({btn_SmartLandingApply, btn_FitObjectToMax}, calibri(11));
-            setFonts({tabSwitchWidget, tabSwitchWidget_Print}, calibri(10));
+            setFonts({btn_SmartLandingApply, btn_FitObjectToMax}, calibri(11, false));
+            setFonts({tabSwitchWidget, tabSwitchWidget_Print}, calibri(10, false));
         }
-        setFonts({chk_SingleLayer, chk_SingleLayer_2}, calibri(11));
+        setFonts({chk_SingleLayer, chk_SingleLayer_2}, calibri(11, false));
     } else if (language == QLatin1String("French")) {
         setMinimumWidths({btn_Export, btn_CancelSlice, btn_CancelPrint}, 138);
         placeBackButtons(228, 124);
-        setFonts({chk_SingleLayer, chk_SingleLayer_2}, calibri(10));
-        setFonts({btn_SmartLandingApply, lbl_changeUnits}, calibri(11));
+        setFonts({chk_SingleLayer, chk_SingleLayer_2}, calibri(10, false));
+        setFonts({btn_SmartLandingApply, lbl_changeUnits}, calibri(11, false));
     } else if (language == QLatin1String("Thai")) {
         placeBackButtons(224, 128);
         if (noPrinter)
-            setFonts({lbl_SelectedPrinterName_2}, calibri(10));
+            setFonts({lbl_SelectedPrinterName_2}, calibri(10, false));
     } else if (language == QLatin1String("Chinese_Simplified") || language == QLatin1String("Chinese_Traditional")) {
         btn_Export->setMinimumWidth(128);
     } else if (language == QLatin1String("Korean")) {
-        setFonts({btn_FitObjectToMax}, calibri(10));
+        setFonts({btn_FitObjectToMax}, calibri(10, false));
     } else {
-        setFonts({chk_SingleLayer, chk_SingleLayer_2}, calibri(11));
+        setFonts({chk_SingleLayer, chk_SingleLayer_2}, calibri(11, false));
     }
 
     reduceFontsForDensity(languageFonts);

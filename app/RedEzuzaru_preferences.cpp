@@ -12,23 +12,12 @@
 #include "preview/GcodeAdvancedView.h"
 #include "scene/ObjectContainer.h"
 #include "slicing/SettingToolTipCatalogue.h"
+#include "slicing/core/ModelCodeRules.h"
 #include "view/openGLWidget.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSettings>
-
-namespace {
-
-bool isColourModel(const QString &code)
-{
-    for (const char *colour : {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"})
-        if (code.contains(QLatin1String(colour)))
-            return true;
-    return false;
-}
-
-} // namespace
 
 void RedEzuzaru::on_btn_Setting_clicked()
 {

@@ -24,14 +24,14 @@ const char *const kLinkButtonStyle =
     "QPushButton{background-color: rgb(73, 175, 192); color: #000000; border: 1px solid #339; border-radius: 7px;"
     " padding: 3px 5px 3px 5px; font-size: 10px; min-height: 13px; max-height: 13px;}"
     "QPushButton:pressed, QPushButton:!pressed:focus{color: #ffffff; background-color: grey;}";
-const char *const kCloseStyle =
+const char *const kCrossCloseStyle =
     "QPushButton{border: none; image: url(:/login/Resource/btn_cross_normal.png); background-color: rgb(92, 188, 202);}"
     "QPushButton:hover{image: url(:/login/Resource/btn_cross_hover.png); background-color: transparent;"
     " border-radius: 20px;}"
     "QPushButton:pressed{image: url(:/login/Resource/btn_cross_click.png);}";
 
 template <typename T>
-T *make(QWidget *parent, const char *name, const QRect &geometry, const char *style = nullptr)
+T *styledChild(QWidget *parent, const char *name, const QRect &geometry, const char *style = nullptr)
 {
     auto *w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -43,18 +43,18 @@ T *make(QWidget *parent, const char *name, const QRect &geometry, const char *st
 
 ElidedLabel *elided(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *label = make<ElidedLabel>(parent, name, geometry);
+    auto *label = styledChild<ElidedLabel>(parent, name, geometry);
     label->setStyleSheet(QString::fromLatin1(kLightGrey) + QString::fromLatin1(kElide));
     return label;
 }
 
-QString setting(const QString &key)
+QString settingText(const QString &key)
 {
     return QSettings(voz::settingsOrganisation(), voz::settingsApplication()).value(key).toString();
 }
 
 // A centred link to the address; plain text while the address is unset.
-QString link(const QString &text, const QString &address)
+QString linkHtml(const QString &text, const QString &address)
 {
     if (address.isEmpty())
         return QStringLiteral("<html><head/><body><p align=\"center\">%1</p></body></html>").arg(text.toHtmlEscaped());
@@ -64,7 +64,7 @@ QString link(const QString &text, const QString &address)
 }
 
 // The locale names with pages of their own, and the setting suffix of each.
-QString regionOf(const QString &localeName)
+QString localeOrEnglish(const QString &localeName)
 {
     static const QStringList known = {"zh_CN", "zh_TW", "fr_FR", "de_DE", "it_IT", "ja_JP",
                                       "ko_KR", "pt_BR", "ru_RU", "es_ES"};
@@ -82,10 +82,10 @@ void Ui::About::setupUi(QDialog *dialog)
     dialog->setMaximumSize(456, 429);
     dialog->setStyleSheet(QStringLiteral("background-color: transparent;"));
 
-    widgetabout = make<QWidget>(dialog, "widgetabout", QRect(3, 250, 450, 151), kWhite);
-    btn_aboutvek = make<QPushButton>(widgetabout, "btn_aboutvek", QRect(134, 21, 190, 21), kLinkButtonStyle);
-    btn_support = make<QPushButton>(widgetabout, "btn_support", QRect(110, 93, 240, 21), kLinkButtonStyle);
-    btn_info = make<QPushButton>(widgetabout, "btn_info", QRect(165, 120, 130, 21), kLinkButtonStyle);
+    widgetabout = styledChild<QWidget>(dialog, "widgetabout", QRect(3, 250, 450, 151), kWhite);
+    btn_aboutvek = styledChild<QPushButton>(widgetabout, "btn_aboutvek", QRect(134, 21, 190, 21), kLinkButtonStyle);
+    btn_support = styledChild<QPushButton>(widgetabout, "btn_support", QRect(110, 93, 240, 21), kLinkButtonStyle);
+    btn_info = styledChild<QPushButton>(widgetabout, "btn_info", QRect(165, 120, 130, 21), kLinkButtonStyle);
     for (QPushButton *b : {btn_aboutvek, btn_support, btn_info}) {
         b->setIcon(QIcon(QStringLiteral(":/DashBoard/libmac/images/arrows-right-circular.png")));
         b->setCursor(Qt::PointingHandCursor);
@@ -93,15 +93,15 @@ void Ui::About::setupUi(QDialog *dialog)
     }
     btn_aboutvek->setFocusPolicy(Qt::NoFocus);
     btn_support->setFocusPolicy(Qt::NoFocus);
-    label_10 = make<QLabel>(widgetabout, "label_10", QRect(3, 0, 450, 21), kWhite);
-    label_11 = make<QLabel>(widgetabout, "label_11", QRect(3, 70, 450, 21), kWhite);
+    label_10 = styledChild<QLabel>(widgetabout, "label_10", QRect(3, 0, 450, 21), kWhite);
+    label_11 = styledChild<QLabel>(widgetabout, "label_11", QRect(3, 70, 450, 21), kWhite);
 
-    testing_2 = make<QLabel>(dialog, "testing_2", QRect(3, 33, 450, 227), kWhite);
+    testing_2 = styledChild<QLabel>(dialog, "testing_2", QRect(3, 33, 450, 227), kWhite);
     testing_2->setOpenExternalLinks(true);
     label_3 = elided(dialog, "label_3", QRect(3, 260, 450, 41));
     label_3->setAlignment(Qt::AlignCenter);
-    label_4 = make<QLabel>(dialog, "label_4", QRect(3, 210, 450, 31), kWhite);
-    label_5 = make<QLabel>(dialog, "label_5", QRect(130, 330, 111, 71), kLightGrey);
+    label_4 = styledChild<QLabel>(dialog, "label_4", QRect(3, 210, 450, 31), kWhite);
+    label_5 = styledChild<QLabel>(dialog, "label_5", QRect(130, 330, 111, 71), kLightGrey);
     label_7 = elided(dialog, "label_7", QRect(3, 360, 131, 41));
     label = elided(dialog, "label", QRect(3, 315, 450, 31));
     label->setAlignment(Qt::AlignCenter);
@@ -110,30 +110,30 @@ void Ui::About::setupUi(QDialog *dialog)
         l->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         l->setMouseTracking(true);
     }
-    lblBitInfo = make<QLabel>(dialog, "lblBitInfo", QRect(400, 240, 52, 20), kWhite);
+    lblBitInfo = styledChild<QLabel>(dialog, "lblBitInfo", QRect(400, 240, 52, 20), kWhite);
     lblBitInfo->setFont(QFont(QStringLiteral("Arial"), 8));
     lblBitInfo->setTextFormat(Qt::PlainText);
     lblBitInfo->setAlignment(Qt::AlignCenter);
-    label_12 = make<QLabel>(dialog, "label_12", QRect(3, 400, 450, 30), "background-color: rgb(100, 100, 100);");
-    lbl_border = make<QLabel>(dialog, "lbl_border", QRect(0, 0, 456, 429),
+    label_12 = styledChild<QLabel>(dialog, "label_12", QRect(3, 400, 450, 30), "background-color: rgb(100, 100, 100);");
+    lbl_border = styledChild<QLabel>(dialog, "lbl_border", QRect(0, 0, 456, 429),
                               "background-color: transparent; border: 3px solid rgb(100, 100, 100);");
-    widget = make<QWidget>(dialog, "widget", QRect(0, 0, 456, 33),
+    widget = styledChild<QWidget>(dialog, "widget", QRect(0, 0, 456, 33),
                            "QWidget#widget{background-color: rgb(100, 100, 100);}");
     widget->setAttribute(Qt::WA_StyledBackground);
-    lbl_VUR = make<QLabel>(widget, "lbl_VUR", QRect(15, 5, 25, 25), "background-color: rgb(100, 100, 100);");
+    lbl_VUR = styledChild<QLabel>(widget, "lbl_VUR", QRect(15, 5, 25, 25), "background-color: rgb(100, 100, 100);");
     lbl_VUR->setFixedSize(25, 25);
     lbl_VUR->setScaledContents(true);
-    lblMaker = make<ElidedLabel>(widget, "lblMaker", QRect(50, 7, 291, 21));
+    lblMaker = styledChild<ElidedLabel>(widget, "lblMaker", QRect(50, 7, 291, 21));
     lblMaker->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background-color: rgb(100, 100, 100);")
                             + QString::fromLatin1(kElide));
-    label_2 = make<QLabel>(widget, "label_2", QRect(0, 40, 456, 38),
+    label_2 = styledChild<QLabel>(widget, "label_2", QRect(0, 40, 456, 38),
                            "background-color: rgb(255, 255, 255); border: 3px solid black;");
-    Close = make<QPushButton>(widget, "Close", QRect(430, 7, 19, 19), kCloseStyle);
+    Close = styledChild<QPushButton>(widget, "Close", QRect(430, 7, 19, 19), kCrossCloseStyle);
     Close->setFocusPolicy(Qt::NoFocus);
-    lblVUR = make<QLabel>(dialog, "lblVUR", QRect(3, 290, 450, 31), kLightGrey);
+    lblVUR = styledChild<QLabel>(dialog, "lblVUR", QRect(3, 290, 450, 31), kLightGrey);
     lblVUR->setOpenExternalLinks(true);
-    label_9 = make<QLabel>(dialog, "label_9", QRect(142, 360, 311, 41), kLightGrey);
-    label_8 = make<QLabel>(dialog, "label_8", QRect(142, 340, 311, 31), kLightGrey);
+    label_9 = styledChild<QLabel>(dialog, "label_9", QRect(142, 360, 311, 41), kLightGrey);
+    label_8 = styledChild<QLabel>(dialog, "label_8", QRect(142, 340, 311, 31), kLightGrey);
     for (QLabel *l : {label_8, label_9}) {
         l->setCursor(Qt::ArrowCursor);
         l->setOpenExternalLinks(true);
@@ -142,7 +142,7 @@ void Ui::About::setupUi(QDialog *dialog)
     for (QLabel *l : {static_cast<QLabel *>(lblVUR), static_cast<QLabel *>(label_3), static_cast<QLabel *>(label),
                       static_cast<QLabel *>(label_6), static_cast<QLabel *>(label_7)})
         l->setFont(QFont(QStringLiteral("Calibri")));
-    testing_4 = make<QLabel>(dialog, "testing_4", QRect(160, 70, 130, 130), kWhite);
+    testing_4 = styledChild<QLabel>(dialog, "testing_4", QRect(160, 70, 130, 130), kWhite);
     testing_4->setPixmap(QPixmap(QStringLiteral(":/REDEzuzaru/Resource/vozazaro_icon.png")));
     testing_4->setScaledContents(true);
 
@@ -155,7 +155,7 @@ void Ui::About::retranslateUi(QDialog *dialog)
     auto tr = [](const char *key) { return QCoreApplication::translate("About", key); };
     dialog->setWindowTitle(tr("Form"));
     testing_2->setText(QStringLiteral("<html><head/><body><p align=\"center\"><br/></p></body></html>"));
-    lblVUR->setText(link(tr("VOZazaro product page"), ::About::productPage(QStringLiteral("en_US"))));
+    lblVUR->setText(linkHtml(tr("VOZazaro product page"), ::About::productPage(QStringLiteral("en_US"))));
     label_3->setText(tr("Copyright (C) DEZadiderar. All rights reserved."));
     label->setText(tr("To send comment and report bugs use support"));
     label_11->setText(QStringLiteral("<html><head/><body><p align=\"center\"><span style=\" font-size:10pt;\">%1"
@@ -165,8 +165,8 @@ void Ui::About::retranslateUi(QDialog *dialog)
     label_7->setText(tr("Contact Us"));
     btn_info->setText(tr("Contact Us"));
     const QString help = ::About::helpPage(QStringLiteral("en_US"));
-    label_8->setText(link(tr("Help page"), help));
-    label_9->setText(link(tr("Help page"), help));
+    label_8->setText(linkHtml(tr("Help page"), help));
+    label_9->setText(linkHtml(tr("Help page"), help));
     btn_aboutvek->setText(tr("Tell me more about VOZuveza"));
     btn_support->setText(tr("Check VOZazaro services and support"));
     label_10->setText(QStringLiteral("<html><head/><body><p align=\"center\"><span style=\" font-size:10pt;\">%1"
@@ -220,12 +220,12 @@ QString About::versionLine() const
 
 QString About::productPage(const QString &localeName)
 {
-    return setting(QStringLiteral("Services/ProductPage/") + regionOf(localeName));
+    return settingText(QStringLiteral("Services/ProductPage/") + localeOrEnglish(localeName));
 }
 
 QString About::helpPage(const QString &localeName)
 {
-    return setting(QStringLiteral("Services/HelpPage/") + regionOf(localeName));
+    return settingText(QStringLiteral("Services/HelpPage/") + localeOrEnglish(localeName));
 }
 
 void About::showEvent(QShowEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CalibriFont.h"
+
 #include <QFont>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -10,12 +12,8 @@
 // cyan under the pointer and when pressed).
 namespace voz::dialoglook {
 
-inline QFont calibri(int points)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    return font;
-}
+// The dark edge lines drawn around a dialog.
+inline constexpr char kEdgeStyle[] = "background-color: rgb(100, 100, 100);";
 
 inline QString buttonStyle(bool positive)
 {

@@ -1,8 +1,10 @@
 #include "dialogs/FeedBack.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/FeedBackForm.h"
+#include "preview/FormChild.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,10 +12,8 @@
 namespace {
 
 const char *const kTitleStyle = "color: rgb(255, 255, 255);\nbackground-color: rgb(100, 100, 100);";
-const char *const kEdgeStyle = "background-color: rgb(100, 100, 100);";
 
 using voz::dialoglook::addPage;
-using voz::dialoglook::calibri;
 using voz::dialoglook::makeButton;
 
 QFont titleFont()
@@ -24,17 +24,9 @@ QFont titleFont()
     return font;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    return label;
-}
-
 QLabel *makeTitle(QWidget *parent, const char *name, const QRect &geometry)
 {
-    QLabel *label = makeLabel(parent, name, geometry);
+    QLabel *label = formChild<QLabel>(parent, name, geometry);
     label->setFont(titleFont());
     label->setStyleSheet(QString::fromLatin1(kTitleStyle));
     label->setAlignment(Qt::AlignCenter);
@@ -43,14 +35,14 @@ QLabel *makeTitle(QWidget *parent, const char *name, const QRect &geometry)
 
 QLabel *makeEdge(QWidget *parent, const char *name, const QRect &geometry)
 {
-    QLabel *label = makeLabel(parent, name, geometry);
-    label->setStyleSheet(QString::fromLatin1(kEdgeStyle));
+    QLabel *label = formChild<QLabel>(parent, name, geometry);
+    label->setStyleSheet(QString::fromLatin1(voz::dialoglook::kEdgeStyle));
     return label;
 }
 
 QLabel *makeText(QWidget *parent, const char *name, const QRect &geometry, int points, bool topLeft)
 {
-    QLabel *label = makeLabel(parent, name, geometry);
+    QLabel *label = formChild<QLabel>(parent, name, geometry);
     label->setFont(calibri(points));
     label->setTextFormat(Qt::AutoText);
     label->setWordWrap(true);
@@ -109,7 +101,7 @@ void Ui::FeedBack::setupUi(QDialog *dialog)
     page_3 = addPage(stackedWidget, "page_3");
     lbl_bottom_5 = makeEdge(page_3, "lbl_bottom_5", QRect(0, 276, 500, 5));
     lbl_left_5 = makeEdge(page_3, "lbl_left_5", QRect(0, 30, 5, 260));
-    lbl_contentOBJ = makeLabel(page_3, "lbl_contentOBJ", QRect(20, 50, 471, 181));
+    lbl_contentOBJ = formChild<QLabel>(page_3, "lbl_contentOBJ", QRect(20, 50, 471, 181));
     QFont objFont = calibri(11);
     objFont.setWeight(50);
     lbl_contentOBJ->setFont(objFont);

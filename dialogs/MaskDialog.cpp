@@ -1,8 +1,9 @@
 #include "dialogs/MaskDialog.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
-#include "app/core/ProcessState.h"
 #include "app/core/AppVersion.h"
+#include "app/core/ProcessState.h"
 #include "app/core/ServiceSettings.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/MaskDialogForm.h"
@@ -20,7 +21,6 @@
 namespace {
 
 using voz::dialoglook::addPage;
-using voz::dialoglook::calibri;
 using voz::dialoglook::makeButton;
 
 const char *const kMessageLabelStyle =
@@ -37,7 +37,7 @@ const char *const kNoteLabelStyle =
     "image: url(:/DashBoard/Resource/ic_cali-notice.png);\n"
     "image-position: left center;";
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const char *style, int indent)
+QLabel *noticeLabel(QWidget *parent, const char *name, const QRect &geometry, const char *style, int indent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -66,7 +66,7 @@ QWidget *makeBox(QWidget *parent, const char *name, const QRect &geometry)
     return box;
 }
 
-QString translated(const char *key)
+QString maskDialogText(const char *key)
 {
     return QCoreApplication::translate("MaskDialog", key);
 }
@@ -92,7 +92,7 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
     widget->setGeometry(0, 0, 380, 3000);
     widget->setStyleSheet(QString());
     NoticeWidget = makeBox(widget, "NoticeWidget", QRect(10, 270, 360, 71));
-    lbl_RepairMsg = makeLabel(NoticeWidget, "lbl_RepairMsg", QRect(10, 0, 339, 71), kMessageLabelStyle, 65);
+    lbl_RepairMsg = noticeLabel(NoticeWidget, "lbl_RepairMsg", QRect(10, 0, 339, 71), kMessageLabelStyle, 65);
     btn_YES = makeButton(widget, "btn_YES", QRect(300, 360, 56, 30), true);
     btn_NO = makeButton(widget, "btn_NO", QRect(230, 360, 56, 30), false);
 
@@ -101,7 +101,7 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
     widget_2->setObjectName(QStringLiteral("widget_2"));
     widget_2->setGeometry(0, 0, 380, 3000);
     lbl_SlicefailMsg = makeBox(widget_2, "lbl_SlicefailMsg", QRect(10, 270, 360, 71));
-    lbl_Warning_2 = makeLabel(lbl_SlicefailMsg, "lbl_Warning_2", QRect(10, 0, 339, 71), kMessageLabelStyle, 65);
+    lbl_Warning_2 = noticeLabel(lbl_SlicefailMsg, "lbl_Warning_2", QRect(10, 0, 339, 71), kMessageLabelStyle, 65);
     btn_OK = makeButton(widget_2, "btn_OK", QRect(300, 360, 56, 30), true);
 
     page = addPage(stackedWidget, "page");
@@ -111,10 +111,10 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
     btn_NO_cleanNozzle = makeButton(page_2, "btn_NO_cleanNozzle", QRect(230, 270, 56, 30), false);
     NoticeWidget_2 = makeBox(page_2, "NoticeWidget_2", QRect(10, 40, 360, 221));
     lbl_CleanNozzleMsg =
-        makeLabel(NoticeWidget_2, "lbl_CleanNozzleMsg", QRect(10, 0, 339, 211), kMessageLabelStyle, 58);
+        noticeLabel(NoticeWidget_2, "lbl_CleanNozzleMsg", QRect(10, 0, 339, 211), kMessageLabelStyle, 58);
 
     page_ColorInk = addPage(stackedWidget, "page_ColorInk");
-    lbl_ColorInkMsg_bk = makeLabel(page_ColorInk, "lbl_ColorInkMsg_bk", QRect(20, 60, 340, 421), kTitleLabelStyle, -1);
+    lbl_ColorInkMsg_bk = noticeLabel(page_ColorInk, "lbl_ColorInkMsg_bk", QRect(20, 60, 340, 421), kTitleLabelStyle, -1);
     chk_DontShow = new QCheckBox(page_ColorInk);
     chk_DontShow->setObjectName(QStringLiteral("chk_DontShow"));
     chk_DontShow->setGeometry(55, 440, 211, 20);
@@ -123,42 +123,42 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
         "QCheckBox{color: rgb(255, 255, 255);\nbackground-color: transparent;}"
         "QCheckBox::indicator{width: 14px; height: 14px; border: 1px solid rgb(255, 255, 255);}"
         "QCheckBox::indicator:checked{background-color: rgb(255, 255, 255);}"));
-    lbl_ColorInkMsg = makeLabel(page_ColorInk, "lbl_ColorInkMsg", QRect(20, 250, 331, 231), kMessageLabelStyle, 63);
+    lbl_ColorInkMsg = noticeLabel(page_ColorInk, "lbl_ColorInkMsg", QRect(20, 250, 331, 231), kMessageLabelStyle, 63);
     btn_OK_ColorInk = makeButton(page_ColorInk, "btn_OK_ColorInk", QRect(265, 440, 71, 30), true);
-    lbl_ColorInkPic = makeLabel(page_ColorInk, "lbl_ColorInkPic", QRect(70, 80, 260, 180), kTitleLabelStyle, -1);
+    lbl_ColorInkPic = noticeLabel(page_ColorInk, "lbl_ColorInkPic", QRect(70, 80, 260, 180), kTitleLabelStyle, -1);
     lbl_ColorInkMsg_bk->lower();
     chk_DontShow->raise();
 
     page_3 = addPage(stackedWidget, "page_3");
-    lbl_Note = makeLabel(page_3, "lbl_Note", QRect(20, 70, 341, 261), kNoteLabelStyle, 63);
+    lbl_Note = noticeLabel(page_3, "lbl_Note", QRect(20, 70, 341, 261), kNoteLabelStyle, 63);
     btn_ApplyModiSet = makeButton(page_3, "btn_ApplyModiSet", QRect(170, 290, 181, 30), true);
     btn_Cancel = makeButton(page_3, "btn_Cancel", QRect(30, 290, 56, 30), false);
 
     page_ColorInkEmpty = addPage(stackedWidget, "page_ColorInkEmpty");
     lbl_ColorInkEmpty_bk =
-        makeLabel(page_ColorInkEmpty, "lbl_ColorInkEmpty_bk", QRect(24, 56, 332, 64), kMessageLabelStyle, -1);
+        noticeLabel(page_ColorInkEmpty, "lbl_ColorInkEmpty_bk", QRect(24, 56, 332, 64), kMessageLabelStyle, -1);
     btn_ColorInk_Purchase = makeButton(page_ColorInkEmpty, "btn_ColorInk_Purchase", QRect(88, 128, 130, 54), true, 9);
     btn_ColorInk_Cancel = makeButton(page_ColorInkEmpty, "btn_ColorInk_Cancel", QRect(226, 128, 130, 54), false, 9);
     lbl_ColorInkEmpty_Title =
-        makeLabel(page_ColorInkEmpty, "lbl_ColorInkEmpty_Title", QRect(84, 56, 271, 64), kTitleLabelStyle, -1);
+        noticeLabel(page_ColorInkEmpty, "lbl_ColorInkEmpty_Title", QRect(84, 56, 271, 64), kTitleLabelStyle, -1);
 
     page_4 = addPage(stackedWidget, "page_4");
     btn_OK_color = makeButton(page_4, "btn_OK_color", QRect(295, 380, 61, 30), true);
-    lbl_RepairMsg_color = makeLabel(page_4, "lbl_RepairMsg_color", QRect(20, 270, 339, 91), kMessageLabelStyle, 65);
+    lbl_RepairMsg_color = noticeLabel(page_4, "lbl_RepairMsg_color", QRect(20, 270, 339, 91), kMessageLabelStyle, 65);
 
     page_Ink_Filament = addPage(stackedWidget, "page_Ink_Filament");
     btn_ColorInk_Cancel_2 =
         makeButton(page_Ink_Filament, "btn_ColorInk_Cancel_2", QRect(232, 215, 130, 54), false, 9);
     lbl_ColorInkEmpty_bk_2 =
-        makeLabel(page_Ink_Filament, "lbl_ColorInkEmpty_bk_2", QRect(30, 66, 332, 64), kMessageLabelStyle, -1);
+        noticeLabel(page_Ink_Filament, "lbl_ColorInkEmpty_bk_2", QRect(30, 66, 332, 64), kMessageLabelStyle, -1);
     btn_ColorInk_Purchase_2 =
         makeButton(page_Ink_Filament, "btn_ColorInk_Purchase_2", QRect(94, 215, 130, 54), true, 9);
     lbl_ColorInkEmpty_Title_2 =
-        makeLabel(page_Ink_Filament, "lbl_ColorInkEmpty_Title_2", QRect(90, 66, 271, 64), kTitleLabelStyle, -1);
+        noticeLabel(page_Ink_Filament, "lbl_ColorInkEmpty_Title_2", QRect(90, 66, 271, 64), kTitleLabelStyle, -1);
     lbl_FilamentLow_bk =
-        makeLabel(page_Ink_Filament, "lbl_FilamentLow_bk", QRect(30, 140, 332, 64), kMessageLabelStyle, -1);
+        noticeLabel(page_Ink_Filament, "lbl_FilamentLow_bk", QRect(30, 140, 332, 64), kMessageLabelStyle, -1);
     lbl_FilamentLow_Title =
-        makeLabel(page_Ink_Filament, "lbl_FilamentLow_Title", QRect(90, 140, 271, 64), kTitleLabelStyle, -1);
+        noticeLabel(page_Ink_Filament, "lbl_FilamentLow_Title", QRect(90, 140, 271, 64), kTitleLabelStyle, -1);
     for (QPushButton *button : {btn_ColorInk_Purchase, btn_ColorInk_Cancel, btn_ColorInk_Purchase_2,
                                 btn_ColorInk_Cancel_2})
         button->setIconSize(QSize(60, 50));
@@ -167,12 +167,12 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
     btn_NO__2nozzle = makeButton(page_5, "btn_NO__2nozzle", QRect(230, 320, 56, 30), false);
     NoticeWidget_3 = makeBox(page_5, "NoticeWidget_3", QRect(10, 190, 360, 101));
     lbl_materialNotice =
-        makeLabel(NoticeWidget_3, "lbl_materialNotice", QRect(10, 0, 339, 111), kMessageLabelStyle, 65);
+        noticeLabel(NoticeWidget_3, "lbl_materialNotice", QRect(10, 0, 339, 111), kMessageLabelStyle, 65);
     btn_YES_2nozzle = makeButton(page_5, "btn_YES_2nozzle", QRect(300, 320, 56, 30), true);
 
     page_6 = addPage(stackedWidget, "page_6");
     btn_LHMsg_NO = makeButton(page_6, "btn_LHMsg_NO", QRect(230, 350, 56, 30), false);
-    lbl_LayerHeightMsg = makeLabel(page_6, "lbl_LayerHeightMsg", QRect(20, 220, 339, 121), kMessageLabelStyle, 65);
+    lbl_LayerHeightMsg = noticeLabel(page_6, "lbl_LayerHeightMsg", QRect(20, 220, 339, 121), kMessageLabelStyle, 65);
     btn_LHMsg_YES = makeButton(page_6, "btn_LHMsg_YES", QRect(300, 350, 56, 30), true);
 
     gridLayout->addWidget(stackedWidget, 0, 0, 1, 1);
@@ -191,55 +191,55 @@ void Ui::MaskDialog::setupUi(QDialog *dialog)
 
 void Ui::MaskDialog::retranslateUi(QDialog *dialog)
 {
-    dialog->setWindowTitle(translated("Dialog"));
-    lbl_RepairMsg->setText(translated("Problem found with the model.\nDo you want VOZuveza to auto repair the object?"));
-    btn_YES->setText(translated("YES"));
-    btn_NO->setText(translated("NO"));
-    lbl_Warning_2->setText(translated("Slicing failed.\nCheck your model file type and try again."));
-    btn_OK->setText(translated("OK"));
-    btn_YES_cleanNozzle->setText(translated("YES"));
-    btn_NO_cleanNozzle->setText(translated("NO"));
-    lbl_CleanNozzleMsg->setText(translated(
+    dialog->setWindowTitle(maskDialogText("Dialog"));
+    lbl_RepairMsg->setText(maskDialogText("Problem found with the model.\nDo you want VOZuveza to auto repair the object?"));
+    btn_YES->setText(maskDialogText("YES"));
+    btn_NO->setText(maskDialogText("NO"));
+    lbl_Warning_2->setText(maskDialogText("Slicing failed.\nCheck your model file type and try again."));
+    btn_OK->setText(maskDialogText("OK"));
+    btn_YES_cleanNozzle->setText(maskDialogText("YES"));
+    btn_NO_cleanNozzle->setText(maskDialogText("NO"));
+    lbl_CleanNozzleMsg->setText(maskDialogText(
         "Please clean the printer head(s).\nIt is advised to clean the printer nozzle(s) after every 25-hour of "
         "printing. Do you want to do it now?\n\nNote: Regular maintenance on nozzle(s) is essential to maximum the "
         "service life of the printheads and to ensure printing quality."));
     lbl_ColorInkMsg_bk->setText(QString());
-    chk_DontShow->setText(translated("Don't show me today"));
-    lbl_ColorInkMsg->setText(translated(
+    chk_DontShow->setText(maskDialogText("Don't show me today"));
+    lbl_ColorInkMsg->setText(maskDialogText(
         "If you don't plan on printing for 24 hours or more, we recommend that you remove the ink cartridge from "
         "the printer and replace its cap. This will protect the ink from drying out and prolong its lifespan.\n\n"
         "When you print again, don't forget to calibrate the machine after reinserting the ink cartridge.\n"));
-    btn_OK_ColorInk->setText(translated("OK"));
+    btn_OK_ColorInk->setText(maskDialogText("OK"));
     lbl_ColorInkPic->setText(QString());
-    lbl_Note->setText(translated(
+    lbl_Note->setText(maskDialogText(
         "G-code contains an unsupported temperature setting\n(Nozzle: 299\u00b0C, Printbed:  139\u00b0C)\n\n\n"
         "You can print with our modified setting\n(Nozzle: 299\u00b0C will be changed to 240\u00b0C, Printbed: "
         "139\u00b0C will be changed to 90\u00b0C)"));
-    btn_ApplyModiSet->setText(translated("Apply modified setting"));
-    btn_Cancel->setText(translated("Cancel"));
+    btn_ApplyModiSet->setText(maskDialogText("Apply modified setting"));
+    btn_Cancel->setText(maskDialogText("Cancel"));
     lbl_ColorInkEmpty_bk->setText(QString());
-    btn_ColorInk_Purchase->setText(translated("Buy Now"));
-    btn_ColorInk_Cancel->setText(translated("CANCEL"));
-    lbl_ColorInkEmpty_Title->setText(translated("Insufficient ink, please replace (\u00a7) ink cartridges."));
-    btn_OK_color->setText(translated("OK"));
-    lbl_RepairMsg_color->setText(translated(
+    btn_ColorInk_Purchase->setText(maskDialogText("Buy Now"));
+    btn_ColorInk_Cancel->setText(maskDialogText("CANCEL"));
+    lbl_ColorInkEmpty_Title->setText(maskDialogText("Insufficient ink, please replace (\u00a7) ink cartridges."));
+    btn_OK_color->setText(maskDialogText("OK"));
+    lbl_RepairMsg_color->setText(maskDialogText(
         "Problem found with the model.\nWe detected a hole in your model's mesh. This may affect your print "
         "quality."));
-    btn_ColorInk_Cancel_2->setText(translated("CANCEL"));
+    btn_ColorInk_Cancel_2->setText(maskDialogText("CANCEL"));
     lbl_ColorInkEmpty_bk_2->setText(QString());
-    lbl_FilamentLow_Title->setText(translated("Insufficient ink, please replace (\u00a7) ink cartridges."));
-    btn_ColorInk_Purchase_2->setText(translated("Buy Now"));
-    lbl_ColorInkEmpty_Title_2->setText(translated("Insufficient ink, please replace (\u00a7) ink cartridges."));
+    lbl_FilamentLow_Title->setText(maskDialogText("Insufficient ink, please replace (\u00a7) ink cartridges."));
+    btn_ColorInk_Purchase_2->setText(maskDialogText("Buy Now"));
+    lbl_ColorInkEmpty_Title_2->setText(maskDialogText("Insufficient ink, please replace (\u00a7) ink cartridges."));
     lbl_FilamentLow_bk->setText(QString());
-    btn_NO__2nozzle->setText(translated("NO"));
-    lbl_materialNotice->setText(translated(
+    btn_NO__2nozzle->setText(maskDialogText("NO"));
+    lbl_materialNotice->setText(maskDialogText(
         "The materials loaded in both extruders don't combine well together. Are you sure you want to use these "
         "material settings?\n"));
-    btn_YES_2nozzle->setText(translated("YES"));
-    btn_LHMsg_NO->setText(translated("NO"));
+    btn_YES_2nozzle->setText(maskDialogText("YES"));
+    btn_LHMsg_NO->setText(maskDialogText("NO"));
     lbl_LayerHeightMsg->setText(
-        translated("Layer height is too small, and thus some problems may occur when slicing. Continue?"));
-    btn_LHMsg_YES->setText(translated("YES"));
+        maskDialogText("Layer height is too small, and thus some problems may occur when slicing. Continue?"));
+    btn_LHMsg_YES->setText(maskDialogText("YES"));
 }
 
 MaskDialog::MaskDialog(QWidget *parent)
@@ -420,11 +420,11 @@ void MaskDialog::showGcodeTemperatureNotice(std::pair<QString, QString> nozzle, 
                              || modelCode.startsWith(QLatin1String("ts1JSOA0"))
                              || modelCode.startsWith(QLatin1String("ts1JPWA0"));
     const QString degree = QStringLiteral("\u00b0C");
-    const QString unsupported = translated("L_GCODE_UNSUPPORT_TEMPERATURE");
-    const QString modified = translated("L_GCODE_PRINT_MODI_SET");
-    const QString changedTo = translated("L_GCODE_CHANGED_TO");
-    const QString nozzleWord = translated("L_NOZZLE");
-    const QString bedWord = translated("L_PRINT_BED");
+    const QString unsupported = maskDialogText("L_GCODE_UNSUPPORT_TEMPERATURE");
+    const QString modified = maskDialogText("L_GCODE_PRINT_MODI_SET");
+    const QString changedTo = maskDialogText("L_GCODE_CHANGED_TO");
+    const QString nozzleWord = maskDialogText("L_NOZZLE");
+    const QString bedWord = maskDialogText("L_PRINT_BED");
 
     QString text;
     if (noHeatedBed || bedShown.isEmpty()) {

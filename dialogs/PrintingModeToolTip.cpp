@@ -1,5 +1,7 @@
 #include "dialogs/PrintingModeToolTip.h"
 
+#include "app/CalibriFont.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -43,13 +45,6 @@ const QVector<ModePage> &modePages()
          {{"lbl_mode5_height", QRect(30, 48, 44, 31)}, {"lbl_mode5_width", QRect(118, 94, 51, 31)}}},
     };
     return pages;
-}
-
-QFont calibri(int points)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    return font;
 }
 
 } // namespace

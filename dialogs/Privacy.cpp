@@ -1,5 +1,6 @@
 #include "dialogs/Privacy.h"
 
+#include "app/CalibriFont.h"
 #include "app/core/AppVersion.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/PrivacyForm.h"
@@ -13,10 +14,8 @@
 
 namespace {
 
-using voz::dialoglook::calibri;
-
 // Picture code by language index.
-const char *const kPictureCodes[] = {"EN", "TW", "CN", "JP", "KR", "SP", "DE", "FR", "IT", "TH", "RU", "PO", "UK"};
+const char *const kPrivacyPictureCodes[] = {"EN", "TW", "CN", "JP", "KR", "SP", "DE", "FR", "IT", "TH", "RU", "PO", "UK"};
 
 // The setting holding the policy page of a language; Thai and Ukranian
 // users read the English page.
@@ -158,7 +157,7 @@ void Privacy::showPolicy(int width, int height, int language)
     else if (language == 9)
         ui->btn_allow->setFont(font);
 
-    const QString base = QStringLiteral(":/Privacy/Resource/Privacy_") + QString::fromLatin1(kPictureCodes[language]);
+    const QString base = QStringLiteral(":/Privacy/Resource/Privacy_") + QString::fromLatin1(kPrivacyPictureCodes[language]);
     ui->lbl_content->setPixmap(QPixmap(base + QStringLiteral(".png")));
     ui->lbl_content2->setPixmap(QPixmap(base + QStringLiteral("2.png")));
 }

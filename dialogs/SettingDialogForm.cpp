@@ -1,14 +1,14 @@
 #include "dialogs/SettingDialogForm.h"
 
+#include "app/CalibriFont.h"
 #include "dialogs/DialogLook.h"
+#include "preview/FormChild.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-using voz::dialoglook::calibri;
-
-const char *const kTabStyle =
+const char *const kSettingTabStyle =
     "QTabWidget::pane{background-color: #00BECC; border-color: #ffffff;}"
     "QTabWidget::tab-bar{left: 15px;}"
     "QTabBar::tab{min-width: 105px; max-width: 135px; height: 40px; padding: 0px;"
@@ -39,36 +39,11 @@ const char *const kFacetsStyle =
     "QSpinBox::up-button{width: 24px; image: url(:/REDEzuzaru/Resource/btn_small_arrowup_normal.png);}"
     "QSpinBox::down-button{width: 24px; image: url(:/REDEzuzaru/Resource/btn_small_arrowdown_normal.png);}";
 
-const char *const kOkStyle =
-    "QPushButton{color: #ffffff; background-color: #646464; border: 1px solid #646464;}"
-    "QPushButton:hover{color: #ffffff; background-color: #69cbe3; border: 1px solid #449aa6;}"
-    "QPushButton:pressed{color: #ffffff; background-color: #5cbcca; border: 1px solid #5cbcca;}";
-const char *const kCancelStyle =
-    "QPushButton{color: #646464; background-color: #ffffff; border: 1px solid #646464;}"
-    "QPushButton:hover{color: #ffffff; background-color: #69cbe3; border: 1px solid #449aa6;}"
-    "QPushButton:pressed{color: #ffffff; background-color: #5cbcca; border: 1px solid #5cbcca;}";
-
 const char *const kSpinStyle = "background-color: #ffffff; font: 13px \"Calibri\";";
-const char *const kEdgeStyle = "background-color: rgb(100, 100, 100);";
-
-template <typename T>
-T *make(QWidget *parent, const QString &name, const QRect &geometry = QRect())
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(name);
-    if (geometry.isValid())
-        widget->setGeometry(geometry);
-    return widget;
-}
-
-QFont calibriDefault()
-{
-    return QFont(QStringLiteral("Calibri"));
-}
 
 QLabel *costTitle(QWidget *parent, const QString &name)
 {
-    auto *label = make<QLabel>(parent, name);
+    auto *label = namedChild<QLabel>(parent, name);
     label->setFont(calibri(11));
     label->setMaximumWidth(180);
     return label;
@@ -76,7 +51,7 @@ QLabel *costTitle(QWidget *parent, const QString &name)
 
 QDoubleSpinBox *priceBox(QWidget *parent, const QString &name, const QString &suffix)
 {
-    auto *box = make<QDoubleSpinBox>(parent, name);
+    auto *box = namedChild<QDoubleSpinBox>(parent, name);
     box->setRange(0, 100000000);
     box->setPrefix(QStringLiteral(" $ "));
     box->setSuffix(suffix);
@@ -89,7 +64,7 @@ QDoubleSpinBox *priceBox(QWidget *parent, const QString &name, const QString &su
 
 QSpinBox *spoolBox(QWidget *parent, const QString &name, int value, const QString &suffix)
 {
-    auto *box = make<QSpinBox>(parent, name);
+    auto *box = namedChild<QSpinBox>(parent, name);
     box->setRange(0, 10000);
     box->setSingleStep(100);
     box->setValue(value);
@@ -102,7 +77,7 @@ QSpinBox *spoolBox(QWidget *parent, const QString &name, int value, const QStrin
 
 QLabel *meterValue(QWidget *parent, const QString &name)
 {
-    auto *label = make<QLabel>(parent, name);
+    auto *label = namedChild<QLabel>(parent, name);
     label->setMaximumWidth(150);
     label->setTextFormat(Qt::AutoText);
     label->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
@@ -127,7 +102,7 @@ NozzleRows nozzleRows(QWidget *parent, bool second)
         return QString::fromLatin1(base) + (second ? QStringLiteral("_2") : QString());
     };
     NozzleRows r;
-    r.group = make<QGroupBox>(parent, second ? "groupBox_Nozzle2" : "groupBox_Nozzle1");
+    r.group = namedChild<QGroupBox>(parent, second ? "groupBox_Nozzle2" : "groupBox_Nozzle1");
     QFont groupFont = calibri(11);
     groupFont.setBold(false);
     r.group->setFont(groupFont);
@@ -172,29 +147,29 @@ void Ui::SettingDialog::setupUi(QDialog *dialog)
         dialog->setObjectName(QStringLiteral("SettingDialog"));
     dialog->resize(350, 550);
 
-    lb_back = make<QLabel>(dialog, "lb_back", QRect(0, 0, 350, 550));
+    lb_back = namedChild<QLabel>(dialog, "lb_back", QRect(0, 0, 350, 550));
     lb_back->setStyleSheet(QStringLiteral("background-color: rgb(237, 237, 237);"));
-    Set_widget = make<QWidget>(dialog, "Set_widget", QRect(2, 30, 350, 470));
+    Set_widget = namedChild<QWidget>(dialog, "Set_widget", QRect(2, 30, 350, 470));
     Set_widget->setStyleSheet(QStringLiteral("QWidget#Set_widget{background-color: rgb(237, 237, 237);}"));
-    lb_Set_Back = make<QLabel>(Set_widget, "lb_Set_Back", QRect(0, 0, 350, 40));
+    lb_Set_Back = namedChild<QLabel>(Set_widget, "lb_Set_Back", QRect(0, 0, 350, 40));
     lb_Set_Back->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
 
-    tabWidget = make<QTabWidget>(Set_widget, "tabWidget", QRect(0, 0, 355, 461));
+    tabWidget = namedChild<QTabWidget>(Set_widget, "tabWidget", QRect(0, 0, 355, 461));
     tabWidget->setFont(calibri(11));
     tabWidget->setFocusPolicy(Qt::NoFocus);
     tabWidget->setTabPosition(QTabWidget::North);
     tabWidget->setTabShape(QTabWidget::Rounded);
     tabWidget->setElideMode(Qt::ElideMiddle);
     tabWidget->setMovable(false);
-    tabWidget->setStyleSheet(QString::fromLatin1(kTabStyle));
+    tabWidget->setStyleSheet(QString::fromLatin1(kSettingTabStyle));
 
     // GENERAL: language and consent.
-    tab_General = make<QWidget>(nullptr, "tab_General");
-    gB_Language = make<QGroupBox>(tab_General, "gB_Language", QRect(9, 10, 231, 61));
+    tab_General = namedChild<QWidget>(nullptr, "tab_General");
+    gB_Language = namedChild<QGroupBox>(tab_General, "gB_Language", QRect(9, 10, 231, 61));
     gB_Language->setFont(calibri(11));
-    cbB_Language = make<QComboBox>(gB_Language, "cbB_Language", QRect(10, 30, 211, 22));
+    cbB_Language = namedChild<QComboBox>(gB_Language, "cbB_Language", QRect(10, 30, 211, 22));
     cbB_Language->setCursor(Qt::PointingHandCursor);
-    cbB_Language->setFont(calibriDefault());
+    cbB_Language->setFont(calibri());
     cbB_Language->setStyleSheet(QString::fromLatin1(kComboStyle));
     for (const char *item : {"English -- English", "繁體中文 -- Chinese, Traditional", "简体中文 -- Chinese, Simplified",
                              "日本語 -- Japanese ", "한국어 -- Korean", "Español -- Spanish", "Deutsch -- German",
@@ -202,75 +177,75 @@ void Ui::SettingDialog::setupUi(QDialog *dialog)
                              "Português -- Portuguese"})
         cbB_Language->addItem(QString::fromUtf8(item));
     cbB_Language->addItem(QString());
-    gb_FeedBack = make<QGroupBox>(tab_General, "gb_FeedBack", QRect(10, 90, 321, 111));
+    gb_FeedBack = namedChild<QGroupBox>(tab_General, "gb_FeedBack", QRect(10, 90, 321, 111));
     gb_FeedBack->setFont(calibri(11));
-    chk_FeedBack = make<QCheckBox>(gb_FeedBack, "chk_FeedBack", QRect(10, 30, 16, 21));
+    chk_FeedBack = namedChild<QCheckBox>(gb_FeedBack, "chk_FeedBack", QRect(10, 30, 16, 21));
     chk_FeedBack->setFont(calibri(9));
-    lbl_FeedBack_content = make<QLabel>(gb_FeedBack, "lbl_FeedBack_content", QRect(40, 30, 271, 71));
-    lbl_FeedBack_content->setFont(calibriDefault());
+    lbl_FeedBack_content = namedChild<QLabel>(gb_FeedBack, "lbl_FeedBack_content", QRect(40, 30, 271, 71));
+    lbl_FeedBack_content->setFont(calibri());
     lbl_FeedBack_content->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
     lbl_FeedBack_content->setWordWrap(true);
     tabWidget->addTab(tab_General, QString());
 
     // EDITOR: slicing mode, automatic placement and landing.
-    tab_Editor = make<QWidget>(nullptr, "tab_Editor");
+    tab_Editor = namedChild<QWidget>(nullptr, "tab_Editor");
     tab_Editor->setFont(calibri(8));
-    gB_SlicingOption = make<QGroupBox>(tab_Editor, "gB_SlicingOption", QRect(10, 10, 231, 61));
+    gB_SlicingOption = namedChild<QGroupBox>(tab_Editor, "gB_SlicingOption", QRect(10, 10, 231, 61));
     gB_SlicingOption->setFont(calibri(11));
-    cbB_SlicingOption = make<QComboBox>(gB_SlicingOption, "cbB_SlicingOption", QRect(10, 30, 211, 22));
+    cbB_SlicingOption = namedChild<QComboBox>(gB_SlicingOption, "cbB_SlicingOption", QRect(10, 30, 211, 22));
     cbB_SlicingOption->setCursor(Qt::PointingHandCursor);
-    cbB_SlicingOption->setFont(calibriDefault());
+    cbB_SlicingOption->setFont(calibri());
     cbB_SlicingOption->setStyleSheet(QString::fromLatin1(kComboStyle));
-    gb_AutoPosition = make<QGroupBox>(tab_Editor, "gb_AutoPosition", QRect(10, 90, 321, 111));
+    gb_AutoPosition = namedChild<QGroupBox>(tab_Editor, "gb_AutoPosition", QRect(10, 90, 321, 111));
     gb_AutoPosition->setFont(calibri(11));
-    chk_AutoCenter = make<QCheckBox>(gb_AutoPosition, "chk_AutoCenter", QRect(10, 30, 301, 21));
+    chk_AutoCenter = namedChild<QCheckBox>(gb_AutoPosition, "chk_AutoCenter", QRect(10, 30, 301, 21));
     chk_AutoCenter->setFont(calibri(9));
-    label = make<QLabel>(gb_AutoPosition, "label", QRect(26, 50, 281, 31));
+    label = namedChild<QLabel>(gb_AutoPosition, "label", QRect(26, 50, 281, 31));
     QFont noteFont = calibri(9);
     noteFont.setItalic(true);
     label->setFont(noteFont);
     label->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background-color: transparent;"));
     label->setWordWrap(true);
-    chk_AutoLand = make<QCheckBox>(gb_AutoPosition, "chk_AutoLand", QRect(10, 80, 301, 21));
+    chk_AutoLand = namedChild<QCheckBox>(gb_AutoPosition, "chk_AutoLand", QRect(10, 80, 301, 21));
     chk_AutoLand->setFont(calibri(9));
-    gb_AutoFacetReduction = make<QGroupBox>(tab_Editor, "gb_AutoFacetReduction", QRect(10, 300, 321, 111));
+    gb_AutoFacetReduction = namedChild<QGroupBox>(tab_Editor, "gb_AutoFacetReduction", QRect(10, 300, 321, 111));
     gb_AutoFacetReduction->setFont(calibri(11));
-    chk_AutoFacetReduction = make<QCheckBox>(gb_AutoFacetReduction, "chk_AutoFacetReduction", QRect(10, 30, 281, 21));
+    chk_AutoFacetReduction = namedChild<QCheckBox>(gb_AutoFacetReduction, "chk_AutoFacetReduction", QRect(10, 30, 281, 21));
     chk_AutoFacetReduction->setFont(calibri(9));
-    lbl_AutoFacetReduction = make<QLabel>(gb_AutoFacetReduction, "lbl_AutoFacetReduction", QRect(32, 32, 281, 31));
-    sb_Facets = make<QSpinBox>(gb_AutoFacetReduction, "sb_Facets", QRect(115, 72, 131, 25));
+    lbl_AutoFacetReduction = namedChild<QLabel>(gb_AutoFacetReduction, "lbl_AutoFacetReduction", QRect(32, 32, 281, 31));
+    sb_Facets = namedChild<QSpinBox>(gb_AutoFacetReduction, "sb_Facets", QRect(115, 72, 131, 25));
     sb_Facets->setRange(100000, 999999999);
     sb_Facets->setAlignment(Qt::AlignCenter);
     sb_Facets->setStyleSheet(QString::fromLatin1(kFacetsStyle));
-    lb_facets = make<QLabel>(gb_AutoFacetReduction, "lb_facets", QRect(252, 76, 64, 16));
+    lb_facets = namedChild<QLabel>(gb_AutoFacetReduction, "lb_facets", QRect(252, 76, 64, 16));
     lb_facets->setFont(calibri(10));
-    gb_AutoRepair = make<QGroupBox>(tab_Editor, "gb_AutoRepair", QRect(10, 330, 321, 71));
+    gb_AutoRepair = namedChild<QGroupBox>(tab_Editor, "gb_AutoRepair", QRect(10, 330, 321, 71));
     gb_AutoRepair->setFont(calibri(11));
-    chk_AutoRepair = make<QCheckBox>(gb_AutoRepair, "chk_AutoRepair", QRect(10, 30, 301, 21));
+    chk_AutoRepair = namedChild<QCheckBox>(gb_AutoRepair, "chk_AutoRepair", QRect(10, 30, 301, 21));
     chk_AutoRepair->setFont(calibri(9));
     tabWidget->addTab(tab_Editor, QString());
 
     setupCostPage();
     tabWidget->addTab(tab_Cost, QString());
 
-    btn_Cancel = make<QPushButton>(dialog, "btn_Cancel", QRect(240, 510, 91, 30));
-    btn_Ok = make<QPushButton>(dialog, "btn_Ok", QRect(140, 510, 91, 30));
+    btn_Cancel = namedChild<QPushButton>(dialog, "btn_Cancel", QRect(240, 510, 91, 30));
+    btn_Ok = namedChild<QPushButton>(dialog, "btn_Ok", QRect(140, 510, 91, 30));
     for (QPushButton *button : {btn_Ok, btn_Cancel}) {
         button->setFont(calibri(11));
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
     }
-    btn_Ok->setStyleSheet(QString::fromLatin1(kOkStyle));
-    btn_Cancel->setStyleSheet(QString::fromLatin1(kCancelStyle));
-    lb_Set_Title = make<QLabel>(dialog, "lb_Set_Title", QRect(0, 0, 350, 30));
+    btn_Ok->setStyleSheet(voz::dialoglook::buttonStyle(true));
+    btn_Cancel->setStyleSheet(voz::dialoglook::buttonStyle(false));
+    lb_Set_Title = namedChild<QLabel>(dialog, "lb_Set_Title", QRect(0, 0, 350, 30));
     lb_Set_Title->setFont(calibri(13));
     lb_Set_Title->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background-color: rgb(100, 100, 100);"));
     lb_Set_Title->setIndent(15);
-    lb_bottom = make<QLabel>(dialog, "lb_bottom", QRect(0, 548, 350, 2));
-    lb_left = make<QLabel>(dialog, "lb_left", QRect(0, 30, 2, 600));
-    lb_right = make<QLabel>(dialog, "lb_right", QRect(348, 30, 2, 600));
+    lb_bottom = namedChild<QLabel>(dialog, "lb_bottom", QRect(0, 548, 350, 2));
+    lb_left = namedChild<QLabel>(dialog, "lb_left", QRect(0, 30, 2, 600));
+    lb_right = namedChild<QLabel>(dialog, "lb_right", QRect(348, 30, 2, 600));
     for (QLabel *edge : {lb_bottom, lb_left, lb_right})
-        edge->setStyleSheet(QString::fromLatin1(kEdgeStyle));
+        edge->setStyleSheet(QString::fromLatin1(voz::dialoglook::kEdgeStyle));
 
     retranslateUi(dialog);
     QObject::connect(btn_Ok, &QPushButton::clicked, dialog, &QDialog::accept);
@@ -281,8 +256,8 @@ void Ui::SettingDialog::setupUi(QDialog *dialog)
 
 void Ui::SettingDialog::setupCostPage()
 {
-    tab_Cost = make<QWidget>(nullptr, "tab_Cost");
-    scrollArea = make<QScrollArea>(tab_Cost, "scrollArea", QRect(0, 0, 342, 431));
+    tab_Cost = namedChild<QWidget>(nullptr, "tab_Cost");
+    scrollArea = namedChild<QScrollArea>(tab_Cost, "scrollArea", QRect(0, 0, 342, 431));
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidgetResizable(true);
     scrollArea->setStyleSheet(QStringLiteral(
@@ -290,28 +265,28 @@ void Ui::SettingDialog::setupCostPage()
         "QScrollBar::handle:vertical{background: rgb(92, 188, 202); min-height: 20px; border-radius: 2px;}"
         "QScrollBar:horizontal{height: 5px; background: rgb(238, 238, 238);}"
         "QScrollBar::handle:horizontal{background: rgb(92, 188, 202); min-width: 7px; border-radius: 2px;}"));
-    scrollAreaWidgetContents = make<QWidget>(nullptr, "scrollAreaWidgetContents");
+    scrollAreaWidgetContents = namedChild<QWidget>(nullptr, "scrollAreaWidgetContents");
     scrollAreaWidgetContents->setGeometry(0, 0, 340, 497);
     scrollAreaWidgetContents->setMaximumWidth(340);
     verticalLayout = new QVBoxLayout(scrollAreaWidgetContents);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(9, 9, 9, 9);
-    widget = make<QWidget>(scrollAreaWidgetContents, "widget");
+    widget = namedChild<QWidget>(scrollAreaWidgetContents, "widget");
     verticalLayout_2 = new QVBoxLayout(widget);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout_2->setSpacing(6);
     verticalLayout_2->setContentsMargins(9, 0, 9, 0);
 
-    widget_unit = make<QWidget>(widget, "widget_unit");
+    widget_unit = namedChild<QWidget>(widget, "widget_unit");
     widget_unit->setFixedHeight(35);
     formLayout = new QFormLayout(widget_unit);
     formLayout->setObjectName(QStringLiteral("formLayout"));
     formLayout->setContentsMargins(9, 0, 9, 6);
-    lbl_unit = make<QLabel>(widget_unit, "lbl_unit");
+    lbl_unit = namedChild<QLabel>(widget_unit, "lbl_unit");
     lbl_unit->setMinimumWidth(180);
     lbl_unit->setWordWrap(true);
     lbl_unit->setFont(calibri(11));
-    line_unit = make<QLineEdit>(widget_unit, "line_unit");
+    line_unit = namedChild<QLineEdit>(widget_unit, "line_unit");
     line_unit->setFont(calibri(11));
     line_unit->setStyleSheet(QStringLiteral("background-color: #ffffff;"));
     line_unit->setMaxLength(10);
@@ -337,7 +312,7 @@ void Ui::SettingDialog::setupCostPage()
     spb_ink = first.ink;
     verticalLayout_2->addWidget(groupBox_Nozzle1);
 
-    label_3 = make<QLabel>(widget, "label_3");
+    label_3 = namedChild<QLabel>(widget, "label_3");
     verticalLayout_2->addWidget(label_3);
 
     const NozzleRows second = nozzleRows(widget, true);
@@ -355,7 +330,7 @@ void Ui::SettingDialog::setupCostPage()
     spb_ink_2 = second.ink;
     verticalLayout_2->addWidget(groupBox_Nozzle2);
 
-    label_2 = make<QLabel>(widget, "label_2");
+    label_2 = namedChild<QLabel>(widget, "label_2");
     verticalLayout_2->addWidget(label_2);
     verticalLayout->addWidget(widget);
     scrollArea->setWidget(scrollAreaWidgetContents);

@@ -8,17 +8,17 @@
 
 namespace {
 
-const char *const kPictureCodes[] = {"en", "zh-Hant", "zh-Hans", "ja", "ko", "sp", "de",
+const char *const kShortcutPictureCodes[] = {"en", "zh-Hant", "zh-Hans", "ja", "ko", "sp", "de",
                                      "fr", "it", "th", "ru", "pt", "ua"};
 
-const char *const kScrollStyle =
+const char *const kShortcutScrollStyle =
     "QScrollArea{border: none; background: transparent;}"
     "QScrollBar:vertical{width: 6px; background: rgb(153, 153, 153); margin: 20px 0px 15px 0px; border-radius: 3px;}"
     "QScrollBar::handle:vertical{background: rgb(92, 188, 202); min-height: 20px; border-radius: 2px;}"
     "QScrollBar::sub-line:vertical{height: 0px;}"
     "QScrollBar::add-line:vertical{height: 0px;}";
 
-const char *const kCloseStyle =
+const char *const kRoundCloseStyle =
     "QPushButton{background-color: rgb(100, 100, 100); border-radius: 20px;"
     " image: url(:/REDEzuzaru/Resource/btn-title-bar-close-idle.png);}"
     "QPushButton:hover{background-color: transparent; image: url(:/REDEzuzaru/Resource/btn-title-bar-close-hover.png);}"
@@ -56,7 +56,7 @@ void Ui::shortcutkeys::setupUi(QDialog *dialog)
     btn_closeShortcutKeys = new QPushButton(widget_ShortcurKeys);
     btn_closeShortcutKeys->setObjectName(QStringLiteral("btn_closeShortcutKeys"));
     btn_closeShortcutKeys->setGeometry(776, 0, 28, 28);
-    btn_closeShortcutKeys->setStyleSheet(QString::fromLatin1(kCloseStyle));
+    btn_closeShortcutKeys->setStyleSheet(QString::fromLatin1(kRoundCloseStyle));
 
     stackedWidget_JustForScrollBarEffect = new QStackedWidget(widget_ShortcurKeys);
     stackedWidget_JustForScrollBarEffect->setObjectName(QStringLiteral("stackedWidget_JustForScrollBarEffect"));
@@ -70,7 +70,7 @@ void Ui::shortcutkeys::setupUi(QDialog *dialog)
     scrollArea_ShortKeysScrollBar->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea_ShortKeysScrollBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_ShortKeysScrollBar->setWidgetResizable(true);
-    scrollArea_ShortKeysScrollBar->setStyleSheet(QString::fromLatin1(kScrollStyle));
+    scrollArea_ShortKeysScrollBar->setStyleSheet(QString::fromLatin1(kShortcutScrollStyle));
     scrollAreaWidgetContents = new QWidget();
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(0, 0, 753, 994);
@@ -141,7 +141,7 @@ void ShortcutKeys::loadShortcutMap(int language)
 void ShortcutKeys::selectLanguage(int language)
 {
     if (language >= 0 && language <= 12)
-        languageCode = QString::fromLatin1(kPictureCodes[language]);
+        languageCode = QString::fromLatin1(kShortcutPictureCodes[language]);
     const int step = voz::densityStep(2, 3);
     for (QLabel *label : findChildren<QLabel *>())
         label->setFont(voz::reducedFont(label->font(), step));

@@ -4,23 +4,24 @@
 #include "app/RedEzuzaru.h"
 #include "app/StatusLineText.h"
 
+#include "app/core/AppVersion.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "dialogs/MaskDialog.h"
+#include "dialogs/PreviewModeFunction.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/MeshLibraryImporter.h"
 #include "modelio/STLfile.h"
-#include "dialogs/PreviewModeFunction.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
-#include "preview/gcode/GcodeViewParse.h"
-#include "tools/frame_object_list.h"
 #include "preview/gcode/GcodeTypeColors.h"
+#include "preview/gcode/GcodeViewParse.h"
 #include "scene/Shape.h"
 #include "slicing/run/RepairThread.h"
+#include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
 
 #include <QDir>
@@ -39,11 +40,6 @@ const char *const progressStyleSheet =
     "3px;border-bottom-right-radius: 3px;border-top-left-radius:3px;border-bottom-left-radius: "
     "3px;}QSlider::sub-page:qlineargradient {background-color:rgb(92, 188, 202);border-top-right-radius: "
     "3px;border-bottom-right-radius: 3px;border-top-left-radius: 3px;border-bottom-left-radius: 3px;}";
-
-QSettings appSettings()
-{
-    return QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
-}
 
 // Deletes every object on the plate with the view's context current (the
 // objects may own GL buffers).
@@ -82,14 +78,14 @@ QColor RedEzuzaru::extruderMaterialColour(int nozzle)
 {
     static const char *const keys[2] = {"MaterialColor1", "MaterialColor2"};
     static const QColor unset[2] = {QColor(182, 182, 182), QColor(255, 255, 0)};
-    const QSettings settings = appSettings();
+    const QSettings settings = voz::appSettings();
     const QString key = QLatin1String(keys[nozzle]);
     return settings.contains(key) ? materialColor(settings.value(key).toString()) : unset[nozzle];
 }
 
 QColor RedEzuzaru::extruderPreviewColour(int nozzle)
 {
-    const QSettings settings = appSettings();
+    const QSettings settings = voz::appSettings();
     const QString userKey = nozzle == 0 ? QStringLiteral("UserNozzle1Color") : QStringLiteral("UserNozzle2Color");
     return settings.contains(userKey) ? parseColorString(settings.value(userKey).toString())
                                       : extruderMaterialColour(nozzle);
@@ -97,7 +93,7 @@ QColor RedEzuzaru::extruderPreviewColour(int nozzle)
 
 void RedEzuzaru::applyLoadingExtruderColours()
 {
-    const QSettings settings = appSettings();
+    const QSettings settings = voz::appSettings();
     for (int nozzle = 0; nozzle < 2; ++nozzle) {
         const QColor colour = extruderMaterialColour(nozzle);
         if (nozzle == 0)
@@ -272,7 +268,7 @@ QString RedEzuzaru::chooseModelFile()
     if (!currentPrinter.GCodeSave)
         patterns.removeAll(QStringLiteral("*.gcode"));
     const QString filter = QStringLiteral("All(") + patterns.join(QLatin1Char(';')) + QStringLiteral(";)");
-    QSettings settings = appSettings();
+    QSettings settings = voz::appSettings();
     QString folder = settings.value(QStringLiteral("lastpath")).toString();
     if (folder.isEmpty())
         folder = QDir::currentPath();

@@ -4,17 +4,19 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/ProgressSliderStyles.h"
+#include "app/core/AppVersion.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
-#include "preview/GcodeDrawer.h"
-#include "scene/ObjectContainer.h"
-#include "slicing/run/TexturedMeshArrays.h"
-#include "scene/Shape.h"
-#include "view/openGLWidget.h"
 #include "platform/WholeFileCommit.h"
+#include "preview/GcodeDrawer.h"
+#include "records/TexturedShapeData.h"
+#include "scene/ObjectContainer.h"
+#include "scene/Shape.h"
+#include "slicing/run/TexturedMeshArrays.h"
+#include "view/openGLWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,21 +31,16 @@
 
 namespace {
 
-QSettings appSettings()
-{
-    return QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
-}
-
 QString startFolder()
 {
-    const QString last = appSettings().value(QStringLiteral("lastpath")).toString();
+    const QString last = voz::appSettings().value(QStringLiteral("lastpath")).toString();
     return last.isEmpty() ? QDir::currentPath() : last;
 }
 
 void rememberFolder(const QString &chosen)
 {
     if (!chosen.isEmpty())
-        appSettings().setValue(QStringLiteral("lastpath"), QFileInfo(chosen).absolutePath());
+        voz::appSettings().setValue(QStringLiteral("lastpath"), QFileInfo(chosen).absolutePath());
 }
 
 const char *const kModelFilters[] = {"STL Files (*.stl)", "OBJ Files (*.obj)", "PLY Files (*.ply)",
@@ -78,14 +75,6 @@ bool isColourPackagePrinter(const QString &code)
     for (const char *model : {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "zu1DA3V0", "vo1VE7D0", "ts1SW0A0",
                               "de1ZE1Z0", "ts1FPEA0"})
         if (code.contains(QLatin1String(model)))
-            return true;
-    return false;
-}
-
-bool hasTexture(const RODIzezIzavozirIzivo &record)
-{
-    for (const TextureMaterial &material : record.materials)
-        if (material.hasTexture)
             return true;
     return false;
 }

@@ -1,5 +1,7 @@
 #include "history/HistoryFilterForm.h"
 
+#include "app/CalibriFont.h"
+#include "preview/FormChild.h"
 #include "preview/QxtSpanSlider.h"
 
 #include <QCoreApplication>
@@ -8,36 +10,20 @@
 
 namespace {
 
-QFont calibri(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-template <typename W>
-W *make(QWidget *parent, const char *name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-const QString kCancelStyle = QStringLiteral(
+const QString kFilterCancelStyle = QStringLiteral(
     "QPushButton{color:#646464;background-color:#ffffff;border:1px solid #646464;}"
     "QPushButton:hover{color:#ffffff;background-color:#69cbe3;border:1px solid #449aa6;}"
     "QPushButton:pressed{color:#ffffff;background-color:#5cbcca;border:1px solid #5cbcca;}");
-const QString kOkStyle = QStringLiteral(
+const QString kFilterOkStyle = QStringLiteral(
     "QPushButton{color:#ffffff;background-color:#646464;border:1px solid #646464;}"
     "QPushButton:hover{color:#ffffff;background-color:#69cbe3;border:1px solid #449aa6;}"
     "QPushButton:pressed{color:#ffffff;background-color:#5cbcca;border:1px solid #5cbcca;}");
 
 QPushButton *sectionButton(QWidget *parent, const char *name, const QRect &geometry, int points)
 {
-    auto *b = make<QPushButton>(parent, name);
+    auto *b = namedChild<QPushButton>(parent, name);
     b->setGeometry(geometry);
-    b->setFont(calibri(points));
+    b->setFont(calibri(points, false));
     b->setFlat(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setLayoutDirection(Qt::RightToLeft);
@@ -48,8 +34,8 @@ QPushButton *sectionButton(QWidget *parent, const char *name, const QRect &geome
 
 QCheckBox *box(QWidget *parent, const char *name, const char *text = nullptr)
 {
-    auto *c = make<QCheckBox>(parent, name);
-    c->setFont(calibri(11));
+    auto *c = namedChild<QCheckBox>(parent, name);
+    c->setFont(calibri(11, false));
     if (text)
         c->setText(QString::fromUtf8(text));
     return c;
@@ -65,38 +51,38 @@ void Ui::HistoryFilter::setupUi(QDialog *dialog)
     dialog->setMinimumSize(610, 530);
     dialog->setStyleSheet(QString());
 
-    lbl_TextContainsTitle = make<QLabel>(dialog, "lbl_TextContainsTitle");
+    lbl_TextContainsTitle = namedChild<QLabel>(dialog, "lbl_TextContainsTitle");
     lbl_TextContainsTitle->setGeometry(25, 40, 141, 31);
-    lbl_TextContainsTitle->setFont(calibri(11));
+    lbl_TextContainsTitle->setFont(calibri(11, false));
     lbl_TextContainsTitle->setTextFormat(Qt::PlainText);
-    lne_TextContainsValue = make<QLineEdit>(dialog, "lne_TextContainsValue");
+    lne_TextContainsValue = namedChild<QLineEdit>(dialog, "lne_TextContainsValue");
     lne_TextContainsValue->setGeometry(25, 70, 400, 31);
     lne_TextContainsValue->setFocusPolicy(Qt::StrongFocus);
     lne_TextContainsValue->setStyleSheet(QStringLiteral("border:1px solid gray;"));
-    btn_cancel = make<QPushButton>(dialog, "btn_cancel");
+    btn_cancel = namedChild<QPushButton>(dialog, "btn_cancel");
     btn_cancel->setGeometry(390, 480, 90, 36);
-    btn_cancel->setStyleSheet(kCancelStyle);
-    btn_ok = make<QPushButton>(dialog, "btn_ok");
+    btn_cancel->setStyleSheet(kFilterCancelStyle);
+    btn_ok = namedChild<QPushButton>(dialog, "btn_ok");
     btn_ok->setGeometry(494, 480, 90, 36);
-    btn_ok->setStyleSheet(kOkStyle);
+    btn_ok->setStyleSheet(kFilterOkStyle);
     for (QPushButton *b : {btn_cancel, btn_ok}) {
-        b->setFont(calibri(12));
+        b->setFont(calibri(12, false));
         b->setFocusPolicy(Qt::NoFocus);
     }
-    lbl_Title = make<QLabel>(dialog, "lbl_Title");
+    lbl_Title = namedChild<QLabel>(dialog, "lbl_Title");
     lbl_Title->setGeometry(2, 2, 607, 31);
-    lbl_Title->setFont(calibri(12));
+    lbl_Title->setFont(calibri(12, false));
     lbl_Title->setStyleSheet(QStringLiteral("color:rgb(255,255,255);background-color:rgb(100,100,100);border:1px;"));
     lbl_Title->setWordWrap(true);
     lbl_Title->setIndent(24);
-    lbl_back = make<QLabel>(dialog, "lbl_back");
+    lbl_back = namedChild<QLabel>(dialog, "lbl_back");
     lbl_back->setGeometry(0, 30, 841, 781);
     lbl_back->setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
 
-    stackedWidget = make<QStackedWidget>(dialog, "stackedWidget");
+    stackedWidget = namedChild<QStackedWidget>(dialog, "stackedWidget");
     stackedWidget->setGeometry(5, 110, 600, 361);
-    page = make<QWidget>(nullptr, "page");
-    scrollArea = make<QScrollArea>(page, "scrollArea");
+    page = namedChild<QWidget>(nullptr, "page");
+    scrollArea = namedChild<QScrollArea>(page, "scrollArea");
     scrollArea->setGeometry(0, 0, 600, 361);
     scrollArea->setWidgetResizable(true);
     scrollArea->setStyleSheet(QStringLiteral(
@@ -106,21 +92,21 @@ void Ui::HistoryFilter::setupUi(QDialog *dialog)
         "QScrollBar:horizontal{height:4px;background:rgb(153,153,153);border-radius:2px;}"
         "QScrollBar::handle:horizontal{background:rgb(92,188,202);min-width:4px;border-radius:2px;}"
         "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;}"));
-    scrollAreaWidgetContents = make<QWidget>(nullptr, "scrollAreaWidgetContents");
+    scrollAreaWidgetContents = namedChild<QWidget>(nullptr, "scrollAreaWidgetContents");
     scrollAreaWidgetContents->setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
     verticalLayout_2 = new QVBoxLayout(scrollAreaWidgetContents);
-    widget_4 = make<QWidget>(scrollAreaWidgetContents, "widget_4");
+    widget_4 = namedChild<QWidget>(scrollAreaWidgetContents, "widget_4");
     verticalLayout_2->addWidget(widget_4);
     verticalLayout = new QVBoxLayout(widget_4);
     verticalLayout->setContentsMargins(9, 0, 9, 9);
 
     const QString separator = QStringLiteral("border-top:1px solid gray;Margin-left:9px;");
-    widget = make<QWidget>(widget_4, "widget");
+    widget = namedChild<QWidget>(widget_4, "widget");
     widget->setFixedHeight(30);
     widget->setMaximumWidth(200);
     btn_Rating = sectionButton(widget, "btn_Rating", {10, 0, 121, 30}, 12);
     verticalLayout->addWidget(widget);
-    widget_rating = make<QWidget>(widget_4, "widget_rating");
+    widget_rating = namedChild<QWidget>(widget_4, "widget_rating");
     widget_rating->setMinimumHeight(240);
     widget_rating->setMaximumHeight(400);
     const int starY[] = {14, 43, 72, 100, 130};
@@ -136,19 +122,19 @@ void Ui::HistoryFilter::setupUi(QDialog *dialog)
     checkBox_6->setGeometry(10, 160, 300, 22);
     checkBox_7 = box(widget_rating, "checkBox_7");
     checkBox_7->setGeometry(10, 190, 300, 22);
-    label_3 = make<QLabel>(widget_rating, "label_3");
+    label_3 = namedChild<QLabel>(widget_rating, "label_3");
     label_3->setGeometry(32, 0, 131, 161);
     label_3->setPixmap(QPixmap(QStringLiteral(":/History/Resource/btn-star-rating.png")));
     r_checkBox_all = box(widget_rating, "r_checkBox_all");
     r_checkBox_all->setGeometry(10, 220, 300, 22);
     verticalLayout->addWidget(widget_rating);
 
-    widget_2 = make<QWidget>(widget_4, "widget_2");
+    widget_2 = namedChild<QWidget>(widget_4, "widget_2");
     widget_2->setFixedHeight(50);
     widget_2->setStyleSheet(separator);
     btn_Printer = sectionButton(widget_2, "btn_Printer", {10, 20, 131, 30}, 12);
     verticalLayout->addWidget(widget_2);
-    widget_printerAM = make<QWidget>(widget_4, "widget_printerAM");
+    widget_printerAM = namedChild<QWidget>(widget_4, "widget_printerAM");
     widget_printerAM->setMinimumHeight(35);
     gridLayout_3 = new QGridLayout(widget_printerAM);
     p_checkBox_all_2 = box(widget_printerAM, "p_checkBox_all_2");
@@ -156,7 +142,7 @@ void Ui::HistoryFilter::setupUi(QDialog *dialog)
     checkBox_18 = box(widget_printerAM, "checkBox_18", "HexaRig300 xT");
     gridLayout_3->addWidget(checkBox_18, 0, 1);
     verticalLayout->addWidget(widget_printerAM);
-    widget_printer = make<QWidget>(widget_4, "widget_printer");
+    widget_printer = namedChild<QWidget>(widget_4, "widget_printer");
     widget_printer->setMinimumHeight(220);
     widget_printer->setMaximumHeight(240);
     gridLayout = new QGridLayout(widget_printer);
@@ -179,12 +165,12 @@ void Ui::HistoryFilter::setupUi(QDialog *dialog)
         gridLayout->addWidget(box(widget_printer, c.name, c.text), c.row, c.column);
     verticalLayout->addWidget(widget_printer);
 
-    widget_3 = make<QWidget>(widget_4, "widget_3");
+    widget_3 = namedChild<QWidget>(widget_4, "widget_3");
     widget_3->setFixedSize(530, 50);
     widget_3->setStyleSheet(separator);
     btn_Material = sectionButton(widget_3, "btn_Material", {10, 20, 131, 30}, 13);
     verticalLayout->addWidget(widget_3);
-    widget_material = make<QWidget>(widget_4, "widget_material");
+    widget_material = namedChild<QWidget>(widget_4, "widget_material");
     widget_material->setMinimumHeight(118);
     gridLayout_2 = new QGridLayout(widget_material);
     const Cell materials[] = {
@@ -204,34 +190,34 @@ void Ui::HistoryFilter::setupUi(QDialog *dialog)
     }
     verticalLayout->addWidget(widget_material);
 
-    widget_FinishTime = make<QWidget>(widget_4, "widget_FinishTime");
+    widget_FinishTime = namedChild<QWidget>(widget_4, "widget_FinishTime");
     widget_FinishTime->setMinimumHeight(180);
     widget_FinishTime->setStyleSheet(QStringLiteral("background-color:transparent;"));
-    lbl_FinishTitle = make<QLabel>(widget_FinishTime, "lbl_FinishTitle");
+    lbl_FinishTitle = namedChild<QLabel>(widget_FinishTime, "lbl_FinishTitle");
     lbl_FinishTitle->setGeometry(10, 0, 521, 31);
-    lbl_FinishTitle->setFont(calibri(13));
+    lbl_FinishTitle->setFont(calibri(13, false));
     lbl_FinishTitle->setFrameShape(QFrame::NoFrame);
     lbl_FinishTitle->setWordWrap(true);
     const QString dateStyle = QStringLiteral("background-color:rgb(238,238,238);border:1px solid gray;");
-    btn_Finish_First = make<QPushButton>(widget_FinishTime, "btn_Finish_First");
+    btn_Finish_First = namedChild<QPushButton>(widget_FinishTime, "btn_Finish_First");
     btn_Finish_First->setGeometry(170, 40, 120, 35);
     btn_Finish_First->setText(QStringLiteral("14 Sep 2018"));
-    btn_Finish_Second = make<QPushButton>(widget_FinishTime, "btn_Finish_Second");
+    btn_Finish_Second = namedChild<QPushButton>(widget_FinishTime, "btn_Finish_Second");
     btn_Finish_Second->setGeometry(290, 40, 120, 35);
     btn_Finish_Second->setText(QStringLiteral("19 Sep 2018"));
     for (QPushButton *b : {btn_Finish_First, btn_Finish_Second}) {
-        b->setFont(calibri(12));
+        b->setFont(calibri(12, false));
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);
         b->setStyleSheet(dateStyle);
     }
-    lbl_PrintTimeTitle = make<QLabel>(widget_FinishTime, "lbl_PrintTimeTitle");
+    lbl_PrintTimeTitle = namedChild<QLabel>(widget_FinishTime, "lbl_PrintTimeTitle");
     lbl_PrintTimeTitle->setGeometry(10, 80, 511, 31);
-    lbl_PrintTimeTitle->setFont(calibri(13));
+    lbl_PrintTimeTitle->setFont(calibri(13, false));
     lbl_PrintTimeTitle->setWordWrap(true);
-    lbl_RangeValue = make<QLabel>(widget_FinishTime, "lbl_RangeValue");
+    lbl_RangeValue = namedChild<QLabel>(widget_FinishTime, "lbl_RangeValue");
     lbl_RangeValue->setGeometry(220, 120, 141, 20);
-    lbl_RangeValue->setFont(calibri(12));
+    lbl_RangeValue->setFont(calibri(12, false));
     lbl_RangeValue->setAlignment(Qt::AlignCenter);
     horizontalSlider_fiter = new QxtSpanSlider(widget_FinishTime);
     horizontalSlider_fiter->setObjectName(QStringLiteral("horizontalSlider_fiter"));
@@ -249,13 +235,13 @@ void Ui::HistoryFilter::setupUi(QDialog *dialog)
         "QSlider::handle:horizontal{image:url(:/REDEzuzaru/SliderWidget/PluginSliderWidgetReource/btn_indicator.png);"
         "width:16px;margin-top:-6px;margin-bottom:-6px;border-radius:8px;}"));
     verticalLayout->addWidget(widget_FinishTime);
-    label = make<QLabel>(widget_4, "label");
+    label = namedChild<QLabel>(widget_4, "label");
     label->setMaximumSize(530, 15);
     label->setStyleSheet(separator);
     verticalLayout->addWidget(label);
     scrollArea->setWidget(scrollAreaWidgetContents);
     stackedWidget->addWidget(page);
-    page_2 = make<QWidget>(nullptr, "page_2");
+    page_2 = namedChild<QWidget>(nullptr, "page_2");
     stackedWidget->addWidget(page_2);
 
     lbl_back->raise();
@@ -298,12 +284,12 @@ void Ui::Canlendar::setupUi(QDialog *dialog)
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("Canlendar"));
     dialog->resize(610, 530);
-    lbl_title = make<QLabel>(dialog, "lbl_title");
+    lbl_title = namedChild<QLabel>(dialog, "lbl_title");
     lbl_title->setGeometry(2, 2, 607, 31);
-    lbl_title->setFont(calibri(12));
+    lbl_title->setFont(calibri(12, false));
     lbl_title->setStyleSheet(QStringLiteral("color:rgb(255,255,255);background-color:rgb(100,100,100);border:1px;"));
     lbl_title->setIndent(23);
-    calendarWidget = make<QCalendarWidget>(dialog, "calendarWidget");
+    calendarWidget = namedChild<QCalendarWidget>(dialog, "calendarWidget");
     calendarWidget->setGeometry(20, 60, 571, 391);
     calendarWidget->setStyleSheet(QStringLiteral("font: 12pt \"Calibri\"; font-weight: normal;"));
     calendarWidget->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -312,12 +298,12 @@ void Ui::Canlendar::setupUi(QDialog *dialog)
     calendarWidget->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     calendarWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendarWidget->setNavigationBarVisible(true);
-    pushButton = make<QPushButton>(dialog, "pushButton");
+    pushButton = namedChild<QPushButton>(dialog, "pushButton");
     pushButton->setGeometry(510, 480, 81, 31);
-    pushButton->setFont(calibri(12));
+    pushButton->setFont(calibri(12, false));
     pushButton->setFocusPolicy(Qt::NoFocus);
-    pushButton->setStyleSheet(kCancelStyle);
-    lbl_back = make<QLabel>(dialog, "lbl_back");
+    pushButton->setStyleSheet(kFilterCancelStyle);
+    lbl_back = namedChild<QLabel>(dialog, "lbl_back");
     lbl_back->setGeometry(-4, 32, 621, 501);
     lbl_back->setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
     lbl_back->raise();

@@ -1,5 +1,7 @@
 #include "history/HistoryParameterForm.h"
 
+#include "app/CalibriFont.h"
+
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -13,7 +15,7 @@ namespace {
 
 enum RowFlag { Plain = 0, Indented = 1, Small = 2, ValueIndented = 4, ValueKey = 8, DarkValues = 16 };
 
-struct Row
+struct ParameterRow
 {
     const char *title;          // object name; a spacer when key is null
     const char *key;            // translated title text
@@ -23,7 +25,7 @@ struct Row
 };
 
 // Settings rows of each column, top to bottom.
-const Row kBasicGeneralLeft[] = {
+const ParameterRow kBasicGeneralLeft[] = {
     {"lbl_InfillDensityTitle", "Infill Density", DarkValues, {"lbl_InfillDensityValue", "lbl_InfillDensityValue_2"}, "Low(10%)"},
     {"lbl_InfillPatterTitle", "Infill Type", DarkValues, {"lbl_InfillPatternValue", "lbl_InfillPatternValue_2"}, "Infill Type"},
     {"lbl_ShellsTitle", "Shells", DarkValues, {"lbl_ShellsValue", "lbl_ShellsValue_2"}, "Normal"},
@@ -34,14 +36,14 @@ const Row kBasicGeneralLeft[] = {
     {"lbl_RetractLengthTitle", "Retract Length", DarkValues, {"lbl_RetractLengthValue", "lbl_RetractLengthValue_2"}, "null"},
     {"lbl_RetractSpeedTitle", "Retract Speed", DarkValues, {"lbl_RetractSpeedValue", "lbl_RetractSpeedValue_2"}, "null"},
 };
-const Row kBasicGeneralRight[] = {
+const ParameterRow kBasicGeneralRight[] = {
     {"lbl_DetailThresholdTitle", "Detail Threshold", Plain, {"lbl_DetailThresholdValue"}, "null"},
     {"lbl_BridgeDetectTitle", "Bridge Detection", Plain, {"lbl_BridgeDetectValue"}, "null"},
     {"lbl_BridgeExtrusionRatioTitle", "--Bridge Extrusion Ratio", ValueIndented, {"lbl_BridgeExtrusionRatioValue"}, "null"},
     {"lbl_ChamberTitle", "Chamber", Plain, {"lbl_ChamberValue"}, "null"},
     {"lbl_upTheContent", nullptr, Plain, {}, nullptr},
 };
-const Row kBasicSupportsLeft[] = {
+const ParameterRow kBasicSupportsLeft[] = {
     {"lbl_SupportsTitle", "Supports", Plain, {"lbl_SupportsValue"}, "null"},
     {"lbl_SupportTypeTitle", "--Support Type", Indented | ValueKey, {"lbl_SupportTypeValue"}, "null"},
     {"lbl_DensityOfSupportsTitle", "-- Density of Supports", Indented | Small, {"lbl_DensityOfSupportsValue"}, "Low"},
@@ -51,7 +53,7 @@ const Row kBasicSupportsLeft[] = {
     {"lbl_ExtendSupportsTitle", "-- Extend Supports", Indented | Small | ValueKey, {"lbl_ExtendSupportsValue"}, "0"},
     {"label_8", nullptr, Plain, {}, nullptr},
 };
-const Row kBasicSupportsRight[] = {
+const ParameterRow kBasicSupportsRight[] = {
     {"lbl_RaftTitle", "Raft", Plain, {"lbl_RaftValue"}, "No"},
     {"lbl_RaftTypeTitle", "-- RaftType", Indented | ValueKey, {"lbl_RaftTypeValue"}, "rectilinear"},
     {"lbl_RaftGapTitle", "-- RaftGap", Indented, {"lbl_RaftGapValue"}, "null"},
@@ -59,7 +61,7 @@ const Row kBasicSupportsRight[] = {
     {"lbl_BrimWidthTitle", "--Brim Width", Indented, {"lbl_BrimWidthValue"}, "10"},
     {"label_3", nullptr, Plain, {}, nullptr},
 };
-const Row kProGeneralLeft[] = {
+const ParameterRow kProGeneralLeft[] = {
     {"lbl_LayerHeightTitle_Pro", "Layer Height", Plain, {"lbl_LayerHeightValue_Pro"}, "null"},
     {"lbl_FirstLayerHeightTitle_Pro", "First Layer Height", Plain, {"lbl_FirstLayerHeightValue_Pro"}, "null"},
     {"lbl_ShellsTitle_Pro", "Shell Thickness Normal", Plain, {"lbl_ShellsValue_Pro", "lbl_ShellsValue_Pro_2"}, "null"},
@@ -69,7 +71,7 @@ const Row kProGeneralLeft[] = {
     {"lbl_InfillTypeTitle", "Infill Type", Plain, {"lbl_fill_patternValue", "lbl_fill_patternValue_2"}, "null"},
     {"label_7", nullptr, Plain, {}, nullptr},
 };
-const Row kProGeneralRight[] = {
+const ParameterRow kProGeneralRight[] = {
     {"lbl_ChamberTitle_Pro", "Chamber", Plain, {"lbl_ChamberValue_Pro"}, "null"},
     {"lbl_DetailThresholdTitle_Pro", "Detail Threshold", Plain, {"lbl_DetailThresholdValue_Pro"}, "null"},
     {"lbl_AvoidCrossingTitle_Pro", "Avoid crossing printed parts when not extruding", Plain, {"lbl_AvoidCrossingValue_Pro"}, "null"},
@@ -79,7 +81,7 @@ const Row kProGeneralRight[] = {
     {"lbl_InnerShellsTitle_Pro", "Inner Shells (Insets)", Plain, {"lbl_InnerShellsValue_Pro"}, "null"},
     {"label_6", nullptr, Plain, {}, nullptr},
 };
-const Row kProSpeedLeft[] = {
+const ParameterRow kProSpeedLeft[] = {
     {"lbl_SpeedNormalTitle", "Shells Normal", Plain, {"lbl_SpeedNormalValue", "lbl_SpeedNormalValue_2"}, "null"},
     {"lbl_SpeedSurfaceTitle", "Shells Surface", Plain, {"lbl_ShellsSurfaceValue", "lbl_ShellsSurfaceValue_2"}, "null"},
     {"lbl_SmallRadiusTitle", "Small Radius (radius < 6.5mm)", Plain, {"lbl_ShellDetailValue", "lbl_ShellDetailValue_2"}, "null"},
@@ -87,7 +89,7 @@ const Row kProSpeedLeft[] = {
     {"lbl_InFillTopSurface", "Top Surface", Plain, {"lbl_InFillTopSurfaceValue", "lbl_InFillTopSurfaceValue_2"}, "null"},
     {"lbl_InFillSolid", "Solid Infill", Plain, {"lbl_InFillSolidValue", "lbl_InFillSolidValue_2"}, "null"},
 };
-const Row kProSpeedRight[] = {
+const ParameterRow kProSpeedRight[] = {
     {"lbl_bridge_speed", "Bridge Printing Speed", Plain, {"lbl_bridge_speedValue"}, "null"},
     {"lbl_travel_speed", "Non-printing movement Speed", Plain, {"lbl_travel_speedValue"}, "null"},
     {"lbl_bottomLayer_speed", "Bottom Layer Speed", Plain, {"lbl_bottomLayer_speedValue"}, "null"},
@@ -95,7 +97,7 @@ const Row kProSpeedRight[] = {
     {"lbl_AutoSpeed", "Auto Speed Adjustment for small parts", Plain, {"lbl_AutoSpeedValue"}, "null"},
     {"label_5", nullptr, Plain, {}, nullptr},
 };
-const Row kProSupportsLeft[] = {
+const ParameterRow kProSupportsLeft[] = {
     {"lbl_SupportsTitle_Pro", "Supports", Plain, {"lbl_SupportsValue_Pro"}, "null"},
     {"lbl_SupportsExtruderTitle_Pro", "-- SupportsExtruder", Indented | ValueKey, {"lbl_SupportsExtruderValue_Pro"}, "Extruder 1"},
     {"lbl_SupportTypeTitle_Pro", "--Support Type", Indented | ValueKey, {"lbl_SupportTypeValue_Pro"}, "null"},
@@ -107,7 +109,7 @@ const Row kProSupportsLeft[] = {
     {"lbl_ExtendSupportsTitle_Pro", "-- Extend Supports", Indented | Small | ValueKey, {"lbl_ExtendSupportsValue_Pro"}, "0"},
     {"label", nullptr, Plain, {}, nullptr},
 };
-const Row kProSupportsRight[] = {
+const ParameterRow kProSupportsRight[] = {
     {"lbl_RaftTitle_Pro", "Raft", Plain, {"lbl_RaftValue_Pro"}, "No"},
     {"lbl_RaftTypeTitle_Pro", "-- RaftType", Indented | ValueKey, {"lbl_RaftTypeValue_Pro"}, "rectilinear"},
     {"lbl_RaftDensityTitle_Pro", "-- Raft Density", Indented, {"lbl_RaftDensityValue_Pro"}, "null"},
@@ -117,7 +119,7 @@ const Row kProSupportsRight[] = {
     {"lbl_BrimWidthTitle_Pro", "--Brim Width", Indented, {"lbl_BrimWidthValue_Pro"}, "10"},
     {"label_4", nullptr, Plain, {}, nullptr},
 };
-const Row kRetraction[] = {
+const ParameterRow kRetraction[] = {
     {"lbl_RetractLength", "Retract Length", Plain, {"lbl_RetractLengthValue_Pro", "lbl_RetractLengthValue_Pro_2"}, "null"},
     {"lbl_ActivateThreshold", "Activate Threshold(minimum travel length)", Plain, {"lbl_ActivateThresholdValue"}, "null"},
     {"lbl_ExtruderLIfting", "Nozzle Lifting for Retraction", Plain, {"lbl_ExtruderLIftingValue"}, "null"},
@@ -125,30 +127,30 @@ const Row kRetraction[] = {
     {"lbl_RetractBeginning", "Retract at beginning of each layer", Plain, {"lbl_RetractBeginningValue"}, "null"},
     {"lbl_DisableRetraction", "Disable retraction within current perimeter", Plain, {"lbl_DisableRetractionValue"}, "null"},
 };
-const Row kExtrusion[] = {
+const ParameterRow kExtrusion[] = {
     {"lbl_ShellExtrusionRatioTitle", "Shell Extrusion Ratio", Plain, {"lbl_ShellExtrusionRatioValue", "lbl_ShellExtrusionRatioValue_2"}, "null"},
     {"lbl_GapFillExtrusionRatioTitle_Pro", "Shell Fill Extrusion Ratio", Plain, {"lbl_GapFillExtrusionRatioValue_Pro", "lbl_GapFillExtrusionRatioValue_Pro_2"}, "null"},
     {"lbl_InfillExtrusionRatioTitle", "Infill Extrusion Ratio", Plain, {"lbl_InfillExtrusionRatioValue", "lbl_InfillExtrusionRatioValue_2"}, "null"},
     {"label_2", nullptr, Plain, {}, nullptr},
 };
-const Row kIroning[] = {
+const ParameterRow kIroning[] = {
     {"lbl_IroningTitle_Pro", "Enable Surface Ironing", Plain, {"lbl_IroningValue_Pro"}, "null"},
     {"lbl_IroningLineTitle_Pro", "--Ironing Line Width", Indented, {"lbl_IroningLineValue_Pro"}, "null"},
     {"lbl_IroningSpeedTitle_Pro", "--Ironing Speed", Indented, {"lbl_IroningSpeedValue_Pro"}, "null"},
     {"label_9", nullptr, Plain, {}, nullptr},
 };
-const Row kReinforcement[] = {
+const ParameterRow kReinforcement[] = {
     {"lbl_ReinforcementEnableTitle_Pro", "Enable Reinforcement", Plain, {"lbl_ReinforcementEnableValue_Pro"}, "null"},
     {"lbl_ReinforcementTypeTitle_Pro", "Reinforcement Type", Indented, {"lbl_ReinforcementTypeValue_Pro"}, "null"},
     {"lbl_ReinforcementN1Title_Pro", "Normal Layers By Nozzle 1", Indented, {"lbl_ReinforcementN1Value_Pro"}, "null"},
     {"lbl_ReinforcementN2Title_Pro", "Reinforcement Layers By Nozzle 2", Indented | Small, {"lbl_ReinforcementN2Value_Pro"}, "null"},
     {"label_10", nullptr, Plain, {}, nullptr},
 };
-const Row kOthers[] = {
+const ParameterRow kOthers[] = {
     {"lbl_SeamCornerPreferenceTitle_Pro", "Seam Corner Preference", Plain, {"lbl_SeamCornerPreferenceValue_Pro"}, "null"},
     {"label_11", nullptr, Plain, {}, nullptr},
 };
-const Row kSummary[] = {
+const ParameterRow kSummary[] = {
     {"lbl_FileNameTitle", "File name", DarkValues, {"lbl_FileNameValue"}, "null"},
     {"lbl_FileformatTitle", "File format", DarkValues, {"lbl_FileformatValue"}, "null"},
     {"lbl_MaterialTitle", "Material", DarkValues, {"lbl_MaterialValue"}, "null"},
@@ -163,16 +165,7 @@ const Row kSummary[] = {
     {"lbl_NozzleFirstLayerTempTitle", "First Layer Nozzle Temperatrue", Plain, {"lbl_NozzleFirstLayerTempValue", "lbl_NozzleFirstLayerTempValue_2"}, "null"},
 };
 
-
-QFont calibri(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-const QString kScrollStyle = QStringLiteral(
+const QString kParameterScrollStyle = QStringLiteral(
     "QScrollArea{border:0px;}"
     "QScrollBar{border:none;border-radius:2px;}"
     "QScrollBar:vertical{background:rgb(198,198,198);width:4px;}"
@@ -181,7 +174,7 @@ const QString kScrollStyle = QStringLiteral(
     "QScrollBar::handle:horizontal{background:rgb(92,188,202);min-width:4px;}"
     "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;}");
 
-const QString kTabStyle = QStringLiteral(
+const QString kParameterTabStyle = QStringLiteral(
     "QTabWidget::pane{background:#00BECC;}"
     "QTabBar::tab{min-width:100px;height:36px;background:white;color:rgb(100,100,100);padding:0px;margin:5px;}"
     "QTabBar::tab:selected{border-image:url(:/REDEzuzaru/Resource/tab_display_hover2x.png);color:#00BECC;}"
@@ -218,16 +211,16 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
         return b;
     };
     // A column of rows: a title above its value labels, each placed by add.
-    auto buildColumn = [&](QWidget *column, const std::function<void(QWidget *)> &add, const Row *rows, int count) {
+    auto buildColumn = [&](QWidget *column, const std::function<void(QWidget *)> &add, const ParameterRow *rows, int count) {
         for (int i = 0; i < count; ++i) {
-            const Row &row = rows[i];
+            const ParameterRow &row = rows[i];
             QLabel *title = makeLabel(column, row.title);
             if (!row.key) {
                 title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
                 add(title);
                 continue;
             }
-            title->setFont(calibri(row.flags & Small ? 11 : 12));
+            title->setFont(calibri(row.flags & Small ? 11 : 12, false));
             title->setStyleSheet(QStringLiteral("color:#868686;") + (row.flags & Indented ? QStringLiteral("Margin-left:9px;") : QString()));
             title->setWordWrap(true);
             translated.append(qMakePair(row.title, row.key));
@@ -236,7 +229,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
                 if (!valueName)
                     break;
                 QLabel *value = makeLabel(column, valueName);
-                value->setFont(calibri(11));
+                value->setFont(calibri(11, false));
                 value->setTextFormat(Qt::PlainText);
                 QString style = row.flags & DarkValues ? QStringLiteral("color:#333333;") : QString();
                 if (row.flags & (Indented | ValueIndented))
@@ -269,7 +262,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     {
         const char *widget;
         const char *grid;
-        const Row *rows;
+        const ParameterRow *rows;
         int count;
         std::array<int, 4> margins;  // left, top, right, bottom; -1 default
         int gridColumn;
@@ -283,7 +276,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
         auto *area = new QScrollArea(tab);
         area->setObjectName(QLatin1String(areaName));
         area->setGeometry(0, 0, 530, 385);
-        area->setStyleSheet(kScrollStyle);
+        area->setStyleSheet(kParameterScrollStyle);
         area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(true);
         auto *content = new QWidget();
@@ -314,7 +307,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     };
     // A settings tab that does not scroll: one column in a vertical layout.
     auto plainTab = [&](const char *tabName, const char *widgetName, const char *layoutName, int height,
-                        const Row *rows, int count) {
+                        const ParameterRow *rows, int count) {
         auto *tab = new QWidget();
         tab->setObjectName(QLatin1String(tabName));
         auto *w = new QWidget(tab);
@@ -340,9 +333,9 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     for (QLabel *l : {lbl_Background, lbl_Background_3, lbl_Background_4, lbl_Background_5})
         l->setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
     lbl_TitleHistory = makeLabel(dialog, "lbl_TitleHistory", {20, 20, 310, 19});
-    lbl_TitleHistory->setFont(calibri(13));
+    lbl_TitleHistory->setFont(calibri(13, false));
     lbl_TitleSetting = makeLabel(dialog, "lbl_TitleSetting", {360, 20, 501, 21});
-    lbl_TitleSetting->setFont(calibri(12));
+    lbl_TitleSetting->setFont(calibri(12, false));
 
     const QString headStyle = QStringLiteral(
         "QPushButton{border:none;color:white;border-radius:20px;background:transparent;image:url(:/REDEzuzaru/Resource/btn-printhead-normal.png);}"
@@ -363,12 +356,12 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     stackedWidget->setFont(small);
     page_General = new QWidget();
     page_General->setObjectName(QStringLiteral("page_General"));
-    page_General->setFont(calibri(12));
+    page_General->setFont(calibri(12, false));
     tabWidget = new QTabWidget(page_General);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
     tabWidget->setGeometry(0, 0, 530, 472);
-    tabWidget->setFont(calibri(13));
-    tabWidget->setStyleSheet(kTabStyle);
+    tabWidget->setFont(calibri(13, false));
+    tabWidget->setStyleSheet(kParameterTabStyle);
     tabWidget->setCursor(Qt::ArrowCursor);
     QScrollArea *basicGeneral =
         scrolledTab(tabWidget, "tab", "scrollArea_2", "scrollAreaWidgetContents_4", 720, "formLayout_2",
@@ -393,7 +386,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     tabWidget_2->setObjectName(QStringLiteral("tabWidget_2"));
     tabWidget_2->setGeometry(0, 0, 530, 431);
     tabWidget_2->setFont(calibri(13, false));
-    tabWidget_2->setStyleSheet(kTabStyle);
+    tabWidget_2->setStyleSheet(kParameterTabStyle);
     tabWidget_2->setCursor(Qt::ArrowCursor);
     tabWidget_2->setElideMode(Qt::ElideNone);
     tabWidget_2->setUsesScrollButtons(true);
@@ -436,7 +429,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     btn_ok = makeButton(dialog, "btn_ok", {810, 500, 90, 36});
     btn_ok->setStyleSheet(darkStyle);
     for (QPushButton *b : {btn_copy, btn_ok}) {
-        b->setFont(calibri(12));
+        b->setFont(calibri(12, false));
         b->setCursor(Qt::PointingHandCursor);
     }
 
@@ -448,7 +441,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     auto *area = new QScrollArea(page_2);
     area->setObjectName(QStringLiteral("scrollArea_7"));
     area->setGeometry(0, 0, 310, 481);
-    area->setStyleSheet(kScrollStyle);
+    area->setStyleSheet(kParameterScrollStyle);
     area->setWidgetResizable(true);
     auto *summary = new QWidget();
     summary->setObjectName(QStringLiteral("scrollAreaWidgetContents_2"));
@@ -458,7 +451,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     named(verticalLayout_7, "verticalLayout_7");
     setMargins(verticalLayout_7, 9, -1, -1, -1);
     lbl_PreivewImageTitle = makeLabel(summary, "lbl_PreivewImageTitle");
-    lbl_PreivewImageTitle->setFont(calibri(13));
+    lbl_PreivewImageTitle->setFont(calibri(13, false));
     lbl_PreivewImageTitle->setStyleSheet(QStringLiteral("color:rgb(134,134,134);"));
     lbl_PreivewImageTitle->setMinimumWidth(234);
     verticalLayout_7->addWidget(lbl_PreivewImageTitle);
@@ -488,7 +481,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     ratingRow->setSpacing(15);
     ratingRow->setContentsMargins(0, 0, 71, 0);
     lbl_RatingTitle = makeLabel(widget_Rating, "lbl_RatingTitle");
-    lbl_RatingTitle->setFont(calibri(12));
+    lbl_RatingTitle->setFont(calibri(12, false));
     lbl_RatingTitle->setStyleSheet(QStringLiteral("color:#868686;"));
     lbl_RatingTitle->setWordWrap(true);
     lbl_RatingTitle->setScaledContents(true);
@@ -525,7 +518,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     noteRow->setSpacing(6);
     noteRow->setContentsMargins(0, 0, 198, 0);
     lbl_NoteTitle = makeLabel(widget_RatingNote, "lbl_NoteTitle");
-    lbl_NoteTitle->setFont(calibri(12));
+    lbl_NoteTitle->setFont(calibri(12, false));
     lbl_NoteTitle->setStyleSheet(QStringLiteral("color:#868686;"));
     lbl_NoteTitle->setWordWrap(true);
     noteRow->addWidget(lbl_NoteTitle);
@@ -545,7 +538,7 @@ void Ui::HistoryParameter::setupUi(QDialog *dialog)
     textEdit_Note = new QTextEdit(widget_NoteEdit);
     textEdit_Note->setObjectName(QStringLiteral("textEdit_Note"));
     textEdit_Note->setGeometry(0, 0, 256, 84);
-    textEdit_Note->setFont(calibri(11));
+    textEdit_Note->setFont(calibri(11, false));
     textEdit_Note->setStyleSheet(QStringLiteral("border:1px solid gray;"));
     textEdit_Note->setFrameShape(QFrame::NoFrame);
     textEdit_Note->setAcceptRichText(false);

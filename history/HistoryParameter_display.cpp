@@ -20,9 +20,9 @@ namespace {
 
 QString num(double v) { return QString::number(v, 'g', 6); }
 QString num(int v) { return QString::number(v); }
-QString word(const char *key) { return QCoreApplication::translate("HistoryParameter", key); }
-QString nozzle2(const QString &text) { return word("Nozzle2: ") + text; }
-QString yesNo(bool yes) { return word(yes ? "B_YES" : "B_NO"); }
+QString parameterWord(const char *key) { return QCoreApplication::translate("HistoryParameter", key); }
+QString nozzle2(const QString &text) { return parameterWord("Nozzle2: ") + text; }
+QString parameterYesNo(bool yes) { return parameterWord(yes ? "B_YES" : "B_NO"); }
 
 // Shell and layer words in this dialog's context.
 QString layers(int n)
@@ -42,7 +42,7 @@ QString patternWord(int code)
 {
     static const char *const words[] = {"L_RECTILINEAR", "L_HONEYCOMB", "Gyroid", "Concentric", "Cellular",
                                         "Light weight"};
-    return code >= 0 && code <= 5 ? word(words[code]) : QString();
+    return code >= 0 && code <= 5 ? parameterWord(words[code]) : QString();
 }
 
 using modelcodes::startsWithAny;
@@ -56,10 +56,10 @@ QString HistoryParameter::fillDensityText(double fraction)
     const double p = fraction * 100;
     const QString n = QString::number(p, 'f', 0);
     if (fraction == 0 || n == QLatin1String("0"))
-        return word("FILL_DENSITY_HOLLOW") + QStringLiteral(" (0%)");
+        return parameterWord("FILL_DENSITY_HOLLOW") + QStringLiteral(" (0%)");
     const char *key = p < 20 ? "FILL_DENSITY_SMALL" : p < 50 ? "FILL_DENSITY_MEDIUM"
                       : p < 90 ? "FILL_DENSITY_LARGE" : "FILL_DENSITY_SOLID";
-    return word(key) + QStringLiteral(" (") + n + QStringLiteral("%)");
+    return parameterWord(key) + QStringLiteral(" (") + n + QStringLiteral("%)");
 }
 
 void HistoryParameter::selectRecordPrinter(const QString &modelCode)
@@ -100,7 +100,7 @@ void HistoryParameter::setNozzle2Speed(double, int infillSpeed, QString material
     QLabel *first = ui->label("lbl_SpeedValue");
     QLabel *second = ui->label("lbl_SpeedValue_2");
     second->setText(PrintSettingWords::secondNozzleSpeedWords(material, infillSpeed));
-    first->setText(word("Nozzle1: ") + first->text());
+    first->setText(parameterWord("Nozzle1: ") + first->text());
     second->setText(nozzle2(second->text()));
 }
 
@@ -168,7 +168,7 @@ void HistoryParameter::showEntry(const _SliceParaHistory_t &h)
         show({"lbl_Heated_Bed_TemperatureTitle", "lbl_Heated_Bed_TemperatureValue",
               "lbl_Heated_Bed_Temperature_FirstLayerTitle", "lbl_Heated_Bed_Temperature_FirstLayerValue"}, true);
         if (h.t.cl > 0)
-            set({"lbl_Heated_Bed_Temperature_SpecificLayerValue"}, num(h.t.cl) + QLatin1Char(' ') + word("Layer"));
+            set({"lbl_Heated_Bed_Temperature_SpecificLayerValue"}, num(h.t.cl) + QLatin1Char(' ') + parameterWord("Layer"));
         show({"lbl_Heated_Bed_Temperature_SpecificLayerTitle", "lbl_Heated_Bed_Temperature_SpecificLayerValue"},
              h.t.cl > 0);
     } else {
@@ -236,7 +236,7 @@ void HistoryParameter::showEntry(const _SliceParaHistory_t &h)
         set({"lbl_AvoidCrossingValue_Pro"}, QStringLiteral("Null"));
     } else {
         show({"lbl_AvoidCrossingTitle_Pro", "lbl_AvoidCrossingValue_Pro"}, true);
-        set({"lbl_AvoidCrossingValue_Pro"}, yesNo(h.avoidCrossing != QLatin1String("N")));
+        set({"lbl_AvoidCrossingValue_Pro"}, parameterYesNo(h.avoidCrossing != QLatin1String("N")));
     }
     set({"lbl_NozzleDiameterValue"}, num(h.p.n));
     show({"lbl_ChamberTitle", "lbl_ChamberValue", "lbl_BridgeDetectTitle", "lbl_BridgeDetectValue"}, false);
@@ -257,7 +257,7 @@ void HistoryParameter::showEntry(const _SliceParaHistory_t &h)
             showAll(bridgeRatio, 4, false);
         } else {
             showAll(bridgeDetect, 4, true);
-            set({"lbl_BridgeDetectValue", "lbl_BridgeDetectValue_Pro"}, yesNo(h.g.brd == QLatin1String("Y")));
+            set({"lbl_BridgeDetectValue", "lbl_BridgeDetectValue_Pro"}, parameterYesNo(h.g.brd == QLatin1String("Y")));
         }
         if (h.g.bex != 999) {
             showAll(bridgeRatio, 4, true);
@@ -268,10 +268,10 @@ void HistoryParameter::showEntry(const _SliceParaHistory_t &h)
         show({"lbl_IdleTemperatureControlTitle_Pro", "lbl_IdleTemperatureControlValue_Pro"}, idle);
         if (idle)
             set({"lbl_IdleTemperatureControlValue_Pro"},
-                word(h.idleTemperatureControl == QLatin1String("0") ? "No" : "Yes"));
+                parameterWord(h.idleTemperatureControl == QLatin1String("0") ? "No" : "Yes"));
         showAll(chamber, 4, !h.t.ch.isEmpty());
         if (!h.t.ch.isEmpty())
-            set({"lbl_ChamberValue", "lbl_ChamberValue_Pro"}, yesNo(h.t.ch == QLatin1String("1")));
+            set({"lbl_ChamberValue", "lbl_ChamberValue_Pro"}, parameterYesNo(h.t.ch == QLatin1String("1")));
     } else {
         showAll(bridgeDetect, 4, false);
         showAll(bridgeRatio, 4, false);
@@ -281,7 +281,7 @@ void HistoryParameter::showEntry(const _SliceParaHistory_t &h)
 
     // Supports.
     const bool supports = h.su.s != QLatin1String("N");
-    set({"lbl_SupportsValue", "lbl_SupportsValue_Pro"}, yesNo(supports));
+    set({"lbl_SupportsValue", "lbl_SupportsValue_Pro"}, parameterYesNo(supports));
     show({"lbl_DensityOfSupportsTitle", "lbl_DensityOfSupportsValue", "lbl_DensityOfSupportsTitle_Pro",
           "lbl_DensityOfSupportsValue_Pro", "lbl_SupportsExtruderTitle", "lbl_SupportsExtruderValue",
           "lbl_SupportsOverhangThresholdTitle", "lbl_SupportsOverhangThresholdValue",
@@ -299,23 +299,23 @@ void HistoryParameter::showEntry(const _SliceParaHistory_t &h)
         if (h.su.set >= 1 && h.su.set <= 3) {
             static const char *const suffix[] = {" 1", " 2", " 1 && 2"};
             set({"lbl_SupportsExtruderValue", "lbl_SupportsExtruderValue_Pro"},
-                word("L_EXTRUDER") + QLatin1String(suffix[h.su.set - 1]));
+                parameterWord("L_EXTRUDER") + QLatin1String(suffix[h.su.set - 1]));
         } else if (h.su.set == 999) {
             showAll(extruder, 4, false);
         }
     } else {
         showAll(extruder, 4, false);
     }
-    const QString supportType = h.su.st == QLatin1String("rectilinear") ? word("L_RECTILINEAR")
-                                : h.su.st == QLatin1String("concentric") ? word("Follow Contour")
-                                : h.su.st == QLatin1String("honeycomb")  ? word("L_HONEYCOMB")
+    const QString supportType = h.su.st == QLatin1String("rectilinear") ? parameterWord("L_RECTILINEAR")
+                                : h.su.st == QLatin1String("concentric") ? parameterWord("Follow Contour")
+                                : h.su.st == QLatin1String("honeycomb")  ? parameterWord("L_HONEYCOMB")
                                                                          : QStringLiteral("N/A");
     set({"lbl_SupportTypeValue", "lbl_SupportTypeValue_Pro"}, supportType);
 
     // Raft.
     set({"lbl_RaftTypeValue", "lbl_RaftTypeValue_Pro"},
-        h.su.rt == QLatin1String("rectilinear") ? word("L_RECTILINEAR") : word("Grid"));
-    const QString raft = h.su.r.isEmpty() ? QStringLiteral("N/A") : yesNo(h.su.r != QLatin1String("N"));
+        h.su.rt == QLatin1String("rectilinear") ? parameterWord("L_RECTILINEAR") : parameterWord("Grid"));
+    const QString raft = h.su.r.isEmpty() ? QStringLiteral("N/A") : parameterYesNo(h.su.r != QLatin1String("N"));
     set({"lbl_RaftValue", "lbl_RaftValue_Pro"}, raft);
     show({"lbl_RaftGapTitle", "lbl_RaftGapValue", "lbl_RaftGapTitle_Pro", "lbl_RaftGapValue_Pro", "lbl_RaftTypeTitle",
           "lbl_RaftTypeValue", "lbl_RaftTypeTitle_Pro", "lbl_RaftTypeValue_Pro", "lbl_RaftDensityTitle_Pro",
@@ -331,16 +331,16 @@ void HistoryParameter::showEntry(const _SliceParaHistory_t &h)
         QStringLiteral("%1°").arg(h.su.ot));
     set({"lbl_ExtendSupportsValue", "lbl_ExtendSupportsValue_Pro"}, QStringLiteral("%1 mm").arg(h.su.ex));
     if (h.su.d - 0.15 == 0)
-        set({"lbl_DensityOfSupportsValue"}, word("FILL_DENSITY_SMALL"));
+        set({"lbl_DensityOfSupportsValue"}, parameterWord("FILL_DENSITY_SMALL"));
     else if (h.su.d == 0.17)
-        set({"lbl_DensityOfSupportsValue"}, word("FILL_DENSITY_MEDIUM"));
+        set({"lbl_DensityOfSupportsValue"}, parameterWord("FILL_DENSITY_MEDIUM"));
     else if (h.su.d == 0.2)
-        set({"lbl_DensityOfSupportsValue"}, word("FILL_DENSITY_LARGE"));
+        set({"lbl_DensityOfSupportsValue"}, parameterWord("FILL_DENSITY_LARGE"));
     set({"lbl_DensityOfSupportsValue_Pro"}, num(h.su.d * 100) + QStringLiteral(" %"));
 
     // Brim.
     const bool brim = h.su.bw != 999;
-    set({"lbl_BrimValue", "lbl_BrimValue_Pro"}, yesNo(brim));
+    set({"lbl_BrimValue", "lbl_BrimValue_Pro"}, parameterYesNo(brim));
     show({"lbl_BrimWidthTitle", "lbl_BrimWidthValue", "lbl_BrimWidthTitle_Pro", "lbl_BrimWidthValue_Pro"}, brim);
     if (brim)
         set({"lbl_BrimWidthValue", "lbl_BrimWidthValue_Pro"}, num(h.su.bw) + QStringLiteral(" mm"));
@@ -371,9 +371,9 @@ void HistoryParameter::showEntry(const _SliceParaHistory_t &h)
     set({"lbl_ExtruderLIftingValue"}, num(h.re.n) + mm);
     set({"lbl_AfterTravelValue"}, num(h.re.ad) + mm);
     set({"lbl_AfterTravelValue_2"}, nozzle2(num(h.n2.ad) + mm));
-    set({"lbl_AutoSpeedValue"}, yesNo(h.sp.a == QLatin1String("Y")));
-    set({"lbl_RetractBeginningValue"}, yesNo(h.re.rb == QLatin1String("Y")));
-    set({"lbl_DisableRetractionValue"}, yesNo(h.re.d == QLatin1String("Y")));
+    set({"lbl_AutoSpeedValue"}, parameterYesNo(h.sp.a == QLatin1String("Y")));
+    set({"lbl_RetractBeginningValue"}, parameterYesNo(h.re.rb == QLatin1String("Y")));
+    set({"lbl_DisableRetractionValue"}, parameterYesNo(h.re.d == QLatin1String("Y")));
     set({"lbl_ShellExtrusionRatioValue"}, num(h.ex.s * 100) + QStringLiteral(" %"));
     set({"lbl_InfillExtrusionRatioValue"}, num(h.ex.i * 100) + QStringLiteral(" %"));
 
@@ -401,7 +401,7 @@ void HistoryParameter::showEntry(const _SliceParaHistory_t &h)
     if (h.g.scp.isEmpty())
         ui->tabWidget_2->removeTab(ui->tabWidget_2->indexOf(findChild<QWidget *>(QStringLiteral("tab_10"))));
     else
-        set({"lbl_SeamCornerPreferenceValue_Pro"}, word(h.g.scp == QLatin1String("0") ? "Smart Hiding" : "Random"));
+        set({"lbl_SeamCornerPreferenceValue_Pro"}, parameterWord(h.g.scp == QLatin1String("0") ? "Smart Hiding" : "Random"));
 
     showSecondNozzle(h);
 }
@@ -409,7 +409,7 @@ void HistoryParameter::showEntry(const _SliceParaHistory_t &h)
 void HistoryParameter::showSecondNozzle(const _SliceParaHistory_t &h)
 {
     auto L = [this](const char *name) { return ui->label(name); };
-    auto prefix = [&](const char *name) { L(name)->setText(word("Nozzle1: ") + L(name)->text()); };
+    auto prefix = [&](const char *name) { L(name)->setText(parameterWord("Nozzle1: ") + L(name)->text()); };
     if (h.p.m == QLatin1String("zu1DA3V000") && h.n2.id != 999) {
         L("lbl_ShellsValue_Pro_2")->show();
         L("lbl_ShellsValue_2")->show();

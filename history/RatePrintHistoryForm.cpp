@@ -1,25 +1,12 @@
 #include "history/RatePrintHistoryForm.h"
 
+#include "app/CalibriFont.h"
+#include "preview/FormChild.h"
+
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace {
-
-QFont calibri(int points)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    return font;
-}
-
-template <typename W>
-W *make(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(geometry);
-    return w;
-}
 
 QString imageStyle(const char *picture)
 {
@@ -41,7 +28,7 @@ QString textButtonStyle(bool dark)
 
 QPushButton *textButton(QWidget *parent, const char *name, const QRect &geometry, bool dark)
 {
-    auto *b = make<QPushButton>(parent, name, geometry);
+    auto *b = formChild<QPushButton>(parent, name, geometry);
     b->setFont(calibri(12));
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(textButtonStyle(dark));
@@ -60,27 +47,27 @@ void Ui::RatePrintHistory::setupUi(QDialog *dialog)
     dialog->setAutoFillBackground(false);
     dialog->setStyleSheet(QStringLiteral("QDialog{border:1px solid gray;background-color:rgb(255,255,255);}"));
 
-    lbl_Title = make<QLabel>(dialog, "lbl_Title", {1, 1, 1326, 30});
+    lbl_Title = formChild<QLabel>(dialog, "lbl_Title", {1, 1, 1326, 30});
     lbl_Title->setFont(calibri(12));
     lbl_Title->setStyleSheet(QStringLiteral("color:rgb(255,255,255);background-color:rgb(100,100,100);"));
     lbl_Title->setIndent(35);
     lbl_Title->setMargin(0);
-    stackedWidget = make<QStackedWidget>(dialog, "stackedWidget", {0, 30, 1329, 695});
+    stackedWidget = formChild<QStackedWidget>(dialog, "stackedWidget", {0, 30, 1329, 695});
 
     page_list = new QWidget();
     page_list->setObjectName(QStringLiteral("page_list"));
-    lbl_back = make<QLabel>(page_list, "lbl_back", {0, 0, 1329, 725});
-    label = make<QLabel>(page_list, "label", {0, 4, 1329, 721});
+    lbl_back = formChild<QLabel>(page_list, "lbl_back", {0, 0, 1329, 725});
+    label = formChild<QLabel>(page_list, "label", {0, 4, 1329, 721});
     for (QLabel *l : {lbl_back, label})
         l->setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
     btn_Close = textButton(page_list, "btn_Close", {1200, 620, 91, 31}, true);
-    btn_NextPage = make<QPushButton>(page_list, "btn_NextPage", {520, 640, 25, 25});
+    btn_NextPage = formChild<QPushButton>(page_list, "btn_NextPage", {520, 640, 25, 25});
     btn_NextPage->setStyleSheet(imageStyle("btn-navi-right"));
-    btn_PreviousPage = make<QPushButton>(page_list, "btn_PreviousPage", {630, 640, 25, 25});
+    btn_PreviousPage = formChild<QPushButton>(page_list, "btn_PreviousPage", {630, 640, 25, 25});
     btn_PreviousPage->setStyleSheet(imageStyle("btn-navi-left"));
     for (QPushButton *b : {btn_NextPage, btn_PreviousPage})
         b->setFlat(true);
-    listView = make<QListView>(page_list, "listView", {500, 610, 231, 35});
+    listView = formChild<QListView>(page_list, "listView", {500, 610, 231, 35});
     listView->setFont(calibri(15));
     listView->setFocusPolicy(Qt::NoFocus);
     listView->setFrameShape(QFrame::NoFrame);
@@ -89,7 +76,7 @@ void Ui::RatePrintHistory::setupUi(QDialog *dialog)
         "QListView{background:transparent;border:none;}"
         "QListView::item:hover,QListView::item:pressed,QListView::item:selected{background:transparent;}"));
 
-    widget = make<QWidget>(page_list, "widget", {0, 0, 1329, 50});
+    widget = formChild<QWidget>(page_list, "widget", {0, 0, 1329, 50});
     struct Caption { QLabel **label; const char *name; QRect geometry; const char *up; const char *down; int x; };
     QPushButton *unused = nullptr;
     const Caption captions[] = {
@@ -102,23 +89,23 @@ void Ui::RatePrintHistory::setupUi(QDialog *dialog)
         {&lbl_Rating, "lbl_Rating", {1010, 10, 81, 31}, "btn_UpRating", "btn_DownRating", 1100},
     };
     for (const Caption &c : captions) {
-        *c.label = make<QLabel>(widget, c.name, c.geometry);
+        *c.label = formChild<QLabel>(widget, c.name, c.geometry);
         (*c.label)->setFont(calibri(11));
         (*c.label)->setAlignment(c.up ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
         if (!c.up)
             continue;
         for (int i = 0; i < 2; ++i) {
-            unused = make<QPushButton>(widget, i ? c.down : c.up, {c.x, i ? 28 : 12, 25, 15});
+            unused = formChild<QPushButton>(widget, i ? c.down : c.up, {c.x, i ? 28 : 12, 25, 15});
             unused->setFlat(true);
             unused->setMaximumSize(25, 15);
             unused->setIconSize({25, 15});
             unused->setStyleSheet(imageStyle(i ? "btn-sort-down" : "btn-sort-up"));
         }
     }
-    btn_Filter = make<QPushButton>(widget, "btn_Filter", {1290, 10, 35, 35});
+    btn_Filter = formChild<QPushButton>(widget, "btn_Filter", {1290, 10, 35, 35});
     btn_Filter->setStyleSheet(imageStyle("btn-filter"));
 
-    scrollArea = make<QScrollArea>(page_list, "scrollArea", {20, 60, 1281, 600});
+    scrollArea = formChild<QScrollArea>(page_list, "scrollArea", {20, 60, 1281, 600});
     scrollArea->setMinimumHeight(485);
     scrollArea->setFrameShape(QFrame::StyledPanel);
     scrollArea->setWidgetResizable(true);
@@ -132,7 +119,7 @@ void Ui::RatePrintHistory::setupUi(QDialog *dialog)
         "QListView::item{background:rgb(238,238,238);height:40px;border-bottom:1px solid lightgray;}"
         "QListView::item:hover{background:rgb(105,203,207);}"
         "QListView::item:selected{background:rgb(92,188,202);}"));
-    scrollAreaWidgetContents = make<QWidget>(nullptr, "scrollAreaWidgetContents", {0, 0, 1281, 600});
+    scrollAreaWidgetContents = formChild<QWidget>(nullptr, "scrollAreaWidgetContents", {0, 0, 1281, 600});
     auto *verticalLayout = new QVBoxLayout(scrollAreaWidgetContents);
     verticalLayout->setContentsMargins(0, 0, 6, 0);
     listWidget_Preview = new QListWidget(scrollAreaWidgetContents);
@@ -156,7 +143,7 @@ void Ui::RatePrintHistory::setupUi(QDialog *dialog)
     listWidget_Preview->setSelectionRectVisible(false);
     verticalLayout->addWidget(listWidget_Preview);
     scrollArea->setWidget(scrollAreaWidgetContents);
-    listWidget_Title = make<QListWidget>(page_list, "listWidget_Title", {20, -5, 1301, 51});
+    listWidget_Title = formChild<QListWidget>(page_list, "listWidget_Title", {20, -5, 1301, 51});
     listWidget_Title->setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
     listWidget_Title->setFrameShape(QFrame::NoFrame);
     listWidget_Title->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -167,11 +154,11 @@ void Ui::RatePrintHistory::setupUi(QDialog *dialog)
     page_notfound->setObjectName(QStringLiteral("page_notfound"));
     btn_Back = textButton(page_notfound, "btn_Back", {1220, 640, 90, 31}, true);
     btn_TryAgain = textButton(page_notfound, "btn_TryAgain", {1050, 640, 160, 31}, false);
-    widget_notFound = make<QWidget>(page_notfound, "widget_notFound", {140, 120, 1051, 401});
-    lbl_magnifier = make<QLabel>(widget_notFound, "lbl_magnifier", {420, 100, 170, 170});
+    widget_notFound = formChild<QWidget>(page_notfound, "widget_notFound", {140, 120, 1051, 401});
+    lbl_magnifier = formChild<QLabel>(widget_notFound, "lbl_magnifier", {420, 100, 170, 170});
     lbl_magnifier->setPixmap(QPixmap(QStringLiteral(":/History/Resource/ic-magnifier.png")));
     lbl_magnifier->setAlignment(Qt::AlignCenter);
-    lbl_notFound = make<QLabel>(widget_notFound, "lbl_notFound", {0, 280, 1051, 111});
+    lbl_notFound = formChild<QLabel>(widget_notFound, "lbl_notFound", {0, 280, 1051, 111});
     lbl_notFound->setFont(calibri(31));
     lbl_notFound->setAlignment(Qt::AlignCenter);
     lbl_notFound->setWordWrap(true);
@@ -179,7 +166,7 @@ void Ui::RatePrintHistory::setupUi(QDialog *dialog)
 
     page_loading = new QWidget();
     page_loading->setObjectName(QStringLiteral("page_loading"));
-    Slider_progressbar = make<QSlider>(page_loading, "Slider_progressbar", {490, 310, 334, 6});
+    Slider_progressbar = formChild<QSlider>(page_loading, "Slider_progressbar", {490, 310, 334, 6});
     Slider_progressbar->setOrientation(Qt::Horizontal);
     Slider_progressbar->setRange(0, 100);
     Slider_progressbar->setSingleStep(1);
@@ -190,7 +177,7 @@ void Ui::RatePrintHistory::setupUi(QDialog *dialog)
         "QSlider::handle:horizontal{image:url(:/REDEzuzaru/Resource/process_indicator_2x.png);width:6px;}"
         "QSlider::sub-page:horizontal{background:rgb(92,188,202);border-top-left-radius:3px;border-bottom-left-radius:3px;}"
         "QSlider::add-page:horizontal{background:rgb(198,198,198);border-top-right-radius:3px;border-bottom-right-radius:3px;}"));
-    lbl_ProgressText = make<QLabel>(page_loading, "lbl_ProgressText", {490, 340, 334, 21});
+    lbl_ProgressText = formChild<QLabel>(page_loading, "lbl_ProgressText", {490, 340, 334, 21});
     lbl_ProgressText->setFont(calibri(12));
     lbl_ProgressText->setAlignment(Qt::AlignCenter);
     lbl_ProgressText->setWordWrap(true);

@@ -1,20 +1,15 @@
 #include "history/RatePrintListForm.h"
 
+#include "app/CalibriFont.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
 namespace {
 
-QFont calibri(int points)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    return font;
-}
-
 // A flat image button; its pictures come from the rows' shared style sheet,
 // by its name.
-QPushButton *imageButton(QWidget *parent, const char *name)
+QPushButton *namedFlatButton(QWidget *parent, const char *name)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -41,7 +36,7 @@ QString imageButtonRules(const char *page, std::initializer_list<const char *> n
     return rules;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text = QString())
+QLabel *namedLabel(QWidget *parent, const char *name, const QString &text = QString())
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -52,15 +47,15 @@ QLabel *label(QWidget *parent, const char *name, const QString &text = QString()
 // line: the divider picture, read once for all the dividers of a row.
 QLabel *divider(QWidget *parent, const char *name, const QPixmap &line)
 {
-    QLabel *l = label(parent, name);
+    QLabel *l = namedLabel(parent, name);
     l->setMaximumWidth(1);
     l->setPixmap(line);
     return l;
 }
 
-QLabel *cell(QWidget *parent, const char *name, const char *sample)
+QLabel *rowCell(QWidget *parent, const char *name, const char *sample)
 {
-    QLabel *l = label(parent, name, QLatin1String(sample));
+    QLabel *l = namedLabel(parent, name, QLatin1String(sample));
     l->setFont(calibri(12));
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setWordWrap(true);
@@ -105,21 +100,21 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     widget_2->setObjectName(QStringLiteral("widget_2"));
     widget_2->setMinimumWidth(90);
     auto *previewLayout = new QHBoxLayout(widget_2);
-    lbl_Preview = label(widget_2, "lbl_Preview");
+    lbl_Preview = namedLabel(widget_2, "lbl_Preview");
     lbl_Preview->setFixedSize(40, 40);
     lbl_Preview->setScaledContents(true);
     previewLayout->addWidget(lbl_Preview);
     row2->addWidget(widget_2, 3);
     row2->addWidget(divider(page_Text, "lbl_vertical", line));
-    row2->addWidget(lbl_Name = cell(page_Text, "lbl_Name", "Object Name"), 3);
+    row2->addWidget(lbl_Name = rowCell(page_Text, "lbl_Name", "Object Name"), 3);
     row2->addWidget(divider(page_Text, "lbl_vertical_2", line));
-    row2->addWidget(lbl_Printer = cell(page_Text, "lbl_Printer", "ZaviDev200 xTCS"), 3);
+    row2->addWidget(lbl_Printer = rowCell(page_Text, "lbl_Printer", "ZaviDev200 xTCS"), 3);
     row2->addWidget(divider(page_Text, "lbl_vertical_3", line));
-    row2->addWidget(lbl_Material = cell(page_Text, "lbl_Material", "PLA"), 3);
+    row2->addWidget(lbl_Material = rowCell(page_Text, "lbl_Material", "PLA"), 3);
     row2->addWidget(divider(page_Text, "lbl_vertical_4", line));
-    row2->addWidget(lbl_Finishedat = cell(page_Text, "lbl_Finishedat", "2018/7/31 19:50"), 3);
+    row2->addWidget(lbl_Finishedat = rowCell(page_Text, "lbl_Finishedat", "2018/7/31 19:50"), 3);
     row2->addWidget(divider(page_Text, "lbl_vertical_5", line));
-    row2->addWidget(lbl_PrintTime = cell(page_Text, "lbl_PrintTime", "00h:20m:10s"), 3);
+    row2->addWidget(lbl_PrintTime = rowCell(page_Text, "lbl_PrintTime", "00h:20m:10s"), 3);
     lbl_PrintTime->setMinimumWidth(105);
     row2->addWidget(divider(page_Text, "lbl_vertical_6", line));
     widget = new QWidget(page_Text);
@@ -129,14 +124,14 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     stars->setContentsMargins(4, 9, 0, 9);
     const QPixmap empty(QStringLiteral(":/History/Resource/btn-star-empty.png"));
     auto star = [&](const char *name) {
-        QLabel *l = label(widget, name);
+        QLabel *l = namedLabel(widget, name);
         l->setPixmap(empty);
         stars->addWidget(l);
         return l;
     };
     lbl_Star = star("lbl_Star");
     lbl_Star_2 = star("lbl_Star_2");
-    lbl_notStar = label(widget, "lbl_notStar");
+    lbl_notStar = namedLabel(widget, "lbl_notStar");
     lbl_notStar->setFont(calibri(12));
     lbl_notStar->setAlignment(Qt::AlignCenter);
     lbl_notStar->setWordWrap(true);
@@ -148,7 +143,7 @@ void Ui::RatePrintList::setupUi(QWidget *row)
     row2->addWidget(divider(page_Text, "lbl_vertical_7", line));
     for (QPushButton **b : {&btn_Copy, &btn_Detail}) {
         const bool copy = b == &btn_Copy;
-        *b = imageButton(page_Text, copy ? "btn_Copy" : "btn_Detail");
+        *b = namedFlatButton(page_Text, copy ? "btn_Copy" : "btn_Detail");
         (*b)->setMaximumSize(35, 35);
         (*b)->setMinimumSize(35, 35);
         (*b)->setCursor(Qt::PointingHandCursor);
@@ -173,7 +168,7 @@ void Ui::RatePrintList::setupTitlePage(QWidget *row)
     header->setSpacing(6);
     header->setContentsMargins(10, 0, 10, 0);
     verticalLayout_2->addLayout(header);
-    lbl_PreivewTitle = label(page_Title, "lbl_PreivewTitle");
+    lbl_PreivewTitle = namedLabel(page_Title, "lbl_PreivewTitle");
     lbl_PreivewTitle->setFont(calibri(11));
     lbl_PreivewTitle->setAlignment(Qt::AlignCenter);
     lbl_PreivewTitle->setWordWrap(true);
@@ -186,7 +181,7 @@ void Ui::RatePrintList::setupTitlePage(QWidget *row)
         w->setObjectName(QLatin1String(widgetName));
         auto *h = new QHBoxLayout(w);
         h->setContentsMargins(9, 6, 9, 9);
-        *title = label(w, titleName);
+        *title = namedLabel(w, titleName);
         (*title)->setFont(calibri(11));
         (*title)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         (*title)->setWordWrap(true);
@@ -196,8 +191,8 @@ void Ui::RatePrintList::setupTitlePage(QWidget *row)
         auto *v = new QVBoxLayout();
         v->setSpacing(0);
         v->setContentsMargins(0, 0, 0, 10);
-        *upButton = imageButton(w, up);
-        *downButton = imageButton(w, down);
+        *upButton = namedFlatButton(w, up);
+        *downButton = namedFlatButton(w, down);
         for (QPushButton *b : {*upButton, *downButton}) {
             b->setFixedSize(25, 15);
             v->addWidget(b);
@@ -225,7 +220,7 @@ void Ui::RatePrintList::setupTitlePage(QWidget *row)
     pushButton->setFixedSize(40, 40);
     pushButton->setFlat(true);
     header->addWidget(pushButton, 1);
-    btn_Filter = imageButton(page_Title, "btn_Filter");
+    btn_Filter = namedFlatButton(page_Title, "btn_Filter");
     btn_Filter->setMinimumSize(40, 40);
     header->addWidget(btn_Filter, 1, Qt::AlignRight);
     stackedWidget->addWidget(page_Title);

@@ -3,6 +3,7 @@
 
 #include "history/RatingDialog.h"
 
+#include "app/WidgetGroups.h"
 #include "dialogs/NozzleMaterialName.h"
 #include "history/PrintSettingWords.h"
 #include "ui_RatingDialog.h"
@@ -11,8 +12,6 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
-
-using namespace PrintSettingWords;
 
 namespace {
 
@@ -51,7 +50,7 @@ struct SettingValues
     QString n2C;
 };
 
-QString text(const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)).toString(); }
+QString jsonText(const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)).toString(); }
 int whole(const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)).toInt(); }
 double fraction(const QJsonObject &o, const char *key) { return o.value(QLatin1String(key)).toDouble(); }
 
@@ -64,12 +63,6 @@ bool readBlock(const QJsonObject &element, const char *name, Read read)
         return false;
     read(value.toObject());
     return true;
-}
-
-void showWidgets(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *w : widgets)
-        w->setVisible(visible);
 }
 
 } // namespace
@@ -104,11 +97,13 @@ void RatingDialog::selectRecordPrinter(const QString &modelCode)
 
 QString RatingDialog::getPrinterByModelName(const QString &modelCode) const
 {
-    return printerDisplayName(modelCode, PrinterModelList(printerCatalogue.begin(), printerCatalogue.end()));
+    return PrintSettingWords::printerDisplayName(modelCode, PrinterModelList(printerCatalogue.begin(), printerCatalogue.end()));
 }
 
 void RatingDialog::showPrintSettings(const QString &recordTextIn)
 {
+    // Here only: the words' names would meet other files' in a batched build.
+    using namespace PrintSettingWords;
     QString cut = recordTextIn;
     cut.truncate(cut.lastIndexOf(QLatin1Char('}')) + 1);
     recordDocument = QJsonDocument::fromJson(cut.toUtf8());
@@ -122,16 +117,16 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
         const QJsonObject element = elementValue.toObject();
         qDebug() << element;
         if (readBlock(element, "mf", [&v](const QJsonObject &o) {
-                v.on = text(o, "on"); v.of = text(o, "of"); v.w = text(o, "w");
-                v.osl = text(o, "osl"); v.osw = text(o, "osw"); v.osh = text(o, "osh");
-                v.ac = text(o, "ac"); v.dt = fraction(o, "dt");
+                v.on = jsonText(o, "on"); v.of = jsonText(o, "of"); v.w = jsonText(o, "w");
+                v.osl = jsonText(o, "osl"); v.osw = jsonText(o, "osw"); v.osh = jsonText(o, "osh");
+                v.ac = jsonText(o, "ac"); v.dt = fraction(o, "dt");
             }))
             QCoreApplication::processEvents();
         readBlock(element, "ex", [&v](const QJsonObject &o) {
-            v.cnl = text(o, "cnl"); v.exS = fraction(o, "s"); v.exI = fraction(o, "i");
+            v.cnl = jsonText(o, "cnl"); v.exS = fraction(o, "s"); v.exI = fraction(o, "i");
         });
         readBlock(element, "g", [&v](const QJsonObject &o) {
-            v.gI = text(o, "i"); v.brd = text(o, "brd");
+            v.gI = jsonText(o, "i"); v.brd = jsonText(o, "brd");
             v.gS = whole(o, "s"); v.gT = whole(o, "t"); v.gB = whole(o, "b"); v.gIt = whole(o, "it");
             v.gIs = whole(o, "is"); v.gSl = whole(o, "sl");
             v.gL = fraction(o, "l"); v.gId = fraction(o, "id"); v.gFl = fraction(o, "fl");
@@ -141,33 +136,33 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
                 v.nozzleType = whole(o, "nt");
         });
         readBlock(element, "p", [&v](const QJsonObject &o) {
-            v.pC = text(o, "c"); v.pM = text(o, "m"); v.pN = fraction(o, "n");
+            v.pC = jsonText(o, "c"); v.pM = jsonText(o, "m"); v.pN = fraction(o, "n");
             if (o.contains(QLatin1String("nt")))
                 v.nozzleType = whole(o, "nt");
         });
         readBlock(element, "re", [&v](const QJsonObject &o) {
-            v.reRb = text(o, "rb"); v.reD = text(o, "d"); v.reA = whole(o, "a");
+            v.reRb = jsonText(o, "rb"); v.reD = jsonText(o, "d"); v.reA = whole(o, "a");
             v.reR = fraction(o, "r"); v.reN = fraction(o, "n"); v.reAd = fraction(o, "ad");
         });
         readBlock(element, "sp", [&v](const QJsonObject &o) {
-            v.spA = text(o, "a");
+            v.spA = jsonText(o, "a");
             v.spPn = whole(o, "pn"); v.spPs = whole(o, "ps"); v.spRa = whole(o, "ra"); v.spIfn = whole(o, "ifn");
             v.spIt = whole(o, "it"); v.spS = whole(o, "s"); v.spBr = whole(o, "br"); v.spM = whole(o, "m");
             v.spBo = whole(o, "bo"); v.spR = whole(o, "r");
         });
         readBlock(element, "su", [&v](const QJsonObject &o) {
-            v.suR = text(o, "r"); v.suS = text(o, "s"); v.suSt = text(o, "st"); v.suRt = text(o, "rt");
+            v.suR = jsonText(o, "r"); v.suS = jsonText(o, "s"); v.suSt = jsonText(o, "st"); v.suRt = jsonText(o, "rt");
             v.suOt = whole(o, "ot"); v.suSg = whole(o, "sg"); v.suEx = whole(o, "ex"); v.suSan = whole(o, "san");
             v.suSet = whole(o, "set");
             v.suBw = fraction(o, "bw"); v.suD = fraction(o, "d"); v.suRg = fraction(o, "rg");
             v.suRd = fraction(o, "rd"); v.suRem = fraction(o, "rem"); v.suSem = fraction(o, "sem");
         });
         readBlock(element, "t", [&v](const QJsonObject &o) {
-            v.tCh = text(o, "ch");
+            v.tCh = jsonText(o, "ch");
             v.tH = whole(o, "h"); v.tN = whole(o, "n"); v.tF = whole(o, "f"); v.tNf = whole(o, "nf");
             v.tCl = whole(o, "cl"); v.tHf = whole(o, "hf");
         });
-        readBlock(element, "n2", [&v](const QJsonObject &o) { v.n2C = text(o, "c"); });
+        readBlock(element, "n2", [&v](const QJsonObject &o) { v.n2C = jsonText(o, "c"); });
 
         const QString material = materialText(v.pC, v.n2C);
         selectRecordPrinter(v.pM);
@@ -199,7 +194,7 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
             }
         }
 
-        showWidgets({f.lbl_Heated_Bed_TemperatureTitle, f.lbl_Heated_Bed_Temperature_FirstLayerTitle,
+        setAllVisible({f.lbl_Heated_Bed_TemperatureTitle, f.lbl_Heated_Bed_Temperature_FirstLayerTitle,
                     f.lbl_Heated_Bed_Temperature_SpecificLayerTitle, f.lbl_Heated_Bed_TemperatureValue,
                     f.lbl_Heated_Bed_Temperature_FirstLayerValue, f.lbl_Heated_Bed_Temperature_SpecificLayerValue},
                    heatedBed);
@@ -212,7 +207,7 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
         f.lbl_NozzleTempValue->setText(QString::number(v.tN) + QStringLiteral(" \u00b0C"));
         f.lbl_NozzleFirstLayerTemp->setText(QString::number(v.tNf) + QStringLiteral(" \u00b0C"));
 
-        showWidgets({f.lbl_NozzleTypeTitle, f.lbl_NozzleTypeValue, f.lbl_NozzleTypeTitle_Pro, f.lbl_NozzleTypeValue_Pro},
+        setAllVisible({f.lbl_NozzleTypeTitle, f.lbl_NozzleTypeValue, f.lbl_NozzleTypeTitle_Pro, f.lbl_NozzleTypeValue_Pro},
                    v.nozzleType != 0);
         if (v.nozzleType != 0) {
             const QString nozzle = nozzleMaterialName(QString::number(v.nozzleType));
@@ -279,25 +274,25 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
         if (v.suS.isEmpty()) {
             f.lbl_SupportsValue->setText(QStringLiteral("N/A"));
             f.lbl_SupportsValue_Pro->setText(QStringLiteral("N/A"));
-            showWidgets(basicSupportRows, false);
-            showWidgets(proSupportRows, false);
+            setAllVisible(basicSupportRows, false);
+            setAllVisible(proSupportRows, false);
         } else if (v.suS == QLatin1String("N")) {
             f.lbl_SupportsValue->setText(word("B_NO"));
             f.lbl_SupportsValue_Pro->setText(word("B_NO"));
-            showWidgets(basicSupportRows, false);
-            showWidgets(basicThresholdRows, false);
-            showWidgets(proSupportRows, false);
+            setAllVisible(basicSupportRows, false);
+            setAllVisible(basicThresholdRows, false);
+            setAllVisible(proSupportRows, false);
         } else {
             f.lbl_SupportsValue->setText(word("B_YES"));
             f.lbl_SupportsValue_Pro->setText(word("B_YES"));
-            showWidgets(basicSupportRows, true);
-            showWidgets(basicThresholdRows, true);
-            showWidgets(proSupportRows, true);
-            showWidgets({f.lbl_SupportTypeTitle, f.lbl_SupportTypeValue, f.lbl_SupportTypeTitle_Pro,
+            setAllVisible(basicSupportRows, true);
+            setAllVisible(basicThresholdRows, true);
+            setAllVisible(proSupportRows, true);
+            setAllVisible({f.lbl_SupportTypeTitle, f.lbl_SupportTypeValue, f.lbl_SupportTypeTitle_Pro,
                         f.lbl_SupportTypeValue_Pro},
                        !v.suSt.isEmpty());
         }
-        showWidgets({f.lbl_SupportsTitle_Pro, f.lbl_SupportsValue_Pro, f.lbl_RaftTitle_Pro, f.lbl_RaftValue_Pro}, true);
+        setAllVisible({f.lbl_SupportsTitle_Pro, f.lbl_SupportsValue_Pro, f.lbl_RaftTitle_Pro, f.lbl_RaftValue_Pro}, true);
 
         if (dualNozzle && v.suSet >= 1 && v.suSet <= 3) {
             static const char *const kExtruders[] = {" 1", " 2", " 1 && 2"};
@@ -305,7 +300,7 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
             f.lbl_SupportsExtruderValue->setText(extruder);
             f.lbl_SupportsExtruderValue_Pro->setText(extruder);
         } else if (!dualNozzle || v.suSet == 999) {
-            showWidgets({f.lbl_SupportsExtruderTitle, f.lbl_SupportsExtruderValue, f.lbl_SupportsExtruderTitle_Pro,
+            setAllVisible({f.lbl_SupportsExtruderTitle, f.lbl_SupportsExtruderValue, f.lbl_SupportsExtruderTitle_Pro,
                         f.lbl_SupportsExtruderValue_Pro},
                        false);
         }
@@ -313,17 +308,17 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
         const bool ironing = v.gI == QLatin1String("Y");
         f.lbl_IroningValue->setText(word(ironing ? "B_YES" : "B_NO"));
         f.lbl_IroningValue_Pro->setText(word(ironing ? "B_YES" : "B_NO"));
-        showWidgets({f.lbl_IroningLineTitle_Pro, f.lbl_IroningLineValue_Pro, f.lbl_IroningSpeedTitle_Pro,
+        setAllVisible({f.lbl_IroningLineTitle_Pro, f.lbl_IroningLineValue_Pro, f.lbl_IroningSpeedTitle_Pro,
                     f.lbl_IroningSpeedValue_Pro},
                    ironing);
-        showWidgets({f.lbl_IroningTitle, f.lbl_IroningValue, f.lbl_IroningLineTitle, f.lbl_IroningLineValue,
+        setAllVisible({f.lbl_IroningTitle, f.lbl_IroningValue, f.lbl_IroningLineTitle, f.lbl_IroningLineValue,
                     f.lbl_IroningSpeedTitle, f.lbl_IroningSpeedValue},
                    false);
 
         const bool raft = !v.suR.isEmpty() && v.suR != QLatin1String("N");
         f.lbl_RaftValue->setText(word(raft ? "B_YES" : "B_NO"));
         f.lbl_RaftValue_Pro->setText(word(raft ? "B_YES" : "B_NO"));
-        showWidgets({f.lbl_RaftGapTitle, f.lbl_RaftGapValue, f.lbl_RaftTypeTitle, f.lbl_RaftTypeValue,
+        setAllVisible({f.lbl_RaftGapTitle, f.lbl_RaftGapValue, f.lbl_RaftTypeTitle, f.lbl_RaftTypeValue,
                     f.lbl_RaftGapTitle_Pro, f.lbl_RaftGapValue_Pro, f.lbl_RaftTypeTitle_Pro, f.lbl_RaftTypeValue_Pro,
                     f.lbl_RaftDensityTitle_Pro, f.lbl_RaftDensityValue_Pro, f.lbl_RaftExtrusionTitle_Pro,
                     f.lbl_RaftExtrusionValue_Pro},
@@ -332,13 +327,13 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
         const bool brim = v.suBw != 999;
         f.lbl_BrimValue->setText(word(brim ? "B_YES" : "B_NO"));
         f.lbl_BrimValue_Pro->setText(word(brim ? "B_YES" : "B_NO"));
-        showWidgets({f.lbl_BrimWidthTitle, f.lbl_BrimWidthValue, f.lbl_BrimWidthTitle_Pro, f.lbl_BrimWidthValue_Pro},
+        setAllVisible({f.lbl_BrimWidthTitle, f.lbl_BrimWidthValue, f.lbl_BrimWidthTitle_Pro, f.lbl_BrimWidthValue_Pro},
                    brim);
         if (brim) {
             f.lbl_BrimWidthValue->setText(shortForm(v.suBw) + mm);
             f.lbl_BrimWidthValue_Pro->setText(shortForm(v.suBw) + mm);
         }
-        showWidgets({f.lbl_BrimTitle_Pro, f.lbl_BrimValue_Pro}, true);
+        setAllVisible({f.lbl_BrimTitle_Pro, f.lbl_BrimValue_Pro}, true);
 
         if (v.suD == 0) {
             f.lbl_DensityOfSupportsValue->setText(QStringLiteral("N/A"));
@@ -394,7 +389,7 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
         f.lbl_InfillExtrusionRatioValue->setText(shortForm(v.exI * 100) + pct);
         f.lbl_GapFillExtrusionRatioValue_Pro->setText(shortForm(v.gSex) + pct);
 
-        showWidgets({f.lbl_ChamberTitle_Pro, f.lbl_ChamberValue_Pro}, dualNozzle);
+        setAllVisible({f.lbl_ChamberTitle_Pro, f.lbl_ChamberValue_Pro}, dualNozzle);
         if (dualNozzle)
             f.lbl_ChamberValue_Pro->setText(yesNo(v.tCh));
         f.lbl_DetailThresholdValue_Pro->setText(shortForm(v.dt));
@@ -406,16 +401,16 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
             f.lbl_BridgeDetectValue_Pro->show();
             f.lbl_BridgeExtrusionRatioValue_Pro->setText(shortForm(v.gBex * 100) + pct);
         }
-        showWidgets({f.lbl_BridgeExtrusionRatioTitle_Pro, f.lbl_BridgeExtrusionRatioValue_Pro}, bridge);
+        setAllVisible({f.lbl_BridgeExtrusionRatioTitle_Pro, f.lbl_BridgeExtrusionRatioValue_Pro}, bridge);
 
         f.lbl_InnerShellsValue_Pro->setText(v.gIn == 999 ? QStringLiteral("0 mm") : shortForm(v.gIn) + mm);
-        showWidgets({f.lbl_IdleTemperatureControlTitle_Pro, f.lbl_IdleTemperatureControlValue_Pro}, false);
+        setAllVisible({f.lbl_IdleTemperatureControlTitle_Pro, f.lbl_IdleTemperatureControlValue_Pro}, false);
 
         const Reinforcement r = reinforcement(v.cnl);
-        showWidgets({f.lbl_ReinforcementTitle_Pro, f.lbl_ReinforcementEnableTitle_Pro,
+        setAllVisible({f.lbl_ReinforcementTitle_Pro, f.lbl_ReinforcementEnableTitle_Pro,
                     f.lbl_ReinforcementEnableValue_Pro},
                    r.anyShown);
-        showWidgets({f.lbl_ReinforcementTypeTitle_Pro, f.lbl_ReinforcementTypeValue_Pro,
+        setAllVisible({f.lbl_ReinforcementTypeTitle_Pro, f.lbl_ReinforcementTypeValue_Pro,
                     f.lbl_ReinforcementN1Title_Pro, f.lbl_ReinforcementN1Value_Pro, f.lbl_ReinforcementN2Title_Pro,
                     f.lbl_ReinforcementN2Value_Pro},
                    r.detailsShown);

@@ -1,6 +1,7 @@
 // The preview side panel's widgets: geometry, texts and style sheets.
 #include "preview/GcodeAdvancedView.h"
 
+#include "app/CalibriFont.h"
 #include "preview/FormChild.h"
 #include "preview/QxtSpanSlider.h"
 
@@ -14,7 +15,7 @@
 namespace {
 
 const char *const kPanelStyle = "background-color: rgba(255, 255, 255, 204);";
-const char *const kTransparent = "background-color: rgba(255, 255, 255, 0);";
+const char *const kClearWhite = "background-color: rgba(255, 255, 255, 0);";
 const char *const kTextStyle = "color: rgb(100, 100, 100);background-color: rgba(255, 255, 255, 0);"
                                "QToolTip{color: black; background-color: white; border: none;}";
 const char *const kExtensionStyle =
@@ -25,18 +26,11 @@ const char *const kExtensionStyle =
 const char *const kSpinBoxArrows =
     "QSpinBox::up-button{width: 1px; height: 1px; border: none;}"
     "QSpinBox::down-button{width: 1px; height: 1px; border: none;}";
-const char *const kSliderStyle =
+const char *const kLayerSliderStyle =
     "QSlider::groove:vertical{width: 5px; background: rgb(155, 155, 155); border-radius: 2px;}"
     "QSlider::add-page:vertical{border: 1px solid rgb(92, 188, 202);}"
     "QSlider::handle:vertical{image: url(:/REDEzuzaru/SliderWidget/PluginSliderWidgetReource/btn_indicator.png);"
     " height: 16px; margin: 0 -6px;}";
-
-QFont calibri(int points)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    return font;
-}
 
 QSpinBox *layerSpinBox(QWidget *parent, const char *name, int x, const char *image, Qt::Alignment alignment)
 {
@@ -56,7 +50,7 @@ QSpinBox *layerSpinBox(QWidget *parent, const char *name, int x, const char *ima
     return box;
 }
 
-QPalette sliderPalette()
+QPalette whiteSliderPalette()
 {
     QPalette palette;
     const QColor accent(92, 188, 202);
@@ -115,7 +109,7 @@ void GcodeAdvancedView::Form::setupUi(QWidget *form)
                                            ":/REDEzuzaru/SliderWidget/PluginSliderWidgetReource/number_field_2x.png",
                                            Qt::AlignRight | Qt::AlignVCenter);
     widget = formChild<QWidget>(widget_AdanceGcodeView, "widget", 80, 10, 20, 210);
-    widget->setStyleSheet(QLatin1String(kTransparent));
+    widget->setStyleSheet(QLatin1String(kClearWhite));
     verticalSlider_mainSlider = formChild<QxtSpanSlider>(widget, "verticalSlider_mainSlider", 0, 4, 21, 200);
     verticalSlider_mainSlider->setOrientation(Qt::Vertical);
     verticalSlider_mainSlider->setValue(55);
@@ -123,14 +117,14 @@ void GcodeAdvancedView::Form::setupUi(QWidget *form)
     verticalSlider_mainSlider->setInvertedControls(true);
     verticalSlider_mainSlider->setInvertedAppearance(false);
     verticalSlider_mainSlider->setTickPosition(QSlider::NoTicks);
-    verticalSlider_mainSlider->setPalette(sliderPalette());
-    verticalSlider_mainSlider->setStyleSheet(QLatin1String(kSliderStyle));
+    verticalSlider_mainSlider->setPalette(whiteSliderPalette());
+    verticalSlider_mainSlider->setStyleSheet(QLatin1String(kLayerSliderStyle));
 
     checkBox_SingleLayer = formChild<QCheckBox>(widget_AdanceGcodeView, "checkBox_SingleLayer", 24, 239, 161, 19);
     checkBox_SingleLayer->setFont(calibri(12));
 
     widget_Structure = formChild<QWidget>(widget_AdanceGcodeView, "widget_Structure", 14, 255, 181, 121);
-    widget_Structure->setStyleSheet(QLatin1String(kTransparent));
+    widget_Structure->setStyleSheet(QLatin1String(kClearWhite));
     pb_StructrueExtension = formChild<QPushButton>(widget_Structure, "pb_StructrueExtension", 4, 8, 81, 31);
     pb_StructrueExtension->setStyleSheet(QLatin1String(kExtensionStyle));
     checkBox_Shell = formChild<QCheckBox>(widget_Structure, "checkBox_Shell", 10, 37, 131, 19);
@@ -155,7 +149,7 @@ void GcodeAdvancedView::Form::setupUi(QWidget *form)
     rb_Nozzle->setFont(calibri(12));
 
     widget_NozzleDisplay = formChild<QWidget>(widget_AdanceGcodeView, "widget_NozzleDisplay", 14, 389, 181, 61);
-    widget_NozzleDisplay->setStyleSheet(QLatin1String(kTransparent));
+    widget_NozzleDisplay->setStyleSheet(QLatin1String(kClearWhite));
     checkBox_N1 = formChild<QCheckBox>(widget_NozzleDisplay, "checkBox_N1", 10, 0, 141, 19);
     checkBox_N1->setFont(calibri(11));
     checkBox_N1->setChecked(true);

@@ -26,7 +26,7 @@ const char *const kRadioNozzle =
     "width: 13px; height: 13px;}"
     "QRadioButton::indicator::unchecked {border-image: url(:/images/btn-radio-off.png);}"
     "QRadioButton::indicator::checked {border-image: url(:/images/btn-radio-on.png);}";
-const char *const kToggleOff = "border-image: url(:/images/toggle-off.png);";
+const char *const kColourModeToggleOff = "border-image: url(:/images/toggle-off.png);";
 
 const char *const kCollapseStyle =
     "QPushButton{border-image: url(:/images/btn-collapse-layer-control2x.png); background-color: rgba(255, 255, 255, "
@@ -86,7 +86,7 @@ GcodeAdvancedView::GcodeAdvancedView(QWidget *parent)
         box->setStyleSheet(checkBoxStyle(true));
     ui->rb_Structure->setStyleSheet(QLatin1String(kRadioStructure));
     ui->rb_Nozzle->setStyleSheet(QLatin1String(kRadioNozzle));
-    ui->pb_ColorModeSwitch->setStyleSheet(QLatin1String(kToggleOff));
+    ui->pb_ColorModeSwitch->setStyleSheet(QLatin1String(kColourModeToggleOff));
     installEventFilter(this);
 }
 

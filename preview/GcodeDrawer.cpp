@@ -10,7 +10,7 @@
 
 namespace {
 
-void debugLine(const QString &text)
+void updateDataDebug(const QString &text)
 {
     qDebug().noquote() << QStringLiteral("[ GcodeDrawer::updateData ] : ") + text;
 }
@@ -45,20 +45,20 @@ QVector3D GcodeDrawer::boundsMax()
 
 bool GcodeDrawer::updateData()
 {
-    debugLine(QStringLiteral("rebuild start"));
+    updateDataDebug(QStringLiteral("rebuild start"));
     tubeBuffers.clear();
     renderData.clear();
     if (viewParser) {
-        debugLine(QStringLiteral("strips start"));
+        updateDataDebug(QStringLiteral("strips start"));
         stripParser.parseLineStripLayer(*viewParser);
         viewParser->reset();
-        debugLine(QStringLiteral("strips end"));
+        updateDataDebug(QStringLiteral("strips end"));
     }
     // The meshes keep the colours and the layer lists the panels read; the
     // strips stay for the tubes.
     for (int nozzle = 0; nozzle < NOZZLE_TYPE_NUM; ++nozzle) {
         if (!stripParser.hasStrips(nozzle)) {
-            debugLine(QLatin1String(nozzleName(nozzle)) + QStringLiteral(" : no render data setting"));
+            updateDataDebug(QLatin1String(nozzleName(nozzle)) + QStringLiteral(" : no render data setting"));
             continue;
         }
         auto *data = new StripMeshData(nozzle);
@@ -72,11 +72,11 @@ bool GcodeDrawer::updateData()
             data->setStripMesh(entry.first, mesh);
         }
         renderData.setMeshData(nozzle, data);
-        debugLine(QLatin1String(nozzleName(nozzle)) + QStringLiteral(" : Set render data."));
+        updateDataDebug(QLatin1String(nozzleName(nozzle)) + QStringLiteral(" : Set render data."));
     }
     tubesPending = true;
     renderMode = true;
-    debugLine(QStringLiteral("rebuild end"));
+    updateDataDebug(QStringLiteral("rebuild end"));
     return true;
 }
 
@@ -84,7 +84,7 @@ void GcodeDrawer::uploadPendingTubes()
 {
     if (!tubesPending)
         return;
-    debugLine(QStringLiteral("tubes start"));
+    updateDataDebug(QStringLiteral("tubes start"));
     for (int nozzle = 0; nozzle < NOZZLE_TYPE_NUM; ++nozzle) {
         StripMeshData *data = renderData.meshData.value(nozzle, nullptr);
         if (!data)
@@ -95,7 +95,7 @@ void GcodeDrawer::uploadPendingTubes()
     }
     stripParser.clear();
     tubesPending = false;
-    debugLine(QStringLiteral("tubes end"));
+    updateDataDebug(QStringLiteral("tubes end"));
 }
 
 void GcodeDrawer::clearRenderData()

@@ -11,14 +11,14 @@
 
 namespace {
 
-const char *const kSliderStyle =
+const char *const kHorizontalSliderStyle =
     "QSlider{}"
     "QSlider::groove:horizontal{height: 4px; background: rgb(153, 153, 153); border-radius: 2px;}"
     "QSlider::handle:horizontal{image: url(:/REDEzuzaru/SliderWidget/PluginSliderWidgetReource/btn_indicator.png);"
     " width: 16px; margin-top: -6px; margin-bottom: -6px; border-radius: 8px;}"
     "QSlider::sub-page:horizontal{height: 4px; background: rgb(92, 188, 202); border-radius: 2px;}";
 
-const char *const kSpinBoxStyle =
+const char *const kDoubleSpinBoxStyle =
     "QDoubleSpinBox{border-image: url(:/REDEzuzaru/SliderWidget/PluginSliderWidgetReource/number_field.png);"
     " padding-top: 5px;}"
     "QDoubleSpinBox::up-button{width: 1px; height: 1px; border: none;}"
@@ -42,7 +42,7 @@ void PluginDoubleSliderWidget::Form::setupUi(QWidget *form)
     horizontalSlider_mainSlider->setTabletTracking(true);
     horizontalSlider_mainSlider->setFocusPolicy(Qt::ClickFocus);
     horizontalSlider_mainSlider->setAutoFillBackground(false);
-    horizontalSlider_mainSlider->setStyleSheet(QLatin1String(kSliderStyle));
+    horizontalSlider_mainSlider->setStyleSheet(QLatin1String(kHorizontalSliderStyle));
     horizontalSlider_mainSlider->setMinimum(-100);
     horizontalSlider_mainSlider->setMaximum(100);
     horizontalSlider_mainSlider->setSingleStep(1);
@@ -57,7 +57,7 @@ void PluginDoubleSliderWidget::Form::setupUi(QWidget *form)
     font.setPointSize(11);
     doubleSpinBox_mainDoubleSpinBox->setFont(font);
     doubleSpinBox_mainDoubleSpinBox->setAutoFillBackground(true);
-    doubleSpinBox_mainDoubleSpinBox->setStyleSheet(QLatin1String(kSpinBoxStyle));
+    doubleSpinBox_mainDoubleSpinBox->setStyleSheet(QLatin1String(kDoubleSpinBoxStyle));
     doubleSpinBox_mainDoubleSpinBox->setAlignment(Qt::AlignCenter);
     doubleSpinBox_mainDoubleSpinBox->setMinimum(-100);
     doubleSpinBox_mainDoubleSpinBox->setMaximum(100);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char *const kSliderStyle =
+const char *const kVerticalSliderStyle =
     "QSlider::groove:vertical{width:4px;background:rgb(155, 155, 155);border-radius:2px;"
     "border:0px solid rgb(92, 188, 202);}"
     "QSlider::handle:vertical{image:url(:/REDEzuzaru/SliderWidget/PluginSliderWidgetReource/btn_indicator.png);"
@@ -21,7 +21,7 @@ const char *const kSpinBoxStyle =
     "QSpinBox::up-button{width:1px;height:1px;border:none;}"
     "QSpinBox::down-button{width:1px;height:1px;border:none;}";
 
-QPalette sliderPalette()
+QPalette clearSliderPalette()
 {
     QPalette palette;
     const QColor blue(92, 188, 202);
@@ -70,8 +70,8 @@ void PluginSliderWidget::Form::setupUi(QWidget *form)
     verticalSlider_mainSlider = new QxtSpanSlider(form);
     verticalSlider_mainSlider->setObjectName(QStringLiteral("verticalSlider_mainSlider"));
     verticalSlider_mainSlider->setGeometry(20, 14, 20, 211);
-    verticalSlider_mainSlider->setPalette(sliderPalette());
-    verticalSlider_mainSlider->setStyleSheet(QLatin1String(kSliderStyle));
+    verticalSlider_mainSlider->setPalette(clearSliderPalette());
+    verticalSlider_mainSlider->setStyleSheet(QLatin1String(kVerticalSliderStyle));
     verticalSlider_mainSlider->setValue(55);
     verticalSlider_mainSlider->setSliderPosition(55);
     verticalSlider_mainSlider->setOrientation(Qt::Vertical);

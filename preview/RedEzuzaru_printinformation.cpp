@@ -2,6 +2,7 @@
 // shown in words on the basic and the professional page.
 #include "app/RedEzuzaru.h"
 
+#include "app/Units.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/NozzleMaterialName.h"
 #include "preview/gcode/PrintSettingRules.h"
@@ -10,15 +11,25 @@
 #include <QDebug>
 #include <QPixmap>
 
-using namespace PrintSettingRules;
-
-namespace {
-
-const QString kMm = QStringLiteral(" mm");
-const QString kMmS = QStringLiteral(" mm/s");
-
-
-} // namespace
+using PrintSettingRules::DensityWord;
+using PrintSettingRules::SpeedInputs;
+using PrintSettingRules::SpeedTable;
+using PrintSettingRules::cutFour;
+using PrintSettingRules::dropZeros;
+using PrintSettingRules::fillDensityWord;
+using PrintSettingRules::kNoPosition;
+using PrintSettingRules::nozzleRoles;
+using PrintSettingRules::pairText;
+using PrintSettingRules::percentText;
+using PrintSettingRules::shellEntryKeys;
+using PrintSettingRules::shellKey;
+using PrintSettingRules::sixDigits;
+using PrintSettingRules::speedLabel;
+using PrintSettingRules::supportDensityKey;
+using PrintSettingRules::supportPatternKey;
+using PrintSettingRules::toDouble;
+using PrintSettingRules::toInt;
+using PrintSettingRules::usedNozzleIndex;
 
 PrintInformationRoles RedEzuzaru::printInformationRoles() const
 {
@@ -32,7 +43,7 @@ PrintInformationRoles RedEzuzaru::printInformationRoles() const
 
 QString RedEzuzaru::printSpeedText(const QString &value, bool doubled) const
 {
-    return doubled ? sixDigits(toDouble(value) * 2) + kMmS : dropZeros(value) + kMmS;
+    return doubled ? sixDigits(toDouble(value) * 2) + kMmPerSecondUnit : dropZeros(value) + kMmPerSecondUnit;
 }
 
 QString RedEzuzaru::perNozzleText(const QString &value, const PrintInformationRoles &roles,
@@ -118,7 +129,7 @@ void RedEzuzaru::updatePrintInformation(bool fromSettings)
     setTexts({lbl_DynamicResolutionValue, lbl_DynamicResolutionValue_Pro},
              tr(info.variableLayerHeightDynamic == QLatin1String("1") ? "B_YES" : "B_NO"));
     if (!info.layerHeight.isEmpty())
-        setTexts({lbl_LayerHeightValue, lbl_LayerHeightValue_Pro}, info.layerHeight + kMm);
+        setTexts({lbl_LayerHeightValue, lbl_LayerHeightValue_Pro}, info.layerHeight + kMmUnit);
     setTexts({lbl_PrinterTypeValue, lbl_PrinterTypeValue_Pro}, getPrinterByModelName(printFileModelCode));
 
     fillSimpleSettingRows();
@@ -203,13 +214,13 @@ void RedEzuzaru::fillDensityAndShellRows(const PrintInformationRoles &roles)
             setTexts({lbl_InfillDensityValue, lbl_InfillDensityValue_Pro}, text);
     }
     if (!info.infillExpand.isEmpty()) {
-        lbl_InfillOverlapValue_Pro->setText(info.infillExpand + kMm);
+        lbl_InfillOverlapValue_Pro->setText(info.infillExpand + kMmUnit);
         lbl_InfillOverlapPerValue_Pro->setText(info.infillExpandPercent + QStringLiteral(" %"));
     }
     if (!info.brimWidth.isEmpty())
-        setTexts({lbl_BrimWidthValue, lbl_BrimWidthValue_Pro}, info.brimWidth + kMm);
+        setTexts({lbl_BrimWidthValue, lbl_BrimWidthValue_Pro}, info.brimWidth + kMmUnit);
     if (!info.supportMaterialSpeed.isEmpty())
-        lbl_SupportSpeedValue->setText(dropZeros(info.supportMaterialSpeed) + kMmS);
+        lbl_SupportSpeedValue->setText(dropZeros(info.supportMaterialSpeed) + kMmPerSecondUnit);
     if (const char *key = supportDensityKey(info.supportDensity))
         lbl_DensityOfSupportsValue->setText(tr(key));
     if (!info.supportDensity.isEmpty())
@@ -310,7 +321,7 @@ void RedEzuzaru::fillBrimSupportRaftRows()
     setShown(raftRows, true);
     setTexts({lbl_RaftTypeValue, lbl_RaftTypeValue_Pro},
              tr(info.raftPattern == QLatin1String("rectilinear") ? "Rectilinear" : "Grid"));
-    setTexts({lbl_RaftGapValue, lbl_RaftGapValue_Pro}, info.raftGap.isEmpty() ? tr("null") : cutFour(info.raftGap) + kMm);
+    setTexts({lbl_RaftGapValue, lbl_RaftGapValue_Pro}, info.raftGap.isEmpty() ? tr("null") : cutFour(info.raftGap) + kMmUnit);
     if (info.raftDensity.isEmpty())
         lbl_RaftDensityValue_Pro->setText(tr("null"));
     if (info.extrusionMultiplierRaft.isEmpty())

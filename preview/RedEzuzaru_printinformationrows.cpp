@@ -2,22 +2,30 @@
 // print-information pages.
 #include "app/RedEzuzaru.h"
 
+#include "app/Units.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/NozzleMaterialName.h"
 #include "preview/gcode/PrintSettingRules.h"
+#include "records/ModelCodeTests.h"
 
 #include <QDebug>
 
-using namespace PrintSettingRules;
+// Not the whole namespace: its model-code tests would meet the ones of
+// records/ModelCodeTests.h in the files batched after this one.
+using PrintSettingRules::cutFour;
+using PrintSettingRules::cutThree;
+using PrintSettingRules::dropZeros;
+using PrintSettingRules::entry;
+using PrintSettingRules::infillPatternKey;
+using PrintSettingRules::percentText;
+using PrintSettingRules::sixDigits;
+using PrintSettingRules::toDouble;
+using PrintSettingRules::toInt;
+using modelcodes::containsAny;
 
 namespace {
 
-const QString kMm = QStringLiteral(" mm");
-const QString kMmS = QStringLiteral(" mm/s");
-const QString kDegrees = QStringLiteral(" °C");
 const QString kPercent = QStringLiteral(" %");
-
-
 
 } // namespace
 
@@ -44,11 +52,11 @@ QString RedEzuzaru::retractSpeedText(const QString &value, const PrintInformatio
 {
     const QStringList list = value.split(QLatin1Char(','));
     if (roles.doubleHead && !roles.bothNozzles)
-        return dropZeros(entry(list, roles.usedIndex)) + kMmS;
-    const QString either = eitherNozzleText(value, roles, [](const QString &p) { return dropZeros(p) + kMmS; });
+        return dropZeros(entry(list, roles.usedIndex)) + kMmPerSecondUnit;
+    const QString either = eitherNozzleText(value, roles, [](const QString &p) { return dropZeros(p) + kMmPerSecondUnit; });
     if (!either.isEmpty())
         return either;
-    return doublesRetractSpeeds() ? sixDigits(toDouble(dropZeros(value)) * 2) + kMmS : dropZeros(value) + kMmS;
+    return doublesRetractSpeeds() ? sixDigits(toDouble(dropZeros(value)) * 2) + kMmPerSecondUnit : dropZeros(value) + kMmPerSecondUnit;
 }
 
 void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
@@ -61,7 +69,7 @@ void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
               lbl_BridgeExtrusionRatioValue, lbl_BridgeDetectTitle_Pro, lbl_BridgeDetectValue_Pro},
              false);
     if (!info.firstLayerHeight.isEmpty())
-        setTexts({lbl_FirstLayerHeightValue, lbl_FirstLayerHeightValue_Pro}, info.firstLayerHeight + kMm);
+        setTexts({lbl_FirstLayerHeightValue, lbl_FirstLayerHeightValue_Pro}, info.firstLayerHeight + kMmUnit);
     if (!info.bridgeDetect.isEmpty()) {
         setTexts({lbl_BridgeDetectValue, lbl_BridgeDetectValue_Pro},
                  tr(info.bridgeDetect == QLatin1String("0") ? "B_NO" : "B_YES"));
@@ -117,11 +125,11 @@ void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
         const QStringList list = info.nozzleTemperature.split(QLatin1Char(','));
         QString text;
         if (roles.doubleHead && !roles.bothNozzles) {
-            text = entry(list, roles.usedIndex) + kDegrees;
+            text = entry(list, roles.usedIndex) + kDegreesUnit;
         } else {
-            text = info.nozzleTemperature + kDegrees;
+            text = info.nozzleTemperature + kDegreesUnit;
             const QString either = eitherNozzleText(info.nozzleTemperature, roles,
-                                                    [](const QString &p) { return dropZeros(p) + kDegrees; });
+                                                    [](const QString &p) { return dropZeros(p) + kDegreesUnit; });
             if (!either.isEmpty())
                 text = either;
         }
@@ -130,7 +138,7 @@ void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
     const QString &t0 = info.nozzleWaitTemperatureFirst;
     const QString &t1 = info.nozzleWaitTemperatureSecond;
     if (!t0.isEmpty())
-        lbl_NozzleFirstLayerTemp->setText(t1.isEmpty() ? t0 + kDegrees : t0 + QLatin1Char(',') + t1 + QStringLiteral("°C"));
+        lbl_NozzleFirstLayerTemp->setText(t1.isEmpty() ? t0 + kDegreesUnit : t0 + QLatin1Char(',') + t1 + QStringLiteral("°C"));
     else if (!t1.isEmpty())
         lbl_NozzleFirstLayerTemp->setText(t1 + QStringLiteral("°C"));
 
@@ -142,9 +150,9 @@ void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
              heatedBed && !info.bedTemperatureChangeLayer.isEmpty());
     if (heatedBed) {
         if (!info.bedTemperature.isEmpty())
-            lbl_Heated_Bed_TemperatureValue->setText(info.bedTemperature + kDegrees);
+            lbl_Heated_Bed_TemperatureValue->setText(info.bedTemperature + kDegreesUnit);
         if (!info.bedWaitTemperature.isEmpty())
-            lbl_Heated_Bed_Temperature_FirstLayerValue->setText(info.bedWaitTemperature.trimmed() + kDegrees);
+            lbl_Heated_Bed_Temperature_FirstLayerValue->setText(info.bedWaitTemperature.trimmed() + kDegreesUnit);
         if (!info.bedTemperatureChangeLayer.isEmpty())
             lbl_Heated_Bed_Temperature_SpecificLayerValue->setText(info.bedTemperatureChangeLayer + QLatin1Char(' ')
                                                                    + tr("Layers"));
@@ -168,19 +176,19 @@ void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
         const QStringList list = info.retractLength.split(QLatin1Char(','));
         if (list.size() < 2 || (roles.doubleHead && !roles.bothNozzles)) {
             const QString single = list.size() < 2 ? info.retractLength : entry(list, roles.usedIndex);
-            lbl_RetractLengthValue->setText(cutFour(single) + kMm);
-            lbl_RetractLengthValue_Pro->setText(cutThree(cutFour(single)) + kMm);
+            lbl_RetractLengthValue->setText(cutFour(single) + kMmUnit);
+            lbl_RetractLengthValue_Pro->setText(cutThree(cutFour(single)) + kMmUnit);
         } else {
             QString text = eitherNozzleText(info.retractLength, roles, [](const QString &p) { return cutThree(p); });
             if (text.isEmpty())
                 text = cutThree(list.at(0)) + QLatin1Char(',') + cutThree(list.at(1));
-            setTexts({lbl_RetractLengthValue, lbl_RetractLengthValue_Pro}, text + kMm);
+            setTexts({lbl_RetractLengthValue, lbl_RetractLengthValue_Pro}, text + kMmUnit);
         }
     }
     if (!info.retractBeforeTravel.isEmpty())
-        lbl_ActivateThresholdValue->setText(dropZeros(info.retractBeforeTravel) + kMm);
+        lbl_ActivateThresholdValue->setText(dropZeros(info.retractBeforeTravel) + kMmUnit);
     if (!info.retractLift.isEmpty())
-        lbl_ExtruderLIftingValue->setText(cutThree(info.retractLift) + kMm);
+        lbl_ExtruderLIftingValue->setText(cutThree(info.retractLift) + kMmUnit);
     setShown({lbl_ExtruderLIftingPrintedPartsTitle, lbl_ExtruderLIftingPrintedPartsValue}, false);
     if (!info.retractRestartExtra.isEmpty()) {
         const QStringList list = info.retractRestartExtra.split(QLatin1Char(','));
@@ -194,7 +202,7 @@ void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
             if (text.isEmpty())
                 text = cutThree(list.at(0)) + QLatin1Char(',') + cutThree(list.at(1));
         }
-        lbl_AfterTravelValue->setText(text + kMm);
+        lbl_AfterTravelValue->setText(text + kMmUnit);
     }
     if (!info.retractLayerChange.isEmpty())
         lbl_RetractBeginningValue->setText(tr(info.retractLayerChange == QLatin1String("0") ? "B_NO" : "B_YES"));
@@ -218,7 +226,7 @@ void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
     if (!info.perimeterSpeed.isEmpty()) {
         if (roles.doubleHead)
             lbl_SpeedNormalValue->setText(perNozzleText(info.perimeterSpeed, roles, [](const QString &p) { return dropZeros(p); })
-                                          + kMmS);
+                                          + kMmPerSecondUnit);
         else
             speed(lbl_SpeedNormalValue, info.perimeterSpeed);
     }
@@ -317,11 +325,11 @@ void RedEzuzaru::fillNozzleAndMachineRows(const PrintInformationRoles &)
             tr(info.seamCornerPreference == QLatin1String("0") ? "Smart Hiding" : "Random"));
 
     if (!info.topFillExtrusionWidth.isEmpty())
-        lbl_topBottomLineWidthValue->setText(dropZeros(info.topFillExtrusionWidth) + kMm);
+        lbl_topBottomLineWidthValue->setText(dropZeros(info.topFillExtrusionWidth) + kMmUnit);
     if (!info.infillExtrusionWidth.isEmpty())
-        lbl_infillLineWidthValue->setText(dropZeros(info.infillExtrusionWidth) + kMm);
+        lbl_infillLineWidthValue->setText(dropZeros(info.infillExtrusionWidth) + kMmUnit);
     if (!info.perimeterExtrusionWidth.isEmpty())
-        lbl_shellLineWidthValue->setText(dropZeros(info.perimeterExtrusionWidth) + kMm);
+        lbl_shellLineWidthValue->setText(dropZeros(info.perimeterExtrusionWidth) + kMmUnit);
     if (!info.firstLayerExtrusionWidth.isEmpty() && toDouble(info.topFillExtrusionWidth) != 0) {
         const double ratioValue =
             QString::number(toDouble(info.firstLayerExtrusionWidth) / toDouble(info.topFillExtrusionWidth), 'f', 2).toDouble();
@@ -336,7 +344,7 @@ void RedEzuzaru::fillNozzleAndMachineRows(const PrintInformationRoles &)
     if (inset)
         lbl_InsetDistanceOfColorInkjetValue->setText(info.insetDistanceOfColorInkjet + QStringLiteral("mm"));
     if (thickness)
-        lbl_colorInkjetThicknessValue->setText(info.colorInkjetThickness + kMm);
+        lbl_colorInkjetThicknessValue->setText(info.colorInkjetThickness + kMmUnit);
     const bool capacities = !info.adjustInkjetCapacityC.isEmpty();
     setShown({lbl_adjustInkjetCapacityCTitle, lbl_adjustInkjetCapacityCValue, lbl_adjustInkjetCapacityMTitle,
               lbl_adjustInkjetCapacityMValue, lbl_adjustInkjetCapacityYTitle, lbl_adjustInkjetCapacityYValue,
@@ -354,7 +362,7 @@ void RedEzuzaru::fillNozzleAndMachineRows(const PrintInformationRoles &)
     const bool wallSize = !info.multiColorSkirtWall.isEmpty();
     setShown({lbl_cleanWallSizeTitle, lbl_cleanWallSizeValue}, wallSize);
     if (wallSize)
-        lbl_cleanWallSizeValue->setText(info.multiColorSkirtWall + kMm);
+        lbl_cleanWallSizeValue->setText(info.multiColorSkirtWall + kMmUnit);
 
     const bool junction = printFileModelCode.contains(QLatin1String("ts1FPEA000"));
     setShown({lbl_printbedCompensationTitle, lbl_printbedCompensationValue, lbl_adjustJunctionTitle,
@@ -398,7 +406,7 @@ void RedEzuzaru::fillSupportDetailRows()
         setTexts({lbl_SupportsGapValue, lbl_SupportsGapValue_Pro},
                  info.supportMaterialInterfaceLayers + QLatin1Char(' ') + tr("Layers"));
     setTexts({lbl_ExtendSupportsValue, lbl_ExtendSupportsValue_Pro},
-             (info.supportMaterialExpand.isEmpty() ? QStringLiteral("0") : info.supportMaterialExpand) + kMm);
+             (info.supportMaterialExpand.isEmpty() ? QStringLiteral("0") : info.supportMaterialExpand) + kMmUnit);
     if (!info.supportMaterialBottomSolid.isEmpty())
         lbl_SupportsBaseValue_Pro->setText(tr(info.supportMaterialBottomSolid == QLatin1String("3") ? "B_YES" : "B_NO"));
     if (!info.extrusionMultiplierSupport.isEmpty())
@@ -408,7 +416,7 @@ void RedEzuzaru::fillSupportDetailRows()
     if (!info.extrusionMultiplierRaft.isEmpty())
         lbl_RaftExtrusionValue_Pro->setText(percentText(info.extrusionMultiplierRaft) + kPercent);
     if (!info.raftExpand.isEmpty())
-        lbl_RaftExtandValue->setText(dropZeros(info.raftExpand) + kMm);
+        lbl_RaftExtandValue->setText(dropZeros(info.raftExpand) + kMmUnit);
     if (!info.supportMaterialAngle.isEmpty())
         lbl_SupportsAngleValue_Pro->setText(QStringLiteral("%1°").arg(info.supportMaterialAngle));
     if (!info.supportMaterialNoSpacingBelowArea.isEmpty())
@@ -418,7 +426,7 @@ void RedEzuzaru::fillSupportDetailRows()
               lbl_DetailThresholdValue_Pro},
              true);
     if (!info.resolution.isEmpty())
-        setTexts({lbl_DetailThresholdValue, lbl_DetailThresholdValue_Pro}, sixDigits(toDouble(info.resolution)) + kMm);
+        setTexts({lbl_DetailThresholdValue, lbl_DetailThresholdValue_Pro}, sixDigits(toDouble(info.resolution)) + kMmUnit);
     setShown({lbl_AvoidCrossingTitle_Pro, lbl_AvoidCrossingValue_Pro}, true);
     if (!info.avoidCrossingPerimeters.isEmpty())
         lbl_AvoidCrossingValue_Pro->setText(tr(info.avoidCrossingPerimeters == QLatin1String("0") ? "B_NO" : "B_YES"));

@@ -6,10 +6,20 @@
 #include "controller/interface/RERuzeririzur.h"
 #include "preview/gcode/PrintSettingRules.h"
 #include "printer/PrinterInfo.h"
+#include "records/ModelCodeTests.h"
 
 #include <QFileInfo>
 
-using namespace PrintSettingRules;
+// Not the whole namespace: its model-code tests would meet the ones of
+// records/ModelCodeTests.h in the files batched after this one.
+using PrintSettingRules::dropZeros;
+using PrintSettingRules::entry;
+using PrintSettingRules::inkPercent;
+using PrintSettingRules::kNoPosition;
+using PrintSettingRules::toDouble;
+using PrintSettingRules::toInt;
+using modelcodes::containsAny;
+using modelcodes::startsWithAny;
 
 namespace {
 

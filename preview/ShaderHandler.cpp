@@ -17,7 +17,7 @@ const char *const kUniformNames[] = {"ShaderUniform::U_ColorDiffuse",     "Shade
                                      "ShaderUniform::U_ViewNormalMatrix", "ShaderUniform::U_ModelMatrix",
                                      "ShaderUniform::U_ModelNormalMatrix"};
 
-void debugLine(const char *where, const QString &text)
+void debugAt(const char *where, const QString &text)
 {
     qDebug().noquote() << QStringLiteral("[ ") + QLatin1String(where) + QStringLiteral(" ] : ") + text;
 }
@@ -67,7 +67,7 @@ bool ShaderHandler::initShader(const QString &programName, const QString &vertex
 int ShaderHandler::getAttributeLocation(const QString &attributeName)
 {
     if (!isLinked()) {
-        debugLine("ShaderHandler::getAttributeLocation", QStringLiteral("Shader program not initialize..."));
+        debugAt("ShaderHandler::getAttributeLocation", QStringLiteral("Shader program not initialize..."));
         return -1;
     }
     return attributeLocation(attributeName);
@@ -76,7 +76,7 @@ int ShaderHandler::getAttributeLocation(const QString &attributeName)
 int ShaderHandler::getUniformLocation(const QString &uniformName)
 {
     if (!isLinked()) {
-        debugLine("ShaderHandler::getUniformLocation", QStringLiteral("Shader program not initialize..."));
+        debugAt("ShaderHandler::getUniformLocation", QStringLiteral("Shader program not initialize..."));
         return -1;
     }
     return uniformLocation(uniformName);
@@ -96,7 +96,7 @@ void ShaderHandler::bindAttributeBuffer(const QVector<QVector3D> &values, Shader
 {
     const int location = attributeLocations.value(slot, -1);
     if (location == -1) {
-        debugLine("ShaderHandler::bindAttributeBuffer",
+        debugAt("ShaderHandler::bindAttributeBuffer",
                   QStringLiteral("Attribute location not assigned - ") + QLatin1String(kAttributeNames[slot]));
         return;
     }
@@ -111,7 +111,7 @@ void ShaderHandler::bindUniformValue(const QMatrix4x4 &value, ShaderUniform slot
 {
     const int location = uniformLocations.value(slot, -1);
     if (location == -1) {
-        debugLine("ShaderHandler::bindUniformValue - mat",
+        debugAt("ShaderHandler::bindUniformValue - mat",
                   QStringLiteral("Attribute location not assigned - ") + QLatin1String(kUniformNames[slot]));
         return;
     }
@@ -122,7 +122,7 @@ void ShaderHandler::bindUniformValue(const QVector4D &value, ShaderUniform slot)
 {
     const int location = uniformLocations.value(slot, -1);
     if (location == -1) {
-        debugLine("ShaderHandler::bindUniformValue - vec4",
+        debugAt("ShaderHandler::bindUniformValue - vec4",
                   QStringLiteral("Attribute location not assigned - ") + QLatin1String(kUniformNames[slot]));
         return;
     }

@@ -1,5 +1,6 @@
 // The print-file information panel's widgets: two pages of title and value
 // rows, built from tables.
+#include "app/CalibriFont.h"
 #include "preview/objectInfoPro.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ namespace {
 enum class RowKind { Section, Row, Preview, Dimension };
 enum class FormText { Plain, Key, None };
 
-struct Row
+struct InfoRow
 {
     RowKind kind;
     const char *title;      // title label's object name
@@ -29,7 +30,7 @@ constexpr FormText P = FormText::Plain;
 constexpr FormText K = FormText::Key;
 constexpr FormText E = FormText::None;
 
-const Row kProRows[] = {
+const InfoRow kProRows[] = {
     {RowKind::Section, "lbl_PrinterTitle", "Printer", nullptr, nullptr, E},
     {RowKind::Row, "lbl_FileNameTitle", "File Name", "lbl_FileNameValue_Pro", "--", P},
     {RowKind::Row, "lbl_FileFormatTitle", "File Format", "lbl_FileFormatValue_Pro", ".3w", P},
@@ -105,7 +106,7 @@ const Row kProRows[] = {
     {RowKind::Row, "lbl_InfillExtrusionRatioTitle", "Infill Extrusion Ratio", "lbl_InfillExtrusionRatioValue", "null", P},
 };
 
-const Row kBasicRows[] = {
+const InfoRow kBasicRows[] = {
     {RowKind::Row, "lbl_FileNameTitle_2", "File Name", "lbl_FileNameValue", "--", P},
     {RowKind::Row, "lbl_FileFormatTitle_2", "File Format", "lbl_FileFormatValue", ".3w", P},
     {RowKind::Preview, "lbl_ModelPreviewTitle", "Model Preview", "lbl_modelPreview", nullptr, E},
@@ -147,15 +148,7 @@ const Row kBasicRows[] = {
     {RowKind::Row, "lbl_IdleTemperatureControlTitle", "Idle Temperature Control", "lbl_IdleTemperatureControlValue", "null", P},
 };
 
-QFont calibri(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-QString translated(const char *key)
+QString objectInfoText(const char *key)
 {
     return QCoreApplication::translate("objectInfoPro", key);
 }
@@ -184,7 +177,7 @@ QPushButton *nozzleButton(QWidget *header, const char *name, const char *text, i
 // One page: a header with the title and two nozzle buttons, and a scroll
 // area with the rows.
 QWidget *buildPage(QStackedWidget *stack, const char *pageName, const char *headerName, const char *titleName,
-                   const char *scrollName, const char *contentsName, const char *layoutName, const Row *rows,
+                   const char *scrollName, const char *contentsName, const char *layoutName, const InfoRow *rows,
                    int rowCount, QPushButton **button1, QPushButton **button2, const char *button1Name,
                    const char *button2Name, QWidget **contents)
 {
@@ -218,7 +211,7 @@ QWidget *buildPage(QStackedWidget *stack, const char *pageName, const char *head
     layout->setSpacing(2);
     const QString titleStyle = QStringLiteral("color: rgb(130, 130, 130);");
     for (int i = 0; i < rowCount; ++i) {
-        const Row &row = rows[i];
+        const InfoRow &row = rows[i];
         QLabel *rowTitle = newLabel(inner, QLatin1String(row.title));
         if (row.kind == RowKind::Section) {
             rowTitle->setFont(calibri(12, true));
@@ -227,7 +220,7 @@ QWidget *buildPage(QStackedWidget *stack, const char *pageName, const char *head
             layout->addWidget(rowTitle);
             continue;
         }
-        rowTitle->setFont(calibri(11));
+        rowTitle->setFont(calibri(11, false));
         rowTitle->setStyleSheet(titleStyle);
         rowTitle->setWordWrap(true);
         const bool indented = QByteArray(row.titleKey).startsWith("--")
@@ -257,7 +250,7 @@ QWidget *buildPage(QStackedWidget *stack, const char *pageName, const char *head
         }
         for (int v = 0; v < valueNames.size(); ++v) {
             QLabel *value = newLabel(inner, valueNames.at(v));
-            value->setFont(calibri(14));
+            value->setFont(calibri(14, false));
             value->setTextFormat(Qt::PlainText); // file values must not carry markup
             value->setWordWrap(true);
             value->setContentsMargins(indent, 0, 0, 0);
@@ -276,18 +269,18 @@ QWidget *buildPage(QStackedWidget *stack, const char *pageName, const char *head
     return page;
 }
 
-void retranslateRows(objectInfoPro *panel, const Row *rows, int rowCount)
+void retranslateRows(objectInfoPro *panel, const InfoRow *rows, int rowCount)
 {
     for (int i = 0; i < rowCount; ++i) {
-        const Row &row = rows[i];
+        const InfoRow &row = rows[i];
         if (QLabel *title = panel->label(row.title))
-            title->setText(translated(row.titleKey));
+            title->setText(objectInfoText(row.titleKey));
         if (row.kind == RowKind::Preview) {
             if (QLabel *picture = panel->label(row.value))
                 picture->setText(QString());
         } else if (row.textKind == FormText::Key) {
             if (QLabel *value = panel->label(row.value))
-                value->setText(translated(row.text));
+                value->setText(objectInfoText(row.text));
         }
     }
 }
@@ -319,10 +312,10 @@ void objectInfoPro::Form::setupUi(objectInfoPro *panel)
 
 void objectInfoPro::Form::retranslateUi(objectInfoPro *panel)
 {
-    panel->setWindowTitle(translated("Form"));
+    panel->setWindowTitle(objectInfoText("Form"));
     for (const char *name : {"label_1", "label_10"})
         if (QLabel *title = panel->label(name))
-            title->setText(translated("OBJECT INFORMATION"));
+            title->setText(objectInfoText("OBJECT INFORMATION"));
     retranslateRows(panel, kProRows, int(std::size(kProRows)));
     retranslateRows(panel, kBasicRows, int(std::size(kBasicRows)));
     for (const char *name : {"lbl_GapFillExtrusionRatioTitle", "lbl_IdleTemperatureControlTitle"})

@@ -2,24 +2,31 @@
 // ratios) and the rows whose visibility follows the settings or the model.
 #include "preview/objectInfoPro.h"
 
+#include "app/Units.h"
 #include "dialogs/NozzleMaterialName.h"
 #include "preview/gcode/PrintSettingRules.h"
+#include "records/ModelCodeTests.h"
 
 #include <QLabel>
 
-using namespace PrintSettingRules;
-
-namespace {
-
-
-
-
-
-const QString kMmS = QStringLiteral(" mm/s");
-const QString kMm = QStringLiteral(" mm");
-const QString kDegrees = QStringLiteral(" °C");
-
-} // namespace
+// Not the whole namespace: its model-code tests would meet the ones of
+// records/ModelCodeTests.h in the files batched after this one.
+using PrintSettingRules::NozzleRoles;
+using PrintSettingRules::cutFour;
+using PrintSettingRules::dropZeros;
+using PrintSettingRules::entry;
+using PrintSettingRules::infillPatternKey;
+using PrintSettingRules::kNoPosition;
+using PrintSettingRules::pairText;
+using PrintSettingRules::percentText;
+using PrintSettingRules::sixDigits;
+using PrintSettingRules::supportPatternKey;
+using PrintSettingRules::toDouble;
+using PrintSettingRules::toInt;
+using PrintSettingRules::usedNozzleIndex;
+using PrintSettingRules::withoutTrailingZeroPair;
+using modelcodes::containsAny;
+using modelcodes::startsWithAny;
 
 void objectInfoPro::showBrimSupportRaftRows()
 {
@@ -77,7 +84,7 @@ void objectInfoPro::showBrimSupportRaftRows()
         if (info.raftGap.isEmpty()) {
             setTexts({"lbl_RaftGapValue", "lbl_RaftGapValue_Pro"}, tr("null"));
         } else {
-            setTexts({"lbl_RaftGapValue", "lbl_RaftGapValue_Pro"}, cutFour(info.raftGap) + kMm);
+            setTexts({"lbl_RaftGapValue", "lbl_RaftGapValue_Pro"}, cutFour(info.raftGap) + kMmUnit);
             setShown(raftGapRows, true);
         }
     } else {
@@ -110,7 +117,7 @@ void objectInfoPro::showProcessRows()
     } else if (info.ironing.mid(1) != QLatin1String("0")) {
         setTexts({"lbl_IroningValue", "lbl_IroningValue_Pro"}, tr("Yes"));
         if (!info.ironingSpeed.isEmpty()) {
-            setTexts({"lbl_IroningSpeedValue", "lbl_IroningSpeedValue_Pro"}, dropZeros(info.ironingSpeed) + kMmS);
+            setTexts({"lbl_IroningSpeedValue", "lbl_IroningSpeedValue_Pro"}, dropZeros(info.ironingSpeed) + kMmPerSecondUnit);
             setShown(ironingSpeeds, true);
         }
         setTexts({"lbl_IroningLineValue", "lbl_IroningLineValue_Pro"}, info.topInfillExtrusionWidth);
@@ -180,15 +187,15 @@ void objectInfoPro::showTemperatureRows()
         const QStringList list = info.nozzleTemperature.split(QLatin1Char(','));
         QString text;
         if (!doubleHead || bothNozzles) {
-            text = info.nozzleTemperature + kDegrees;
+            text = info.nozzleTemperature + kDegreesUnit;
             if (list.size() >= 2) {
                 if (nozzle1Position == kNoPosition)
-                    text = dropZeros(list.at(1)) + kDegrees;
+                    text = dropZeros(list.at(1)) + kDegreesUnit;
                 else if (nozzle2Position == kNoPosition)
-                    text = dropZeros(list.at(0)) + kDegrees;
+                    text = dropZeros(list.at(0)) + kDegreesUnit;
             }
         } else {
-            text = entry(list, usedIndex) + kDegrees;
+            text = entry(list, usedIndex) + kDegreesUnit;
         }
         setText("lbl_NozzleTempValue", text);
     }
@@ -196,7 +203,7 @@ void objectInfoPro::showTemperatureRows()
     const QString &t0 = info.nozzleWaitTemperatureFirst;
     const QString &t1 = info.nozzleWaitTemperatureSecond;
     if (!t0.isEmpty())
-        setText("lbl_NozzleFirstLayerTemp", t0 + kDegrees);
+        setText("lbl_NozzleFirstLayerTemp", t0 + kDegreesUnit);
     if (!t1.isEmpty())
         setText("lbl_NozzleFirstLayerTemp",
                 t0.isEmpty() ? t1 + QStringLiteral("°C") : t0 + QLatin1Char(',') + t1 + QStringLiteral("°C"));
@@ -209,10 +216,10 @@ void objectInfoPro::showTemperatureRows()
     setShown(bedRows, heatedBed);
     if (heatedBed) {
         if (!info.bedTemperature.isEmpty())
-            setText("lbl_Heated_Bed_TemperatureValue", info.bedTemperature + kDegrees);
+            setText("lbl_Heated_Bed_TemperatureValue", info.bedTemperature + kDegreesUnit);
         if (!info.bedWaitTemperature.isEmpty())
             setText("lbl_Heated_Bed_Temperature_FirstLayerValue",
-                    toInt(info.bedWaitTemperature) > 40 ? info.bedWaitTemperature + kDegrees : QStringLiteral("N/A"));
+                    toInt(info.bedWaitTemperature) > 40 ? info.bedWaitTemperature + kDegreesUnit : QStringLiteral("N/A"));
     }
 }
 
@@ -221,7 +228,7 @@ void objectInfoPro::showSpeed(const char *name, const QString &value) const
     if (value.isEmpty())
         return;
     const bool doubled = containsAny(recordCode, {"ts1MW0A0", "ts1MX0A0"});
-    setText(name, doubled ? sixDigits(toDouble(value) * 2) + kMmS : dropZeros(value) + kMmS);
+    setText(name, doubled ? sixDigits(toDouble(value) * 2) + kMmPerSecondUnit : dropZeros(value) + kMmPerSecondUnit);
 }
 
 void objectInfoPro::showSpeedRows()
@@ -236,17 +243,17 @@ void objectInfoPro::showSpeedRows()
         const QStringList list = info.retractSpeed.split(QLatin1Char(','));
         QString text;
         if (containsAny(recordCode, {"ts1MW0A0", "ts1MX0A0", "VorevozJR10"}))
-            text = sixDigits(toDouble(dropZeros(info.retractSpeed)) * 2) + kMmS;
+            text = sixDigits(toDouble(dropZeros(info.retractSpeed)) * 2) + kMmPerSecondUnit;
         else
-            text = dropZeros(info.retractSpeed) + kMmS;
+            text = dropZeros(info.retractSpeed) + kMmPerSecondUnit;
         if ((!doubleHead || bothNozzles) && list.size() >= 2) {
             if (nozzle1Position == kNoPosition)
-                text = dropZeros(list.at(1)) + kMmS;
+                text = dropZeros(list.at(1)) + kMmPerSecondUnit;
             else if (nozzle2Position == kNoPosition)
-                text = dropZeros(list.at(0)) + kMmS;
+                text = dropZeros(list.at(0)) + kMmPerSecondUnit;
         }
         if (doubleHead && !bothNozzles)
-            text = dropZeros(entry(list, usedIndex)) + kMmS;
+            text = dropZeros(entry(list, usedIndex)) + kMmPerSecondUnit;
         setTexts({"lbl_RetractSpeedValue", "lbl_RetractSpeedValue_Pro"}, text);
     }
     speed("lbl_bottomLayer_speedValue", info.firstLayerSpeed);
@@ -261,10 +268,10 @@ void objectInfoPro::showRetractionRows()
         const QStringList list = info.retractLength.split(QLatin1Char(','));
         QString text;
         if (usedEntry) {
-            text = withoutTrailingZeroPair(dropZeros(entry(list, usedIndex))) + kMm;
+            text = withoutTrailingZeroPair(dropZeros(entry(list, usedIndex))) + kMmUnit;
         } else {
-            text = info.retractLength + kMm;
-            auto shortened = [](QString part) { return dropZeros(part).remove(QStringLiteral("000")) + kMm; };
+            text = info.retractLength + kMmUnit;
+            auto shortened = [](QString part) { return dropZeros(part).remove(QStringLiteral("000")) + kMmUnit; };
             if (list.size() >= 2) {
                 if (nozzle1Position == kNoPosition)
                     text = shortened(list.at(1));
@@ -275,21 +282,21 @@ void objectInfoPro::showRetractionRows()
         setTexts({"lbl_RetractLengthValue", "lbl_RetractLengthValue_Pro"}, text);
     }
     if (!info.retractBeforeTravel.isEmpty())
-        setText("lbl_ActivateThresholdValue", dropZeros(info.retractBeforeTravel) + kMm);
+        setText("lbl_ActivateThresholdValue", dropZeros(info.retractBeforeTravel) + kMmUnit);
     if (!info.retractLift.isEmpty())
-        setText("lbl_ExtruderLIftingValue", withoutTrailingZeroPair(dropZeros(info.retractLift)) + kMm);
+        setText("lbl_ExtruderLIftingValue", withoutTrailingZeroPair(dropZeros(info.retractLift)) + kMmUnit);
     if (!info.retractRestartExtra.isEmpty()) {
         const QStringList list = info.retractRestartExtra.split(QLatin1Char(','));
         QString text;
         if (usedEntry) {
-            text = withoutTrailingZeroPair(dropZeros(entry(list, usedIndex))) + kMm;
+            text = withoutTrailingZeroPair(dropZeros(entry(list, usedIndex))) + kMmUnit;
         } else {
-            text = dropZeros(info.retractRestartExtra) + kMm;
+            text = dropZeros(info.retractRestartExtra) + kMmUnit;
             if (list.size() >= 2) {
                 if (nozzle1Position == kNoPosition)
-                    text = dropZeros(list.at(1)) + kMm;
+                    text = dropZeros(list.at(1)) + kMmUnit;
                 else if (nozzle2Position == kNoPosition)
-                    text = dropZeros(list.at(0)) + kMm;
+                    text = dropZeros(list.at(0)) + kMmUnit;
             }
         }
         setText("lbl_AfterTravelValue", text);
@@ -318,7 +325,7 @@ void objectInfoPro::showLayerAndRatioRows()
     if (!info.perimeterSpeed.isEmpty()) {
         if (doubleHead)
             setText("lbl_SpeedNormalValue",
-                    pairText(info.perimeterSpeed, roles, bothNozzles, [](const QString &p) { return dropZeros(p); }) + kMmS);
+                    pairText(info.perimeterSpeed, roles, bothNozzles, [](const QString &p) { return dropZeros(p); }) + kMmPerSecondUnit);
         else
             speed("lbl_SpeedNormalValue", info.perimeterSpeed);
     }
@@ -378,13 +385,13 @@ void objectInfoPro::showModelDependentRows()
         setTexts({"lbl_SupportsGapValue", "lbl_SupportsGapValue_Pro"},
                  info.supportMaterialInterfaceLayers + QLatin1Char(' ') + tr("Layers"));
     if (!info.supportMaterialExpand.isEmpty())
-        setTexts({"lbl_ExtendSupportsValue", "lbl_ExtendSupportsValue_Pro"}, info.supportMaterialExpand + kMm);
+        setTexts({"lbl_ExtendSupportsValue", "lbl_ExtendSupportsValue_Pro"}, info.supportMaterialExpand + kMmUnit);
 
     setShown({"lbl_DetailThresholdTitle", "lbl_DetailThresholdTitle_Pro", "lbl_DetailThresholdValue",
               "lbl_DetailThresholdValue_Pro"},
              true);
     if (!info.resolution.isEmpty())
-        setTexts({"lbl_DetailThresholdValue", "lbl_DetailThresholdValue_Pro"}, sixDigits(toDouble(info.resolution)) + kMm);
+        setTexts({"lbl_DetailThresholdValue", "lbl_DetailThresholdValue_Pro"}, sixDigits(toDouble(info.resolution)) + kMmUnit);
     setShown({"lbl_AvoidCrossingTitle_Pro", "lbl_AvoidCrossingValue_Pro"}, true);
     if (!info.avoidCrossingPerimeters.isEmpty())
         setText("lbl_AvoidCrossingValue_Pro",

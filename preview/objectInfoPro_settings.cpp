@@ -9,7 +9,21 @@
 #include <QLabel>
 #include <QPixmap>
 
-using namespace PrintSettingRules;
+using PrintSettingRules::DensityWord;
+using PrintSettingRules::NozzleRoles;
+using PrintSettingRules::SpeedInputs;
+using PrintSettingRules::SpeedTable;
+using PrintSettingRules::dropZeros;
+using PrintSettingRules::fillDensityWord;
+using PrintSettingRules::nozzleRoles;
+using PrintSettingRules::pairText;
+using PrintSettingRules::shellEntryKeys;
+using PrintSettingRules::shellKey;
+using PrintSettingRules::sixDigits;
+using PrintSettingRules::speedLabel;
+using PrintSettingRules::supportDensityKey;
+using PrintSettingRules::toDouble;
+using PrintSettingRules::toInt;
 
 void objectInfoPro::showPrintSettings()
 {

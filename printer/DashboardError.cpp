@@ -1,5 +1,6 @@
 #include "printer/DashboardError.h"
 
+#include "app/CalibriFont.h"
 #include "app/core/ProcessState.h"
 #include "printer/DashboardErrorForm.h"
 #include "printer/PrinterInfo.h"
@@ -106,7 +107,7 @@ bool isNoFaultNumber(int number)
     return number == 0 || number == 22 || number == 30;
 }
 
-QString translated(const char *key)
+QString dashboardErrorText(const char *key)
 {
     return QCoreApplication::translate("DashboardError", key);
 }
@@ -117,7 +118,7 @@ QString codeMessage(const QString &code, Scope scope)
     for (const CodeRow &row : kCodeRows) {
         if (!(row.scope & scope) || code != QLatin1String(row.code))
             continue;
-        QString message = translated(row.key);
+        QString message = dashboardErrorText(row.key);
         if (code == QLatin1String(kPrintableByCode))
             message += printFileModelCode;
         return message;
@@ -130,23 +131,12 @@ QString numberMessage(int number, bool laserHead)
 {
     for (const NumberRow &row : kNumberRows) {
         if (row.number == number)
-            return row.laserSilenced && laserHead ? QString() : translated(row.key);
+            return row.laserSilenced && laserHead ? QString() : dashboardErrorText(row.key);
     }
     return QString();
 }
 
-QFont calibri(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    if (bold) {
-        font.setBold(true);
-        font.setWeight(75);
-    }
-    return font;
-}
-
-QLabel *makeLabel(QWidget *page, const char *name, const QRect &geometry, int points,
+QLabel *errorLabel(QWidget *page, const char *name, const QRect &geometry, int points,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, bool wrap = true)
 {
     auto *label = new QLabel(page);
@@ -174,19 +164,19 @@ void Ui::DashboardError::setupUi(QWidget *page)
     lbl_Back->setGeometry(0, 0, 350, 820);
     lbl_Back->setStyleSheet(QStringLiteral("background-color:white;"));
 
-    lbl_DashBoardError_Title = makeLabel(page, "lbl_DashBoardError_Title", QRect(0, 10, 350, 65), 20,
+    lbl_DashBoardError_Title = errorLabel(page, "lbl_DashBoardError_Title", QRect(0, 10, 350, 65), 20,
                                          Qt::AlignCenter, false);
     lbl_DashBoardError_Title->setFont(calibri(20, true));
     lbl_DashBoardError_Title->setStyleSheet(
         QStringLiteral("color: rgb(255, 255, 255);\nbackground-color: rgb(200, 85, 85);"));
 
-    lbl_ErrorContent = makeLabel(page, "lbl_ErrorContent", QRect(10, 80, 330, 271), 12);
+    lbl_ErrorContent = errorLabel(page, "lbl_ErrorContent", QRect(10, 80, 330, 271), 12);
     lbl_ErrorContent->setTextFormat(Qt::PlainText);   // printer codes and model codes shown as they are
-    lbl_Telephone = makeLabel(page, "lbl_Telephone", QRect(10, 370, 321, 21), 12);
-    lbl_Telephone_Value = makeLabel(page, "lbl_Telephone_Value", QRect(10, 400, 321, 40), 12,
+    lbl_Telephone = errorLabel(page, "lbl_Telephone", QRect(10, 370, 321, 21), 12);
+    lbl_Telephone_Value = errorLabel(page, "lbl_Telephone_Value", QRect(10, 400, 321, 40), 12,
                                     Qt::AlignLeft | Qt::AlignTop, false);
-    lbl_Website = makeLabel(page, "lbl_Website", QRect(10, 450, 321, 21), 12);
-    lbl_Website_Value = makeLabel(page, "lbl_Website_Value", QRect(10, 480, 321, 80), 12);
+    lbl_Website = errorLabel(page, "lbl_Website", QRect(10, 450, 321, 21), 12);
+    lbl_Website_Value = errorLabel(page, "lbl_Website_Value", QRect(10, 480, 321, 80), 12);
     lbl_Website_Value->setTextFormat(Qt::RichText);
     lbl_Website_Value->setOpenExternalLinks(true);
     lbl_Website_Value->setTextInteractionFlags(Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse
@@ -201,12 +191,12 @@ void Ui::DashboardError::setupUi(QWidget *page)
 
 void Ui::DashboardError::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(translated("Form"));
-    lbl_DashBoardError_Title->setText(translated("Something Wrong"));
+    page->setWindowTitle(dashboardErrorText("Form"));
+    lbl_DashBoardError_Title->setText(dashboardErrorText("Something Wrong"));
     lbl_ErrorContent->setText(QStringLiteral("Please refer to user guide and www.vozazaro.example for issue :"));
-    lbl_Telephone->setText(translated("Telephone :"));
+    lbl_Telephone->setText(dashboardErrorText("Telephone :"));
     lbl_Telephone_Value->setText(QStringLiteral("+1-800-555-0100 (USA)"));
-    lbl_Website->setText(translated("Website :"));
+    lbl_Website->setText(dashboardErrorText("Website :"));
     lbl_Website_Value->setText(QStringLiteral(
         "<html><head/><body><p><a href=\"https://support.vozazaro.example/us_en/Help\"><span style=\" "
         "text-decoration: underline; color:#0000ff;\">https://support.vozazaro.example/us_en/Help</span></a>"

@@ -1,5 +1,6 @@
 #include "printer/ExtruderClean.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/FilamentWizardLook.h"
@@ -33,21 +34,21 @@ const char *const kShared =
     "QPushButton:pressed{color:white;border:1px solid #5cbcca;background-color:#5cbcca;}"
     "QPushButton:disabled{color:rgb(153,153,153);border:1px solid rgb(190,190,190);background-color:rgb(190,190,190);}";
 
-QLabel *label(QWidget *parent, const char *name, const QRect &geometry, int points, bool bold = false)
+QLabel *wizardLabel(QWidget *parent, const char *name, const QRect &geometry, int points, bool bold = false)
 {
     QLabel *l = FilamentWizardLook::label(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
-    l->setFont(FilamentWizardLook::calibri(points, bold));
+    l->setFont(calibri(points, bold));
     return l;
 }
 
 // Not the filament wizards' buttons: these keep the arrow cursor, which the
 // panel sets itself, and white text while pressed.
-QPushButton *button(QWidget *parent, const char *name, int x, bool light)
+QPushButton *wizardButton(QWidget *parent, const char *name, int x, bool light)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(x, 10, 91, 31);
-    b->setFont(FilamentWizardLook::calibri(12, true));
+    b->setFont(calibri(12, true));
     b->setStatusTip(QStringLiteral("0"));
     b->setStyleSheet(QLatin1String(light ? "QPushButton{color:#646464;border:1px solid #646464;background-color:white;}"
                                          : "QPushButton{color:white;border:1px solid #646464;background-color:#646464;}")
@@ -93,7 +94,7 @@ void ExtruderClean::setupForm()
     p.setColor(QPalette::Active, QPalette::Highlight, QColor(233, 87, 62));
     p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(233, 87, 62));
     setPalette(p);
-    lbl_Back = label(this, "lbl_Back", QRect(0, 0, 370, 820), 12);
+    lbl_Back = wizardLabel(this, "lbl_Back", QRect(0, 0, 370, 820), 12);
     lbl_Back->setStyleSheet(QStringLiteral("background-color: rgb(237, 237, 237);"));
 
     stackedWidget = new QStackedWidget(this);
@@ -101,7 +102,7 @@ void ExtruderClean::setupForm()
     stackedWidget->setGeometry(0, 0, 370, 440);
     auto *heating = new QWidget();
     heating->setObjectName(QStringLiteral("stacked_Heating"));
-    lbl_ExtruderClean_Progress = label(heating, "lbl_ExtruderClean_Progress", QRect(20, 40, 331, 301), 16);
+    lbl_ExtruderClean_Progress = wizardLabel(heating, "lbl_ExtruderClean_Progress", QRect(20, 40, 331, 301), 16);
     lbl_ExtruderClean_Progress->setPixmap(QPixmap(QStringLiteral(":/DashBoard/Resource/img_warning_heating_2x.png")));
     lbl_ExtruderClean_Progress->setScaledContents(true);
     line(heating, "line");
@@ -112,10 +113,10 @@ void ExtruderClean::setupForm()
     Slider->setTickPosition(QSlider::TicksBothSides);
     Slider->setTickInterval(25);
     RoundBar = FilamentWizardLook::ring(heating, 90, 60, 209, 189, true);
-    lbl_ExtruderClean_Unit = label(RoundBar, "lbl_ExtruderClean_Unit", QRect(130, 110, 41, 31), 16, true);
+    lbl_ExtruderClean_Unit = wizardLabel(RoundBar, "lbl_ExtruderClean_Unit", QRect(130, 110, 41, 31), 16, true);
     lbl_ExtruderClean_Unit->setStyleSheet(QStringLiteral("background-color:transparent;"));
     lbl_ExtruderClean_Unit->setText(QStringLiteral("\u00b0C"));
-    lbl_ExtruderClean_Alert = label(heating, "lbl_ExtruderClean_Alert", QRect(90, 285, 251, 53), 12, true);
+    lbl_ExtruderClean_Alert = wizardLabel(heating, "lbl_ExtruderClean_Alert", QRect(90, 285, 251, 53), 12, true);
     lbl_ExtruderClean_Alert->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     lbl_ExtruderClean_Alert->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbl_ExtruderClean_Alert->setWordWrap(true);
@@ -124,25 +125,25 @@ void ExtruderClean::setupForm()
     auto *finish = new QWidget();
     finish->setObjectName(QStringLiteral("stacked_Finish"));
     line(finish, "line_2");
-    label(finish, "label", QRect(20, 30, 331, 261), 12)
+    wizardLabel(finish, "label", QRect(20, 30, 331, 261), 12)
         ->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);\nborder-color: rgb(0, 0, 0);\nborder: 1px solid grey;"));
-    lbl_FilamentLoad__FinishGuideImage = label(finish, "lbl_FilamentLoad__FinishGuideImage", QRect(35, 40, 291, 241), 12);
+    lbl_FilamentLoad__FinishGuideImage = wizardLabel(finish, "lbl_FilamentLoad__FinishGuideImage", QRect(35, 40, 291, 241), 12);
     lbl_FilamentLoad__FinishGuideImage->setStyleSheet(QStringLiteral("background-color:transparent;"));
     lbl_FilamentLoad__FinishGuideImage->setPixmap(QPixmap(QStringLiteral(":/DashBoard/Resource/Clean NozzleGuide.png")));
     lbl_FilamentLoad__FinishGuideImage->setScaledContents(true);
-    lbl_ExtruderClean_Guide_2 = label(finish, "lbl_ExtruderClean_Guide_2", QRect(20, 290, 51, 101), 12);
+    lbl_ExtruderClean_Guide_2 = wizardLabel(finish, "lbl_ExtruderClean_Guide_2", QRect(20, 290, 51, 101), 12);
     lbl_ExtruderClean_Guide_2->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);\nbackground-color:rgb(134,134,134);"));
     lbl_ExtruderClean_Guide_2->setPixmap(QPixmap(QStringLiteral(":/DashBoard/Resource/ic_cali-notice.png")));
     lbl_ExtruderClean_Guide_2->setAlignment(Qt::AlignCenter);
-    lbl_ExtruderClean_Guide = label(finish, "lbl_ExtruderClean_Guide", QRect(65, 290, 286, 101), 11);
+    lbl_ExtruderClean_Guide = wizardLabel(finish, "lbl_ExtruderClean_Guide", QRect(65, 290, 286, 101), 11);
     lbl_ExtruderClean_Guide->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);\nbackground-color:rgb(134,134,134);"));
     lbl_ExtruderClean_Guide->setTextFormat(Qt::PlainText);
     lbl_ExtruderClean_Guide->setAlignment(Qt::AlignVCenter | Qt::AlignJustify);
     lbl_ExtruderClean_Guide->setWordWrap(true);
     lbl_ExtruderClean_Guide->setMargin(4);
-    lbl_CoolDownAfter = label(finish, "lbl_CoolDownAfter", QRect(120, 269, 181, 20), 12);
+    lbl_CoolDownAfter = wizardLabel(finish, "lbl_CoolDownAfter", QRect(120, 269, 181, 20), 12);
     lbl_CoolDownAfter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbl_CoolDownAfterValue = label(finish, "lbl_CoolDownAfterValue", QRect(295, 270, 51, 20), 12, true);
+    lbl_CoolDownAfterValue = wizardLabel(finish, "lbl_CoolDownAfterValue", QRect(295, 270, 51, 20), 12, true);
     lbl_CoolDownAfterValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl_CoolDownAfterValue->setText(QStringLiteral("03:49"));
     stackedWidget->addWidget(finish);
@@ -152,10 +153,10 @@ void ExtruderClean::setupForm()
     stackedWidget_Button->setGeometry(0, 420, 360, 200);
     auto *show = new QWidget();
     show->setObjectName(QStringLiteral("wig_ButtonShow"));
-    btn_ExtruderClean_Cancel = button(show, "btn_ExtruderClean_Cancel", 30, true);
-    btn_ExtruderClean_Finish = button(show, "btn_ExtruderClean_Finish", 260, false);
-    btn_ExtruderClean_Start = button(show, "btn_ExtruderClean_Start", 260, false);
-    btn_ExtruderClean_Retry = button(show, "btn_ExtruderClean_Retry", 145, false);
+    btn_ExtruderClean_Cancel = wizardButton(show, "btn_ExtruderClean_Cancel", 30, true);
+    btn_ExtruderClean_Finish = wizardButton(show, "btn_ExtruderClean_Finish", 260, false);
+    btn_ExtruderClean_Start = wizardButton(show, "btn_ExtruderClean_Start", 260, false);
+    btn_ExtruderClean_Retry = wizardButton(show, "btn_ExtruderClean_Retry", 145, false);
     stackedWidget_Button->addWidget(show);
     auto *hide = new QWidget();
     hide->setObjectName(QStringLiteral("wig_ButtonHide"));
@@ -189,25 +190,24 @@ void ExtruderClean::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslate();
-    using FilamentWizardLook::calibri;
-    lbl_CoolDownAfter->setFont(calibri(12));
-    lbl_CoolDownAfterValue->setFont(calibri(12));
+    lbl_CoolDownAfter->setFont(calibri(12, false));
+    lbl_CoolDownAfterValue->setFont(calibri(12, false));
     const int dpi = voz::screenLogicalDpiX();
     if (dpi > 96) {
         const int points = dpi > 132 ? 10 : 11;
-        lbl_CoolDownAfter->setFont(calibri(points));
-        lbl_CoolDownAfterValue->setFont(calibri(points));
+        lbl_CoolDownAfter->setFont(calibri(points, false));
+        lbl_CoolDownAfterValue->setFont(calibri(points, false));
         return;
     }
     const QString language = tr("current_language");
     if (language == QLatin1String("Japanese")) {
         lbl_ExtruderClean_Alert->setFont(calibri(10, true));
-        lbl_ExtruderClean_Guide->setFont(calibri(11));
+        lbl_ExtruderClean_Guide->setFont(calibri(11, false));
     } else if (language == QLatin1String("Spanish")) {
-        lbl_ExtruderClean_Guide->setFont(calibri(9));
+        lbl_ExtruderClean_Guide->setFont(calibri(9, false));
     } else {
         lbl_ExtruderClean_Alert->setFont(calibri(12, true));
-        lbl_ExtruderClean_Guide->setFont(calibri(11));
+        lbl_ExtruderClean_Guide->setFont(calibri(11, false));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "printer/FilamentLoad.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/FilamentLoadForm.h"
@@ -18,10 +19,6 @@
 
 namespace {
 
-// How long START, RETRY and CANCEL wait for the printer before giving the
-// controls back.
-constexpr int kConfirmationBoundMs = 120000;
-
 const char *const kRearFeedText =
     "<html><head/><body><p><span style=\" color:#4a4a4a;\">1. Wait for the extruder to heat up.</span></p>"
     "<p><span style=\" color:#4a4a4a;\">2. Locate the feed module on the back of the printer.</span></p>"
@@ -32,7 +29,7 @@ const char *const kSideFeedText =
     "<p><span style=\" color:#4a4a4a;\">2. Locate the feed module on the left-hand side of the printer.</span></p>"
     "<p><span style=\" color:#4a4a4a;\">3. Pull the release are as indicated in the picture below and insert the "
     "filament into the feeder inlet.</span></p></body></html>";
-const char *const kStartPrompt =
+const char *const kLoadStartPrompt =
     "<html><head/><body><p>Press <span style= font-weight:600;>START</span> to begin heating.</p></body></html>";
 const char *const kConfirmPrompt =
     "<html><head/><body><p>When molten plastic comes out of the extruder nozzle press <span style= "
@@ -94,7 +91,7 @@ void FilamentLoad::openFromDashboard()
 
     ui->stackedWidget->setCurrentIndex(0);
     ui->btn_FilamentLoad_Start->setText(tr("START"));
-    ui->lbl_FilamentLoad_Guide->setText(tr(kStartPrompt));
+    ui->lbl_FilamentLoad_Guide->setText(tr(kLoadStartPrompt));
     ui->btn_FilamentLoad_Cancel->setEnabled(true);
     ui->lbl_FilamentLoad_Guide_2->hide();
     requestRunning = false;
@@ -104,7 +101,7 @@ void FilamentLoad::openFromDashboard()
 
 bool FilamentLoad::waitForPrinterToTakeRequest(int stepMs)
 {
-    const voz::WaitBound bound(kConfirmationBoundMs);
+    const voz::WaitBound bound(voz::kConfirmationBoundMs);
     do {
         startScheduledListener(0);
         voz::pacedWait(onNetwork() ? stepMs : 10);
@@ -213,7 +210,7 @@ void FilamentLoad::on_btn_FilamentLoad_Cancel_clicked()
         if (ui->Slider->value() != 0) {
             if (onNetwork())
                 voz::pacedWait(20);
-            const voz::WaitBound bound(kConfirmationBoundMs);
+            const voz::WaitBound bound(voz::kConfirmationBoundMs);
             bool confirmed = true;
             do {
                 startScheduledListener(0);
@@ -333,15 +330,14 @@ void FilamentLoad::changeEvent(QEvent *event)
     ui->retranslateUi(this);
     const int dpi = voz::screenLogicalDpiX();
     const QString language = tr("current_language");
-    using FilamentWizardLook::calibri;
     if (dpi <= 96) {
         const bool japanese = language == QLatin1String("Japanese");
         ui->lbl_FilamentLoad_First->setFont(calibri(japanese ? 10 : 12, true));
         ui->lbl_FilamentLoad_Alert->setFont(calibri(japanese ? 10 : 12, true));
-        ui->lbl_FilamentLoad_Guide->setFont(calibri(japanese ? 9 : 12));
+        ui->lbl_FilamentLoad_Guide->setFont(calibri(japanese ? 9 : 12, false));
     } else if (dpi > 132) {
         const bool cjk = language == QLatin1String("Japanese") || language == QLatin1String("Korean");
         ui->lbl_FilamentLoad_First->setFont(calibri(cjk ? 6 : 8, !cjk));
-        ui->lbl_FilamentLoad_Guide->setFont(calibri(cjk ? 7 : 10));
+        ui->lbl_FilamentLoad_Guide->setFont(calibri(cjk ? 7 : 10, false));
     }
 }

@@ -1,5 +1,6 @@
 #include "printer/FilamentLoadForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/QRoundProgressBar.h"
 
@@ -11,7 +12,7 @@
 
 namespace Ui {
 
-using namespace FilamentWizardLook;
+namespace Look = FilamentWizardLook;
 
 void FilamentLoad::setupUi(QWidget *form)
 {
@@ -42,7 +43,7 @@ void FilamentLoad::setupUi(QWidget *form)
     line = FilamentWizardLook::line(wig_FilamentLoad_Heating, "line");
     lbl_FilamentLoad_Progress = FilamentWizardLook::label(wig_FilamentLoad_Heating, "lbl_FilamentLoad_Progress", 20, 30, 331, 311);
     lbl_FilamentLoad_Progress->setScaledContents(true);
-    RoundBar = ring(wig_FilamentLoad_Heating, 93, 55, 211, 189, false);
+    RoundBar = Look::ring(wig_FilamentLoad_Heating, 93, 55, 211, 189, false);
     lbl_FilamentLoad_Unit = FilamentWizardLook::label(RoundBar, "lbl_FilamentLoad_Unit", 130, 110, 41, 31);
     lbl_FilamentLoad_Unit->setFont(calibri(16, true));
     lbl_FilamentLoad_Unit->setStyleSheet(QStringLiteral("background-color:transparent;"));
@@ -52,7 +53,7 @@ void FilamentLoad::setupUi(QWidget *form)
     lbl_FilamentLoad_Alert->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbl_FilamentLoad_Alert->setWordWrap(true);
     lbl_FilamentLoad_Guide_2 = FilamentWizardLook::label(wig_FilamentLoad_Heating, "lbl_FilamentLoad_Guide_2", 30, 341, 311, 30);
-    lbl_FilamentLoad_Guide_2->setFont(calibri(12));
+    lbl_FilamentLoad_Guide_2->setFont(calibri(12, false));
     lbl_FilamentLoad_Guide_2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_FilamentLoad_Guide_2->setWordWrap(true);
     Slider = new QSlider(Qt::Horizontal, wig_FilamentLoad_Heating);
@@ -73,7 +74,7 @@ void FilamentLoad::setupUi(QWidget *form)
     lbl_FilamentLoad__FinishGuideImage->setScaledContents(true);
     lbl_FilamentLoad__FinishGuideImage->setStyleSheet(QStringLiteral("background-color:transparent;"));
     lbl_FilamentLoad_Guide_1 = FilamentWizardLook::label(wig_FilamentLoad_Finish, "lbl_FilamentLoad_Guide_1", 40, 340, 311, 30);
-    lbl_FilamentLoad_Guide_1->setFont(calibri(12));
+    lbl_FilamentLoad_Guide_1->setFont(calibri(12, false));
     lbl_FilamentLoad_Guide_1->setTextFormat(Qt::RichText);
     lbl_FilamentLoad_Guide_1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_FilamentLoad_Guide_1->setWordWrap(true);
@@ -83,7 +84,7 @@ void FilamentLoad::setupUi(QWidget *form)
     wig_FilamentLoad_Trouble->setObjectName(QStringLiteral("wig_FilamentLoad_Trouble"));
     line_4 = FilamentWizardLook::line(wig_FilamentLoad_Trouble, "line_4");
     label_2 = FilamentWizardLook::label(wig_FilamentLoad_Trouble, "label_2", 10, 40, 341, 71);
-    label_2->setFont(calibri(12));
+    label_2->setFont(calibri(12, false));
     label_2->setStyleSheet(QStringLiteral("color:rgb(255,255,255);background-color:rgb(233, 87, 62);"
                                           "image:url(:/DashBoard/Resource/ic_cali-notice.png);image-position:left center;"
                                           "border-width:20px;"));
@@ -100,14 +101,14 @@ void FilamentLoad::setupUi(QWidget *form)
     wig_ButtonShow = new QWidget();
     wig_ButtonShow->setObjectName(QStringLiteral("wig_ButtonShow"));
     lbl_FilamentLoad_Guide = FilamentWizardLook::label(wig_ButtonShow, "lbl_FilamentLoad_Guide", 30, 10, 321, 73);
-    lbl_FilamentLoad_Guide->setFont(calibri(12));
+    lbl_FilamentLoad_Guide->setFont(calibri(12, false));
     lbl_FilamentLoad_Guide->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
     lbl_FilamentLoad_Guide->setTextFormat(Qt::RichText);
     lbl_FilamentLoad_Guide->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     lbl_FilamentLoad_Guide->setWordWrap(true);
-    btn_FilamentLoad_Cancel = button(wig_ButtonShow, "btn_FilamentLoad_Cancel", 30, 90, false);
-    btn_FilamentLoad_Retry = button(wig_ButtonShow, "btn_FilamentLoad_Retry", 145, 90, true);
-    btn_FilamentLoad_Start = button(wig_ButtonShow, "btn_FilamentLoad_Start", 260, 90, true);
+    btn_FilamentLoad_Cancel = Look::button(wig_ButtonShow, "btn_FilamentLoad_Cancel", 30, 90, false);
+    btn_FilamentLoad_Retry = Look::button(wig_ButtonShow, "btn_FilamentLoad_Retry", 145, 90, true);
+    btn_FilamentLoad_Start = Look::button(wig_ButtonShow, "btn_FilamentLoad_Start", 260, 90, true);
     stackedWidget_Button->addWidget(wig_ButtonShow);
     wig_ButtonHide = new QWidget();
     wig_ButtonHide->setObjectName(QStringLiteral("wig_ButtonHide"));

@@ -1,5 +1,6 @@
 #include "printer/FilamentUnload.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/FilamentUnloadForm.h"
@@ -18,9 +19,7 @@
 
 namespace {
 
-constexpr int kConfirmationBoundMs = 120000;
-
-const char *const kStartPrompt =
+const char *const kUnloadStartPrompt =
     "<html><head/><body><p>Press <span style= font-weight:600;>START</span> to begin heat up.</p></body></html>";
 const char *const kDonePrompt =
     "<html><head/><body><p>When the printer is done extruding, press <span style= font-weight:600;>FINISH</span>, if "
@@ -68,7 +67,7 @@ void FilamentUnload::openFromDashboard()
     ui->btn_FilamentUnload_Retry->hide();
     ui->lbl_FilamentUnload_Detail->setText(QString());
     ui->btn_FilamentUnload_Start->setText(tr("START"));
-    ui->lbl_FilamentUnload_Guide_2->setText(tr(kStartPrompt));
+    ui->lbl_FilamentUnload_Guide_2->setText(tr(kUnloadStartPrompt));
     FilamentWizardLook::prepareRing(ui->RoundBar);
     ui->Slider->hide();
     ui->RoundBar->setRange(ui->Slider->minimum(), ui->Slider->maximum());
@@ -83,7 +82,7 @@ void FilamentUnload::openFromDashboard()
 bool FilamentUnload::waitForPrinterToTakeRequest()
 {
     const bool insertedEnds = printerInfo->printerModelName.startsWith(QLatin1String("ts1MW0C0"));
-    const voz::WaitBound bound(kConfirmationBoundMs);
+    const voz::WaitBound bound(voz::kConfirmationBoundMs);
     forever {
         startScheduledListener(0);
         voz::pacedWait(onNetwork() ? 30 : 10);
@@ -182,7 +181,7 @@ void FilamentUnload::on_btn_FilamentUnload_Cancel_clicked()
         if (ui->Slider->value() != 0) {
             if (onNetwork())
                 voz::pacedWait(20);
-            const voz::WaitBound bound(kConfirmationBoundMs);
+            const voz::WaitBound bound(voz::kConfirmationBoundMs);
             bool confirmed = true;
             do {
                 startScheduledListener(0);
@@ -241,7 +240,7 @@ void FilamentUnload::pollWork()
         ui->btn_FilamentUnload_Retry->hide();
         ui->lbl_FilamentUnload_Alert->hide();
         ui->btn_FilamentUnload_Start->setText(tr("START"));
-        ui->lbl_FilamentUnload_Guide_2->setText(tr(kStartPrompt));
+        ui->lbl_FilamentUnload_Guide_2->setText(tr(kUnloadStartPrompt));
         pollTimer->stop();
         setButtonsEnabled(true);
         hide();
@@ -281,16 +280,15 @@ void FilamentUnload::changeEvent(QEvent *event)
     ui->retranslateUi(this);
     const int dpi = voz::screenLogicalDpiX();
     const QString language = tr("current_language");
-    using FilamentWizardLook::calibri;
     if (dpi <= 96) {
         const bool japanese = language == QLatin1String("Japanese");
         const bool narrow = language == QLatin1String("Korean") || language == QLatin1String("German");
         const int text = japanese ? 10 : narrow ? 11 : 12;
-        ui->lbl_FilamentUnload_First->setFont(calibri(text));
-        ui->lbl_FilamentUnload_Guide_2->setFont(calibri(text));
+        ui->lbl_FilamentUnload_First->setFont(calibri(text, false));
+        ui->lbl_FilamentUnload_Guide_2->setFont(calibri(text, false));
         ui->lbl_FilamentUnload_Alert->setFont(calibri(japanese ? 10 : 12, true));
     } else if (dpi > 132) {
         const bool cjk = language == QLatin1String("Japanese") || language == QLatin1String("Korean");
-        ui->lbl_FilamentUnload_First->setFont(calibri(cjk ? 6 : 8));
+        ui->lbl_FilamentUnload_First->setFont(calibri(cjk ? 6 : 8, false));
     }
 }

@@ -1,5 +1,6 @@
 #include "printer/FilamentUnloadForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/QRoundProgressBar.h"
 
@@ -27,7 +28,7 @@ void FilamentUnload::setupUi(QWidget *form)
     wig_FilamentUnload_First = new QWidget();
     wig_FilamentUnload_First->setObjectName(QStringLiteral("wig_FilamentUnload_First"));
     lbl_FilamentUnload_First = Look::label(wig_FilamentUnload_First, "lbl_FilamentUnload_First", 30, 30, 321, 141);
-    lbl_FilamentUnload_First->setFont(Look::calibri(12));
+    lbl_FilamentUnload_First->setFont(calibri(12, false));
     lbl_FilamentUnload_First->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
     lbl_FilamentUnload_First->setTextFormat(Qt::RichText);
     lbl_FilamentUnload_First->setScaledContents(true);
@@ -50,16 +51,16 @@ void FilamentUnload::setupUi(QWidget *form)
     lbl_FilamentUnload_Progress->setScaledContents(true);
     RoundBar = Look::ring(wig_FilamentUnload_Heating, 90, 60, 209, 189, true);
     lbl_FilamentUnload_Unit_2 = Look::label(RoundBar, "lbl_FilamentUnload_Unit_2", 130, 110, 41, 31);
-    lbl_FilamentUnload_Unit_2->setFont(Look::calibri(16, true));
+    lbl_FilamentUnload_Unit_2->setFont(calibri(16, true));
     lbl_FilamentUnload_Unit_2->setStyleSheet(QStringLiteral("background-color:transparent;"));
     lbl_FilamentUnload_Alert = Look::label(wig_FilamentUnload_Heating, "lbl_FilamentUnload_Alert", 92, 285, 251, 53);
-    lbl_FilamentUnload_Alert->setFont(Look::calibri(12, true));
+    lbl_FilamentUnload_Alert->setFont(calibri(12, true));
     lbl_FilamentUnload_Alert->setStyleSheet(QStringLiteral("color:rgb(255,255,255);background-color:transparent;"));
     lbl_FilamentUnload_Alert->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbl_FilamentUnload_Alert->setWordWrap(true);
     line_2 = Look::line(wig_FilamentUnload_Heating, "line_2");
     lbl_FilamentUnload_Detail = Look::label(wig_FilamentUnload_Heating, "lbl_FilamentUnload_Detail", 22, 340, 330, 21);
-    lbl_FilamentUnload_Detail->setFont(Look::calibri(12));
+    lbl_FilamentUnload_Detail->setFont(calibri(12, false));
     lbl_FilamentUnload_Detail->setTextFormat(Qt::RichText);
     lbl_FilamentUnload_Detail->setScaledContents(true);
     lbl_FilamentUnload_Detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -89,7 +90,7 @@ void FilamentUnload::setupUi(QWidget *form)
     wig_ButtonShow = new QWidget();
     wig_ButtonShow->setObjectName(QStringLiteral("wig_ButtonShow"));
     lbl_FilamentUnload_Guide_2 = Look::label(wig_ButtonShow, "lbl_FilamentUnload_Guide_2", 30, 10, 321, 61);
-    lbl_FilamentUnload_Guide_2->setFont(Look::calibri(12));
+    lbl_FilamentUnload_Guide_2->setFont(calibri(12, false));
     lbl_FilamentUnload_Guide_2->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
     lbl_FilamentUnload_Guide_2->setTextFormat(Qt::RichText);
     lbl_FilamentUnload_Guide_2->setScaledContents(true);

@@ -1,5 +1,6 @@
 #include "printer/FilamentWizardLook.h"
 
+#include "app/CalibriFont.h"
 #include "printer/QRoundProgressBar.h"
 
 #include <QFrame>
@@ -7,13 +8,6 @@
 #include <QPushButton>
 
 namespace FilamentWizardLook {
-
-QFont calibri(int points, bool bold)
-{
-    QFont font(QStringLiteral("Calibri"), points);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h)
 {

@@ -12,7 +12,6 @@ class QWidget;
 // Pieces both filament wizards' forms are made of.
 namespace FilamentWizardLook {
 
-QFont calibri(int points, bool bold = false);
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h);
 QFrame *line(QWidget *parent, const char *name);
 // CANCEL is light, RETRY and START dark.

@@ -8,6 +8,7 @@
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/UpgradeThread.h"
+#include "records/ModelCodeTests.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,17 +23,7 @@
 #include <QStackedWidget>
 #include <QTextStream>
 
-namespace {
-
-bool containsAny(const QString &text, std::initializer_list<const char *> codes)
-{
-    for (const char *code : codes)
-        if (text.contains(QLatin1String(code)))
-            return true;
-    return false;
-}
-
-} // namespace
+using modelcodes::containsAny;
 
 FirmwareUpgrade::FirmwareUpgrade(QWidget *parent)
     : QWidget(parent), ui(new Ui::FirmwareUpgrade), printerInfo(new PrinterInfo)

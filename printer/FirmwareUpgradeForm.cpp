@@ -1,5 +1,7 @@
 #include "printer/FirmwareUpgradeForm.h"
 
+#include "app/CalibriFont.h"
+#include "dialogs/DialogLook.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/SetupPageLook.h"
 
@@ -12,22 +14,13 @@
 
 namespace Ui {
 
+using voz::dialoglook::addPage;
+
 namespace {
-
-using FilamentWizardLook::calibri;
-
 
 QString tr(const char *key)
 {
     return QCoreApplication::translate("FirmwareUpgrade", key);
-}
-
-QWidget *addPage(QStackedWidget *stack, const char *name)
-{
-    auto *w = new QWidget();
-    w->setObjectName(QLatin1String(name));
-    stack->addWidget(w);
-    return w;
 }
 
 QLabel *notice(QWidget *parent, const char *name, int x, int y, int w, int h, const char *style)
@@ -82,7 +75,7 @@ void FirmwareUpgrade::setupUi(QWidget *form)
     lbl_ReleaseNote_Title = FilamentWizardLook::label(notes, "lbl_ReleaseNote_Title", 8, 4, 320, 22);
     lbl_ReleaseNote_Title->setFont(calibri(12, true));
     lbl_ReleaseNote = FilamentWizardLook::label(notes, "lbl_ReleaseNote", 8, 28, 320, 200);
-    lbl_ReleaseNote->setFont(calibri(11));
+    lbl_ReleaseNote->setFont(calibri(11, false));
     lbl_ReleaseNote->setWordWrap(true);
     lbl_ReleaseNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notes->setMinimumSize(320, 230);

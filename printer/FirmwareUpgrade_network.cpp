@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString kPluginV3Id = QStringLiteral("com.vazorevedevor.printerplugin.v3");
-
 QString operatingSystemValue()
 {
     const auto os = QOperatingSystemVersion::current();
@@ -48,7 +46,7 @@ void FirmwareUpgrade::getLatestFW()
         qDebug() << Q_FUNC_INFO << __LINE__ << "update service not configured";
         return;
     }
-    url.setQuery(voz::firmware::checkQuery(pluginMarker ? kPluginV3Id : DetectSWNewVersion::applicationId(),
+    url.setQuery(voz::firmware::checkQuery(pluginMarker ? DetectSWNewVersion::pluginApplicationId() : DetectSWNewVersion::applicationId(),
                                            operatingSystemValue(), printerInfo->printerModelName,
                                            QLocale::system().name(), printerInfo->printerSerial));
     checkUrl = url.toString(QUrl::FullyEncoded);

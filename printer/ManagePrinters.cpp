@@ -1,5 +1,7 @@
 #include "printer/ManagePrinters.h"
 
+#include "app/CalibriFont.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopWidget>
@@ -58,12 +60,13 @@ std::optional<Series> seriesOf(const QString &modelCode)
     return std::nullopt;
 }
 
-QFont calibri(int points)
+// The list's and the tree's font: smaller on denser desktops.
+QFont listFont(int points)
 {
-    return QFont(QStringLiteral("Calibri"), points - densityReduction(3, 2));
+    return calibri(points - densityReduction(3, 2));
 }
 
-QPushButton *imageButton(QWidget *parent, const char *objectName, const QString &normal, const QString &hover,
+QPushButton *pictureButton(QWidget *parent, const char *objectName, const QString &normal, const QString &hover,
                          const QString &click, const QString &disabled)
 {
     auto *button = new QPushButton(parent);
@@ -116,16 +119,16 @@ ManagePrinters::ManagePrinters(QWidget *parent)
     m_treeView->setHeaderHidden(true);
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    btn_Add = imageButton(this, "btn_Add", QStringLiteral("btn_manage_plus_normal"),
+    btn_Add = pictureButton(this, "btn_Add", QStringLiteral("btn_manage_plus_normal"),
                           QStringLiteral("btn_manage_plus_hover"), QStringLiteral("btn_manage_plus_click"),
                           QStringLiteral("btn_manage_plus_disable"));
-    btn_remove = imageButton(this, "btn_remove", QStringLiteral("btn-toolbar-delete-normal2x"),
+    btn_remove = pictureButton(this, "btn_remove", QStringLiteral("btn-toolbar-delete-normal2x"),
                              QStringLiteral("btn-toolbar-delete-hover2x"), QStringLiteral("btn-toolbar-delete-click2x"),
                              QStringLiteral("btn-toolbar-delete-disable2x"));
-    btn_up = imageButton(this, "btn_up", QStringLiteral("btn_small_arrowup_normal"),
+    btn_up = pictureButton(this, "btn_up", QStringLiteral("btn_small_arrowup_normal"),
                          QStringLiteral("btn_small_arrowup_hover"), QStringLiteral("btn_small_arrowup_click"),
                          QStringLiteral("btn_small_arrowup_normal"));
-    btn_down = imageButton(this, "btn_down", QStringLiteral("btn_small_arrowdown_normal"),
+    btn_down = pictureButton(this, "btn_down", QStringLiteral("btn_small_arrowdown_normal"),
                            QStringLiteral("btn_small_arrowdown_hover2"), QStringLiteral("btn_small_arrowdown_click"),
                            QStringLiteral("btn_small_arrowdown_normal"));
     int y = 140;
@@ -268,15 +271,15 @@ void ManagePrinters::UpdateList(bool isfont)
 {
     Q_UNUSED(isfont)
     for (int row = 0; row < m_listWidget->count(); ++row)
-        m_listWidget->item(row)->setFont(calibri(11));
+        m_listWidget->item(row)->setFont(listFont(11));
     for (QStandardItem *root : topItems)
-        root->setFont(calibri(12));
+        root->setFont(listFont(12));
     for (QStandardItem *series : seriesItems)
-        series->setFont(calibri(11));
+        series->setFont(listFont(11));
     const QStringList chosen = chosenNames();
     const bool combinedChosen = chosen.contains(QLatin1String(kCombinedName));
     forEachPrinterItem([&](QStandardItem *item) {
-        item->setFont(calibri(11));
+        item->setFont(listFont(11));
         item->setEnabled(!chosen.contains(item->text()) && !(isCombinedTreeName(item->text()) && combinedChosen));
     });
     if (m_listWidget->count() > kMaxChosen)

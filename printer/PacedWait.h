@@ -7,6 +7,10 @@
 // timers keep firing (their handlers must tolerate being entered meanwhile).
 namespace voz {
 
+// How long a request waits for the printer to confirm it before the controls
+// come back (scaled like every paced wait).
+constexpr int kConfirmationBoundMs = 120000;
+
 // count times: process pending events, then sleep the step (scaled).
 void pacedWait(int stepMs, int count = 100);
 // A plain sleep of the GUI thread (scaled).

@@ -1,11 +1,12 @@
 #include "printer/PrintQueue.h"
 
+#include "app/CalibriFont.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "history/PrintRecordCrypto.h"
 #include "platform/DataFolder.h"
-#include "printer/PrinterInfo.h"
 #include "printer/PrintQueueList.h"
+#include "printer/PrinterInfo.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -315,7 +316,6 @@ void PrintQueue::changeEvent(QEvent *event)
 
 void PrintQueue::applyLanguageFonts()
 {
-    auto calibri = [](int points) { return QFont(QStringLiteral("Calibri"), points); };
     ui->lbl_totalStorage_2->setFont(calibri(14));
     const QString language = tr("current_language");
     if (language == QLatin1String("German")) {

@@ -1,6 +1,7 @@
 #include "printer/PrintQueueList.h"
 
 #include "controller/interface/RERuzeririzur.h"
+#include "printer/PrintQueueLook.h"
 #include "printer/VerifyDialog.h"
 
 #include <QCoreApplication>
@@ -15,17 +16,7 @@ namespace {
 
 const char *const kIconButton = "QPushButton{background:transparent;border:0px;}";
 
-QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, int points, bool bold = false)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(x, y, w, h);
-    l->setFont(QFont(QStringLiteral("Calibri"), points, bold ? QFont::Bold : QFont::Normal));
-    l->setTextFormat(Qt::PlainText);   // job names come from the printer
-    return l;
-}
-
-QPushButton *iconButton(QWidget *parent, const char *name, int x, int y, int size, const char *picture)
+QPushButton *pictureIconButton(QWidget *parent, const char *name, int x, int y, int size, const char *picture)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
@@ -41,7 +32,7 @@ QPushButton *iconButton(QWidget *parent, const char *name, int x, int y, int siz
 
 QLabel *stateTag(QWidget *parent, const char *name, const char *colour)
 {
-    QLabel *tag = label(parent, name, 8, 86, 92, 22, 12);
+    QLabel *tag = queueLabel(parent, name, 8, 86, 92, 22, 12);
     tag->setAlignment(Qt::AlignCenter);
     tag->setStyleSheet(QStringLiteral("color:white;background-color:%1;").arg(QLatin1String(colour)));
     return tag;
@@ -74,35 +65,35 @@ void PrintQueueList::setupForm()
     auto *w = new QWidget(this);
     w->setObjectName(QStringLiteral("widget_2"));
     grid->addWidget(w, 0, 0);
-    auto *background = label(w, "lbl_background", 0, 0, 352, 116, 12);
+    auto *background = queueLabel(w, "lbl_background", 0, 0, 352, 116, 12);
     background->setStyleSheet(QStringLiteral("background-color:white;border-bottom:1px solid #cbcbcb;"));
-    lbl_modelPreview = label(w, "lbl_modelPreview", 8, 8, 92, 100, 12);
+    lbl_modelPreview = queueLabel(w, "lbl_modelPreview", 8, 8, 92, 100, 12);
     lbl_modelPreview->setScaledContents(true);
     lbl_modelPreview->setStyleSheet(QStringLiteral("background-color:#ededed;"));
     lbl_modelPreview->setPixmap(QPixmap(QStringLiteral(":/DashBoard/Resource/img_queue_model.png")));
-    label(w, "lbl_printTask", 108, 8, 2, 100, 12)->setStyleSheet(QStringLiteral("background-color:#e9573e;"));
+    queueLabel(w, "lbl_printTask", 108, 8, 2, 100, 12)->setStyleSheet(QStringLiteral("background-color:#e9573e;"));
     lbl_printingStatus_w = stateTag(w, "lbl_printingStatus_w", "#6ca8e2");
     lbl_printingStatus_p = stateTag(w, "lbl_printingStatus_p", "#646464");
     lbl_printingStatus_e = stateTag(w, "lbl_printingStatus_e", "#e9573e");
-    lbl_printName = label(w, "lbl_printName", 118, 6, 190, 24, 12, true);
-    lbl_printSize = label(w, "lbl_printSize", 118, 32, 100, 22, 11);
-    lbl_printSizValue = label(w, "lbl_printSizValue", 220, 32, 110, 22, 11, true);
-    lbl_printTime = label(w, "lbl_printTime", 118, 56, 100, 22, 11);
-    lbl_printTimeValue = label(w, "lbl_printTimeValue", 220, 56, 110, 22, 11, true);
-    lbl_jobId = label(w, "lbl_jobId", 118, 82, 190, 22, 10);
+    lbl_printName = queueLabel(w, "lbl_printName", 118, 6, 190, 24, 12, true);
+    lbl_printSize = queueLabel(w, "lbl_printSize", 118, 32, 100, 22, 11);
+    lbl_printSizValue = queueLabel(w, "lbl_printSizValue", 220, 32, 110, 22, 11, true);
+    lbl_printTime = queueLabel(w, "lbl_printTime", 118, 56, 100, 22, 11);
+    lbl_printTimeValue = queueLabel(w, "lbl_printTimeValue", 220, 56, 110, 22, 11, true);
+    lbl_jobId = queueLabel(w, "lbl_jobId", 118, 82, 190, 22, 10);
     lbl_jobId->setStyleSheet(QStringLiteral("color:#9a9a9a;"));
-    btn_lock = iconButton(w, "btn_lock", 8, 8, 26, "ic_queue_lock");
-    btn_printEditor = iconButton(w, "btn_printEditor", 316, 4, 30, "ic_queue_edit");
-    btn_printEditor_mask = iconButton(w, "btn_printEditor_mask", 316, 4, 30, nullptr);
+    btn_lock = pictureIconButton(w, "btn_lock", 8, 8, 26, "ic_queue_lock");
+    btn_printEditor = pictureIconButton(w, "btn_printEditor", 316, 4, 30, "ic_queue_edit");
+    btn_printEditor_mask = pictureIconButton(w, "btn_printEditor_mask", 316, 4, 30, nullptr);
     widget_mask = new QWidget(w);
     widget_mask->setObjectName(QStringLiteral("widget_mask"));
     widget_mask->setGeometry(0, 0, 352, 116);
     widget_mask->setStyleSheet(QStringLiteral("#widget_mask{background-color:rgba(40,40,40,170);}"));
-    btn_pause = iconButton(widget_mask, "btn_pause", 60, 33, 50, "ic_queue_pause");
-    btn_resume = iconButton(widget_mask, "btn_resume", 60, 33, 50, "ic_queue_resume");
-    btn_delete = iconButton(widget_mask, "btn_delete", 150, 33, 50, "ic_queue_delete");
-    btn_orderTop = iconButton(widget_mask, "btn_orderTop", 240, 33, 50, "ic_queue_top");
-    btn_printEditor_mask_in = iconButton(widget_mask, "btn_printEditor_mask_in", 312, 0, 40, nullptr);
+    btn_pause = pictureIconButton(widget_mask, "btn_pause", 60, 33, 50, "ic_queue_pause");
+    btn_resume = pictureIconButton(widget_mask, "btn_resume", 60, 33, 50, "ic_queue_resume");
+    btn_delete = pictureIconButton(widget_mask, "btn_delete", 150, 33, 50, "ic_queue_delete");
+    btn_orderTop = pictureIconButton(widget_mask, "btn_orderTop", 240, 33, 50, "ic_queue_top");
+    btn_printEditor_mask_in = pictureIconButton(widget_mask, "btn_printEditor_mask_in", 312, 0, 40, nullptr);
     btn_printEditor_mask_in->resize(40, 116);
     btn_pause->raise();
     lbl_printingStatus_e->raise();

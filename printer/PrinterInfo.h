@@ -29,6 +29,9 @@ struct InkCartridgeInfo
 // printer-information document and printer-list document; every owner keeps
 // its own and refreshes it right before reading. Members a document does not
 // mention keep their last values.
+// The serial a printer reports for a spool without a readable tag.
+inline const QString kTaglessSpoolSerial = QStringLiteral("--------------");
+
 class PrinterInfo
 {
 public:

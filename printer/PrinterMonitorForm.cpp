@@ -1,5 +1,6 @@
 #include "printer/PrinterMonitorForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/SetupPageLook.h"
 
@@ -12,9 +13,7 @@ namespace Ui {
 
 namespace {
 
-using FilamentWizardLook::calibri;
-
-QPushButton *iconButton(QWidget *form, const char *name, int x, const char *image)
+QPushButton *imageTile(QWidget *form, const char *name, int x, const char *image)
 {
     auto *b = new QPushButton(form);
     b->setObjectName(QLatin1String(name));
@@ -34,10 +33,10 @@ QPushButton *flatButton(QWidget *form, const char *name, int x, int y, int w, in
     return b;
 }
 
-QLabel *link(QWidget *form, const char *name, int x, int y, int w, int h)
+QLabel *linkLabel(QWidget *form, const char *name, int x, int y, int w, int h)
 {
     QLabel *l = FilamentWizardLook::label(form, name, x, y, w, h);
-    QFont font = calibri(11);
+    QFont font = calibri(11, false);
     font.setUnderline(true);
     l->setFont(font);
     l->setStyleSheet(QStringLiteral("color:rgb(0, 195, 255);"));
@@ -57,13 +56,13 @@ void PrinterMonitor::setupUi(QWidget *form)
     lbl_modelPreview = FilamentWizardLook::label(form, "lbl_modelPreview", 20, 20, 332, 249);
     lbl_modelPreview->setStyleSheet(QStringLiteral("background-color:white;"));
     lbl_modelPreview->setScaledContents(true);
-    btn_capture_back = iconButton(form, "btn_capture_back", 20, ":/DashBoard/Resource/btn_snap_shot_2x.png");
-    btn_openImage_back = iconButton(form, "btn_openImage_back", 140, ":/DashBoard/Resource/btn_open_image_2x.png");
+    btn_capture_back = imageTile(form, "btn_capture_back", 20, ":/DashBoard/Resource/btn_snap_shot_2x.png");
+    btn_openImage_back = imageTile(form, "btn_openImage_back", 140, ":/DashBoard/Resource/btn_open_image_2x.png");
     btn_capture = SetupPageLook::overlayButton(form, "btn_capture", 20, 300, 100, 100);
     btn_openImage = SetupPageLook::overlayButton(form, "btn_openImage", 140, 300, 100, 100);
-    lbl_path = link(form, "lbl_path", 18, 431, 271, 16);
+    lbl_path = linkLabel(form, "lbl_path", 18, 431, 271, 16);
     btn_openFolder = flatButton(form, "btn_openFolder", 18, 430, 271, 21);
-    lbl_change = link(form, "lbl_change", 297, 422, 70, 37);
+    lbl_change = linkLabel(form, "lbl_change", 297, 422, 70, 37);
     lbl_change->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbl_change->setWordWrap(true);
     btn_modiPath = flatButton(form, "btn_modiPath", 297, 426, 70, 31);

@@ -27,7 +27,7 @@ namespace {
 
 // The material-combo text of a spool's material code; nozzle 2 takes the
 // engineering materials on nozzle 1 only. Empty for a code without a row.
-QString materialText(int code, bool secondNozzle)
+QString selectedMaterialText(int code, bool secondNozzle)
 {
     if (code == 20 || (secondNozzle && (code == 88 || code == 177 || code == 182 || code == 183)))
         return QString();
@@ -144,7 +144,7 @@ void RedEzuzaru::takeConnectedPrinterState()
             code2 = info.nozzle2Filament == QLatin1String("2") ? spool1 : spool2;
         }
     }
-    const QString text1 = materialText(code1, false);
+    const QString text1 = selectedMaterialText(code1, false);
     if (!text1.isEmpty())
         cbb_materialProfile1->setCurrentText(text1);
     else if (currentModelCode().contains(QLatin1String("ts1FPEA0")))
@@ -152,7 +152,7 @@ void RedEzuzaru::takeConnectedPrinterState()
     else
         cbb_materialProfile1->setCurrentIndex(0);
     if (dual) {
-        const QString text2 = materialText(code2, true);
+        const QString text2 = selectedMaterialText(code2, true);
         if (text2.isEmpty())
             cbb_materialProfile2->setCurrentIndex(0);
         else

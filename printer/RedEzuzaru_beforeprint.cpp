@@ -4,8 +4,9 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
-#include "records/ModelCodeTests.h"
+#include "printer/InkIndicatorStyles.h"
 #include "printer/PrinterInfo.h"
+#include "records/ModelCodeTests.h"
 
 #include <QPixmap>
 
@@ -13,10 +14,7 @@ namespace {
 
 using modelcodes::startsWithAny;
 
-const char *const kIndicatorNormal = "QToolButton{color:black;background-color:Transparent;border: none;}";
-const char *const kIndicatorAlarm = "QToolButton{color:red;background-color:Transparent;border: none;}";
-
-QPixmap inkPicture(const QString &name)
+QPixmap resourcePixmap(const QString &name)
 {
     return QPixmap(QStringLiteral(":/REDEzuzaru/Resource/") + name);
 }
@@ -51,7 +49,7 @@ void RedEzuzaru::showInkLevels()
 
     for (int i = 0; i < 4; ++i) {
         values[i]->setText(QStringLiteral("--%"));
-        pictures[i]->setPixmap(inkPicture(QStringLiteral("kcmy_zero.png")));
+        pictures[i]->setPixmap(resourcePixmap(QStringLiteral("kcmy_zero.png")));
     }
     const QString code = currentModelCode();
     const bool colourModel = startsWithAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"});
@@ -66,9 +64,9 @@ void RedEzuzaru::showInkLevels()
         if (singleSet)
             lbl_Notice_CurrentInk_K->hide();
         for (int i = 0; i < 4; ++i)
-            pictures[i]->setPixmap(inkPicture(levelPictureName(QLatin1String(prefixes[i]), remaining[i])));
+            pictures[i]->setPixmap(resourcePixmap(levelPictureName(QLatin1String(prefixes[i]), remaining[i])));
         for (int i = 0; i < 4; ++i) {
-            indicators[i]->setStyleSheet(QLatin1String(kIndicatorNormal));
+            indicators[i]->setStyleSheet(QLatin1String(kInkIndicatorNormal));
             notices[i]->hide();
         }
         lbl_NoticeEstimated_K->hide();
@@ -79,15 +77,15 @@ void RedEzuzaru::showInkLevels()
                 if (!missing)
                     continue;
                 lbl_NoticeEstimated_K->show();
-                indicators[i]->setStyleSheet(QLatin1String(kIndicatorAlarm));
+                indicators[i]->setStyleSheet(QLatin1String(kInkIndicatorAlarm));
                 notices[i]->show();
-                pictures[i]->setPixmap(inkPicture(QStringLiteral("kcmy_zero.png")));
+                pictures[i]->setPixmap(resourcePixmap(QStringLiteral("kcmy_zero.png")));
             }
             if (fourCartridges && serials[3] == QLatin1String("XXX")) {
-                lbl_ink_K->setStyleSheet(QLatin1String(kIndicatorAlarm));
+                lbl_ink_K->setStyleSheet(QLatin1String(kInkIndicatorAlarm));
                 lbl_NoticeEstimated_K->show();
                 lbl_Notice_CurrentInk_K->show();
-                lbl_current_ink_K->setPixmap(inkPicture(QStringLiteral("kcmy_zero.png")));
+                lbl_current_ink_K->setPixmap(resourcePixmap(QStringLiteral("kcmy_zero.png")));
                 btn_Print->setEnabled(false);
             } else if (singleSet) {
                 lbl_ink_K->hide();
@@ -105,7 +103,7 @@ void RedEzuzaru::showInkLevels()
     if (printerInfo->isConnected && !colourModel)
         for (int i = 0; i < 4; ++i)
             if (remaining[i] == QLatin1String("--"))
-                pictures[i]->setPixmap(inkPicture(QStringLiteral("kcmy_00.png")));
+                pictures[i]->setPixmap(resourcePixmap(QStringLiteral("kcmy_00.png")));
 }
 
 void RedEzuzaru::BeforePrintStatusCheck()

@@ -3,22 +3,16 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "app/core/ProcessState.h"
-#include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
+#include "records/ModelCodeTests.h"
 
 namespace {
 
 using modelcodes::equalsAny;
 using modelcodes::startsWithAny;
-
-QFont calibri(int points)
-{
-    QFont font(QStringLiteral("Calibri"));
-    font.setPointSize(points);
-    return font;
-}
 
 // A size for the desktop's density band: up to 96, 97 to 132, above 132 dots per inch.
 int pointsForDensity(int dpi, int normal, int medium, int high)

@@ -11,9 +11,7 @@ namespace {
 
 using modelcodes::startsWithAny;
 
-const QString kTaglessSpool = QStringLiteral("--------------");
-
-void paint(std::initializer_list<QLabel *> labels, bool red)
+void setRedText(std::initializer_list<QLabel *> labels, bool red)
 {
     for (QLabel *label : labels)
         label->setStyleSheet(red ? QStringLiteral("QLabel { color: red }") : QStringLiteral("QLabel { color: black }"));
@@ -21,7 +19,7 @@ void paint(std::initializer_list<QLabel *> labels, bool red)
 
 bool withoutTag(const QString &serial)
 {
-    return serial.isEmpty() || serial == kTaglessSpool || serial.contains(QLatin1String("--"));
+    return serial.isEmpty() || serial == kTaglessSpoolSerial || serial.contains(QLatin1String("--"));
 }
 
 QString formattedUse(double metres)
@@ -54,17 +52,17 @@ void RedEzuzaru::checkFilamentSupplyA()
         if (hexaTarget && hardened) {
             const bool stop = n2 == QLatin1String("2") || n2 == QLatin1String("0");
             if (stop)
-                paint({lbl_UseCartridge1Value, lbl_CurrentCartridge1Value}, true);
+                setRedText({lbl_UseCartridge1Value, lbl_CurrentCartridge1Value}, true);
             btn_Print->setEnabled(!stop);
         } else if (hexaTarget) {
             btn_Print->setEnabled(true);
         } else {
-            paint({lbl_UseCartridge1Value, lbl_CurrentCartridge1Value}, true);
+            setRedText({lbl_UseCartridge1Value, lbl_CurrentCartridge1Value}, true);
             if (!(fpeKeeps && btn_Print->isEnabled()))
                 btn_Print->setEnabled(false);
         }
     } else {
-        paint({lbl_UseCartridge1Value, lbl_CurrentCartridge1Value, lbl_UseCartridge2Value, lbl_CurrentCartridge2Value},
+        setRedText({lbl_UseCartridge1Value, lbl_CurrentCartridge1Value, lbl_UseCartridge2Value, lbl_CurrentCartridge2Value},
               false);
     }
 
@@ -73,16 +71,16 @@ void RedEzuzaru::checkFilamentSupplyA()
         if (hardened) {
             const bool stop = n2 == QLatin1String("3") || n2 == QLatin1String("0");
             if (stop)
-                paint({lbl_UseCartridge1Value, lbl_CurrentCartridge2Value}, true);
+                setRedText({lbl_UseCartridge1Value, lbl_CurrentCartridge2Value}, true);
             btn_Print->setEnabled(!stop);
         } else {
             const bool stop = n1 == QLatin1String("0") && n2 == QLatin1String("0");
             if (stop)
-                paint({lbl_UseCartridge2Value, lbl_UseCartridge1Value, lbl_CurrentCartridge2Value}, true);
+                setRedText({lbl_UseCartridge2Value, lbl_UseCartridge1Value, lbl_CurrentCartridge2Value}, true);
             btn_Print->setEnabled(!stop);
         }
     } else {
-        paint({lbl_UseCartridge2Value, lbl_CurrentCartridge2Value}, false);
+        setRedText({lbl_UseCartridge2Value, lbl_CurrentCartridge2Value}, false);
     }
 
     // Second-spool rows.
@@ -107,7 +105,7 @@ void RedEzuzaru::checkFilamentSupplyA()
     // Spool 1 shortage.
     const bool laser = printerInfo->nozzles[0].isLaserHead;
     QString c1 = printerInfo->filament1Remaining;
-    const bool tagged1 = printerInfo->filament1Serial != kTaglessSpool;
+    const bool tagged1 = printerInfo->filament1Serial != kTaglessSpoolSerial;
     if (code.startsWith(QLatin1String("zu1DA3V0"))) {
         if (copper) {
             c1 = n1 == QLatin1String("2")   ? printerInfo->filament1Remaining
@@ -117,15 +115,15 @@ void RedEzuzaru::checkFilamentSupplyA()
                                  : n1 == QLatin1String("3") ? lbl_CurrentCartridge2Value
                                                             : nullptr;
             if (tagged1 && use1 > c1.toDouble() && !laser) {
-                paint({lbl_UseCartridge1Value}, true);
+                setRedText({lbl_UseCartridge1Value}, true);
                 if (spoolLabel)
-                    paint({spoolLabel}, true);
+                    setRedText({spoolLabel}, true);
                 if (use1 > 0 && c1 == QLatin1String("0"))
                     btn_Print->setEnabled(false);
             }
         }
     } else if (tagged1 && use1 > c1.toDouble() && !laser) {
-        paint({lbl_UseCartridge1Value, lbl_CurrentCartridge1Value}, true);
+        setRedText({lbl_UseCartridge1Value, lbl_CurrentCartridge1Value}, true);
         if (use1 > 0 && c1 == QLatin1String("0") && !(fpeKeeps && btn_Print->isEnabled()))
             btn_Print->setEnabled(false);
     }
@@ -146,7 +144,7 @@ void RedEzuzaru::checkFilamentSupplyB()
     const QString code = currentModelCode();
     const bool laser = printerInfo->nozzles[0].isLaserHead;
     const double use2 = nozzleFilamentMetres[1];
-    const bool tagged2 = printerInfo->filament2Serial != kTaglessSpool;
+    const bool tagged2 = printerInfo->filament2Serial != kTaglessSpoolSerial;
     const auto spool2Texts = [&] {
         QString use = formattedUse(use2);
         if (withoutTag(printerInfo->filament2Serial)) {
@@ -170,23 +168,23 @@ void RedEzuzaru::checkFilamentSupplyB()
                            : n2 == QLatin1String("3") ? printerInfo->filament2Remaining
                                                       : QStringLiteral("0");
         if (tagged2 && use2 > c2.toDouble() && !laser) {
-            paint({lbl_UseCartridge2Value}, true);
+            setRedText({lbl_UseCartridge2Value}, true);
             if (n2 == QLatin1String("2"))
-                paint({lbl_CurrentCartridge1Value}, true);
+                setRedText({lbl_CurrentCartridge1Value}, true);
             else if (n2 == QLatin1String("3"))
-                paint({lbl_CurrentCartridge2Value}, true);
+                setRedText({lbl_CurrentCartridge2Value}, true);
             if (use2 > 0 && c2 == QLatin1String("0"))
                 btn_Print->setEnabled(false);
         }
         spool2Texts();
         if (!printerInfo->isConnected) {
-            paint({lbl_CurrentCartridge1Value, lbl_CurrentCartridge2Value}, true);
-            paint({lbl_UseCartridge2Value}, false);
+            setRedText({lbl_CurrentCartridge1Value, lbl_CurrentCartridge2Value}, true);
+            setRedText({lbl_UseCartridge2Value}, false);
         }
     } else if (code.startsWith(QLatin1String("vo1VE7D0"))) {
         const QString rem2 = printerInfo->filament2Remaining;
         if (tagged2 && use2 > rem2.toDouble() && !laser) {
-            paint({lbl_UseCartridge2Value, lbl_CurrentCartridge2Value}, true);
+            setRedText({lbl_UseCartridge2Value, lbl_CurrentCartridge2Value}, true);
             if (use2 > 0 && rem2 == QLatin1String("0"))
                 btn_Print->setEnabled(false);
         }

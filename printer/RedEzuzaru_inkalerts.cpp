@@ -6,8 +6,9 @@
 
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
-#include "records/ModelCodeTests.h"
+#include "printer/InkIndicatorStyles.h"
 #include "printer/PrinterInfo.h"
+#include "records/ModelCodeTests.h"
 
 #include <QDate>
 #include <QPixmap>
@@ -18,9 +19,6 @@ namespace {
 
 using modelcodes::containsAny;
 using modelcodes::startsWithAny;
-
-const char *const kIndicatorNormal = "QToolButton{color:black;background-color:Transparent;border: none;}";
-const char *const kIndicatorAlarm = "QToolButton{color:red;background-color:Transparent;border: none;}";
 
 // Percentage left on a spool; -1 when its length is unknown.
 int spoolPercent(const QString &remaining, int totalLength)
@@ -56,7 +54,7 @@ void RedEzuzaru::showColorInkAlert()
     QLabel *marks[4] = {lbl_Notice_CurrentInk_C, lbl_Notice_CurrentInk_M, lbl_Notice_CurrentInk_Y,
                         lbl_Notice_CurrentInk_K};
     for (int i = 0; i < 4; ++i) {
-        captions[i]->setStyleSheet(QLatin1String(kIndicatorNormal));
+        captions[i]->setStyleSheet(QLatin1String(kInkIndicatorNormal));
         marks[i]->hide();
     }
     const QString code = currentModelCode();
@@ -111,11 +109,11 @@ void RedEzuzaru::showColorInkAlert()
             const char *style, *letter;
         } colours[] = {
             {ink.serialNumberC, printerInfo->remainInkC, lbl_ink_C, lbl_Notice_CurrentInk_C, lbl_current_ink_C,
-             kIndicatorNormal, "C,"},
+             kInkIndicatorNormal, "C,"},
             {ink.serialNumberM, printerInfo->remainInkM, lbl_ink_M, lbl_Notice_CurrentInk_M, lbl_current_ink_M,
-             kIndicatorAlarm, "M,"},
+             kInkIndicatorAlarm, "M,"},
             {ink.serialNumberY, printerInfo->remainInkY, lbl_ink_Y, lbl_Notice_CurrentInk_Y, lbl_current_ink_Y,
-             kIndicatorAlarm, "Y,"},
+             kInkIndicatorAlarm, "Y,"},
         };
         for (const auto &c : colours) {
             if (!low(c.serial, c.remaining))

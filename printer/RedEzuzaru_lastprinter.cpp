@@ -2,6 +2,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "printer/PrinterEntry.h"
 #include "printer/PrinterInfo.h"
@@ -36,11 +37,9 @@ void RedEzuzaru::restoreLastPrinter()
     }
 }
 
-#define APP_STORE QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")
-
 bool printerRemembered()
 {
-    const QSettings settings(APP_STORE);
+    const QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
     return settings.contains(QStringLiteral("LastPrinterModel")) || settings.contains(QStringLiteral("OfflinePrinter"));
 }
 
@@ -74,7 +73,7 @@ void writeRecentModels(QSettings &settings, const QStringList &codes)
 
 void RedEzuzaru::saveLastPrinter(bool connected)
 {
-    QSettings settings(APP_STORE);
+    QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
     if (connected) {
         settings.setValue(QStringLiteral("LastPrinterSN"), printerInfo->printerSerial);
         settings.setValue(QStringLiteral("LastPrinterModel"), printerInfo->printerModelName);
@@ -94,7 +93,7 @@ void RedEzuzaru::saveLastPrinter(bool connected)
 
 void RedEzuzaru::updateRecentPrinters(QString modelCode)
 {
-    QSettings settings(APP_STORE);
+    QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
     QStringList kept;
     for (const QString &code : storedRecentModels(settings))
         if (!code.contains(QLatin1String("zu1DA3V0")))
@@ -109,7 +108,7 @@ void RedEzuzaru::updateRecentPrinters(QString modelCode)
 
 QStringList RedEzuzaru::recentPrinterModels()
 {
-    QSettings settings(APP_STORE);
+    QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
     QStringList codes;
     for (const QString &code : storedRecentModels(settings))
         if (code != QLatin1String("zu1DA3V000"))
@@ -139,7 +138,7 @@ void RedEzuzaru::reselectLastPrinter()
     const QStringList &last = lastPrinterEntry;
     if (last.isEmpty())
         return;
-    const bool offlineChoiceStored = QSettings(APP_STORE).contains(QStringLiteral("UserSelectOfflinePrinter"));
+    const bool offlineChoiceStored = QSettings(voz::settingsOrganisation(), voz::settingsApplication()).contains(QStringLiteral("UserSelectOfflinePrinter"));
     for (int row = 0; row < cbb_SelectPrinter->count() && row < printerEntries.size(); ++row) {
         const QString entry = printerEntries.at(row);
         if (entry.isEmpty() || entry.section(QLatin1Char(','), 0, 0) == QLatin1String("2"))

@@ -35,8 +35,6 @@ bool checkableCode(const QString &code)
            && upper != QLatin1String("2D");
 }
 
-const QString kTaglessSpool = QStringLiteral("--------------");
-
 // The first value of a per-nozzle list: files of two-nozzle printers carry one per nozzle.
 double diameterOf(const QString &text)
 {
@@ -155,7 +153,7 @@ int RedEzuzaru::DetectBeforePrint()
             return blockPrint(tr("M_NO_CASSETTE"));
     } else if (startsWithAny(model, {"tsF1WSA0", "tsF1W0A0", "ts1SW0A0", "ts1JP0A0", "ts1JPWA0", "ts1MX0B0",
                                      "ts1JA0A0", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})) {
-        if (printerInfo->filament1Serial == kTaglessSpool)
+        if (printerInfo->filament1Serial == kTaglessSpoolSerial)
             showPrintNotice(tr(thirdParty));
     } else {
         return blockPrint(tr("M_NO_CASSETTE"));
@@ -186,7 +184,7 @@ int RedEzuzaru::DetectBeforePrint()
                 && usedNozzle == 2)
                 return blockPrint(tr("M_NO_CASSETTE1"));
         }
-    } else if (!checkableCode(spool2) && printerInfo->filament2Serial == kTaglessSpool) {
+    } else if (!checkableCode(spool2) && printerInfo->filament2Serial == kTaglessSpoolSerial) {
         showPrintNotice(tr(thirdParty));
     }
 
@@ -309,7 +307,7 @@ int RedEzuzaru::DetectBeforePrint()
                                "file."));
     }
 
-    if (printerInfo->isConnected && printerInfo->filament1Serial == kTaglessSpool)
+    if (printerInfo->isConnected && printerInfo->filament1Serial == kTaglessSpoolSerial)
         showPrintNotice(tr(thirdParty));
 
     lbl_BeforePrintError1->adjustSize();

@@ -1,5 +1,6 @@
 #include "printer/SetupCalibrateForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/SetupPageLook.h"
 
@@ -13,9 +14,7 @@ namespace Ui {
 
 namespace {
 
-using FilamentWizardLook::calibri;
-
-QLabel *textLabel(QWidget *parent, const char *name, int x, int y, int w, int h, int points, bool bold)
+QLabel *wrappedLabel(QWidget *parent, const char *name, int x, int y, int w, int h, int points, bool bold)
 {
     QLabel *l = FilamentWizardLook::label(parent, name, x, y, w, h);
     l->setFont(calibri(points, bold));
@@ -23,9 +22,9 @@ QLabel *textLabel(QWidget *parent, const char *name, int x, int y, int w, int h,
     return l;
 }
 
-QLabel *banner(QWidget *parent, const char *name, int x, int y, int w, int h)
+QLabel *noticeBanner(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
-    QLabel *l = textLabel(parent, name, x, y, w, h, 12, true);
+    QLabel *l = wrappedLabel(parent, name, x, y, w, h, 12, true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setMargin(2);
     l->setIndent(65);
@@ -35,7 +34,7 @@ QLabel *banner(QWidget *parent, const char *name, int x, int y, int w, int h)
 
 QLabel *knob(QWidget *parent, const char *name, int x, int y, int w, bool caption)
 {
-    QLabel *l = textLabel(parent, name, x, y, w, 20, caption ? 12 : 13, true);
+    QLabel *l = wrappedLabel(parent, name, x, y, w, 20, caption ? 12 : 13, true);
     l->setAlignment(Qt::AlignCenter);
     l->setStyleSheet(caption ? QStringLiteral("color:white;background-color:transparent;")
                              : QStringLiteral("color:rgb(0, 0, 255);background-color:transparent;"));
@@ -47,7 +46,7 @@ QLabel *arrow(QWidget *parent, const char *name, int x, int y, const char *resou
     return SetupPageLook::picture(parent, name, x, y, 21, 16, resource);
 }
 
-QPushButton *button(QWidget *parent, const char *name, int x, int w, bool dark)
+QPushButton *bottomButton(QWidget *parent, const char *name, int x, int w, bool dark)
 {
     return SetupPageLook::commandButton(parent, name, x, 415, w, 30, dark);
 }
@@ -74,18 +73,18 @@ void SetupCalibrate::setupUi(QWidget *form)
     wig_SetupCalibrate_First->setGeometry(0, 140, 335, 240);
     lbl_Back_1 = FilamentWizardLook::label(wig_SetupCalibrate_First, "lbl_Back_1", 0, 0, 350, 240);
     lbl_Back_1->setStyleSheet(QStringLiteral("background-color:rgb(237, 237, 237);"));
-    lbl_SetupCalibrate_Context = textLabel(Calibration, "lbl_SetupCalibrate_Context", 10, 370, 311, 41, 12, false);
+    lbl_SetupCalibrate_Context = wrappedLabel(Calibration, "lbl_SetupCalibrate_Context", 10, 370, 311, 41, 12, false);
     lbl_SetupCalibrate_Context->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     lbl_SetupCalibrate_Context->setStyleSheet(QStringLiteral("background-color:transparent;"));
-    lbl_SetupCalibrate_Note = textLabel(Calibration, "lbl_SetupCalibrate_Note", 16, 30, 341, 71, 11, false);
+    lbl_SetupCalibrate_Note = wrappedLabel(Calibration, "lbl_SetupCalibrate_Note", 16, 30, 341, 71, 11, false);
     lbl_SetupCalibrate_Note->setAlignment(Qt::AlignJustify | Qt::AlignVCenter);
     lbl_SetupCalibrate_Note->setIndent(65);
-    lbl_SetupCalibrate_SubTitle = banner(Calibration, "lbl_SetupCalibrate_SubTitle", 16, 30, 341, 71);
-    btn_SetupCalibrate_Cancel = button(Calibration, "btn_SetupCalibrate_Cancel", 20, 100, false);
-    btn_SetupCalibrate_Trouble = button(Calibration, "btn_SetupCalibrate_Trouble", 20, 180, true);
-    btn_SetupCalibrate_Finish = button(Calibration, "btn_SetupCalibrate_Finish", 240, 100, true);
-    btn_SetupCalibrate_Next = button(Calibration, "btn_SetupCalibrate_Next", 240, 100, true);
-    btn_SetupCalibrate_Start = button(Calibration, "btn_SetupCalibrate_Start", 240, 100, true);
+    lbl_SetupCalibrate_SubTitle = noticeBanner(Calibration, "lbl_SetupCalibrate_SubTitle", 16, 30, 341, 71);
+    btn_SetupCalibrate_Cancel = bottomButton(Calibration, "btn_SetupCalibrate_Cancel", 20, 100, false);
+    btn_SetupCalibrate_Trouble = bottomButton(Calibration, "btn_SetupCalibrate_Trouble", 20, 180, true);
+    btn_SetupCalibrate_Finish = bottomButton(Calibration, "btn_SetupCalibrate_Finish", 240, 100, true);
+    btn_SetupCalibrate_Next = bottomButton(Calibration, "btn_SetupCalibrate_Next", 240, 100, true);
+    btn_SetupCalibrate_Start = bottomButton(Calibration, "btn_SetupCalibrate_Start", 240, 100, true);
     line_4 = FilamentWizardLook::line(Calibration, "line_4");
     stackedWidget->addWidget(Calibration);
 
@@ -112,20 +111,20 @@ void SetupCalibrate::setupUi(QWidget *form)
     lbl_SetupCalibrate_AlertImg_new->setScaledContents(false);
     lbl_SetupCalibrate_AlertImg_new->setAlignment(Qt::AlignCenter);
     lbl_SetupCalibrate_AlertImg_new->setMargin(7);
-    lbl_SetupCalibrate_Alert_new = textLabel(Calibration_new, "lbl_SetupCalibrate_Alert_new", 63, 252, 291, 49, 10, true);
+    lbl_SetupCalibrate_Alert_new = wrappedLabel(Calibration_new, "lbl_SetupCalibrate_Alert_new", 63, 252, 291, 49, 10, true);
     lbl_SetupCalibrate_Alert_new->setStyleSheet(QStringLiteral("color:white;background-color:transparent;"));
     lbl_SetupCalibrate_Alert_new->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbl_SetupCalibrate_Alert_new->setMargin(2);
-    lbl_SetupCalibrate_SubTitle_new = banner(Calibration_new, "lbl_SetupCalibrate_SubTitle_new", 13, 25, 341, 91);
-    lbl_SetupCalibrate_Context_new = textLabel(Calibration_new, "lbl_SetupCalibrate_Context_new", 16, 365, 311, 41, 12, false);
+    lbl_SetupCalibrate_SubTitle_new = noticeBanner(Calibration_new, "lbl_SetupCalibrate_SubTitle_new", 13, 25, 341, 91);
+    lbl_SetupCalibrate_Context_new = wrappedLabel(Calibration_new, "lbl_SetupCalibrate_Context_new", 16, 365, 311, 41, 12, false);
     lbl_SetupCalibrate_Context_new->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     lbl_SetupCalibrate_Context_new->setStyleSheet(QStringLiteral("background-color:transparent;"));
-    btn_SetupCalibrate_Continue = button(Calibration_new, "btn_SetupCalibrate_Continue", 20, 100, true);
-    btn_SetupCalibrate_Cancel_new = button(Calibration_new, "btn_SetupCalibrate_Cancel_new", 20, 100, false);
-    btn_SetupCalibrate_AdjustNow = button(Calibration_new, "btn_SetupCalibrate_AdjustNow", 220, 130, true);
-    btn_SetupCalibrate_Finish_new = button(Calibration_new, "btn_SetupCalibrate_Finish_new", 220, 100, true);
-    btn_SetupCalibrate_Start_new = button(Calibration_new, "btn_SetupCalibrate_Start_new", 220, 100, true);
-    btn_SetupCalibrate_Trouble_new = button(Calibration_new, "btn_SetupCalibrate_Trouble_new", 170, 180, true);
+    btn_SetupCalibrate_Continue = bottomButton(Calibration_new, "btn_SetupCalibrate_Continue", 20, 100, true);
+    btn_SetupCalibrate_Cancel_new = bottomButton(Calibration_new, "btn_SetupCalibrate_Cancel_new", 20, 100, false);
+    btn_SetupCalibrate_AdjustNow = bottomButton(Calibration_new, "btn_SetupCalibrate_AdjustNow", 220, 130, true);
+    btn_SetupCalibrate_Finish_new = bottomButton(Calibration_new, "btn_SetupCalibrate_Finish_new", 220, 100, true);
+    btn_SetupCalibrate_Start_new = bottomButton(Calibration_new, "btn_SetupCalibrate_Start_new", 220, 100, true);
+    btn_SetupCalibrate_Trouble_new = bottomButton(Calibration_new, "btn_SetupCalibrate_Trouble_new", 170, 180, true);
     btn_SetupCalibrate_Finish_new->setEnabled(false);
     line_3 = FilamentWizardLook::line(Calibration_new, "line_3");
     stackedWidget->addWidget(Calibration_new);

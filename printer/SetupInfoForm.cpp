@@ -1,5 +1,6 @@
 #include "printer/SetupInfoForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/SetupPageLook.h"
 
@@ -15,9 +16,7 @@ namespace Ui {
 
 namespace {
 
-using FilamentWizardLook::calibri;
-
-QLabel *cell(QWidget *parent, const char *name, bool value)
+QLabel *infoCell(QWidget *parent, const char *name, bool value)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -27,7 +26,7 @@ QLabel *cell(QWidget *parent, const char *name, bool value)
     return l;
 }
 
-QFrame *separator(QWidget *parent, const char *name)
+QFrame *raisedLine(QWidget *parent, const char *name)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(QLatin1String(name));
@@ -71,8 +70,8 @@ void SetupInfo::setupUi(QWidget *form)
     QWidget *c = scrollAreaWidgetContents_4;
     int row = 0;
     const auto pair = [&](QLabel *&caption, QLabel *&value, const char *captionName, const char *valueName) {
-        caption = cell(c, captionName, false);
-        value = cell(c, valueName, true);
+        caption = infoCell(c, captionName, false);
+        value = infoCell(c, valueName, true);
         gridLayout->addWidget(caption, row++, 0, 1, 4);
         gridLayout->addWidget(value, row++, 0, 1, 4);
     };
@@ -83,7 +82,7 @@ void SetupInfo::setupUi(QWidget *form)
     pair(lbl_SetupInfo_FWVersion, lbl_SetupInfo_FWVersion_Value, "lbl_SetupInfo_FWVersion", "lbl_SetupInfo_FWVersion_Value");
     pair(lbl_SetupInfo_TotalPTime, lbl_SetupInfo_TotalPTime_Value, "lbl_SetupInfo_TotalPTime", "lbl_SetupInfo_TotalPTime_Value");
     pair(lbl_SetupInfo_LastTime, lbl_SetupInfo_LastTime_Value, "lbl_SetupInfo_LastTime", "lbl_SetupInfo_LastTime_Value");
-    line = separator(c, "line");
+    line = raisedLine(c, "line");
     gridLayout->addWidget(line, row++, 0, 1, 4);
     pair(lbl_SetupInfo_ConnectionType, lbl_SetupInfo_ConnectionType_Value, "lbl_SetupInfo_ConnectionType",
          "lbl_SetupInfo_ConnectionType_Value");
@@ -97,14 +96,14 @@ void SetupInfo::setupUi(QWidget *form)
     pair(lbl_SetupInfo_EthernetMacAddress, lbl_SetupInfo_EthernetMacAddress_Value, "lbl_SetupInfo_EthernetMacAddress",
          "lbl_SetupInfo_EthernetMacAddress_Value");
     pair(lbl_SetupInfo_WIFIVersion, lbl_SetupInfo_WIFIVersion_Value, "lbl_SetupInfo_WIFIVersion", "lbl_SetupInfo_WIFIVersion_Value");
-    line_2 = separator(c, "line_2");
+    line_2 = raisedLine(c, "line_2");
     gridLayout->addWidget(line_2, row++, 0, 1, 4);
-    lbl_SetupInfo_Calibrate = cell(c, "lbl_SetupInfo_Calibrate", false);
+    lbl_SetupInfo_Calibrate = infoCell(c, "lbl_SetupInfo_Calibrate", false);
     gridLayout->addWidget(lbl_SetupInfo_Calibrate, row, 0);
     // Cells read right to left in each of the three rows: 3 2 1, 6 5 4, 9 8 7.
     for (int n = 1; n <= 9; ++n) {
         const QByteArray name = "lbl_SetupInfo_Calibrate_Value_" + QByteArray::number(n);
-        calibrateCells[n - 1] = cell(c, name.constData(), true);
+        calibrateCells[n - 1] = infoCell(c, name.constData(), true);
         gridLayout->addWidget(calibrateCells[n - 1], row + (n - 1) / 3, 3 - (n - 1) % 3);
     }
     gridLayout->setRowStretch(row + 3, 1);

@@ -1,5 +1,6 @@
 #include "printer/SetupJogForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/SetupPageLook.h"
 
@@ -12,8 +13,6 @@
 namespace Ui {
 
 namespace {
-
-using FilamentWizardLook::calibri;
 
 QByteArray named(const char *kind, char axis, const char *what)
 {
@@ -41,7 +40,7 @@ SetupJog::AxisRow makeRow(QWidget *form, char axis, int top, const char *downPic
     row.value->setFont(calibri(16, true));
     row.value->setStyleSheet(QStringLiteral("background-color:white;border:0px;"));
     row.unit = FilamentWizardLook::label(form, named("lbl", axis, "Unit").constData(), 140, top + 63, 85, 13);
-    row.unit->setFont(calibri(10));
+    row.unit->setFont(calibri(10, false));
     row.unit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row.unit->setStyleSheet(QStringLiteral("background-color:white;"));
     row.valueDownPicture = SetupPageLook::picture(form, named("lbl", axis, "ValueDown").constData(), 138, top + 77, 87, 18,
@@ -64,9 +63,9 @@ void SetupJog::setupUi(QWidget *form)
     line = FilamentWizardLook::line(form, "line");
     lbl_SetupJog_Home = SetupPageLook::picture(form, "lbl_SetupJog_Home", 30, 20, 91, 97, ":/DashBoard/Resource/btn_axis_home_2x.png");
     btn_SetupJog_Home = SetupPageLook::overlayButton(form, "btn_SetupJog_Home", 30, 20, 91, 96);
-    btn_SetupJog_Home->setFont(calibri(12));
+    btn_SetupJog_Home->setFont(calibri(12, false));
     lbl_SetupJog_HomeAlert = FilamentWizardLook::label(form, "lbl_SetupJog_HomeAlert", 121, 73, 221, 41);
-    lbl_SetupJog_HomeAlert->setFont(calibri(12));
+    lbl_SetupJog_HomeAlert->setFont(calibri(12, false));
     lbl_SetupJog_HomeAlert->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     lbl_SetupJog_HomeAlert->setWordWrap(true);
     lbl_SetupJog_HomeAlert->setIndent(8);

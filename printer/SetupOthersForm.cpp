@@ -1,5 +1,6 @@
 #include "printer/SetupOthersForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/SetupPageLook.h"
 
@@ -12,12 +13,10 @@ namespace Ui {
 
 namespace {
 
-using FilamentWizardLook::calibri;
-
-QLabel *text(QWidget *parent, const char *name, int x, int y, int w)
+QLabel *plainLabel(QWidget *parent, const char *name, int x, int y, int w)
 {
     QLabel *l = FilamentWizardLook::label(parent, name, x, y, w, 25);
-    l->setFont(calibri(14));
+    l->setFont(calibri(14, false));
     return l;
 }
 
@@ -50,24 +49,24 @@ void SetupOthers::setupUi(QWidget *form)
     lbl_Back = FilamentWizardLook::label(form, "lbl_Back", 0, 10, 370, 820);
     line_1 = greyLine(form, "line_1", 15, 0);
     line_2 = greyLine(form, "line_2", 20, 70);
-    lbl_SetupOthers_Buzzer = text(form, "lbl_SetupOthers_Buzzer", 20, 32, 141);
-    lbl_SetupOthers_Buzzer_Off = text(form, "lbl_SetupOthers_Buzzer_Off", 147, 32, 71);
+    lbl_SetupOthers_Buzzer = plainLabel(form, "lbl_SetupOthers_Buzzer", 20, 32, 141);
+    lbl_SetupOthers_Buzzer_Off = plainLabel(form, "lbl_SetupOthers_Buzzer_Off", 147, 32, 71);
     lbl_SetupOthers_Buzzer_Off->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl_SetupOthers_Buzzer_image = SetupPageLook::picture(form, "lbl_SetupOthers_Buzzer_image", 222, 28, 85, 35,
                                                           ":/DashBoard/Resource/btn_switcher_on@2x.png");
     btn_SetupOthers_Buzzer = switchButton(form, "btn_SetupOthers_Buzzer", 222, 28);
-    lbl_SetupOthers_Buzzer_On = text(form, "lbl_SetupOthers_Buzzer_On", 312, 32, 41);
+    lbl_SetupOthers_Buzzer_On = plainLabel(form, "lbl_SetupOthers_Buzzer_On", 312, 32, 41);
 
     AutoLevelWidget = new QWidget(form);
     AutoLevelWidget->setObjectName(QStringLiteral("AutoLevelWidget"));
     AutoLevelWidget->setGeometry(0, 90, 370, 61);
-    lbl_SetupOthers_AutoLevel = text(AutoLevelWidget, "lbl_SetupOthers_AutoLevel", 20, 12, 161);
-    lbl_SetuptOthers_AutoLevel_Off = text(AutoLevelWidget, "lbl_SetuptOthers_AutoLevel_Off", 147, 12, 71);
+    lbl_SetupOthers_AutoLevel = plainLabel(AutoLevelWidget, "lbl_SetupOthers_AutoLevel", 20, 12, 161);
+    lbl_SetuptOthers_AutoLevel_Off = plainLabel(AutoLevelWidget, "lbl_SetuptOthers_AutoLevel_Off", 147, 12, 71);
     lbl_SetuptOthers_AutoLevel_Off->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl_SetupOthers_AutoLevel_image = SetupPageLook::picture(AutoLevelWidget, "lbl_SetupOthers_AutoLevel_image", 222, 8, 85, 35,
                                                              ":/DashBoard/Resource/btn_switcher_off@2x.png");
     btn_SetupOthers_AutoLevel = switchButton(AutoLevelWidget, "btn_SetupOthers_AutoLevel", 222, 8);
-    lbl_SetuptOthers_AutoLevel_On = text(AutoLevelWidget, "lbl_SetuptOthers_AutoLevel_On", 312, 12, 41);
+    lbl_SetuptOthers_AutoLevel_On = plainLabel(AutoLevelWidget, "lbl_SetuptOthers_AutoLevel_On", 312, 12, 41);
     line_3 = greyLine(AutoLevelWidget, "line_3", 20, 50);
 
     btn_SetupOthers_Cancel = SetupPageLook::commandButton(form, "btn_SetupOthers_Cancel", 20, 350, 100, 34, false);

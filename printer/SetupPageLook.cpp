@@ -1,5 +1,6 @@
 #include "printer/SetupPageLook.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 
 #include <QEvent>
@@ -24,7 +25,7 @@ QPushButton *overlayButton(QWidget *parent, const char *name, int x, int y, int 
     b->setObjectName(QLatin1String(name));
     b->setGeometry(x, y, w, h);
     b->setCursor(Qt::PointingHandCursor);
-    b->setFont(FilamentWizardLook::calibri(11));
+    b->setFont(calibri(11, false));
     b->setStyleSheet(QStringLiteral("QPushButton{color:white;background-color:transparent;border:0px;text-align:bottom;"
                                     "padding-bottom:4px;}"
                                     "QPushButton:hover{background-color:rgba(108,169,226,50);}"

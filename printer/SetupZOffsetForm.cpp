@@ -1,5 +1,6 @@
 #include "printer/SetupZOffsetForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/FilamentWizardLook.h"
 #include "printer/SetupPageLook.h"
 
@@ -12,8 +13,6 @@
 namespace Ui {
 
 namespace {
-
-using FilamentWizardLook::calibri;
 
 QLineEdit *valueField(QWidget *form, const char *name, int y)
 {
@@ -32,7 +31,7 @@ QLineEdit *valueField(QWidget *form, const char *name, int y)
 QLabel *unit(QWidget *form, const char *name, int y, int h)
 {
     QLabel *l = FilamentWizardLook::label(form, name, 132, y, 95, h);
-    l->setFont(calibri(11));
+    l->setFont(calibri(11, false));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral("background-color:transparent;"));
     return l;

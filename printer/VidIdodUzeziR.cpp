@@ -3,6 +3,7 @@
 
 #include "printer/VidIdodUzeziR.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
@@ -145,11 +146,6 @@ void VidIdodUzeziR::createPages()
 void VidIdodUzeziR::adjustFontsToScreen()
 {
     const int dpi = voz::screenLogicalDpiX();
-    auto calibri = [](int points, bool bold) {
-        QFont font(QStringLiteral("Calibri"), points);
-        font.setBold(bold);
-        return font;
-    };
     if (dpi <= 96) {
         if (tr("current_language") == QLatin1String("Portuguese")) {
             ui->btn_SetUp_Image->setFont(calibri(12, false));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printer/PacedWait.h"
 #include "records/ModelTables.h"
 
 #include <QList>
@@ -108,7 +109,7 @@ public:
 
     // How long a print-control request waits for the printer to confirm,
     // before the buttons come back with a message (scaled like every paced wait).
-    static constexpr int kConfirmationBoundMs = 120000;
+    static constexpr int kConfirmationBoundMs = voz::kConfirmationBoundMs;
 
 public slots:
     void SelectPrinterbyIP2(QString ip);

@@ -1,5 +1,8 @@
 #include "printer/VidIdodUzeziRForm.h"
 
+#include "app/CalibriFont.h"
+#include "preview/FormChild.h"
+
 namespace Ui {
 
 namespace {
@@ -40,7 +43,7 @@ const char *const kDetailLabel =
 const char *const kValue = "color:rgb(255, 0, 0);";
 const char *const kUnit = "color:rgb(128, 128, 128);";
 
-QString banner(const char *colour)
+QString bannerStyle(const char *colour)
 {
     return QStringLiteral("color:rgb(255,255,255);background-color:%1;image:url(:/DashBoard/Resource/ic_cali-notice.png);"
                           "image-position:left center;border-width:20px;")
@@ -56,7 +59,7 @@ QString printControl(const char *enabled, const char *disabled)
         .arg(QLatin1String(enabled), QLatin1String(disabled));
 }
 
-QString imageButton(const char *normal, const char *disabled)
+QString imageButtonStyle(const char *normal, const char *disabled)
 {
     return QStringLiteral("QPushButton{color:rgb(255,255,255);border-image:url(:/DashBoard/Resource/%1);}"
                           "QPushButton:disabled{border-image:url(:/DashBoard/Resource/%2);}"
@@ -66,32 +69,11 @@ QString imageButton(const char *normal, const char *disabled)
         .arg(QLatin1String(normal), QLatin1String(disabled));
 }
 
-QFont calibri(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Calibri"));
-    if (points > 0)
-        font.setPointSize(points);
-    if (bold) {
-        font.setBold(true);
-        font.setWeight(75);
-    }
-    return font;
-}
-
-template <typename T>
-T *make(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
 QLabel *textLabel(QWidget *parent, const char *name, int x, int y, int w, int h, int points = 0, bool bold = false,
               const QString &style = QString(), const QString &text = QString())
 {
-    auto *l = make<QLabel>(parent, name, x, y, w, h);
-    l->setFont(calibri(points, bold));
+    auto *l = formChild<QLabel>(parent, name, x, y, w, h);
+    l->setFont(bold ? calibri(points, true) : calibri(points));
     if (!style.isEmpty())
         l->setStyleSheet(style);
     if (!text.isEmpty())
@@ -99,10 +81,10 @@ QLabel *textLabel(QWidget *parent, const char *name, int x, int y, int w, int h,
     return l;
 }
 
-QLabel *picture(QWidget *parent, const char *name, int x, int y, int w, int h, const char *file,
+QLabel *pictureLabel(QWidget *parent, const char *name, int x, int y, int w, int h, const char *file,
                 const QString &style = QString(), bool scaled = true)
 {
-    auto *l = make<QLabel>(parent, name, x, y, w, h);
+    auto *l = formChild<QLabel>(parent, name, x, y, w, h);
     QString path = QLatin1String(file);
     if (!path.startsWith(QLatin1Char(':')))
         path = QStringLiteral(":/DashBoard/Resource/") + path;
@@ -113,11 +95,11 @@ QLabel *picture(QWidget *parent, const char *name, int x, int y, int w, int h, c
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, int x, int y, int w, int h, int points, bool bold,
+QPushButton *styledButton(QWidget *parent, const char *name, int x, int y, int w, int h, int points, bool bold,
                     const QString &style)
 {
-    auto *b = make<QPushButton>(parent, name, x, y, w, h);
-    b->setFont(calibri(points, bold));
+    auto *b = formChild<QPushButton>(parent, name, x, y, w, h);
+    b->setFont(bold ? calibri(points, true) : calibri(points));
     b->setStyleSheet(style);
     return b;
 }
@@ -127,16 +109,16 @@ QPushButton *tile(QWidget *parent, QLabel **image, const char *labelName, const 
                   const char *file, int points, bool bold, const char *look = kTile, int w = 100, int h = 100,
                   bool whiteBack = false)
 {
-    *image = picture(parent, labelName, x, y, 100, 100, file,
+    *image = pictureLabel(parent, labelName, x, y, 100, 100, file,
                      whiteBack ? QStringLiteral("background-color:rgb(255,255,255);") : QString());
-    QPushButton *b = button(parent, buttonName, x, y, w, h, points, bold, QLatin1String(look));
+    QPushButton *b = styledButton(parent, buttonName, x, y, w, h, points, bold, QLatin1String(look));
     b->raise();
     return b;
 }
 
-QFrame *hline(QWidget *parent, const char *name, int x, int y, int w, int h)
+QFrame *sunkenLine(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
-    auto *f = make<QFrame>(parent, name, x, y, w, h);
+    auto *f = formChild<QFrame>(parent, name, x, y, w, h);
     f->setFrameShape(QFrame::HLine);
     f->setFrameShadow(QFrame::Sunken);
     return f;
@@ -204,17 +186,17 @@ void VidIdodUzeziR::setupUi(QWidget *form)
     mainWidget = new QWidget();
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
     setupSubMenus();
-    stackedWidget_SingleDual = make<QStackedWidget>(mainWidget, "stackedWidget_SingleDual", 0, 10, 361, 341);
+    stackedWidget_SingleDual = formChild<QStackedWidget>(mainWidget, "stackedWidget_SingleDual", 0, 10, 361, 341);
     page_single = new QWidget();
     page_single->setObjectName(QStringLiteral("page_single"));
-    wMainMenu = make<QWidget>(page_single, "wMainMenu", 0, 0, 350, 360);
+    wMainMenu = formChild<QWidget>(page_single, "wMainMenu", 0, 0, 350, 360);
     wMainMenu->setMinimumSize(0, 360);
     wMainMenu->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setupSingleMenu();
     stackedWidget_SingleDual->addWidget(page_single);
     page_dual = new QWidget();
     page_dual->setObjectName(QStringLiteral("page_dual"));
-    wMainMenu_2 = make<QWidget>(page_dual, "wMainMenu_2", 0, 0, 350, 360);
+    wMainMenu_2 = formChild<QWidget>(page_dual, "wMainMenu_2", 0, 0, 350, 360);
     wMainMenu_2->setMinimumSize(0, 360);
     wMainMenu_2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setupDualMenu();
@@ -239,7 +221,7 @@ void VidIdodUzeziR::setupUi(QWidget *form)
 void VidIdodUzeziR::setupTitleArea()
 {
     QWidget *w = widget;
-    btn_ErrorDetailBack = button(w, "btn_ErrorDetailBack", 5, 130, 347, 31, 0, false,
+    btn_ErrorDetailBack = styledButton(w, "btn_ErrorDetailBack", 5, 130, 347, 31, 0, false,
                                  QStringLiteral("color:rgb(255,255,255);background-color:rgb(102,102,102);border:1px;"));
     lbl_PrinterStatusBack_2 = textLabel(w, "lbl_PrinterStatusBack_2", 5, 8, 347, 123, 0, false,
                                     QStringLiteral("background-color:rgb(134, 134, 134);"));
@@ -263,23 +245,23 @@ void VidIdodUzeziR::setupTitleArea()
     lbl_USBorWIFI = textLabel(w, "lbl_USBorWIFI", 290, 11, 25, 25, 0, false,
                           QStringLiteral("background-color:rgb(100, 100, 100);"));
     lbl_USBorWIFI->setScaledContents(true);
-    lbl_StatusLight = picture(w, "lbl_StatusLight", 320, 11, 25, 25, "ic_offline_l@2x.png",
+    lbl_StatusLight = pictureLabel(w, "lbl_StatusLight", 320, 11, 25, 25, "ic_offline_l@2x.png",
                               QStringLiteral("background-color:rgb(100, 100, 100);"));
-    btn_Complete = button(w, "btn_Complete", 100003, 96, 120, 25, 12, true,
-                          imageButton("btn_green_normal2x.png", "btn_green_disable2x.png"));
-    lbl_Logo = picture(w, "lbl_Logo", 6, 9, 94, 91, "ic_printer_offline_thumbnail.png",
+    btn_Complete = styledButton(w, "btn_Complete", 100003, 96, 120, 25, 12, true,
+                          imageButtonStyle("btn_green_normal2x.png", "btn_green_disable2x.png"));
+    lbl_Logo = pictureLabel(w, "lbl_Logo", 6, 9, 94, 91, "ic_printer_offline_thumbnail.png",
                        QStringLiteral("background-color:rgb(255, 255, 255);"));
-    page_PrintControl = make<QWidget>(w, "page_PrintControl", 6, 100, 94, 30);
+    page_PrintControl = formChild<QWidget>(w, "page_PrintControl", 6, 100, 94, 30);
     page_PrintControl->setAttribute(Qt::WA_StyledBackground);
     page_PrintControl->setStyleSheet(QLatin1String(kBar) + QStringLiteral("border:0px;border-radius:0px;"));
     QFont controlFont(QStringLiteral("Adobe 黑体 Std R"));
     controlFont.setPointSize(12);
     controlFont.setBold(true);
-    btn_Cancel = button(page_PrintControl, "btn_Cancel", 50, 3, 25, 25, 12, true,
+    btn_Cancel = styledButton(page_PrintControl, "btn_Cancel", 50, 3, 25, 25, 12, true,
                         printControl("btn_printing_stop_enable_2x.png", "btn_printing_stop_disable_2x.png"));
-    btn_Pause = button(page_PrintControl, "btn_Pause", 18, 3, 25, 25, 12, true,
+    btn_Pause = styledButton(page_PrintControl, "btn_Pause", 18, 3, 25, 25, 12, true,
                        printControl("btn_printing_paused_enable_2x.png", "btn_printing_paused_disable_2x.png"));
-    btn_Resume = button(page_PrintControl, "btn_Resume", 18, 3, 25, 25, 12, true,
+    btn_Resume = styledButton(page_PrintControl, "btn_Resume", 18, 3, 25, 25, 12, true,
                         printControl("btn_printing_play_enable_2x.png", "btn_printing_play_disable_2x.png"));
     for (QPushButton *b : {btn_Cancel, btn_Pause, btn_Resume})
         b->setFont(controlFont);
@@ -296,14 +278,14 @@ void VidIdodUzeziR::setupTitleArea()
     lbl_EstimatedTimeLeft = textLabel(w, "lbl_EstimatedTimeLeft", 110, 100, 141, 16, 8, false, QLatin1String(kStrip));
     const QString detailButton = QStringLiteral(
         "QPushButton{background-color:transparent;color:rgb(255,255,255);text-align:left;border:0px;}");
-    btn_ErrorDetail_Right = button(w, "btn_ErrorDetail_Right", 8, 130, 341, 30, 0, false, detailButton);
+    btn_ErrorDetail_Right = styledButton(w, "btn_ErrorDetail_Right", 8, 130, 341, 30, 0, false, detailButton);
     btn_ErrorDetail_Right->setFlat(true);
     btn_ErrorDetail_Right->setLayoutDirection(Qt::RightToLeft);
     QIcon rightIcon;
     rightIcon.addPixmap(QPixmap(QStringLiteral(":/DashBoard/Resource/btn-right-idle.png")), QIcon::Normal);
     rightIcon.addPixmap(QPixmap(QStringLiteral(":/DashBoard/Resource/btn-right-disable.png")), QIcon::Disabled);
     btn_ErrorDetail_Right->setIcon(rightIcon);
-    btn_ErrorDetail_Left = button(w, "btn_ErrorDetail_Left", 8, 130, 341, 30, 0, false, detailButton);
+    btn_ErrorDetail_Left = styledButton(w, "btn_ErrorDetail_Left", 8, 130, 341, 30, 0, false, detailButton);
     btn_ErrorDetail_Left->setFlat(true);
     btn_ErrorDetail_Left->setIcon(QIcon(QStringLiteral(":/DashBoard/Resource/btn-left-idle.png")));
     lbl_ErrorDetail_Right = textLabel(w, "lbl_ErrorDetail_Right", 16, 130, 311, 30, 0, false, QLatin1String(kDetailLabel));
@@ -321,7 +303,7 @@ void VidIdodUzeziR::setupNoticeStack()
     NoticeStackedWidgetPage1 = new QWidget();
     NoticeStackedWidgetPage1->setObjectName(QStringLiteral("NoticeStackedWidgetPage1"));
     lbl_Warning = textLabel(NoticeStackedWidgetPage1, "lbl_Warning", 10, 10, 339, 101, 12, false,
-                        banner("rgb(246, 111, 82)"));
+                        bannerStyle("rgb(246, 111, 82)"));
     lbl_Warning->setFrameShape(QFrame::NoFrame);
     lbl_Warning->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbl_Warning->setWordWrap(true);
@@ -352,7 +334,7 @@ void VidIdodUzeziR::setupNoticeStack()
          121, 250, 238},
     };
     for (const Ink &ink : inks) {
-        *ink.picture = picture(page_4, ink.pictureName, ink.px, 0, ink.pw, 141, ink.file, QString(), false);
+        *ink.picture = pictureLabel(page_4, ink.pictureName, ink.px, 0, ink.pw, 141, ink.file, QString(), false);
         (*ink.picture)->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     }
     const QString inkText = QStringLiteral("color:rgb(255,255,255);");
@@ -392,7 +374,7 @@ void VidIdodUzeziR::setupSingleMenu()
     lbl_3rdparty->setWordWrap(true);
     btn_SetUp_Image = tile(m, &lbl_SetUp_Image, "lbl_SetUp_Image", "btn_SetUp_Image", 244, 10,
                            "btn_printer_setting_2x.png", 14, true, kTile, 101, 100);
-    lbl_Notice = picture(m, "lbl_Notice", 320, 66, 18, 18, "ic_attension_2x.png");
+    lbl_Notice = pictureLabel(m, "lbl_Notice", 320, 66, 18, 18, "ic_attension_2x.png");
     btn_PrintBed_2 = tile(m, &lbl_PrintBed_2, "lbl_PrintBed_2", "btn_PrintBed_2", 12, 120, "btn_print_bed_2x.png", 12,
                           true, kPlainTile, 100, 101);
     lbl_PrintBed_Value_2 = textLabel(m, "lbl_PrintBed_Value_2", 56, 160, 51, 31, 24, true, value, QStringLiteral("---"));
@@ -402,7 +384,7 @@ void VidIdodUzeziR::setupSingleMenu()
     lbl_WifiBox_no_printer = textLabel(m, "lbl_WifiBox_no_printer", 12, 120, 321, 91);
     lbl_WifiBox_no_printer->setEnabled(false);
     lbl_WifiBox_no_printer->setWordWrap(true);
-    btn_TroubleshootOffline_2 = button(m, "btn_TroubleshootOffline_2", 10, 230, 161, 31, 12, true, QLatin1String(kDark));
+    btn_TroubleshootOffline_2 = styledButton(m, "btn_TroubleshootOffline_2", 10, 230, 161, 31, 12, true, QLatin1String(kDark));
     btn_TroubleshootOffline_2->setCursor(Qt::PointingHandCursor);
     for (QLabel *l : {lbl_Extruder_Value, lbl_Extruder_Unit, lbl_Filament_RemainLength, lbl_Filament_TotalLength,
                       lbl_Filament_Type, lbl_Filament_Color, lbl_3rdparty, lbl_Notice, lbl_PrintBed_Value_2,
@@ -450,7 +432,7 @@ void VidIdodUzeziR::setupDualMenu()
                             14, true);
     btn_SetUp_Image_Dual = tile(m, &lbl_SetUp_Image_Dual, "lbl_SetUp_Image_Dual", "btn_SetUp_Image_Dual", 128, 230,
                                 "btn_printer_setting_2x.png", 14, true);
-    lbl_Notice_Dual = picture(m, "lbl_Notice_Dual", 206, 288, 18, 18, "ic_attension_2x.png");
+    lbl_Notice_Dual = pictureLabel(m, "lbl_Notice_Dual", 206, 288, 18, 18, "ic_attension_2x.png");
     btn_PrintQueue = tile(m, &lbl_PrintQueue, "lbl_PrintQueue", "btn_PrintQueue", 244, 230, "btn_print_queue_2x.png", 13,
                           true);
     lbl_PrintQueue->resize(101, 101);
@@ -468,7 +450,7 @@ void VidIdodUzeziR::setupDualMenu()
 
 void VidIdodUzeziR::setupSubMenus()
 {
-    stkW_SubMenu = make<QStackedWidget>(mainWidget, "stkW_SubMenu", 4, 346, 360, 800);
+    stkW_SubMenu = formChild<QStackedWidget>(mainWidget, "stkW_SubMenu", 4, 346, 360, 800);
     auto newPage = [this](const char *name) {
         auto *p = new QWidget();
         p->setObjectName(QLatin1String(name));
@@ -481,16 +463,16 @@ void VidIdodUzeziR::setupSubMenus()
         return f;
     };
     auto cross = [](QWidget *p, QLabel **l, const char *labelName, const char *buttonName) {
-        *l = picture(p, labelName, 330, 6, 15, 15, "btn_dropmenu_close@2x.png",
+        *l = pictureLabel(p, labelName, 330, 6, 15, 15, "btn_dropmenu_close@2x.png",
                      QStringLiteral("background-color:transparent;"));
-        QPushButton *b = button(p, buttonName, 330, 6, 15, 15, 0, false, QLatin1String(kCross));
+        QPushButton *b = styledButton(p, buttonName, 330, 6, 15, 15, 0, false, QLatin1String(kCross));
         b->raise();
         return b;
     };
 
     page_0 = newPage("page_0");
     lbl_Extruder_SubMenu_Image_2 = frame(page_0, "lbl_Extruder_SubMenu_Image_2", 151);
-    lbl_Extruder_SubMenu_Image = picture(page_0, "lbl_Extruder_SubMenu_Image", 0, 0, 350, 22,
+    lbl_Extruder_SubMenu_Image = pictureLabel(page_0, "lbl_Extruder_SubMenu_Image", 0, 0, 350, 22,
                                          "dashboard-submenu-top-left@2x.png");
     lbl_Extruder_SubMenu_Image->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     btn_SubMenu_Close_0 = cross(page_0, &lbl_SubMenuClose_0, "lbl_SubMenuClose_0", "btn_SubMenu_Close_0");
@@ -501,7 +483,7 @@ void VidIdodUzeziR::setupSubMenus()
 
     page_1 = newPage("page_1");
     lbl_Filament_SubMenu_Image_2 = frame(page_1, "lbl_Filament_SubMenu_Image_2", 151);
-    lbl_Filament_SubMenu_Image = picture(page_1, "lbl_Filament_SubMenu_Image", 0, 0, 350, 22,
+    lbl_Filament_SubMenu_Image = pictureLabel(page_1, "lbl_Filament_SubMenu_Image", 0, 0, 350, 22,
                                          "dashboard-submenu-top-mid@2x.png");
     btn_SubMenu_Close_1 = cross(page_1, &lbl_SubMenuClose_1, "lbl_SubMenuClose_1", "btn_SubMenu_Close_1");
     btn_Filament_Load_Image = tile(page_1, &lbl_Filament_Load_Image, "lbl_Filament_Load_Image", "btn_Filament_Load_Image",
@@ -513,7 +495,7 @@ void VidIdodUzeziR::setupSubMenus()
 
     page_2 = newPage("page_2");
     lbl_SetUp_SubMenu_Image_2 = frame(page_2, "lbl_SetUp_SubMenu_Image_2", 375);
-    lbl_SetUp_SubMenu_Image = picture(page_2, "lbl_SetUp_SubMenu_Image", 0, 0, 350, 22,
+    lbl_SetUp_SubMenu_Image = pictureLabel(page_2, "lbl_SetUp_SubMenu_Image", 0, 0, 350, 22,
                                       "dashboard-submenu-pointer-right@2x.png");
     btn_SubMenu_Close_2 = cross(page_2, &lbl_SubMenuClose_2, "lbl_SubMenuClose_2", "btn_SubMenu_Close_2");
     btn_SetUp_Jog_Image = tile(page_2, &lbl_SetUp_Jog_Image, "lbl_SetUp_Jog_Image", "btn_SetUp_Jog_Image", 12, 36,
@@ -531,12 +513,12 @@ void VidIdodUzeziR::setupSubMenus()
                                         false, kTile, 100, 101);
     btn_SetUp_Info_Image = tile(page_2, &lbl_SetUp_Info_Image, "lbl_SetUp_Info_Image", "btn_SetUp_Info_Image", 12, 260,
                                 "btn_dropmenu_info_2x.png", 12, false);
-    lbl_SetUp_UpNext = picture(page_2, "lbl_SetUp_UpNext", 170, 7, 15, 15, "btn_dropmenu_up_end@2x.png",
+    lbl_SetUp_UpNext = pictureLabel(page_2, "lbl_SetUp_UpNext", 170, 7, 15, 15, "btn_dropmenu_up_end@2x.png",
                                QStringLiteral("background-color:transparent;"));
     lbl_SetUp_UpNext->setEnabled(false);
-    btn_SetUp_UpNext = button(page_2, "btn_SetUp_UpNext", 175, 7, 15, 15, 0, false, QLatin1String(kCross));
-    btn_SetUp_DownNext = button(page_2, "btn_SetUp_DownNext", 330, 130, 15, 15, 0, false, QLatin1String(kCross));
-    lbl_Notice_2 = picture(page_2, "lbl_Notice_2", 200, 200, 18, 18, "ic_attension_2x.png");
+    btn_SetUp_UpNext = styledButton(page_2, "btn_SetUp_UpNext", 175, 7, 15, 15, 0, false, QLatin1String(kCross));
+    btn_SetUp_DownNext = styledButton(page_2, "btn_SetUp_DownNext", 330, 130, 15, 15, 0, false, QLatin1String(kCross));
+    lbl_Notice_2 = pictureLabel(page_2, "lbl_Notice_2", 200, 200, 18, 18, "ic_attension_2x.png");
     lbl_Notice_2->setAttribute(Qt::WA_TransparentForMouseEvents);
     btn_FwUpgrade_Image->raise();
 
@@ -545,7 +527,7 @@ void VidIdodUzeziR::setupSubMenus()
 
     page_3 = newPage("page_3");
     lbl_SetUp_SubMenu_Image_4 = frame(page_3, "lbl_SetUp_SubMenu_Image_4", 151);
-    lbl_SetUp_SubMenu_Image_3 = picture(page_3, "lbl_SetUp_SubMenu_Image_3", 0, 0, 350, 22,
+    lbl_SetUp_SubMenu_Image_3 = pictureLabel(page_3, "lbl_SetUp_SubMenu_Image_3", 0, 0, 350, 22,
                                         "dashboard-submenu-pointer-right@2x.png");
     btn_SubMenu_Close_5 = cross(page_3, &lbl_SubMenuClose_5, "lbl_SubMenuClose_5", "btn_SubMenu_Close_5");
     btn_FwUpgrade_Image_2 = tile(page_3, &lbl_FwUpgrade_Image_2, "lbl_FwUpgrade_Image_2", "btn_FwUpgrade_Image_2", 12, 36,
@@ -555,7 +537,7 @@ void VidIdodUzeziR::setupSubMenus()
                                           12, false, kTile, 100, 101);
     btn_SetUp_Info_Image_2 = tile(page_3, &lbl_SetUp_Info_Image_2, "lbl_SetUp_Info_Image_2", "btn_SetUp_Info_Image_2", 236,
                                   36, "btn_dropmenu_info_2x.png", 12, false);
-    lbl_Notice_3 = picture(page_3, "lbl_Notice_3", 88, 92, 18, 18, "ic_attension_2x.png");
+    lbl_Notice_3 = pictureLabel(page_3, "lbl_Notice_3", 88, 92, 18, 18, "ic_attension_2x.png");
     lbl_Notice_3->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -568,7 +550,7 @@ void VidIdodUzeziR::setupOtherPages()
         return l;
     };
     auto pageButton = [](QWidget *p, const char *name, int x, int y, int w, int h, const QString &style) {
-        QPushButton *b = button(p, name, x, y, w, h, 12, true, style);
+        QPushButton *b = styledButton(p, name, x, y, w, h, 12, true, style);
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
@@ -576,7 +558,7 @@ void VidIdodUzeziR::setupOtherPages()
     offlineWidget = new QWidget();
     offlineWidget->setObjectName(QStringLiteral("offlineWidget"));
     lbl_OfflineMsg1 = pageLabel(offlineWidget, "lbl_OfflineMsg1", 10, 20, 339, 71);
-    lbl_OfflineMsg1->setStyleSheet(banner("rgb(102, 102, 102)"));
+    lbl_OfflineMsg1->setStyleSheet(bannerStyle("rgb(102, 102, 102)"));
     lbl_OfflineMsg1->setIndent(65);
     lbl_OfflineMsg2 = pageLabel(offlineWidget, "lbl_OfflineMsg2", 20, 110, 311, 81);
     lbl_OfflineMsg2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -587,7 +569,7 @@ void VidIdodUzeziR::setupOtherPages()
     completeWidget = new QWidget();
     completeWidget->setObjectName(QStringLiteral("completeWidget"));
     lblComleteMsg1 = pageLabel(completeWidget, "lblComleteMsg1", 10, 20, 339, 71);
-    lblComleteMsg1->setStyleSheet(banner("rgb(55, 186, 154)"));
+    lblComleteMsg1->setStyleSheet(bannerStyle("rgb(55, 186, 154)"));
     lblComleteMsg1->setIndent(65);
     lblComleteMsg2 = pageLabel(completeWidget, "lblComleteMsg2", 20, 110, 311, 41);
     lblComleteMsg2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -600,7 +582,7 @@ void VidIdodUzeziR::setupOtherPages()
     errorWidget = new QWidget();
     errorWidget->setObjectName(QStringLiteral("errorWidget"));
     lblErrorMsg = pageLabel(errorWidget, "lblErrorMsg", 9, 9, 341, 101);
-    lblErrorMsg->setStyleSheet(banner("rgb(233, 87, 62)"));
+    lblErrorMsg->setStyleSheet(bannerStyle("rgb(233, 87, 62)"));
     lblErrorMsg->setIndent(65);
     lblErrorMsg->setMinimumHeight(80);
     lblErroCodeMsg2 = pageLabel(errorWidget, "lblErroCodeMsg2", 9, 116, 341, 20);
@@ -619,7 +601,7 @@ void VidIdodUzeziR::setupOtherPages()
     lbl_ErrorCode->setStyleSheet(QLatin1String(kValue));
     lbl_ErrorCode->setTextFormat(Qt::PlainText);
     lbl_ErrorCode->setText(QStringLiteral("12345"));
-    btn_Close = pageButton(errorWidget, "btn_Close", 250, 292, 101, 31, imageButton("btn_ora_normal2x.png", "btn_ora_disable2x.png"));
+    btn_Close = pageButton(errorWidget, "btn_Close", 250, 292, 101, 31, imageButtonStyle("btn_ora_normal2x.png", "btn_ora_disable2x.png"));
     btn_Close->setMinimumHeight(31);
     stackedWidget->addWidget(errorWidget);
 
@@ -627,16 +609,16 @@ void VidIdodUzeziR::setupOtherPages()
     FirstTimeWidget->setObjectName(QStringLiteral("FirstTimeWidget"));
     label = textLabel(FirstTimeWidget, "label", 20, 10, 320, 41, 0, false,
                       QStringLiteral("background-color:rgb(210, 210, 210);"));
-    lbl_NoPrinterConnected_Image = picture(FirstTimeWidget, "lbl_NoPrinterConnected_Image", 30, 15, 30, 30,
+    lbl_NoPrinterConnected_Image = pictureLabel(FirstTimeWidget, "lbl_NoPrinterConnected_Image", 30, 15, 30, 30,
                                            "icon_nowifi.png", QString(), false);
     lbl_NoPrinterConnected = textLabel(FirstTimeWidget, "lbl_NoPrinterConnected", 70, 20, 261, 21);
     lbl_Printer = textLabel(FirstTimeWidget, "lbl_Printer", 20, 60, 51, 16, 0, false,
                               QStringLiteral("color:rgb(168, 168, 168);"));
-    btn_Connecting_WB = button(FirstTimeWidget, "btn_Connecting_WB", 20, 250, 320, 30, 8, false, QLatin1String(kOutline));
-    btn_Connecting_WB_Image = picture(FirstTimeWidget, "btn_Connecting_WB_Image", 80, 250, 30, 30, "btn_add.png",
+    btn_Connecting_WB = styledButton(FirstTimeWidget, "btn_Connecting_WB", 20, 250, 320, 30, 8, false, QLatin1String(kOutline));
+    btn_Connecting_WB_Image = pictureLabel(FirstTimeWidget, "btn_Connecting_WB_Image", 80, 250, 30, 30, "btn_add.png",
                                       QString(), false);
     btn_Connecting_WB_Image->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line_3 = hline(FirstTimeWidget, "line_3", 20, 290, 320, 3);
+    line_3 = sunkenLine(FirstTimeWidget, "line_3", 20, 290, 320, 3);
     line_3->setLineWidth(2);
     stackedWidget->addWidget(FirstTimeWidget);
 }

@@ -39,8 +39,6 @@
 #include <QThread>
 #include <QTimer>
 
-using namespace DashboardStyles;
-
 namespace {
 
 // The marker file of the maker's test machines, found once per run.
@@ -133,6 +131,7 @@ void VidIdodUzeziR::placeSubMenu(bool dual)
 
 void VidIdodUzeziR::setMenuStyles(QPushButton *white)
 {
+    using namespace DashboardStyles;
     for (QPushButton *b : {ui->btn_Extruder_Image, ui->btn_Filament_Image, ui->btn_SetUp_Image})
         b->setStyleSheet(QLatin1String(!white || b == white ? kMenuWhite : kMenuGrey));
 }
@@ -492,6 +491,7 @@ void VidIdodUzeziR::on_btn_ErrorDetailBack_clicked()
 // Cartridge errors send the load button to the error page instead of the wizard.
 bool VidIdodUzeziR::DetectErrorCode(bool allow0008_0028)
 {
+    using namespace DashboardStyles;
     printerInfo->updatePrinterInfo();
     const QString message = errorMessageAndCode();
     if (message.isEmpty() || allow0008_0028

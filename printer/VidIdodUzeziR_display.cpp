@@ -16,8 +16,6 @@
 
 #include <QSettings>
 
-using namespace DashboardStyles;
-
 namespace {
 
 struct NameRow
@@ -103,7 +101,7 @@ QFont boldCalibri(int points)
     return font;
 }
 
-QString inkPicture(const QString &remain, char colour)
+QString inkLevelPicture(const QString &remain, char colour)
 {
     bool ok = false;
     const double value = remain.toDouble(&ok);
@@ -247,6 +245,7 @@ void VidIdodUzeziR::showJobCount()
 
 void VidIdodUzeziR::showTemperatures()
 {
+    using namespace DashboardStyles;
     const QString &reported = printerInfo->printerModelName;
     const bool ready = printerInfo->printerStatus.toInt() == 9511;
     const PrinterInfo::NozzleInfo &nozzle1 = printerInfo->nozzles[0];
@@ -425,7 +424,7 @@ void VidIdodUzeziR::showInkLevels()
         {printerInfo->remainInkK, printerInfo->inkAvailableK, ui->lbl_current_ink_K, ui->lbl_CurrentColorInkValue_K, 'k'},
     };
     for (const Ink &ink : inks) {
-        ink.picture->setPixmap(QPixmap(inkPicture(ink.remain, ink.colour)));
+        ink.picture->setPixmap(QPixmap(inkLevelPicture(ink.remain, ink.colour)));
         ink.value->setTextFormat(Qt::PlainText);
         ink.value->setText(ink.available != 0 && ink.available != 2 ? ink.remain + QLatin1Char('%')
                                                                     : QStringLiteral("--%"));

@@ -14,8 +14,6 @@
 
 #include <QCoreApplication>
 
-using namespace DashboardStyles;
-
 namespace {
 
 const char *const kCompactModels[] = {"ts1MW0A0", "ts1MX0A0", "ro1RE0R0", "ts1MX0B0", "ts1MW0C0", "do1VE0D0"};
@@ -66,6 +64,7 @@ void VidIdodUzeziR::setStatusLine(const char *back, const char *textColour, cons
 
 void VidIdodUzeziR::showWarning(const QString &text, bool wide)
 {
+    using namespace DashboardStyles;
     ui->lbl_Warning->setStyleSheet(QLatin1String(wide ? kWarning20 : kWarning14));
     ui->lbl_Warning->setIndent(wide ? 65 : 55);
     ui->lbl_Warning->setText(text);
@@ -173,6 +172,7 @@ void VidIdodUzeziR::showProgressAndTimes(QString *percentText)
 
 void VidIdodUzeziR::showErrorDisplay(const QString &message)
 {
+    using namespace DashboardStyles;
     dashboardError->flushMessages();
     dashboardError->move(0, 0);
     ui->lblErrorMsg->setText(message);
@@ -226,6 +226,7 @@ void VidIdodUzeziR::showErrorDisplay(const QString &message)
 
 bool VidIdodUzeziR::showStatusDisplay(const QString &percentText)
 {
+    using namespace DashboardStyles;
     ui->stackedWidget->setCurrentIndex(0);
     for (QWidget *w : {static_cast<QWidget *>(ui->btn_ErrorDetailBack), static_cast<QWidget *>(ui->btn_ErrorDetail_Left),
                        static_cast<QWidget *>(ui->btn_ErrorDetail_Right), static_cast<QWidget *>(ui->lbl_ErrorDetail_Left),
@@ -439,6 +440,7 @@ bool VidIdodUzeziR::showStatusDisplay(const QString &percentText)
 
 void VidIdodUzeziR::showOfflineDisplay()
 {
+    using namespace DashboardStyles;
     for (QWidget *w : {static_cast<QWidget *>(ui->btn_ErrorDetailBack), static_cast<QWidget *>(ui->btn_ErrorDetail_Left),
                        static_cast<QWidget *>(ui->btn_ErrorDetail_Right), static_cast<QWidget *>(ui->lbl_ErrorDetail_Left),
                        static_cast<QWidget *>(ui->lbl_ErrorDetail_Right)})
@@ -473,6 +475,7 @@ void VidIdodUzeziR::showOfflineDisplay()
 
 void VidIdodUzeziR::showConnectionState(bool ready)
 {
+    using namespace DashboardStyles;
     QList<QPushButton *> menu = {ui->btn_Extruder_Image,  ui->btn_Filament_Image,   ui->btn_SetUp_Image,
                                  ui->btn_Camera_Image,    ui->btn_PrintQueue,       ui->btn_Extruder1_Image,
                                  ui->btn_Filament1_Image, ui->btn_Filament2_Image,  ui->btn_SetUp_Image_Dual,

@@ -38,6 +38,8 @@ bool isDeviceAccessPoint(const QString &ssid);
 // Over an empty network list, says in words that the PC's wireless client is
 // not installed (message: the page's translated text); hidden when it is.
 void noteMissingClient(QListWidget *list, const QString &message);
+// How long a printer may take to join a network.
+constexpr int kJoinWaitMs = 120000;
 inline const char kBoxAddress[] = "192.168.1.1";
 inline const char kPrinterApAddress[] = "192.168.1.10";
 inline const char kBoxPort[] = "9100";

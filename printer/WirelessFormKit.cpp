@@ -8,9 +8,6 @@
 namespace Ui {
 namespace WirelessFormKit {
 
-
-
-
 QString disabledRule(Disabled variant, int border)
 {
     if (variant == GreyHash)
@@ -50,7 +47,6 @@ QFont font(const char *family, int points, bool bold)
     f.setWeight(bold ? 75 : 50);
     return f;
 }
-QFont calibri(int points, bool bold) { return font("Calibri", points, bold); }
 QFont arial(int points) { return font("Arial", points); }
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, const QFont *f, const char *style,

@@ -73,7 +73,6 @@ QString disabledRule(Disabled variant, int border);
 QString outline(Disabled variant);
 QString filled(int border, Disabled variant);
 QFont font(const char *family, int points = -1, bool bold = false);
-QFont calibri(int points = -1, bool bold = false);
 QFont arial(int points);
 
 template <typename W>

@@ -1,5 +1,6 @@
 #include "printer/WirelessSetting.h"
 
+#include "app/CalibriFont.h"
 #include "app/ScreenDensity.h"
 #include "app/core/EventLoopWait.h"
 #include "controller/interface/RERuzeririzur.h"
@@ -35,8 +36,8 @@ const char kEyeOpen[] =
     "QPushButton{\tbackground-color: Transparent; border-image: url(:/DashBoard/Resource/icon_password_enable.png);}";
 const char kEyeShut[] =
     "QPushButton{\tbackground-color: Transparent; border-image: url(:/DashBoard/Resource/icon_password_unable.png);}";
-const char kToggleOn[] = "border-image:url(:/REDEzuzaru/Resource/toggle-ap-mode-on2x.png);";
-const char kToggleOff[] = "border-image:url(:/REDEzuzaru/Resource/toggle-ap-mode-off2x.png);";
+const char kApModeToggleOn[] = "border-image:url(:/REDEzuzaru/Resource/toggle-ap-mode-on2x.png);";
+const char kApModeToggleOff[] = "border-image:url(:/REDEzuzaru/Resource/toggle-ap-mode-off2x.png);";
 
 bool notShown(const QString &value)
 {
@@ -192,7 +193,7 @@ void WirelessSetting::refreshBoxInfo()
         ui->lb_Network->setText(tr("WiFi Box SSID"));
         ui->btn_ManageTask->hide();
         ui->btn_ManageTask_2->hide();
-        ui->btn_WifiBox_Switch_Mode->setStyleSheet(QLatin1String(kToggleOn));
+        ui->btn_WifiBox_Switch_Mode->setStyleSheet(QLatin1String(kApModeToggleOn));
         ui->lbl_WFIBOX_Mode_Off->setText(tr("On"));
         for (QWidget *w : QList<QWidget *> {ui->lb_TaskFileName, ui->lb_notice, firmwareUpgradePage, ui->btn_fw_update})
             w->hide();
@@ -204,7 +205,7 @@ void WirelessSetting::refreshBoxInfo()
         ui->lb_Network->setText(tr("Connected Network (SSID)"));
         ui->btn_ManageTask->hide();
         ui->btn_ManageTask_2->show();
-        ui->btn_WifiBox_Switch_Mode->setStyleSheet(QLatin1String(kToggleOff));
+        ui->btn_WifiBox_Switch_Mode->setStyleSheet(QLatin1String(kApModeToggleOff));
         ui->lbl_WFIBOX_Mode_Off->setText(tr("Off"));
         ui->lb_TaskFileName->hide();
         firmwareUpgradePage->refreshFirmwareInfo();
@@ -381,7 +382,7 @@ void WirelessSetting::on_btn_Show_advanced_settings_clicked()
     ui->cbb_advanced_settings->addItem(QStringLiteral("Static IP"));
     const bool expand = advancedSettingsCollapsed;
     advancedSettingsCollapsed = !expand;
-    ui->btn_Show_advanced_settings->setStyleSheet(QLatin1String(expand ? kToggleOn : kToggleOff));
+    ui->btn_Show_advanced_settings->setStyleSheet(QLatin1String(expand ? kApModeToggleOn : kApModeToggleOff));
     ui->lb_ShowSettings_2->setVisible(expand);
     ui->cbb_advanced_settings->setVisible(expand);
 }
@@ -561,39 +562,34 @@ void WirelessSetting::changeEvent(QEvent *event)
 
 void WirelessSetting::applyLanguageFonts()
 {
-    auto calibri = [](int points, bool bold = false) {
-        QFont f(QStringLiteral("Calibri"), points);
-        f.setBold(bold);
-        return f;
-    };
-    ui->btn_NextFound1Device->setFont(calibri(11));
-    ui->btn_Next->setFont(calibri(11));
+    ui->btn_NextFound1Device->setFont(calibri(11, false));
+    ui->btn_Next->setFont(calibri(11, false));
     const QString language = tr("current_language");
     if (language == QLatin1String("Russian") || language == QLatin1String("Ukranian")) {
-        ui->lb_SureAPmode_AP->setFont(calibri(10));
-        ui->lb_SureAPmode_Title_2->setFont(calibri(14));
+        ui->lb_SureAPmode_AP->setFont(calibri(10, false));
+        ui->lb_SureAPmode_Title_2->setFont(calibri(14, false));
         if (language == QLatin1String("Ukranian")) {
             const int dpi = voz::screenLogicalDpiX();
             const int found = dpi <= 96 ? 9 : dpi <= 132 ? 7 : 6;
             const int next = dpi <= 96 ? 10 : dpi <= 132 ? 7 : 6;
-            ui->btn_NextFound1Device->setFont(calibri(found));
-            ui->btn_Next->setFont(calibri(next));
+            ui->btn_NextFound1Device->setFont(calibri(found, false));
+            ui->btn_Next->setFont(calibri(next, false));
         }
     } else if (language == QLatin1String("Spanish")) {
         ui->btn_AddOthers->setFont(calibri(9, true));
     } else if (language == QLatin1String("French")) {
-        ui->btn_Connect->setFont(calibri(9));
-        ui->btn_ManageTask_2->setFont(calibri(9));
+        ui->btn_Connect->setFont(calibri(9, false));
+        ui->btn_ManageTask_2->setFont(calibri(9, false));
     } else if (language == QLatin1String("German")) {
         ui->btn_AddOthers->setFont(calibri(9, true));
-        ui->lb_SureAPmode_DE->setFont(calibri(10));
+        ui->lb_SureAPmode_DE->setFont(calibri(10, false));
     } else if (language == QLatin1String("Italian")) {
-        ui->lb_setupfailed->setFont(calibri(10));
-        ui->lb_failswitch_title->setFont(calibri(12));
-        ui->btn_AddOthers->setFont(calibri(8));
+        ui->lb_setupfailed->setFont(calibri(10, false));
+        ui->lb_failswitch_title->setFont(calibri(12, false));
+        ui->btn_AddOthers->setFont(calibri(8, false));
     } else if (language == QLatin1String("Korean")) {
-        ui->lb_SureAPmode_DE->setFont(calibri(7));
+        ui->lb_SureAPmode_DE->setFont(calibri(7, false));
     } else if (language == QLatin1String("Japanese")) {
-        ui->btn_ManageTask_2->setFont(calibri(10));
+        ui->btn_ManageTask_2->setFont(calibri(10, false));
     }
 }

@@ -1,5 +1,6 @@
 #include "printer/WirelessSettingForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/WirelessFormKit.h"
 
 #include <QComboBox>
@@ -18,8 +19,8 @@
 
 namespace Ui {
 
-using namespace WirelessFormKit;
-
+// The kit is named inside each function: a directive at namespace scope would
+// reach the forms batched after this file.
 namespace {
 
 const char kBlackText[] = "color: rgb(0, 0, 0);";
@@ -62,8 +63,9 @@ QString scrollBarLook(const char *handle)
         .arg(QLatin1String(handle));
 }
 
-QFrame *separator(QWidget *parent, const char *name, int x, int y, int w)
+QFrame *greySeparator(QWidget *parent, const char *name, int x, int y, int w)
 {
+    using namespace WirelessFormKit;
     auto *f = make<QFrame>(parent, name, x, y, w, 2);
     f->setFrameShape(QFrame::StyledPanel);
     f->setFrameShadow(QFrame::Raised);
@@ -71,8 +73,9 @@ QFrame *separator(QWidget *parent, const char *name, int x, int y, int w)
     return f;
 }
 
-QFrame *hline(QWidget *parent, const char *name, int x, int y, int w, int lineWidth, const char *style)
+QFrame *styledLine(QWidget *parent, const char *name, int x, int y, int w, int lineWidth, const char *style)
 {
+    using namespace WirelessFormKit;
     auto *f = make<QFrame>(parent, name, x, y, w, 16);
     f->setFrameShape(QFrame::HLine);
     f->setFrameShadow(QFrame::Sunken);
@@ -90,6 +93,7 @@ QLabel *wrapped(QLabel *l)
 
 QLabel *errorIcon(QWidget *parent, const char *name)
 {
+    using namespace WirelessFormKit;
     return picture(parent, name, 10, 10, 35, 35, kIcon, ":/REDEzuzaru/Resource/ic-mark_Error.png");
 }
 
@@ -111,13 +115,15 @@ QVBoxLayout *twoLabelColumn(QWidget *container, const char *layoutName)
 
 QLabel *gridLabel(QWidget *parent, const char *name)
 {
-    const QFont f = calibri(11);
+    using namespace WirelessFormKit;
+    const QFont f = calibri(11, false);
     return WirelessFormKit::label(parent, name, 0, 0, 0, 0, &f, "color: rgb(100, 100, 100);", kLeft);
 }
 
 QLineEdit *gridField(QWidget *parent, const char *name, bool dns)
 {
-    const QFont f = calibri(11);
+    using namespace WirelessFormKit;
+    const QFont f = calibri(11, false);
     QLineEdit *e = field(parent, name, 0, 0, 0, 0, &f, dns ? "" : kWhiteBox);
     if (dns)
         e->setEnabled(false);
@@ -134,6 +140,7 @@ const Qt::Alignment kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 void WirelessSetting::setupUi(QWidget *page)
 {
+    using namespace WirelessFormKit;
     if (page->objectName().isEmpty())
         page->setObjectName(QStringLiteral("WirelessSetting"));
     page->setEnabled(true);
@@ -142,7 +149,7 @@ void WirelessSetting::setupUi(QWidget *page)
     // The panel's 9 pt goes through the font, not the style sheet: a sheet's
     // font would override every font the widgets inside set.
     stackedWidget->setStyleSheet(QStringLiteral("background-color: rgb(237, 237, 237);"));
-    stackedWidget->setFont(calibri(9));
+    stackedWidget->setFont(calibri(9, false));
 
     buildHome();
     buildSearch();
@@ -179,8 +186,9 @@ void WirelessSetting::setupUi(QWidget *page)
 
 void WirelessSetting::buildHome()
 {
-    const QFont c11 = calibri(11), c12 = calibri(12), c12b = calibri(12, true), c14b = calibri(14, true),
-                c15 = calibri(15), c17 = calibri(17), a14 = arial(14);
+    using namespace WirelessFormKit;
+    const QFont c11 = calibri(11, false), c12 = calibri(12, false), c12b = calibri(12, true), c14b = calibri(14, true),
+                c15 = calibri(15, false), c17 = calibri(17, false), a14 = arial(14);
     page_Main = newPage("page_Main");
     QWidget *p = page_Main;
     lb_Network = WirelessFormKit::label(p, "lb_Network", 20, 170, 330, 21, &c11, kMidText, kLeft);
@@ -196,9 +204,9 @@ void WirelessSetting::buildHome()
     lbl_WFIBOX_Mode_Off = WirelessFormKit::label(p, "lbl_WFIBOX_Mode_Off", 90, 410, 81, 25, &c12, kDarkGreyText);
     btn_Info = button(p, "btn_Info", 20, 470, 91, 31, &c12, outline(GreyHash));
     lb_notice = picture(p, "lb_notice", 90, 460, 31, 31, nullptr, ":/DashBoard/Resource/icon_notification.png");
-    f_line_3 = separator(p, "f_line_3", 20, 450, 330);
-    f_line_2 = separator(p, "f_line_2", 20, 370, 330);
-    f_line = separator(p, "f_line", 20, 160, 330);
+    f_line_3 = greySeparator(p, "f_line_3", 20, 450, 330);
+    f_line_2 = greySeparator(p, "f_line_2", 20, 370, 330);
+    f_line = greySeparator(p, "f_line", 20, 160, 330);
     btn_ManageTask = button(p, "btn_ManageTask", 20, 120, 161, 30, &c14b, filled(2, GreyHash));
     lb_WiFiBox_queueImage = picture(p, "lb_WiFiBox_queueImage", 20, 70, 30, 36, nullptr,
                                     ":/DashBoard/Resource/icon_print_task.png");
@@ -221,7 +229,8 @@ void WirelessSetting::buildHome()
 
 void WirelessSetting::buildSearch()
 {
-    const QFont c11 = calibri(11), c12 = calibri(12), c16 = calibri(16);
+    using namespace WirelessFormKit;
+    const QFont c11 = calibri(11, false), c12 = calibri(12, false), c16 = calibri(16, false);
     page_SearchNetwork = newPage("page_SearchNetwork");
     QWidget *p = page_SearchNetwork;
     btn_search_back = button(p, "btn_search_back", 20, 550, 100, 34, &c11, outline(GreyHash));
@@ -270,7 +279,8 @@ void WirelessSetting::buildSearch()
 
 void WirelessSetting::buildList()
 {
-    const QFont c11 = calibri(11), c12 = calibri(12), c13b = calibri(13, true);
+    using namespace WirelessFormKit;
+    const QFont c11 = calibri(11, false), c12 = calibri(12, false), c13b = calibri(13, true);
     page_SelectNetwork = newPage("page_SelectNetwork");
     QWidget *p = page_SelectNetwork;
     lb_SelectNetwork = WirelessFormKit::label(p, "lb_SelectNetwork", 20, 10, 311, 21, &c13b, kMidText, kLeft);
@@ -299,7 +309,8 @@ void WirelessSetting::buildList()
 
 void WirelessSetting::buildKey()
 {
-    const QFont c11 = calibri(11), c12 = calibri(12), c12b = calibri(12, true), c16b = calibri(16, true);
+    using namespace WirelessFormKit;
+    const QFont c11 = calibri(11, false), c12 = calibri(12, false), c12b = calibri(12, true), c16b = calibri(16, true);
     page_KeyPassword = newPage("page_KeyPassword");
     QWidget *p = page_KeyPassword;
     btn_AddOthers_3 = button(p, "btn_AddOthers_3", 20, 630, 100, 34, &c11, outline(GreyHash));
@@ -338,6 +349,7 @@ void WirelessSetting::buildKey()
 
 void WirelessSetting::buildAddressGrid()
 {
+    using namespace WirelessFormKit;
     scrollAreaWidgetContents_4 = make<QWidget>(nullptr, "scrollAreaWidgetContents_4", 0, 0, 341, 321);
     scrollAreaWidgetContents_4->setFocusPolicy(Qt::TabFocus);
     QWidget *g = scrollAreaWidgetContents_4;
@@ -400,7 +412,8 @@ void WirelessSetting::buildAddressGrid()
 
 void WirelessSetting::buildModeHelp()
 {
-    const QFont c11 = calibri(11), c12b = calibri(12, true), c14 = calibri(14);
+    using namespace WirelessFormKit;
+    const QFont c11 = calibri(11, false), c12b = calibri(12, true), c14 = calibri(14, false);
     page_Switch_which_Mode = newPage("page_Switch_which_Mode");
     QWidget *p = page_Switch_which_Mode;
     lbl_Switch_to_mode_title1_1 = wrapped(WirelessFormKit::label(p, "lbl_Switch_to_mode_title1_1", 20, 10, 311, 51, &c14, nullptr));
@@ -409,7 +422,7 @@ void WirelessSetting::buildModeHelp()
     lbl_Switch_to_mode_title1_2 = wrapped(WirelessFormKit::label(p, "lbl_Switch_to_mode_title1_2", 20, 150, 311, 51, &c14, nullptr));
     lbl_Switch_to_mode_content_3 =
         wrapped(WirelessFormKit::label(p, "lbl_Switch_to_mode_content_3", 20, 200, 335, 31, &c11, kPaleText));
-    f_line_13 = separator(p, "f_line_13", 20, 420, 330);
+    f_line_13 = greySeparator(p, "f_line_13", 20, 420, 330);
     btn_AddOthers_4 = button(p, "btn_AddOthers_4", 250, 435, 100, 34, &c12b, outline(GreyHash));
     btn_Connect_2 = button(p, "btn_Connect_2", 20, 330, 120, 30, &c12b, filled(2, None));
     btn_Switch_to_AP_mode = button(p, "btn_Switch_to_AP_mode", 20, 330, 211, 30, &c12b, outline(GreyHash));
@@ -425,11 +438,12 @@ void WirelessSetting::buildModeHelp()
 
 void WirelessSetting::buildWrongAndFailure()
 {
-    const QFont c11 = calibri(11), c12 = calibri(12), c12b = calibri(12, true), c16b = calibri(16, true);
+    using namespace WirelessFormKit;
+    const QFont c11 = calibri(11, false), c12 = calibri(12, false), c12b = calibri(12, true), c16b = calibri(16, true);
     page_wrong = newPage("page_wrong");
     label_13 = WirelessFormKit::label(page_wrong, "label_13", 20, 20, 301, 41, &c16b, nullptr);
     btn_Connect_3 = button(page_wrong, "btn_Connect_3", 20, 80, 161, 30, &c12b, filled(2, GreyHash));
-    f_line_15 = separator(page_wrong, "f_line_15", 20, 620, 320);
+    f_line_15 = greySeparator(page_wrong, "f_line_15", 20, 620, 320);
     btn_AddOthers_5 = button(page_wrong, "btn_AddOthers_5", 240, 630, 100, 31, &c12b, QLatin1String(kOrange));
     stackedWidget->addWidget(page_wrong);
 
@@ -454,7 +468,8 @@ void WirelessSetting::buildWrongAndFailure()
 
 void WirelessSetting::buildResult()
 {
-    const QFont c11 = calibri(11), c12 = calibri(12), c13 = calibri(13), c17b = calibri(17, true), a14 = arial(14);
+    using namespace WirelessFormKit;
+    const QFont c11 = calibri(11, false), c12 = calibri(12, false), c13 = calibri(13, false), c17b = calibri(17, true), a14 = arial(14);
     page_SetupComplete = newPage("page_SetupComplete");
     QWidget *p = page_SetupComplete;
     lb_ssid = WirelessFormKit::label(p, "lb_ssid", 20, 70, 331, 25, &c13, kMidText);
@@ -502,7 +517,8 @@ void WirelessSetting::buildResult()
 
 void WirelessSetting::buildInfo()
 {
-    const QFont c11 = calibri(11), c12b = calibri(12, true), c14 = calibri(14), c16 = calibri(16), a13 = arial(13);
+    using namespace WirelessFormKit;
+    const QFont c11 = calibri(11, false), c12b = calibri(12, true), c14 = calibri(14, false), c16 = calibri(16, false), a13 = arial(13);
     page_Info = newPage("page_Info");
     scrollArea_2 = make<QScrollArea>(page_Info, "scrollArea_2", 0, 20, 361, 401);
     scrollArea_2->setFrameShape(QFrame::NoFrame);
@@ -534,7 +550,7 @@ void WirelessSetting::buildInfo()
     lbl_Connected_Printermodel = value("lbl_Connected_Printermodel", 9, 880, 331);
 
     lbl_Device_Status_title = heading("lbl_Device_Status_title", 9, 0, &c14);
-    line = hline(s, "line", 9, 20, 323, 1, "color: rgb(253, 188, 64);");
+    line = styledLine(s, "line", 9, 20, 323, 1, "color: rgb(253, 188, 64);");
     lbl_WiFiBoxMode_title = caption("lbl_WiFiBoxMode_title", 9, 30, 321);
     lbl_FW_version = value("lbl_FW_version", 9, 250, 211);
     lbl_Network_Mode = value("lbl_Network_Mode", 9, 440, 311);
@@ -557,8 +573,8 @@ void WirelessSetting::buildInfo()
 
     lbl_PrinterSN_title = caption("lbl_PrinterSN_title", 9, 960, 311);
     lbl_Gateway = value("lbl_Gateway", 9, 640, 321);
-    line_3 = hline(s, "line_3", 9, 840, 323, 1, nullptr);
-    line_2 = hline(s, "line_2", 9, 400, 323, 1, "");
+    line_3 = styledLine(s, "line_3", 9, 840, 323, 1, nullptr);
+    line_2 = styledLine(s, "line_2", 9, 400, 323, 1, "");
     lbl_DNS_title = value("lbl_DNS_title", 9, 690, 311);
     lbl_WiFiBox_Ip = value("lbl_WiFiBox_Ip", 9, 540, 321);
     lbl_Network_Status = heading("lbl_Network_Status", 9, 380, &a13);
@@ -580,13 +596,14 @@ void WirelessSetting::buildInfo()
 
 void WirelessSetting::buildFirmwareAndQuestions()
 {
-    const QFont c10b = calibri(10, true), c11 = calibri(11), c11b = calibri(11, true), c12 = calibri(12),
-                c12b = calibri(12, true), c14b = calibri(14, true), c16 = calibri(16), c16b = calibri(16, true);
+    using namespace WirelessFormKit;
+    const QFont c10b = calibri(10, true), c11 = calibri(11, false), c11b = calibri(11, true), c12 = calibri(12, false),
+                c12b = calibri(12, true), c14b = calibri(14, true), c16 = calibri(16, false), c16b = calibri(16, true);
     page_FWupdated = newPage("page_FWupdated");
     lb_FWupdated_title = wrapped(WirelessFormKit::label(page_FWupdated, "lb_FWupdated_title", 20, 20, 341, 41, &c14b, nullptr));
     lb_Fwupdated_content = WirelessFormKit::label(page_FWupdated, "lb_Fwupdated_content", 20, 70, 341, 21, &c11, kPaleText);
     btn_FWupdated_ok = button(page_FWupdated, "btn_FWupdated_ok", 20, 110, 61, 30, &c12b, filled(2, GreyHash));
-    line_4 = hline(page_FWupdated, "line_4", 20, 430, 323, 2, nullptr);
+    line_4 = styledLine(page_FWupdated, "line_4", 20, 430, 323, 2, nullptr);
     stackedWidget->addWidget(page_FWupdated);
 
     page_Check_FWupdate = newPage("page_Check_FWupdate");
@@ -646,6 +663,7 @@ void WirelessSetting::buildFirmwareAndQuestions()
 
 void WirelessSetting::retranslateUi(QWidget *page)
 {
+    using namespace WirelessFormKit;
     auto tr = [](const char *text) { return QCoreApplication::translate("WirelessSetting", text); };
     page->setWindowTitle(tr("Form"));
     // Home.

@@ -23,12 +23,6 @@
 #include <QThread>
 #include <QTimer>
 
-namespace {
-
-const int kAcceptWaitMs = 120000;   // a printer accepting a network
-
-} // namespace
-
 void WirelessSetting::listDeviceAccessPoints()
 {
     ui->lb_SelectNetwork->setText(tr("Select a device"));
@@ -137,7 +131,7 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
     printerInfo->printerIp.clear();
     printerInfo->wirelessApSsid.clear();
     dispatcherTimer->start(voz::scaledMs(1000));
-    const voz::WaitBound bound(kAcceptWaitMs);
+    const voz::WaitBound bound(WifiBox::kJoinWaitMs);
 
     deviceJoinWorker = new WificonnThread2();
     deviceJoinWorker->ssid = ssidLatin1.constData();

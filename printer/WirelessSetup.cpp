@@ -31,9 +31,9 @@ QString current_ConnectSSID;
 
 namespace {
 
-const char kToggleOff[] =
+const char kClearApModeToggleOff[] =
     "background-color:transparent;border-image:url(:/REDEzuzaru/Resource/toggle-ap-mode-off2x.png);";
-const char kToggleOn[] =
+const char kClearApModeToggleOn[] =
     "background-color:transparent;border-image:url(:/REDEzuzaru/Resource/toggle-ap-mode-on2x.png);";
 
 // Names of device access points: the Wi-Fi box page lists them instead.
@@ -163,7 +163,7 @@ void WirelessSetup::setToggle(bool on)
 {
     for (QPushButton *b : {ui->btn_SwitchAPMode, ui->btn_SwitchAPMode_2}) {
         b->setStatusTip(on ? QStringLiteral("1") : QStringLiteral("0"));
-        b->setStyleSheet(QLatin1String(on ? kToggleOn : kToggleOff));
+        b->setStyleSheet(QLatin1String(on ? kClearApModeToggleOn : kClearApModeToggleOff));
     }
 }
 

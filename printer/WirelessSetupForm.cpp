@@ -1,5 +1,6 @@
 #include "printer/WirelessSetupForm.h"
 
+#include "app/CalibriFont.h"
 #include "printer/WirelessFormKit.h"
 
 #include <QCheckBox>
@@ -16,10 +17,12 @@
 
 namespace Ui {
 
-using namespace WirelessFormKit;
+// The kit is named inside setupUi: a directive at namespace scope would reach
+// the forms batched after this file.
 
 void WirelessSetup::setupUi(QWidget *form)
 {
+    using namespace WirelessFormKit;
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("WirelessSetup"));
     form->resize(370, 820);
@@ -27,9 +30,9 @@ void WirelessSetup::setupUi(QWidget *form)
     form->setStyleSheet(QString());
     form->setAutoFillBackground(false);
 
-    const QFont c = calibri(), c9 = calibri(9), c11 = calibri(11), c12 = calibri(12), c12b = calibri(12, true),
-                c13 = calibri(13), c14 = calibri(14), c14b = calibri(14, true), c15 = calibri(15),
-                c15b = calibri(15, true), c16 = calibri(16), c17 = calibri(17), c17b = calibri(17, true),
+    const QFont c = calibri(0, false), c9 = calibri(9, false), c11 = calibri(11, false), c12 = calibri(12, false), c12b = calibri(12, true),
+                c13 = calibri(13, false), c14 = calibri(14, false), c14b = calibri(14, true), c15 = calibri(15, false),
+                c15b = calibri(15, true), c16 = calibri(16, false), c17 = calibri(17, false), c17b = calibri(17, true),
                 c10b = calibri(10, true), a13 = arial(13), a14 = arial(14);
 
     btn_Update = button(form, "btn_Update", 270, 40, 80, 20, &c, QLatin1String(kPlainField));

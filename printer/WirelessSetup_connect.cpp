@@ -26,7 +26,6 @@
 
 namespace {
 
-const int kAcceptWaitMs = 120000;       // a printer joining the network
 const int kStartWifiWaitMs = 30000;     // the first-row start button
 const int kOldAddressWaitMs = 120000;   // the printer leaving its old network
 const QString kNoAddress = QStringLiteral("0.0.0.0");
@@ -151,7 +150,7 @@ void WirelessSetup::connect(int connectType)
     voz::scaledSleep(1000);
 
     const int channel = beginAccept(ssid, connectType);
-    const voz::WaitBound bound(kAcceptWaitMs);
+    const voz::WaitBound bound(WifiBox::kJoinWaitMs);
     startWorker(ssid, key, channel);
     wificonnThread->start();
     // Until the printer reports an address, refuses the network or the time is up.
@@ -194,7 +193,7 @@ void WirelessSetup::connectToDeviceMode(int connectType)
     QCoreApplication::processEvents();
 
     const int channel = beginAccept(ssid, connectType);
-    const voz::WaitBound bound(kAcceptWaitMs);
+    const voz::WaitBound bound(WifiBox::kJoinWaitMs);
     qDebug() << Q_FUNC_INFO << __LINE__ << ssid << channel;
     startWorker(ssid, key, channel);
     auto *thread = new QThread();

@@ -25,11 +25,6 @@ void setText(QDomNode element, const QString &text)
         child.setNodeValue(text);
 }
 
-QSettings appSettings()
-{
-    return QSettings(voz::settingsOrganisation(), voz::settingsApplication());
-}
-
 } // namespace
 
 QString hexOf(const QString &ssid)
@@ -73,14 +68,14 @@ QString rememberedKey(const QString &ssid)
 
 bool isRemembered(const QString &ssid)
 {
-    QSettings settings = appSettings();
+    QSettings settings = voz::appSettings();
     settings.beginGroup(QLatin1String(kGroup));
     return settings.allKeys().contains(rememberedKey(ssid));
 }
 
 void remember(const QString &ssid)
 {
-    QSettings settings = appSettings();
+    QSettings settings = voz::appSettings();
     settings.beginGroup(QLatin1String(kGroup));
     settings.setValue(rememberedKey(ssid), true);
 }

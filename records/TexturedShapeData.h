@@ -51,3 +51,12 @@ struct TexturedShapeData
             triangleIndices[std::size_t(i)] = {{3 * i, 3 * i + 1, 3 * i + 2}};
     }
 };
+
+// Whether any of the record's materials carries a texture.
+inline bool hasTexture(const TexturedShapeData &record)
+{
+    for (const TextureMaterial &material : record.materials)
+        if (material.hasTexture)
+            return true;
+    return false;
+}

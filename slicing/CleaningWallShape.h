@@ -5,6 +5,9 @@
 // drawn and sliced.
 namespace cleaningwall {
 
+// The side a wall is given while it is hidden.
+constexpr double kHiddenSize = 32.5;
+
 struct Rect
 {
     float x0, x1, y0, y1;

@@ -5,6 +5,7 @@
 // shared steps ask catalogueSetUpRunning.
 
 #include "app/RedEzuzaru.h"
+#include "app/WidgetGroups.h"
 #include "app/core/ProcessState.h"
 #include "printer/PrinterInfo.h"
 #include "slicing/SpinValues.h"
@@ -13,17 +14,6 @@
 
 #include <QSettings>
 
-using namespace panelvalues;
-
-namespace {
-
-void setShown(std::initializer_list<QWidget *> widgets, bool shown)
-{
-    for (QWidget *w : widgets)
-        w->setVisible(shown);
-}
-
-} // namespace
 
 void RedEzuzaru::initialDefault_ByJson()
 {
@@ -57,37 +47,37 @@ void RedEzuzaru::applyCatalogueVisibility(const QString &code)
 {
     const bool twoNozzles = catalogueNozzleCount > 1;
     chk_TriggeredIfZAxis->setChecked(true);
-    chk_TriggeredShells->setChecked(!modelCodeContainsAny(code, {"zu1DA3V0", "vo1VE7D0", "de1ZE1Z0"}));
+    chk_TriggeredShells->setChecked(!isTwoNozzleModel(code));
     tabWidget_2->setCurrentIndex(4);
-    setShown({btn_materialSetting, cbb_materialProfile2, btn_Speed, btn_Retraction, btn_ExtrusionRatio}, false);
+    setAllVisible({btn_materialSetting, cbb_materialProfile2, btn_Speed, btn_Retraction, btn_ExtrusionRatio}, false);
 
     const std::initializer_list<QWidget *> generalMaterial = {lbl_materialGeneral, cbb_materialGeneral,
                                                               lbl_materialGeneralLine, lbl_materialGeneralColor};
     if (isAdvancedFamilyModel(code)) {
-        setShown({lbl_Quality, cbb_quality}, false);
-        setShown(generalMaterial, true);
+        setAllVisible({lbl_Quality, cbb_quality}, false);
+        setAllVisible(generalMaterial, true);
         chk_AutoSpeed->setChecked(false);
         chk_AutoSpeed_2->setChecked(false);
-        setShown({btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Others}, true);
+        setAllVisible({btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Others}, true);
         if (twoNozzles) {
-            setShown(generalMaterial, false);
-            setShown({btn_materialSetting_sync1, btn_materialSetting_sync2}, false);
-            setShown({btn_ExtrusionRatio, cbb_materialProfile2, cbb_profiles2, lbl_profile_2, widget_profile2}, true);
+            setAllVisible(generalMaterial, false);
+            setAllVisible({btn_materialSetting_sync1, btn_materialSetting_sync2}, false);
+            setAllVisible({btn_ExtrusionRatio, cbb_materialProfile2, cbb_profiles2, lbl_profile_2, widget_profile2}, true);
             const bool commercial = currentPrinter.PrinterType.contains(QLatin1String("Commercial"));
             chk_bridgeDetect->setChecked(commercial);
             chk_bridgeDetect_2->setChecked(commercial);
         } else {
-            setShown({cbb_profiles2, lbl_profile_2, widget_profile2}, false);
+            setAllVisible({cbb_profiles2, lbl_profile_2, widget_profile2}, false);
         }
     } else {
-        setShown({lbl_Quality, cbb_quality}, true);
-        setShown(generalMaterial, false);
+        setAllVisible({lbl_Quality, cbb_quality}, true);
+        setAllVisible(generalMaterial, false);
         chk_AutoSpeed->setChecked(!code.contains(QLatin1String("ts1JCXA0")));
         if (!catalogueInkList.isEmpty() && fullColorEnabled)
             useColourTempModelPath();
-        setShown({cbb_profiles2, lbl_profile_2, widget_profile2}, false);
+        setAllVisible({cbb_profiles2, lbl_profile_2, widget_profile2}, false);
     }
-    setShown({lbl_NozzleSettingMaterialTitle2, cbb_materialProfile2}, twoNozzles);
+    setAllVisible({lbl_NozzleSettingMaterialTitle2, cbb_materialProfile2}, twoNozzles);
 }
 
 void RedEzuzaru::fillNozzleCombosFromTables()

@@ -15,7 +15,6 @@ using switchstyle::Kind;
 namespace {
 
 constexpr float TallObject = 149.99f; // compared in single precision, as the geometry
-constexpr double HiddenWallSize = 32.5;
 
 enum class Wall { Common, Nozzle1, Nozzle2 };
 
@@ -212,7 +211,7 @@ void RedEzuzaru::on_chk_cleaningWall_toggled(bool checked)
     if (!checked) {
         cleaningWallEnabled = false;
         btn_ColorWall->setStyleSheet(switchstyle::sheet(Kind::YellowTips, false));
-        objectPreview->setCleaningWallVisible(1, 0, 0, HiddenWallSize, HiddenWallSize, false, 0, 1);
+        objectPreview->setCleaningWallVisible(1, 0, 0, cleaningwall::kHiddenSize, cleaningwall::kHiddenSize, false, 0, 1);
         for (QWidget *widget : {static_cast<QWidget *>(lne_wallPositionX), static_cast<QWidget *>(lne_wallPositionY),
                                 static_cast<QWidget *>(cbb_wallDirections)})
             widget->setEnabled(false);
@@ -250,9 +249,9 @@ static void switchNozzleWall(RedEzuzaru &w, Wall wall, bool checked)
     if (!checked) {
         const int printerType = nozzleWallPrinterType(code, 0);
         if (first)
-            w.objectPreview->setCleaningWallVisible_N1(1, 0, 0, HiddenWallSize, HiddenWallSize, false, 0, printerType);
+            w.objectPreview->setCleaningWallVisible_N1(1, 0, 0, cleaningwall::kHiddenSize, cleaningwall::kHiddenSize, false, 0, printerType);
         else
-            w.objectPreview->setCleaningWallVisible_N2(1, 0, 0, HiddenWallSize, HiddenWallSize, false, 0, printerType);
+            w.objectPreview->setCleaningWallVisible_N2(1, 0, 0, cleaningwall::kHiddenSize, cleaningwall::kHiddenSize, false, 0, printerType);
         x->setEnabled(false);
         y->setEnabled(false);
         w.cbb_wallDirections->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
 #include "preview/GcodeDrawer.h"
+#include "records/TexturedShapeData.h"
 #include "slicing/run/ColourProof.h"
 #include "view/openGLWidget.h"
 
@@ -29,14 +30,6 @@ ModelDataRecord plyRecord(const TexturedShapeData &record)
     for (const QVector4D &c : record.colors)
         out.colors.append(c);
     return out;
-}
-
-bool hasTexture(const TexturedShapeData &record)
-{
-    for (const TextureMaterial &material : record.materials)
-        if (material.hasTexture)
-            return true;
-    return false;
 }
 
 } // namespace

@@ -19,11 +19,9 @@ namespace {
 
 using V = SliceParameterValues;
 
-bool modelIs(const char *name) { return currentModelCode().contains(QLatin1String(name)); }
-
 QString shrinkFor(const QString &layerHeight)
 {
-    if (modelIs("ts1MWCA0")) {
+    if (currentModelHas("ts1MWCA0")) {
         // Fine heights and unknown texts take the smallest shrink.
         static const QStringList normal{"0.2", "0.20", "0.15"};
         static const QStringList coarse{"0.3", "0.30", "0.35"};
@@ -33,7 +31,7 @@ QString shrinkFor(const QString &layerHeight)
             return QStringLiteral("4,28,0");
         return QStringLiteral("4,16,0");
     }
-    if (modelIs("ts1JCXA0"))
+    if (currentModelHas("ts1JCXA0"))
         return QStringLiteral("4,24,0");
     return slicePassIndex == 1 ? QStringLiteral("8,18,0") : QStringLiteral("4,24,0");
 }
@@ -50,7 +48,7 @@ std::vector<double> densityCoefficients(bool thinLayers)
         return thinLayers ? std::vector<double>{0.5, 0.5, 0.6, 0.52, 0.7, 0.7, 0.85, 0.75}
                           : std::vector<double>{0.7, 0.7, 0.85, 0.75, 0.7, 0.7, 0.85, 0.75};
     }
-    if (modelIs("ts1MWCA0"))
+    if (currentModelHas("ts1MWCA0"))
         return thinLayers ? std::vector<double>{0.63, 0.63, 0.63, 0.63, 1, 1, 1, 1}
                           : std::vector<double>{1, 1, 1, 1, 1, 1, 1, 1};
     if (modelCodeContainsAny(currentModelCode(), {"ts1JCXA0", "vo1VE7D0"}) && !second)
@@ -63,31 +61,31 @@ std::vector<double> densityCoefficients(bool thinLayers)
 
 void RedEzuzaru::fillColourScratchValues(SliceParameterValues &values, const QString &layerHeight)
 {
-    if (modelIs("vo1VE7D0"))
+    if (currentModelHas("vo1VE7D0"))
         values[V::CleaningWallWidth] = QStringLiteral("1028");
     else
         values[V::CleaningWallWidth] =
             chk_resizeCleaningWall->isChecked() ? lne_cleanWallSize->text() : QStringLiteral("-65");
-    values[V::LayerChange] = modelIs("ts1MWCA0") ? QStringLiteral("20") : QStringLiteral("10");
+    values[V::LayerChange] = currentModelHas("ts1MWCA0") ? QStringLiteral("20") : QStringLiteral("10");
     values[V::ThinWalls] = QStringLiteral("1");
     if (!fullColorEnabled) {
-        values[V::PrintCenter] = modelIs("ts1MWCA0")   ? QStringLiteral("65,65")
-                                 : modelIs("ts1JCXA0") ? QStringLiteral("115,90")
+        values[V::PrintCenter] = currentModelHas("ts1MWCA0")   ? QStringLiteral("65,65")
+                                 : currentModelHas("ts1JCXA0") ? QStringLiteral("115,90")
                                                        : QStringLiteral("100,100");
         return;
     }
     values[V::InkType] = slicePassIndex == 1 ? QStringLiteral("75") : QStringLiteral("90");
-    if (modelIs("ts1MWCA0")) {
+    if (currentModelHas("ts1MWCA0")) {
         values[V::PrintCenter] = QStringLiteral("65,65");
-    } else if (modelIs("ts1JCXA0")) {
+    } else if (currentModelHas("ts1JCXA0")) {
         values[V::PrintCenter] = QStringLiteral("122.5,97.5");
-    } else if (modelIs("vo1VE7D0")) {
+    } else if (currentModelHas("vo1VE7D0")) {
         values[V::PrintCenter] = QStringLiteral("350,238");
         values[V::BedSize] = QStringLiteral("700,400");
     } else {
         values[V::PrintCenter] = QStringLiteral("107.5,107.5");
     }
-    values[V::InkjetCleaningLayers] = modelIs("ts1MWCA0") ? QStringLiteral("1") : QStringLiteral("0");
+    values[V::InkjetCleaningLayers] = currentModelHas("ts1MWCA0") ? QStringLiteral("1") : QStringLiteral("0");
     values[V::Shrink] = shrinkFor(layerHeight);
     values[V::ColorPrinting] = QStringLiteral("1");
     values[V::ThinWalls] = QStringLiteral("0");
@@ -118,14 +116,14 @@ void RedEzuzaru::writeColourInkjetKeys(SliceParameterRecord &r, const SliceParam
         r.set("MultiColorInjetSpeed", QStringLiteral("3000"));
         r.set("MultiColorMultiplePainting", QStringLiteral("1,-3"));
     };
-    if (modelIs("ts1JCXA0")) {
+    if (currentModelHas("ts1JCXA0")) {
         if (first) {
             firstPassSpitting();
             r.set("ColorDpiX", QStringLiteral("635"));
             r.set("ColorDpiY", QStringLiteral("600"));
             r.set("MultiColorUnit", QStringLiteral("4"));
         }
-    } else if (modelIs("ts1MWCA0")) {
+    } else if (currentModelHas("ts1MWCA0")) {
         r.set("MultiColorCleanInkjetLayers", QStringLiteral("1"));
         r.set("MultiColorSpittingTimes", QStringLiteral("100"));
         r.set("MultiColorCleanInkjetTimes", QStringLiteral("-2"));
@@ -165,7 +163,7 @@ void RedEzuzaru::writeColourInkjetKeys(SliceParameterRecord &r, const SliceParam
             firstPassSpitting();
         else
             r.set("MultiColorCleanInkjetInterval", QStringLiteral("3600"));
-    } else if (modelIs("vo1VE7D0") && first) {
+    } else if (currentModelHas("vo1VE7D0") && first) {
         firstPassSpitting();
         r.set("ColorBrushVertical", QStringLiteral("1"));
         r.set("MultiColorStartPosition", QStringLiteral("LB"));

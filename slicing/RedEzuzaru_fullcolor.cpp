@@ -6,18 +6,7 @@
 
 #include "app/core/ProcessState.h"
 #include "slicing/SwitchStyles.h"
-
-namespace {
-
-bool isColourPrinter(const QString &code)
-{
-    for (const char *colour : {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"})
-        if (code.contains(QLatin1String(colour)))
-            return true;
-    return false;
-}
-
-} // namespace
+#include "slicing/core/ModelCodeRules.h"
 
 void RedEzuzaru::on_btn_FullColor_clicked()
 {
@@ -34,7 +23,7 @@ void RedEzuzaru::on_btn_FullColor_clicked()
     btn_ColorPrinting->setVisible(on);
 
     const QString code = currentModelCode();
-    const bool colourPrinter = isColourPrinter(code);
+    const bool colourPrinter = isColourModel(code);
     if (colourPrinter) {
         checkIfObjectIsOutofBounds();
         tempModelPath = dataFolder + QStringLiteral("/tempSpath.VOZuveza.stl");
@@ -52,7 +41,7 @@ void RedEzuzaru::on_btn_FullColor_clicked()
 
 void RedEzuzaru::applyColourLayerLimits()
 {
-    if (isColourPrinter(currentModelCode())) {
+    if (isColourModel(currentModelCode())) {
         QString range;
         if (fullColorEnabled) {
             cbb_LayerHeight->setToolTip(QStringLiteral("0.1~0.3 mm"));

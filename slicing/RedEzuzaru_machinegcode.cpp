@@ -17,8 +17,6 @@ namespace {
 
 namespace spf = SliceParameterFile;
 
-bool modelIs(const char *name) { return currentModelCode().contains(QLatin1String(name)); }
-QString gText(double value) { return QString::number(value, 'g', 6); }
 QString fans(bool on, const char *whenOn, const char *whenOff)
 {
     return QLatin1String(on ? whenOn : whenOff);
@@ -53,7 +51,7 @@ void RedEzuzaru::writeMachineGcodeAndPlates(SliceParameterRecord &r, SliceParame
     };
     const QString closing = QStringLiteral("M192 S0\nM84     ; disable motors\n");
 
-    if (modelIs("ts1SW0A0")) {
+    if (currentModelHas("ts1SW0A0")) {
         if (m1 == QLatin1String("ABS")) {
             r.set("system_fan", QStringLiteral("M192 S198\nM106 P3 S0\nM106 P4 S0\n"));
             r.set("system_hotfan", closing);
@@ -74,7 +72,7 @@ void RedEzuzaru::writeMachineGcodeAndPlates(SliceParameterRecord &r, SliceParame
         for (QWidget *label : {static_cast<QWidget *>(lbl_SideFanValue_Pro), static_cast<QWidget *>(lbl_SideFan_Pro),
                                static_cast<QWidget *>(lbl_SideFanTitle), static_cast<QWidget *>(lbl_SideFanValue)})
             label->show();
-    } else if (modelIs("ts1FPEA0")) {
+    } else if (currentModelHas("ts1FPEA0")) {
         QString front, layerSnippet;
         if (rb_heating->isChecked()) {
             front = m1 == QLatin1String("PC") || m1 == QLatin1String("PP GF30")
@@ -93,7 +91,7 @@ void RedEzuzaru::writeMachineGcodeAndPlates(SliceParameterRecord &r, SliceParame
         if (chk_printbedCompensation->isChecked())
             r.set("G29", QStringLiteral("1"));
         r.set("FrontGcode", front);
-    } else if (modelIs("ts1JA0A0")) {
+    } else if (currentModelHas("ts1JA0A0")) {
         r.set("FrontGcode", m1 == QLatin1String("ABS")
                                 ? QStringLiteral("M192 S198\nM106 P1 S0\nM106 P3 S0\nM106 P4 S0\n")
                                 : QStringLiteral("M192 S198\nM106 P1 S1\nM106 P3 S1\nM106 P4 S1\n"));
@@ -109,7 +107,7 @@ void RedEzuzaru::writeMachineGcodeAndPlates(SliceParameterRecord &r, SliceParame
     // Chamber and fans of zu1DA3V0.
     lbl_ChamberValue_Pro->hide();
     lbl_ChamberTitle_Pro->hide();
-    if (modelIs("zu1DA3V0")) {
+    if (currentModelHas("zu1DA3V0")) {
         QString front;
         if (chamberEnabled) {
             lbl_ChamberValue_Pro->show();
@@ -170,7 +168,7 @@ void RedEzuzaru::writeMachineGcodeAndPlates(SliceParameterRecord &r, SliceParame
         r.set(key, QLatin1String(value));
         r2.set(key, QLatin1String(value));
     };
-    if (modelIs("vo1VE7D0")) {
+    if (currentModelHas("vo1VE7D0")) {
         both("BedSize", "800,450");
         if (printingMode >= 1 && printingMode <= 4) {
             both("PrintCenter", "400,225");
@@ -178,7 +176,7 @@ void RedEzuzaru::writeMachineGcodeAndPlates(SliceParameterRecord &r, SliceParame
         } else if (printingMode == 5) {
             both("PrintCenter", "350,240");
         }
-    } else if (modelIs("de1ZE1Z0")) {
+    } else if (currentModelHas("de1ZE1Z0")) {
         both("BedSize", "1115,470");
         if (printingMode == 1 || printingMode == 2 || printingMode == 4) {
             both("PrintCenter", "557.5,235");
@@ -194,13 +192,13 @@ void RedEzuzaru::writeMachineGcodeAndPlates(SliceParameterRecord &r, SliceParame
     if (modelCodeContainsAny(currentModelCode(), {"vo1VE7D0", "de1ZE1Z0"}) && printingMode == 4) {
         if (chk_cleaningWall_1->isChecked()) {
             r.set("DUOWall", QStringLiteral("-4,%1,%2,-4,%1,%2")
-                                 .arg(gText(lne_wallPositionX_1->value()), gText(lne_wallPositionY_1->value())));
+                                 .arg(spf::shortest(lne_wallPositionX_1->value()), spf::shortest(lne_wallPositionY_1->value())));
             if (lne_wallHeight_1->value() == 50)
                 r.set("DuoWallLength", QStringLiteral("50,50,50,50"));
         }
         if (chk_cleaningWall_2->isChecked()) {
             r2.set("DUOWall", QStringLiteral("-3,%1,%2,-3,%1,%2")
-                                  .arg(gText(lne_wallPositionX_2->value()), gText(lne_wallPositionY_2->value())));
+                                  .arg(spf::shortest(lne_wallPositionX_2->value()), spf::shortest(lne_wallPositionY_2->value())));
             if (lne_wallHeight_2->value() == 50)
                 r2.set("DuoWallLength", QStringLiteral("50,50,50,50"));
         }
@@ -221,18 +219,18 @@ void RedEzuzaru::writeDualCleaningWalls(SliceParameterRecord &r)
     else if (code == 4)
         code = 3;
     double x = lne_wallPositionX->value();
-    if (modelIs("zu1DA3V0"))
+    if (currentModelHas("zu1DA3V0"))
         x += 50;
-    else if (modelIs("de1ZE1Z0"))
+    else if (currentModelHas("de1ZE1Z0"))
         x += 115;
     const double y = lne_wallPositionY->value();
-    r.set("DUOWall", QStringLiteral("-%1,%2,%3,-%1,%2,%3").arg(code).arg(gText(x), gText(y)));
+    r.set("DUOWall", QStringLiteral("-%1,%2,%3,-%1,%2,%3").arg(code).arg(spf::shortest(x), spf::shortest(y)));
     if (lne_wallHeight->value() == 50)
         r.set("DuoWallLength", QStringLiteral("50,50,50,50"));
     r.set("ExtrusionWall", QStringLiteral("1.0,1.1"));
-    if (modelIs("zu1DA3V0"))
-        r.set("PreHeatingTravel", gText(lne_wallPositionX->value() + 70) + QLatin1Char(',')
-                                      + gText(lne_wallPositionY->value() + 20));
+    if (currentModelHas("zu1DA3V0"))
+        r.set("PreHeatingTravel", spf::shortest(lne_wallPositionX->value() + 70) + QLatin1Char(',')
+                                      + spf::shortest(lne_wallPositionY->value() + 20));
 }
 
 void RedEzuzaru::writePreheating(SliceParameterRecord &r, const QString &m1, const QString &m2,
@@ -265,7 +263,7 @@ void RedEzuzaru::writePreheating(SliceParameterRecord &r, const QString &m1, con
         r.set("PreHeatingTime", QStringLiteral("%1,%2,%3,%4,%5,%6")
                                     .arg(times1[0]).arg(times1[1]).arg(times1[2])
                                     .arg(times2[0]).arg(times2[1]).arg(times2[2]));
-    } else if (modelIs("zu1DA3V0")) {
+    } else if (currentModelHas("zu1DA3V0")) {
         r.set("PreHeatingTemp", QStringLiteral("160,160,160,160,160,160"));
         r.set("PreHeatingTime", QStringLiteral("0,0,0,0,0,0"));
     }
@@ -285,8 +283,8 @@ void RedEzuzaru::writeMotionSettings(SliceParameterRecord &r)
     r.set("LoopClipping", QStringLiteral("0"));
     r.set("ThinWalls", QStringLiteral("2"));
     const double width = lne_shellLineWidth->text().toDouble();
-    r.set("ThinWallsOffset", gText(width == 0 ? 0 : 0.6 / width));
-    r.set("ThinWallsMinExtrusionWidth", gText(width - 0.05));
+    r.set("ThinWallsOffset", spf::shortest(width == 0 ? 0 : 0.6 / width));
+    r.set("ThinWallsMinExtrusionWidth", spf::shortest(width - 0.05));
     r.set("Inset_hole", lne_insets_hole->text());
     r.set("AreaThresholdJunctionPosition", QStringLiteral("40000"));
     r.set("InfillFirst", QString::number(cbb_printSequence->currentIndex()));

@@ -17,11 +17,9 @@ using paneldefaults::WriteKind;
 
 namespace {
 
-constexpr auto has = &modelCodeContainsAny;
 using modelcodes::startsWithAny;
-constexpr auto isOneOf = &textIsOneOf;
 
-void setRange(QSpinBox *box, int minimum, int maximum, const QString &tip)
+void setBoxRange(QSpinBox *box, int minimum, int maximum, const QString &tip)
 {
     box->setMaximum(maximum);
     box->setMinimum(minimum);
@@ -164,17 +162,17 @@ void RedEzuzaru::on_cbb_materialProfile1_currentIndexChanged(const QString &arg1
     // Layer-height mode: dynamic resolution only on ts1FPEA0, and not for
     // the materials that need a fixed layer.
     if (fpe) {
-        const bool fixedLayer = isOneOf(cbb_materialProfile1->currentText(), {"TPU", "PP GF30", "PC", "PAHT CF15"});
+        const bool fixedLayer = textIsOneOf(cbb_materialProfile1->currentText(), {"TPU", "PP GF30", "PC", "PAHT CF15"});
         chk_DynamicResolution->setChecked(!fixedLayer);
         for (QWidget *wdg : {static_cast<QWidget *>(lne_LayerHeight), static_cast<QWidget *>(cbb_LayerHeight),
                              static_cast<QWidget *>(lne_FirstLayerHeight)})
             wdg->setEnabled(fixedLayer);
-        setRange(lne_PrintBed, 10, 110, QStringLiteral("10~110 \u00b0C"));
-        setRange(lne_PrintBed_FirstLayer, 10, 110, QStringLiteral("10~110 \u00b0C"));
+        setBoxRange(lne_PrintBed, 10, 110, QStringLiteral("10~110 \u00b0C"));
+        setBoxRange(lne_PrintBed_FirstLayer, 10, 110, QStringLiteral("10~110 \u00b0C"));
         const bool first = cbb_nozzleType->currentIndex() == 0;
         const QString nozzleTip = first ? QStringLiteral("190~260 \u00b0C") : QStringLiteral("250~300 \u00b0C");
-        setRange(lne_Nozzle1, first ? 190 : 250, first ? 260 : 300, nozzleTip);
-        setRange(lne_Nozzle1_FirstLayer, first ? 190 : 250, first ? 260 : 300, nozzleTip);
+        setBoxRange(lne_Nozzle1, first ? 190 : 250, first ? 260 : 300, nozzleTip);
+        setBoxRange(lne_Nozzle1_FirstLayer, first ? 190 : 250, first ? 260 : 300, nozzleTip);
         lne_LayerHeight->setToolTip(QStringLiteral("0.05~0.4 mm"));
         lne_LayerHeight->setMinimum(0.05);
         lne_LayerHeight->setMaximum(0.4);
@@ -223,7 +221,7 @@ void RedEzuzaru::on_cbb_materialProfile1_currentIndexChanged(const QString &arg1
     cbb_Brim_Width->setCurrentIndex(5);
     lne_Brim_Width->setValue(10);
     lne_InfillDensity->setValue(10);
-    if (!has(code, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})) {
+    if (!modelCodeContainsAny(code, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})) {
         lbl_SystemFan->hide();
         btn_SystemFan->hide();
     }
@@ -237,17 +235,17 @@ void RedEzuzaru::on_cbb_materialProfile1_currentIndexChanged(const QString &arg1
     lne_insets1->setValue(0);
     sb_PrintBedTempChangeLayer->setValue(2);
     chk_TriggeredIfZAxis->setChecked(true);
-    chk_TriggeredShells->setChecked(!has(code, {"zu1DA3V0", "vo1VE7D0", "de1ZE1Z0"}));
+    chk_TriggeredShells->setChecked(!isTwoNozzleModel(code));
 
     // Retraction by model.
     const QString material1 = cbb_materialProfile1->currentText();
-    if (has(code, {"ts1CP0A0", "ts1CPSA0", "vo1VE7D0", "de1ZE1Z0"})) {
+    if (modelCodeContainsAny(code, {"ts1CP0A0", "ts1CPSA0", "vo1VE7D0", "de1ZE1Z0"})) {
         lne_RetractLength_general->setValue(6.0);
         lne_RetractSpeed_general->setValue(30);
     } else if (code.contains(QLatin1String("ts1JCXA0"))) {
         int speed = 15;
         double length = material1 == QLatin1String("PETG") ? 4.0 : 6.0;
-        if (isOneOf(material1, {"Premium Metallic PLA", "VUR Carbon Fiber"})) {
+        if (textIsOneOf(material1, {"Premium Metallic PLA", "VUR Carbon Fiber"})) {
             if (!basicMode)
                 forceFlagSwitch(raftEnabled, true, &RedEzuzaru::on_btn_RaftEnable_clicked);
             const bool carbon = material1 == QLatin1String("VUR Carbon Fiber");
@@ -281,7 +279,7 @@ void RedEzuzaru::on_cbb_materialProfile1_currentIndexChanged(const QString &arg1
     cbb_Speed->setEnabled(true);
     cbb_Speed->setCurrentIndex(1);
     if (fpe)
-        cbb_nozzelDiameter->setCurrentText(has(arg1, {"PC", "PAHT CF15", "PET CF15"}) ? QStringLiteral("0.6")
+        cbb_nozzelDiameter->setCurrentText(modelCodeContainsAny(arg1, {"PC", "PAHT CF15", "PET CF15"}) ? QStringLiteral("0.6")
                                                                                        : QStringLiteral("0.4"));
     lne_shellLineWidth->setValue(0.35);
     lne_topBottomLineWidth->setValue(0.35);
@@ -302,8 +300,8 @@ void RedEzuzaru::on_cbb_materialProfile1_currentIndexChanged(const QString &arg1
     // Fans by model.
     chk_SystemFan->setChecked(false);
     chk_SideFan->setChecked(false);
-    if (has(code, {"ts1JPXA0", "ts1JPXC0"})) {
-        const bool hot = has(arg1, {"ABS", "TPU", "PC", "PP GF30"});
+    if (modelCodeContainsAny(code, {"ts1JPXA0", "ts1JPXC0"})) {
+        const bool hot = modelCodeContainsAny(arg1, {"ABS", "TPU", "PC", "PP GF30"});
         chk_SystemFan->setChecked(!hot);
         chk_SideFan->setChecked(!hot);
         btn_SideFan->setEnabled(!hot);
@@ -311,25 +309,25 @@ void RedEzuzaru::on_cbb_materialProfile1_currentIndexChanged(const QString &arg1
             lbl_SideFan->hide();
             btn_SideFan->hide();
         }
-    } else if (has(code, {"ts1JPXB0", "ts1JPXD0"})) {
+    } else if (modelCodeContainsAny(code, {"ts1JPXB0", "ts1JPXD0"})) {
         chk_SystemFan->setChecked(true);
         chk_SideFan->setChecked(true);
     } else if (fpe) {
         chk_FanControl->setChecked(true);
         rb_heating->setAutoExclusive(true);
         rb_cooling->setAutoExclusive(true);
-        const bool heating = has(arg1, {"ABS", "Nylon", "PC", "PP GF30", "Metal 316L", "PAHT CF15", "PET CF15"});
+        const bool heating = modelCodeContainsAny(arg1, {"ABS", "Nylon", "PC", "PP GF30", "Metal 316L", "PAHT CF15", "PET CF15"});
         chk_SystemFan->setChecked(!heating);
         chk_SideFan->setChecked(!heating);
         btn_SideFan->setEnabled(!heating);
         rb_heating->setChecked(heating);
         rb_cooling->setChecked(!heating);
-        chk_SupportsBaseEnable->setChecked(!isOneOf(arg1, {"Nylon", "PP GF30", "PC", "PAHT CF15", "PET CF15", "TPU"}));
+        chk_SupportsBaseEnable->setChecked(!textIsOneOf(arg1, {"Nylon", "PP GF30", "PC", "PAHT CF15", "PET CF15", "TPU"}));
     }
 
     // Support and raft extrusion of nozzle 1.
     if (cbb_SupportExtruder->currentIndex() == 0) {
-        if (has(code, {"ts1CP0A0", "ts1CPSA0"})) {
+        if (modelCodeContainsAny(code, {"ts1CP0A0", "ts1CPSA0"})) {
             if (arg1.contains(QLatin1String("VUR Carbon Fiber"))) {
                 lne_supportExtrusionRatio->setValue(80);
                 lne_raftExtrusionRatio->setValue(80);
@@ -346,7 +344,7 @@ void RedEzuzaru::on_cbb_materialProfile1_currentIndexChanged(const QString &arg1
     cbb_quality->clear();
     cbb_quality->addItem(tr("Draft"));
     cbb_quality->addItem(tr("Normal"));
-    if (has(code, {"ts1CPSA0", "ts1CP0A0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"})) {
+    if (modelCodeContainsAny(code, {"ts1CPSA0", "ts1CP0A0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"})) {
         cbb_quality->addItem(tr("High-detailed"));
         if (!(fullColorEnabled && arg1.contains(QLatin1String("Color Inkjet PLA"))))
             cbb_quality->addItem(tr("Hollow mode"));
@@ -386,13 +384,13 @@ void RedEzuzaru::on_cbb_materialProfile1_currentIndexChanged(const QString &arg1
     }
     updateLayerHeightRange(arg1);
 
-    if (isOneOf(arg1, {"ABS", "PLA", "Tough PLA", "Anti-Bact"})) {
+    if (textIsOneOf(arg1, {"ABS", "PLA", "Tough PLA", "Anti-Bact"})) {
         onShellThicknessTopSurfaceTextChanged(lne_ShellThicknessTopSurface->value());
         onShellThicknessBottomSurfaceTextChanged(lne_ShellThicknessBottomSurface->value());
     } else {
         plainShellLayerTips(lne_ShellThicknessTopSurface, lne_ShellThicknessBottomSurface);
     }
-    if (has(code, {"ts1SW0A0", "zu1DA3V0"}))
+    if (modelCodeContainsAny(code, {"ts1SW0A0", "zu1DA3V0"}))
         checkIfObjectIsOutofBounds();
     if (jcxAdvanced) {
         lne_BridgePrintingSpeed->setValue(20);
@@ -426,7 +424,7 @@ void RedEzuzaru::applyNozzle1DiameterList(const QString &material)
     }
     refill(cbb_nozzelDiameter, {QStringLiteral("0.3"), QStringLiteral("0.4")}, 1);
     cbb_nozzelDiameter->setEnabled(true);
-    if (has(code, {"ts1SW0A0", "zu1DA3V0"})) {
+    if (modelCodeContainsAny(code, {"ts1SW0A0", "zu1DA3V0"})) {
         refill(cbb_nozzelDiameter, only04, 0);
         if (code.contains(QLatin1String("ts1SW0A0")) && basicMode
             && cbb_materialProfile1->currentText() == QLatin1String("PETG")) {
@@ -440,7 +438,7 @@ void RedEzuzaru::applyNozzle1DiameterList(const QString &material)
     } else if (code.contains(QLatin1String("ts1JPWA0"))) {
         refill(cbb_nozzelDiameter, only04, 0);
         cbb_nozzelDiameter->setEnabled(false);
-    } else if (has(code, {"vo1VE7D0", "de1ZE1Z0"})) {
+    } else if (modelCodeContainsAny(code, {"vo1VE7D0", "de1ZE1Z0"})) {
         const QStringList two{QStringLiteral("0.4"), QStringLiteral("0.8")};
         const bool hardened1 = cbb_nozzleType->currentText() == QLatin1String("Hardened Steel");
         refill(cbb_nozzelDiameter, hardened1 ? two : only04, 0);
@@ -461,7 +459,7 @@ void RedEzuzaru::applyNozzle1DiameterList(const QString &material)
         cbb_nozzelDiameter->clear();
         cbb_nozzelDiameter->addItems({QStringLiteral("0.3"), QStringLiteral("0.4")});
         cbb_nozzelDiameter->setVisible(true);
-        const bool roGroup = has(code, {"ro1RE0R0", "do1VE0D0"});
+        const bool roGroup = modelCodeContainsAny(code, {"ro1RE0R0", "do1VE0D0"});
         if (material.contains(QLatin1String("PETG"))) {
             cbb_nozzelDiameter->setEnabled(code.contains(QLatin1String("ro1RE0R0")));
             cbb_nozzelDiameter->setCurrentIndex(1);
@@ -489,7 +487,7 @@ void RedEzuzaru::on_cbb_materialProfile2_currentIndexChanged(const QString &arg1
     applyPanelWrites(paneldefaults::nozzle2MaterialWrites(arg1, currentModelCode(), lne_LayerHeight->value(),
                                                           lne_PrintBed->value(),
                                                           cbb_SupportExtruder->currentIndex()));
-    if (isOneOf(arg1, {"ABS", "PLA", "Tough PLA", "Anti-Bact"})) {
+    if (textIsOneOf(arg1, {"ABS", "PLA", "Tough PLA", "Anti-Bact"})) {
         onShellThicknessTopSurface2TextChanged(lne_ShellThicknessTopSurface2->value());
         onShellThicknessBottomSurface2TextChanged(lne_ShellThicknessBottomSurface2->value());
     } else {

@@ -12,8 +12,6 @@
 
 #include <QSettings>
 
-using namespace panelvalues;
-
 namespace {
 
 const QString kTravelWide = QStringLiteral("5~300 mm/s");
@@ -31,6 +29,7 @@ bool isPlaGroup(const QString &material)
 // The travel-speed range: wider on the one model whose axes allow it.
 void RedEzuzaru::setTravelSpeedRange(const QString &code)
 {
+    using namespace panelvalues;
     if (code.contains(QLatin1String("zu1DA3V0")))
         setRange(lne_NonPrintingmovementSpeed, kTravelWide, 5, 300);
     else
@@ -56,6 +55,7 @@ void RedEzuzaru::applyGeneralRetractionTips()
 
 void RedEzuzaru::initialDefaultRangesAndValues()
 {
+    using namespace panelvalues;
     const QString code = currentModelCode();
 
     // General retraction and the temperature offsets.
@@ -117,6 +117,7 @@ void RedEzuzaru::initialDefaultRangesAndValues()
 
 void RedEzuzaru::applyModelRetraction(const QString &code)
 {
+    using namespace panelvalues;
     const QString material = cbb_materialProfile1->currentText();
     auto retraction = [this](double speed, double length) {
         setValue({lne_RetractSpeed_general, lne_RetractSpeed, lne_RetractPrimeSpeed}, speed);
@@ -169,6 +170,7 @@ void RedEzuzaru::applyModelRetraction(const QString &code)
 
 void RedEzuzaru::applyNozzleTemperatureRanges(const QString &code)
 {
+    using namespace panelvalues;
     if (catalogueSetUpRunning) {
         applyCatalogueNozzleTemperatureRanges(code);
         return;
@@ -210,6 +212,7 @@ void RedEzuzaru::applyNozzleTemperatureRanges(const QString &code)
 // the first-layer fields keep theirs.
 void RedEzuzaru::applyCatalogueNozzleTemperatureRanges(const QString &code)
 {
+    using namespace panelvalues;
     if (modelCodeContainsAny(code, {"ts1JP0A0", "ts1JSOA0"}))
         setValue({lne_Nozzle1, lne_Nozzle2}, 200);
     else
@@ -226,6 +229,7 @@ void RedEzuzaru::applyCatalogueNozzleTemperatureRanges(const QString &code)
 
 void RedEzuzaru::applyBedRangesAndShells(const QString &code)
 {
+    using namespace panelvalues;
     if (catalogueSetUpRunning) {
         const int maximum = code.contains(QLatin1String("zu1DA3V0")) ? 100 : 90;
         for (QWidget *bed : {lne_PrintBed, lne_PrintBed_FirstLayer}) {
@@ -263,6 +267,7 @@ void RedEzuzaru::applyBedRangesAndShells(const QString &code)
 
 void RedEzuzaru::applyTopBottomShellStartValues(const QString &code)
 {
+    using namespace panelvalues;
     if (modelCodeContainsAny(code, {"ts1JPWA0", "ts1JA0A0", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})) {
         setValue({lne_ShellThicknessTopSurface, lne_ShellThicknessBottomSurface}, 5);
     } else if (!code.contains(QLatin1String("ts1SW0A0"))) {
@@ -280,6 +285,7 @@ void RedEzuzaru::applyTopBottomShellStartValues(const QString &code)
 
 void RedEzuzaru::applyFixedSpeedRanges(const QString &code)
 {
+    using namespace panelvalues;
     if (catalogueSetUpRunning) {
         lne_NormalLayersByNozzle1->setToolTip(QStringLiteral("1~10 ") + tr("layers"));
         setMaximum(lne_NormalLayersByNozzle1, 10);
@@ -311,6 +317,7 @@ void RedEzuzaru::applyFixedSpeedRanges(const QString &code)
 
 void RedEzuzaru::applyNozzle1MaterialValues(const QString &code)
 {
+    using namespace panelvalues;
     const QString material = cbb_materialProfile1->currentText();
     const bool spoolCode54 = printerInfo->filament1MaterialCode == QLatin1String("54");
     if (material == QLatin1String("ABS")) {
@@ -421,6 +428,7 @@ void RedEzuzaru::applyNozzle1MaterialValues(const QString &code)
 // nozzle-1 material.
 void RedEzuzaru::applyCatalogueColourPrinterValues(const QString &material)
 {
+    using namespace panelvalues;
     setValue({lne_ShellNormal, lne_ShellOuter, lne_ShellSmallRadius}, 15);
     setValue({lne_InfillNormal, lne_InfillTopSurface, lne_SolidInfill}, 40);
     setValue(lne_NonPrintingmovementSpeed, 60);
@@ -447,6 +455,7 @@ void RedEzuzaru::applyCatalogueColourPrinterValues(const QString &material)
 // follows the shell speed except in the catalogue-driven set-up.
 void RedEzuzaru::setShellSpeedStartValues()
 {
+    using namespace panelvalues;
     setValue(lne_ShellNormal, shellSpeedDefaults[0]);
     if (!catalogueSetUpRunning)
         setValue(lne_SupportSpeed, shellSpeedDefaults[0]);
@@ -456,6 +465,7 @@ void RedEzuzaru::setShellSpeedStartValues()
 
 void RedEzuzaru::applyNozzle2MaterialValues(const QString &code)
 {
+    using namespace panelvalues;
     const QString material = cbb_materialProfile2->currentText();
     const bool spoolCode54 = printerInfo->filament1MaterialCode == QLatin1String("54");
     if (material == QLatin1String("ABS")) {
@@ -495,6 +505,7 @@ void RedEzuzaru::applyNozzle2MaterialValues(const QString &code)
 
 void RedEzuzaru::applyProfessionalBlock(const QString &code)
 {
+    using namespace panelvalues;
     const bool zu = code.contains(QLatin1String("zu1DA3V0"));
     const bool largePair = modelCodeContainsAny(code, {"de1ZE1Z0", "vo1VE7D0"});
     const bool byCatalogue = catalogueSetUpRunning;
@@ -687,6 +698,7 @@ void RedEzuzaru::applyStoredAutoPlacement()
 
 void RedEzuzaru::applyFanWidgets(const QString &code)
 {
+    using namespace panelvalues;
     if (catalogueSetUpRunning) {
         // Only the side fan is decided; the colour printer's extras stay.
         const bool sideFan = modelCodeContainsAny(code, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"});
@@ -734,6 +746,7 @@ void RedEzuzaru::applyFanWidgets(const QString &code)
 
 void RedEzuzaru::applyColourPrinterAdvancedExtras()
 {
+    using namespace panelvalues;
     setValue(lne_BridgePrintingSpeed, 20);
     setValue(lne_BottomLayerSpeed, 10);
     setValue(lne_RaftGapValue, 0.35);

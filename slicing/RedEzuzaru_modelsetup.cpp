@@ -3,6 +3,7 @@
 // the quality, material and nozzle-diameter combos.
 
 #include "app/RedEzuzaru.h"
+#include "app/WidgetGroups.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
 #include "printer/ListenThread.h"
@@ -15,8 +16,6 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 
-using namespace panelvalues;
-
 namespace {
 
 bool isAdvancedFamily(const QString &code)
@@ -24,22 +23,6 @@ bool isAdvancedFamily(const QString &code)
     return modelCodeContainsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0", "zu1DA3V0",
                                        "ts1JPWA0", "ts1JA0A0", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0",
                                        "ts1MX0B0", "vo1VE7D0", "de1ZE1Z0", "ts1FPEA0"});
-}
-
-bool isColourFamily(const QString &code)
-{
-    return modelCodeContainsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"});
-}
-
-bool isDualModule(const QString &code)
-{
-    return modelCodeContainsAny(code, {"zu1DA3V0", "vo1VE7D0", "de1ZE1Z0"});
-}
-
-void setShown(std::initializer_list<QWidget *> widgets, bool shown)
-{
-    for (QWidget *w : widgets)
-        w->setVisible(shown);
 }
 
 } // namespace
@@ -51,6 +34,7 @@ bool RedEzuzaru::isAdvancedFamilyModel(const QString &code)
 
 void RedEzuzaru::initialDefault()
 {
+    using namespace panelvalues;
     const QString code = currentModelCode();
     const int run = ++modelSetupRuns;
     ++modelSetupDepth;
@@ -59,7 +43,7 @@ void RedEzuzaru::initialDefault()
     // Label tool tips, the cleaning wall and the panel's combos back to their start.
     setSettingToolTipsPro();
     resetPanelForModelSetup();
-    setShown({lbl_NozzleSettingName_2, lbl_NozzleSetting_2}, false);
+    setAllVisible({lbl_NozzleSettingName_2, lbl_NozzleSetting_2}, false);
     setValue({lne_wallPositionX, lne_wallPositionY}, 0.0);
 
     switchesOffForModelSetup();
@@ -148,6 +132,7 @@ void RedEzuzaru::applyMaterialAndWallDefaults()
 
 void RedEzuzaru::applyFixedPanelValues()
 {
+    using namespace panelvalues;
     setValue({lne_insets_hole, lne_insets1, lne_insets2}, 0.0);
     setValue({lne_supportExtrusionRatio, lne_raftExtrusionRatio}, 100);
     setValue(lne_RaftExpand, 10);
@@ -178,6 +163,7 @@ void RedEzuzaru::applyFixedPanelValues()
 
 void RedEzuzaru::applyBrimRaftBridgeStartValues()
 {
+    using namespace panelvalues;
     cbb_Brim_Width->setEnabled(false);
     cbb_Brim_Width->setCurrentIndex(5);
     for (QComboBox *combo : {cbb_SupportExtruder, cbb_SupportType, cbb_RaftType, cbb_RaftShape})
@@ -191,6 +177,7 @@ void RedEzuzaru::applyBrimRaftBridgeStartValues()
 
 void RedEzuzaru::fillInfillPatternCombos()
 {
+    using namespace panelvalues;
     const QString infillTip = tr("Rectilinear (Faster print time but low structural strength)");
     const QStringList patterns = {tr("Rectilinear"), tr("Honey Comb"), tr("Gyroid"), tr("Cellular"), tr("Concentric")};
     for (QComboBox *combo : {cbb_InfillType, cbb_InfillType2}) {
@@ -234,9 +221,9 @@ void RedEzuzaru::applyModelVisibility(const QString &code)
 {
     chk_TriggeredIfZAxis->setChecked(true);
     chk_TriggeredIfZAxis_2->setChecked(true);
-    chk_TriggeredShells->setChecked(!isDualModule(code));
+    chk_TriggeredShells->setChecked(!isTwoNozzleModel(code));
     tabWidget_2->setCurrentIndex(4);
-    setShown({btn_materialSetting, cbb_materialProfile2, btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Others,
+    setAllVisible({btn_materialSetting, cbb_materialProfile2, btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Others,
               btn_ColorPrinting, widget_switchMode},
              false);
     widget_Properties->move(10, 10);
@@ -244,25 +231,25 @@ void RedEzuzaru::applyModelVisibility(const QString &code)
     const QList<QWidget *> generalMaterial = {lbl_materialGeneral, cbb_materialGeneral, lbl_materialGeneralLine,
                                               lbl_materialGeneralColor};
     if (isAdvancedFamily(code)) {
-        setShown({lbl_Quality, cbb_quality}, false);
+        setAllVisible({lbl_Quality, cbb_quality}, false);
         for (QWidget *w : generalMaterial)
             w->hide();
         chk_AutoSpeed->setChecked(false);
         chk_AutoSpeed_2->setChecked(false);
-        setShown({btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Others}, true);
+        setAllVisible({btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Others}, true);
         const bool secondMaterial = code.contains(QLatin1String("zu1DA3V0"))
             || (modelCodeContainsAny(code, {"vo1VE7D0", "de1ZE1Z0"}) && printingMode != 5);
         if (secondMaterial) {
-            setShown({cbb_materialGeneral, lbl_materialGeneralLine, lbl_materialGeneralColor, btn_materialSetting,
+            setAllVisible({cbb_materialGeneral, lbl_materialGeneralLine, lbl_materialGeneralColor, btn_materialSetting,
                       btn_material2Setting, btn_materialSetting_sync1, btn_materialSetting_sync2},
                      false);
             cbb_materialProfile2->show();
             if (code.contains(QLatin1String("zu1DA3V0")))
-                setShown({cbb_profiles2, lbl_profile_2, widget_profile2}, true);
+                setAllVisible({cbb_profiles2, lbl_profile_2, widget_profile2}, true);
             chk_bridgeDetect->setChecked(true);
             chk_bridgeDetect_2->setChecked(true);
         } else {
-            setShown({cbb_materialGeneral, lbl_materialGeneralLine, lbl_materialGeneralColor, cbb_profiles2,
+            setAllVisible({cbb_materialGeneral, lbl_materialGeneralLine, lbl_materialGeneralColor, cbb_profiles2,
                       lbl_profile_2, widget_profile2},
                      false);
         }
@@ -271,15 +258,15 @@ void RedEzuzaru::applyModelVisibility(const QString &code)
             widget_Properties->move(10, 65);
         }
     } else {
-        setShown({lbl_Quality, cbb_quality}, true);
+        setAllVisible({lbl_Quality, cbb_quality}, true);
         for (QWidget *w : generalMaterial)
             w->hide();
         chk_AutoSpeed->setChecked(true);
-        if (isColourFamily(code) && fullColorEnabled)
+        if (isColourModel(code) && fullColorEnabled)
             useColourTempModelPath();
-        setShown({cbb_profiles2, lbl_profile_2, widget_profile2}, false);
+        setAllVisible({cbb_profiles2, lbl_profile_2, widget_profile2}, false);
     }
-    setShown({lbl_NozzleSettingMaterialTitle2, cbb_materialProfile2}, currentPrinter.IsDoubleHead);
+    setAllVisible({lbl_NozzleSettingMaterialTitle2, cbb_materialProfile2}, currentPrinter.IsDoubleHead);
 }
 
 // Colour printing slices a textured OBJ or a vertex-coloured PLY file.
@@ -292,10 +279,11 @@ void RedEzuzaru::useColourTempModelPath()
 
 void RedEzuzaru::fillQualityCombos(const QString &code)
 {
+    using namespace panelvalues;
     // The catalogue-driven set-up prints in colour when the catalogue entry
     // has inks, and leaves the colour quality alone.
     const bool colourPrinting = catalogueSetUpRunning ? !catalogueInkList.isEmpty() && fullColorEnabled
-                                                      : isColourFamily(code) && fullColorEnabled;
+                                                      : isColourModel(code) && fullColorEnabled;
     if (colourPrinting) {
         setItems(cbb_quality, {tr("Draft"), tr("Normal"), tr("High-detailed")}, 0);
     } else {
@@ -315,6 +303,7 @@ void RedEzuzaru::fillQualityCombos(const QString &code)
 
 void RedEzuzaru::fillModelMaterialCombos(const QString &code)
 {
+    using namespace panelvalues;
     const QStringList inkjetFamily = {"Anti-Bact", "Color Inkjet PLA", "PETG", "PLA", "Tough PLA"};
     const QStringList plaFamily = {"PLA", "Tough PLA", "PETG", "Anti-Bact"};
     const QStringList proSet = {"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", "Other Material"};
@@ -323,7 +312,7 @@ void RedEzuzaru::fillModelMaterialCombos(const QString &code)
         setItems(cbb_materialGeneral, items, 0);
     };
 
-    if (isColourFamily(code) && fullColorEnabled) {
+    if (isColourModel(code) && fullColorEnabled) {
         profileAndGeneral({"Color Inkjet PLA"});
         btn_ColorPrinting->show();
     } else if (modelCodeContainsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"})) {
@@ -365,6 +354,7 @@ void RedEzuzaru::fillModelMaterialCombos(const QString &code)
 
 void RedEzuzaru::fillNozzleDiameterCombo(const QString &code)
 {
+    using namespace panelvalues;
     QComboBox *diameter = cbb_nozzelDiameter;
     diameter->setEnabled(true);
     if (!currentPrinter.NozzleDiameterSetting) {

@@ -15,9 +15,7 @@
 
 namespace {
 
-constexpr auto has = &modelCodeContainsAny;
 using modelcodes::startsWithAny;
-constexpr auto isOneOf = &textIsOneOf;
 
 void setLayerTip(QDoubleSpinBox *box, const QString &tip, double minimum)
 {
@@ -56,7 +54,7 @@ void RedEzuzaru::on_cbb_nozzelDiameter_currentIndexChanged(const QString &arg1)
     // Closing steps, for every text.
     refreshNozzleInfoPanel();
     const QString code = currentModelCode();
-    if (has(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"})) {
+    if (modelCodeContainsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"})) {
         if (fullColorEnabled) {
             cbb_LayerHeight->setToolTip(QStringLiteral("0.1~0.3 mm"));
             if (cbb_LayerHeight->count() == 4)
@@ -102,9 +100,9 @@ void RedEzuzaru::applyDiameterValues(const QString &d)
     const QString general = cbb_materialGeneral->currentText();
     const bool firstType = cbb_nozzleType->currentIndex() == 0;
     const bool zuStart = code.startsWith(QLatin1String("zu1DA3V0"));
-    const bool jp = has(code, {"ts1JP0A0", "ts1JSOA0", "ts1JPWA0"});
-    const bool jpx = has(code, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0"});
-    const bool roGroup = has(code, {"ro1RE0R0", "do1VE0D0"});
+    const bool jp = modelCodeContainsAny(code, {"ts1JP0A0", "ts1JSOA0", "ts1JPWA0"});
+    const bool jpx = modelCodeContainsAny(code, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0"});
+    const bool roGroup = modelCodeContainsAny(code, {"ro1RE0R0", "do1VE0D0"});
     const bool fineFirstLayer = startsWithAny(code, {"ts1SW0A0", "tsF1W0A0", "tsF1WSA0", "ts1JP0A0", "ts1JPWA0", "ts1JA0A0"});
     auto general2 = [this](double length, int speed) {
         lne_RetractLength_general->setValue(length);
@@ -133,7 +131,7 @@ void RedEzuzaru::applyDiameterValues(const QString &d)
         lne_FirstLayerHeight->setMaximum(0.3);
         lne_FirstLayerHeight->setValue(0.3);
         lne_FirstLayerHeight->setMinimum(fineFirstLayer ? 0.02 : 0.1);
-        if (!has(code, {"ts1CPSA0", "ts1JCXA0"}))
+        if (!modelCodeContainsAny(code, {"ts1CPSA0", "ts1JCXA0"}))
             general2(8.0, 120);
         if (jp) {
             lne_Nozzle1->setValue(210);
@@ -185,7 +183,7 @@ void RedEzuzaru::applyDiameterValues(const QString &d)
             lne_FirstLayerHeight->setMinimum(0.02);
             lne_FirstLayerHeight->setValue(0.35);
         }
-        if (!has(code, {"ts1CPSA0", "ts1CP0A0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0", "de1ZE1Z0"}))
+        if (!modelCodeContainsAny(code, {"ts1CPSA0", "ts1CP0A0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0", "de1ZE1Z0"}))
             general2(4.0, 30);
         // Basic retraction by material on the JPX models and ts1FPEA0.
         if (jpx) {
@@ -244,7 +242,7 @@ void RedEzuzaru::applyDiameterValues(const QString &d)
                                                                                         : other;
             general2(p.length, p.speed);
         };
-        if (has(code, {"ts1MX0A0", "ts1MW0A0", "ts1MW0C0", "ts1MX0B0", "VorevozJR10"}))
+        if (modelCodeContainsAny(code, {"ts1MX0A0", "ts1MW0A0", "ts1MW0C0", "ts1MX0B0", "VorevozJR10"}))
             byMaterial({4.0, 50}, {6.0, 30}, {5.0, 30}, {4.5, 30}, {4.0, 30});
         else if (code.contains(QLatin1String("ts1JA0A0")))
             byMaterial({4.0, 25}, {6.0, 30}, {5.0, 30}, {4.5, 30}, {4.5, 30});
@@ -314,7 +312,7 @@ void RedEzuzaru::applyDiameterValues(const QString &d)
                     else general2(4.0, 30);
                 }
             }
-        } else if (has(code, {"ZezovorUZ10", "DudidarER10"})) {
+        } else if (modelCodeContainsAny(code, {"ZezovorUZ10", "DudidarER10"})) {
             std::optional<RetractPair> p;
             if (material1 == QLatin1String("ABS")) p = RetractPair{6.0, 40};
             else if (material1 == QLatin1String("PLA") || material1 == QLatin1String("Tough PLA")
@@ -328,7 +326,7 @@ void RedEzuzaru::applyDiameterValues(const QString &d)
                 if (basicMode)
                     general2(p->length, p->speed);
             }
-        } else if (has(code, {"ts1SW0A0", "zu1DA3V0"})) {
+        } else if (modelCodeContainsAny(code, {"ts1SW0A0", "zu1DA3V0"})) {
             if (zuStart && firstType)
                 setLayerTip(lne_LayerHeight, QStringLiteral("0.2~0.4 mm"), 0.2);
             else if (zuStart && material1 != QLatin1String("VUR Carbon Fiber")
@@ -399,7 +397,7 @@ void RedEzuzaru::applyDiameterValues(const QString &d)
             box->setMaximum(0.7);
             box->setMinimum(0.1);
         }
-    } else if (has(code, {"vo1VE7D0", "de1ZE1Z0"})) {
+    } else if (modelCodeContainsAny(code, {"vo1VE7D0", "de1ZE1Z0"})) {
         for (QDoubleSpinBox *box : {lne_LayerHeight, lne_FirstLayerHeight}) {
             box->setToolTip(QStringLiteral("0.1~0.8 mm"));
             box->setMaximum(0.8);
@@ -461,7 +459,7 @@ void RedEzuzaru::on_cbb_nozzleType2_currentIndexChanged(const QString &arg1)
     if (arg1.contains(QLatin1String("Hardened Steel"))) {
         if (currentPrinter.NozzleDiameterSetting) {
             cbb_nozzelDiameter2->setEnabled(false);
-            if (has(code, {"vo1VE7D0", "de1ZE1Z0"})) {
+            if (modelCodeContainsAny(code, {"vo1VE7D0", "de1ZE1Z0"})) {
                 cbb_nozzelDiameter2->setEnabled(true);
                 cbb_nozzelDiameter2->setCurrentIndex(0);
             }
@@ -500,7 +498,7 @@ void RedEzuzaru::on_cbb_nozzleType_currentIndexChanged(const QString &arg1)
     const QString code = currentModelCode();
     const bool diameterChoice = currentPrinter.NozzleDiameterSetting;
     const bool zu = code.contains(QLatin1String("zu1DA3V0"));
-    const bool vode = has(code, {"vo1VE7D0", "de1ZE1Z0"});
+    const bool vode = modelCodeContainsAny(code, {"vo1VE7D0", "de1ZE1Z0"});
 
     // Diameter lock of nozzle 1.
     if (arg1 == QLatin1String("Stainless Steel")) {
@@ -508,7 +506,7 @@ void RedEzuzaru::on_cbb_nozzleType_currentIndexChanged(const QString &arg1)
         cbb_nozzelDiameter->setEnabled(false);
         cbb_nozzelDiameter->setCurrentIndex(!diameterChoice || code.contains(QLatin1String("ts1SW0A0")) ? 0 : 1);
     } else if (arg1.contains(QLatin1String("Hardened Steel"))) {
-        if (!diameterChoice || has(code, {"ts1SW0A0", "zu1DA3V0"})) {
+        if (!diameterChoice || modelCodeContainsAny(code, {"ts1SW0A0", "zu1DA3V0"})) {
             cbb_nozzelDiameter->setEnabled(false);
             cbb_nozzelDiameter->setCurrentIndex(0);
         } else if (vode) {
@@ -636,7 +634,7 @@ void RedEzuzaru::on_cbb_nozzleType_currentIndexChanged(const QString &arg1)
             lne_RetractPrimeSpeed->setValue(advSpeed);
         }
     };
-    if (has(code, {"ts1CPSA0", "ts1JCXA0", "ts1CP0A0"})) {
+    if (modelCodeContainsAny(code, {"ts1CPSA0", "ts1JCXA0", "ts1CP0A0"})) {
         const bool petg = material1 == QLatin1String("PETG");
         const bool metallic = material1 == QLatin1String("Premium Metallic PLA");
         if (arg1 == QLatin1String("Copper")) {

@@ -3,20 +3,10 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/WidgetGroups.h"
 #include "app/core/ProcessState.h"
+#include "slicing/CleaningWallShape.h"
 #include "view/openGLWidget.h"
-
-namespace {
-
-constexpr double HiddenWallSize = 32.5;
-
-void setVisibleAll(std::initializer_list<QWidget *> widgets, bool on)
-{
-    for (QWidget *w : widgets)
-        w->setVisible(on);
-}
-
-} // namespace
 
 void RedEzuzaru::forceFullColor(bool on)
 {
@@ -37,7 +27,7 @@ void RedEzuzaru::refreshCategoryPageForNozzle()
 
 void RedEzuzaru::hideWallWidgets()
 {
-    setVisibleAll({lbl_ColorWall, btn_ColorWall, lbl_wallDirections, cbb_wallDirections, lbl_wallPositionX,
+    setAllVisible({lbl_ColorWall, btn_ColorWall, lbl_wallDirections, cbb_wallDirections, lbl_wallPositionX,
                    lne_wallPositionX, lbl_wallPositionY, lne_wallPositionY, lbl_preheating, btn_preheating},
                   false);
 }
@@ -54,15 +44,15 @@ void RedEzuzaru::hideViewWalls()
     const int printerType = code.startsWith(QLatin1String("vo1VE7D0"))   ? 2
                             : code.startsWith(QLatin1String("de1ZE1Z0")) ? 3
                                                                          : 0;
-    objectPreview->setCleaningWallVisible(1, 0, 0, HiddenWallSize, HiddenWallSize, false, 0, 0);
-    objectPreview->setCleaningWallVisible_N1(1, 0, 0, HiddenWallSize, HiddenWallSize, false, 0, printerType);
-    objectPreview->setCleaningWallVisible_N2(1, 0, 0, HiddenWallSize, HiddenWallSize, false, 0, printerType);
+    objectPreview->setCleaningWallVisible(1, 0, 0, cleaningwall::kHiddenSize, cleaningwall::kHiddenSize, false, 0, 0);
+    objectPreview->setCleaningWallVisible_N1(1, 0, 0, cleaningwall::kHiddenSize, cleaningwall::kHiddenSize, false, 0, printerType);
+    objectPreview->setCleaningWallVisible_N2(1, 0, 0, cleaningwall::kHiddenSize, cleaningwall::kHiddenSize, false, 0, printerType);
 }
 
 // Hides the material and nozzle-2 setting widgets of the one-nozzle modes.
 static void hideSecondNozzleSettings(RedEzuzaru &w)
 {
-    setVisibleAll({w.btn_materialSetting_sync1, w.btn_materialSetting_sync2, w.lbl_materialGeneral,
+    setAllVisible({w.btn_materialSetting_sync1, w.btn_materialSetting_sync2, w.lbl_materialGeneral,
                    w.cbb_materialGeneral, w.lbl_materialGeneralColor, w.lbl_materialGeneralLine,
                    w.lbl_NozzleSettingModelTitle2, w.lbl_NozzleSettingConfigTitle2, w.cbb_nozzelDiameter2,
                    w.cbb_nozzleType2, w.lbl_NozzleSettingName_2, w.lbl_NozzleSetting_2},
@@ -71,13 +61,13 @@ static void hideSecondNozzleSettings(RedEzuzaru &w)
 
 static void showProfileRows(RedEzuzaru &w, bool first, bool second)
 {
-    setVisibleAll({w.lbl_profile, w.cbb_profiles, w.widget_profile1}, first);
-    setVisibleAll({w.lbl_profile_2, w.cbb_profiles2, w.widget_profile2}, second);
+    setAllVisible({w.lbl_profile, w.cbb_profiles, w.widget_profile1}, first);
+    setAllVisible({w.lbl_profile_2, w.cbb_profiles2, w.widget_profile2}, second);
 }
 
 static void showSecondNozzleSettings(RedEzuzaru &w)
 {
-    setVisibleAll({w.lbl_NozzleSettingModelTitle2, w.lbl_NozzleSettingConfigTitle2, w.cbb_nozzelDiameter2,
+    setAllVisible({w.lbl_NozzleSettingModelTitle2, w.lbl_NozzleSettingConfigTitle2, w.cbb_nozzelDiameter2,
                    w.cbb_nozzleType2},
                   true);
 }
@@ -153,12 +143,12 @@ void RedEzuzaru::on_btn_mode3_clicked()
     refreshCategoryPageForNozzle();
     setProfileCaptions();
     showProfileRows(*this, true, true);
-    setVisibleAll({btn_materialSetting_sync1, btn_materialSetting_sync2, lbl_materialGeneral, cbb_materialGeneral,
+    setAllVisible({btn_materialSetting_sync1, btn_materialSetting_sync2, lbl_materialGeneral, cbb_materialGeneral,
                    lbl_materialGeneralColor, lbl_materialGeneralLine},
                   false);
     showSecondNozzleSettings(*this);
     cbb_SupportExtruder->setCurrentIndex(0);
-    setVisibleAll({lbl_NozzleSettingName_2, lbl_NozzleSetting_2}, true);
+    setAllVisible({lbl_NozzleSettingName_2, lbl_NozzleSetting_2}, true);
     chk_cleaningWall_1->setChecked(false);
     chk_cleaningWall_2->setChecked(false);
     if (code.startsWith(QLatin1String("vo1VE7D0"))) {
@@ -185,12 +175,12 @@ void RedEzuzaru::on_btn_mode4_clicked()
     checkIfObjectIsOutofBounds();
     setProfileCaptions();
     showProfileRows(*this, true, true);
-    setVisibleAll({btn_materialSetting, btn_material2Setting}, false);
+    setAllVisible({btn_materialSetting, btn_material2Setting}, false);
     if (!basicMode)
         btn_ExtrusionRatio->show();
-    setVisibleAll({lbl_materialGeneral, cbb_materialGeneral, lbl_materialGeneralColor, lbl_materialGeneralLine}, false);
+    setAllVisible({lbl_materialGeneral, cbb_materialGeneral, lbl_materialGeneralColor, lbl_materialGeneralLine}, false);
     showSecondNozzleSettings(*this);
-    setVisibleAll({lbl_NozzleSettingName_2, lbl_NozzleSetting_2}, true);
+    setAllVisible({lbl_NozzleSettingName_2, lbl_NozzleSetting_2}, true);
     chk_cleaningWall_1->setChecked(true);
     chk_cleaningWall_2->setChecked(true);
 }
@@ -207,7 +197,7 @@ void RedEzuzaru::on_btn_mode5_clicked()
     forceFullColor(true);
     cbb_profiles->setCurrentText(QStringLiteral("Color Inkjet PLA (Default)"));
     refreshMaterialList(QStringLiteral("Color Inkjet PLA"));
-    setVisibleAll({btn_FullColor, lbl_NozzleSettingFullColorTitle}, true);
+    setAllVisible({btn_FullColor, lbl_NozzleSettingFullColorTitle}, true);
     objectPreview->objResetNozzleSetting();
     dualNozzleMode = false;
     btn_Reinforcement->hide();
@@ -215,9 +205,9 @@ void RedEzuzaru::on_btn_mode5_clicked()
     hideWallWidgets();
     setProfileCaptions();
     showProfileRows(*this, true, false);
-    setVisibleAll({btn_materialSetting_sync1, btn_materialSetting_sync2, btn_material2Setting}, false);
-    setVisibleAll({lbl_materialGeneral, cbb_materialGeneral, lbl_materialGeneralColor}, true);
-    setVisibleAll({lbl_NozzleSettingModelTitle2, lbl_NozzleSettingConfigTitle2, cbb_nozzelDiameter2, cbb_nozzleType2,
+    setAllVisible({btn_materialSetting_sync1, btn_materialSetting_sync2, btn_material2Setting}, false);
+    setAllVisible({lbl_materialGeneral, cbb_materialGeneral, lbl_materialGeneralColor}, true);
+    setAllVisible({lbl_NozzleSettingModelTitle2, lbl_NozzleSettingConfigTitle2, cbb_nozzelDiameter2, cbb_nozzleType2,
                    lbl_NozzleSettingName_2, lbl_NozzleSetting_2},
                   false);
     chk_cleaningWall_1->setChecked(false);

@@ -5,34 +5,22 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
+#include "slicing/core/ModelCodeRules.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
 
-bool containsAny(const QString &code, std::initializer_list<const char *> models)
-{
-    for (const char *m : models)
-        if (code.contains(QLatin1String(m)))
-            return true;
-    return false;
-}
-
-bool isTwoNozzleModel(const QString &code)
-{
-    return containsAny(code, {"zu1DA3V0", "vo1VE7D0", "de1ZE1Z0"});
-}
-
 bool isBedRowModel(const QString &code)
 {
-    return containsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1SW0A0", "ts1JSOA0", "ts1JPXA0", "ts1JPXC0", "zu1DA3V0",
+    return modelCodeContainsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1SW0A0", "ts1JSOA0", "ts1JPXA0", "ts1JPXC0", "zu1DA3V0",
                               "vo1VE7D0", "de1ZE1Z0", "ts1FPEA0"});
 }
 
 bool isGeneralPageModel(const QString &code, int mode)
 {
-    return containsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0", "ts1JPWA0", "ts1JA0A0",
+    return modelCodeContainsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0", "ts1JPWA0", "ts1JA0A0",
                               "ts1MX0B0", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})
            || (code.contains(QLatin1String("zu1DA3V0")) && !dualNozzleMode)
            || (code.contains(QLatin1String("vo1VE7D0")) && mode == 5);
@@ -40,7 +28,7 @@ bool isGeneralPageModel(const QString &code, int mode)
 
 bool isSpeedPageModel(const QString &code, int mode)
 {
-    return containsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0", "ts1JPWA0", "ts1MX0B0",
+    return modelCodeContainsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0", "ts1JPWA0", "ts1MX0B0",
                               "ts1JA0A0", "ts1JPXA0", "ts1JPXB0", "ts1FPEA0"})
            || (code.contains(QLatin1String("zu1DA3V0")) && !dualNozzleMode)
            || (code.contains(QLatin1String("vo1VE7D0")) && (mode == 1 || mode == 2 || mode == 5));
@@ -48,7 +36,7 @@ bool isSpeedPageModel(const QString &code, int mode)
 
 bool isRetractionPageModel(const QString &code, int mode)
 {
-    return containsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0", "ts1JPWA0", "ts1MX0B0",
+    return modelCodeContainsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JP0A0", "ts1SW0A0", "ts1JSOA0", "ts1JPWA0", "ts1MX0B0",
                               "ts1JA0A0", "ts1JPXA0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})
            || (code.contains(QLatin1String("zu1DA3V0")) && !dualNozzleMode)
            || (code.contains(QLatin1String("vo1VE7D0")) && (mode == 1 || mode == 2 || mode == 5));
@@ -56,13 +44,13 @@ bool isRetractionPageModel(const QString &code, int mode)
 
 bool isBasicTemperatureModel(const QString &code)
 {
-    return containsAny(code, {"VorevozJR10", "ts1MW0A0", "ts1MX0A0", "ts1MW0C0", "ts1CP0A0", "ts1CPSA0", "ro1RE0R0",
+    return modelCodeContainsAny(code, {"VorevozJR10", "ts1MW0A0", "ts1MX0A0", "ts1MW0C0", "ts1CP0A0", "ts1CPSA0", "ro1RE0R0",
                               "do1VE0D0", "ts1MWCA0", "ts1JCXA0"});
 }
 
 bool isColourInkjetModel(const QString &code)
 {
-    return containsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"});
+    return modelCodeContainsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"});
 }
 
 // The data folder's marker file that offers the material combos on the
@@ -245,7 +233,7 @@ void RedEzuzaru::on_btn_Others_clicked()
     openCategoryPage("Others", 16, false);
     showRows({lbl_Seam_Corner_Preference, cbb_Seam_Corner_Preference, lbl_AvoidCrossing, btn_AvoidCrossing, lbl_insets,
               lne_insets1});
-    if (containsAny(code, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0"})) {
+    if (modelCodeContainsAny(code, {"ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0"})) {
         showRows({lbl_SideFan, btn_SideFan, lbl_SystemFan, btn_SystemFan});
         lbl_WarmFan->hide();
         btn_WarmFan->hide();

@@ -7,8 +7,6 @@
 #include "slicing/SwitchStyles.h"
 #include "slicing/core/ModelCodeRules.h"
 
-using namespace panelvalues;
-
 namespace {
 
 constexpr double kKeep = -1; // the form leaves the field as it is
@@ -115,6 +113,7 @@ AdvancedRow otherMaterialRow(const QString &code, MaterialGroup g)
 
 void writeKept(QWidget *field, double value)
 {
+    using namespace panelvalues;
     if (value != kKeep)
         setValue(field, value);
 }
@@ -128,6 +127,7 @@ bool colourInkjetActive(const QString &code, bool fullColour)
 
 void RedEzuzaru::on_AdvancedMode_clicked()
 {
+    using namespace panelvalues;
     const QString code = currentModelCode();
     for (QWidget *w : {static_cast<QWidget *>(lbl_Quality), static_cast<QWidget *>(cbb_quality),
                        static_cast<QWidget *>(lbl_PrintType), static_cast<QWidget *>(cbb_PrintType1),
@@ -258,6 +258,7 @@ void RedEzuzaru::on_AdvancedMode_clicked()
 // model gets the full list back, less 0.4 mm while colour inkjet limits it.
 void RedEzuzaru::restoreLayerHeightItems(const QString &code)
 {
+    using namespace panelvalues;
     if (code.startsWith(QLatin1String("zu1DA3V0")))
         return;
     if (cbb_LayerHeight->count() >= 3 && cbb_LayerHeight->itemText(0) == QLatin1String("0.1")) {
@@ -273,6 +274,7 @@ void RedEzuzaru::restoreLayerHeightItems(const QString &code)
 
 void RedEzuzaru::on_BasicMode_clicked()
 {
+    using namespace panelvalues;
     const QString code = currentModelCode();
     lbl_Quality->show();
     cbb_quality->show();
@@ -320,6 +322,7 @@ void RedEzuzaru::on_BasicMode_clicked()
 // The layer-height preset and general retraction of the basic form, by model and material.
 void RedEzuzaru::applyBasicLayerAndRetraction(const QString &code)
 {
+    using namespace panelvalues;
     const QString m = cbb_materialGeneral->currentText();
     const bool plaGroup = m == QLatin1String("PLA") || m == QLatin1String("Color Inkjet PLA")
         || m == QLatin1String("Tough PLA") || m == QLatin1String("Anti-Bact") || m == QLatin1String("Other Material");

@@ -5,21 +5,12 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
-#include "history/RatePrintHistory.h"
 #include "app/overlays/TransparentMask.h"
+#include "history/RatePrintHistory.h"
+#include "slicing/core/ModelCodeRules.h"
 #include "view/openGLWidget.h"
 
 #include <QSpinBox>
-
-namespace {
-
-bool isTwoNozzleModel(const QString &code)
-{
-    return code.contains(QLatin1String("zu1DA3V0")) || code.contains(QLatin1String("vo1VE7D0"))
-           || code.contains(QLatin1String("de1ZE1Z0"));
-}
-
-} // namespace
 
 void RedEzuzaru::resetSettingsToDefaults()
 {

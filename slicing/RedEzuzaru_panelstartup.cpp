@@ -1,6 +1,7 @@
 // One-time start-up state and wiring of the settings panel.
 
 #include "app/RedEzuzaru.h"
+#include "app/WidgetGroups.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "slicing/SpinValues.h"
@@ -12,20 +13,9 @@
 #include <QSettings>
 #include <QTreeWidget>
 
-using namespace panelvalues;
-
-namespace {
-
-void setShown(std::initializer_list<QWidget *> widgets, bool shown)
-{
-    for (QWidget *w : widgets)
-        w->setVisible(shown);
-}
-
-} // namespace
-
 void RedEzuzaru::wireSettingsPanel()
 {
+    using namespace panelvalues;
     setValue({lne_insets_hole, lne_insets1, lne_insets2}, 0.0);
     setValue({lne_supportExtrusionRatio, lne_raftExtrusionRatio}, 100);
     chk_SupportsBaseEnable->setChecked(false);
@@ -62,15 +52,15 @@ void RedEzuzaru::wireSettingsPanel()
         uniform = true;
     btn_Uniform->setStyleSheet(QStringLiteral(
         "background-color:transparent;border-image: url(:/REDEzuzaru/Resource/toggle-ap-mode-on.png);"));
-    setShown({widget_ScaleX_Slider, widget_ScaleY_Slider, widget_ScaleZ_Slider, widget_MoveX_Slider,
+    setAllVisible({widget_ScaleX_Slider, widget_ScaleY_Slider, widget_ScaleZ_Slider, widget_MoveX_Slider,
               widget_MoveY_Slider, widget_MoveZ_Slider},
              true);
-    setShown({widget_ScaleX_Slider_inch, widget_ScaleY_Slider_inch, widget_ScaleZ_Slider_inch,
+    setAllVisible({widget_ScaleX_Slider_inch, widget_ScaleY_Slider_inch, widget_ScaleZ_Slider_inch,
               widget_MoveX_Slider_inch, widget_MoveY_Slider_inch, widget_MoveZ_Slider_inch},
              false);
     stackedWidget_Properties->setCurrentIndex(0);
     objectPreview->setSelectionEnabled(true);
-    setShown({btn_UserLoginMac, btn_UserLoginMac_2}, false);
+    setAllVisible({btn_UserLoginMac, btn_UserLoginMac_2}, false);
     on_tabSwitchWidget_tabBarClicked(1);
     resetStartupPages();
 
@@ -129,6 +119,7 @@ void RedEzuzaru::wireSettingsPanel()
 // The cleaning walls of the two nozzles start at the far corners of the plate.
 void RedEzuzaru::resetStartupWallPositions()
 {
+    using namespace panelvalues;
     setValue({lne_wallPositionX, lne_wallPositionY}, 0.0);
     setMinimum(lne_wallPositionX_1, 533);
     setMaximum(lne_wallPositionX_1, 1081);
@@ -144,8 +135,8 @@ void RedEzuzaru::resetStartupWallPositions()
 void RedEzuzaru::resetStartupObjectArea()
 {
     stackedWidget_Properties->setCurrentIndex(0);
-    setShown({btn_move, btn_rotate, btn_scale}, true);
-    setShown({btn_move_2, btn_rotate_2, btn_scale_2, widget_OpenRecently, widget_CostDetail}, false);
+    setAllVisible({btn_move, btn_rotate, btn_scale}, true);
+    setAllVisible({btn_move_2, btn_rotate_2, btn_scale_2, widget_OpenRecently, widget_CostDetail}, false);
 }
 
 // The prepare pages in front, the tree views empty and the warnings hidden.
@@ -158,16 +149,17 @@ void RedEzuzaru::resetStartupPages()
     btn_Cancel->show();
     for (QTreeWidget *tree : {treeWidget, treeWidget2, treeWidget_Setup, treeWidget_Setup2})
         tree->clear();
-    setShown({lbl_ConnectedPrinterWarning, lbl_outOfBoundary, lbl_outOfBoundary_left, lbl_outOfBoundary_right,
+    setAllVisible({lbl_ConnectedPrinterWarning, lbl_outOfBoundary, lbl_outOfBoundary_left, lbl_outOfBoundary_right,
               lbl_outOfBoundary_top, widgetSwitchMode},
              false);
-    setShown({rd_ColorMode, rd_ColorMode_2}, false);
+    setAllVisible({rd_ColorMode, rd_ColorMode_2}, false);
     rd_GcodeMode->setChecked(true);
     rd_GcodeMode_2->setChecked(true);
 }
 
 void RedEzuzaru::fillStartupDensityAndExtruderCombos()
 {
+    using namespace panelvalues;
     const QStringList densities = {tr("Hollow") + " (0%)", tr("Low") + " (5%)",     tr("Low") + " (10%)",
                                    tr("Low") + " (15%)",   tr("Medium") + " (20%)", tr("Medium") + " (25%)",
                                    tr("Medium") + " (30%)", tr("High") + " (50%)",  tr("Solid") + " (90%)"};

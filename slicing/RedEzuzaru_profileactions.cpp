@@ -2,6 +2,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "slicing/ProfilesDialog.h"
@@ -12,11 +13,6 @@
 #include <QSettings>
 
 namespace {
-
-QSettings appSettings()
-{
-    return QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
-}
 
 // Whether a profile file can be written where it is to go: its folder takes
 // new files and an existing file takes changes.
@@ -107,7 +103,7 @@ void RedEzuzaru::createProfile(int nozzle)
                 refreshProfileWidgetsPlus(name);
             else
                 Profile2RefreshPLUS(name);
-            appSettings().setValue(nozzle == 1 ? QStringLiteral("LastProfile") : QStringLiteral("LastProfile2"), name);
+            voz::appSettings().setValue(nozzle == 1 ? QStringLiteral("LastProfile") : QStringLiteral("LastProfile2"), name);
             for (int n = 0; n < 2; ++n) {
                 if ((n == 0 ? cbb_profiles : cbb_profiles2)->currentText().contains(QLatin1String(" (Default)"))) {
                     removeButtons[n]->setEnabled(false);

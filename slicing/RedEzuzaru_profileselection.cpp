@@ -5,6 +5,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
+#include "slicing/core/ModelCodeRules.h"
 #include "slicing/core/ProfileStore.h"
 
 #include <QFileInfo>
@@ -14,20 +15,6 @@ namespace {
 
 const char *const switchOnSheet = "border-image: url(:/REDEzuzaru/Resource/toggle-ap-mode-on2x.png);";
 const char *const switchOffSheet = "border-image: url(:/REDEzuzaru/Resource/toggle-ap-mode-off2x.png);";
-
-bool containsAny(const QString &code, std::initializer_list<const char *> parts)
-{
-    for (const char *part : parts) {
-        if (code.contains(QLatin1String(part)))
-            return true;
-    }
-    return false;
-}
-
-bool isColourPrinter(const QString &code)
-{
-    return containsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"});
-}
 
 } // namespace
 
@@ -53,7 +40,7 @@ void RedEzuzaru::setUpPanelForEntry(const QString &entry)
         resetSettingsToDefaults();
 
     const bool colour = entry == QLatin1String("Color Inkjet PLA (Default)")
-                        && (containsAny(model, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"})
+                        && (modelCodeContainsAny(model, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"})
                             || (model.contains(QLatin1String("vo1VE7D0")) && printingMode == 5));
     fullColorEnabled = !colour;
     on_btn_FullColor_clicked();
@@ -73,7 +60,7 @@ void RedEzuzaru::setUpPanelForEntry(const QString &entry)
     }
 
     refreshMaterialList(materialDisplayName(entry));
-    fillQualityItems(cbb_quality, isColourPrinter(model) && fullColorEnabled);
+    fillQualityItems(cbb_quality, isColourModel(model) && fullColorEnabled);
     cbb_quality->setCurrentIndex(1);
     applyColourLayerLimits();
 
@@ -165,7 +152,7 @@ void RedEzuzaru::on_cbb_profiles2_currentIndexChanged(const QString &text)
     const QString nozzle2Path = comparedProfilePath(text, 0);
 
     if (QFileInfo::exists(nozzle1Path) && !profileListRefreshing && !profileSaveAsPending) {
-        if (containsAny(model, {"vo1VE7D0", "de1ZE1Z0"}) && printingMode == 4)
+        if (modelCodeContainsAny(model, {"vo1VE7D0", "de1ZE1Z0"}) && printingMode == 4)
             readProfile2Setting(nozzle2Path);
         else if (QFileInfo::exists(nozzle2Path))
             readTheProfileSetting(nozzle1Path, nozzle2Path, 2);
@@ -173,7 +160,7 @@ void RedEzuzaru::on_cbb_profiles2_currentIndexChanged(const QString &text)
         if (!fullColorSwitching)
             resetSettingsToDefaults();
         cbb_materialProfile2->setCurrentText(materialDisplayName(text));
-        const bool colourItems = isColourPrinter(model) && fullColorEnabled;
+        const bool colourItems = isColourModel(model) && fullColorEnabled;
         fillQualityItems(cbb_quality, colourItems);
         if (!colourItems) {
             fillQualityItems(cbb_PrintType1, false);

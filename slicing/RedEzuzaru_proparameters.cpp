@@ -21,7 +21,6 @@ namespace {
 
 namespace spf = SliceParameterFile;
 
-bool modelIs(const char *name) { return currentModelCode().contains(QLatin1String(name)); }
 bool upperModelIs(const char *name) { return currentModelCode().toUpper().contains(QString::fromLatin1(name).toUpper()); }
 
 QString pick(int index, std::initializer_list<const char *> values)
@@ -54,15 +53,13 @@ private:
     bool m_complete = true;
 };
 
-QString gText(double value) { return QString::number(value, 'g', 6); }
-
 // The basic branch's speeds: perimeter/support/small radius/infill, or none.
 QString basicSpeedCell(const QString &material, const QString &layer, int index)
 {
     auto cells = [index](std::initializer_list<const char *> row) { return pick(index, row); };
     const bool carbon = material == QLatin1String("VUR Carbon Fiber");
     const bool metallic = material == QLatin1String("Premium Metallic PLA");
-    if (modelIs("ts1SW0A0")) {
+    if (currentModelHas("ts1SW0A0")) {
         if (material == QLatin1String("PETG") || material == QLatin1String("Other Material"))
             return cells({"40/40/40/40", "60/60/60/60", "80/80/80/80", "100/100/100/100"});
         if (carbon)
@@ -77,7 +74,7 @@ QString basicSpeedCell(const QString &material, const QString &layer, int index)
         }
         return cells({"20/20/30/20", "30/30/30/30", "40/40/30/40", "50/50/30/50"});
     }
-    if (modelIs("ts1JPWA0")) {
+    if (currentModelHas("ts1JPWA0")) {
         if (metallic)
             return cells({"20/20/20/20", "30/30/30/30", "40/40/30/40", "50/50/30/50"});
         return cells({"20/20/15/50", "30/30/15/60", "40/40/15/70", "50/50/15/80"});
@@ -93,28 +90,28 @@ QString basicSpeedCell(const QString &material, const QString &layer, int index)
             return cells({"20/20/30/20", "30/30/30/30", "40/40/30/40"});
         return cells({"20/30/15/50", "30/40/15/60", "40/50/15/70"});
     }
-    if (modelIs("ts1JA0A0")) {
+    if (currentModelHas("ts1JA0A0")) {
         if (material == QLatin1String("PETG"))
             return cells({"25/25/20/40", "35/35/20/50", "45/40/20/60", "55/55/20/70"});
         if (carbon || metallic)
             return cells({"20/20/20/20", "30/30/20/30", "40/40/20/40", "50/50/20/50"});
         return cells({"20/20/20/55", "30/30/20/65", "40/40/20/75", "50/50/20/85"});
     }
-    if (modelIs("ts1JP0A0")) {
+    if (currentModelHas("ts1JP0A0")) {
         if (material == QLatin1String("PETG"))
             return cells({"10/10/15/20", "15/15/15/30", "25/25/15/40", "35/35/15/50"});
         if (carbon)
             return cells({"20/20/15/50", "30/30/15/60", "40/40/15/70", "50/50/15/80"});
         return cells({"20/20/20/20", "30/30/20/30", "40/40/20/40", "50/50/20/50"});
     }
-    if (modelIs("ts1MX0B0")) {
+    if (currentModelHas("ts1MX0B0")) {
         if (material == QLatin1String("PETG"))
             return cells({"20/20/20/30", "30/30/20/60", "40/40/20/70"});
         if (carbon || metallic)
             return cells({"20/20/20/20", "30/30/20/30", "60/60/20/60"});
         return cells({"20/20/20/30", "30/30/20/70", "60/60/20/80"});
     }
-    if (modelIs("ts1FPEA0")) {
+    if (currentModelHas("ts1FPEA0")) {
         if (material == QLatin1String("PP GF30"))
             return cells({"10/20/10/20", "20/30/10/30", "30/40/10/40"});
         if (material == QLatin1String("TPU"))
@@ -156,7 +153,6 @@ QString extrusionMultiplier(const QString &layer, const QString &material, const
     return QString();
 }
 
-
 } // namespace
 
 void RedEzuzaru::RunCSliceNewForPro()
@@ -166,7 +162,7 @@ void RedEzuzaru::RunCSliceNewForPro()
     const QString diameter2 = cbb_nozzelDiameter2->currentText();
     const QString m1 = cbb_materialProfile1->currentText();
     const QString m2 = cbb_materialProfile2->currentText();
-    const bool twoNozzleModel = modelCodeContainsAny(model, {"zu1DA3V0", "vo1VE7D0", "de1ZE1Z0"});
+    const bool twoNozzleModel = isTwoNozzleModel(model);
     SliceParameterRecord r, r2;
 
     const QString supportDensity = basicMode ? pick(cbb_SupportDensity->currentIndex(), {"0.15", "0.17", "0.2"})
@@ -237,9 +233,9 @@ void RedEzuzaru::RunCSliceNewForPro()
             topCount = QStringLiteral("3");
         } else if (layer == QLatin1String("0.2")) {
             topCount = QStringLiteral("5");
-            if (modelIs("ts1JPWA0") && m1 == QLatin1String("PETG"))
+            if (currentModelHas("ts1JPWA0") && m1 == QLatin1String("PETG"))
                 topCount = QStringLiteral("3");
-            if (modelIs("ts1SW0A0")) {
+            if (currentModelHas("ts1SW0A0")) {
                 if (m1 == QLatin1String("PETG") || m1 == QLatin1String("Other Material"))
                     topCount = QStringLiteral("3");
                 else if (m1 == QLatin1String("Flexible"))
@@ -280,7 +276,7 @@ void RedEzuzaru::RunCSliceNewForPro()
             layer = lne_LayerHeight->text();
             if (layer.size() == 4 && layer.endsWith(QLatin1Char('0')))
                 layer.chop(1);
-        } else if (modelIs("zu1DA3V0")) {
+        } else if (currentModelHas("zu1DA3V0")) {
             layer = cbb_nozzleType->currentIndex() == 0 ? pick(cbb_LayerHeight->currentIndex(), {"0.2", "0.3"})
                                                          : pick(cbb_LayerHeight->currentIndex(), {"0.1", "0.2", "0.3"});
         } else {
@@ -355,11 +351,11 @@ void RedEzuzaru::RunCSliceNewForPro()
     if (!autoSpeedingEnabled)
         r.set("AutoSpeed", QStringLiteral("0"));
     else
-        r.set("AutoSpeed", modelIs("zu1DA3V0") && (m1 == QLatin1String("ABS") || m2 == QLatin1String("ABS"))
+        r.set("AutoSpeed", currentModelHas("zu1DA3V0") && (m1 == QLatin1String("ABS") || m2 == QLatin1String("ABS"))
                                ? QStringLiteral("2") : QStringLiteral("1"));
     if (autoSpeedingEnabled && currentPrinter.PerimeterSpeedAdd)
         r.set("SlowdownBelowLayerTime", QStringLiteral("15"));
-    const bool nozzle1Idle = modelIs("zu1DA3V0") && g_singleNozzleInUse && singleNozzleIndex == 1;
+    const bool nozzle1Idle = currentModelHas("zu1DA3V0") && g_singleNozzleInUse && singleNozzleIndex == 1;
     r.set("NozzleTemperature", nozzle1Idle ? QStringLiteral("0") : lne_Nozzle1->text());
     r.set("NozzleFirst_layer_temperature1", nozzle1Idle ? QStringLiteral("0") : lne_Nozzle1_FirstLayer->text());
     const bool bedModel = !modelCodeContainsAny(model.toUpper(), {"TS1JP0A0", "TS1JSOA0", "TS1JPWA0", "TS1JA0A0",
@@ -372,7 +368,7 @@ void RedEzuzaru::RunCSliceNewForPro()
         r.set("First_layer_bed_temperature", lne_PrintBed_FirstLayer->text());
 
     // Job-wide keys.
-    if (modelIs("ts1SW0A0") && m1 == QLatin1String("ABS"))
+    if (currentModelHas("ts1SW0A0") && m1 == QLatin1String("ABS"))
         r.set("PerimeterInSmallArea", QStringLiteral("1"));
     if (chk_DynamicResolution->isChecked()) {
         r.set("VariableLayerHeightDynamic", QStringLiteral("1"));
@@ -388,12 +384,12 @@ void RedEzuzaru::RunCSliceNewForPro()
         r.set("BrimWidth", basicMode ? cbb_Brim_Width->currentText() : lne_Brim_Width->text().trimmed());
     r.set("PrinterModel", model);
     if (dualNozzleMode)
-        r.set("NozzleDiameter", diameter1 + QLatin1Char(',') + (modelIs("zu1DA3V0") ? diameter1 : diameter2));
+        r.set("NozzleDiameter", diameter1 + QLatin1Char(',') + (currentModelHas("zu1DA3V0") ? diameter1 : diameter2));
     else
         r.set("NozzleDiameter", diameter1);
     writeDualCleaningWalls(r);
     r.set("NozzleType", sliceNozzleType());
-    r.set("Material", modelIs("zu1DA3V0") && dualNozzleMode && g_singleNozzleInUse && singleNozzleIndex == 1
+    r.set("Material", currentModelHas("zu1DA3V0") && dualNozzleMode && g_singleNozzleInUse && singleNozzleIndex == 1
                           ? QStringLiteral("0") : m1);
     r.setFlag("Raft", raftEnabled);
     r.setFlag("Ironing", ironingEnabled);
@@ -402,7 +398,7 @@ void RedEzuzaru::RunCSliceNewForPro()
         r.set("Ironing_Line", lne_IroningLine->text().trimmed());
     }
     QString gapfill = basicMode ? QStringLiteral("1") : spf::percent(lne_gapfillExtrusionRatio->text());
-    if (modelIs("zu1DA3V0") && dualNozzleMode) {
+    if (currentModelHas("zu1DA3V0") && dualNozzleMode) {
         const QString g1 = spf::percent(lne_gapfillExtrusionRatio->text());
         const QString g2 = spf::percent(lne_gapfillExtrusionRatio2->text());
         gapfill = !g_singleNozzleInUse ? g1 + QLatin1Char(',') + g2 : (singleNozzleIndex == 1 ? g2 : g1);
@@ -472,7 +468,7 @@ void RedEzuzaru::RunCSliceNewForPro()
     r.setIfNotEmpty("MaterialID", materialIds);
 
     // Layer G-code of zu1DA3V0.
-    if (modelIs("zu1DA3V0")) {
+    if (currentModelHas("zu1DA3V0")) {
         QString snippet;
         if (dualNozzleMode && !g_singleNozzleInUse) {
             if (m1 == QLatin1String("ABS"))
@@ -492,7 +488,7 @@ void RedEzuzaru::RunCSliceNewForPro()
             r.set("LayerGcodeID", QStringLiteral("5"));
         }
     }
-    if (modelIs("ts1FPEA0"))
+    if (currentModelHas("ts1FPEA0"))
         writeMotionSettings(r);
 
     r.set("InfillExtrusionWidth", lne_infillLineWidth->text());
@@ -507,10 +503,10 @@ void RedEzuzaru::RunCSliceNewForPro()
         r.set("RandomizeStart", QString::number(cbb_Seam_Corner_Preference->currentIndex()));
     if (isSyncPrinting)
         r.set("SyncPrinting", QStringLiteral("1"));
-    if (modelIs("zu1DA3V0")) {
+    if (currentModelHas("zu1DA3V0")) {
         if (m1 == QLatin1String("Flexible") && m2 == QLatin1String("Flexible"))
             r.set("adjustJunction", QStringLiteral("0"));
-    } else if (modelIs("ts1FPEA0")) {
+    } else if (currentModelHas("ts1FPEA0")) {
         r.setFlag("adjustJunction", chk_adjust_junction->isChecked());
     } else if (m1 == QLatin1String("ABS") || m1 == QLatin1String("Flexible")) {
         r.set("adjustJunction", QStringLiteral("0"));
@@ -531,17 +527,17 @@ void RedEzuzaru::RunCSliceNewForPro()
         notes += chk_ReinforcementEnable->isChecked()
             ? QStringLiteral("; ChangeNozzleByLayers = ") + r.value("ChangeNozzleByLayers") + QLatin1Char('\n')
             : QStringLiteral("; ChangeNozzleByLayers = 0\n");
-        if (modelIs("zu1DA3V0") && dualNozzleMode && !g_singleNozzleInUse)
+        if (currentModelHas("zu1DA3V0") && dualNozzleMode && !g_singleNozzleInUse)
             notes += cleaningWallEnabled
-                ? QStringLiteral("; CleaningNozzleWall = ") + gText(lne_wallPositionX->value()) + QLatin1Char(',')
-                    + gText(lne_wallPositionY->value()) + QLatin1Char('\n')
+                ? QStringLiteral("; CleaningNozzleWall = ") + spf::shortest(lne_wallPositionX->value()) + QLatin1Char(',')
+                    + spf::shortest(lne_wallPositionY->value()) + QLatin1Char('\n')
                 : QStringLiteral("; CleaningNozzleWall = 0\n");
         if (!r.value("BedTemeratureChangeLayer").isEmpty())
             notes += QStringLiteral("; BedTemeratureChangeLayer = ") + r.value("BedTemeratureChangeLayer")
                 + QLatin1Char('\n');
         if (!basicMode)
             notes += QStringLiteral("; Seam_Corner_Preference = ") + r.value("RandomizeStart") + QLatin1Char('\n');
-        if (modelIs("ts1FPEA0") && r.contains("LayerGcode"))
+        if (currentModelHas("ts1FPEA0") && r.contains("LayerGcode"))
             notes += QStringLiteral("; layer_gcode_id = ") + r.value("LayerGcodeID")
                 + QStringLiteral("\n; layer_gcode_height = ") + lne_SideFanHeight_value->text()
                 + QStringLiteral("\n; cooling_fan_speed = ") + lne_SideFan_value->text()

@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr auto has = &modelCodeContainsAny;
 using modelcodes::startsWithAny;
-constexpr auto isOneOf = &textIsOneOf;
 
 const std::initializer_list<const char *> ColourPrinters = {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"};
 const std::initializer_list<const char *> StandardLayerModels = {"ro1RE0R0", "ts1JA0A0", "ts1CP0A0", "ts1CPSA0",
@@ -189,10 +187,10 @@ void RedEzuzaru::setStandard()
     cbb_InfillDensity->setCurrentIndex(2);
     cbb_InfillDensity_2->setCurrentIndex(2);
     if (cbb_LayerHeight->count() == 4) {
-        if (has(code, StandardLayerModels)) {
+        if (modelCodeContainsAny(code, StandardLayerModels)) {
             cbb_LayerHeight->setCurrentIndex(1);
         } else if (code.contains(QLatin1String("zu1DA3V0"))
-                   || (basicMode && has(code, {"ts1JPWA0", "ts1SW0A0", "zu1DA3V0"}))) {
+                   || (basicMode && modelCodeContainsAny(code, {"ts1JPWA0", "ts1SW0A0", "zu1DA3V0"}))) {
             cbb_LayerHeight->setCurrentIndex(1);
             if (cbb_materialProfile1->currentText() == QLatin1String("Flexible"))
                 cbb_InfillDensity->setCurrentIndex(4);
@@ -305,7 +303,7 @@ void RedEzuzaru::setShellMode()
     cbb_InfillDensity->setCurrentIndex(0);
     cbb_InfillDensity_2->setCurrentIndex(0);
     if (cbb_LayerHeight->count() == 4)
-        cbb_LayerHeight->setCurrentIndex(has(code, StandardLayerModels) ? 1 : 2);
+        cbb_LayerHeight->setCurrentIndex(modelCodeContainsAny(code, StandardLayerModels) ? 1 : 2);
     else if (threeFromPointTwo(cbb_LayerHeight))
         cbb_LayerHeight->setCurrentIndex(1);
     else if (code.startsWith(QLatin1String("zu1DA3V0")))
@@ -383,7 +381,7 @@ void RedEzuzaru::applyQualityLevelDefaults(int level)
         cbb_InfillType->setCurrentIndex(1);
     if (code.contains(QLatin1String("zu1DA3V0")) && material1 == QLatin1String("PC"))
         cbb_LayerHeight->setCurrentText(QStringLiteral("0.2"));
-    if (has(code, {"ro1RE0R0", "do1VE0D0"})) {
+    if (modelCodeContainsAny(code, {"ro1RE0R0", "do1VE0D0"})) {
         const bool petg = material1 == QLatin1String("PETG");
         lne_RetractLength_general->setValue(petg ? 4.0 : 4.5);
         lne_RetractSpeed_general->setValue(petg ? 50 : 30);

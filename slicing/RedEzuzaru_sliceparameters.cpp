@@ -20,8 +20,6 @@ namespace {
 
 namespace spf = SliceParameterFile;
 
-bool modelIs(const char *name) { return currentModelCode().contains(QLatin1String(name)); }
-
 } // namespace
 
 void RedEzuzaru::RunCSliceNew()
@@ -41,7 +39,7 @@ void RedEzuzaru::RunCSliceNew()
         if (!chk_DynamicResolution->isChecked())
             return;
         r.set("VariableLayerHeightDynamic", QStringLiteral("1"));
-        const bool fineTable = modelIs("ts1MW0C0")
+        const bool fineTable = currentModelHas("ts1MW0C0")
             && (material.contains(QLatin1String("PLA")) || material.contains(QLatin1String("Anti-Bact")));
         r.set("VariableLayerHeightDynamicArgs",
               fineTable ? QStringLiteral("0.06,0.12,0.01") : QStringLiteral("0.08,0.2,0.02"));
@@ -57,7 +55,7 @@ void RedEzuzaru::RunCSliceNew()
         r.setShown("InfillExpand", lne_InfillOverlap);
         if (!lne_ShellNormal->text().isEmpty()) {
             r.set("PermeterSpeed", lne_ShellNormal->text());
-            r.set("ShellSpeedNormal", modelIs("ts1MWCA0") ? QStringLiteral("30") : lne_SupportSpeed->text());
+            r.set("ShellSpeedNormal", currentModelHas("ts1MWCA0") ? QStringLiteral("30") : lne_SupportSpeed->text());
         }
         r.setShown("ShellSpeedOuter", lne_ShellOuter);
         r.setShown("ShellSpeedSmallRadius", lne_ShellSmallRadius);
@@ -95,7 +93,7 @@ void RedEzuzaru::RunCSliceNew()
         r.set("NozzleTemperature", lne_Nozzle1->text());
         r.set("NozzleFirst_layer_temperature1", lne_Nozzle1_FirstLayer->text());
 
-        if (modelIs("ts1MW0A0") || modelIs("ts1MX0A0")) {
+        if (currentModelHas("ts1MW0A0") || currentModelHas("ts1MX0A0")) {
             if (!lne_ShellNormal->text().isEmpty()) {
                 r.set("PermeterSpeed", spf::half(lne_ShellNormal->text()));
                 r.set("ShellSpeedNormal", spf::half(lne_SupportSpeed->text()));
@@ -109,7 +107,7 @@ void RedEzuzaru::RunCSliceNew()
             r.setShownHalf("BridgeSpeed", lne_BridgePrintingSpeed);
             r.setShownHalf("ExtruderMoveSpeed", lne_NonPrintingmovementSpeed);
             r.setShownHalf("RetractSpeed", lne_RetractSpeed);
-        } else if (modelIs("VorevozJR10")) {
+        } else if (currentModelHas("VorevozJR10")) {
             r.setShownHalf("RetractSpeed", lne_RetractSpeed);
         }
     }
@@ -120,7 +118,7 @@ void RedEzuzaru::RunCSliceNew()
         r.setFlag("AutoSpeed", autoSpeedingEnabled);
         thinWallSet = autoSpeedingEnabled;
     }
-    if (thinWallSet && modelIs("ts1MW0C0")) {
+    if (thinWallSet && currentModelHas("ts1MW0C0")) {
         static const QStringList slowMaterials{QStringLiteral("PLA"), QStringLiteral("Anti-Bact"),
                                                QStringLiteral("Tough PLA"), QStringLiteral("Color Inkjet PLA")};
         r.set("SlowdownBelowLayerTime", QStringLiteral("15"));
@@ -133,7 +131,7 @@ void RedEzuzaru::RunCSliceNew()
         r.set("ThinWallsMinExtrusionWidth", spf::shortest(lineWidth - 0.05));
     }
 
-    if (BasicSlicePresets::isColourModel(model))
+    if (isColourModel(model))
         fillColourScratchValues(values, basicMode ? values[V::LayerHeight] : r.value("LayerHeight"));
 
     // Identity and material.
@@ -193,7 +191,7 @@ void RedEzuzaru::RunCSliceNew()
         r.setIfNotEmpty("ExtrusionMultiplier", values[V::ExtrusionMultiplier]);
         if (!values[V::TopThickness].isEmpty()) {
             r.set("ShellThicknessTopPart", values[V::TopThickness]);
-            if (modelIs("ts1MWCA0"))
+            if (currentModelHas("ts1MWCA0"))
                 r.set("ShellThicknessBottomPart", values[V::TopThickness]);
         }
     } else {
@@ -210,7 +208,7 @@ void RedEzuzaru::RunCSliceNew()
     if (cbb_quality->currentIndex() == 3)
         r.set("NoInfillOverHang", QStringLiteral("1"));
 
-    if (BasicSlicePresets::isColourModel(model) && fullColorEnabled)
+    if (isColourModel(model) && fullColorEnabled)
         writeColourInkjetKeys(r, values);
     r.setIfNotEmpty("ThinWalls", values[V::ThinWalls]);
     r.setIfNotEmpty("BedSize", values[V::BedSize]);
@@ -242,9 +240,9 @@ void RedEzuzaru::RunCSliceNew()
     }
     if (material == QLatin1String("ABS") || material == QLatin1String("Flexible"))
         r.set("adjustJunction", QStringLiteral("0"));
-    if (modelIs("ts1MW0C0"))
+    if (currentModelHas("ts1MW0C0"))
         r.setFlag("adjustJunction", chk_adjust_junction->isChecked());
-    if (modelIs("ts1JCXA0")) {
+    if (currentModelHas("ts1JCXA0")) {
         r.set("system_fan", QStringLiteral("M106 P3 S1\nM106 P4 S1\n"));
         r.set("system_hotfan", QStringLiteral("M192 S1\nM84     ; disable motors\n"));
     }
@@ -255,7 +253,7 @@ void RedEzuzaru::RunCSliceNew()
     writeSettingRecord(lastSetting);
     QFile::copy(lastSetting, dataFolder + QStringLiteral("/RatePrinting/") + printRecordName + QStringLiteral(".txt"));
 
-    if (modelIs("vo1VE7D0")) {
+    if (currentModelHas("vo1VE7D0")) {
         r.set("notes", QStringLiteral("; control_mode = ") + QString::number(printingMode)
                            + QStringLiteral("\n; nozzle_use = 1\n; infill_type = ") + r.value("InfillType")
                            + QLatin1Char('\n'));

@@ -3,26 +3,14 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/WidgetGroups.h"
 #include "app/core/ProcessState.h"
 #include "slicing/SwitchStyles.h"
+#include "slicing/core/PanelDefaults.h"
 
 using switchstyle::Kind;
 
 namespace {
-
-void enableAll(std::initializer_list<QWidget *> widgets, bool on)
-{
-    for (QWidget *w : widgets)
-        w->setEnabled(on);
-}
-
-bool isOneOf(const QString &text, std::initializer_list<const char *> names)
-{
-    for (const char *name : names)
-        if (text == QLatin1String(name))
-            return true;
-    return false;
-}
 
 // Index 2 is "Honey Comb"; a combo without it keeps its type.
 void selectSupportType(QComboBox *type, bool honeyComb)
@@ -41,7 +29,7 @@ void RedEzuzaru::on_btn_BrimEnable_clicked()
 {
     if (brimEnabled) {
         brimEnabled = false;
-        enableAll({cbb_Brim_Width, lne_Brim_Width}, false);
+        setAllEnabled({cbb_Brim_Width, lne_Brim_Width}, false);
         if (!supportsEnabled)
             cbb_SupportExtruder->setEnabled(false);
         btn_BrimEnable->setStyleSheet(switchstyle::sheet(Kind::YellowTips, false));
@@ -51,7 +39,7 @@ void RedEzuzaru::on_btn_BrimEnable_clicked()
     if (raftEnabled)
         on_btn_RaftEnable_clicked();
     chk_SupportsBaseEnable->setChecked(false);
-    enableAll({cbb_Brim_Width, lne_Brim_Width, cbb_SupportExtruder}, true);
+    setAllEnabled({cbb_Brim_Width, lne_Brim_Width, cbb_SupportExtruder}, true);
     btn_BrimEnable->setStyleSheet(switchstyle::sheet(Kind::YellowTips, true));
 }
 
@@ -60,7 +48,7 @@ void RedEzuzaru::on_btn_BrimEnable_2_clicked()
     brimEnabled2 = !brimEnabled2;
     if (brimEnabled2 && raftEnabled2)
         on_btn_RaftEnable_2_clicked();
-    enableAll({cbb_Brim_Width_2, lne_Brim_Width_2}, brimEnabled2);
+    setAllEnabled({cbb_Brim_Width_2, lne_Brim_Width_2}, brimEnabled2);
     btn_BrimEnable_2->setStyleSheet(switchstyle::sheet(Kind::YellowTips, brimEnabled2));
 }
 
@@ -70,7 +58,7 @@ void RedEzuzaru::on_btn_RaftEnable_clicked()
 {
     if (raftEnabled) {
         raftEnabled = false;
-        enableAll({cbb_RaftType, lne_RaftGapValue, lne_raftExtrusionRatio, lne_RaftDensity, lne_RaftExpand,
+        setAllEnabled({cbb_RaftType, lne_RaftGapValue, lne_raftExtrusionRatio, lne_RaftDensity, lne_RaftExpand,
                    cbb_RaftShape},
                   false);
         if (!supportsEnabled)
@@ -79,7 +67,7 @@ void RedEzuzaru::on_btn_RaftEnable_clicked()
         return;
     }
     raftEnabled = true;
-    enableAll({cbb_RaftType, lne_RaftGapValue, lne_raftExtrusionRatio, lne_RaftDensity, cbb_SupportExtruder,
+    setAllEnabled({cbb_RaftType, lne_RaftGapValue, lne_raftExtrusionRatio, lne_RaftDensity, cbb_SupportExtruder,
                lne_RaftExpand, cbb_RaftShape},
               true);
     if (brimEnabled)
@@ -91,7 +79,7 @@ void RedEzuzaru::on_btn_RaftEnable_clicked()
 void RedEzuzaru::on_btn_RaftEnable_2_clicked()
 {
     raftEnabled2 = !raftEnabled2;
-    enableAll({cbb_RaftType_2, lne_RaftGapValue_2, lne_RaftDensity_2, lne_raftExtrusionRatio_2}, raftEnabled2);
+    setAllEnabled({cbb_RaftType_2, lne_RaftGapValue_2, lne_RaftDensity_2, lne_raftExtrusionRatio_2}, raftEnabled2);
     if (raftEnabled2 && brimEnabled2)
         on_btn_BrimEnable_2_clicked();
     btn_RaftEnable_2->setStyleSheet(switchstyle::sheet(Kind::YellowTips, raftEnabled2));
@@ -134,31 +122,31 @@ void RedEzuzaru::on_btn_SupportsEnable_clicked()
     if (supportsEnabled) {
         supportsEnabled = false;
         btn_SupportsEnable->setStyleSheet(switchstyle::sheet(Kind::YellowTips, false));
-        enableAll({cbb_SupportDensity, lne_SupportDensity, lne_SmallSupportDensity, lne_SupportSpeed,
+        setAllEnabled({cbb_SupportDensity, lne_SupportDensity, lne_SmallSupportDensity, lne_SupportSpeed,
                    lne_SupportsOverhangthreshold, lne_SupportsGap, lne_SupportsExpand},
                   false);
         if (!raftEnabled && !brimEnabled)
             cbb_SupportExtruder->setEnabled(false);
-        enableAll({cbb_SupportType, lne_supportExtrusionRatio, btn_SupportsBaseEnable, lne_SupportsAngle}, false);
+        setAllEnabled({cbb_SupportType, lne_supportExtrusionRatio, btn_SupportsBaseEnable, lne_SupportsAngle}, false);
         chk_SupportsBaseEnable->setChecked(false);
         lne_SupportSmallArea->setEnabled(false);
     } else {
         supportsEnabled = true;
         btn_SupportsEnable->setStyleSheet(switchstyle::sheet(Kind::YellowTips, true));
-        enableAll({lne_SupportsOverhangthreshold, lne_SupportsGap, lne_SupportsExpand, cbb_SupportExtruder,
+        setAllEnabled({lne_SupportsOverhangthreshold, lne_SupportsGap, lne_SupportsExpand, cbb_SupportExtruder,
                    cbb_SupportType, cbb_SupportDensity, lne_SupportDensity, lne_SmallSupportDensity,
                    lne_SupportSpeed, lne_supportExtrusionRatio, btn_SupportsBaseEnable, lne_SupportsAngle,
                    lne_SupportSmallArea},
                   true);
 
-        if (isOneOf(material, {"ABS", "Flexible"})) {
+        if (textIsOneOf(material, {"ABS", "Flexible"})) {
             cbb_SupportDensity->setCurrentIndex(2);
             lne_SupportDensity->setValue(20);
             lne_SmallSupportDensity->setValue(20);
         } else {
             cbb_SupportDensity->setCurrentIndex(0);
             const bool denser = code.contains(QLatin1String("ts1MW0C0")) && chk_DynamicResolution->isChecked()
-                                && isOneOf(material, {"PLA", "Anti-Bact", "Tough PLA", "Color Inkjet PLA"});
+                                && textIsOneOf(material, {"PLA", "Anti-Bact", "Tough PLA", "Color Inkjet PLA"});
             lne_SupportDensity->setValue(denser ? 20 : 15);
             lne_SmallSupportDensity->setValue(denser ? 20 : 15);
         }
@@ -167,14 +155,14 @@ void RedEzuzaru::on_btn_SupportsEnable_clicked()
         if (code.contains(QLatin1String("zu1DA3V0"))) {
             const int extruder = cbb_SupportExtruder->currentIndex();
             const QString material2 = cbb_materialProfile2->currentText();
-            honeyComb = (extruder == 0 && isOneOf(material, {"Premium Metallic PLA", "Water_Soluble"}))
+            honeyComb = (extruder == 0 && textIsOneOf(material, {"Premium Metallic PLA", "Water_Soluble"}))
                         || material == QLatin1String("VUR Carbon Fiber")
                         || (extruder == 1
-                            && isOneOf(material2, {"Premium Metallic PLA", "Water_Soluble", "VUR Carbon Fiber"}));
+                            && textIsOneOf(material2, {"Premium Metallic PLA", "Water_Soluble", "VUR Carbon Fiber"}));
         } else if (code.contains(QLatin1String("ts1FPEA0"))) {
             honeyComb = material == QLatin1String("Premium Metallic PLA");
         } else {
-            honeyComb = isOneOf(material, {"Premium Metallic PLA", "Water_Soluble", "VUR Carbon Fiber"});
+            honeyComb = textIsOneOf(material, {"Premium Metallic PLA", "Water_Soluble", "VUR Carbon Fiber"});
         }
         selectSupportType(cbb_SupportType, honeyComb);
     }
@@ -183,7 +171,7 @@ void RedEzuzaru::on_btn_SupportsEnable_clicked()
         checkIfObjectIsOutofBounds();
     if (code.contains(QLatin1String("ts1FPEA0")))
         chk_SupportsBaseEnable->setChecked(
-            !isOneOf(material, {"Nylon", "PP GF30", "PC", "PAHT CF15", "PET CF15", "TPU"}));
+            !textIsOneOf(material, {"Nylon", "PP GF30", "PC", "PAHT CF15", "PET CF15", "TPU"}));
 }
 
 // Nozzle 2 has no small-area density field of its own; nozzle 1's is left
@@ -192,13 +180,13 @@ void RedEzuzaru::on_btn_SupportsEnable_2_clicked()
 {
     supportsEnabled2 = !supportsEnabled2;
     btn_SupportsEnable_2->setStyleSheet(switchstyle::sheet(Kind::Bare, supportsEnabled2));
-    enableAll({cbb_SupportDensity_2, lne_SupportDensity_2, lne_SupportsOverhangthreshold_2, lne_SupportsGap_2,
+    setAllEnabled({cbb_SupportDensity_2, lne_SupportDensity_2, lne_SupportsOverhangthreshold_2, lne_SupportsGap_2,
                lne_SupportsExpand_2, cbb_SupportType_2, lne_supportExtrusionRatio_2, btn_SupportsBaseEnable_2,
                lne_SupportsAngle_2},
               supportsEnabled2);
     if (supportsEnabled2) {
         const QString material = cbb_materialProfile2->currentText();
-        if (isOneOf(material, {"ABS", "Flexible", "Other Material"})) {
+        if (textIsOneOf(material, {"ABS", "Flexible", "Other Material"})) {
             lne_SupportDensity_2->setValue(20);
             cbb_SupportDensity_2->setCurrentIndex(2);
         } else if (material == QLatin1String("Water_Soluble")) {
@@ -208,7 +196,7 @@ void RedEzuzaru::on_btn_SupportsEnable_2_clicked()
             lne_SupportDensity_2->setValue(15);
             cbb_SupportDensity_2->setCurrentIndex(0);
         }
-        selectSupportType(cbb_SupportType_2, isOneOf(material, {"Premium Metallic PLA", "Water_Soluble"}));
+        selectSupportType(cbb_SupportType_2, textIsOneOf(material, {"Premium Metallic PLA", "Water_Soluble"}));
     }
     checkIfObjectIsOutofBounds();
 }

@@ -4,6 +4,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/WidgetGroups.h"
 #include "app/core/ProcessState.h"
 #include "slicing/SwitchStyles.h"
 #include "tools/frame_object_list.h"
@@ -13,7 +14,7 @@ using switchstyle::Kind;
 
 namespace {
 
-void paint(QPushButton *button, Kind kind, bool on)
+void paintSwitch(QPushButton *button, Kind kind, bool on)
 {
     button->setStyleSheet(switchstyle::sheet(kind, on));
 }
@@ -22,18 +23,12 @@ void paint(QPushButton *button, Kind kind, bool on)
 void flip(bool &flag, QPushButton *button)
 {
     flag = !flag;
-    paint(button, Kind::YellowTips, flag);
+    paintSwitch(button, Kind::YellowTips, flag);
 }
 
 void invert(QCheckBox *box)
 {
     box->setChecked(!box->isChecked());
-}
-
-void enableAll(std::initializer_list<QWidget *> widgets, bool on)
-{
-    for (QWidget *w : widgets)
-        w->setEnabled(on);
 }
 
 bool isDynamicResolutionMaterial(const QString &material)
@@ -69,13 +64,13 @@ void RedEzuzaru::on_btn_chamber_clicked() { flip(chamberEnabled, btn_chamber); }
 void RedEzuzaru::on_btn_IroningEnable_clicked()
 {
     flip(ironingEnabled, btn_IroningEnable);
-    enableAll({lne_IroningLine, lne_IroningSpeed}, ironingEnabled);
+    setAllEnabled({lne_IroningLine, lne_IroningSpeed}, ironingEnabled);
 }
 
 void RedEzuzaru::on_btn_IroningEnable_2_clicked()
 {
     flip(ironingEnabled2, btn_IroningEnable_2);
-    enableAll({lne_IroningLine_2, lne_IroningSpeed_2}, ironingEnabled2);
+    setAllEnabled({lne_IroningLine_2, lne_IroningSpeed_2}, ironingEnabled2);
 }
 
 // ------------------------------------------------- check-box switch buttons
@@ -106,20 +101,20 @@ void RedEzuzaru::on_btn_printbedCompensation_clicked() { invert(chk_printbedComp
 
 void RedEzuzaru::on_chk_AutoSpeed_toggled(bool checked)
 {
-    paint(btn_AutoSpeeding, Kind::YellowTips, checked);
+    paintSwitch(btn_AutoSpeeding, Kind::YellowTips, checked);
     autoSpeedingEnabled = checked;
 }
 
 void RedEzuzaru::on_chk_AutoSpeed_2_toggled(bool checked)
 {
-    paint(btn_AutoSpeeding_2, Kind::YellowTips, checked);
+    paintSwitch(btn_AutoSpeeding_2, Kind::YellowTips, checked);
     autoSpeedingEnabled2 = checked;
 }
 
 void RedEzuzaru::on_chk_DynamicResolution_toggled(bool checked)
 {
-    paint(btn_DynamicResolution, Kind::WhiteTips, checked);
-    enableAll({lne_LayerHeight, cbb_LayerHeight, lne_FirstLayerHeight}, !checked);
+    paintSwitch(btn_DynamicResolution, Kind::WhiteTips, checked);
+    setAllEnabled({lne_LayerHeight, cbb_LayerHeight, lne_FirstLayerHeight}, !checked);
     applyDynamicResolutionValues(checked);
 }
 
@@ -152,11 +147,11 @@ void RedEzuzaru::on_chk_FanControl_toggled(bool checked)
         rb_cooling->setAutoExclusive(false);
         rb_heating->setChecked(false);
         rb_cooling->setChecked(false);
-        enableAll({rb_heating, rb_cooling}, false);
-        paint(btn_FanControl, Kind::WhiteTips, false);
+        setAllEnabled({rb_heating, rb_cooling}, false);
+        paintSwitch(btn_FanControl, Kind::WhiteTips, false);
         return;
     }
-    enableAll({rb_heating, rb_cooling}, true);
+    setAllEnabled({rb_heating, rb_cooling}, true);
     rb_heating->setAutoExclusive(true);
     rb_cooling->setAutoExclusive(true);
     const bool hot = isHotMaterial(cbb_materialProfile1->currentText());
@@ -165,7 +160,7 @@ void RedEzuzaru::on_chk_FanControl_toggled(bool checked)
     btn_SideFan->setEnabled(!hot);
     rb_heating->setChecked(hot);
     rb_cooling->setChecked(!hot);
-    paint(btn_FanControl, Kind::WhiteTips, true);
+    paintSwitch(btn_FanControl, Kind::WhiteTips, true);
 }
 
 void RedEzuzaru::on_chk_PrintBed_toggled(bool checked)
@@ -173,20 +168,20 @@ void RedEzuzaru::on_chk_PrintBed_toggled(bool checked)
     lne_PrintBed->setEnabled(checked);
     chk_PrintBed_FirstLayer->setChecked(checked);
     sb_PrintBedTempChangeLayer->setEnabled(checked);
-    paint(btn_PrintBed, Kind::Bare, checked);
+    paintSwitch(btn_PrintBed, Kind::Bare, checked);
 }
 
 void RedEzuzaru::on_chk_PrintBed_FirstLayer_toggled(bool checked)
 {
-    paint(btn_PrintBed_FirstLayer, Kind::Bare, checked);
-    enableAll({lne_PrintBed_FirstLayer, sb_PrintBedTempChangeLayer}, checked);
+    paintSwitch(btn_PrintBed_FirstLayer, Kind::Bare, checked);
+    setAllEnabled({lne_PrintBed_FirstLayer, sb_PrintBedTempChangeLayer}, checked);
 }
 
 void RedEzuzaru::on_chk_ReinforcementEnable_toggled(bool checked)
 {
     chk_ReinforcementEnable->setChecked(checked);
-    paint(btn_ReinforcementEnable, Kind::YellowTips, checked);
-    enableAll({cbb_ReinforcementType, lne_NormalLayersByNozzle1, lne_ReinforcementLayers}, checked);
+    paintSwitch(btn_ReinforcementEnable, Kind::YellowTips, checked);
+    setAllEnabled({cbb_ReinforcementType, lne_NormalLayersByNozzle1, lne_ReinforcementLayers}, checked);
     if (checked) {
         objectPreview->setExtruder2Locked(true);
         objectPreview->objAllSelectNozzle1();
@@ -199,63 +194,63 @@ void RedEzuzaru::on_chk_ReinforcementEnable_toggled(bool checked)
 
 void RedEzuzaru::on_chk_SideFan_toggled(bool checked)
 {
-    paint(btn_SideFan, Kind::WhiteTips, checked);
-    enableAll({lne_SideFan_value, lne_SideFanHeight_value, lne_SideFanLayer_value}, checked);
+    paintSwitch(btn_SideFan, Kind::WhiteTips, checked);
+    setAllEnabled({lne_SideFan_value, lne_SideFanHeight_value, lne_SideFanLayer_value}, checked);
 }
 
-void RedEzuzaru::on_chk_SystemFan_toggled(bool checked) { paint(btn_SystemFan, Kind::WhiteTips, checked); }
-void RedEzuzaru::on_chk_WarmFan_toggled(bool checked) { paint(btn_WarmFan, Kind::WhiteTips, checked); }
+void RedEzuzaru::on_chk_SystemFan_toggled(bool checked) { paintSwitch(btn_SystemFan, Kind::WhiteTips, checked); }
+void RedEzuzaru::on_chk_WarmFan_toggled(bool checked) { paintSwitch(btn_WarmFan, Kind::WhiteTips, checked); }
 
 void RedEzuzaru::on_chk_TriggeredIfZAxis_toggled(bool checked)
 {
-    paint(btn_TriggeredIfZAxis, Kind::YellowTips, checked);
+    paintSwitch(btn_TriggeredIfZAxis, Kind::YellowTips, checked);
     triggeredIfZAxisEnabled = checked;
 }
 
 void RedEzuzaru::on_chk_TriggeredIfZAxis_2_toggled(bool checked)
 {
-    paint(btn_TriggeredIfZAxis_2, Kind::YellowTips, checked);
+    paintSwitch(btn_TriggeredIfZAxis_2, Kind::YellowTips, checked);
     triggeredIfZAxisEnabled2 = checked;
 }
 
 void RedEzuzaru::on_chk_TriggeredShells_toggled(bool checked)
 {
-    paint(btn_TriggeredShells, Kind::YellowTips, checked);
+    paintSwitch(btn_TriggeredShells, Kind::YellowTips, checked);
     triggeredShellsEnabled = checked;
 }
 
 void RedEzuzaru::on_chk_TriggeredShells_2_toggled(bool checked)
 {
-    paint(btn_TriggeredShells_2, Kind::YellowTips, checked);
+    paintSwitch(btn_TriggeredShells_2, Kind::YellowTips, checked);
     triggeredShellsEnabled2 = checked;
 }
 
 void RedEzuzaru::on_chk_ZAxis_PrintedPart_Movement_toggled(bool checked)
 {
-    paint(btn_ZAxis_PrintedPart_Movement, Kind::WhiteTips, checked);
+    paintSwitch(btn_ZAxis_PrintedPart_Movement, Kind::WhiteTips, checked);
 }
 
 void RedEzuzaru::on_chk_accelerationSpeed_toggled(bool checked)
 {
-    paint(btn_accelerationSpeed, Kind::WhiteTips, checked);
-    enableAll({lne_perimeter_acceleration, lne_external_perimeter_acceleration, lne_infill_acceleration}, checked);
+    paintSwitch(btn_accelerationSpeed, Kind::WhiteTips, checked);
+    setAllEnabled({lne_perimeter_acceleration, lne_external_perimeter_acceleration, lne_infill_acceleration}, checked);
 }
 
-void RedEzuzaru::on_chk_adjust_junction_toggled(bool checked) { paint(btn_adjust_junction, Kind::WhiteTips, checked); }
+void RedEzuzaru::on_chk_adjust_junction_toggled(bool checked) { paintSwitch(btn_adjust_junction, Kind::WhiteTips, checked); }
 
 // The bridge and lightweight slots also move their own box, so that a direct
 // call with a state leaves the box in that state.
 void RedEzuzaru::on_chk_bridgeDetect_toggled(bool checked)
 {
     chk_bridgeDetect->setChecked(checked);
-    paint(btn_bridgeDetect, Kind::YellowTips, checked);
+    paintSwitch(btn_bridgeDetect, Kind::YellowTips, checked);
     lne_bridgeExtrusionRatio->setEnabled(checked);
 }
 
 void RedEzuzaru::on_chk_bridgeDetect_2_toggled(bool checked)
 {
     chk_bridgeDetect_2->setChecked(checked);
-    paint(btn_bridgeDetect_2, Kind::YellowTips, checked);
+    paintSwitch(btn_bridgeDetect_2, Kind::YellowTips, checked);
     lne_bridgeExtrusionRatio_2->setEnabled(checked);
 }
 
@@ -263,7 +258,7 @@ void RedEzuzaru::on_chk_lightweight1_toggled(bool checked)
 {
     lightweightEnabled = checked;
     chk_lightweight1->setChecked(checked);
-    paint(btn_lightweight, Kind::YellowTips, checked);
+    paintSwitch(btn_lightweight, Kind::YellowTips, checked);
     cbb_InfillType->setCurrentIndex(0);
     cbb_InfillType->setEnabled(!checked);
 }
@@ -272,19 +267,19 @@ void RedEzuzaru::on_chk_lightweight2_toggled(bool checked)
 {
     lightweightEnabled2 = checked;
     chk_lightweight2->setChecked(checked);
-    paint(btn_lightweight_2, Kind::YellowTips, checked);
+    paintSwitch(btn_lightweight_2, Kind::YellowTips, checked);
     cbb_InfillType2->setCurrentIndex(0);
     cbb_InfillType2->setEnabled(!checked);
 }
 
-void RedEzuzaru::on_chk_preheating_toggled(bool checked) { paint(btn_preheating, Kind::YellowTips, checked); }
+void RedEzuzaru::on_chk_preheating_toggled(bool checked) { paintSwitch(btn_preheating, Kind::YellowTips, checked); }
 
 void RedEzuzaru::on_chk_printbedCompensation_toggled(bool checked)
 {
-    paint(btn_printbedCompensation, Kind::WhiteTips, checked);
+    paintSwitch(btn_printbedCompensation, Kind::WhiteTips, checked);
 }
 
 void RedEzuzaru::on_rb_cooling_toggled(bool checked)
 {
-    enableAll({lne_SideFanHeight_value, lne_SideFanLayer_value, lne_SideFan_value}, checked);
+    setAllEnabled({lne_SideFanHeight_value, lne_SideFanLayer_value, lne_SideFan_value}, checked);
 }

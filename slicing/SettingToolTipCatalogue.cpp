@@ -161,6 +161,7 @@ const LabelRow kLabelRows[] = {
     {"lbl_SideFan", K("Speeds up cooling and forming while printing to avoid object drooping")},
     {"lbl_Seam_Corner_Preference", K("Adjust the position of the seams on the model contours.")},
 };
+#undef K
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/Units.h"
 #include "app/core/ProcessState.h"
 #include "preview/PluginDoubleSliderWidget.h"
 #include "scene/GroupObject.h"
@@ -17,8 +18,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double MmToInch = 0.0393700787401575;
 
 // X shows whole millimetres, Y and Z hundredths.
 QVector3D shownPosition(const QVector3D &p)
@@ -131,7 +130,7 @@ void RedEzuzaru::setProperty(Shape *shape, bool show)
 
         if (inchMode == 1) {
             const QSignalBlocker bx(inch[0]), by(inch[1]), bz(inch[2]);
-            moveRanges(inch, MmToInch);
+            moveRanges(inch, kMmToInch);
         }
         for (PluginDoubleSliderWidget *r : {widget_RotateX_Slider, widget_RotateY_Slider, widget_RotateZ_Slider}) {
             const QSignalBlocker blocker(r);
@@ -230,9 +229,9 @@ void RedEzuzaru::moveObjectAxisZ(double valueZ)
     }
 }
 
-void RedEzuzaru::moveObjectAxisX_inch(double valueX) { moveObjectAxisX(valueX / MmToInch); }
-void RedEzuzaru::moveObjectAxisY_inch(double valueY) { moveObjectAxisY(valueY / MmToInch); }
-void RedEzuzaru::moveObjectAxisZ_inch(double valueZ) { moveObjectAxisZ(valueZ / MmToInch); }
+void RedEzuzaru::moveObjectAxisX_inch(double valueX) { moveObjectAxisX(valueX / kMmToInch); }
+void RedEzuzaru::moveObjectAxisY_inch(double valueY) { moveObjectAxisY(valueY / kMmToInch); }
+void RedEzuzaru::moveObjectAxisZ_inch(double valueZ) { moveObjectAxisZ(valueZ / kMmToInch); }
 
 // ------------------------------------------------------------------ size
 
@@ -328,7 +327,7 @@ void RedEzuzaru::showObjectSizes(Shape *s)
                                                widget_ScaleZ_Slider_inch};
     for (int i = 0; i < 3; ++i) {
         if (inchMode == 1)
-            setQuietly(inchFields[i], sizes[i] * MmToInch);
+            setQuietly(inchFields[i], sizes[i] * kMmToInch);
         else
             setQuietly(fields[i], sizes[i]);
     }

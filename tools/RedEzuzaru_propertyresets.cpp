@@ -4,6 +4,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/Units.h"
 #include "preview/PluginDoubleSliderWidget.h"
 #include "scene/GroupObject.h"
 #include "scene/Shape.h"
@@ -12,8 +13,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr double MmToInch = 0.0393700787401575;
 
 const char *const UniformOnStyle =
     "background-color:transparent;border-image: url(:/REDEzuzaru/Resource/toggle-ap-mode-on.png);";
@@ -75,7 +74,7 @@ void RedEzuzaru::on_btn_move_reset_clicked()
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker a(mm[i]), b(inch[i]);
         mm[i]->setValue(target[i]);
-        inch[i]->setValue(target[i] * MmToInch);
+        inch[i]->setValue(target[i] * kMmToInch);
     }
     landAndCheckIfEnabled();
 }

@@ -3,18 +3,13 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/Units.h"
 #include "preview/PluginDoubleSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
 
 #include <QSettings>
-
-namespace {
-
-constexpr double MmToInch = 0.0393700787401575;
-
-} // namespace
 
 void RedEzuzaru::showPropertyPage(int page)
 {
@@ -126,9 +121,9 @@ void RedEzuzaru::on_btn_SwitchUnit_clicked()
         btn_SwitchUnit->setText(tr("inch"));
         btn_SwitchUnit_2->setText(tr("inch"));
         if (Shape *s = singleSelectedObject()) {
-            const double halves[3] = {(objectPreview->plateHalfWidth() - s->sizeX() * 0.5) * MmToInch,
-                                      (objectPreview->plateHalfDepth() - s->sizeY() * 0.5) * MmToInch,
-                                      (objectPreview->plateHeight() - s->sizeZ() * 0.5) * MmToInch};
+            const double halves[3] = {(objectPreview->plateHalfWidth() - s->sizeX() * 0.5) * kMmToInch,
+                                      (objectPreview->plateHalfDepth() - s->sizeY() * 0.5) * kMmToInch,
+                                      (objectPreview->plateHeight() - s->sizeZ() * 0.5) * kMmToInch};
             for (int i = 0; i < 3; ++i) {
                 inchFields[i]->setRange(-halves[i], halves[i]);
                 inchFields[i]->setSingleStep(1);

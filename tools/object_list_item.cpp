@@ -11,7 +11,7 @@ namespace {
 
 const QString Resource = QStringLiteral(":/ObjectList/ObjectList/Resource/");
 
-QLabel *cell(QWidget *parent, int x, int y, int w, int h, const QString &style = QString())
+QLabel *placedLabel(QWidget *parent, int x, int y, int w, int h, const QString &style = QString())
 {
     auto *l = new QLabel(parent);
     l->setGeometry(x, y, w, h);
@@ -36,24 +36,24 @@ object_list_item::object_list_item(QWidget *parent)
     : QWidget(parent)
 {
     resize(215, 38);
-    background = cell(this, 0, 0, 215, 38, QStringLiteral("background-color: rgb(154, 154, 154);"));
-    bg_extruder = cell(this, 142, 1, 36, 36);
-    bg_visible = cell(this, 179, 1, 36, 36);
-    btn_extruderSwitch_background = cell(this, 142, 1, 36, 36);
+    background = placedLabel(this, 0, 0, 215, 38, QStringLiteral("background-color: rgb(154, 154, 154);"));
+    bg_extruder = placedLabel(this, 142, 1, 36, 36);
+    bg_visible = placedLabel(this, 179, 1, 36, 36);
+    btn_extruderSwitch_background = placedLabel(this, 142, 1, 36, 36);
     QFont bold(QStringLiteral("Calibri"));
     bold.setPointSize(12);
     bold.setBold(true);
     btn_extruderSwitch_background->setFont(bold);
     btn_visible = clickArea(this, 179, 1, 36, 36);
     btn_visible->setToolTip(tr("Show/Hide details"));
-    lbl_extruder = cell(this, 156, 10, 16, 16, QStringLiteral("color: rgb(237, 238, 238);"));
+    lbl_extruder = placedLabel(this, 156, 10, 16, 16, QStringLiteral("color: rgb(237, 238, 238);"));
     QFont small(QStringLiteral("Calibri"));
     small.setPointSize(11);
     lbl_extruder->setFont(small);
     btn_extruderSwitch = clickArea(this, 142, 1, 36, 36);
-    bg_objectName = cell(this, 1, 1, 140, 36, QStringLiteral("background-color: rgb(237, 238, 238);"));
-    lbl_materialColor = cell(this, 6, 5, 6, 28);
-    lbl_objName = cell(this, 20, 9, 111, 21, QStringLiteral("color: rgb(100, 100, 100);"));
+    bg_objectName = placedLabel(this, 1, 1, 140, 36, QStringLiteral("background-color: rgb(237, 238, 238);"));
+    lbl_materialColor = placedLabel(this, 6, 5, 6, 28);
+    lbl_objName = placedLabel(this, 20, 9, 111, 21, QStringLiteral("color: rgb(100, 100, 100);"));
     QFont nameFont(QStringLiteral("Calibri"));
     nameFont.setPointSize(12);
     lbl_objName->setFont(nameFont);

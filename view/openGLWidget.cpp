@@ -21,8 +21,6 @@
 
 namespace {
 
-enum ActionIndex { Extruder1, Extruder2, Land, Delete, Clone, Center, Reset, NewWorkspace, AutoPlacement };
-
 void loadMatrix(const QMatrix4x4 &m)
 {
     const std::array<double, 16> d = matrixToGlDoubles(m);

@@ -381,6 +381,8 @@ private:
     bool m_extruderMenuEnabled = false;
     bool m_extruder2Locked = false;
     QMenu *m_contextMenu = nullptr;
+    // The context menu's actions, in the order of m_actions.
+    enum ActionIndex { Extruder1, Extruder2, Land, Delete, Clone, Center, Reset, NewWorkspace, AutoPlacement };
     QAction *m_actions[9] = {};
     bool m_nozzleAssignmentChanged = false;
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-enum ActionIndex { Extruder1, Extruder2, Land, Delete, Clone, Center, Reset, NewWorkspace, AutoPlacement };
-
 constexpr double InvertSizeLimit = 700.0;
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 
 namespace voz {
@@ -17,6 +18,7 @@ inline QString mainWindowTitle()
 inline QString settingsOrganisation() { return QStringLiteral("VOZazaro"); }
 inline QString accountSettingsOrganisation() { return QStringLiteral("VAZoreveDevor"); }
 inline QString settingsApplication() { return QStringLiteral("dizazevozu"); }
+inline QSettings appSettings() { return QSettings(settingsOrganisation(), settingsApplication()); }
 
 // Key of the single-instance guard.
 inline QString singleInstanceKey() { return QStringLiteral("VOZAZARO_COMSUMER_SEMA"); }

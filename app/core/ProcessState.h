@@ -19,6 +19,9 @@ extern PrinterModelRecord currentPrinter;
 // code tests it by case-sensitive substring against ModelCodeTable.
 inline const QString &currentModelCode() { return currentPrinter.File3wModelName; }
 
+// Whether the selected model code contains `code` (so also every longer code).
+inline bool currentModelHas(const char *code) { return currentModelCode().contains(QLatin1String(code)); }
+
 // Index (0 to 12) of the installed user-interface language.
 extern int uiLanguage;
 

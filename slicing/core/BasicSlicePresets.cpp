@@ -197,11 +197,6 @@ void fillRetractionAndTop(const Choices &c, V &values)
 
 } // namespace
 
-bool isColourModel(const QString &modelCode)
-{
-    return modelCodeContainsAny(modelCode, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"});
-}
-
 void fill(const Choices &c, SliceParameterValues &values)
 {
     values[V::SupportDensity] = pick(c.supportDensityIndex, {"0.15", "0.17", "0.2"});

@@ -39,6 +39,4 @@ void fill(const Choices &choices, SliceParameterValues &values);
 QString bridgeSpeed(const QString &modelCode);
 QString bottomLayerSpeed(const QString &modelCode, bool colorInkjet);
 
-bool isColourModel(const QString &modelCode);
-
 } // namespace BasicSlicePresets

@@ -11,6 +11,18 @@ inline bool modelCodeContainsAny(const QString &modelCode, std::initializer_list
     return modelcodes::containsAny(modelCode, codes);
 }
 
+// The full-colour printers.
+inline bool isColourModel(const QString &modelCode)
+{
+    return modelCodeContainsAny(modelCode, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"});
+}
+
+// The printers with two nozzles.
+inline bool isTwoNozzleModel(const QString &modelCode)
+{
+    return modelCodeContainsAny(modelCode, {"zu1DA3V0", "vo1VE7D0", "de1ZE1Z0"});
+}
+
 // Older model codes keep their settings under the group of the code that
 // replaced them; any other code is its own group.
 inline QString settingsGroupForModel(const QString &code)
