@@ -21,6 +21,7 @@
 #include "view/openGLWidget.h"
 #include "../common/ChildRun.h"
 #include "../common/ProcessMemory.h"
+#include "../common/SettledWindow.h"
 #include "../common/SphereStl.h"
 
 #include <QApplication>
@@ -52,24 +53,10 @@ int main(int argc, char *argv[])
         readNs = readNs < 0 ? ns : std::min(readNs, ns);
     }
 
-    // Consent given and a printer chosen on an earlier run: start-up
-    // neither asks nor waits.
-    QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-    QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
-
     PrinterConnection facade;
-    facade.initializePlugin();
-    RedEzuzaru *window = facade.mainWindow();
-    window->noticeAnswer = [](int, int) { return 0; };
-    window->meshNoticeAnswer = [](int) { return 0; };
-    window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
-    facade.texturedModelDataAvailable();
-    if (!QTest::qWaitForWindowExposed(window))
+    RedEzuzaru *window = bench::startSettledWindow(facade);
+    if (!window)
         return 1;
-    // A user picks a file from a settled window: what the start loads in
-    // the background after the first frame (the mesh tools) has loaded.
-    QTest::qWait(200);
-    waitForMeshToolsPreload();
 
     const long baseKiB = bench::currentRssKiB();
     bench::resetPeakRss();

@@ -9,6 +9,7 @@
 #include "../common/BenchHome.h"
 #include "../common/ChildRun.h"
 #include "../common/ProcessMemory.h"
+#include "../common/SettledWindow.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
@@ -102,27 +103,16 @@ int main(int argc, char *argv[])
         }
     }
 
-    // Consent given and a printer chosen on an earlier run: start-up
-    // neither asks nor waits.
-    QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-    QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
-
     PrinterConnection facade;
-    facade.initializePlugin();
-    RedEzuzaru *window = facade.mainWindow();
     QList<int> notices;
-    window->noticeAnswer = [](int, int) { return 0; };
-    window->meshNoticeAnswer = [](int) { return 0; };
-    window->maskNoticeAnswer = [&notices](int notice) {
-        notices << notice;
+    RedEzuzaru *window = bench::startSettledWindow(facade, [&notices](RedEzuzaru &w) {
+        w.maskNoticeAnswer = [&notices](int notice) {
+            notices << notice;
+            return 1;
+        };
+    });
+    if (!window)
         return 1;
-    };
-    window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
-    facade.texturedModelDataAvailable();
-    if (!QTest::qWaitForWindowExposed(window))
-        return 1;
-    QTest::qWait(200);
-    waitForMeshToolsPreload();
 
     // The file picked in the open dialog.
     window->addFileDialogAnswer = [&modelPath](const QString &, const QString &) { return modelPath; };
