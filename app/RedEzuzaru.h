@@ -1421,8 +1421,6 @@ public slots:
     void on_pushButton_GCodeControler_clicked();
     void on_SWTest_Decrypt_clicked();
     void on_SWTest_Encrypt_clicked();
-    void setResultModelVertexData();
-    void setResultModelVertexData_repair();
 public:
     void setSliceFinishUI();
     // Hides the print-bed and warning rows of the before-print panel.

@@ -53,9 +53,6 @@ struct ModelToolBuffers
     // The objects' input facets the result lists point at, kept until the
     // lists are emptied.
     std::list<std::vector<float>> toolInputs;
-    // Repaired meshes of a model load.
-    QVector<const float *> repairBuffers;
-    QVector<int> repairCounts;
 
     // What ending a hollowing or smart-infill worker leaves: no progress and
     // no tool output.

@@ -179,8 +179,6 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         ModelToolBuffers &b = modelToolBuffers;
         b.resultBuffers.clear();
         b.resultCounts.clear();
-        b.repairBuffers.clear();
-        b.repairCounts.clear();
         b.triangleBuffer.clear();
         b.triangleCount = 0;
         b.repairedBuffer = nullptr;
@@ -218,12 +216,8 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
                 // The repaired mesh replaces the record's corners; corners
                 // counted before then are no longer the object's.
                 modelRepaired = true;
-                b.repairBuffers = {b.repairedBuffer};
-                b.repairCounts = {b.repairedCount};
-                applyCheckedMeshes(b.repairBuffers, b.repairCounts);
+                applyCheckedMeshes({b.repairedBuffer}, {b.repairedCount});
                 check.vertexCounts.clear();
-                b.repairBuffers.clear();
-                b.repairCounts.clear();
                 b.repairedBuffer = nullptr;
                 b.repairedCount = 0;
                 meshRelease();
