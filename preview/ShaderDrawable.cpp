@@ -1,6 +1,7 @@
 #include "preview/ShaderDrawable.h"
 
 #include "platform/HeapTrim.h"
+#include "preview/DrawBacklogLimit.h"
 #include "preview/ShaderHandler.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/GcodeTypes.h"
@@ -136,6 +137,7 @@ void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, 
     const int normalLocation = handler->attributeLocationOf(A_Normal);
     // An empty or negative range has no list to walk.
     const bool anyLayer = from <= to && to >= 0;
+    DrawBacklogLimit backlog;
     for (int nozzle = 0; anyLayer && nozzle < NOZZLE_TYPE_NUM; ++nozzle) {
         const StripMeshData *data = renderData.meshData.value(nozzle, nullptr);
         if (!renderData.nozzleVisible.value(nozzle, false) || !data)
@@ -151,10 +153,10 @@ void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, 
                     continue;
                 if (highlight) {
                     handler->bindUniformValue(highlightColor(), U_ColorDiffuse);
-                    tubes.drawLayers(*this, type, to, to);
+                    tubes.drawLayers(*this, type, to, to, backlog);
                 }
                 handler->bindUniformValue(mesh->typeColors.value(type), U_ColorDiffuse);
-                tubes.drawLayers(*this, type, from, to);
+                tubes.drawLayers(*this, type, from, to, backlog);
             }
             tubes.release();
         }

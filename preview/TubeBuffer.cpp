@@ -1,5 +1,7 @@
 #include "preview/TubeBuffer.h"
 
+#include "preview/DrawBacklogLimit.h"
+
 #include "preview/gcode/GcodeTypes.h"
 #include "preview/gcode/ModelStripMesh.h"
 #include "preview/gcode/NozzleModelHandler.h"
@@ -223,13 +225,15 @@ void TubeBuffer::release()
     m_attributesIn = -1;
 }
 
-void TubeBuffer::drawLayers(QOpenGLFunctions &gl, int type, int from, int to)
+void TubeBuffer::drawLayers(QOpenGLFunctions &gl, int type, int from, int to, DrawBacklogLimit &backlog)
 {
     if (type < 0 || type >= int(m_lists.size()) || from > to)
         return;
     const std::map<int, TubeList> &lists = m_lists[std::size_t(type)];
-    for (auto it = lists.lower_bound(from); it != lists.end() && it->first <= to; ++it)
+    for (auto it = lists.lower_bound(from); it != lists.end() && it->first <= to; ++it) {
         drawList(gl, it->second);
+        backlog.drawn(it->second.indexCount / 2);   // two triangles a quad
+    }
 }
 
 void TubeBuffer::drawList(QOpenGLFunctions &gl, const TubeList &list)

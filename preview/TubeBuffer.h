@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class DrawBacklogLimit;
 class ModelStripMesh;
 class NozzleModelHandler;
 class QOpenGLFunctions;
@@ -48,8 +49,9 @@ public:
     // points them into the buffer of the layers it draws.
     bool bind(QOpenGLFunctions &gl, int positionLocation, int normalLocation);
     void release();
-    // The quads of a type in the layers from..to, lowest layer first.
-    void drawLayers(QOpenGLFunctions &gl, int type, int from, int to);
+    // The quads of a type in the layers from..to, lowest layer first, each
+    // layer list counted into `backlog`.
+    void drawLayers(QOpenGLFunctions &gl, int type, int from, int to, DrawBacklogLimit &backlog);
 
     // Copies the vertices back out of GL while the context that holds them
     // is about to go, for the next context to upload again.

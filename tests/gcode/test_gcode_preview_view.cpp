@@ -8,6 +8,7 @@
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "preview/GcodeAdvancedView.h"
+#include "preview/DrawBacklogLimit.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/OriginDrawer.h"
 #include "preview/PluginSliderWidget.h"
@@ -214,6 +215,7 @@ private slots:
     void toolMarkerGeometry();
     void tubesSurviveANewContext_data();
     void tubesSurviveANewContext();
+    void fencedBatchesDrawTheSamePicture();
 
 private:
     QString sliceCube();
@@ -875,6 +877,36 @@ void TestGcodePreviewView::tubesSurviveANewContext()
     const QImage after = view.grabFramebuffer();
     QCOMPARE(contextGone.count(), 1);
     QCOMPARE(after, before);
+    view.clearDrawables();
+}
+
+// Large previews are drawn in fenced batches so the driver never queues a
+// whole frame; waiting for a batch must not change or lose any of it.
+void TestGcodePreviewView::fencedBatchesDrawTheSamePicture()
+{
+    const qint64 usual = DrawBacklogLimit::defaultBatch();
+    const auto restore = qScopeGuard([usual] { DrawBacklogLimit::setDefaultBatch(usual); });
+    GcodeParser gcode;
+    for (const QString &line : textLines(m_cube)) {
+        const QByteArray bytes = line.toUtf8();
+        gcode.processLine(bytes.constData(), bytes.constData() + bytes.size());
+    }
+    GcodeViewParse lines;
+    lines.buildLines(gcode, 5.0, true);
+    openGLGCodeWidget view;
+    view.resize(400, 300);
+    GcodeDrawer drawer;
+    drawer.setViewParser(&lines);
+    drawer.renderMode = true;
+    view.addDrawable(&drawer);
+    const QImage whole = view.grabFramebuffer();
+    drawer.visible = false;
+    QVERIFY(view.grabFramebuffer() != whole);
+    drawer.visible = true;
+    for (const qint64 batch : {qint64(1), qint64(7), qint64(500)}) {
+        DrawBacklogLimit::setDefaultBatch(batch);
+        QCOMPARE(view.grabFramebuffer(), whole);
+    }
     view.clearDrawables();
 }
 
