@@ -3,8 +3,9 @@
 // plain repaint right after (the software rasteriser's share) and reading the
 // same file raw, with the ratio of the first two's difference to the raw read
 // (target: within 40x), and the peak memory from the open to the first frame
-// against the file size (goal: at most 6x). Exits non-zero when the memory
-// goal is missed. Arguments: a G-code file, or a size in MB for a generated
+// against the file size (goal: at most 6x), and apart from it what the file
+// itself adds above the window already showing a small print file's preview.
+// Exits non-zero when the memory goal is missed. Arguments: a G-code file, or a size in MB for a generated
 // one (default 50).
 #include "../common/BenchHome.h"
 #include "../common/ProcessMemory.h"
@@ -52,6 +53,14 @@ int main(int argc, char **argv)
     openGLGCodeWidget &view = *window.glwVisualizer;
     view.grabFramebuffer();   // the context and programs exist before timing
     const double windowMB = peakMB();
+    // The preview's own surfaces, programs and panels, with a small file.
+    const QString small = home.path() + QStringLiteral("/small.gcode");
+    if (writeSyntheticGcode(small, 200 * 1000) < 0)
+        return 1;
+    window.previewFromPrintFile = true;
+    window.LoadThreeWFile(small);
+    view.grabFramebuffer();
+    const double previewShownMB = peakMB();
 
     QElapsedTimer timer;
     timer.start();
@@ -86,6 +95,8 @@ int main(int argc, char **argv)
     std::printf("peak memory: window shown %.1f MB, after the open %.1f MB, after the first frame %.1f MB; "
                 "resident now %.1f MB\n",
                 windowMB, loadPeakMB, totalPeakMB, bench::currentRssKiB() / 1024.0);
+    std::printf("above the window showing a small file's preview (%.1f MB): %.1f MB = %.2fx the file\n",
+                previewShownMB, totalPeakMB - previewShownMB, (totalPeakMB - previewShownMB) / fileMB);
     const double ratio = totalPeakMB / fileMB;
     const bool met = ratio <= kPeakGoal;
     std::printf("peak memory / file = %.2fx (goal <= %.0fx): %s\n", ratio, kPeakGoal, met ? "met" : "not met");
