@@ -15,7 +15,6 @@
 #include "slicing/run/HollowThread.h"
 #include "slicing/run/TexturedMeshArrays.h"
 #include "slicing/run/PrintFileWriter.h"
-#include "slicing/run/ResultMeshes.h"
 #include "slicing/run/SlicerThread.h"
 
 #include <QDir>
@@ -633,31 +632,6 @@ private slots:
         buildTexturedMeshArrays(*record, textured, 0);
         QCOMPARE(textured.texCoords.size(), 6);
         QVERIFY(textured.materials[0].texture.hasTexture);
-    }
-
-    void resultMeshesBecomeTheRecords()
-    {
-        TexturedShapeData *record = triangleRecord(2);
-        TextureMaterial plain;
-        record->materials = {plain};
-        const float one[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-        applyResultMeshes({record}, {one}, {1});
-        QCOMPARE(record->positions.size(), std::size_t(3));
-        QCOMPARE(record->normals, std::vector<QVector3D>(3, QVector3D(0, 0, 1)));
-        QCOMPARE(record->faceRanges, (std::vector<FaceRange>{FaceRange{0, 0, -1}}));
-        QCOMPARE(record->triangleIndices.size(), std::size_t(1));
-        QCOMPARE(record->materials.size(), std::size_t(1));
-        QCOMPARE(record->colors.size(), std::size_t(6));  // colours untouched
-        applyResultMeshes({record}, {one}, {0});
-        QVERIFY(record->positions.empty());
-        QCOMPARE(record->faceRanges, (std::vector<FaceRange>{FaceRange{0, -1, -1}}));
-        // Fewer buffers than records: the others stay as they are.
-        TexturedShapeData *second = triangleRecord(1);
-        applyResultMeshes({record, second}, {one}, {1});
-        QCOMPARE(second->positions.size(), std::size_t(3));
-        QCOMPARE(second->positions[0], QVector3D(0, 0, 0));
-        delete record;
-        delete second;
     }
 };
 
