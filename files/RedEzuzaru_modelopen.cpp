@@ -125,6 +125,7 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         maskDialog->move(-10, 29);
         return maskDialog->exec();
     };
+    h.loadCancelled = [this] { tabSwitchWidget->setEnabled(true); };
     h.repairMesh = [this] {
         ModelToolBuffers &b = modelToolBuffers;
         showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Model repair.."));

@@ -159,9 +159,10 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             texturedModelLoaded = textured;
             (forColorPreview == 0 ? modelRecords : colorModelRecords).push_back(std::move(r));
         }
+        loadCancelled = false;
         finishedLoadingFile(path);
         loadFailed = false;
-        if (forColorPreview == 0)
+        if (forColorPreview == 0 && !loadCancelled)
             recordRecentLater(info.absoluteFilePath(), info.completeBaseName(), recentIndex);
     }
     if (hooks.afterLoad)
@@ -210,7 +211,20 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
             const bool repairable = suffix == QLatin1String("stl") || suffix == QLatin1String("stp")
                                     || suffix == QLatin1String("step") || suffix == QLatin1String("igs")
                                     || suffix == QLatin1String("iges");
+            const bool cancelledBefore = b.cancelRequested;
             const int answer = hooks.askMeshNotice ? hooks.askMeshNotice(repairable ? 0 : 9) : 0;
+            if (repairable && !cancelledBefore && b.cancelRequested) {
+                // Cancelled (the window closing) while the question was
+                // open: this model goes no further.
+                modelRecords.clear();
+                std::vector<float>().swap(b.triangleBuffer);
+                b.triangleCount = 0;
+                loadCancelled = true;
+                if (hooks.loadCancelled)
+                    hooks.loadCancelled();
+                endLoad();
+                return;
+            }
             if (repairable && answer == 1 && b.triangleCount > 0 && hooks.repairMesh && hooks.repairMesh()
                 && b.repairedBuffer && b.repairedCount > 0) {
                 // The repaired mesh replaces the record's corners; corners
@@ -240,13 +254,18 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         b.triangleCount = 0;
         presentLoadedModels(check.vertexCounts);
     }
+    endLoad();
+    if (path.contains(QLatin1String("VOZuveza/TemporarilyModelFromMakerToPrint.amf")) && QFileInfo::exists(path))
+        QFile::remove(path);
+}
+
+void ModelOpenFlow::endLoad()
+{
     if (hooks.setProgressStatus)
         hooks.setProgressStatus(0);
     busy = false;
     if (hooks.commandsChanged)
         hooks.commandsChanged();
-    if (path.contains(QLatin1String("VOZuveza/TemporarilyModelFromMakerToPrint.amf")) && QFileInfo::exists(path))
-        QFile::remove(path);
 }
 
 // Record i takes mesh i of the model-tool lists (checked or repaired) as

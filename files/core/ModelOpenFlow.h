@@ -29,6 +29,8 @@ struct ModelOpenHooks
     // modelToolBuffers.triangleBuffer; true once the repaired mesh is in
     // repairedBuffer and repairedCount. Unset: no repair is made.
     std::function<bool()> repairMesh;
+    // A cancel came while the repair question was open.
+    std::function<void()> loadCancelled;
     std::function<void(int value)> showProgress;   // one pass of a wait loop
     // A step that runs on the GUI thread itself (no events are processed
     // until it ends): the progress is drawn at once.
@@ -84,8 +86,10 @@ public:
     int meshCheckResult = 0;
     bool meshToolsMissing = false;
     bool modelRepaired = false;  // the user accepted the repair and it gave a mesh
+    bool loadCancelled = false;  // the last load was cancelled at the repair question
 
 private:
+    void endLoad();
     void recordRecentLater(const QString &path, const QString &baseName, int index);
     bool applyCheckedMeshes(const QVector<const float *> &buffers, const QVector<int> &counts);
     void ask(int type, int kind);

@@ -120,6 +120,26 @@ class ModelOpenWindowTest : public QObject
                                "</color></material></amf>");
     }
 
+    // A closed cube with one facet turned inside out: the mesh check flags it.
+    QString writeFlippedCube()
+    {
+        const float c[8][3] = {{0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0},
+                               {0, 0, 20}, {20, 0, 20}, {20, 20, 20}, {0, 20, 20}};
+        int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                            {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+        std::swap(faces[5][1], faces[5][2]);
+        QByteArray text("solid flipped\n");
+        for (const auto &f : faces) {
+            text += "facet normal 0 0 0\nouter loop\n";
+            for (int k : f)
+                text += QByteArray("vertex ") + QByteArray::number(c[k][0]) + ' ' + QByteArray::number(c[k][1])
+                    + ' ' + QByteArray::number(c[k][2]) + '\n';
+            text += "endloop\nendfacet\n";
+        }
+        text += "endsolid flipped\n";
+        return writeFile(dir.filePath("flipped.stl"), text);
+    }
+
     int redPixels(const char *screenshot)
     {
         return countPixels(screenshot, [](const QColor &c) {
@@ -599,21 +619,7 @@ private slots:
     // facet facing outwards, and the check's copy of the mesh is gone.
     void acceptedRepairPutsTheRepairedMeshOnThePlate()
     {
-        const float c[8][3] = {{0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0},
-                               {0, 0, 20}, {20, 0, 20}, {20, 20, 20}, {0, 20, 20}};
-        int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                            {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-        std::swap(faces[5][1], faces[5][2]);
-        QByteArray text("solid flipped\n");
-        for (const auto &f : faces) {
-            text += "facet normal 0 0 0\nouter loop\n";
-            for (int k : f)
-                text += QByteArray("vertex ") + QByteArray::number(c[k][0]) + ' ' + QByteArray::number(c[k][1])
-                    + ' ' + QByteArray::number(c[k][2]) + '\n';
-            text += "endloop\nendfacet\n";
-        }
-        text += "endsolid flipped\n";
-        chosen = writeFile(dir.filePath("flipped.stl"), text);
+        chosen = writeFlippedCube();
         QList<int> kinds;
         window->meshNoticeAnswer = [&](int kind) {
             kinds << kind;
@@ -637,6 +643,31 @@ private slots:
             QVERIFY2(QVector3D::dotProduct(normal, outwards) > 0, qPrintable(QString::number(t / 3)));
         }
         QCOMPARE(window->objectPreview->container().objects().size(), objectsBefore + 1);
+    }
+
+    // The window closing while the repair question is open cancels the
+    // open: nothing is repaired or put on the plate, and the window is
+    // left usable, not busy.
+    void cancelAtTheRepairQuestionEndsTheOpen()
+    {
+        chosen = writeFlippedCube();
+        window->tabSwitchWidget->setEnabled(false);
+        window->meshNoticeAnswer = [](int) {
+            modelToolBuffers.cancelRequested = true;
+            return 1;
+        };
+        const std::size_t objectsBefore = window->objectPreview->container().objects().size();
+        window->on_btn_OpenRecently_clicked();
+        window->meshNoticeAnswer = [](int) { return 0; };
+        modelToolBuffers.cancelRequested = false;
+        ModelOpenFlow &flow = window->modelOpenFlow();
+        QVERIFY(flow.loadCancelled);
+        QVERIFY(!flow.modelRepaired);
+        QVERIFY(!flow.busy);
+        QVERIFY(flow.modelRecords.empty());
+        QVERIFY(modelToolBuffers.triangleBuffer.empty());
+        QVERIFY(window->tabSwitchWidget->isEnabled());
+        QCOMPARE(window->objectPreview->container().objects().size(), objectsBefore);
     }
 };
 
