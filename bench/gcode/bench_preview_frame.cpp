@@ -13,6 +13,8 @@
 
 #include "app/RedEzuzaru.h"
 #include "dialogs/SplpshScreen.h"
+#include "preview/GcodeDrawer.h"
+#include "preview/TubeBuffer.h"
 #include "preview/openGLGCodeWidget.h"
 
 #include <QApplication>
@@ -62,14 +64,32 @@ int main(int argc, char **argv)
     view.grabFramebuffer();
     const double previewShownMB = peakMB();
 
+    // The open shows the preview itself (it runs the event loop once the
+    // file is read): the first frame on screen with the new file's tubes is
+    // the first drawn frame. Only without one does the grab below draw it.
+    const auto drawnVertices = [&window] {
+        qint64 vertices = 0;
+        for (const GcodeDrawer *drawer : window.gcodeDrawers)
+            for (const auto &tubes : drawer->tubes())
+                vertices += tubes->vertexCount();
+        return vertices;
+    };
+    const qint64 smallVertices = drawnVertices();
     QElapsedTimer timer;
+    double shownAt = -1;
+    const QMetaObject::Connection swapped = QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] {
+        const qint64 vertices = drawnVertices();
+        if (shownAt < 0 && vertices > 0 && vertices != smallVertices)
+            shownAt = timer.nsecsElapsed() / 1e9;
+    });
     timer.start();
     window.previewFromPrintFile = true;
     window.LoadThreeWFile(path);
     const double loadStage = timer.nsecsElapsed() / 1e9;
     const double loadPeakMB = peakMB();
     view.grabFramebuffer();
-    const double firstFrame = timer.nsecsElapsed() / 1e9;
+    QObject::disconnect(swapped);
+    const double firstFrame = shownAt >= 0 ? shownAt : timer.nsecsElapsed() / 1e9;
 
     timer.restart();
     view.grabFramebuffer();
@@ -87,8 +107,11 @@ int main(int argc, char **argv)
     std::printf("file: %.1f MB (%lld bytes read raw), %d layers\n", fileMB, static_cast<long long>(rawBytes),
                 window.lastLayerCount);
     std::printf("open to first drawn frame: %8.3f s\n", firstFrame);
-    std::printf("  of which the window's open (read, parse, lines, layers): %.3f s, tubes and draw %.3f s\n",
-                loadStage, firstFrame - loadStage);
+    if (shownAt >= 0)
+        std::printf("  shown by the window's open itself (which returned after %.3f s)\n", loadStage);
+    else
+        std::printf("  of which the window's open (read, parse, lines, layers): %.3f s, tubes and draw %.3f s\n",
+                    loadStage, firstFrame - loadStage);
     std::printf("one plain repaint after:   %8.3f s\n", repaint);
     std::printf("raw read of the file:      %8.3f s\n", rawRead);
     std::printf("(first frame - repaint) / raw read = %.1fx (target <= 40x)\n", rawRead > 0 ? work / rawRead : 0.0);
