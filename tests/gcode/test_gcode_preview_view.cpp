@@ -194,6 +194,29 @@ QImage previewWithPanel(openGLGCodeWidget &view, QWidget *panel)
     return shot;
 }
 
+// A G-code text's tubes alone in a preview of their own, 400 x 300.
+struct TubesOnlyPreview
+{
+    explicit TubesOnlyPreview(const QString &text)
+    {
+        GcodeParser gcode;
+        for (const QString &line : textLines(text)) {
+            const QByteArray bytes = line.toUtf8();
+            gcode.processLine(bytes.constData(), bytes.constData() + bytes.size());
+        }
+        lines.buildLines(gcode, 5.0, true);
+        view.resize(400, 300);
+        drawer.setViewParser(&lines);
+        drawer.renderMode = true;
+        view.addDrawable(&drawer);
+    }
+    ~TubesOnlyPreview() { view.clearDrawables(); }
+
+    GcodeViewParse lines;
+    openGLGCodeWidget view;
+    GcodeDrawer drawer;
+};
+
 } // namespace
 
 class TestGcodePreviewView : public QObject
@@ -852,19 +875,9 @@ void TestGcodePreviewView::tubesSurviveANewContext()
     TubeBuffer::setBufferBytes(bufferBytes);
     const auto restore = qScopeGuard([usual] { TubeBuffer::setBufferBytes(usual); });
     QWidget otherWindow;
-    GcodeParser gcode;
-    for (const QString &line : textLines(m_cube)) {
-        const QByteArray bytes = line.toUtf8();
-        gcode.processLine(bytes.constData(), bytes.constData() + bytes.size());
-    }
-    GcodeViewParse lines;
-    lines.buildLines(gcode, 5.0, true);
-    openGLGCodeWidget view;
-    view.resize(400, 300);
-    GcodeDrawer drawer;
-    drawer.setViewParser(&lines);
-    drawer.renderMode = true;
-    view.addDrawable(&drawer);
+    TubesOnlyPreview preview(m_cube);
+    openGLGCodeWidget &view = preview.view;
+    GcodeDrawer &drawer = preview.drawer;
     const QImage before = view.grabFramebuffer();
     QCOMPARE(int(drawer.tubes().size()), 1);
     QCOMPARE(drawer.tubes().front()->bufferCount() > 1, split);
@@ -877,7 +890,6 @@ void TestGcodePreviewView::tubesSurviveANewContext()
     const QImage after = view.grabFramebuffer();
     QCOMPARE(contextGone.count(), 1);
     QCOMPARE(after, before);
-    view.clearDrawables();
 }
 
 // Large previews are drawn in fenced batches so the driver never queues a
@@ -886,19 +898,9 @@ void TestGcodePreviewView::fencedBatchesDrawTheSamePicture()
 {
     const qint64 usual = DrawBacklogLimit::defaultBatch();
     const auto restore = qScopeGuard([usual] { DrawBacklogLimit::setDefaultBatch(usual); });
-    GcodeParser gcode;
-    for (const QString &line : textLines(m_cube)) {
-        const QByteArray bytes = line.toUtf8();
-        gcode.processLine(bytes.constData(), bytes.constData() + bytes.size());
-    }
-    GcodeViewParse lines;
-    lines.buildLines(gcode, 5.0, true);
-    openGLGCodeWidget view;
-    view.resize(400, 300);
-    GcodeDrawer drawer;
-    drawer.setViewParser(&lines);
-    drawer.renderMode = true;
-    view.addDrawable(&drawer);
+    TubesOnlyPreview preview(m_cube);
+    openGLGCodeWidget &view = preview.view;
+    GcodeDrawer &drawer = preview.drawer;
     const QImage whole = view.grabFramebuffer();
     drawer.visible = false;
     QVERIFY(view.grabFramebuffer() != whole);
@@ -907,7 +909,6 @@ void TestGcodePreviewView::fencedBatchesDrawTheSamePicture()
         DrawBacklogLimit::setDefaultBatch(batch);
         QCOMPARE(view.grabFramebuffer(), whole);
     }
-    view.clearDrawables();
 }
 
 QTEST_MAIN(TestGcodePreviewView)
