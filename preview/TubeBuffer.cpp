@@ -5,18 +5,24 @@
 #include "preview/gcode/GcodeTypes.h"
 #include "preview/gcode/ModelStripMesh.h"
 #include "preview/gcode/NozzleModelHandler.h"
+#include "preview/gcode/StripLayer.h"
 #include "preview/gcode/TubeGeometry.h"
 #include "scene/PackedNormal.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QThread>
 #include <QVector3D>
 #include <QVector>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <thread>
 
 #ifndef GL_QUADS
 #define GL_QUADS 0x0007
@@ -59,7 +65,70 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
 
 qint64 g_bufferBytes = qint64(256) << 20;
 
+// Runs work(0) .. work(count - 1) on up to `threads` threads, this one among
+// them, and returns when all are done.
+void forEachInParallel(int count, int threads, const std::function<void(int)> &work)
+{
+    std::atomic<int> next{0};
+    const auto drain = [&] {
+        for (int i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < std::min(threads, count); ++t)
+        helpers.emplace_back(drain);
+    drain();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
 } // namespace
+
+// One layer's tubes, made apart from GL: the vertices in the buffer's
+// layout, and per shown G-code type the rings of each tube.
+struct TubeBuffer::LayerTubes
+{
+    struct TypeList
+    {
+        int type = 0;
+        quint32 firstVertex = 0;   // in the layer
+        quint32 indexCount = 0;
+        std::vector<quint32> rings;
+    };
+
+    int layer = 0;
+    int target = -1;
+    const StripLayer *strips = nullptr;
+    std::array<bool, GCODE_TYPE_NUM> typeShown{};
+    std::vector<TypeList> lists;
+    std::vector<char> packed;
+    int vertexCount = 0;
+
+    void build(float radius, int sides, bool packedNormals)
+    {
+        QVector<QVector3D> positions, normals;
+        QVector<quint32> indices;
+        for (int t = 0; t < GCODE_TYPE_NUM; ++t) {
+            if (!typeShown[std::size_t(t)])
+                continue;
+            TypeList list;
+            list.type = t;
+            list.firstVertex = quint32(positions.size());
+            for (int s = 0; s < strips->stripCount(t); ++s) {
+                const LineStrip strip = strips->strip(t, s);
+                indices.clear();
+                if (appendTube(radius, sides, strip.points, strip.size, positions, normals, indices, 0) == 0)
+                    continue;
+                list.rings.push_back(quint32(strip.size));
+                list.indexCount += quint32(indices.size());
+            }
+            if (!list.rings.empty())
+                lists.push_back(std::move(list));
+        }
+        packVertices(positions, normals, packedNormals, packed);
+        vertexCount = positions.size();
+    }
+};
 
 qint64 TubeBuffer::bufferBytes()
 {
@@ -118,46 +187,50 @@ std::unique_ptr<TubeBuffer> TubeBuffer::build(const NozzleModelHandler &handler,
         tubes->m_buffers.push_back(std::move(buffer));
     }
 
-    // One layer's tubes at a time: its vertices in the shapes the tube
-    // geometry writes, then in the buffer's layout.
-    QVector<QVector3D> positions, normals;
-    QVector<quint32> indices;
-    std::vector<char> packed;
+    // The layers' vertices are made on all cores, a window of layers at a
+    // time (so only that window's vertices are ever held on the CPU), and
+    // go into GL on this thread, in layer order.
+    std::vector<LayerTubes> work;
     std::size_t layerIndex = 0;
     for (const auto &entry : handler.layers()) {
         const int target = bufferOfLayer[layerIndex++];
         if (target < 0)
             continue;
-        Buffer &buffer = *tubes->m_buffers[std::size_t(target)];
-        const int layer = entry.first;
-        const StripLayer &strips = *entry.second;
-        positions.clear();
-        normals.clear();
-        for (int t = 0; t < GCODE_TYPE_NUM; ++t) {
-            if (!shell.indexList(t, layer))
-                continue;
-            TubeList list;
-            list.buffer = quint32(target);
-            list.firstVertex = quint32(buffer.vertexCount + positions.size());
-            list.firstTube = quint32(tubes->m_rings.size());
-            for (int s = 0; s < strips.stripCount(t); ++s) {
-                const LineStrip strip = strips.strip(t, s);
-                indices.clear();
-                if (appendTube(radius, sides, strip.points, strip.size, positions, normals, indices, 0) == 0)
-                    continue;
-                tubes->m_rings.push_back(quint32(strip.size));
-                ++list.tubeCount;
-                list.indexCount += quint32(indices.size());
+        LayerTubes layer;
+        layer.layer = entry.first;
+        layer.target = target;
+        layer.strips = &*entry.second;
+        for (int t = 0; t < GCODE_TYPE_NUM; ++t)
+            layer.typeShown[std::size_t(t)] = shell.indexList(t, entry.first) != nullptr;
+        work.push_back(std::move(layer));
+    }
+    const int threads = std::max(1, QThread::idealThreadCount());
+    const std::size_t window = std::size_t(threads) * 4;
+    for (std::size_t first = 0; first < work.size(); first += window) {
+        const std::size_t count = std::min(window, work.size() - first);
+        forEachInParallel(int(count), threads, [&](int i) {
+            work[first + std::size_t(i)].build(radius, sides, tubes->m_packedNormals);
+        });
+        for (std::size_t i = first; i < first + count; ++i) {
+            LayerTubes &layer = work[i];
+            Buffer &buffer = *tubes->m_buffers[std::size_t(layer.target)];
+            for (const LayerTubes::TypeList &built : layer.lists) {
+                TubeList list;
+                list.buffer = quint32(layer.target);
+                list.firstVertex = quint32(buffer.vertexCount) + built.firstVertex;
+                list.firstTube = quint32(tubes->m_rings.size());
+                list.tubeCount = quint32(built.rings.size());
+                list.indexCount = built.indexCount;
+                tubes->m_rings.insert(tubes->m_rings.end(), built.rings.begin(), built.rings.end());
+                tubes->m_lists[std::size_t(built.type)].emplace(layer.layer, list);
             }
-            if (list.tubeCount > 0)
-                tubes->m_lists[t].emplace(layer, list);
+            if (!layer.packed.empty()) {
+                buffer.vertices.bind();
+                buffer.vertices.write(buffer.vertexCount * stride, layer.packed.data(), int(layer.packed.size()));
+            }
+            buffer.vertexCount += layer.vertexCount;
+            layer = LayerTubes();   // its vertices are in GL now
         }
-        packVertices(positions, normals, tubes->m_packedNormals, packed);
-        if (!packed.empty()) {
-            buffer.vertices.bind();
-            buffer.vertices.write(buffer.vertexCount * stride, packed.data(), int(packed.size()));
-        }
-        buffer.vertexCount += positions.size();
     }
     QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
     return tubes;

@@ -58,6 +58,7 @@ public:
     void keepForNextContext();
 
 private:
+    struct LayerTubes;
     struct TubeList
     {
         quint32 buffer = 0;      // into m_buffers

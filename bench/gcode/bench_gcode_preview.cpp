@@ -1,16 +1,21 @@
 // Speed and memory of the toolpath preview's G-code reading, on a 50 MB
-// G-code file generated here. Prints MB/s of parsing to lines and layers and
-// of building the strip meshes, peak memory against the file size, and the
-// time `wc -l` takes on the same file for scale.
+// G-code file generated here. Prints MB/s of parsing to lines and layers
+// (goal: 150 MB/s on the first load) and of what the window's preview does
+// next, strips made of the lines and tubes built from them into GL buffers
+// (goal: no slower than the parse), peak memory against the file size, and
+// the time `wc -l` takes on the same file for scale. Exits non-zero when a
+// goal of the first load is missed.
 #include "SyntheticGcode.h"
 
-#include "preview/gcode/GCodeStripModelParser.h"
+#include "preview/GcodeDrawer.h"
+#include "preview/TubeBuffer.h"
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeTextFeeder.h"
 #include "preview/gcode/GcodeViewParse.h"
-#include "preview/gcode/StripMeshData.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
@@ -86,7 +91,7 @@ double currentMegabytes()
 } // namespace
 
 // One load of the file through the whole pipeline, with its figures.
-bool runPipeline(const QString &path, double fileMB, bool reportMemory)
+bool runPipeline(const QString &path, double fileMB, bool reportMemory, bool &parseMet, bool &tubesMet)
 {
     const double baseline = currentMegabytes();
     QFile file(path);
@@ -117,47 +122,53 @@ bool runPipeline(const QString &path, double fileMB, bool reportMemory)
     if (reportMemory) {
         // The first load is the one a user waits for.
         const double speed = fileMB / both.wall;
+        parseMet = speed >= kParseGoalMBs;
         std::printf("first load, parse to lines and layers: %.1f MB/s = %.2f x the goal of %.0f MB/s: %s\n", speed,
-                    speed / kParseGoalMBs, kParseGoalMBs, speed >= kParseGoalMBs ? "met" : "not met");
+                    speed / kParseGoalMBs, kParseGoalMBs, parseMet ? "met" : "not met");
     }
 
-    GCodeStripModelParser strips;
+    // What the window's preview does next: its drawer makes strips of the
+    // lines, and its first paint builds the tubes from them straight into GL
+    // buffers.
+    GcodeDrawer drawer;
+    drawer.setViewParser(&view);
     StageClock stripClock;
-    strips.parseLineStripLayer(view);
+    drawer.updateData();
     stripClock.stop();
-    StageClock meshClock;
-    std::unique_ptr<StripMeshData> meshes[2];
+    StageClock tubeClock;
+    drawer.uploadPendingTubes();
+    tubeClock.stop();
     qint64 vertices = 0;
-    for (int nozzle = 0; nozzle < 2; ++nozzle) {
-        meshes[nozzle].reset(strips.getStripMeshData(nozzle, 4, 0.25f));
-        if (meshes[nozzle])
-            for (const ModelStripMesh *mesh : meshes[nozzle]->meshes)
-                vertices += mesh->positions.size();
-    }
-    meshClock.stop();
-    strips.clear();
+    for (const auto &tubes : drawer.tubes())
+        vertices += tubes->vertexCount();
     const double meshPeak = peakMegabytes() - baseline;
-    const double meshMB = vertices * 2 * sizeof(QVector3D) / 1e6;
+    drawer.clearRenderData();
 
-    StageClock meshTotal;
-    meshTotal.wall = stripClock.wall + meshClock.wall;
-    meshTotal.user = stripClock.user + meshClock.user;
-    meshTotal.system = stripClock.system + meshClock.system;
+    StageClock tubeTotal;
+    tubeTotal.wall = stripClock.wall + tubeClock.wall;
+    tubeTotal.user = stripClock.user + tubeClock.user;
+    tubeTotal.system = stripClock.system + tubeClock.system;
     std::printf("%lld tube vertices\n", static_cast<long long>(vertices));
     stripClock.print("lines to strips:", fileMB);
-    meshClock.print("strips to tube meshes:", fileMB);
-    meshTotal.print("strip meshes built:", fileMB, "(target >= parse speed)");
+    tubeClock.print("strips to GL tubes:", fileMB);
+    tubeTotal.print("lines to GL tubes:", fileMB);
+    if (reportMemory) {
+        const double parseSpeed = fileMB / both.wall;
+        const double tubeSpeed = fileMB / tubeTotal.wall;
+        tubesMet = vertices > 0 && tubeSpeed >= parseSpeed;
+        std::printf("first load, lines to GL tubes: %.1f MB/s = %.2f x the parse's %.1f MB/s (goal >= 1): %s\n",
+                    tubeSpeed, tubeSpeed / parseSpeed, parseSpeed, tubesMet ? "met" : "not met");
+    }
     if (!reportMemory)
         return true;
     std::printf("peak memory, parse stage:   %7.1f MB  = %.2f x file (target < 4x)\n", parsePeak, parsePeak / fileMB);
-    std::printf("peak memory, with meshes:   %7.1f MB  = %.2f x file (vertex and normal arrays alone %.1f MB)\n",
-                meshPeak, meshPeak / fileMB, meshMB);
+    std::printf("peak memory, with the tubes: %6.1f MB  = %.2f x file\n", meshPeak, meshPeak / fileMB);
     return true;
 }
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     // A G-code file to run on (real slicer output), or a size in MB for a
     // generated one.
@@ -188,15 +199,25 @@ int main(int argc, char **argv)
     std::printf("file: %.1f MB, %s lines, %d layers written\n", fileMB, lineCount.constData(), writtenLayers);
     std::printf("%-28s %7.3f s wall %8.1f MB/s\n", "wc -l (same file):", wcSeconds, fileMB / wcSeconds);
 
+    // The tubes go into GL buffers, as in the window: a context of its own.
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) {
+        std::fprintf(stderr, "no OpenGL context\n");
+        return 1;
+    }
+
     std::printf("\n-- first load (fresh process memory) --\n");
-    if (!runPipeline(path, fileMB, true))
+    bool parseMet = false, tubesMet = false, unused = false;
+    if (!runPipeline(path, fileMB, true, parseMet, tubesMet))
         return 1;
     // A long-running program reuses memory it already has; keep freed memory
     // mapped to show the code's own speed without first-touch page faults.
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     std::printf("\n-- second load (memory already mapped: %s) --\n", "first load's memory kept by the allocator");
-    runPipeline(path, fileMB, false);
-    runPipeline(path, fileMB, false);
-    return 0;
+    runPipeline(path, fileMB, false, unused, unused);
+    runPipeline(path, fileMB, false, unused, unused);
+    return parseMet && tubesMet ? 0 : 1;
 }
