@@ -1,20 +1,25 @@
 #include "AmfXmlPull.h"
 
+#include "AmfReadAhead.h"
+
 #include <QIODevice>
 #include <expat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <new>
+#include <exception>
 
 namespace {
 
-// Bytes handed to the parser at a time.
-constexpr int ChunkSize = 1 << 16;
-// A batch is handed over once it holds this many tokens or text bytes.
-constexpr std::size_t BatchTokens = 1024;
-constexpr std::size_t BatchBytes = 1 << 15;
+// Bytes read and handed to the parser at a time.
+constexpr int ChunkSize = 1 << 17;
+// A batch is handed over once it holds this many tokens, about one chunk's
+// worth. Smaller batches cost more in hand-overs and waits than the few
+// megabytes of batches in flight weigh.
+constexpr std::size_t BatchTokens = 8192;
 // Batches parsed ahead of the caller, at most.
-constexpr int BatchCount = 8;
+constexpr int BatchCount = 4;
 // Between a namespace and a local name; no XML document may contain it.
 constexpr char NamespaceSeparator = '\x01';
 
@@ -24,9 +29,9 @@ struct AmfXmlPull::Batch
 {
     struct Event
     {
+        std::size_t textBegin, textSize;  // in the arena: the name, or the text of Characters
+        std::uint32_t attrBegin, attrEnd;  // in attributes
         Token token;
-        std::size_t textBegin, textSize;  // in arena: the name, or the text of Characters
-        std::size_t attrBegin, attrEnd;   // in attributes
     };
     struct Attribute
     {
@@ -34,21 +39,53 @@ struct AmfXmlPull::Batch
     };
 
     std::vector<Event> events;
-    std::string arena;
     std::vector<Attribute> attributes;
     qint64 position = 0;
     bool last = false;
     QString error;
 
+    // The names and texts, end to end. Hand-grown: the parser appends tens
+    // of millions of short pieces.
+    std::unique_ptr<char[]> arena;
+    std::size_t used = 0, capacity = 0;
+
+    // Made by the caller's thread with room for the tokens of a chunk of a
+    // mesh, so the parsing thread need not allocate (nor keep a heap of its
+    // own for it).
+    Batch()
+    {
+        events.reserve(std::size_t(ChunkSize) / 4);
+        attributes.reserve(1024);
+        grow(2 * ChunkSize);
+    }
+
+    void clear()
+    {
+        events.clear();
+        attributes.clear();
+        used = 0;
+        last = false;
+        error.clear();
+    }
     std::string_view view(std::size_t begin, std::size_t size) const
     {
-        return std::string_view(arena.data() + begin, size);
+        return std::string_view(arena.get() + begin, size);
     }
     std::size_t store(const char *s, std::size_t n)
     {
-        const std::size_t begin = arena.size();
-        arena.append(s, n);
-        return begin;
+        if (!arena || n > capacity - used)
+            grow(n);
+        std::memcpy(arena.get() + used, s, n);
+        used += n;
+        return used - n;
+    }
+    void grow(std::size_t n)
+    {
+        capacity = std::max({used + n, 2 * capacity, std::size_t(2 * ChunkSize)});
+        std::unique_ptr<char[]> larger(new char[capacity]);
+        if (used)
+            std::memcpy(larger.get(), arena.get(), used);
+        arena = std::move(larger);
     }
 };
 
@@ -56,24 +93,15 @@ struct AmfXmlPull::Batch
 class AmfXmlPull::Parser
 {
 public:
-    Parser(AmfXmlPull &owner, QIODevice &device, qint64 maxBytes)
-        : m_owner(owner), m_device(device), m_maxBytes(maxBytes)
-    {
-    }
+    Parser(AmfXmlPull &owner, AmfReadAhead &input) : m_owner(owner), m_input(input) {}
 
-    void run()
+    ~Parser()
     {
-        // Out of memory, the caller is told by the end of the thread.
-        try {
-            parse();
-        } catch (const std::bad_alloc &) {
-        }
         if (m_parser)
             XML_ParserFree(m_parser);
-        std::lock_guard<std::mutex> lock(m_owner.m_mutex);
-        m_owner.m_parserDone = true;
-        m_owner.m_changed.notify_all();
     }
+
+    void run() { parse(); }
 
 private:
     using Batch = AmfXmlPull::Batch;
@@ -96,13 +124,13 @@ private:
             if (!takeSpare())
                 return;
             Batch &b = *m_batch;
-            if (!carried.empty()) {
-                b.arena = carried;
-                b.events.push_back({Characters, 0, b.arena.size(), 0, 0});
-            }
+            if (!carried.empty())
+                b.events.push_back({b.store(carried.data(), carried.size()), carried.size(), 0, 0, Characters});
             if (!m_parser)
                 fail(QStringLiteral("Out of memory"));
-            while (!b.last && b.events.size() < BatchTokens && b.arena.size() < BatchBytes && !m_owner.m_stop)
+            // Filled by tokens, not bytes: a long text run grows in one
+            // batch and is carried over at most once.
+            while (!b.last && b.events.size() < BatchTokens && !m_owner.m_stop)
                 parseChunk();
             finished = b.last || m_owner.m_stop;
             // A run at the end may go on in the next chunk: it moves on with
@@ -110,8 +138,8 @@ private:
             carried.clear();
             if (!b.last && !b.events.empty() && b.events.back().token == Characters) {
                 const Event &e = b.events.back();
-                carried.assign(b.arena, e.textBegin, e.textSize);
-                b.arena.resize(e.textBegin);
+                carried.assign(b.arena.get() + e.textBegin, e.textSize);
+                b.used = e.textBegin;
                 b.events.pop_back();
             }
             b.position = m_position;
@@ -121,23 +149,15 @@ private:
 
     void parseChunk()
     {
-        void *buffer = XML_GetBuffer(m_parser, ChunkSize);
-        if (!buffer) {
-            fail(QStringLiteral("Out of memory"));
-            return;
-        }
-        const qint64 got = m_device.read(static_cast<char *>(buffer), ChunkSize);
-        if (got < 0) {
-            fail(QStringLiteral("Cannot read the document: %1").arg(m_device.errorString()));
+        const char *data = nullptr;
+        qint64 got = 0;
+        if (!m_input.next(data, got)) {
+            fail(m_input.errorString());
             return;
         }
         m_position += got;
-        if (m_maxBytes >= 0 && m_position > m_maxBytes) {
-            fail(QStringLiteral("The document is too large"));
-            return;
-        }
         const bool last = got == 0;
-        if (XML_ParseBuffer(m_parser, int(got), last) != XML_STATUS_OK) {
+        if (XML_Parse(m_parser, data, int(got), last) != XML_STATUS_OK) {
             fail(QStringLiteral("%1 at line %2")
                      .arg(QString::fromLatin1(XML_ErrorString(XML_GetErrorCode(m_parser))))
                      .arg(XML_GetCurrentLineNumber(m_parser)));
@@ -162,11 +182,7 @@ private:
             return false;
         m_batch = std::move(m_owner.m_spare.back());
         m_owner.m_spare.pop_back();
-        m_batch->events.clear();
-        m_batch->arena.clear();
-        m_batch->attributes.clear();
-        m_batch->last = false;
-        m_batch->error.clear();
+        m_batch->clear();
         return true;
     }
 
@@ -186,13 +202,13 @@ private:
             if (*end == NamespaceSeparator)
                 local = end + 1;
         const std::size_t size = std::size_t(end - local);
-        Event e{StartElement, b.store(local, size), size, b.attributes.size(), 0};
+        Event e{b.store(local, size), size, std::uint32_t(b.attributes.size()), 0, StartElement};
         for (const char **a = attributes; a[0]; a += 2) {
             const std::size_t nameSize = std::strlen(a[0]), valueSize = std::strlen(a[1]);
             const std::size_t nameBegin = b.store(a[0], nameSize);
             b.attributes.push_back({nameBegin, nameSize, b.store(a[1], valueSize), valueSize});
         }
-        e.attrEnd = b.attributes.size();
+        e.attrEnd = std::uint32_t(b.attributes.size());
         b.events.push_back(e);
         p->m_textBreak = false;
     }
@@ -200,7 +216,7 @@ private:
     static void onEnd(void *self, const char *)
     {
         auto *p = static_cast<Parser *>(self);
-        p->m_batch->events.push_back({EndElement, 0, 0, 0, 0});
+        p->m_batch->events.push_back({0, 0, 0, 0, EndElement});
         p->m_textBreak = false;
     }
 
@@ -211,11 +227,11 @@ private:
         // Expat hands a run over in pieces (lines, entities, chunk ends); a
         // run is the last text stored, so its pieces join in place.
         if (!p->m_textBreak && !b.events.empty() && b.events.back().token == Characters) {
-            b.arena.append(s, std::size_t(length));
+            b.store(s, std::size_t(length));
             b.events.back().textSize += std::size_t(length);
             return;
         }
-        b.events.push_back({Characters, b.store(s, std::size_t(length)), std::size_t(length), 0, 0});
+        b.events.push_back({b.store(s, std::size_t(length)), std::size_t(length), 0, 0, Characters});
         p->m_textBreak = false;
     }
 
@@ -224,7 +240,7 @@ private:
     static void onComment(void *self, const char *)
     {
         auto *p = static_cast<Parser *>(self);
-        p->m_batch->events.push_back({Other, 0, 0, 0, 0});
+        p->m_batch->events.push_back({0, 0, 0, 0, Other});
         p->m_textBreak = false;
     }
 
@@ -232,8 +248,7 @@ private:
     static void onTextBreak(void *self) { static_cast<Parser *>(self)->m_textBreak = true; }
 
     AmfXmlPull &m_owner;
-    QIODevice &m_device;
-    qint64 m_maxBytes;
+    AmfReadAhead &m_input;
     qint64 m_position = 0;
     XML_Parser m_parser = nullptr;
     std::unique_ptr<Batch> m_batch;
@@ -241,10 +256,21 @@ private:
 };
 
 AmfXmlPull::AmfXmlPull(QIODevice &device, qint64 maxBytes)
+    : m_input(std::make_unique<AmfReadAhead>(device, maxBytes, ChunkSize))
 {
     for (int i = 0; i < BatchCount; ++i)
         m_spare.push_back(std::make_unique<Batch>());
-    m_thread = std::thread([this, &device, maxBytes] { Parser(*this, device, maxBytes).run(); });
+    m_thread = std::thread([this] {
+        // Out of memory or threads, the caller is told by the end of this
+        // thread without a last batch.
+        try {
+            Parser(*this, *m_input).run();
+        } catch (const std::exception &) {
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_parserDone = true;
+        m_changed.notify_all();
+    });
 }
 
 AmfXmlPull::~AmfXmlPull()

@@ -1,8 +1,9 @@
 #pragma once
 // A pull reader of XML on libexpat, for the worker's AMF reader. The device
-// is read and parsed on a thread of the reader's own, a few batches of
-// tokens ahead of the caller, so inflating and parsing a zip entry run
-// beside the building of the mesh and no copy of the document is ever held.
+// is read on one thread of the reader's own and parsed on another, a few
+// batches of tokens ahead of the caller, so inflating a zip entry, parsing
+// it and building the mesh run side by side, and no copy of the document is
+// ever held.
 // Names are local names (namespaces are processed) and texts are UTF-8. A
 // text run comes whole, as one Characters token, as QXmlStreamReader gives it.
 #include <QString>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+class AmfReadAhead;
 class QIODevice;
 
 class AmfXmlPull
@@ -62,6 +64,7 @@ private:
     Token m_token = Other;
     QString m_error;
     qint64 m_position = 0;
+    std::unique_ptr<AmfReadAhead> m_input;
     std::unique_ptr<Batch> m_batch;
     std::size_t m_next = 0;
     std::size_t m_current = 0;
