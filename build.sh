@@ -24,8 +24,8 @@ PACKAGES=(
   # the translation coverage check (tools/translation_coverage.py)
   python3
   zlib1g-dev
-  # AMF files: XML parsing and printing, zip archives
-  librapidxml-dev libquazip1-qt5-dev
+  # AMF files: XML printing, streamed XML reading, zip archives
+  librapidxml-dev libexpat1-dev libquazip1-qt5-dev
   fonts-crosextra-carlito
   fonts-roboto
   fonts-droid-fallback

@@ -1,12 +1,12 @@
 #include "AMFFileFactoryReader.h"
 
 #include "AmfTextureChannels.h"
+#include "AmfXmlPull.h"
 #include "AmfXmlText.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
 
 using namespace amfxml;
 
@@ -14,14 +14,14 @@ namespace AMFFileFactory {
 
 namespace {
 
-bool is(const QStringRef &name, const char *literal)
+bool is(std::string_view name, const char *literal)
 {
-    return name == QLatin1String(literal);
+    return name == literal;
 }
 
-QStringRef attribute(const QXmlStreamReader &xml, const char *name)
+std::string_view attribute(const AmfXmlPull &xml, const char *name)
 {
-    return xml.attributes().value(QLatin1String(name));
+    return xml.attribute(name);
 }
 
 // Progress is reported once per this many vertices and triangles.
@@ -40,11 +40,11 @@ void AMFReader::report(int percent, const char *text)
 }
 
 // The reading runs from 5 to 50 percent, by the share of the file read.
-void AMFReader::reportPosition(const QXmlStreamReader &xml)
+void AMFReader::reportPosition(const AmfXmlPull &xml)
 {
-    if (++elementsRead % ElementsPerReport != 0 || documentSize <= 0 || !xml.device())
+    if (++elementsRead % ElementsPerReport != 0 || documentSize <= 0)
         return;
-    report(5 + int(45 * qMin<qint64>(xml.device()->pos(), documentSize) / documentSize));
+    report(5 + int(45 * qMin<qint64>(xml.position(), documentSize) / documentSize));
 }
 
 // Opens the file after the path and suffix tests.
@@ -53,10 +53,8 @@ bool AMFReader::openDocument(const QString &filePath, QIODevice &file)
     const QFileInfo info(filePath);
     if (!info.exists() || !info.isFile())
         return false;
-    if (!suffixes.contains(info.suffix().toLower())) {
-        error = QStringLiteral("Invalid File Extension Name");
+    if (!hasSuffix(filePath))
         return false;
-    }
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("Cannot Open the File");
         return false;
@@ -66,19 +64,27 @@ bool AMFReader::openDocument(const QString &filePath, QIODevice &file)
     return true;
 }
 
-const QString &AMFReader::elementText(QXmlStreamReader &xml)
+bool AMFReader::hasSuffix(const QString &fileName)
+{
+    if (suffixes.contains(QFileInfo(fileName).suffix().toLower()))
+        return true;
+    error = QStringLiteral("Invalid File Extension Name");
+    return false;
+}
+
+const std::string &AMFReader::elementText(AmfXmlPull &xml)
 {
     // Emptied without giving up its capacity.
-    textBuffer.resize(0);
+    textBuffer.clear();
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
-        case QXmlStreamReader::Characters:
+        case AmfXmlPull::Characters:
             textBuffer.append(xml.text());
             break;
-        case QXmlStreamReader::StartElement:
+        case AmfXmlPull::StartElement:
             xml.skipCurrentElement();
             break;
-        case QXmlStreamReader::EndElement:
+        case AmfXmlPull::EndElement:
             return textBuffer;
         default:
             break;
@@ -87,7 +93,7 @@ const QString &AMFReader::elementText(QXmlStreamReader &xml)
     return textBuffer;
 }
 
-float AMFReader::floatText(QXmlStreamReader &xml)
+float AMFReader::floatText(AmfXmlPull &xml)
 {
     return toFloat(elementText(xml));
 }
@@ -96,9 +102,9 @@ float AMFReader::floatText(QXmlStreamReader &xml)
 // fault, so that a document that is not well-formed, and one that lacks the
 // basic content, are told apart from a faulty mesh as a whole-document parse
 // would. Without wholeDocument only the first object is read into records.
-bool AMFReader::stream(QIODevice &device, bool wholeDocument)
+bool AMFReader::stream(QIODevice &device, bool wholeDocument, qint64 maxBytes)
 {
-    QXmlStreamReader xml(&device);
+    AmfXmlPull xml(device, maxBytes);
     FirstObjectCheck check;
     bool ok = true;
     if (xml.readNextStartElement()) {
@@ -120,12 +126,12 @@ bool AMFReader::stream(QIODevice &device, bool wholeDocument)
     return ok;
 }
 
-bool AMFReader::readRoot(QXmlStreamReader &xml, bool wholeDocument, FirstObjectCheck &check)
+bool AMFReader::readRoot(AmfXmlPull &xml, bool wholeDocument, FirstObjectCheck &check)
 {
     bool ok = true;
     bool firstObject = true;
     while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
+        const std::string_view name = xml.name();
         if (is(name, "object") && (firstObject || (wholeDocument && ok))) {
             AmfModel model;
             model.setIndexMode(1);
@@ -180,7 +186,7 @@ bool AMFReader::check(const QString &filePath)
     generator.clear();
     objects.clear();
     QFile file(filePath);
-    const bool passed = openDocument(filePath, file) && stream(file, false);
+    const bool passed = openDocument(filePath, file) && stream(file, false, -1);
     objects.clear();
     texMaps.clear();
     texMapsPerObject.clear();
@@ -190,6 +196,25 @@ bool AMFReader::check(const QString &filePath)
 }
 
 bool AMFReader::read(const QString &filePath)
+{
+    QFile file(filePath);
+    return readDocument(filePath, [&] { return openDocument(filePath, file); }, file, -1);
+}
+
+bool AMFReader::read(QIODevice &device, const QString &fileName, qint64 size, qint64 maxBytes)
+{
+    auto check = [&] {
+        if (!hasSuffix(fileName))
+            return false;
+        documentSize = size;
+        elementsRead = 0;
+        return true;
+    };
+    return readDocument(fileName, check, device, maxBytes);
+}
+
+template <typename Open>
+bool AMFReader::readDocument(const QString &filePath, Open open, QIODevice &device, qint64 maxBytes)
 {
     generator.clear();
     report(1, "Checking AMF File");
@@ -204,8 +229,7 @@ bool AMFReader::read(const QString &filePath)
     textures.clear();
     materialColours.clear();
     report(5, "Start to Parse Data from AMF File");
-    QFile file(filePath);
-    if (!openDocument(filePath, file) || !stream(file, true)) {
+    if (!open() || !stream(device, true, maxBytes)) {
         objects.clear();
         return false;
     }
@@ -216,7 +240,7 @@ bool AMFReader::read(const QString &filePath)
     return true;
 }
 
-void AMFReader::readTexture(QXmlStreamReader &xml)
+void AMFReader::readTexture(AmfXmlPull &xml)
 {
     AmfTexture t;
     int value = 0;
@@ -226,16 +250,18 @@ void AMFReader::readTexture(QXmlStreamReader &xml)
         t.width = value;
     if (toInt(attribute(xml, "height"), value))
         t.height = value;
-    t.type = attribute(xml, "type").toString();
-    t.data = elementText(xml).toUtf8();
+    const std::string_view type = attribute(xml, "type");
+    t.type = QString::fromUtf8(type.data(), int(type.size()));
+    const std::string &data = elementText(xml);
+    t.data = QByteArray(data.data(), int(data.size()));
     if (t.id != -1)
         textures.emplace(t.id, t);
 }
 
-void AMFReader::readMaterial(QXmlStreamReader &xml)
+void AMFReader::readMaterial(AmfXmlPull &xml)
 {
-    const QStringRef idText = attribute(xml, "id");
-    if (idText.isNull()) {
+    const std::string_view idText = attribute(xml, "id");
+    if (!idText.data()) {
         xml.skipCurrentElement();
         return;
     }
@@ -256,7 +282,7 @@ void AMFReader::readMaterial(QXmlStreamReader &xml)
         materialColours.emplace(id, color.toVector());
 }
 
-bool AMFReader::readObject(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check)
+bool AMFReader::readObject(AmfXmlPull &xml, ObjectContext &ctx, FirstObjectCheck *check)
 {
     AmfModel &model = *ctx.model;
     int id = 0;
@@ -264,7 +290,7 @@ bool AMFReader::readObject(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjec
         model.setObjectId(id);
     bool hasObjectColor = false, meshSeen = false, triangleColorsSeen = false, ok = true;
     while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
+        const std::string_view name = xml.name();
         if (!hasObjectColor && is(name, "color")) {
             hasObjectColor = true;
             AmfColor objectColor;
@@ -292,12 +318,12 @@ bool AMFReader::readObject(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjec
 
 // The mesh's first vertex list and every volume; the triangles of a volume
 // refer to the vertices listed before it.
-bool AMFReader::readMesh(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check,
+bool AMFReader::readMesh(AmfXmlPull &xml, ObjectContext &ctx, FirstObjectCheck *check,
                          bool &triangleColorsSeen)
 {
     bool verticesSeen = false, firstVolume = true, ok = true;
     while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
+        const std::string_view name = xml.name();
         if (!verticesSeen && is(name, "vertices")) {
             verticesSeen = true;
             ok = readVertices(xml, ctx, check) && ok;
@@ -325,7 +351,7 @@ bool AMFReader::readMesh(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectC
     return ok;
 }
 
-bool AMFReader::readVertices(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check)
+bool AMFReader::readVertices(AmfXmlPull &xml, ObjectContext &ctx, FirstObjectCheck *check)
 {
     ctx.vertexColorsSeen = false;
     bool ok = true, first = true;
@@ -343,7 +369,7 @@ bool AMFReader::readVertices(QXmlStreamReader &xml, ObjectContext &ctx, FirstObj
     return ok;
 }
 
-bool AMFReader::readVertex(QXmlStreamReader &xml, ObjectContext &ctx, bool &hasCoordinates)
+bool AMFReader::readVertex(AmfXmlPull &xml, ObjectContext &ctx, bool &hasCoordinates)
 {
     reportPosition(xml);
     // A missing coordinate reads as 0, so later vertices keep their numbers.
@@ -351,12 +377,12 @@ bool AMFReader::readVertex(QXmlStreamReader &xml, ObjectContext &ctx, bool &hasC
     bool colorSeen = false;
     AmfColor color;
     while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
+        const std::string_view name = xml.name();
         if (!hasCoordinates && is(name, "coordinates")) {
             hasCoordinates = true;
             bool seen[3] = {false, false, false};
             while (xml.readNextStartElement()) {
-                const QStringRef axis = xml.name();
+                const std::string_view axis = xml.name();
                 const int k = is(axis, "x") ? 0 : is(axis, "y") ? 1 : is(axis, "z") ? 2 : -1;
                 if (k >= 0 && !seen[k]) {
                     seen[k] = true;
@@ -384,7 +410,7 @@ bool AMFReader::readVertex(QXmlStreamReader &xml, ObjectContext &ctx, bool &hasC
     return true;
 }
 
-bool AMFReader::readVolume(QXmlStreamReader &xml, ObjectContext &ctx, VolumeContext &volume, bool &hasTriangle)
+bool AMFReader::readVolume(AmfXmlPull &xml, ObjectContext &ctx, VolumeContext &volume, bool &hasTriangle)
 {
     volume = VolumeContext();
     int id = -1;
@@ -409,7 +435,7 @@ bool AMFReader::readVolume(QXmlStreamReader &xml, ObjectContext &ctx, VolumeCont
     return true;
 }
 
-bool AMFReader::readTriangle(QXmlStreamReader &xml, ObjectContext &ctx, VolumeContext &volume)
+bool AMFReader::readTriangle(AmfXmlPull &xml, ObjectContext &ctx, VolumeContext &volume)
 {
     reportPosition(xml);
     bool cornerSeen[3] = {false, false, false};
@@ -418,7 +444,7 @@ bool AMFReader::readTriangle(QXmlStreamReader &xml, ObjectContext &ctx, VolumeCo
     AmfColor color;
     AmfTexMapEntry entry;
     while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
+        const std::string_view name = xml.name();
         const int k = is(name, "v1") ? 0 : is(name, "v2") ? 1 : is(name, "v3") ? 2 : -1;
         if (k >= 0 && !cornerSeen[k]) {
             cornerSeen[k] = true;
@@ -482,14 +508,14 @@ bool AMFReader::readTriangle(QXmlStreamReader &xml, ObjectContext &ctx, VolumeCo
     return true;
 }
 
-void AMFReader::readTexMap(QXmlStreamReader &xml, AmfTexMapEntry &entry)
+void AMFReader::readTexMap(AmfXmlPull &xml, AmfTexMapEntry &entry)
 {
     entry = AmfTexMapEntry();
     int *ids[4] = {&entry.map.red, &entry.map.green, &entry.map.blue, &entry.map.alpha};
     static const char *const idNames[4] = {"rtexid", "gtexid", "btexid", "atexid"};
     for (int k = 0; k < 4; ++k) {
-        const QStringRef t = attribute(xml, idNames[k]);
-        if (t.isNull())
+        const std::string_view t = attribute(xml, idNames[k]);
+        if (!t.data())
             continue;
         int value = 0;
         *ids[k] = toInt(t, value) ? value : 0;
@@ -499,7 +525,7 @@ void AMFReader::readTexMap(QXmlStreamReader &xml, AmfTexMapEntry &entry)
     bool uSeen[3] = {false, false, false}, vSeen[3] = {false, false, false};
     float u[3] = {0, 0, 0}, v[3] = {0, 0, 0};
     while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
+        const std::string_view name = xml.name();
         bool taken = false;
         for (int k = 0; k < 3 && !taken; ++k) {
             if (!uSeen[k] && is(name, uNames[k])) {
@@ -518,12 +544,12 @@ void AMFReader::readTexMap(QXmlStreamReader &xml, AmfTexMapEntry &entry)
             entry.coords[std::size_t(k)] = QVector2D(u[k], v[k]);
 }
 
-void AMFReader::readColor(QXmlStreamReader &xml, AmfColor &color)
+void AMFReader::readColor(AmfXmlPull &xml, AmfColor &color)
 {
     color = AmfColor();
     bool seen[4] = {false, false, false, false};
     while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
+        const std::string_view name = xml.name();
         const int k = is(name, "r") ? 0 : is(name, "g") ? 1 : is(name, "b") ? 2 : is(name, "a") ? 3 : -1;
         if (k < 0 || seen[k]) {
             xml.skipCurrentElement();
@@ -544,22 +570,23 @@ void AMFReader::readColor(QXmlStreamReader &xml, AmfColor &color)
 
 // A top-level metadata element: the generator's name ("cad"), or this
 // system's object groups. The last of each kind counts.
-void AMFReader::readMetadata(QXmlStreamReader &xml)
+void AMFReader::readMetadata(AmfXmlPull &xml)
 {
-    const QStringRef typeRef = attribute(xml, "type");
-    const bool cad = typeRef == QLatin1String("cad");
-    const bool group = typeRef == QLatin1String("VOZuveza.Group");
+    const std::string_view typeRef = attribute(xml, "type");
+    const bool cad = typeRef == "cad";
+    const bool group = typeRef == "VOZuveza.Group";
     QString value;
     bool valueSeen = false;
     std::vector<AmfGroupLayer> layers;
     while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement)
+        const AmfXmlPull::Token token = xml.readNext();
+        if (token == AmfXmlPull::EndElement)
             break;
-        if (token == QXmlStreamReader::Characters && !valueSeen && !xml.isWhitespace()) {
-            value = xml.text().toString();
+        if (token == AmfXmlPull::Characters && !valueSeen && !xml.isWhitespace()) {
+            const std::string_view text = xml.text();
+            value = QString::fromUtf8(text.data(), int(text.size()));
             valueSeen = true;
-        } else if (token == QXmlStreamReader::StartElement) {
+        } else if (token == AmfXmlPull::StartElement) {
             if (group && is(xml.name(), "layer"))
                 readGroupLayer(xml, layers);
             else
@@ -572,7 +599,7 @@ void AMFReader::readMetadata(QXmlStreamReader &xml)
         groups = layers;
 }
 
-void AMFReader::readGroupLayer(QXmlStreamReader &xml, std::vector<AmfGroupLayer> &layers)
+void AMFReader::readGroupLayer(AmfXmlPull &xml, std::vector<AmfGroupLayer> &layers)
 {
     AmfGroupLayer layer;
     if (!toInt(attribute(xml, "id"), layer.id) || layer.id == -1) {
@@ -592,11 +619,15 @@ void AMFReader::readGroupLayer(QXmlStreamReader &xml, std::vector<AmfGroupLayer>
                 continue;
             }
             childSeen = true;
-            const QString &list = elementText(xml);
-            for (const QStringRef &item : list.splitRef(QLatin1Char(','))) {
+            std::string_view list = elementText(xml);
+            for (;;) {
+                const std::size_t comma = list.find(',');
                 unsigned member = 0;
-                if (toUnsigned(item, member))
+                if (toUnsigned(list.substr(0, comma), member))
                     parent.members.push_back(member);
+                if (comma == std::string_view::npos)
+                    break;
+                list.remove_prefix(comma + 1);
             }
         }
         if (!parent.members.empty())

@@ -11,10 +11,11 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <string>
 #include <vector>
 
 class QIODevice;
-class QXmlStreamReader;
+class AmfXmlPull;
 
 namespace AMFFileFactory {
 
@@ -38,6 +39,11 @@ public:
     AMFReader();
 
     bool read(const QString &path) override;
+    // Reads the document from an open device as it arrives (an entry of a
+    // zip archive as it inflates); fileName gives the suffix tested, size
+    // the expected length for progress. More than maxBytes (when not
+    // negative) fails the document.
+    bool read(QIODevice &device, const QString &fileName, qint64 size, qint64 maxBytes = -1);
     QString readerName() const override { return name; }
     bool check(const QString &path) override;
     QString errorString() const override { return error; }
@@ -84,29 +90,32 @@ private:
     };
 
     void report(int percent, const char *text = nullptr);
-    void reportPosition(const QXmlStreamReader &xml);
+    void reportPosition(const AmfXmlPull &xml);
     bool openDocument(const QString &path, QIODevice &file);
-    bool stream(QIODevice &device, bool wholeDocument);
-    bool readRoot(QXmlStreamReader &xml, bool wholeDocument, FirstObjectCheck &check);
-    bool readObject(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check);
-    bool readMesh(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check, bool &triangleColorsSeen);
-    bool readVertices(QXmlStreamReader &xml, ObjectContext &ctx, FirstObjectCheck *check);
-    bool readVertex(QXmlStreamReader &xml, ObjectContext &ctx, bool &hasCoordinates);
-    bool readVolume(QXmlStreamReader &xml, ObjectContext &ctx, VolumeContext &volume, bool &hasTriangle);
-    bool readTriangle(QXmlStreamReader &xml, ObjectContext &ctx, VolumeContext &volume);
-    void readTexMap(QXmlStreamReader &xml, AmfTexMapEntry &entry);
-    void readColor(QXmlStreamReader &xml, AmfColor &color);
-    void readTexture(QXmlStreamReader &xml);
-    void readMaterial(QXmlStreamReader &xml);
-    void readMetadata(QXmlStreamReader &xml);
-    void readGroupLayer(QXmlStreamReader &xml, std::vector<AmfGroupLayer> &layers);
+    bool hasSuffix(const QString &fileName);
+    template <typename Open>
+    bool readDocument(const QString &filePath, Open open, QIODevice &device, qint64 maxBytes);
+    bool stream(QIODevice &device, bool wholeDocument, qint64 maxBytes);
+    bool readRoot(AmfXmlPull &xml, bool wholeDocument, FirstObjectCheck &check);
+    bool readObject(AmfXmlPull &xml, ObjectContext &ctx, FirstObjectCheck *check);
+    bool readMesh(AmfXmlPull &xml, ObjectContext &ctx, FirstObjectCheck *check, bool &triangleColorsSeen);
+    bool readVertices(AmfXmlPull &xml, ObjectContext &ctx, FirstObjectCheck *check);
+    bool readVertex(AmfXmlPull &xml, ObjectContext &ctx, bool &hasCoordinates);
+    bool readVolume(AmfXmlPull &xml, ObjectContext &ctx, VolumeContext &volume, bool &hasTriangle);
+    bool readTriangle(AmfXmlPull &xml, ObjectContext &ctx, VolumeContext &volume);
+    void readTexMap(AmfXmlPull &xml, AmfTexMapEntry &entry);
+    void readColor(AmfXmlPull &xml, AmfColor &color);
+    void readTexture(AmfXmlPull &xml);
+    void readMaterial(AmfXmlPull &xml);
+    void readMetadata(AmfXmlPull &xml);
+    void readGroupLayer(AmfXmlPull &xml, std::vector<AmfGroupLayer> &layers);
     void keepObject(AmfModel &&model, const ObjectContext &ctx);
     // The current element's text up to its end (child elements skipped),
     // into a buffer reused from element to element.
-    const QString &elementText(QXmlStreamReader &xml);
-    float floatText(QXmlStreamReader &xml);
+    const std::string &elementText(AmfXmlPull &xml);
+    float floatText(AmfXmlPull &xml);
 
-    QString textBuffer;
+    std::string textBuffer;
     qint64 documentSize = 0;
     std::size_t elementsRead = 0;
     QString generator;

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
@@ -35,18 +34,18 @@ int AmfFileBridge::readFile(const QString &path, QString &errorText)
         return -1;
     AMFFileFactory::Zipper zipper;
     const bool compressed = zipper.isCompressed(path);
-    QString workPath = path;
     report(0, nullptr);
-    // The extracted entry lives in a private folder removed on every way out.
-    QTemporaryDir folder;
-    if (compressed && (!folder.isValid() || !extractArchive(folder.path(), workPath, path)))
-        return -1;
     AMFFileFactory::AMFReader reader;
     reader.progress = progress;
     reader.stateText = stateText;
-    report(0, "START READING FILE");
-    if (!reader.read(workPath))
-        return -1;
+    if (compressed) {
+        if (!readArchive(path, reader))
+            return -1;
+    } else {
+        report(0, "START READING FILE");
+        if (!reader.read(path))
+            return -1;
+    }
     qDebug() << "IS SUCCESS";
     // Each model is released once it is a record.
     QList<AmfModel> read = reader.takeModels();
@@ -59,10 +58,11 @@ int AmfFileBridge::readFile(const QString &path, QString &errorText)
     return models.isEmpty() ? 0 : 1;
 }
 
-// Extracts the archive's first entry into the folder; refuses the archive
-// when any entry could land outside it (absolute, "..", link) or when the
-// first entry is larger than the extraction limit.
-bool AmfFileBridge::extractArchive(const QString &folder, QString &workPath, const QString &archivePath)
+// Reads the archive's first entry as it inflates, with no copy on disk.
+// Refuses the archive when any entry could land outside a folder it were
+// extracted to (absolute, "..", link), as other tools would extract it, and
+// when the first entry is larger than the extraction limit, stated or read.
+bool AmfFileBridge::readArchive(const QString &archivePath, AMFFileFactory::AMFReader &reader)
 {
     AMFFileFactory::Zipper zipper;
     const QList<AMFFileFactory::Zipper::Entry> entries = zipper.entries(archivePath);
@@ -77,11 +77,20 @@ bool AmfFileBridge::extractArchive(const QString &folder, QString &workPath, con
     const AMFFileFactory::Zipper::Entry &first = entries.first();
     if (first.size > AMFFileFactory::Zipper::MaxEntrySize)
         return false;
-    const QString target = folder + QLatin1Char('/') + QFileInfo(first.name).fileName();
-    if (!zipper.extract(archivePath, first.name, target))
+    QuaZip zip(archivePath);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(first.name))
         return false;
-    workPath = target;
-    return true;
+    QuaZipFile entry(&zip);
+    if (!entry.open(QIODevice::ReadOnly))
+        return false;
+    report(0, "START READING FILE");
+    bool ok = reader.read(entry, QFileInfo(first.name).fileName(), qint64(first.size),
+                          qint64(AMFFileFactory::Zipper::MaxEntrySize));
+    // Closing a wholly read entry tests its checksum: a document that parses
+    // is still refused when its bytes are not the archived ones.
+    ok = ok && entry.getZipError() == UNZ_OK;
+    entry.close();
+    return ok && entry.getZipError() == UNZ_OK;
 }
 
 int AmfFileBridge::writeFile(const QString &path, QString &errorText)

@@ -2,6 +2,7 @@
 // Between the model-file worker's records and the AMF reader and writer:
 // converts in both directions, reads plain and zipped AMF files and writes
 // every AMF file as a zip archive holding the document.
+#include "AMFFileFactoryReader.h"
 #include "AMFFileFactoryWriter.h"
 #include "AmfModel.h"
 #include "modelio/ModelDataRecord.h"
@@ -28,7 +29,7 @@ public:
 
 private:
     void report(int percent, const char *text);
-    bool extractArchive(const QString &folder, QString &workPath, const QString &archivePath);
+    bool readArchive(const QString &archivePath, AMFFileFactory::AMFReader &reader);
     bool writeArchive(const QString &path, AMFFileFactory::AMFWriter &writer, QList<AmfModel> &models);
 };
 

@@ -1,15 +1,15 @@
 #pragma once
-// Number conversions of AMF element and attribute texts: C locale, base 10,
-// independent of the process locale.
-#include <QStringView>
+// Number conversions of AMF element and attribute texts (UTF-8): C locale,
+// base 10, independent of the process locale.
+#include <string_view>
 
 namespace amfxml {
 
 // The whole text (surrounding white space aside) must convert; an absent
 // text does not.
-bool toInt(QStringView text, int &out);
-bool toUnsigned(QStringView text, unsigned &out);
+bool toInt(std::string_view text, int &out);
+bool toUnsigned(std::string_view text, unsigned &out);
 // Text that does not convert gives 0.
-float toFloat(QStringView text);
+float toFloat(std::string_view text);
 
 }  // namespace amfxml

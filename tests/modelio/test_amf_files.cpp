@@ -676,6 +676,54 @@ private slots:
         QCOMPARE(readThroughWorker(writeFile(dir.filePath("model.zip"), fileBytes(path)), out), -1);
     }
 
+    // The entry is parsed as it inflates: damage found while inflating, or
+    // only by the checksum after a document that parses, still fails.
+    void damagedArchivesAreRefused_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("deflated, bytes garbled mid-entry") << int(Z_DEFLATED) << "garble";
+        QTest::newRow("deflated, file cut short") << int(Z_DEFLATED) << "cut";
+        QTest::newRow("stored, one digit changed") << 0 << "digit";
+    }
+
+    void damagedArchivesAreRefused()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, damage);
+        QByteArray objects;
+        for (int i = 0; i < 400; ++i)
+            objects += square("id=\"" + QByteArray::number(i) + "\"");
+        const QByteArray doc = amfDocument(objects);
+        const QString path = dir.filePath("damaged.amf");
+        {
+            QuaZip zip(path);
+            QVERIFY(zip.open(QuaZip::mdCreate));
+            QuaZipFile out(&zip);
+            QVERIFY(out.open(QIODevice::WriteOnly, QuaZipNewInfo("damaged_Compressed.amf"), nullptr, 0, method));
+            out.write(doc);
+            out.close();
+            zip.close();
+        }
+        ModelDataList out;
+        QCOMPARE(readThroughWorker(path, out), 1);
+        QByteArray bytes = fileBytes(path);
+        if (damage == "garble") {
+            for (int i = 0; i < 64; ++i)
+                bytes[bytes.size() / 2 + i] = char(0x5a ^ i);
+        } else if (damage == "cut") {
+            bytes.truncate(bytes.size() * 2 / 3);
+        } else {
+            const int at = bytes.indexOf("<x>1</x>");
+            QVERIFY(at > 0);
+            bytes[at + 3] = '7';
+        }
+        out.clear();
+        QCOMPARE(readThroughWorker(writeFile(path, bytes), out), -1);
+        QVERIFY(out.isEmpty());
+        QVERIFY(filesUnder(privateTemp).isEmpty());
+    }
+
     void failedSaveKeepsExistingFile()
     {
         const QString path = dir.filePath("keep/part.amf");
