@@ -3,6 +3,7 @@
 #include "AmfReadAhead.h"
 
 #include <QIODevice>
+#include <QTextCodec>
 #include <expat.h>
 
 #include <algorithm>
@@ -107,6 +108,26 @@ private:
     using Batch = AmfXmlPull::Batch;
     using Event = Batch::Event;
 
+    // A document may declare a single-byte code page (windows-1252 and the
+    // like); expat itself knows only the Unicode ones and Latin-1.
+    static int XMLCALL singleByteEncoding(void *, const XML_Char *name, XML_Encoding *info)
+    {
+        const QTextCodec *codec = QTextCodec::codecForName(QByteArray(name));
+        if (!codec)
+            return XML_STATUS_ERROR;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString decoded = codec->toUnicode(&byte, 1);
+            if (decoded.size() != 1)
+                return XML_STATUS_ERROR;   // a byte that starts a longer sequence
+            info->map[b] = decoded.at(0) == QChar::ReplacementCharacter ? -1 : int(decoded.at(0).unicode());
+        }
+        info->data = nullptr;
+        info->convert = nullptr;
+        info->release = nullptr;
+        return XML_STATUS_OK;
+    }
+
     void parse()
     {
         m_parser = XML_ParserCreateNS(nullptr, NamespaceSeparator);
@@ -117,6 +138,7 @@ private:
             XML_SetProcessingInstructionHandler(m_parser, &Parser::onInstruction);
             XML_SetCommentHandler(m_parser, &Parser::onComment);
             XML_SetCdataSectionHandler(m_parser, &Parser::onTextBreak, &Parser::onTextBreak);
+            XML_SetUnknownEncodingHandler(m_parser, &Parser::singleByteEncoding, nullptr);
         }
         std::string carried;
         bool finished = false;

@@ -494,6 +494,17 @@ private slots:
         QCOMPARE(corners[6], QVector4D(0, 0, 1, 1));
     }
 
+    // A document in a single-byte code page reads as one in UTF-8 does.
+    void workerReaderSingleByteEncoding()
+    {
+        QByteArray doc = amfDocument(square("id=\"1\""), "<metadata type=\"cad\">Caf\xe9</metadata>");
+        doc.replace("encoding=\"utf-8\"", "encoding=\"windows-1252\"");
+        AMFFileFactory::AMFReader reader;
+        QVERIFY2(reader.read(file("latin.amf", doc)), qPrintable(reader.errorString()));
+        QCOMPARE(reader.generatorText(), QStringLiteral("Caf\u00e9"));
+        QCOMPARE(reader.models().size(), 1);
+    }
+
     void workerReaderRefusals_data()
     {
         QTest::addColumn<QByteArray>("document");
