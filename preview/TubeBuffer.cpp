@@ -22,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 #ifndef GL_QUADS
@@ -75,8 +76,12 @@ void forEachInParallel(int count, int threads, const std::function<void(int)> &w
             work(i);
     };
     std::vector<std::thread> helpers;
-    for (int t = 1; t < std::min(threads, count); ++t)
-        helpers.emplace_back(drain);
+    try {
+        for (int t = 1; t < std::min(threads, count); ++t)
+            helpers.emplace_back(drain);
+    } catch (const std::system_error &) {
+        // No more threads to be had: the ones there are do the rest.
+    }
     drain();
     for (std::thread &helper : helpers)
         helper.join();
