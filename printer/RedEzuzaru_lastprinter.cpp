@@ -162,6 +162,13 @@ void RedEzuzaru::reselectLastPrinter()
             return;
         }
     }
+    // The remembered printer is not in the list (a model listed only while
+    // connected, say): rather than a picker showing nothing, the start takes
+    // row 1 as a start with nothing remembered does.
+    const QString shown = printerEntries.value(cbb_SelectPrinter->currentIndex());
+    if ((shown.isEmpty() || shown.section(QLatin1Char(','), 0, 0) == QLatin1String("2"))
+        && cbb_SelectPrinter->count() > 1)
+        cbb_SelectPrinter->setCurrentIndex(1);
 }
 
 void RedEzuzaru::waitForFirstPrinterChoice()

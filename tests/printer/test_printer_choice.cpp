@@ -26,7 +26,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -137,6 +139,7 @@ private slots:
     void pickNetworkPrinter();
     void restartReselects();
     void silentPrinterFallsBackToItsOfflineRow();
+    void rememberedPrinterNotListedLeavesNoBlankPicker();
     void wiredAddressKind();
     void firstRunWaitsForAChoice();
     void recentModels();
@@ -358,6 +361,33 @@ void PrinterChoiceTest::silentPrinterFallsBackToItsOfflineRow()
         if (it.key() != QLatin1String("OfflinePrinter") && it.key() != QLatin1String("UserSelectOfflinePrinter"))
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
     w.grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/printer_offline_fallback.png"));
+}
+
+// A remembered printer that the list no longer has (a model listed only
+// while connected) leaves the start on row 1, as a start with nothing
+// remembered does, not on a header row with an empty picker; a printer
+// already shown stays.
+void PrinterChoiceTest::rememberedPrinterNotListedLeavesNoBlankPicker()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    const QStringList kept = w.lastPrinterEntry;
+    const auto restore = qScopeGuard([&w, kept] { w.lastPrinterEntry = kept; });
+    w.lastPrinterEntry = QStringList{"1", "10.213.250.250", "Gone Model", "Gone Model"};
+    w.showPrinterList();
+    {
+        const QSignalBlocker quiet(w.cbb_SelectPrinter);
+        w.cbb_SelectPrinter->setCurrentIndex(0);
+    }
+    QCOMPARE(w.printerEntries.at(0), QStringLiteral("2"));
+    w.reselectLastPrinter();
+    QCOMPARE(w.cbb_SelectPrinter->currentIndex(), 1);
+    QVERIFY(!w.lbl_SelectedPrinterName->text().isEmpty());
+
+    const int shown = rowOf(w.printerEntries, "3,,Mini Color,");
+    QVERIFY(shown > 1);
+    w.cbb_SelectPrinter->setCurrentIndex(shown);
+    w.reselectLastPrinter();
+    QCOMPARE(w.cbb_SelectPrinter->currentIndex(), shown);
 }
 
 void PrinterChoiceTest::wiredAddressKind()
