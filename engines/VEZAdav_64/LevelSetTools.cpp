@@ -7,10 +7,8 @@
 // wherever the model lies). Band widths given to OpenVDB are in voxels,
 // distances read from the grids are in millimetres, negative inside.
 
-#include "engines/VEZAdav_64/VEZAdav_64.h"
-
 #include "engines/VEZAdav_64/FacetSoup.h"
-#include "engines/VEZAdav_64/ResultArrays.h"
+#include "engines/VEZAdav_64/LevelSetRun.h"
 
 #include <openvdb/openvdb.h>
 #include <openvdb/tools/MeshToVolume.h>
@@ -20,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 namespace vezadav {
 namespace {
@@ -211,148 +210,97 @@ double latticeRadius(double densityPercent)
     return std::clamp(LatticePeriod * std::sqrt(share / (3.0 * M_PI)), ThinnestBarRadius, LatticePeriod * 0.45);
 }
 
-// Runs `body`; whatever it throws (no memory, a geometry failure) ends the
-// call as an empty result instead of leaving the library.
-template <typename Body>
-void asFailureResult(int *progress, const std::function<void()> &clearOutputs, Body body)
-{
-    try {
-        body();
-    } catch (...) {
-        clearOutputs();
-    }
-    reportProgress(progress, 100);
-}
-
 } // namespace
 } // namespace vezadav
 
 using namespace vezadav;
 
-extern "C" {
+namespace {
 
-void hollowFromData(float wall, const float *vertices, int facetCount, float **outVertices, int *outFacetCount,
-                    int *progress)
+// Hollow: the inner surface, the model eroded by the wall, facing inward.
+bool hollow(const LevelSetRequest &r, FacetSoup &result)
 {
-    reportProgress(progress, 0);
-    auto clear = [&] {
-        if (outVertices)
-            *outVertices = nullptr;
-        if (outFacetCount)
-            *outFacetCount = 0;
-    };
-    asFailureResult(progress, clear, [&] {
-        Frame frame;
-        if (!vertices || !(wall > 0) || !std::isfinite(wall)
-            || !prepareFrame(outward(FacetSoup(vertices, facetCount)), wall, frame)) {
-            clear();
-            return;
-        }
-        reportProgress(progress, 10);
-        const openvdb::FloatGrid::Ptr field = distanceField(frame, wall);
-        reportProgress(progress, 60);
-        // The inner surface: the model eroded by the wall, facing inward.
-        FacetSoup inner = withinModel(surfaceOf(frame, *field, -double(wall)), frame);
-        inner.reverseFacets();
-        reportProgress(progress, 90);
-        float *published = publishSoup(inner, outFacetCount);
-        if (outVertices)
-            *outVertices = published;
-    });
+    const float wall = r.size;
+    Frame frame;
+    if (!(wall > 0) || !std::isfinite(wall) || !prepareFrame(outward(FacetSoup(r.vertices, r.facetCount)), wall, frame))
+        return false;
+    reportProgress(r.progress, 10);
+    const openvdb::FloatGrid::Ptr field = distanceField(frame, wall);
+    reportProgress(r.progress, 60);
+    result = withinModel(surfaceOf(frame, *field, -double(wall)), frame);
+    result.reverseFacets();
+    reportProgress(r.progress, 90);
+    return true;
 }
 
-void cellularInfillFromData(float wall, float densityPercent, const float *vertices, int facetCount,
-                            float **outVertices, int *outFacetCount, int *progress)
+// Bars of a cubic lattice, at least a voxel thick, cut to the interior
+// eroded by the shell. The lattice is anchored to the model's box so that
+// it does not move with the model.
+bool cellularInfill(const LevelSetRequest &r, FacetSoup &result)
 {
-    reportProgress(progress, 0);
-    auto clear = [&] {
-        if (outVertices)
-            *outVertices = nullptr;
-        if (outFacetCount)
-            *outFacetCount = 0;
-    };
-    asFailureResult(progress, clear, [&] {
-        const double shell = std::isfinite(wall) ? std::max(0.0, double(wall)) : 0.0;
-        const double radius = latticeRadius(std::isfinite(densityPercent) ? densityPercent : 0.0);
-        Frame frame;
-        if (!vertices || !prepareFrame(outward(FacetSoup(vertices, facetCount)), radius, frame)) {
-            clear();
-            return;
-        }
-        reportProgress(progress, 10);
-        const openvdb::FloatGrid::Ptr field = distanceField(frame, shell + frame.band());
-        reportProgress(progress, 40);
-        // Bars of a cubic lattice, at least a voxel thick, cut to the
-        // interior eroded by the shell. The lattice is anchored to the
-        // model's box so that it does not move with the model.
-        const double bar = std::max(radius, frame.voxel);
-        const openvdb::FloatGrid::Ptr lattice =
-            levelSetOf(frame, *field, [&](const openvdb::Vec3d &p, double distance) {
-                return std::max(latticeDistance(p, LatticePeriod) - bar, distance + shell);
-            });
-        reportProgress(progress, 75);
-        float *published = publishSoup(withinModel(surfaceOf(frame, *lattice, 0.0), frame), outFacetCount);
-        if (outVertices)
-            *outVertices = published;
+    const double shell = std::isfinite(r.size) ? std::max(0.0, double(r.size)) : 0.0;
+    const double radius = latticeRadius(std::isfinite(r.densityPercent) ? r.densityPercent : 0.0);
+    Frame frame;
+    if (!prepareFrame(outward(FacetSoup(r.vertices, r.facetCount)), radius, frame))
+        return false;
+    reportProgress(r.progress, 10);
+    const openvdb::FloatGrid::Ptr field = distanceField(frame, shell + frame.band());
+    reportProgress(r.progress, 40);
+    const double bar = std::max(radius, frame.voxel);
+    const openvdb::FloatGrid::Ptr lattice = levelSetOf(frame, *field, [&](const openvdb::Vec3d &p, double distance) {
+        return std::max(latticeDistance(p, LatticePeriod) - bar, distance + shell);
     });
+    reportProgress(r.progress, 75);
+    result = withinModel(surfaceOf(frame, *lattice, 0.0), frame);
+    return true;
 }
 
-void lampshadeFromData(float thickness, const float *vertices, const float *colours, const float *uvs,
-                       const int *materials, int facetCount, float **outVertices, float **outColours,
-                       float **outUvs, int **outMaterials, int *outFacetCount, int *progress)
+// Between the outer surface and its inward offset, with the caps cut away:
+// the wall keeps the heights from the bottom cap's top to the top cap's
+// bottom.
+bool lampshade(const LevelSetRequest &r, FacetSoup &result)
 {
-    (void)colours;
-    (void)uvs;
-    (void)materials;
-    reportProgress(progress, 0);
-    auto clear = [&] {
-        if (outVertices)
-            *outVertices = nullptr;
-        if (outColours)
-            *outColours = nullptr;
-        if (outUvs)
-            *outUvs = nullptr;
-        if (outMaterials)
-            *outMaterials = nullptr;
-        if (outFacetCount)
-            *outFacetCount = 0;
-    };
-    asFailureResult(progress, clear, [&] {
-        Frame frame;
-        if (!vertices || !(thickness > 0) || !std::isfinite(thickness)
-            || !prepareFrame(outward(FacetSoup(vertices, facetCount)), thickness, frame)) {
-            clear();
-            return;
-        }
-        reportProgress(progress, 10);
-        const double t = thickness;
-        const openvdb::FloatGrid::Ptr field = distanceField(frame, t + frame.band());
-        reportProgress(progress, 50);
-        // Between the outer surface and its inward offset, with the caps cut
-        // away: the wall keeps the heights from the bottom cap's top to the
-        // top cap's bottom.
-        const double bottom = t, top = frame.extent[2] - t;
-        const openvdb::FloatGrid::Ptr wallField =
-            levelSetOf(frame, *field, [&](const openvdb::Vec3d &p, double distance) {
-                return std::max({distance, -(distance + t), bottom - p.z(), p.z() - top});
-            });
-        reportProgress(progress, 75);
-        const FacetSoup shade = withinModel(surfaceOf(frame, *wallField, 0.0), frame);
-        reportProgress(progress, 90);
-        int count = 0;
-        float *published = publishSoup(shade, &count);
-        if (outVertices)
-            *outVertices = published;
-        if (outFacetCount)
-            *outFacetCount = count;
-        // Plain white, no texture mapping, no material.
-        if (outColours)
-            *outColours = count ? ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 9, 1.0f)) : nullptr;
-        if (outUvs)
-            *outUvs = count ? ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 6, -1.0f)) : nullptr;
-        if (outMaterials)
-            *outMaterials = count ? ResultArrays::copyOf(std::vector<int>(std::size_t(count), -1)) : nullptr;
+    const float thickness = r.size;
+    Frame frame;
+    if (!(thickness > 0) || !std::isfinite(thickness)
+        || !prepareFrame(outward(FacetSoup(r.vertices, r.facetCount)), thickness, frame))
+        return false;
+    reportProgress(r.progress, 10);
+    const double t = thickness;
+    const openvdb::FloatGrid::Ptr field = distanceField(frame, t + frame.band());
+    reportProgress(r.progress, 50);
+    const double bottom = t, top = frame.extent[2] - t;
+    const openvdb::FloatGrid::Ptr wallField = levelSetOf(frame, *field, [&](const openvdb::Vec3d &p, double distance) {
+        return std::max({distance, -(distance + t), bottom - p.z(), p.z() - top});
     });
+    reportProgress(r.progress, 75);
+    result = withinModel(surfaceOf(frame, *wallField, 0.0), frame);
+    reportProgress(r.progress, 90);
+    return true;
 }
 
-} // extern "C"
+} // namespace
+
+// Whatever a run throws (no memory, a geometry failure) ends it as a failure
+// here, inside the library that threw it.
+extern "C" __attribute__((visibility("default"))) bool vezadavLevelSetRun(const LevelSetRequest &request,
+                                                                         FacetSoup &result)
+{
+    static_assert(std::is_same_v<decltype(&vezadavLevelSetRun), LevelSetRunFunction>);
+    result = FacetSoup();
+    if (!request.vertices)
+        return false;
+    try {
+        switch (request.kind) {
+        case LevelSetKind::Hollow:
+            return hollow(request, result);
+        case LevelSetKind::CellularInfill:
+            return cellularInfill(request, result);
+        case LevelSetKind::Lampshade:
+            return lampshade(request, result);
+        }
+    } catch (...) {
+        result = FacetSoup();
+    }
+    return false;
+}

@@ -2,6 +2,8 @@
 
 #include "engines/VEZAdav_64/VEZAdav_64.h"
 
+#include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -287,6 +289,28 @@ private slots:
         int progress = -1;
         QCOMPARE(runLevelSetTool(tool, model, parameter, &result, &progress), 0);
         QVERIFY(!result);
+        QCOMPARE(progress, 100);
+    }
+
+    // The level-set runs live in a library beside the mesh tools: a copy of
+    // the mesh tools without it still answers every run, empty, and never
+    // stops the caller.
+    void missingLevelSetLibraryGivesEmptyResults()
+    {
+        QTemporaryDir alone;
+        const QString copy = alone.filePath(QStringLiteral(VEZADAV_LIBRARY_FILE_NAME));
+        QVERIFY(QFile::copy(QStringLiteral(VOZ_APP_DIR "/" VEZADAV_LIBRARY_FILE_NAME), copy));
+        QLibrary library(copy);
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        using Hollow = void (*)(float, const float *, int, float **, int *, int *);
+        const auto hollow = reinterpret_cast<Hollow>(library.resolve("hollowFromData"));
+        QVERIFY(hollow);
+        const Soup cube = box(0, 0, 0, 40, 40, 40);
+        float *result = reinterpret_cast<float *>(&alone);
+        int count = -1, progress = -1;
+        hollow(4.0f, cube.data(), int(cube.size() / 9), &result, &count, &progress);
+        QVERIFY(!result);
+        QCOMPARE(count, 0);
         QCOMPARE(progress, 100);
     }
 

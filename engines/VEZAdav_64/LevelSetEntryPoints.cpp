@@ -1,0 +1,130 @@
+// The mesh-tools library's hollowing, cellular infill and lamp-shade entry
+// points: each runs in the level-set library (loaded beside this one on the
+// first run) and publishes its result here, where the caller releases it.
+
+#include "engines/VEZAdav_64/VEZAdav_64.h"
+
+#include "engines/VEZAdav_64/FacetSoup.h"
+#include "engines/VEZAdav_64/LevelSetRun.h"
+#include "engines/VEZAdav_64/ResultArrays.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace vezadav {
+
+bool runLevelSet(const LevelSetRequest &request, FacetSoup &result)
+{
+    static std::once_flag loaded;
+    static LevelSetRunFunction run = nullptr;
+    std::call_once(loaded, [] {
+        Dl_info self {};
+        std::string folder;
+        if (dladdr(reinterpret_cast<void *>(&runLevelSet), &self) && self.dli_fname) {
+            folder = self.dli_fname;
+            folder.erase(folder.find_last_of('/') + 1);
+        }
+        const std::string path = folder + LevelSetLibraryFileName;
+        // Kept loaded for the rest of the process, as the mesh-tools library is.
+        void *library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (library)
+            run = reinterpret_cast<LevelSetRunFunction>(dlsym(library, LevelSetRunSymbol));
+        if (!run)
+            std::fprintf(stderr, "VEZAdav_64: no level-set runs (hollowing, cellular infill, lamp shades): %s\n",
+                         library ? "entry point missing" : dlerror());
+    });
+    return run && run(request, result);
+}
+
+} // namespace vezadav
+
+using namespace vezadav;
+
+extern "C" {
+
+void hollowFromData(float wall, const float *vertices, int facetCount, float **outVertices, int *outFacetCount,
+                    int *progress)
+{
+    reportProgress(progress, 0);
+    FacetSoup inner;
+    int count = 0;
+    float *published = nullptr;
+    try {
+        if (runLevelSet({LevelSetKind::Hollow, wall, 0, vertices, facetCount, progress}, inner))
+            published = publishSoup(inner, &count);
+    } catch (...) {
+        published = nullptr;
+        count = 0;
+    }
+    if (outVertices)
+        *outVertices = published;
+    if (outFacetCount)
+        *outFacetCount = count;
+    reportProgress(progress, 100);
+}
+
+void cellularInfillFromData(float wall, float densityPercent, const float *vertices, int facetCount,
+                            float **outVertices, int *outFacetCount, int *progress)
+{
+    reportProgress(progress, 0);
+    FacetSoup lattice;
+    int count = 0;
+    float *published = nullptr;
+    try {
+        if (runLevelSet({LevelSetKind::CellularInfill, wall, densityPercent, vertices, facetCount, progress}, lattice))
+            published = publishSoup(lattice, &count);
+    } catch (...) {
+        published = nullptr;
+        count = 0;
+    }
+    if (outVertices)
+        *outVertices = published;
+    if (outFacetCount)
+        *outFacetCount = count;
+    reportProgress(progress, 100);
+}
+
+void lampshadeFromData(float thickness, const float *vertices, const float *colours, const float *uvs,
+                       const int *materials, int facetCount, float **outVertices, float **outColours,
+                       float **outUvs, int **outMaterials, int *outFacetCount, int *progress)
+{
+    (void)colours;
+    (void)uvs;
+    (void)materials;
+    reportProgress(progress, 0);
+    FacetSoup shade;
+    int count = 0;
+    float *published = nullptr, *white = nullptr, *noUvs = nullptr;
+    int *noMaterials = nullptr;
+    try {
+        if (runLevelSet({LevelSetKind::Lampshade, thickness, 0, vertices, facetCount, progress}, shade)) {
+            published = publishSoup(shade, &count);
+            // Plain white, no texture mapping, no material.
+            if (count) {
+                white = ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 9, 1.0f));
+                noUvs = ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 6, -1.0f));
+                noMaterials = ResultArrays::copyOf(std::vector<int>(std::size_t(count), -1));
+            }
+        }
+    } catch (...) {
+        published = white = noUvs = nullptr;
+        noMaterials = nullptr;
+        count = 0;
+    }
+    if (outVertices)
+        *outVertices = published;
+    if (outColours)
+        *outColours = white;
+    if (outUvs)
+        *outUvs = noUvs;
+    if (outMaterials)
+        *outMaterials = noMaterials;
+    if (outFacetCount)
+        *outFacetCount = count;
+    reportProgress(progress, 100);
+}
+
+} // extern "C"
