@@ -39,6 +39,22 @@ bool runLevelSet(const LevelSetRequest &request, FacetSoup &result)
     return run && run(request, result);
 }
 
+// Runs a request and publishes its soup: the result array and its facet
+// count, or null and 0 when the run failed or left nothing.
+float *publishedRun(const LevelSetRequest &request, int &count)
+{
+    count = 0;
+    reportProgress(request.progress, 0);
+    try {
+        FacetSoup soup;
+        if (runLevelSet(request, soup))
+            return publishSoup(soup, &count);
+    } catch (...) {
+        count = 0;
+    }
+    return nullptr;
+}
+
 } // namespace vezadav
 
 using namespace vezadav;
@@ -48,17 +64,8 @@ extern "C" {
 void hollowFromData(float wall, const float *vertices, int facetCount, float **outVertices, int *outFacetCount,
                     int *progress)
 {
-    reportProgress(progress, 0);
-    FacetSoup inner;
     int count = 0;
-    float *published = nullptr;
-    try {
-        if (runLevelSet({LevelSetKind::Hollow, wall, 0, vertices, facetCount, progress}, inner))
-            published = publishSoup(inner, &count);
-    } catch (...) {
-        published = nullptr;
-        count = 0;
-    }
+    float *published = publishedRun({LevelSetKind::Hollow, wall, 0, vertices, facetCount, progress}, count);
     if (outVertices)
         *outVertices = published;
     if (outFacetCount)
@@ -69,17 +76,9 @@ void hollowFromData(float wall, const float *vertices, int facetCount, float **o
 void cellularInfillFromData(float wall, float densityPercent, const float *vertices, int facetCount,
                             float **outVertices, int *outFacetCount, int *progress)
 {
-    reportProgress(progress, 0);
-    FacetSoup lattice;
     int count = 0;
-    float *published = nullptr;
-    try {
-        if (runLevelSet({LevelSetKind::CellularInfill, wall, densityPercent, vertices, facetCount, progress}, lattice))
-            published = publishSoup(lattice, &count);
-    } catch (...) {
-        published = nullptr;
-        count = 0;
-    }
+    float *published =
+        publishedRun({LevelSetKind::CellularInfill, wall, densityPercent, vertices, facetCount, progress}, count);
     if (outVertices)
         *outVertices = published;
     if (outFacetCount)
@@ -94,25 +93,21 @@ void lampshadeFromData(float thickness, const float *vertices, const float *colo
     (void)colours;
     (void)uvs;
     (void)materials;
-    reportProgress(progress, 0);
-    FacetSoup shade;
     int count = 0;
-    float *published = nullptr, *white = nullptr, *noUvs = nullptr;
+    float *published = publishedRun({LevelSetKind::Lampshade, thickness, 0, vertices, facetCount, progress}, count);
+    float *white = nullptr, *noUvs = nullptr;
     int *noMaterials = nullptr;
-    try {
-        if (runLevelSet({LevelSetKind::Lampshade, thickness, 0, vertices, facetCount, progress}, shade)) {
-            published = publishSoup(shade, &count);
+    if (count > 0) {
+        try {
             // Plain white, no texture mapping, no material.
-            if (count) {
-                white = ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 9, 1.0f));
-                noUvs = ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 6, -1.0f));
-                noMaterials = ResultArrays::copyOf(std::vector<int>(std::size_t(count), -1));
-            }
+            white = ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 9, 1.0f));
+            noUvs = ResultArrays::copyOf(std::vector<float>(std::size_t(count) * 6, -1.0f));
+            noMaterials = ResultArrays::copyOf(std::vector<int>(std::size_t(count), -1));
+        } catch (...) {
+            published = white = noUvs = nullptr;
+            noMaterials = nullptr;
+            count = 0;
         }
-    } catch (...) {
-        published = white = noUvs = nullptr;
-        noMaterials = nullptr;
-        count = 0;
     }
     if (outVertices)
         *outVertices = published;
