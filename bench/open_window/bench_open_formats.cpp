@@ -10,11 +10,11 @@
 #include "../common/ProcessMemory.h"
 #include "../common/SettledWindow.h"
 #include "../common/SphereStl.h"
+#include "../common/ThreeMfPackage.h"
 #include "files/core/ModelOpenFlow.h"
 #include "scene/ObjectContainer.h"
 
 #include <JlCompress.h>
-#include <Model/COM/NMR_DLLInterfaces.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,21 +61,7 @@ bool write3mf(const QString &path)
         }
     std::vector<MODELMESHTRIANGLE> triangles;
     forEachTriangle([&](int a, int b, int c) { triangles.push_back({{DWORD(a), DWORD(b), DWORD(c)}}); });
-    PLib3MFModel *model = nullptr;
-    PLib3MFModelMeshObject *mesh = nullptr;
-    PLib3MFModelBuildItem *item = nullptr;
-    PLib3MFModelWriter *writer = nullptr;
-    const bool ok = lib3mf_createmodel(&model) == LIB3MF_OK && lib3mf_model_addmeshobject(model, &mesh) == LIB3MF_OK
-        && lib3mf_meshobject_setgeometry(mesh, vertices.data(), DWORD(vertices.size()), triangles.data(),
-                                         DWORD(triangles.size())) == LIB3MF_OK
-        && lib3mf_model_addbuilditem(model, mesh, nullptr, &item) == LIB3MF_OK
-        && lib3mf_model_querywriter(model, "3mf", &writer) == LIB3MF_OK
-        && lib3mf_writer_writetofileutf8(writer, path.toUtf8().constData()) == LIB3MF_OK;
-    for (PLib3MFBase *h : {static_cast<PLib3MFBase *>(writer), static_cast<PLib3MFBase *>(item),
-                           static_cast<PLib3MFBase *>(mesh), static_cast<PLib3MFBase *>(model)})
-        if (h)
-            lib3mf_release(h);
-    return ok;
+    return bench::writeThreeMfPackage(path, vertices, triangles);
 }
 
 // The document written plainly, then zipped as an AMF archive is.

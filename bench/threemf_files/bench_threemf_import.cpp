@@ -1,6 +1,7 @@
 // A one-million-triangle 3MF package read through the model-file worker
 // against lib3mf reading the same package alone, in the same run. The ratio
 // is printed with its limit.
+#include "../common/ThreeMfPackage.h"
 #include "modelio/FileSupport.h"
 
 #include <Model/COM/NMR_DLLInterfaces.h>
@@ -31,19 +32,7 @@ bool writeGrid(const QString &path)
             triangles.push_back({{a, b, c}});
             triangles.push_back({{b, d, c}});
         }
-    PLib3MFModel *model = nullptr;
-    PLib3MFModelMeshObject *mesh = nullptr;
-    PLib3MFModelBuildItem *item = nullptr;
-    PLib3MFModelWriter *writer = nullptr;
-    bool ok = lib3mf_createmodel(&model) == LIB3MF_OK && lib3mf_model_addmeshobject(model, &mesh) == LIB3MF_OK
-        && lib3mf_meshobject_setgeometry(mesh, vertices.data(), DWORD(vertices.size()), triangles.data(),
-                                         DWORD(triangles.size())) == LIB3MF_OK
-        && lib3mf_model_addbuilditem(model, mesh, nullptr, &item) == LIB3MF_OK
-        && lib3mf_model_querywriter(model, "3mf", &writer) == LIB3MF_OK
-        && lib3mf_writer_writetofileutf8(writer, path.toUtf8().constData()) == LIB3MF_OK;
-    for (PLib3MFBase *h : {writer, item, mesh, model})
-        if (h)
-            lib3mf_release(h);
+    const bool ok = bench::writeThreeMfPackage(path, vertices, triangles);
     std::printf("package: %zu triangles\n", triangles.size());
     return ok;
 }
