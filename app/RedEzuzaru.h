@@ -1596,6 +1596,12 @@ public:
     // made later starts with it.
     bool dashboardRefreshAllowed = false;
     void setDashboardRefresh(bool allowed);
+    // The dashboard's polls; before the window's first frame they are only
+    // marked due, and the dashboard is made once that frame is on screen.
+    void startDashboardPolling();
+    void startDueDashboardPolling();
+    bool dashboardPollingDue = false;
+    bool firstFrameShown = false;
     // The size the print-information page has once its stack shows it.
     QSize informationPageSize();
 };

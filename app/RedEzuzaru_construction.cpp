@@ -290,11 +290,13 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // Files named on the command line open once the 3D view is ready.
     connect(objectPreview, SIGNAL(openGLIsInitialize()), this, SLOT(checkAndRenderModelByInitializeInput()));
     // The mesh tools load once the plate has first been drawn: their load
-    // would hold up the start, and the first open would wait for it.
+    // would hold up the start, and the first open would wait for it. The
+    // dashboard is made then too, when start-up left its polls due.
     auto *untilFirstFrame = new QObject(this);
-    connect(objectPreview, &QOpenGLWidget::frameSwapped, untilFirstFrame, [untilFirstFrame] {
-        untilFirstFrame->deleteLater();
+    connect(objectPreview, &QOpenGLWidget::frameSwapped, untilFirstFrame, [this, untilFirstFrame] {
+        delete untilFirstFrame;
         preloadMeshTools();
+        startDueDashboardPolling();
     });
 
     // Developer screenshot camera.
@@ -358,6 +360,11 @@ VidIdodUzeziR *RedEzuzaru::makeDashboard()
     }
     if (dashboardLookDue)
         applyDashboardNeutralLook(board);
+    // Made by another use while start-up's polls wait for the first frame.
+    if (dashboardPollingDue) {
+        dashboardPollingDue = false;
+        board->startPolling();
+    }
     return board;
 }
 

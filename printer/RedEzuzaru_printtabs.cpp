@@ -33,6 +33,7 @@ void RedEzuzaru::setStripSizes(bool printSide)
 
 void RedEzuzaru::stopStatusPolls()
 {
+    dashboardPollingDue = false;
     if (dashboard)
         dashboard->stopPolling();
     stopScheduledListener();
@@ -132,7 +133,7 @@ void RedEzuzaru::on_tabSwitchWidget_Print_currentChanged(int index)
     if (index == 0)
         stopStatusPolls();
     else
-        dashboard->startPolling();
+        startDashboardPolling();
 }
 
 void RedEzuzaru::on_tabWidget_currentChanged(int index)
@@ -156,7 +157,28 @@ void RedEzuzaru::on_tabWidget_currentChanged(int index)
         ProgressWidget->hide();
         line_5->show();
     }
+    startDashboardPolling();
+}
+
+// Start-up selects the print side before the window is shown. Building the
+// dashboard there would hold the window back by its whole construction, and
+// its first poll is five seconds away anyway: until the first frame the polls
+// are only marked due.
+void RedEzuzaru::startDashboardPolling()
+{
+    if (!dashboard && !firstFrameShown) {
+        dashboardPollingDue = true;
+        return;
+    }
+    dashboardPollingDue = false;
     dashboard->startPolling();
+}
+
+void RedEzuzaru::startDueDashboardPolling()
+{
+    firstFrameShown = true;
+    if (dashboardPollingDue)
+        startDashboardPolling();
 }
 
 void RedEzuzaru::setProgressbarText(int value)

@@ -309,6 +309,31 @@ private slots:
         }
     }
 
+    // Start-up's settings pass selects the dashboard side before the window
+    // is shown: the dashboard is made, and polls, once the first frame is on
+    // screen, not while the user waits for the window.
+    void startupDashboardWaitsForTheFirstFrame()
+    {
+        RedEzuzaru fresh;
+        fresh.noticeAnswer = [](int, int) { return 0; };
+        fresh.connectSettingSignals();
+        QCOMPARE(fresh.tabWidget->currentIndex(), 1);
+        QVERIFY(!fresh.dashboard);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QTRY_VERIFY(fresh.dashboard);
+        QVERIFY(fresh.dashboard->isPolling());
+        // Leaving the side before the first frame leaves nothing due.
+        RedEzuzaru left;
+        left.noticeAnswer = [](int, int) { return 0; };
+        left.connectSettingSignals();
+        left.tabWidget->setCurrentIndex(0);
+        left.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&left));
+        QTRY_VERIFY(left.firstFrameShown);
+        QVERIFY(!left.dashboard);
+    }
+
     // The parts the first frame does not show are made when first used, and
     // then take what the window told them before: the dashboard its place
     // in the dashboard tab, the rating prompt the window's height.
