@@ -1,7 +1,7 @@
 #include "preview/ShaderDrawable.h"
 
 #include "platform/HeapTrim.h"
-#include "preview/DrawBacklogLimit.h"
+#include "scene/gl/DrawBacklogLimit.h"
 #include "preview/ShaderHandler.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/GcodeTypes.h"

@@ -1,6 +1,6 @@
 #include "preview/TubeBuffer.h"
 
-#include "preview/DrawBacklogLimit.h"
+#include "scene/gl/DrawBacklogLimit.h"
 
 #include "preview/gcode/GcodeTypes.h"
 #include "preview/gcode/ModelStripMesh.h"

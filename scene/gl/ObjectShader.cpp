@@ -2,6 +2,7 @@
 
 #include "scene/GeometryFunctions.h"
 #include "scene/PackedNormal.h"
+#include "scene/gl/DrawBacklogLimit.h"
 #include "scene/gl/TextureLoaderManager.h"
 
 #include <QDebug>
@@ -359,6 +360,17 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
         program->setAttributeValue(colorLoc, mesh.cornerColor());
 
     const int vertexTotal = m_drawVertexCount;
+    // A mesh of a million triangles is handed over in batches with fences
+    // between them, so a software rasteriser never bins it whole.
+    DrawBacklogLimit backlog;
+    const auto drawTriangles = [this, &backlog](int first, int count) {
+        const int step = int(qMin<qint64>(3 * backlog.batch(), 3 * (qint64(1) << 24)));
+        for (int at = first, end = first + count; at < end; at += step) {
+            const int n = qMin(step, end - at);
+            glDrawArrays(GL_TRIANGLES, at, n);
+            backlog.drawn(n / 3);
+        }
+    };
     if (texCoordBuffer) {
         if (texCoordBuffer->isCreated() && texLoc != -1) {
             texCoordBuffer->bind();
@@ -383,12 +395,12 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
             const int first = 3 * r.firstFace;
             const int count = 3 * (r.lastFace - r.firstFace + 1);
             if (first >= 0 && count > 0 && first + count <= vertexTotal)
-                glDrawArrays(GL_TRIANGLES, first, count);
+                drawTriangles(first, count);
         }
         glBindTexture(GL_TEXTURE_2D, 0);
         glDisable(GL_TEXTURE_2D);
     } else {
-        glDrawArrays(GL_TRIANGLES, 0, vertexTotal);
+        drawTriangles(0, vertexTotal);
     }
 
     for (int loc : {vertexLoc, normalLoc, colorLoc, texLoc})

@@ -8,7 +8,7 @@
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "preview/GcodeAdvancedView.h"
-#include "preview/DrawBacklogLimit.h"
+#include "scene/gl/DrawBacklogLimit.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/OriginDrawer.h"
 #include "preview/PluginSliderWidget.h"

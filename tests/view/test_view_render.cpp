@@ -8,6 +8,7 @@
 #include "modelio/STLfile.h"
 #include "scene/GeometryFunctions.h"
 #include "scene/Shape.h"
+#include "scene/gl/DrawBacklogLimit.h"
 #include "scene/gl/ObjectShader.h"
 #include "scene/gl/TextureLoaderManager.h"
 #include "tests/form/MainWindowFixture.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +43,34 @@ Shape *loadBox(openGLWidget &view, const QString &folder, const QVector3D &mn, c
     view.refreshObjectBounds();
     const std::vector<Shape *> objects = view.container().objects();
     return objects.empty() ? nullptr : objects.back();
+}
+
+// A box whose bottom and top faces carry a red texture; the other faces
+// have no material and show their vertex colour.
+ModelVUR3D texturedBox()
+{
+    ModelVUR3D model;
+    std::vector<QVector3D> positions, normals;
+    std::vector<QVector2D> texCoords;
+    for (const StlTriangle &t : boxTriangles(QVector3D(-20, -20, 0), QVector3D(20, 20, 40)))
+        for (const QVector3D &p : {t.a, t.b, t.c}) {
+            positions.push_back(p);
+            normals.push_back(QVector3D::normal(t.a, t.b, t.c));
+            texCoords.push_back(QVector2D(0.5f, 0.5f));
+        }
+    model.setVertices(positions);
+    model.setNormals(normals);
+    model.setColors(std::vector<QVector4D>(positions.size(), QVector4D(0.15f, 0.3f, 0.85f, 1)));
+    model.setTexCoords(texCoords);
+    model.addContentFlags(ContentColors | ContentTexture);
+    TextureMaterial red;
+    QImage image(8, 8, QImage::Format_RGBA8888);
+    image.fill(QColor(230, 20, 20));
+    red.texture.setImage(image);
+    red.hasTexture = true;
+    model.setMaterials({red});
+    model.setFaceRanges({FaceRange{0, 3, 0}, FaceRange{4, 11, -1}});
+    return model;
 }
 
 QPoint pixelOf(openGLWidget &view, const QImage &image, const QVector3D &world)
@@ -102,6 +132,7 @@ private slots:
     void tooOldContextReportsAndCarriesOn_data();
     void tooOldContextReportsAndCarriesOn();
     void plateScreenshotsOfTwoPrinterModels();
+    void fencedBatchesDrawTheSameObjects();
 
 private:
     QTemporaryDir m_folder;
@@ -266,29 +297,7 @@ void TestViewRender::totalsFollowTheSelection()
 
 void TestViewRender::texturedRangesDrawTheirMaterials()
 {
-    // A box whose bottom and top faces carry a red texture; the other faces
-    // have no material and show their vertex colour.
-    ModelVUR3D model;
-    std::vector<QVector3D> positions, normals;
-    std::vector<QVector2D> texCoords;
-    for (const StlTriangle &t : boxTriangles(QVector3D(-20, -20, 0), QVector3D(20, 20, 40)))
-        for (const QVector3D &p : {t.a, t.b, t.c}) {
-            positions.push_back(p);
-            normals.push_back(QVector3D::normal(t.a, t.b, t.c));
-            texCoords.push_back(QVector2D(0.5f, 0.5f));
-        }
-    model.setVertices(positions);
-    model.setNormals(normals);
-    model.setColors(std::vector<QVector4D>(positions.size(), QVector4D(0.15f, 0.3f, 0.85f, 1)));
-    model.setTexCoords(texCoords);
-    model.addContentFlags(ContentColors | ContentTexture);
-    TextureMaterial red;
-    QImage image(8, 8, QImage::Format_RGBA8888);
-    image.fill(QColor(230, 20, 20));
-    red.texture.setImage(image);
-    red.hasTexture = true;
-    model.setMaterials({red});
-    model.setFaceRanges({FaceRange{0, 3, 0}, FaceRange{4, 11, -1}});
+    const ModelVUR3D model = texturedBox();
     Shape source;
     source.setModelData(model);
 
@@ -431,6 +440,31 @@ void TestViewRender::plateScreenshotsOfTwoPrinterModels()
         QVERIFY(platePixels > previousPlatePixels);
         previousPlatePixels = platePixels;
         deleteAll(view);
+    }
+}
+
+// A large model is handed to the driver in fenced batches; plain and
+// textured meshes must look the same whatever the batch size.
+void TestViewRender::fencedBatchesDrawTheSameObjects()
+{
+    const qint64 usual = DrawBacklogLimit::defaultBatch();
+    const auto restore = qScopeGuard([usual] { DrawBacklogLimit::setDefaultBatch(usual); });
+    openGLWidget &view = *sharedMainWindow().objectPreview;
+    view.setAutoScaleSmallModels(false);
+    Shape *plain = loadBox(view, m_folder.path(), QVector3D(-60, -20, 0), QVector3D(-30, 20, 30));
+    QVERIFY(plain);
+    plain->setColor(kObjectColour);
+    const ModelVUR3D model = texturedBox();
+    Shape source;
+    source.setModelData(model);
+    view.addRenderedShapes({&source});
+    QCOMPARE(view.container().objects().size(), std::size_t(2));
+    view.refreshView();
+    const QImage whole = view.grabFramebuffer();
+    for (const qint64 batch : {qint64(1), qint64(5)}) {
+        DrawBacklogLimit::setDefaultBatch(batch);
+        view.refreshView();
+        QCOMPARE(view.grabFramebuffer(), whole);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "preview/DrawBacklogLimit.h"
+#include "scene/gl/DrawBacklogLimit.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
