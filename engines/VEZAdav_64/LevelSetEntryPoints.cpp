@@ -7,35 +7,16 @@
 #include "engines/VEZAdav_64/FacetSoup.h"
 #include "engines/VEZAdav_64/LevelSetRun.h"
 #include "engines/VEZAdav_64/ResultArrays.h"
+#include "engines/VEZAdav_64/SiblingLibrary.h"
 
-#include <dlfcn.h>
-
-#include <cstdio>
-#include <mutex>
-#include <string>
+#include <vector>
 
 namespace vezadav {
 
 bool runLevelSet(const LevelSetRequest &request, FacetSoup &result)
 {
-    static std::once_flag loaded;
-    static LevelSetRunFunction run = nullptr;
-    std::call_once(loaded, [] {
-        Dl_info self {};
-        std::string folder;
-        if (dladdr(reinterpret_cast<void *>(&runLevelSet), &self) && self.dli_fname) {
-            folder = self.dli_fname;
-            folder.erase(folder.find_last_of('/') + 1);
-        }
-        const std::string path = folder + LevelSetLibraryFileName;
-        // Kept loaded for the rest of the process, as the mesh-tools library is.
-        void *library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (library)
-            run = reinterpret_cast<LevelSetRunFunction>(dlsym(library, LevelSetRunSymbol));
-        if (!run)
-            std::fprintf(stderr, "VEZAdav_64: no level-set runs (hollowing, cellular infill, lamp shades): %s\n",
-                         library ? "entry point missing" : dlerror());
-    });
+    static const auto run = reinterpret_cast<LevelSetRunFunction>(siblingEntryPoint(
+        LevelSetLibraryFileName, LevelSetRunSymbol, "level-set runs (hollowing, cellular infill, lamp shades)"));
     return run && run(request, result);
 }
 

@@ -1,6 +1,7 @@
 // The mesh-tools library's geometry on generated meshes, called directly.
 
 #include "engines/VEZAdav_64/VEZAdav_64.h"
+#include "tests/modelio/OcctBoxFiles.h"
 
 #include <QFile>
 #include <QLibrary>
@@ -312,6 +313,35 @@ private slots:
         QVERIFY(!result);
         QCOMPARE(count, 0);
         QCOMPARE(progress, 100);
+    }
+
+    // STEP, IGES and VRML are read in a library beside the mesh tools,
+    // loaded on the first import: found there, a STEP box comes in; without
+    // it the import fails and hands nothing over.
+    void importRunsInTheLibraryBesideTheMeshTools()
+    {
+        QTemporaryDir alone;
+        const QString step = alone.filePath(QStringLiteral("box.step"));
+        QVERIFY(writeBoxStep(step, 20));
+        const QByteArray path = QFile::encodeName(step);
+        float *vertices = nullptr;
+        int count = 0;
+        QCOMPARE(importFileStep(path.constData(), &vertices, &count), 0);
+        QVERIFY(vertices && count >= 12);
+        QVERIFY(std::fabs(signedVolume(vertices, count) - 8000) < 1);
+
+        const QString copy = alone.filePath(QStringLiteral(VEZADAV_LIBRARY_FILE_NAME));
+        QVERIFY(QFile::copy(QStringLiteral(VOZ_APP_DIR "/" VEZADAV_LIBRARY_FILE_NAME), copy));
+        QLibrary library(copy);
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        using Import = int (*)(const char *, float **, int *);
+        const auto importAlone = reinterpret_cast<Import>(library.resolve("importFileStep"));
+        QVERIFY(importAlone);
+        vertices = reinterpret_cast<float *>(&alone);
+        count = -1;
+        QCOMPARE(importAlone(path.constData(), &vertices, &count), -1);
+        QVERIFY(!vertices);
+        QCOMPARE(count, 0);
     }
 
     void uniformDecompositionGivesClosedParts()

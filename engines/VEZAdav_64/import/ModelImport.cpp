@@ -1,9 +1,7 @@
-// Model import of the mesh-tools library: STEP and IGES parts are read and
+// The import library of the mesh tools: STEP and IGES parts are read and
 // their faces meshed with Open CASCADE; VRML scenes go through its VRML
-// reader. FAV files have no reader here: their import reports a failure.
-// All Open CASCADE headers stay in this translation unit.
-#include "engines/VEZAdav_64/ResultArrays.h"
-#include "engines/VEZAdav_64/VEZAdav_64.h"
+// reader. All Open CASCADE headers stay in this translation unit.
+#include "engines/VEZAdav_64/import/ModelImportRun.h"
 
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
@@ -22,9 +20,10 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-using vezadav::ResultArrays;
+using vezadav::ImportFormat;
 
 namespace {
 
@@ -71,20 +70,9 @@ std::vector<float> facetsOf(const TopoDS_Shape &shape, bool mesh)
     return out;
 }
 
-void handOver(const std::vector<float> &facets, float **vertices, int *triangleCount)
-{
-    if (vertices)
-        *vertices = facets.empty() ? nullptr : ResultArrays::copyOf(facets);
-    if (triangleCount)
-        *triangleCount = int(facets.size() / 9);
-}
-
 template <typename Reader>
-int importExchangeFile(const char *path, float **vertices, int *triangleCount)
+int importExchangeFile(const char *path, std::vector<float> &facets)
 {
-    handOver({}, vertices, triangleCount);
-    if (!path)
-        return -1;
     try {
         Reader reader;
         if (reader.ReadFile(path) != IFSelect_RetDone)
@@ -93,7 +81,7 @@ int importExchangeFile(const char *path, float **vertices, int *triangleCount)
         const TopoDS_Shape shape = reader.OneShape();
         if (shape.IsNull())
             return -1;
-        handOver(facetsOf(shape, true), vertices, triangleCount);
+        facets = facetsOf(shape, true);
         return 0;
     } catch (const Standard_Failure &) {
         return -1;
@@ -102,35 +90,8 @@ int importExchangeFile(const char *path, float **vertices, int *triangleCount)
     }
 }
 
-}  // namespace
-
-extern "C" {
-
-int importFileStep(const char *path, float **vertices, int *triangleCount)
+int importVrml(const char *path, std::vector<float> &facets)
 {
-    return importExchangeFile<STEPControl_Reader>(path, vertices, triangleCount);
-}
-
-int importFileIges(const char *path, float **vertices, int *triangleCount)
-{
-    return importExchangeFile<IGESControl_Reader>(path, vertices, triangleCount);
-}
-
-int importFileVRML(const char *path, float **vertices, float **colours, float **texCoords, int **textureIndices,
-                   int *triangleCount, char ***textureNames, int *textureCount)
-{
-    handOver({}, vertices, triangleCount);
-    for (float **slot : {colours, texCoords})
-        if (slot)
-            *slot = nullptr;
-    if (textureIndices)
-        *textureIndices = nullptr;
-    if (textureNames)
-        *textureNames = nullptr;
-    if (textureCount)
-        *textureCount = 0;
-    if (!path)
-        return -1;
     try {
         std::ifstream in(path, std::ios::binary);
         if (!in)
@@ -148,7 +109,7 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
         if (shape.IsNull())
             return -1;
         // The scene's faces are triangulations already.
-        handOver(facetsOf(shape, false), vertices, triangleCount);
+        facets = facetsOf(shape, false);
         return 0;
     } catch (const Standard_Failure &) {
         return -1;
@@ -157,19 +118,25 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
     }
 }
 
-int importFileFav(const char *path, float **vertices, void **further1, void **further2, void **further3,
-                  int **objectTriangleCounts, int *objectCount)
+}  // namespace
+
+// Whatever a read throws ends it as a failure here, inside the library that
+// threw it.
+extern "C" __attribute__((visibility("default"))) int vezadavImportRun(ImportFormat format, const char *path,
+                                                                      std::vector<float> &facets)
 {
-    (void)path;
-    if (vertices)
-        *vertices = nullptr;
-    for (void **slot : {further1, further2, further3})
-        if (slot)
-            *slot = nullptr;
-    if (objectTriangleCounts)
-        *objectTriangleCounts = nullptr;
-    if (objectCount)
-        *objectCount = 0;
-    return -1;  // no reader for this format
-}
+    static_assert(std::is_same_v<decltype(&vezadavImportRun), vezadav::ImportRunFunction>);
+    facets.clear();
+    if (!path)
+        return -1;
+    try {
+        switch (format) {
+        case ImportFormat::Step: return importExchangeFile<STEPControl_Reader>(path, facets);
+        case ImportFormat::Iges: return importExchangeFile<IGESControl_Reader>(path, facets);
+        case ImportFormat::Vrml: return importVrml(path, facets);
+        }
+    } catch (...) {
+        facets.clear();
+    }
+    return -1;
 }

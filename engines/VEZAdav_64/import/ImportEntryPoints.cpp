@@ -1,0 +1,90 @@
+// The mesh-tools library's model-import entry points: STEP, IGES and VRML are
+// read in the import library (loaded beside this one on the first import)
+// and published here, where the caller releases them. FAV files have no
+// reader: their import reports a failure.
+
+#include "engines/VEZAdav_64/VEZAdav_64.h"
+
+#include "engines/VEZAdav_64/ResultArrays.h"
+#include "engines/VEZAdav_64/SiblingLibrary.h"
+#include "engines/VEZAdav_64/import/ModelImportRun.h"
+
+#include <vector>
+
+using namespace vezadav;
+
+namespace {
+
+// Reads the file in the import library; -1 when that library is missing.
+int runImport(ImportFormat format, const char *path, std::vector<float> &facets)
+{
+    static const auto run = reinterpret_cast<ImportRunFunction>(
+        siblingEntryPoint(ImportLibraryFileName, ImportRunSymbol, "STEP, IGES or VRML import"));
+    return run ? run(format, path, facets) : -1;
+}
+
+void handOver(const std::vector<float> &facets, float **vertices, int *triangleCount)
+{
+    if (vertices)
+        *vertices = facets.empty() ? nullptr : ResultArrays::copyOf(facets);
+    if (triangleCount)
+        *triangleCount = int(facets.size() / 9);
+}
+
+int importInto(ImportFormat format, const char *path, float **vertices, int *triangleCount)
+{
+    handOver({}, vertices, triangleCount);
+    if (!path)
+        return -1;
+    std::vector<float> facets;
+    const int result = runImport(format, path, facets);
+    if (result == 0)
+        handOver(facets, vertices, triangleCount);
+    return result;
+}
+
+}  // namespace
+
+extern "C" {
+
+int importFileStep(const char *path, float **vertices, int *triangleCount)
+{
+    return importInto(ImportFormat::Step, path, vertices, triangleCount);
+}
+
+int importFileIges(const char *path, float **vertices, int *triangleCount)
+{
+    return importInto(ImportFormat::Iges, path, vertices, triangleCount);
+}
+
+int importFileVRML(const char *path, float **vertices, float **colours, float **texCoords, int **textureIndices,
+                   int *triangleCount, char ***textureNames, int *textureCount)
+{
+    for (float **slot : {colours, texCoords})
+        if (slot)
+            *slot = nullptr;
+    if (textureIndices)
+        *textureIndices = nullptr;
+    if (textureNames)
+        *textureNames = nullptr;
+    if (textureCount)
+        *textureCount = 0;
+    return importInto(ImportFormat::Vrml, path, vertices, triangleCount);
+}
+
+int importFileFav(const char *path, float **vertices, void **further1, void **further2, void **further3,
+                  int **objectTriangleCounts, int *objectCount)
+{
+    (void)path;
+    if (vertices)
+        *vertices = nullptr;
+    for (void **slot : {further1, further2, further3})
+        if (slot)
+            *slot = nullptr;
+    if (objectTriangleCounts)
+        *objectTriangleCounts = nullptr;
+    if (objectCount)
+        *objectCount = 0;
+    return -1;  // no reader for this format
+}
+}
