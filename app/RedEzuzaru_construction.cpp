@@ -289,15 +289,18 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
 
     // Files named on the command line open once the 3D view is ready.
     connect(objectPreview, SIGNAL(openGLIsInitialize()), this, SLOT(checkAndRenderModelByInitializeInput()));
-    // The mesh tools load once the plate has first been drawn: their load
-    // would hold up the start, and the first open would wait for it. The
-    // dashboard is made then too, when start-up left its polls due.
+    // The mesh tools load once the window has first been drawn (the plate,
+    // or the toolpath preview when a print file opens with the program):
+    // their load would hold up the start, and the first open would wait for
+    // it. The dashboard is made then too, when start-up left its polls due.
     auto *untilFirstFrame = new QObject(this);
-    connect(objectPreview, &QOpenGLWidget::frameSwapped, untilFirstFrame, [this, untilFirstFrame] {
+    const auto firstFrame = [this, untilFirstFrame] {
         delete untilFirstFrame;
         preloadMeshTools();
         startDueDashboardPolling();
-    });
+    };
+    connect(objectPreview, &QOpenGLWidget::frameSwapped, untilFirstFrame, firstFrame);
+    connect(glwVisualizer, &QOpenGLWidget::frameSwapped, untilFirstFrame, firstFrame);
 
     // Developer screenshot camera.
     screenshotController = new ScreenshotPreview_controller(this);

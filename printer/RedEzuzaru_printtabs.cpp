@@ -162,11 +162,11 @@ void RedEzuzaru::on_tabWidget_currentChanged(int index)
 
 // Start-up selects the print side before the window is shown. Building the
 // dashboard there would hold the window back by its whole construction, and
-// its first poll is five seconds away anyway: until the first frame the polls
-// are only marked due.
+// its first poll is five seconds away anyway: until the window is shown and
+// drawn the polls are only marked due.
 void RedEzuzaru::startDashboardPolling()
 {
-    if (!dashboard && !firstFrameShown) {
+    if (!dashboard && !firstFrameShown && !isVisible()) {
         dashboardPollingDue = true;
         return;
     }

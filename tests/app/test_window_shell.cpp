@@ -323,6 +323,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         QTRY_VERIFY(fresh.dashboard);
         QVERIFY(fresh.dashboard->isPolling());
+        // A window that opens on the toolpath preview (a print file named on
+        // the command line) never draws the plate: its first frame is the
+        // preview's.
+        RedEzuzaru onPreview;
+        onPreview.noticeAnswer = [](int, int) { return 0; };
+        onPreview.connectSettingSignals();
+        onPreview.showObject->setCurrentIndex(1);
+        QVERIFY(!onPreview.dashboard);
+        onPreview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&onPreview));
+        QTRY_VERIFY(onPreview.dashboard);
+        QVERIFY(onPreview.dashboard->isPolling());
+        QVERIFY(!onPreview.objectPreview->isVisible());
         // Leaving the side before the first frame leaves nothing due.
         RedEzuzaru left;
         left.noticeAnswer = [](int, int) { return 0; };
