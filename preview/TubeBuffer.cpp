@@ -7,11 +7,11 @@
 #include "preview/gcode/NozzleModelHandler.h"
 #include "preview/gcode/StripLayer.h"
 #include "preview/gcode/TubeGeometry.h"
+#include "platform/WorkerThreads.h"
 #include "scene/PackedNormal.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QThread>
 #include <QVector3D>
 #include <QVector>
 
@@ -20,10 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
-#include <system_error>
-#include <thread>
 
 #ifndef GL_QUADS
 #define GL_QUADS 0x0007
@@ -65,27 +62,6 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
 }
 
 qint64 g_bufferBytes = qint64(256) << 20;
-
-// Runs work(0) .. work(count - 1) on up to `threads` threads, this one among
-// them, and returns when all are done.
-void forEachInParallel(int count, int threads, const std::function<void(int)> &work)
-{
-    std::atomic<int> next{0};
-    const auto drain = [&] {
-        for (int i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    try {
-        for (int t = 1; t < std::min(threads, count); ++t)
-            helpers.emplace_back(drain);
-    } catch (const std::system_error &) {
-        // No more threads to be had: the ones there are do the rest.
-    }
-    drain();
-    for (std::thread &helper : helpers)
-        helper.join();
-}
 
 } // namespace
 
@@ -209,14 +185,17 @@ std::unique_ptr<TubeBuffer> TubeBuffer::build(const NozzleModelHandler &handler,
             layer.typeShown[std::size_t(t)] = shell.indexList(t, entry.first) != nullptr;
         work.push_back(std::move(layer));
     }
-    const int threads = std::max(1, QThread::idealThreadCount());
-    const std::size_t window = std::size_t(threads) * 4;
+    const std::size_t threads = voz::platform::usableCores();
+    const std::size_t window = threads * 4;
     for (std::size_t first = 0; first < work.size(); first += window) {
-        const std::size_t count = std::min(window, work.size() - first);
-        forEachInParallel(int(count), threads, [&](int i) {
-            work[first + std::size_t(i)].build(radius, sides, tubes->m_packedNormals);
+        const std::size_t end = first + std::min(window, work.size() - first);
+        // Layers differ widely in size: each worker takes the next one left.
+        std::atomic<std::size_t> next{first};
+        voz::platform::runOnWorkers(int(std::min(threads, end - first)), [&](int) {
+            for (std::size_t i = next++; i < end; i = next++)
+                work[i].build(radius, sides, tubes->m_packedNormals);
         });
-        for (std::size_t i = first; i < first + count; ++i) {
+        for (std::size_t i = first; i < end; ++i) {
             LayerTubes &layer = work[i];
             Buffer &buffer = *tubes->m_buffers[std::size_t(layer.target)];
             for (const LayerTubes::TypeList &built : layer.lists) {
