@@ -96,7 +96,12 @@ configure_and_build() {
       first_configure=(-G Ninja -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON)
     fi
   fi
+  # Benchmarks are built in bench mode only; the other modes leave them out
+  # of a folder a bench run configured too.
+  local benchmarks=OFF
+  [ "$MODE" = bench ] && benchmarks=ON
   cmake -S "$ROOT" -B "$BUILD_DIR" "${first_configure[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVOZ_BUILD_BENCHMARKS=$benchmarks \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "$@"
 }
@@ -135,8 +140,8 @@ case "$MODE" in
     cd "$BUILD_DIR"
     # prusa-slicer is in PACKAGES: a test that finds no engine here fails.
     export VOZ_ENGINE_REQUIRED=1
-    in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" \
-      ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"
+    # Each GUI test starts an X server of its own (tests/run_isolated.sh).
+    in_private_network ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"
     ;;
   bench)
     # Benchmarks that need a library beside them sit in a folder of their own.
@@ -145,7 +150,7 @@ case "$MODE" in
     not_met=()
     for b in "$BUILD_DIR"/bench/* "$BUILD_DIR"/bench/*/bench_*; do
       if [ -f "$b" ] && [ -x "$b" ]; then
-        in_private_network xvfb-run -a -s "-screen 0 1920x1080x24" "$b" || not_met+=("${b#"$BUILD_DIR"/}")
+        in_private_network "$ROOT/tests/with_own_display.sh" "" "$b" || not_met+=("${b#"$BUILD_DIR"/}")
       fi
     done
     if [ ${#not_met[@]} -eq 0 ]; then

@@ -2,7 +2,7 @@
 # Builds one QtTest executable and registers it with ctest. Every test runs
 # with its own temporary XDG_DATA_HOME and XDG_CONFIG_HOME, so the data folder
 # and the settings it sees are fresh. Tests without GUI run on the offscreen
-# platform; GUI tests use the X display that build.sh provides with xvfb-run.
+# platform; each GUI test gets an X server of its own (tests/with_own_display.sh).
 #
 # Every test links Qt Test, Widgets and Network, so that all of them share one
 # precompiled header of the Qt headers nearly every test includes: it is
@@ -43,7 +43,7 @@ function(voz_add_test)
                              VOZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   voz_test_compile_options(${T_NAME})
   if(T_GUI)
-    set(platform "")
+    set(platform "x11")
   else()
     set(platform "offscreen")
   endif()

@@ -274,12 +274,14 @@ int ExtruderClean::nozzleTemperature() const
     return printerInfo->nozzle1TemperatureText.toInt();
 }
 
-// One status poll with the pause the connection needs, then a refresh.
-void ExtruderClean::pollPrinter(int wifiStepMs, int otherStepMs)
+// One status poll with the pause the connection needs, then a refresh. The
+// start and the tick give the two slow Wi-Fi models longer steps; the wait
+// after Cancel or Finish paces every Wi-Fi printer alike.
+void ExtruderClean::pollPrinter(int wifiStepMs, int otherStepMs, bool slowerForSlowModels)
 {
     startScheduledListener(0);
     if (printerInfo->connectionType == 1)
-        voz::pacedWait(slowNetworkModel() ? 50 : wifiStepMs);
+        voz::pacedWait(slowerForSlowModels && slowNetworkModel() ? 50 : wifiStepMs);
     else if (otherStepMs > 0)
         voz::pacedWait(otherStepMs);
     printerInfo->updatePrinterInfo();
@@ -361,7 +363,7 @@ bool ExtruderClean::waitUntilReady()
         voz::pacedWait(20);
     const voz::WaitBound bound(kPrinterWaitBoundMs);
     do {
-        pollPrinter(30, 10);
+        pollPrinter(30, 10, false);
         Slider->setValue(nozzleTemperature());
         QCoreApplication::processEvents();
         if (bound.expired())

@@ -61,7 +61,7 @@ private:
     void setupForm();
     void retranslate();
     bool slowNetworkModel() const;
-    void pollPrinter(int wifiStepMs, int otherStepMs);
+    void pollPrinter(int wifiStepMs, int otherStepMs, bool slowerForSlowModels = true);
     // Waits for the printer to become ready or to go away; false when the
     // bound passed first.
     bool waitUntilReady();

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs one test binary with fresh, private XDG data and config folders.
-# $1: Qt platform to force ("" keeps the environment's), then the command.
+# Runs one test with fresh, private XDG data and config folders.
+# $1: where its windows go: "offscreen" (Qt's offscreen platform), or "x11"
+# for an X server of the test's own, optionally with its screen as
+# "x11:WIDTHxHEIGHTxDEPTH[:DPI]" ("" counts as "x11"); then the command.
 set -euo pipefail
 platform=$1; shift
 tmp=$(mktemp -d)
@@ -10,7 +12,17 @@ chmod 700 "$tmp/runtime"
 export XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime
 export HOME=$tmp TMPDIR=$tmp/tmp
 mkdir -p "$tmp/tmp"
-[ -n "$platform" ] && export QT_QPA_PLATFORM=$platform
 # Tests never reach the machine's own wireless client.
-export VOZ_NMCLI=${VOZ_NMCLI:-$(cd "$(dirname "$0")" && pwd)/platform/fake_nmcli}
-"$@"
+here=$(cd "$(dirname "$0")" && pwd)
+export VOZ_NMCLI=${VOZ_NMCLI:-$here/platform/fake_nmcli}
+case "$platform" in
+  offscreen)
+    export QT_QPA_PLATFORM=offscreen
+    "$@"
+    ;;
+  ""|x11|x11:*)
+    screen=${platform#x11}
+    "$here/with_own_display.sh" "${screen#:}" "$@"
+    ;;
+  *) echo "run_isolated: unknown platform '$platform'" >&2; exit 2 ;;
+esac

@@ -13,7 +13,21 @@ ulimit -c 0
 base=$(mktemp -d)
 trap 'rm -rf "$base"' EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+# The program's output and crash dump go with the test's folder: a failure
+# prints them first.
+show_program_output() {
+  local home=$1
+  echo "--- program output ($home/log):"
+  cat "$home/log" 2>/dev/null || echo "(none)"
+  local dump=$home/data/DIZazivovarIri/VOZazaro/crash.dmp
+  if [ -f "$dump" ]; then
+    echo "--- crash dump:"
+    cat "$dump"
+  fi
+  echo "---"
+}
+
+fail() { echo "FAIL: $*"; [ -n "${home:-}" ] && show_program_output "$home"; exit 1; }
 
 # The program runs in a network namespace of its own: its printer discovery
 # reaches nothing outside. The namespace's process is the program itself.
@@ -65,11 +79,13 @@ for kind in first remembered; do
     if [ $ended = no ]; then
       echo "FAIL: $kind start closed after ${delay} s: the process is still running 15 s later"
       kill -9 $pid 2>/dev/null || true
+      show_program_output "$home"
       failures=$((failures + 1))
     else
       set +e; wait $pid; status=$?; set -e
       if [ $status -ne 0 ]; then
         echo "FAIL: $kind start closed after ${delay} s: exit status $status"
+        show_program_output "$home"
         failures=$((failures + 1))
       else
         echo "$kind start closed after ${delay} s: the process ended"
