@@ -45,8 +45,7 @@ void buildTexturedMeshArrays(const TexturedShapeData &model, ModelDataRecord &ou
             material.texture.image = source.texture.image();
             if (material.texture.image.isNull())
                 material.texture.image = QImage(source.texture.name());
-        }
-        if (source.hasColor) {
+        } else if (source.hasColor) {
             material.hasColor = true;
             material.color = source.color;
         }
