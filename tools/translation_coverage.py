@@ -268,11 +268,11 @@ def block_kind(header):
     m = re.search(r"\bnamespace\s*(\w*)\s*$", header)
     if m:
         return "namespace", m.group(1)
-    if re.search(r'\bextern\s*"x*"\s*$', header):
+    if re.search(r'\bextern\s*"x*"\s*$', header):   # extern "C", its contents masked
         return "namespace", ""
     m = re.search(r"(?<!\benum )\b(?:class|struct)\s+([^;(){}=]*)$", header)
     if m:
-        words = re.findall(r"\w+", re.split(r"(?<!:):(?!:)", m.group(1))[0].replace("final", ""))
+        words = re.findall(r"\w+", re.split(r"(?<!:):(?!:)", m.group(1))[0].replace(" final", " "))
         return "class", words[-1] if words else ""
     paren = header.find("(")
     if paren >= 0:
