@@ -14,9 +14,19 @@ lupdate files those tr() calls under the enclosing class, which is the wrong
 context, so its findings inside a wrapper's reach are replaced by ours.
 Message keys kept in tables and handed to a wrapper through a variable (e.g.
 "M_FILAMENT_OUT") are taken from the wrapper's file when they look like keys.
+lupdate also misses a text handed to tr(), translate() or a wrapper through a
+constant that holds it, e.g.
 
-A (context, source) pair counts as translated in a language when one of the
-language's .ts files holds it finished, reading neither the source nor the
+    const char *key = "Unable to detect loaded filament, ...";
+    return blockPrint(tr(key));
+
+so such constants are followed to the calls in their reach; a plain tr() is
+filed under the class of the member function that calls it, as lupdate would.
+
+A (context, source) pair counts as translated in a language when the
+translation the language shows holds it finished (lrelease compiles the
+language's .ts files in name order and keeps the first translation of a text
+it meets; a later copy never shows), reading neither the source nor the
 English text (English shows the key itself unless its catalogue overrides
 it), and keeping the placeholders of the English text (%1, %n, the \u00a7 the
 notices fill in). A text that is the same in a language by nature (a
@@ -234,6 +244,126 @@ def wrapper_texts(files, wrappers):
     return found, replaced
 
 
+# A text kept in a named constant, e.g.
+#     const char *key = "Unable to detect ...";   static const char kTitle[] = "...";
+NAMED_TEXT = re.compile(
+    r"(?<![\w:])(?:(?:static|constexpr|inline|const)\s+)*char\s*"
+    r"(?:\*\s*(?:const\s+)?(\w+)|(\w+)\s*\[\s*\])\s*=\s*"
+    r'((?:(?:u8)?"(?:[^"\\]|\\.)*"\s*)+);')
+CALL = re.compile(r"(?<![\w.>])(?:(\w+(?:::\w+)*)::)?(\w+)\s*\(")
+NOT_FUNCTIONS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof",
+                 "static_assert", "noexcept", "Q_ASSERT", "Q_UNUSED"}
+
+
+class Block:
+    """One pair of braces: its kind (namespace, class, function or other)
+    and, for namespaces and classes, its name; for functions, the class
+    named in the definition (Foo::bar -> Foo)."""
+    def __init__(self, open_at, close_at, kind, name):
+        self.open_at, self.close_at, self.kind, self.name = open_at, close_at, kind, name
+
+
+def block_kind(header):
+    header = " ".join(l for l in header.split("\n") if not l.lstrip().startswith("#")).strip()
+    m = re.search(r"\bnamespace\s*(\w*)\s*$", header)
+    if m:
+        return "namespace", m.group(1)
+    if re.search(r'\bextern\s*"x*"\s*$', header):   # extern "C", its contents masked
+        return "namespace", ""
+    m = re.search(r"(?<!\benum )\b(?:class|struct)\s+([^;(){}=]*)$", header)
+    if m:
+        words = re.findall(r"\w+", re.split(r"(?<!:):(?!:)", m.group(1))[0].replace(" final", " "))
+        return "class", words[-1] if words else ""
+    paren = header.find("(")
+    if paren >= 0:
+        m = re.search(r"(?:(\w+(?:::\w+)*)::)?(~?\w+)\s*$", header[:paren])
+        if m and m.group(2) not in NOT_FUNCTIONS and not header[:paren].rstrip().endswith("]"):
+            return "function", m.group(1) or ""
+    return "other", ""
+
+
+def blocks_of(masked):
+    """Every brace pair of a file, outermost first."""
+    blocks, stack, last = [], [], 0
+    for i, c in enumerate(masked):
+        if c == "{":
+            kind, name = block_kind(masked[last:i])
+            block = Block(i, len(masked), kind, name)
+            blocks.append(block)
+            stack.append(block)
+            last = i + 1
+        elif c == "}":
+            if stack:
+                stack.pop().close_at = i
+            last = i + 1
+        elif c == ";":
+            last = i + 1
+    return blocks
+
+
+def enclosing(blocks, position):
+    return [b for b in blocks if b.open_at < position < b.close_at]
+
+
+def tr_context(blocks, position, namespaces):
+    """The context lupdate files a plain tr() at position under: the class
+    of the member function holding it, with its namespaces. None in a free
+    function, where tr is no member (e.g. a parameter that translates in
+    its caller's context)."""
+    names, in_class = [], False
+    for b in enclosing(blocks, position):
+        if b.kind in ("namespace", "class") and b.name:
+            names.append(b.name)
+            in_class |= b.kind == "class"
+        elif b.kind == "function":
+            if b.name and b.name.split("::")[-1] not in namespaces:
+                names.append(b.name)
+                in_class = True
+            break
+    return "::".join(names) if in_class else None
+
+
+def named_texts(files, wrappers):
+    """(context, source) pairs of texts handed to tr(), translate() or a
+    translate wrapper through a constant that holds a literal; lupdate reads
+    literals only. A constant reaches the end of its block, or of the file
+    when declared outside any function or class."""
+    found = set()
+    namespaces = {m.group(1) for _, masked in files.values()
+                  for m in re.finditer(r"\bnamespace\s+(\w+)\s*\{", masked)}
+    for path, (text, masked) in files.items():
+        blocks = None
+        for m in NAMED_TEXT.finditer(masked):
+            if blocks is None:
+                blocks = blocks_of(masked)
+            name = m.group(1) or m.group(2)
+            value = literal_value(text[m.start(3):m.end(3)])
+            inner = [b for b in enclosing(blocks, m.start()) if b.kind != "namespace"]
+            end = inner[-1].close_at if inner else len(text)
+            for call in CALL.finditer(masked, m.end(), end):
+                qualifier, function = call.groups()
+                args = call_arguments(text, masked, call.end() - 1)
+                if not args:
+                    continue
+                context = None
+                if function == "translate" and len(args) >= 2 and args[1].strip() == name:
+                    context = literal_value(args[0])
+                elif args[0].strip() != name:
+                    continue
+                elif not qualifier or function != "tr":
+                    reach = [w for w in wrappers if w.name == function and not qualifier
+                             and (w.path is None or (w.path == path and w.start <= call.start() < w.end))]
+                    if reach:
+                        context = reach[-1].context
+                    elif function == "tr":
+                        context = tr_context(blocks, call.start(), namespaces)
+                elif function == "tr":
+                    context = qualifier
+                if context and value:
+                    found.add((context, value))
+    return found
+
+
 def read_ts(path):
     """context -> source -> (translation text, finished)"""
     result = collections.defaultdict(dict)
@@ -246,7 +376,9 @@ def read_ts(path):
             text = "" if translation is None else "".join(translation.itertext())
             if translation is not None and translation.get("numerus") == "yes":
                 text = "".join(f.text or "" for f in translation.iter("numerusform"))
-            finished = translation is not None and translation.get("type") not in ("unfinished", "obsolete", "vanished")
+            if translation is not None and translation.get("type") in ("obsolete", "vanished"):
+                text = ""  # not compiled
+            finished = translation is not None and translation.get("type") != "unfinished"
             result[name][source] = (text, finished and text != "")
     return result
 
@@ -309,7 +441,9 @@ def defined_texts():
             with open(path, encoding="utf-8", errors="replace") as f:
                 text = f.read()
             files[os.path.realpath(path)] = (text, mask_comments_and_strings(text))
-    found, replaced = wrapper_texts(files, find_wrappers(files))
+    wrappers = find_wrappers(files)
+    found, replaced = wrapper_texts(files, wrappers)
+    found |= named_texts(files, wrappers)
     with tempfile.TemporaryDirectory() as tmp:
         found |= lupdate_texts(tmp, replaced, files)
     return {(c, s) for c, s in found if s.strip() and c}
@@ -326,8 +460,9 @@ def catalogue(language):
         if name.endswith(".ts"):
             for context, messages in read_ts(os.path.join(folder, name)).items():
                 for source, entry in messages.items():
-                    # One finished entry anywhere in the language is enough.
-                    if entry[1] or source not in merged[context]:
+                    # lrelease compiles the files in this order and keeps the
+                    # first translation it meets of a text; later ones never show.
+                    if source not in merged[context] or not merged[context][source][0]:
                         merged[context][source] = entry
     return merged
 

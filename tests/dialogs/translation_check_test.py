@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """The completeness check fails on a copy of the catalogues where a notice is
-set back to its English text and where a translation drops a placeholder,
-and names both and nothing else."""
+set back to its English text, where a translation drops a placeholder and
+where the file lrelease reads first holds a text in English while a later
+copy translates it, and names these and nothing else. The pre-print warnings the print flow hands
+to tr() through a named constant are checked the same way, each on a copy of
+its own."""
 
 import os
 import re
@@ -24,24 +27,42 @@ def replace_translation(path, source, translation):
         f.write(text)
 
 
-def main():
+def check_fails(edits, expected, arguments=()):
+    """Runs the check on a copy of the catalogues with edits applied
+    ((language, file, source, translation) each); True when it exits 1 and
+    lists exactly the expected gaps."""
     with tempfile.TemporaryDirectory() as tmp:
         catalogues = os.path.join(tmp, "translations")
         shutil.copytree(os.path.join(ROOT, "resources", "translations"), catalogues)
-        replace_translation(os.path.join(catalogues, "German", "FeedBack.ts"),
-                            "Object is too small", "Object is too small")
-        replace_translation(os.path.join(catalogues, "Russian", "FeedBack.ts"),
-                            "Cannot save with this file format %1", "Невозможно сохранить в этом формате")
-        run = subprocess.run([sys.executable, TOOL, "--check", "--list", "--catalogues", catalogues],
+        for language, name, source, translation in edits:
+            replace_translation(os.path.join(catalogues, language, name), source, translation)
+        run = subprocess.run([sys.executable, TOOL, "--check", "--list", "--catalogues", catalogues] + list(arguments),
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
     print(run.stdout)
     listed = [line.split("\t") for line in run.stdout.splitlines() if line.count("\t") == 3]
-    expected = [["German", "FeedBack", "Object is too small", "English"],
-                ["Russian", "FeedBack", "Cannot save with this file format %1", "placeholders"]]
-    if run.returncode != 1 or sorted(listed) != expected:
+    if run.returncode != 1 or sorted(listed) != sorted(expected):
         print("expected exit 1 and exactly %s; got exit %d and %s" % (expected, run.returncode, listed))
-        return 1
-    return 0
+        return False
+    return True
+
+
+PRE_PRINT_WARNINGS = ["Print quality may vary with 3rd party filament",
+                      "Unable to detect loaded filament, please load filament before printing."]
+
+
+def main():
+    ok = check_fails([("German", "FeedBack.ts", "Object is too small", "Object is too small"),
+                      ("Russian", "FeedBack.ts", "Cannot save with this file format %1",
+                       "Невозможно сохранить в этом формате"),
+                      ("German", "preferences.ts", "No printer connected", "No printer connected")],
+                     [["German", "FeedBack", "Object is too small", "English"],
+                      ["Russian", "FeedBack", "Cannot save with this file format %1", "placeholders"],
+                      ["German", "RedEzuzaru", "No printer connected", "English"]])
+    for warning in PRE_PRINT_WARNINGS:
+        ok &= check_fails([(language, "print_flow.ts", warning, warning) for language in ("German", "Japanese")],
+                          [[language, "RedEzuzaru", warning, "English"] for language in ("German", "Japanese")],
+                          ["--context", "RedEzuzaru"])
+    return 0 if ok else 1
 
 
 if __name__ == "__main__":

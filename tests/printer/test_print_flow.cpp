@@ -33,6 +33,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -141,6 +143,8 @@ class PrintFlowTest : public QObject
     // A new scripted state, one status pass, and the window's record refreshed.
     void scriptPrinter(SimulatedPrinter *printer, const QByteArray &steps, const QByteArray &extra = QByteArray());
     void loadJob(const QString &modelCode, double use1, bool colour);
+    // The interface language chosen in the preferences dialog, as a user does.
+    void chooseLanguage(const QString &language);
     QString writePrintFile(int lines = 4000);
 
 private slots:
@@ -154,6 +158,8 @@ private slots:
     void colourInkAlerts();
     void printRefusals_data();
     void printRefusals();
+    void filamentWarningsInTheChosenLanguage_data();
+    void filamentWarningsInTheChosenLanguage();
     void printSendsTheFile();
     void slicedCubePrintsEndToEnd();
     // Follows the print the end-to-end case sent, before any other slice.
@@ -217,6 +223,22 @@ void PrintFlowTest::loadJob(const QString &modelCode, double use1, bool colour)
     colorFileLoaded = colour;
     w.printFileInfo = PrintFileInfo();
     w.filamentIds[0] = w.filamentIds[1] = QString();
+}
+
+void PrintFlowTest::chooseLanguage(const QString &language)
+{
+    RedEzuzaru &w = window();
+    const int index = SettingDialog::languageNames().indexOf(language);
+    QVERIFY2(index >= 0, qPrintable(language));
+    w.settingDialogRunner = [index](SettingDialog &dialog) {
+        dialog.show();
+        dialog.form()->cbB_Language->setCurrentIndex(index);
+        QTest::mouseClick(dialog.form()->btn_Ok, Qt::LeftButton);
+        return dialog.result();
+    };
+    QTest::mouseClick(w.btn_Setting, Qt::LeftButton);
+    w.settingDialogRunner = nullptr;
+    QCOMPARE(w.tr("current_language"), language);
 }
 
 // A print file as the slicing run leaves it: encrypted G-code at dataFolder/0.3w.
@@ -576,6 +598,65 @@ void PrintFlowTest::printRefusals()
     QCOMPARE(m_mini->uploads().size(), uploads);
 }
 
+// The two filament warnings before a print read in the language chosen in
+// the preferences: the notice for a tag-less spool, shown again by the
+// language change, and the refusal of PRINT with no filament loaded.
+void PrintFlowTest::filamentWarningsInTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("otherMakersFilament");
+    QTest::addColumn<QString>("noFilament");
+    QTest::newRow("German") << "German" << "Die Druckqualität kann bei Filament von Drittanbietern abweichen"
+                            << "Kein eingelegtes Filament erkannt. Bitte legen Sie vor dem Drucken Filament ein.";
+    QTest::newRow("Japanese") << "Japanese" << "サードパーティ製フィラメントでは印刷品質が異なる場合があります"
+                              << "フィラメントが検出されません。印刷前にフィラメントを装填してください。";
+    QTest::newRow("Russian") << "Russian"
+                             << "При использовании прутка сторонних производителей качество печати может отличаться"
+                             << "Загруженный пруток не обнаружен; загрузите пруток перед печатью.";
+}
+
+void PrintFlowTest::filamentWarningsInTheChosenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, otherMakersFilament);
+    QFETCH(QString, noFilament);
+    RedEzuzaru &w = window();
+    const auto english = qScopeGuard([this] { chooseLanguage(QStringLiteral("English")); });
+    QWidget *page = DeferredScrollContents::complete(w.BeforePrint_ScrollArea);
+    QVERIFY(page);
+    QList<QPixmap> shots;
+
+    choose(kJade);
+    loadJob(QStringLiteral("ts1JPXA000"), 1, false);
+    scriptPrinter(m_jade, R"({"spools":[{"serial":"--------------","remaining":90000}]})");
+    chooseLanguage(language);
+    QCOMPARE(w.lbl_BeforePrintError1->text(), otherMakersFilament);
+    QVERIFY(!w.BeforePrintErrorWidget->isHidden());
+    shots << page->grab();
+
+    choose(kMiniW);
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    QVERIFY(!writePrintFile().isEmpty());
+    scriptPrinter(m_mini, "{}");
+    w.BeforePrintStatusCheck();   // the page as a finished slice opens it
+    QVERIFY(w.btn_Print->isEnabled());
+    // The filament is taken out before PRINT is pressed.
+    m_mini->setScript(script(R"({"filamentInserted":false})"));
+    QTest::mouseClick(w.btn_Print, Qt::LeftButton);
+    QCOMPARE(w.lbl_BeforePrintError1->text(), noFilament);
+    QVERIFY(!w.btn_Print->isEnabled());
+    shots << page->grab();
+
+    QPixmap both(shots[0].width() + shots[1].width(), qMax(shots[0].height(), shots[1].height()));
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, shots[0]);
+    painter.drawPixmap(shots[0].width(), 0, shots[1]);
+    painter.end();
+    QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+    QVERIFY(both.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/filament_warnings_%1.png").arg(language)));
+}
+
 // PRINT sends the print file intact; the printer prints it, the rating
 // copies stay and the time-stamped copy goes; the finished print's rating
 // files are found.
@@ -831,14 +912,7 @@ void PrintFlowTest::prepareOnTheConnectedPrinter()
     // now; the refused PRINT's message went with the old result.
     const QString busy = QStringLiteral("Printer is busy. Please try again later.");
     QVERIFY(w.lbl_BeforePrintError1->text() != busy);
-    w.settingDialogRunner = [](SettingDialog &dialog) {
-        dialog.show();
-        dialog.form()->cbB_Language->setCurrentIndex(0);
-        QTest::mouseClick(dialog.form()->btn_Ok, Qt::LeftButton);
-        return dialog.result();
-    };
-    QTest::mouseClick(w.btn_Setting, Qt::LeftButton);
-    w.settingDialogRunner = nullptr;
+    chooseLanguage(QStringLiteral("English"));
     QVERIFY(w.lbl_BeforePrintError1->text() != busy);
     QVERIFY(w.preCheckMessageKey != QLatin1String("(M_MACHINE_BUSY)"));
     w.on_btn_Cancel_clicked();

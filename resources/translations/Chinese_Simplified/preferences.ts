@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>未找到 SD 卡，打印任务已取消。请插入打印机附带的 SD 卡后重试。</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>未检测到已装入的耗材，请在打印前装入耗材。</translation>
-    </message>
 </context>
 </TS>

@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>找不到 SD 卡，列印工作已取消。請插入印表機隨附的 SD 卡後再試一次。</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>偵測不到已裝入的線材，請在列印前裝入線材。</translation>
-    </message>
 </context>
 </TS>

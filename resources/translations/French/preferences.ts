@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>Carte SD introuvable ; l'impression a été annulée. Insérez la carte SD fournie avec l'imprimante et réessayez.</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Aucun filament chargé détecté ; chargez du filament avant d'imprimer.</translation>
-    </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ La cartouche 2 contient peu de filament.(%1)</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
-        <translation>Print quality may vary with 3rd party filament</translation>
+        <translation>La qualité d'impression peut varier avec un filament d'une autre marque</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
@@ -63,7 +63,7 @@ Type de buse actuel : (%2) </translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Unable to detect loaded filament, please load filament before printing.</translation>
+        <translation>Aucun filament chargé détecté ; chargez du filament avant d'imprimer.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>

@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>Keine SD-Karte gefunden; der Druckauftrag wurde abgebrochen. Bitte legen Sie die mitgelieferte SD-Karte ein und versuchen Sie es erneut.</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Kein eingelegtes Filament erkannt. Bitte legen Sie vor dem Drucken Filament ein.</translation>
-    </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ Kartusche 2 hat nur noch wenig Filament.(%1)</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
-        <translation>Print quality may vary with 3rd party filament</translation>
+        <translation>Die Druckqualität kann bei Filament von Drittanbietern abweichen</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
@@ -63,7 +63,7 @@ Aktueller Düsentyp: (%2) </translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Unable to detect loaded filament, please load filament before printing.</translation>
+        <translation>Kein eingelegtes Filament erkannt. Bitte legen Sie vor dem Drucken Filament ein.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>

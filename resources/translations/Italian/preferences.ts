@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>Scheda SD non trovata; la stampa è stata annullata. Inserire la scheda SD fornita con la stampante e riprovare.</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Nessun filamento caricato rilevato; caricare il filamento prima di stampare.</translation>
-    </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ Filamento quasi esaurito nella cartuccia 2.(%1)</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
-        <translation>Print quality may vary with 3rd party filament</translation>
+        <translation>La qualità di stampa può variare con filamenti di terze parti</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
@@ -63,7 +63,7 @@ Tipo di ugello attuale: (%2) </translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Unable to detect loaded filament, please load filament before printing.</translation>
+        <translation>Nessun filamento caricato rilevato; caricare il filamento prima di stampare.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>

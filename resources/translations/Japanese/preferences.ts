@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>SD カードが見つからないため、印刷を取り消しました。プリンター付属の SD カードを挿入してやり直してください。</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>フィラメントが検出されません。印刷前にフィラメントを装填してください。</translation>
-    </message>
 </context>
 </TS>

@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>SD 카드를 찾을 수 없어 출력 작업이 취소되었습니다. 프린터와 함께 제공된 SD 카드를 넣고 다시 시도하십시오.</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>장착된 필라멘트를 감지할 수 없습니다. 출력 전에 필라멘트를 넣으십시오.</translation>
-    </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ Cartridge 2 is low on filament.(%1)</source>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
-        <translation>Print quality may vary with 3rd party filament</translation>
+        <translation>타사 필라멘트를 사용하면 인쇄 품질이 달라질 수 있습니다</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
@@ -63,7 +63,7 @@ Cartridge 2 is low on filament.(%1)</source>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Unable to detect loaded filament, please load filament before printing.</translation>
+        <translation>장착된 필라멘트를 감지할 수 없습니다. 출력 전에 필라멘트를 넣으십시오.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>

@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>Cartão SD não encontrado; a impressão foi cancelada. Insira o cartão SD fornecido com a impressora e tente novamente.</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Não foi detetado filamento carregado; carregue o filamento antes de imprimir.</translation>
-    </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ O cartucho 2 tem pouco filamento.(%1)</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
-        <translation>Print quality may vary with 3rd party filament</translation>
+        <translation>A qualidade de impressão pode variar com filamento de terceiros</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
@@ -63,7 +63,7 @@ Tipo de bico atual: (%2) </translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Unable to detect loaded filament, please load filament before printing.</translation>
+        <translation>Não foi detetado filamento carregado; carregue o filamento antes de imprimir.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>

@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>SD-карта не найдена, печать отменена. Вставьте SD-карту из комплекта принтера и повторите попытку.</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Загруженный пруток не обнаружен; загрузите пруток перед печатью.</translation>
-    </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ Cartridge 2 is low on filament.(%1)</source>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
-        <translation>Print quality may vary with 3rd party filament</translation>
+        <translation>При использовании прутка сторонних производителей качество печати может отличаться</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
@@ -63,7 +63,7 @@ Cartridge 2 is low on filament.(%1)</source>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Unable to detect loaded filament, please load filament before printing.</translation>
+        <translation>Загруженный пруток не обнаружен; загрузите пруток перед печатью.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>

@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>No se encontró la tarjeta SD; se canceló la impresión. Inserte la tarjeta SD incluida con la impresora e inténtelo de nuevo.</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>No se detecta filamento cargado; cárguelo antes de imprimir.</translation>
-    </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ Queda poco filamento en el cartucho 2.(%1)</translation>
     </message>
     <message>
         <source>Print quality may vary with 3rd party filament</source>
-        <translation>Print quality may vary with 3rd party filament</translation>
+        <translation>La calidad de impresión puede variar con filamento de terceros</translation>
     </message>
     <message>
         <source>It looks like you are using a different nozzle type to print this file, print quality may be affected. Continue printing? Settings Nozzle type: %1 Current Nozzle type: %2</source>
@@ -63,7 +63,7 @@ Tipo de boquilla actual: (%2) </translation>
     </message>
     <message>
         <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Unable to detect loaded filament, please load filament before printing.</translation>
+        <translation>No se detecta filamento cargado; cárguelo antes de imprimir.</translation>
     </message>
     <message>
         <source>M_NO_CASSETTE</source>

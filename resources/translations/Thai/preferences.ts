@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>ไม่พบการ์ด SD งานพิมพ์ถูกยกเลิก โปรดใส่การ์ด SD ที่มากับเครื่องพิมพ์แล้วลองอีกครั้ง</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>ตรวจไม่พบเส้นพลาสติกที่ใส่ไว้ โปรดใส่เส้นพลาสติกก่อนพิมพ์</translation>
-    </message>
 </context>
 </TS>

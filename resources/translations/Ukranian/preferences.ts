@@ -119,9 +119,5 @@
         <source>SD card not found; the printing task has been canceled.Please insert the SD card bundles with the printer and try again.</source>
         <translation>SD-картку не знайдено, друк скасовано. Вставте SD-картку з комплекту принтера та спробуйте ще раз.</translation>
     </message>
-    <message>
-        <source>Unable to detect loaded filament, please load filament before printing.</source>
-        <translation>Завантажений пруток не виявлено; завантажте пруток перед друком.</translation>
-    </message>
 </context>
 </TS>
