@@ -465,6 +465,7 @@ private slots:
         QCOMPARE(w->allObjectsInside, placed);
         QCOMPARE(w->lbl_outOfBoundary->isVisible(), !placed);
         QVERIFY(!plate().hasSelection());
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/opened_off_plate_%1.png").arg(placed ? "placed" : "across"));
     }
 
     // An object wholly under the plate, deeper than half the build height,
