@@ -1452,7 +1452,6 @@ public:
     bool stopRunningSlice(unsigned long timeoutMs);
     bool isMulti3CP = false;           // the result is a two-part colour package
     bool prepareLock = false;          // the plate is being flattened and sliced
-    bool colorPreviewShown = false;    // the plate shows a result's colour preview
     bool restoringObjects = false;     // the plate's own objects are being put back
     bool inSlicePreview = false;       // the preview was entered through a slice
     bool sidePanelShift = false;       // the switchers are placed for the slice preview

@@ -227,6 +227,10 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         // middle of the plate, beside what is already there.
         if (autoPosition && f.colorModelRecords.empty())
             objectPreview->autoPlaceObjects();
+        // Without placement a file may put a model wholly off the plate:
+        // it is brought back before the bounds marks are worked out.
+        checkNothingInWorkPlane();
+        checkIfObjectIsOutofBounds();
         setEnabled(true);
         objectPreview->deselectAll();
         checkAllObjectsStl();

@@ -165,6 +165,9 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
         widget_ToolBar->move(0, widget_ToolBar->y());
         initialDefault();
         setStandard();
+        // The plate's right-click menu acts only once its actions are built;
+        // later choices find them built.
+        objectPreview->initContextMenuActions();
         QCoreApplication::processEvents();
 
         runModelSetupStatusPass();   // refreshes printerInfo

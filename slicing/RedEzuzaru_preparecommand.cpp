@@ -10,6 +10,7 @@
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
+#include "files/core/ModelOpenFlow.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/PluginSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
@@ -71,7 +72,7 @@ void RedEzuzaru::on_btn_Export_clicked()
     }
 
     // Slicing state.
-    colorPreviewShown = false;
+    modelOpenFlow().plateReplacedByPreview = false;
     objectPreview->setContextMenuEnabled(false);
     prepareRunning = true;
     widget_Properties->hide();

@@ -103,9 +103,13 @@ void RedEzuzaru::on_btn_Cancel_clicked()
     objectPreview->setSelectionEnabled(true);
     returnToPreview = false;
 
-    if (colorPreviewShown || rd_ColorMode->isVisible()) {
+    ModelOpenFlow &flow = modelOpenFlow();
+    if (flow.plateReplacedByPreview || rd_ColorMode->isVisible()) {
         restoringObjects = true;
         objectPreview->container().deleteAllObjects();
+        // Nothing is left to delete: the delete tells the window that the
+        // plate's objects went.
+        objectPreview->objDelete();
         RecordList copies;
         for (const TexturedShapeData *record : texturedModels)
             copies.push_back(std::make_unique<TexturedShapeData>(*record));
@@ -118,7 +122,7 @@ void RedEzuzaru::on_btn_Cancel_clicked()
         restoringObjects = false;
     }
 
-    colorPreviewShown = false;
+    flow.plateReplacedByPreview = false;
     widgetSwitchMode->hide();
     btn_Print->show();
     btn_CancelPrint->hide();

@@ -63,10 +63,9 @@ void RedEzuzaru::on_btn_DeleteFile_clicked()
     checkIfObjectIsOutofBounds();
     toolbarChecker();
     btn_DeleteFile->setEnabled(false);
-    if (previewModeSwitcher && previewModeSwitcher->isVisible()) {
-        checkAllObjectsStl();
-        UIGoBackToObjectInfo();
-    }
+    // The preview-mode switcher follows what is left: an empty plate has none.
+    checkAllObjectsStl();
+    UIGoBackToObjectInfo();
 }
 
 void RedEzuzaru::on_btn_CloneFile_clicked()

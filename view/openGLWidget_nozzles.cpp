@@ -22,6 +22,7 @@ void openGLWidget::selectAllObjects()
             emit warningMessage(tr("CANNOT SELECT OBJECT. IT EXCEED THE SIZE LIMIT"));
         } else {
             emit transferObject(last);
+            updateMouseTracking();
         }
     }
     refreshView();

@@ -1,6 +1,8 @@
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ProcessState.h"
+#include "dialogs/SettingDialog.h"
+#include "dialogs/SettingDialogForm.h"
 #include "dialogs/FeedBack.h"
 #include "preview/PluginDoubleSliderWidget.h"
 #include "scene/ObjectContainer.h"
@@ -14,7 +16,10 @@
 #include "view/ScreenshotPreview_controller.h"
 #include "view/openGLWidget.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QListWidget>
@@ -63,12 +68,120 @@ class ObjectEditingTest : public QObject
         w->transferObject(s);
     }
 
+    // The printer model every case starts from: a remembered model that the
+    // printer combo lists under "My Printers".
+    const QString startPrinter = QStringLiteral("ts1MW0C000");
+
+    // Chooses a remembered printer model as a user does with no printer
+    // connected: a press on the printer combo lists it, a click picks its row.
+    void choosePrinter(const QString &code)
+    {
+        QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+        store.remove(QStringLiteral("recentlyPrinters"));
+        store.setValue(QStringLiteral("recentlyPrinters/P0"), code);
+        store.sync();
+        QString name;
+        for (const PrinterModelRecord &model : w->printerModels)
+            if (model.File3wModelName == code)
+                name = model.PrinterName;
+        QVERIFY2(!name.isEmpty(), qPrintable(code));
+        QComboBox *combo = w->cbb_SelectPrinter;
+        if (combo->currentIndex() > 0)
+            combo->setCurrentIndex(0);  // a row already chosen is chosen again
+        QTest::mouseClick(combo, Qt::LeftButton);
+        const int row = w->printerEntries.indexOf(QStringLiteral("3,,%1,").arg(name));
+        QVERIFY2(row > 0, qPrintable(w->printerEntries.join(QLatin1Char(';'))));
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        // An open list takes no click within a double-click time of opening:
+        // that release would be the opening click's own.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(combo->currentIndex(), row);
+        QCOMPARE(currentPrinter.File3wModelName, code);
+    }
+
+    // A model that no printer of the printer combo has: its catalogue entry
+    // stands in for the chosen printer's.
     void usePrinter(const QString &code, int width = 150, int depth = 150, int height = 150)
     {
         currentPrinter.File3wModelName = code;
         currentPrinter.PrintAreaWidth = QString::number(width);
         currentPrinter.PrintAreaDepth = QString::number(depth);
         currentPrinter.PrintAreaHeight = QString::number(height);
+    }
+
+    // Notes the texts of each menu the view runs, choosing nothing.
+    void recordMenus()
+    {
+        view->setMenuRunner([this](QMenu &menu, const QPoint &) {
+            QStringList texts;
+            for (QAction *a : menu.actions())
+                if (!a->isSeparator())
+                    texts << a->text();
+            menuShown << texts.join(QLatin1Char('|'));
+        });
+    }
+
+    // A right click on the plate at `at`, and `entry` chosen in the menu it
+    // opens.
+    void chooseFromPlateMenu(const QPoint &at, const QString &entry)
+    {
+        view->setMenuRunner([this, entry](QMenu &menu, const QPoint &) {
+            QStringList texts;
+            QAction *chosen = nullptr;
+            for (QAction *a : menu.actions()) {
+                if (a->isSeparator())
+                    continue;
+                texts << a->text();
+                if (a->text() == entry)
+                    chosen = a;
+            }
+            menuShown << texts.join(QLatin1Char('|'));
+            if (chosen && chosen->isEnabled())
+                chosen->trigger();
+        });
+        QApplication::setActiveWindow(w);
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+        recordMenus();
+    }
+
+    // A box model file opened through the open button, as the user picks it;
+    // the newest object on the plate, or null.
+    Shape *openBox(const QVector3D &mn, const QVector3D &mx, const QString &name)
+    {
+        const QString path = QDir::temp().filePath(name);
+        if (!writeBinaryStl(path, boxTriangles(mn, mx)))
+            return nullptr;
+        w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
+        w->btn_OpenRecently->click();
+        w->addFileDialogAnswer = nullptr;
+        const std::vector<Shape *> objects = plate().expandedObjects();
+        return objects.empty() ? nullptr : objects.back();
+    }
+
+    // Automatic placement and landing switched in the preferences, as the
+    // user does.
+    void setPlacementPreferences(bool place, bool land)
+    {
+        w->settingDialogRunner = [place, land](SettingDialog &dialog) {
+            dialog.show();
+            for (const std::pair<QCheckBox *, bool> &choice :
+                 {std::make_pair(dialog.form()->chk_AutoCenter, place), std::make_pair(dialog.form()->chk_AutoLand, land)})
+                if (choice.first->isChecked() != choice.second)
+                    choice.first->click();
+            QTest::mouseClick(dialog.form()->btn_Ok, Qt::LeftButton);
+            return dialog.result();
+        };
+        QTest::mouseClick(w->btn_Setting, Qt::LeftButton);
+        w->settingDialogRunner = nullptr;
+        QCOMPARE(w->autoPosition, place);
+        QCOMPARE(w->autoLand, land);
     }
 
     // Widget position of a plate point.
@@ -89,24 +202,21 @@ private slots:
         view = w->objectPreview;
         w->noticeAnswer = [](int, int) { return 0; };
         view->setScalePromptRunner([](FeedBack &) { return 1; });
-        view->setMenuRunner([this](QMenu &menu, const QPoint &) {
-            QStringList texts;
-            for (QAction *a : menu.actions())
-                if (!a->isSeparator())
-                    texts << a->text();
-            menuShown << texts.join(QLatin1Char('|'));
-        });
-        view->initContextMenuActions();
+        recordMenus();
+        w->meshNoticeAnswer = [](int) { return 0; };
         w->resize(1600, 1000);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        usePrinter(QStringLiteral("ts1MW0A000"));
+        choosePrinter(startPrinter);
     }
 
     void cleanup()
     {
         plate().deleteAllObjects();
-        usePrinter(QStringLiteral("ts1MW0A000"));
+        if (currentPrinter.File3wModelName != startPrinter)
+            choosePrinter(startPrinter);
+        if (!w->autoPosition || !w->autoLand)
+            setPlacementPreferences(true, true);
         w->checkIfObjectIsOutofBounds();
         menuShown.clear();
         for (bool &u : w->uniformScale)
@@ -321,21 +431,61 @@ private slots:
                  "the object turned with its footprint");
     }
 
-    void offPlateRescueAndFit()
+    // With automatic placement off in the preferences, a model whose file
+    // puts it wholly off the plate is placed on it as it opens; one that
+    // only crosses an edge stays where its file puts it, marked out of
+    // bounds.
+    void modelOpenedOffThePlate_data()
+    {
+        QTest::addColumn<QVector3D>("mn");
+        QTest::addColumn<QVector3D>("mx");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("past the far X side") << QVector3D(300, -10, 0) << QVector3D(320, 10, 20) << true;
+        QTest::newRow("past the near Y side") << QVector3D(-10, -320, 0) << QVector3D(10, -300, 20) << true;
+        QTest::newRow("across the far X side") << QVector3D(70, -10, 0) << QVector3D(90, 10, 20) << false;
+    }
+
+    void modelOpenedOffThePlate()
+    {
+        QFETCH(QVector3D, mn);
+        QFETCH(QVector3D, mx);
+        QFETCH(bool, placed);
+        setPlacementPreferences(false, true);
+        Shape *s = openBox(mn, mx, QStringLiteral("off_plate.stl"));
+        QVERIFY(s);
+        s->updateBoundingBox();
+        const QVector3D low = s->bounds().minCorner(), high = s->bounds().maxCorner();
+        const QString at = QStringLiteral("%1..%2, %3..%4").arg(low.x()).arg(high.x()).arg(low.y()).arg(high.y());
+        if (placed) {
+            QVERIFY2(low.x() >= -75.01f && high.x() <= 75.01f && low.y() >= -75.01f && high.y() <= 75.01f,
+                     qPrintable(at));
+        } else {
+            QVERIFY2(qAbs(low.x() - mn.x()) < 1e-3f && qAbs(high.x() - mx.x()) < 1e-3f, qPrintable(at));
+        }
+        QCOMPARE(w->allObjectsInside, placed);
+        QCOMPARE(w->lbl_outOfBoundary->isVisible(), !placed);
+        QVERIFY(!plate().hasSelection());
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/opened_off_plate_%1.png").arg(placed ? "placed" : "across"));
+    }
+
+    // An object wholly under the plate, deeper than half the build height,
+    // is landed; one that only dips below it is left alone. The move page
+    // keeps objects out of that depth, so the rescue is called here as the
+    // open does.
+    void objectDeepUnderThePlateIsLanded()
     {
         w->checkIfObjectIsOutofBounds();
-        Shape *far = addBox({20, 20, 20}, {200, 0, 10});        // wholly past the far X edge
-        Shape *straddling = addBox({20, 20, 20}, {80, 0, 10});  // only crosses it
-        Shape *deep = addBox({20, 20, 20}, {-40, 40, -120});    // wholly below, deeper than half the height
-        const QVector3D straddlingAt = straddling->position();
+        Shape *deep = addBox({20, 20, 20}, {-40, 40, -120});
+        Shape *dipping = addBox({20, 20, 20}, {40, 40, 5});
         w->checkNothingInWorkPlane();
-        QVERIFY(far->bounds().maxCorner().x() <= 75.001f);
         deep->updateBoundingBox();
         QVERIFY(qAbs(deep->bounds().minCorner().z()) < 1e-3);
-        Q_UNUSED(straddlingAt)
+        QCOMPARE(dipping->position().z(), 5.0f);
         QVERIFY(!plate().hasSelection());
+    }
 
-        plate().deleteAllObjects();
+    void fitStretchesToThePlate()
+    {
         w->checkIfObjectIsOutofBounds();
         Shape *small = addBox({20, 10, 5}, {10, 10, 2.5f});
         Shape *other = addBox({20, 10, 5}, {-30, -30, 2.5f});
@@ -500,19 +650,66 @@ private slots:
         QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, empty);
         QCoreApplication::processEvents();
         view->removeEventFilter(&counter);
-        view->setMenuRunner([this](QMenu &menu, const QPoint &) {
-            QStringList texts;
-            for (QAction *action : menu.actions())
-                if (!action->isSeparator())
-                    texts << action->text();
-            menuShown << texts.join(QLatin1Char('|'));
-        });
+        recordMenus();
         a->updateBoundingBox();
         b->updateBoundingBox();
         const QRectF boxA(a->bounds().minCorner().toPointF(), a->bounds().maxCorner().toPointF());
         const QRectF boxB(b->bounds().minCorner().toPointF(), b->bounds().maxCorner().toPointF());
         QVERIFY2(!boxA.intersects(boxB), "the two objects still overlap");
         QVERIFY2(counter.paints > 0, "the plate was not drawn again");
+    }
+
+    // Right click on a floating box, "Land": the box rests on the plate and
+    // the move page shows the height it landed at.
+    void landFromThePlateMenuShowsTheNewHeight()
+    {
+        Shape *box = loadBox({-5, -5, 0}, {5, 5, 10}, QStringLiteral("floating.stl"));
+        QVERIFY(box);
+        box->setPositionZ(20);
+        box->updateBoundingBox();
+        view->refreshView();
+        const QPoint at = screenOf(QVector3D(0, 0, 25));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(box->isSelected());
+        QCOMPARE(w->widget_MoveZ_Slider->value(), 20.0);
+        chooseFromPlateMenu(at, QStringLiteral("&Land"));
+        QVERIFY(!menuShown.isEmpty());
+        QVERIFY2(menuShown.first().contains(QLatin1String("&Land")), qPrintable(menuShown.first()));
+        QCOMPARE(box->position().z(), 5.0f);
+        QCOMPARE(w->widget_MoveZ_Slider->value(), 5.0);
+    }
+
+    // Ctrl+A in the view selects every object and, as any selection does,
+    // lets moves without a button held reach the view.
+    void selectAllByKeyTracksTheMouse()
+    {
+        addBox({20, 20, 10}, {-30, 0, 5});
+        addBox({20, 20, 10}, {30, 0, 5});
+        view->refreshView();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(!plate().hasSelection());
+        QVERIFY(!view->hasMouseTracking());
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(plate().hasSelection());
+        QVERIFY(view->hasMouseTracking());
+    }
+
+    // The last object deleted with the Delete key: the preview-mode
+    // switcher that came with the model goes with it.
+    void deletingTheLastObjectHidesThePreviewSwitcher()
+    {
+        Shape *s = openBox({-10, -10, 0}, {10, 10, 20}, QStringLiteral("last.stl"));
+        QVERIFY(s);
+        QVERIFY(w->widget_PreviewAllMode_STL->isVisible());
+        view->refreshView();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenOf(s->bounds().center()));
+        QVERIFY(s->isSelected());
+        QVERIFY(w->btn_DeleteFile->isEnabled());
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Delete);
+        QVERIFY(plate().objects().empty());
+        QVERIFY(!w->widget_PreviewAllMode_STL->isVisible());
     }
 
     void clickPicksAndSpaceReleaseGivesTheDragBack()

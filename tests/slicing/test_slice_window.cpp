@@ -11,6 +11,7 @@
 #include "records/TexturedShapeData.h"
 #include "scene/TextureMaterial.h"
 #include "files/core/ModelOpenFlow.h"
+#include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/PluginSliderWidget.h"
 #include "scene/ObjectContainer.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 #include <QFileInfo>
 #include <QLabel>
@@ -602,6 +604,36 @@ private slots:
             QVERIFY2(after.at(i).value() > 60, qPrintable(seen));
             QVERIFY2(qAbs(after.at(i).value() - before.at(i).value()) < 40, qPrintable(seen));
         }
+    }
+
+    // A colour slice shown as its colour model through the preview panel's
+    // toggle, then BACK: the plate's own objects come back, and the window
+    // hears that the plate's objects were replaced.
+    void backFromTheColourViewPutsThePlateBack()
+    {
+        usePrinter(QStringLiteral("ts1MWCA0"));
+        QVERIFY(setColourSwitch(*w, true));
+        cube();
+        installFake();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QPushButton *toggle = w->widget_AdvancedGcodeView_GL->form()->pb_ColorModeSwitch;
+        QVERIFY(toggle->isVisible());
+        toggle->click();
+        QCOMPARE(w->showObject->currentIndex(), 0);
+        QVERIFY(w->btn_Cancel->isEnabled());
+        openGLWidget *view = w->objectPreview;
+        int emptied = 0;
+        const QMetaObject::Connection noted =
+            connect(view, &openGLWidget::transferObject, this, [&emptied](Shape *shown) { emptied += !shown; });
+        QSignalSpy changed(view, &openGLWidget::Signal_ToChangeUIObjectInfo);
+        w->btn_Cancel->click();
+        disconnect(noted);
+        QVERIFY(!w->isSliced);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(emptied > 0);
+        QCOMPARE(int(view->container().expandedObjects().size()), 1);
+        QVERIFY(setColourSwitch(*w, false));
     }
 
     void cancelShowsCancelingAndReturnsQuietly_data()
