@@ -56,7 +56,7 @@ void weldTriangleList(std::vector<QVector3D> triangles, float **vertices, std::i
     tris.reserve(m * 3);
     for (std::size_t i = 0; i < m * 3; ++i) {
         const QVector3D &p = triangles[i];
-        auto ins = map.emplace(VertexKey{p.x(), p.y(), p.z()}, std::int32_t(distinct.size()));
+        auto ins = map.try_emplace(VertexKey{p.x(), p.y(), p.z()}, std::int32_t(distinct.size()));
         if (ins.second)
             distinct.push_back(p);
         tris.push_back(ins.first->second);
