@@ -41,7 +41,6 @@ public:
     VURLogin *client() const { return loginClient; }
     int failedPasswords() const { return failedPasswordCount; }
     int memberDataRetries() const { return memberDataRetryCount; }
-    QString instruction() const { return instructionText; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -100,16 +100,10 @@ void RedEzuzaru::ConvertMMwithInch(bool toMillimetres)
         z = vz;
         x = nearest(vz * rx);
         y = nearest(vz * ry);
-        if (x > vx) {
-            y = nearest(y * vx / x);
-            z = nearest(z * vx / x);
-            x = vx;
-        }
-        if (y > vy) {
-            x = nearest(x * vy / y);
-            z = nearest(z * vy / y);
-            y = vy;
-        }
+        if (x > vx)
+            fitSizeToBuildVolume(x, y, z, 0);
+        if (y > vy)
+            fitSizeToBuildVolume(x, y, z, 1);
     }
 
     if (x <= 0.1 || y <= 0.1 || z <= 0.1) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <unordered_map>
 
@@ -55,23 +56,24 @@ void weldTriangleList(std::vector<QVector3D> triangles, float **vertices, std::i
     tris.reserve(m * 3);
     for (std::size_t i = 0; i < m * 3; ++i) {
         const QVector3D &p = triangles[i];
-        auto ins = map.emplace(VertexKey{p.x(), p.y(), p.z()}, std::int32_t(distinct.size()));
+        auto ins = map.try_emplace(VertexKey{p.x(), p.y(), p.z()}, std::int32_t(distinct.size()));
         if (ins.second)
             distinct.push_back(p);
         tris.push_back(ins.first->second);
     }
     vertexCount = int(distinct.size());
     triangleCount = int(m);
-    float *v = new float[distinct.size() * 3];
+    // Both arrays or neither: a failed second allocation frees the first.
+    std::unique_ptr<float[]> v(new float[distinct.size() * 3]);
     for (std::size_t i = 0; i < distinct.size(); ++i) {
         v[3 * i] = distinct[i].x();
         v[3 * i + 1] = distinct[i].y();
         v[3 * i + 2] = distinct[i].z();
     }
-    std::int32_t *t = new std::int32_t[tris.size()];
-    std::copy(tris.begin(), tris.end(), t);
-    *vertices = v;
-    *indices = t;
+    std::unique_ptr<std::int32_t[]> t(new std::int32_t[tris.size()]);
+    std::copy(tris.begin(), tris.end(), t.get());
+    *vertices = v.release();
+    *indices = t.release();
 }
 
 namespace {

@@ -257,7 +257,7 @@ private slots:
                 QCOMPARE(text->toolTip(), QString(c.text));
             saveScreenshot(dialog(), "login_balloon");
             QTRY_VERIFY_WITH_TIMEOUT(!balloon->isVisible(), 6000);
-            QCOMPARE(form()->label->text(), dialog()->instruction());
+            QCOMPARE(form()->label->text(), QStringLiteral("Please login with DEZadiderar account"));
         }
         QCOMPARE(server.requests.size(), 0);
     }

@@ -92,6 +92,33 @@ class LanguagePreferencesTest : public QObject
         QCoreApplication::processEvents();
     }
 
+    // A box on the plate, chosen as a press on it chooses it, with uniform
+    // scaling on and landing off; its size page open.
+    Shape *chooseForUnitConversion(const QVector3D &size)
+    {
+        ObjectContainer &plate = w->objectPreview->container();
+        Shape *shape = makeBox(size);
+        plate.addObject(shape);
+        plate.deselectAll();
+        shape->setSelected(true);
+        w->inchMode = 0;
+        for (bool &u : w->uniformScale) u = true;
+        w->autoLand = false;
+        w->buildVolumeX = 180;
+        w->buildVolumeXAlt = 120;
+        w->buildVolumeY = 150;
+        w->buildVolumeZ = 200;
+        w->transferObject(shape);
+        QTest::mouseClick(w->btn_scale, Qt::LeftButton);
+        return shape;
+    }
+
+    void endUnitConversion()
+    {
+        w->autoLand = true;
+        for (bool &u : w->uniformScale) u = false;
+    }
+
     QList<QPair<QString, QFont>> allFonts() const
     {
         QList<QPair<QString, QFont>> fonts;
@@ -405,38 +432,44 @@ private slots:
         w->updateDisplayUnitMM();
     }
 
+    // The property page's inch/mm buttons rescale the one selected object by
+    // 25.4 within the build zone (180 x 150 x 200 here; 120 wide on the
+    // model with the narrower zone).
+    void modelDrawnInInches_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QVector3D>("size");
+        QTest::addColumn<QVector3D>("expected");
+        QTest::newRow("the height fits, the others follow")
+            << "ts1MW0C000" << QVector3D(10, 10, 300) << QVector3D(7, 7, 200);
+        QTest::newRow("then the width, then the depth")
+            << "ts1MW0C000" << QVector3D(300, 290, 310) << QVector3D(155, 150, 160);
+        QTest::newRow("then the narrower width") << "zu1DA3V000" << QVector3D(300, 100, 310) << QVector3D(120, 40, 124);
+    }
+
     void modelDrawnInInches()
     {
-        ObjectContainer &plate = w->objectPreview->container();
-        Shape *shape = makeBox({10, 10, 300});
-        plate.addObject(shape);
-        shape->setSelected(true);
-        w->inchMode = 0;
-        for (bool &u : w->uniformScale) u = true;
-        w->autoLand = false;
-        w->buildVolumeX = w->buildVolumeY = w->buildVolumeXAlt = 150;
-        w->buildVolumeZ = 200;
-        w->lastSizeMm[0] = 10;
-        w->lastSizeMm[1] = 10;
-        w->lastSizeMm[2] = 300;
-        w->ConvertMMwithInch(true);
-        QCOMPARE(qRound(shape->sizeZ()), 200);
-        QCOMPARE(qRound(shape->sizeX()), 7);
-        QCOMPARE(qRound(shape->sizeY()), 7);
+        QFETCH(QString, model);
+        QFETCH(QVector3D, size);
+        QFETCH(QVector3D, expected);
+        Shape *shape = chooseForUnitConversion(size);
+        QVERIFY(w->btn_ScaleUp->isVisible());
+        const QString saved = currentPrinter.File3wModelName;
+        currentPrinter.File3wModelName = model;
+        QTest::mouseClick(w->btn_ScaleUp, Qt::LeftButton);
+        currentPrinter.File3wModelName = saved;
+        endUnitConversion();
+        QCOMPARE(QVector3D(qRound(shape->sizeX()), qRound(shape->sizeY()), qRound(shape->sizeZ())), expected);
+    }
 
-        // To inches refuses a side that would end below 0.1.
-        Shape *small = makeBox({2, 20, 20});
-        plate.deselectAll();
-        plate.addObject(small);
-        small->setSelected(true);
-        w->lastSizeMm[0] = 2;
-        w->lastSizeMm[1] = 20;
-        w->lastSizeMm[2] = 20;
-        w->ConvertMMwithInch(false);
+    void toInchesRefusesASideBelowATenth()
+    {
+        Shape *small = chooseForUnitConversion({2, 20, 20});
+        QVERIFY(w->btn_ScaleDown->isVisible());
+        QTest::mouseClick(w->btn_ScaleDown, Qt::LeftButton);
+        endUnitConversion();
         QCOMPARE(qRound(small->sizeX()), 2);
         QCOMPARE(qRound(small->sizeZ()), 20);
-        w->autoLand = true;
-        for (bool &u : w->uniformScale) u = false;
     }
 
     // ------------------------------------------------- About and shortcuts

@@ -134,33 +134,6 @@ private slots:
         QVERIFY(!w->btn_AddFile->isEnabled());
     }
 
-    void fitSizes_data()
-    {
-        QTest::addColumn<int>("axis");
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QVector3D>("expected");
-        QTest::newRow("x") << 0 << "ts1MW0C000" << QVector3D(200, 100, 67);
-        QTest::newRow("x on the alternative width") << 0 << "zu1DA3V000" << QVector3D(120, 60, 40);
-        QTest::newRow("z") << 2 << "ts1MW0C000" << QVector3D(540, 270, 180);
-        QTest::newRow("other axis") << 3 << "ts1MW0C000" << QVector3D(300, 150, 100);
-    }
-
-    void fitSizes()
-    {
-        QFETCH(int, axis);
-        QFETCH(QString, model);
-        QFETCH(QVector3D, expected);
-        const QString saved = currentPrinter.File3wModelName;
-        currentPrinter.File3wModelName = model;
-        w->buildVolumeX = 200;
-        w->buildVolumeXAlt = 120;
-        w->buildVolumeZ = 180;
-        double x = 300, y = 150, z = 100;
-        w->fitSizeToBuildVolume(x, y, z, axis);
-        currentPrinter.File3wModelName = saved;
-        QCOMPARE(QVector3D(float(x), float(y), float(z)), expected);
-    }
-
     void nozzleSwitchOfInformationPanels()
     {
         w->switchInfo(3);

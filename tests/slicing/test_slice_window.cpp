@@ -844,11 +844,14 @@ private slots:
         std::atomic<int> runs {0};
         QList<float> densities;
         QList<int> inputCounts;
-        meshToolCalls().cellularInfill = [&](float, float density, const float *, int count, float **out,
+        QVector<float> firstInput;
+        meshToolCalls().cellularInfill = [&](float, float density, const float *in, int count, float **out,
                                              int *outCount, int *progress) {
             barAtStart << w->progressBase;
             densities << density;
             inputCounts << count;
+            if (firstInput.isEmpty())
+                firstInput = QVector<float>(in, in + 9 * count);
             ++runs;
             for (int p = 0; p <= 100; p += 20) {
                 *progress = p;
@@ -889,6 +892,11 @@ private slots:
         // Basic mode's fourth level is 20 %; advanced mode takes the typed percentage.
         QCOMPARE(densities.first(), w->basicMode ? 20.f : w->lne_InfillDensity->text().toFloat());
         QCOMPARE(inputCounts.first(), 12);
+        // Welded and expanded again, the facets are the first object's corners in order.
+        QVector<float> corners;
+        for (const QVector3D &p : w->objectPreview->container().objects().front()->worldVertices())
+            corners << p.x() << p.y() << p.z();
+        QCOMPARE(firstInput, corners);
         if (cancelDuringSecond) {
             QCOMPARE(result, -1);
             QCOMPARE(runs.load(), 2);
