@@ -139,16 +139,14 @@ class SlicingProfilesTest : public QObject
         currentPrinter.PrinterType = type;
     }
 
-    // The printer as the user chooses it, on the panel as the window
-    // started: its catalogue entry becomes the selected printer and the panel
-    // is set up for it in the form (basic or advanced) that the stored
-    // preference names.
+    // The printer as the user chooses it in the printer picker, on the panel
+    // as the window started: the selection sets the panel up for it in the
+    // form (basic or advanced) that the stored preference names.
     void choosePrinter(const QString &code, bool basic)
     {
         QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("BasicMode", basic);
         startingPanel.restore();
-        QVERIFY2(selectCataloguePrinter(code), qPrintable(code));
-        w->initialDefault();
+        QVERIFY2(choosePrinterInPicker(*w, code), qPrintable(code));
         QCOMPARE(w->basicMode, basic);
     }
 
