@@ -733,8 +733,7 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
 // answer puts the print into the history.
 void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
 {
-    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-        QSKIP("prusa-slicer is not installed");
+    VOZ_REQUIRE_SLICING_ENGINE();
     RedEzuzaru &w = window();
     const QString stamp = w.printRecordName;
     QVERIFY(!stamp.isEmpty());

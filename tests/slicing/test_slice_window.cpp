@@ -397,8 +397,7 @@ private slots:
     // engine option line or a value another setting overwrote.
     void informationPagesShowTheSlicedSettings()
     {
-        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-            QSKIP("prusa-slicer is not installed");
+        VOZ_REQUIRE_SLICING_ENGINE();
         usePrinter(QStringLiteral("ts1MW0C0"));
         cube();
         w->btn_Export->click();
@@ -455,8 +454,7 @@ private slots:
 
     void openedCubesPrintWhereThePlateShowsThem()
     {
-        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-            QSKIP("prusa-slicer is not installed");
+        VOZ_REQUIRE_SLICING_ENGINE();
         QFETCH(QString, model);
         QFETCH(int, cubes);
         QFETCH(QPointF, moveTo);
