@@ -1361,7 +1361,7 @@ private slots:
         QCOMPARE(r.value("PermeterSpeed").toString(), QString()); // speed index 3 has no cell
         QVERIFY(r.contains("InfillSpeedBottomPart"));
         QCOMPARE(r.value("ShellThicknessTopPart").toString(), QStringLiteral("5"));
-        QCOMPARE(r.value("OF_M108").toString(), QString());
+        QCOMPARE(r.value("OF_M108").toString(), QStringLiteral("M108\n"));
         QCOMPARE(json(files.second).value("OF_M108").toString(), QStringLiteral("M108\n"));
         QVERIFY(!json(files.second).contains("notes"));
         QVERIFY(r.value("FrontGcode").toString().startsWith("M192 S198\nM106 P1 S"));
