@@ -18,6 +18,7 @@
 #include "ui_RatingDialog.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/crypto/CryptoLibrary.h"
+#include "preview/GcodeAdvancedView.h"
 #include "printer/DashboardComplete.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
@@ -33,6 +34,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -792,6 +795,13 @@ void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
 void PrintFlowTest::prepareOnTheConnectedPrinter()
 {
     RedEzuzaru &w = window();
+    // The user's nozzle colour of an earlier session: the printer's spool
+    // report hands it to the preview panel of the slice.
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"))
+        .setValue(QStringLiteral("UserNozzle1Color"), QStringLiteral("200, 40, 120, 255"));
+    const auto forget = qScopeGuard([] {
+        QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).remove(QStringLiteral("UserNozzle1Color"));
+    });
     m_mini->setScript(script(R"({"phase":"printing","nozzleType":"5"})"));
     choose(kMiniW);
     QTRY_COMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Hardened Steel"));
@@ -821,6 +831,8 @@ void PrintFlowTest::prepareOnTheConnectedPrinter()
     w.btn_Export->click();
     resetEngineCalls();
     QVERIFY(w.isSliced);
+    QTRY_COMPARE(w.widget_AdvancedGcodeView_GL->form()->pb_Nozzle1->styleSheet(),
+                 QStringLiteral("background-color: #c82878; border-style:none;"));
     QFile parameters(dataFolder + QStringLiteral("/slicePara.txt"));
     QVERIFY(parameters.open(QIODevice::ReadOnly));
     QCOMPARE(QJsonDocument::fromJson(parameters.readAll()).object().value("NozzleType").toString(),
