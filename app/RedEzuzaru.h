@@ -834,6 +834,9 @@ public:
 
     // Preview side panel: the user's stored tube colours
     void applyUserPreviewColors(int nozzle);
+    // One nozzle's tube colour, in the colour table and on the G-code panel,
+    // with the user's stored structure colours over it.
+    void takePreviewNozzleColour(int nozzle, const QColor &colour);
 
     // Preview side panels: the drawers' records registered, the G-code panel
     // set up and placed for a sliced result (the nozzles its plate uses: 0

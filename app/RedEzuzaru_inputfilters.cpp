@@ -121,11 +121,10 @@ bool RedEzuzaru::eventFilter(QObject *watched, QEvent *event)
             setCursor(Qt::PointingHandCursor);
         else if (isHoverLeave(type))
             setCursor(Qt::ArrowCursor);
-        else if (type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonPress) {
-            // The list is refilled before the combo opens.
-            if (!printerSelectionBusy)
-                showPrinterList();
-        } else if (type == QEvent::Show) {
+        // A press refills the list through the combos' press watcher (made
+        // with the first list): a second refill here would undo the choice
+        // the first one made for a printer no longer connected.
+        else if (type == QEvent::Show) {
             setWindowModality(Qt::ApplicationModal);
         }
         return QWidget::eventFilter(watched, event);

@@ -100,9 +100,8 @@ void RedEzuzaru::applyLoadingExtruderColours()
             objectPreview->setNozzle1Color(colour);
         else
             objectPreview->setNozzle2Color(colour);
-        const QColor preview = extruderPreviewColour(nozzle);
-        for (int type = 0; type < 5; ++type)
-            setGcodeTypeColor(nozzle, type, preview, true);
+        // The slice of this model is drawn in them, after a restart too.
+        takePreviewNozzleColour(nozzle, extruderPreviewColour(nozzle));
         const QString userKey = nozzle == 0 ? QStringLiteral("UserNozzle1Color") : QStringLiteral("UserNozzle2Color");
         const QString materialKey = nozzle == 0 ? QStringLiteral("MaterialColor1") : QStringLiteral("MaterialColor2");
         widget_AdvancedGcodeView_GL->setMaterialColorKnown(!settings.contains(userKey) && settings.contains(materialKey));

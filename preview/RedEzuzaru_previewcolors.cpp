@@ -31,15 +31,21 @@ void RedEzuzaru::applyUserPreviewColors(int nozzle)
     }
 }
 
+void RedEzuzaru::takePreviewNozzleColour(int nozzle, const QColor &colour)
+{
+    setNozzlePreviewColor(nozzle, colour);
+    // The panel colours the tubes again whenever a print is shown, from what
+    // it was handed here: a panel never handed the stored colours draws its
+    // defaults over them.
+    widget_AdvancedGcodeView_GL->setUserColor(nozzle + 1, colour);
+    applyUserPreviewColors(nozzle);
+}
+
 void RedEzuzaru::applyPrintFileTubeColours()
 {
     // A print file opened by the user or named at start-up is drawn in the
     // same colours: its extruders' (or the user's nozzle colours), with the
     // user's structure colours over them.
-    for (int nozzle = 0; nozzle < 2; ++nozzle) {
-        const QColor colour = extruderPreviewColour(nozzle);
-        setNozzlePreviewColor(nozzle, colour);
-        widget_AdvancedGcodeView_GL->setUserColor(nozzle + 1, colour);
-        applyUserPreviewColors(nozzle);
-    }
+    for (int nozzle = 0; nozzle < 2; ++nozzle)
+        takePreviewNozzleColour(nozzle, extruderPreviewColour(nozzle));
 }

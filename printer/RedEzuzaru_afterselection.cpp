@@ -246,13 +246,10 @@ void RedEzuzaru::takeSpoolColour(const QString &serial, int nozzle)
     }
     const QString userKey = nozzle == 0 ? QStringLiteral("UserNozzle1Color") : QStringLiteral("UserNozzle2Color");
     const QColor preview = settings.contains(userKey) ? parseColorString(settings.value(userKey).toString()) : colour;
-    setNozzlePreviewColor(nozzle, preview);
-    if (advancedGcodeView) {
-        // The hidden side panel colours the preview's records when they are
-        // registered, so it keeps the colour (and is made for it).
-        gcodeAdvancedView->setUserColor(nozzle + 1, preview);
-        applyUserPreviewColors(nozzle);
-    }
+    if (advancedGcodeView)
+        takePreviewNozzleColour(nozzle, preview);
+    else
+        setNozzlePreviewColor(nozzle, preview);
 }
 
 // No printer connected: the nozzle remembered for the model.

@@ -139,7 +139,9 @@ void RedEzuzaru::showPrinterList()
     printerInfo->updatePrinterList();
     addFoundPrinterRows({printerListView, beforePrintListView});
 
-    const QSignalBlocker block(cbb_SelectPrinter);
+    // Adding rows moves no selection; the no-printer state below does, and
+    // its selection must run.
+    QSignalBlocker block(cbb_SelectPrinter);
     addPrinterRow(printerListView, QLatin1String(kOfflineIcon), QStringLiteral("My Printers"), 2);
     printerEntries << QStringLiteral("2");
 
@@ -177,6 +179,7 @@ void RedEzuzaru::showPrinterList()
 
     fitHeight(printerListView);
     fitHeight(beforePrintListView);
+    block.unblock();
 
     if (!awaitingFirstPrinter && beforePrintListView->count() == 0)
         showNoPrinterState();

@@ -439,6 +439,8 @@ void RedEzuzaru::RunCSliceNewForPro()
     r.set("print_time", QStringLiteral("1"));
     modelExtentsMode = printingMode == 4 ? 1 : 0;
     r.set("slice_z", modelZOffsetText());
+    // The engine opens the print with it, whichever record it slices from.
+    r.set("OF_M108", QStringLiteral("M108\n"));
 
     writeMachineGcodeAndPlates(r, r2);
 

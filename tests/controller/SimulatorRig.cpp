@@ -59,3 +59,10 @@ bool SimulatorRig::answerDiscoveryOn(const QHostAddress &address)
     });
     return listening;
 }
+
+void SimulatorRig::stopAnsweringDiscovery()
+{
+    onRigThread([&] {
+        qDeleteAll(m_context->findChildren<UdpDiscoveryEndpoint *>(QString(), Qt::FindDirectChildrenOnly));
+    });
+}

@@ -24,6 +24,9 @@ public:
     SimulatedPrinter &addSerialPrinter(QString *portPath, StatusScript script = StatusScript());
     // Answers discovery probes for every network printer added so far.
     bool answerDiscoveryOn(const QHostAddress &address);
+    // Every network printer falls silent to discovery (as switched off);
+    // answerDiscoveryOn brings them back.
+    void stopAnsweringDiscovery();
 
 private:
     template <typename Work>

@@ -7,6 +7,7 @@
 #include "../modelio/ModelRecordFixtures.h"
 #include "../panel_support/PanelPrinter.h"
 #include "../support/FileDialogAnswer.h"
+#include "../support/SlicingEngine.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
@@ -726,8 +727,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, written);
         QFETCH(QString, format);
-        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-            QSKIP("prusa-slicer is not installed");
+        VOZ_REQUIRE_SLICING_ENGINE();
         QVERIFY(selectCataloguePrinter(code));
         w->initialDefault();
         w->BasicMode->click();

@@ -420,9 +420,9 @@ void TestGcodePreviewView::layerSliderPicksTheLayersDrawn()
     QVERIFY(anyNear(image, pixelOf(view, image, QVector3D(cx, mx.y(), 1.4f)), 2, isTube));
     QCOMPARE(tubesAbove(image, 2.0f), 0);
 
-    // Single layer: only index 9, the top of the range.
-    window.chk_SingleLayer_2->setChecked(true);
-    window.on_chk_SingleLayer_2_clicked(true);
+    // Single layer, ticked as the user does: only index 9, the top of the range.
+    window.chk_SingleLayer_2->click();
+    QVERIFY(window.chk_SingleLayer_2->isChecked());
     QCOMPARE(drawer->renderData.layerFrom, 9);
     QCOMPARE(drawer->renderData.layerTo, 9);
     QVERIFY(!slider->form().spinBox_mainSpinBox_Start->isVisibleTo(slider));
@@ -430,8 +430,9 @@ void TestGcodePreviewView::layerSliderPicksTheLayersDrawn()
     image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_cube_single_layer_10.png"));
     QVERIFY(!anyNear(image, pixelOf(view, image, QVector3D(cx, mx.y(), 1.0f)), 1, isTube));
     QVERIFY(anyNear(image, pixelOf(view, image, QVector3D(cx, mx.y(), 1.9f)), 2, isTube));
-    window.chk_SingleLayer_2->setChecked(false);
-    window.on_chk_SingleLayer_2_clicked(false);
+    window.chk_SingleLayer_2->click();
+    QVERIFY(!window.chk_SingleLayer_2->isChecked());
+    QVERIFY(slider->form().spinBox_mainSpinBox_Start->isVisibleTo(slider));
 
     // Upper 0 hides the drawer; lower values 0 and 1 both start at layer 0.
     slider->setValue(0);

@@ -65,6 +65,30 @@ private slots:
         QCOMPARE(w.path, at("model.stl"));
         QCOMPARE(w.progress, 90);  // 50 after preparing, then the writer up to its last facet
         QCOMPARE(QFileInfo(w.path).size(), qint64(84 + 50 * 5));
+        // The header is the mark and zeros, then the facet count; each facet
+        // its normal, its three corners and a zero attribute word.
+        QFile written(w.path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QCOMPARE(bytes.left(7), QByteArray("VURMesh"));
+        QCOMPARE(bytes.mid(7, 73), QByteArray(73, '\0'));
+        QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 80), 5);
+        const QVector3D normal = out[0].normals.at(0);
+        QCOMPARE(qFromLittleEndian<float>(bytes.constData() + 84), normal.x());
+        QCOMPARE(qFromLittleEndian<float>(bytes.constData() + 88), normal.y());
+        QCOMPARE(qFromLittleEndian<float>(bytes.constData() + 92), normal.z());
+        QCOMPARE(qFromLittleEndian<float>(bytes.constData() + 96 + 4 * 6), out[0].vertices.at(2).x());
+        QCOMPARE(qFromLittleEndian<float>(bytes.constData() + 96 + 4 * 8), out[0].vertices.at(2).z());
+        QCOMPARE(bytes.mid(132, 2), QByteArray(2, '\0'));
+        QCOMPARE(qFromLittleEndian<float>(bytes.constData() + 84 + 50 * 3 + 12), out[1].vertices.at(0).x());
+
+        // Nothing to write: the header alone, counting no facets.
+        ModelDataList none{strip(0)};
+        const Run empty = runWorker(at("empty"), FILE_STL, 1, none);
+        QCOMPARE(empty.result, 0);
+        QFile emptyFile(empty.path);
+        QVERIFY(emptyFile.open(QIODevice::ReadOnly));
+        QCOMPARE(emptyFile.readAll(), QByteArray("VURMesh") + QByteArray(77, '\0'));
 
         ModelDataList in;
         QCOMPARE(runWorker(w.path, FILE_STL, 0, in).result, 0);

@@ -672,9 +672,8 @@ void TestPanelControls::buildVolumeCheckSetsWallDefaults()
     QFETCH(double, maxX);
     QFETCH(double, maxY);
     RedEzuzaru &w = window();
-    selectPrinter(model);
     // Choosing the printer sets the panel up for it, its nozzle list too.
-    w.initialDefault();
+    QVERIFY2(choosePrinterInPicker(w, model), qPrintable(model));
     for (QDoubleSpinBox *box : {w.lne_wallWidth, w.lne_wallHeight})
         box->setValue(10);
     QVERIFY(placeBox(w, QVector3D(30, 30, float(height)), QPointF(0, 0), 0));

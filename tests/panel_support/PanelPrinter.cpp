@@ -2,28 +2,85 @@
 
 #include "app/RedEzuzaru.h"
 #include "app/core/PrinterCatalogue.h"
+#include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "modelio/STLfile.h"
 #include "scene/Shape.h"
 #include "view/openGLWidget.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QSettings>
+#include <QtTest>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstring>
 
-bool selectCataloguePrinter(const QString &code)
+namespace {
+
+// The first entry of the built-in catalogue whose model code begins with code.
+bool catalogueEntry(const QString &code, PrinterModelRecord *entry)
 {
     QFile file(voz::printerCatalogueResource());
     if (!file.open(QIODevice::ReadOnly))
         return false;
     for (const PrinterModelRecord &model : voz::readPrinterCatalogue(file.readAll())) {
         if (model.File3wModelName.startsWith(code)) {
-            currentPrinter = model;
+            *entry = model;
             return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+bool selectCataloguePrinter(const QString &code)
+{
+    PrinterModelRecord model;
+    if (!catalogueEntry(code, &model))
+        return false;
+    currentPrinter = model;
+    return true;
+}
+
+bool choosePrinterInPicker(RedEzuzaru &window, const QString &code)
+{
+    PrinterModelRecord model;
+    if (!catalogueEntry(code, &model))
+        return false;
+    // The window's catalogue holds the models it offers; one it hides is
+    // offered while the list is filled, and is back as the catalogue has it
+    // before the choice takes it.
+    PrinterModelList &offered = window.printerModels;
+    int index = -1;
+    for (int i = 0; i < offered.size() && index < 0; ++i)
+        if (offered.at(i).File3wModelName == model.File3wModelName)
+            index = i;
+    if (index < 0) {
+        index = offered.size();
+        offered << model;
+    }
+    PrinterModelRecord shown = model;
+    shown.IsVisible = true;
+    shown.PrinterType = QStringLiteral("Consumer");
+    offered[index] = shown;
+
+    // The only printer the user has chosen before: the list's one offline row.
+    {
+        QSettings settings = voz::appSettings();
+        settings.remove(QStringLiteral("recentlyPrinters"));
+        settings.setValue(QStringLiteral("LastPrinterModel"), model.File3wModelName);
+    }
+    QComboBox *picker = window.cbb_SelectPrinter;
+    QTest::mouseClick(picker, Qt::LeftButton);
+    picker->hidePopup();
+    offered[index] = model;
+    const int row = window.printerEntries.indexOf(QStringLiteral("3,,") + model.PrinterName + QLatin1Char(','));
+    if (row <= 0)
+        return false;
+    picker->setCurrentIndex(row);
+    return currentPrinter.File3wModelName == model.File3wModelName && !window.printerSelectionBusy;
 }
 
 void clearPlate(RedEzuzaru &window)

@@ -13,6 +13,15 @@ class Shape;
 // (all entries of the built-in catalogue); false when none does.
 bool selectCataloguePrinter(const QString &code);
 
+// Chooses the first catalogue entry whose model code begins with `code` as
+// the user does with no printer connected: it is the one printer under "My
+// Printers", the picker `cbb_SelectPrinter` is pressed (which fills its
+// list) and its row is chosen, so the window's selection runs whole. A model
+// the program does not offer (hidden, or not a consumer model) is offered
+// for the choice as the catalogue has it. False when the choice did not
+// make it the selected printer.
+bool choosePrinterInPicker(RedEzuzaru &window, const QString &code);
+
 // Removes every object from the plate.
 void clearPlate(RedEzuzaru &window);
 

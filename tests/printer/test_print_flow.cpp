@@ -18,6 +18,7 @@
 #include "ui_RatingDialog.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/crypto/CryptoLibrary.h"
+#include "preview/GcodeAdvancedView.h"
 #include "printer/DashboardComplete.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
@@ -34,6 +35,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
@@ -814,8 +816,7 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
 // answer puts the print into the history.
 void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
 {
-    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-        QSKIP("prusa-slicer is not installed");
+    VOZ_REQUIRE_SLICING_ENGINE();
     RedEzuzaru &w = window();
     const QString stamp = w.printRecordName;
     QVERIFY(!stamp.isEmpty());
@@ -874,6 +875,13 @@ void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
 void PrintFlowTest::prepareOnTheConnectedPrinter()
 {
     RedEzuzaru &w = window();
+    // The user's nozzle colour of an earlier session: the printer's spool
+    // report hands it to the preview panel of the slice.
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"))
+        .setValue(QStringLiteral("UserNozzle1Color"), QStringLiteral("200, 40, 120, 255"));
+    const auto forget = qScopeGuard([] {
+        QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).remove(QStringLiteral("UserNozzle1Color"));
+    });
     m_mini->setScript(script(R"({"phase":"printing","nozzleType":"5"})"));
     choose(kMiniW);
     QTRY_COMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Hardened Steel"));
@@ -903,6 +911,8 @@ void PrintFlowTest::prepareOnTheConnectedPrinter()
     w.btn_Export->click();
     resetEngineCalls();
     QVERIFY(w.isSliced);
+    QTRY_COMPARE(w.widget_AdvancedGcodeView_GL->form()->pb_Nozzle1->styleSheet(),
+                 QStringLiteral("background-color: #c82878; border-style:none;"));
     QFile parameters(dataFolder + QStringLiteral("/slicePara.txt"));
     QVERIFY(parameters.open(QIODevice::ReadOnly));
     QCOMPARE(QJsonDocument::fromJson(parameters.readAll()).object().value("NozzleType").toString(),

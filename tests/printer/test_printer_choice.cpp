@@ -153,6 +153,7 @@ private slots:
     void stateAfterSelection();
     void dashboardLookAfterSelection();
     void internetProbe();
+    void lostPrinterMovesToItsOfflineRow();
 
 private:
     void discover();
@@ -888,6 +889,47 @@ void PrinterChoiceTest::internetProbe()
     store.remove("Services/InternetProbePage");
 }
 
-PRIVATE_NETWORK_GUI_TEST_MAIN(PrinterChoiceTest)
+// Every printer gone (the USB cable out, the network printers off): a press
+// on the picker finds none and takes the printer it showed by its address as
+// its offline row, choosing it whole, as a click on that row would.
+void PrinterChoiceTest::lostPrinterMovesToItsOfflineRow()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    // A returning user: a printer was chosen in an earlier session.
+    clearRemembered();
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).setValue("OfflinePrinter", "Mini W C");
+    setRecent({"ts1MW0C000", "ts1MWCA000"});
+    discover();
+    w.showPrinterList();
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "1," + kPrinterB + ",Mini Color"));
+    QVERIFY(!w.awaitingFirstPrinter);
+    QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), kPrinterB);
 
+    qputenv("RERUZ_TEST_SERIAL_PORTS", "");
+    m_rig.stopAnsweringDiscovery();
+    const auto back = qScopeGuard([this] {
+        QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
+    });
+    // The library forgets a silent network printer after its lifetime.
+    QTRY_VERIFY_WITH_TIMEOUT((discover(), w.printerInfo->updatePrinterList(), w.printerInfo->printerList.isEmpty()),
+                             60000);
+
+    QTest::mouseClick(w.cbb_SelectPrinter, Qt::LeftButton);
+    w.cbb_SelectPrinter->hidePopup();
+    QCOMPARE(w.lbl_CurrentPrinterValue->text(), QStringLiteral("No printer connected"));
+    const int offline = rowOf(w.printerEntries, "3,,Mini Color,");
+    QVERIFY(offline > 0);
+    QCOMPARE(w.cbb_SelectPrinter->currentIndex(), offline);
+    // The print tab names the printer offline, not by its old address.
+    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("Mini Color"));
+    QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), QStringLiteral("(Offline)"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini Color"));
+    QVERIFY(!w.printerSelectionBusy);
+    QVERIFY(w.cbb_SelectPrinter->isEnabled());
+    // The dashboard follows the offline choice.
+    QTRY_COMPARE(w.dashboard->ui->lbl_PrinterStatus->text(), QStringLiteral("Offline"));
+    saveScreenshot(QStringLiteral("printer_lost_offline_row"));
+}
+
+PRIVATE_NETWORK_GUI_TEST_MAIN(PrinterChoiceTest)
 #include "test_printer_choice.moc"

@@ -301,11 +301,24 @@ private slots:
         QVERIFY(near.intersectTriangle(a, b, c, QVector3D(1, 1, 0)));
         QCOMPARE(near.hitDistance, 0.0f);
         // Both triangles of a quad see a point on the shared diagonal.
+        const QVector3D q0(0, 0, 0), q1(4, 0, 0), q2(4, 4, 0), q3(0, 4, 0);
         Collision quad;
         quad.rayOrigin = QVector3D(0, 0, 3);
-        QVERIFY(quad.intersectQuad(QVector3D(0, 0, 0), QVector3D(4, 0, 0), QVector3D(4, 4, 0), QVector3D(0, 4, 0),
-                                   QVector3D(2, 2, 0)));
+        QVERIFY(quad.intersectQuad(q0, q1, q2, q3, QVector3D(2, 2, 0)));
         QVERIFY(std::fabs(quad.hitDistance - std::sqrt(17.0f)) < 1e-5f);
+        // Each half alone takes the hit: a point only the first triangle
+        // (q0, q1, q2) holds, then one only the second (q2, q3, q0) holds; a
+        // point beside the quad is none.
+        for (const QVector3D &p : {QVector3D(3, 1, 0), QVector3D(1, 3, 0)}) {
+            Collision half;
+            half.rayOrigin = QVector3D(0, 0, 3);
+            QVERIFY2(half.intersectQuad(q0, q1, q2, q3, p), qPrintable(QString::number(p.x())));
+            QCOMPARE(half.hitPoint, p);
+            QVERIFY(std::fabs(half.hitDistance - std::sqrt(19.0f)) < 1e-5f);
+        }
+        Collision beside;
+        QVERIFY(!beside.intersectQuad(q0, q1, q2, q3, QVector3D(5, 1, 0)));
+        QCOMPARE(beside.hitDistance, 0.0f);
     }
 
     void boxHitUnderMatrix()

@@ -6,6 +6,7 @@
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ModelToolBuffers.h"
+#include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "records/TexturedShapeData.h"
@@ -13,6 +14,7 @@
 #include "files/core/ModelOpenFlow.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
+#include "preview/gcode/GcodeTypeColors.h"
 #include "preview/PluginSliderWidget.h"
 #include "scene/ObjectContainer.h"
 #include "scene/ShapeBounds.h"
@@ -32,6 +34,11 @@
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QRegularExpression>
@@ -399,8 +406,7 @@ private slots:
     // engine option line or a value another setting overwrote.
     void informationPagesShowTheSlicedSettings()
     {
-        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-            QSKIP("prusa-slicer is not installed");
+        VOZ_REQUIRE_SLICING_ENGINE();
         usePrinter(QStringLiteral("ts1MW0C0"));
         cube();
         w->btn_Export->click();
@@ -436,6 +442,62 @@ private slots:
         w->page_ObjectInfoPro->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_information_pro.png"));
     }
 
+    // Preview colours the user picked in an earlier session come back: a
+    // model opened and sliced after a restart shows them on the preview
+    // panel's swatches and draws its tubes in them.
+    void storedPreviewColoursColourTheSliceAfterARestart()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        {
+            QSettings settings = voz::appSettings();
+            settings.setValue(QStringLiteral("UserInfillColor"), QStringLiteral("10, 200, 30, 255"));
+            settings.setValue(QStringLiteral("UserNozzle1Color"), QStringLiteral("200, 40, 120, 255"));
+        }
+        const auto forget = qScopeGuard([] {
+            QSettings settings = voz::appSettings();
+            settings.remove(QStringLiteral("UserInfillColor"));
+            settings.remove(QStringLiteral("UserNozzle1Color"));
+        });
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("ts1MW0C0")));
+        clearPlate(*w);
+        QTemporaryDir folder;
+        openModel(writeCube20(folder.path()));
+        QCOMPARE(int(w->objectPreview->container().expandedObjects().size()), 1);
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        GcodeAdvancedView *panel = w->widget_AdvancedGcodeView_GL;
+        QVERIFY(panel->isVisible());
+        // The swatches take their colours when the panel paints.
+        QTRY_COMPARE(panel->form()->pb_Infill->styleSheet(),
+                     QStringLiteral("background-color: #0ac81e; border-style:none;"));
+        QTRY_COMPARE(panel->form()->pb_Nozzle1->styleSheet(),
+                     QStringLiteral("background-color: #c82878; border-style:none;"));
+        QCOMPARE(gcodeTypeColor(0, GCode_Infill), QVector4D(10 / 255.f, 200 / 255.f, 30 / 255.f, 1));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_stored_preview_colours.png"));
+    }
+
+    // A professional model's slice starts with the engine's M108 line, as the
+    // job record hands it to the engine.
+    void professionalSliceStartsWithM108()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("ts1JPXA0")));
+        clearPlate(*w);
+        QTemporaryDir folder;
+        openModel(writeCube20(folder.path()));
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QVERIFY(notices.isEmpty());
+        const QStringList gcode = GcodeTemporary.toStringList();
+        const int firstLayer = gcode.indexOf(QRegularExpression(QStringLiteral("^;LAYER_CHANGE")));
+        QVERIFY(firstLayer > 0);
+        QVERIFY2(gcode.mid(0, firstLayer).contains(QStringLiteral("M108")), qPrintable(gcode.mid(0, 60).join('\n')));
+        QFile record(dataFolder + QStringLiteral("/slicePara.txt"));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(record.readAll()).object().value(QStringLiteral("OF_M108")).toString(),
+                 QStringLiteral("M108\n"));
+    }
+
     // cube20 opened through the open command lands in the middle of the
     // plate, a second one beside it; moved through the move page, on either
     // nozzle, the slice prints each cube where the plate shows it and the
@@ -457,8 +519,7 @@ private slots:
 
     void openedCubesPrintWhereThePlateShowsThem()
     {
-        if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-            QSKIP("prusa-slicer is not installed");
+        VOZ_REQUIRE_SLICING_ENGINE();
         QFETCH(QString, model);
         QFETCH(int, cubes);
         QFETCH(QPointF, moveTo);

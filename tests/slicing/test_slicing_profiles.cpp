@@ -139,16 +139,14 @@ class SlicingProfilesTest : public QObject
         currentPrinter.PrinterType = type;
     }
 
-    // The printer as the user chooses it, on the panel as the window
-    // started: its catalogue entry becomes the selected printer and the panel
-    // is set up for it in the form (basic or advanced) that the stored
-    // preference names.
+    // The printer as the user chooses it in the printer picker, on the panel
+    // as the window started: the selection sets the panel up for it in the
+    // form (basic or advanced) that the stored preference names.
     void choosePrinter(const QString &code, bool basic)
     {
         QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("BasicMode", basic);
         startingPanel.restore();
-        QVERIFY2(selectCataloguePrinter(code), qPrintable(code));
-        w->initialDefault();
+        QVERIFY2(choosePrinterInPicker(*w, code), qPrintable(code));
         QCOMPARE(w->basicMode, basic);
     }
 
@@ -1363,7 +1361,7 @@ private slots:
         QCOMPARE(r.value("PermeterSpeed").toString(), QString()); // speed index 3 has no cell
         QVERIFY(r.contains("InfillSpeedBottomPart"));
         QCOMPARE(r.value("ShellThicknessTopPart").toString(), QStringLiteral("5"));
-        QCOMPARE(r.value("OF_M108").toString(), QString());
+        QCOMPARE(r.value("OF_M108").toString(), QStringLiteral("M108\n"));
         QCOMPARE(json(files.second).value("OF_M108").toString(), QStringLiteral("M108\n"));
         QVERIFY(!json(files.second).contains("notes"));
         QVERIFY(r.value("FrontGcode").toString().startsWith("M192 S198\nM106 P1 S"));
