@@ -58,6 +58,7 @@ SKIPPED_DIRS = {"tests", "fuzz", "bench", "resources", "cmake", ".git"}
 SOURCE_EXTENSIONS = (".cpp", ".h")
 
 PLACEHOLDER = re.compile(r"%L?\d+|%n|\u00a7")
+TRANSLATE_MACRO = re.compile(r"^QT_(?:TR|TRANSLATE)_NOOP\w*\s*\(")
 KEY_LITERAL = re.compile(r"^[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+$")
 LAMBDA_WRAPPER = re.compile(
     r"\bauto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*\{\s*"
@@ -181,10 +182,11 @@ def scope_end(masked, position):
 
 
 class Wrapper:
-    def __init__(self, name, context, path, start, end, line_range):
+    def __init__(self, name, context, path, start, end, line_range, key_index=0):
         self.name, self.context, self.path = name, context, path
         self.start, self.end = start, end  # offsets where calls count (path None: any file)
         self.line_range = line_range
+        self.key_index = key_index  # which argument is the text to translate
 
 
 def find_wrappers(files):
@@ -201,11 +203,13 @@ def find_wrappers(files):
             name, params, context, key = m.groups()
             if not re.search(r"\bconst\s+char\s*\*\s*" + re.escape(key) + r"\b", params):
                 continue
+            key_index = next(i for i, p in enumerate(params.split(","))
+                             if re.search(r"\b" + re.escape(key) + r"\b", p))
             if path.endswith(".h"):
-                wrappers.append(Wrapper(name, context, None, 0, 0, None))
+                wrappers.append(Wrapper(name, context, None, 0, 0, None, key_index))
             else:
                 wrappers.append(Wrapper(name, context, path, m.start(), len(text),
-                                        (line_of(text, m.start()), line_of(text, len(text)))))
+                                        (line_of(text, m.start()), line_of(text, len(text))), key_index))
     return wrappers
 
 
@@ -234,7 +238,10 @@ def wrapper_texts(files, wrappers):
                 values = [literal_value(a) for a in args]
                 literals = [v for v in values if v is not None]
                 found.update((w.context, v) for v in literals if v)
-                if not literals and any(a.strip() for a in args):
+                # Only the text argument can hand a key over in a variable;
+                # a translate macro there is lupdate's to read.
+                key = args[w.key_index].strip() if w.key_index < len(args) else ""
+                if not literals and key and not TRANSLATE_MACRO.match(key):
                     through_variable = True
             if through_variable:
                 for m in re.finditer(r'"((?:[^"\\]|\\.)*)"', text):

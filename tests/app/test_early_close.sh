@@ -27,6 +27,19 @@ show_program_output() {
   echo "---"
 }
 
+# Fails the test when the program's window does not come; says whether the
+# program still runs (with the windows on the display) or how it ended.
+expect_window() {
+  local pid=$1 what=$2
+  wait_for_window "$pid" && return 0
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$what: the window did not appear; the program still runs; windows:" \
+      "$(xwininfo -root -tree 2>/dev/null | grep -o '"[^"]*"' | sort -u | tr '\n' ' ')"
+  fi
+  set +e; wait "$pid"; local status=$?; set -e
+  fail "$what: the window did not appear; the program ended with status $status"
+}
+
 fail() { echo "FAIL: $*"; [ -n "${home:-}" ] && show_program_output "$home"; exit 1; }
 
 # The program runs in a network namespace of its own: its printer discovery
@@ -68,7 +81,7 @@ for kind in first remembered; do
     home=$base/$kind-$delay
     prepare_folders "$home" "$kind"
     start_program "$home" & pid=$!
-    wait_for_window $pid || fail "$kind start: the window did not appear"
+    expect_window $pid "$kind start"
     sleep "$delay"
     "$close_window" "$title" || fail "$kind start: no window to close after ${delay} s"
     ended=no
