@@ -181,10 +181,17 @@ private:
                   [this] { clickPrinterRow(QStringLiteral("3,,Mini W C,")); },
                   // The list takes a choice only a moment after it opened.
                   800);
+        // With the printer chosen, start-up ends on the print side: the
+        // print settings and PREPARE, not the dashboard Add Device opened.
         road.then("the printer chosen and the mask gone",
                   [this] { return currentPrinter.PrinterName == QLatin1String("Mini W C")
-                                  && !window()->btn_PleaseSelectPrinter->isVisible(); },
-                  [] {});
+                                  && !window()->btn_PleaseSelectPrinter->isVisible() && window()->startupCompleted; },
+                  [this] {
+                      screenshot(window(), QStringLiteral("first_start_chosen"));
+                      if (window()->tabWidget->currentWidget() != window()->tabExport || !window()->btn_Export->isVisible()
+                          || window()->tabSwitchWidget->currentIndex() != 0)
+                          road.fail(QStringLiteral("the printer chosen, the window shows the dashboard side"));
+                  });
     }
 
     // cube20 opened, moved to X -40, Y 25 on the move page, sliced and saved.
