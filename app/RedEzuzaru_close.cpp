@@ -5,6 +5,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/AppVersion.h"
+#include "app/core/JoinOnClose.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProgramExit.h"
 #include "controller/interface/RERuzeririzur.h"
@@ -76,6 +77,10 @@ void RedEzuzaru::stopWorkersAndRelease()
     qDebug() << Q_FUNC_INFO << __LINE__ << "EXIT APP";
     closing = true;
     modelToolBuffers.cancelRequested = true;
+    // A model's read, mesh check or repair under way reads the records and
+    // the mesh-tools buffers released below: it ends first. The process
+    // could not end before it anyway, its wait lies below on this stack.
+    voz::joinWorkersBeforeRelease();
     const bool sliceStopped = stopRunningSlice(kWorkerJoinTimeoutMs);
     for (QThread *worker : {repairThread, printThread, loadDataThread, cellularThread, hollowThread,
                             static_cast<QThread *>(listenThread), static_cast<QThread *>(discoveryThread)}) {

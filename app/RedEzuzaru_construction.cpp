@@ -292,7 +292,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // The mesh tools load once the window has first been drawn (the plate,
     // or the toolpath preview when a print file opens with the program):
     // their load would hold up the start, and the first open would wait for
-    // it. The dashboard is made then too, when start-up left its polls due.
+    // it. The dashboard is made then too, when its polls were left due.
     auto *untilFirstFrame = new QObject(this);
     const auto firstFrame = [this, untilFirstFrame] {
         delete untilFirstFrame;
@@ -363,7 +363,7 @@ VidIdodUzeziR *RedEzuzaru::makeDashboard()
     }
     if (dashboardLookDue)
         applyDashboardNeutralLook(board);
-    // Made by another use while start-up's polls wait for the first frame.
+    // Made by another use while its polls wait for the first frame.
     if (dashboardPollingDue) {
         dashboardPollingDue = false;
         board->startPolling();

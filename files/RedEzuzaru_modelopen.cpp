@@ -6,6 +6,7 @@
 
 #include "app/core/AppVersion.h"
 #include "app/core/EventLoopWait.h"
+#include "app/core/JoinOnClose.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
@@ -134,6 +135,9 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         b.repairedBuffer = nullptr;
         b.repairedCount = 0;
         RepairThread repair;
+        // A close during the repair lets it finish before it releases the
+        // mesh-tools buffers the repair works in.
+        const voz::JoinOnClose joinedOnClose(&repair);
         repair.start(QThread::InheritPriority);
         voz::waitUntil([&] {
             Slider_progressbar->setValue(b.progress.load());

@@ -160,10 +160,10 @@ void RedEzuzaru::on_tabWidget_currentChanged(int index)
     startDashboardPolling();
 }
 
-// Start-up selects the print side before the window is shown. Building the
-// dashboard there would hold the window back by its whole construction, and
-// its first poll is five seconds away anyway: until the window is shown and
-// drawn the polls are only marked due.
+// A switch to the dashboard side before the window is shown must not build
+// the dashboard there: that would hold the window back by its whole
+// construction, and its first poll is five seconds away anyway. Until the
+// window is shown and drawn the polls are only marked due.
 void RedEzuzaru::startDashboardPolling()
 {
     if (!dashboard && !firstFrameShown && !isVisible()) {

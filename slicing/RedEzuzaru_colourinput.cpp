@@ -10,29 +10,11 @@
 #include "preview/GcodeDrawer.h"
 #include "records/TexturedShapeData.h"
 #include "slicing/run/ColourProof.h"
+#include "slicing/run/TexturedMeshArrays.h"
 #include "view/openGLWidget.h"
 
 #include <QCoreApplication>
 #include <QThread>
-
-namespace {
-
-// The record as the model-file worker writes it: corners, normals and
-// colours; materials only where they carry a plain colour.
-ModelDataRecord plyRecord(const TexturedShapeData &record)
-{
-    ModelDataRecord out;
-    out.triangleCount = int(record.positions.size() / 3);
-    for (const QVector3D &p : record.positions)
-        out.vertices.append(p);
-    for (const QVector3D &n : record.normals)
-        out.normals.append(n);
-    for (const QVector4D &c : record.colors)
-        out.colors.append(c);
-    return out;
-}
-
-} // namespace
 
 QVector<TexturedShapeData *> RedEzuzaru::convertColorsForPrint(QVector<TexturedShapeData *> records)
 {
@@ -57,7 +39,10 @@ bool RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> 
     ModelDataList models;
     const QString suffix = modelOpenFlow().openedFileSuffix.toLower();
     for (const TexturedShapeData *record : records) {
-        ModelDataRecord model = plyRecord(*record);
+        // Built as a model save builds it: the face ranges say which
+        // triangles the file holds, so a record without them writes none.
+        ModelDataRecord model;
+        buildTexturedMeshArrays(*record, model, models.size());
         if ((suffix == QLatin1String("ply") || suffix == QLatin1String("stl")) && hasTexture(*record)) {
             const int answer = askNotice(2, 2, QStringLiteral("ply"));
             // No abandons the export and with it the slice; the plate stays

@@ -61,7 +61,9 @@ void RedEzuzaru::wireSettingsPanel()
     stackedWidget_Properties->setCurrentIndex(0);
     objectPreview->setSelectionEnabled(true);
     setAllVisible({btn_UserLoginMac, btn_UserLoginMac_2}, false);
-    on_tabSwitchWidget_tabBarClicked(1);
+    // The window opens on the print side: the print settings and PREPARE,
+    // with no dashboard poll or print follower running behind them.
+    on_tabSwitchWidget_tabBarClicked(0);
     resetStartupPages();
 
     {
@@ -111,7 +113,6 @@ void RedEzuzaru::wireSettingsPanel()
     tabFont.setPointSize(tabFontPointSize(QApplication::desktop()->logicalDpiX(), uiLanguage));
     tabSwitchWidget->setFont(tabFont);
     tabSwitchWidget_Print->setFont(tabFont);
-    tabSwitchWidget->setCurrentIndex(1);
 
     setSoftwareInfo(softwareIdentity());
 }

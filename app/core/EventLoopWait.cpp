@@ -1,10 +1,13 @@
 #include "app/core/EventLoopWait.h"
 
+#include "app/core/JoinOnClose.h"
 #include "app/core/WaitBound.h"
 
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+
+#include <optional>
 
 namespace voz {
 
@@ -88,6 +91,9 @@ bool detail::runOnPlainThread(QObject &worker, const std::function<void()> &run,
         report();
         progressLook.start(kWorkerProgressLookMs);
     }
+    std::optional<JoinOnClose> joined;
+    if (JoinPlainWorkersOnClose::active())
+        joined.emplace(&thread);
     thread.start();
     const bool inTime = waitForThread(&thread, bound);
     progressLook.stop();

@@ -3,6 +3,7 @@
 #include "LoadDataThread.h"
 #include "MeshToolsPreload.h"
 #include "app/core/EventLoopWait.h"
+#include "app/core/JoinOnClose.h"
 #include "app/core/ModelToolBuffers.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "ModelRecordConversion.h"
@@ -92,6 +93,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     busy = true;
     if (hooks.commandsChanged)
         hooks.commandsChanged();
+    // A close during the read lets it finish before it releases anything.
+    const voz::JoinPlainWorkersOnClose joinedOnClose;
     voz::runOnPlainThread(worker, worker.progress, [this](int progress) {
         loadProgress = progress / 2;
         if (hooks.showProgress)
@@ -198,7 +201,10 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
             check.done = true;
         } else {
             // The check fills the bar from where the read left it up to
-            // checkedProgress; the plate objects are built after it.
+            // checkedProgress; the plate objects are built after it. A close
+            // during the check lets it finish: the check reads the records
+            // and the mesh-tools buffers the close releases.
+            const voz::JoinPlainWorkersOnClose joinedOnClose;
             voz::runOnPlainThread(check, b.progress, [this](int progress) {
                 if (hooks.showProgress)
                     hooks.showProgress(loadProgress + progress * (checkedProgress - loadProgress) / 100);

@@ -9,6 +9,7 @@
 #include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
 #include "scene/ShapeBounds.h"
+#include "slicing/SliceRunFlags.h"
 #include "support/FileDialogAnswer.h"
 #include "support/PlatePoint.h"
 #include "support/PrintedCube.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -108,9 +110,12 @@ private:
     }
 
     // From empty folders to the chosen printer, the consent answered with
-    // `consentButton` ("btn_allow" or "btn_disable").
-    void addFirstStartSteps(const QString &consentButton)
+    // `consentButton` ("btn_allow" or "btn_disable"); the printer `printer`
+    // is added from series `series` of Manage Printers.
+    void addFirstStartSteps(const QString &consentButton, const QString &printer = QStringLiteral("Mini W C"),
+                            int series = 2)
     {
+        const QString row = QStringLiteral("3,,") + printer + QLatin1Char(',');
         road.then("the privacy notice",
                   [this, consentButton] {
                       auto *answer = window()->findChild<QPushButton *>(consentButton);
@@ -142,49 +147,56 @@ private:
                       screenshot(dialog(), QStringLiteral("first_start_manage_printers"));
                       openSeries(0);
                   });
-        for (int series = 0; series < 4; ++series) {
-            road.then(QStringLiteral("series %1 open alone").arg(series), [this, series] { return onlySeriesOpen(series); },
-                      [this, series] {
+        for (int shown = 0; shown < 4; ++shown) {
+            road.then(QStringLiteral("series %1 open alone").arg(shown), [this, shown] { return onlySeriesOpen(shown); },
+                      [this, shown, series] {
                           // Painted now, while the view may still animate.
-                          screenshot(dialog(), QStringLiteral("first_start_series_%1").arg(series));
-                          QStandardItem *node = dialog()->seriesItems.at(series);
+                          screenshot(dialog(), QStringLiteral("first_start_series_%1").arg(shown));
+                          QStandardItem *node = dialog()->seriesItems.at(shown);
                           QStringList &names = seriesContents[node->text()];
                           for (int row = 0; row < node->rowCount(); ++row)
                               names << node->child(row)->text();
-                          openSeries(series < 3 ? series + 1 : 2);
+                          openSeries(shown < 3 ? shown + 1 : series);
                       },
                       // The view takes no clicks while it animates an expansion.
                       1000);
         }
-        road.then("mini Series open again", [this] { return onlySeriesOpen(2); },
-                  [this] {
+        road.then("the printer's series open again", [this, series] { return onlySeriesOpen(series); },
+                  [this, printer] {
                       QTreeView *tree = dialog()->m_treeView;
-                      const QModelIndex mini = printerIndex(QStringLiteral("Mini W C"));
-                      if (!mini.isValid())
-                          road.fail(QStringLiteral("no Mini W C in the tree"));
+                      const QModelIndex model = printerIndex(printer);
+                      if (!model.isValid())
+                          road.fail(QStringLiteral("no ") + printer + QStringLiteral(" in the tree"));
                       else
-                          UserRoad::click(tree->viewport(), tree->visualRect(mini).center());
+                          UserRoad::click(tree->viewport(), tree->visualRect(model).center());
                   },
                   1000);
-        road.then("+ enabled for Mini W C", [this] { return dialog()->btn_Add->isEnabled(); },
+        road.then("+ enabled for the printer", [this] { return dialog()->btn_Add->isEnabled(); },
                   [this] { UserRoad::click(dialog()->btn_Add); });
-        road.then("Mini W C among My Printers",
-                  [this] { return !dialog()->m_listWidget->findItems(QStringLiteral("Mini W C"), Qt::MatchExactly).isEmpty(); },
+        road.then("the printer among My Printers",
+                  [this, printer] { return !dialog()->m_listWidget->findItems(printer, Qt::MatchExactly).isEmpty(); },
                   [this] {
                       screenshot(dialog(), QStringLiteral("first_start_my_printers"));
                       UserRoad::click(dialog()->btn_apply);
                   });
         road.then("the dialog closed", [this] { return !dialog()->isVisible(); },
                   [this] { UserRoad::click(window()->cbb_SelectPrinter); });
-        road.then("Mini W C in the printer list",
-                  [this] { return printerListOpen() && !printerRow(QStringLiteral("3,,Mini W C,")).isEmpty(); },
-                  [this] { clickPrinterRow(QStringLiteral("3,,Mini W C,")); },
+        road.then("the printer in the printer list",
+                  [this, row] { return printerListOpen() && !printerRow(row).isEmpty(); },
+                  [this, row] { clickPrinterRow(row); },
                   // The list takes a choice only a moment after it opened.
                   800);
+        // With the printer chosen, start-up ends on the print side: the
+        // print settings and PREPARE, not the dashboard Add Device opened.
         road.then("the printer chosen and the mask gone",
-                  [this] { return currentPrinter.PrinterName == QLatin1String("Mini W C")
-                                  && !window()->btn_PleaseSelectPrinter->isVisible(); },
-                  [] {});
+                  [this, printer] { return currentPrinter.PrinterName == printer
+                                  && !window()->btn_PleaseSelectPrinter->isVisible() && window()->startupCompleted; },
+                  [this] {
+                      screenshot(window(), QStringLiteral("first_start_chosen"));
+                      if (window()->tabWidget->currentWidget() != window()->tabExport || !window()->btn_Export->isVisible()
+                          || window()->tabSwitchWidget->currentIndex() != 0)
+                          road.fail(QStringLiteral("the printer chosen, the window shows the dashboard side"));
+                  });
     }
 
     // cube20 opened, moved to X -40, Y 25 on the move page, sliced and saved.
@@ -237,6 +249,30 @@ private:
                       UserRoad::key(window(), Qt::Key_S, Qt::ControlModifier);
                   });
         road.then("the print file on disk", [this] { return QFile::exists(folder.filePath("cube20.3w")); }, [] {});
+    }
+
+    // cube20 opened and sliced with PREPARE as it lies: the slice comes up
+    // with no notice that something could not be saved.
+    void addPrepareSteps()
+    {
+        road.then("the Import button", [this] { return window()->btn_ImportFile->isVisible(); },
+                  [this] { UserRoad::click(window()->btn_ImportFile); });
+        road.then("the Open button", [this] { return window()->btn_OpenRecently->isVisible(); },
+                  [this] {
+                      answers = std::make_unique<FileDialogAnswer>(QStringList{writeCube20(folder.path())});
+                      UserRoad::click(window()->btn_OpenRecently);
+                  });
+        road.then("cube20 on the plate", [this] { return objects().size() == 1 && !window()->modelOpenFlow().busy; },
+                  [this] {
+                      notices.clear();
+                      UserRoad::click(window()->btn_Export);
+                  });
+        road.then("the slice shown",
+                  [this] {
+                      return window()->isSliced && !GcodeTemporary.isEmpty() && window()->showObject->currentIndex() == 1
+                             && window()->btn_SaveFile->isEnabled();
+                  },
+                  [this] { screenshot(window(), QStringLiteral("first_start_colour_sliced")); });
     }
 
     void runRoad()
@@ -303,6 +339,7 @@ private:
     QTemporaryDir folder;
     std::unique_ptr<FileDialogAnswer> answers;
     QRectF movedBox;
+    QStringList notices;  // the notices the program showed, "type/kind: text"
     Extrusions printed;
     bool firstStartTaken = false;
 
@@ -360,6 +397,40 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.size() > 1000);
         screenshot(window(), QStringLiteral("first_start_saved"));
+    }
+
+    // A colour printer from Manage Printers prepares cube20 without a word
+    // about a file format it could not save.
+    void firstStartColourPrinterPrepares_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::newRow("Mini Color") << QStringLiteral("Mini Color");
+        QTest::newRow("Color Pro") << QStringLiteral("Color Pro");
+    }
+
+    void firstStartColourPrinterPrepares()
+    {
+        QFETCH(QString, printer);
+        if (!claimFirstStart())
+            QSKIP("a first start happens once in a process; each colour road runs in a process of its own");
+        VOZ_REQUIRE_SLICING_ENGINE();
+        window()->noticeAnswer = [this](int type, int kind) {
+            notices << QStringLiteral("%1/%2: %3").arg(type).arg(kind).arg(
+                window()->feedBackDialog->findChild<QLabel *>(QStringLiteral("lbl_content"))->text());
+            return 0;
+        };
+        addFirstStartSteps(QStringLiteral("btn_allow"), printer, 0);
+        addPrepareSteps();
+        runRoad();
+        QCOMPARE(currentPrinter.PrinterName, printer);
+        QVERIFY(colorInkjetPrint);
+        for (const QString &notice : qAsConst(notices))
+            QVERIFY2(!notice.startsWith(QLatin1String("4/")), qPrintable(notice));
+        // The colour engine's input is a whole PLY file of the cube.
+        QFile ply(dataFolder + QStringLiteral("/tempOBJpath/tempPLYpath.VOZuveza.ply"));
+        QVERIFY(ply.open(QIODevice::ReadOnly));
+        const QByteArray header = ply.read(400);
+        QVERIFY2(header.contains("element vertex 36\n") && header.contains("element face 12\n"), header.constData());
     }
 
     // DISABLE is an answer too: it is stored, and the first start goes on

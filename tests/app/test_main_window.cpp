@@ -126,14 +126,11 @@ private slots:
         QVERIFY(window->panel->width() >= 330 && window->panel->width() <= 370);
         QVERIFY(window->splash == nullptr);
         QVERIFY(!window->splashTimer->isActive());
-        // The settings panel's pass brings the dashboard side with its 5 s
-        // tick; the model named on the command line, opened at the last
-        // step, brings the print side back and stops the tick, as any
-        // opened model does.
+        // The window stays on the print side from the settings panel's pass
+        // to the model named on the command line, opened at the last step:
+        // the dashboard side never shows and its 5 s tick never runs.
         QCOMPARE(window->tickTimer->interval(), 5000);
-        QCOMPARE(sides.size(), 2);
-        QCOMPARE(sides.at(0).at(0).toInt(), 1);
-        QCOMPARE(sides.at(1).at(0).toInt(), 0);
+        QCOMPARE(sides.size(), 0);
         QVERIFY(window->pendingStartupFileOpened);
         QVERIFY(!window->tickTimer->isActive());
         QCOMPARE(window->tabWidget->currentIndex(), 0);

@@ -309,14 +309,20 @@ private slots:
         }
     }
 
-    // Start-up's settings pass selects the dashboard side before the window
-    // is shown: the dashboard is made, and polls, once the first frame is on
-    // screen, not while the user waits for the window.
-    void startupDashboardWaitsForTheFirstFrame()
+    // Start-up's settings pass leaves the print side and makes no dashboard.
+    // A switch to the dashboard side before the window is shown (the tab
+    // slot, as the printer list's Add Device calls it) makes the dashboard,
+    // and starts its polls, once the first frame is on screen, not while the
+    // user waits for the window.
+    void dashboardBeforeTheWindowWaitsForTheFirstFrame()
     {
         RedEzuzaru fresh;
         fresh.noticeAnswer = [](int, int) { return 0; };
         fresh.connectSettingSignals();
+        QCOMPARE(fresh.tabWidget->currentIndex(), 0);
+        QCOMPARE(fresh.tabSwitchWidget->currentIndex(), 0);
+        QVERIFY(!fresh.tickTimer->isActive());
+        fresh.on_tabSwitchWidget_tabBarClicked(1);
         QCOMPARE(fresh.tabWidget->currentIndex(), 1);
         QVERIFY(!fresh.dashboard);
         fresh.show();
@@ -329,6 +335,7 @@ private slots:
         RedEzuzaru onPreview;
         onPreview.noticeAnswer = [](int, int) { return 0; };
         onPreview.connectSettingSignals();
+        onPreview.on_tabSwitchWidget_tabBarClicked(1);
         onPreview.showObject->setCurrentIndex(1);
         QVERIFY(!onPreview.dashboard);
         onPreview.show();
@@ -340,7 +347,8 @@ private slots:
         RedEzuzaru left;
         left.noticeAnswer = [](int, int) { return 0; };
         left.connectSettingSignals();
-        left.tabWidget->setCurrentIndex(0);
+        left.on_tabSwitchWidget_tabBarClicked(1);
+        left.on_tabSwitchWidget_tabBarClicked(0);
         left.show();
         QVERIFY(QTest::qWaitForWindowExposed(&left));
         QTRY_VERIFY(left.firstFrameShown);

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# A close at any moment of a large model's opening ends the program cleanly:
+# the program is started on a sphere of 1.4 million triangles named on the
+# command line, and its window is asked to close (as alt+F4 does) at moments
+# spread over the read and the mesh check that follows it, each moment twice.
+# The check lasts a fraction of a second on a fast machine: those closes are
+# timed from the line the check's worker writes to the log as it starts
+# ("LoadDataThread() s"). Each time the process must end by itself with
+# status 0 and leave no crash dump.
+# $1: the program, $2: the close_window helper.
+set -euo pipefail
+program=$1
+close_window=$2
+title='VOZazaro V2.1.2(2V15777)'
+ulimit -c 0
+base=$(mktemp -d)
+trap 'rm -rf "$base"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A closed sphere of 2 x 1000 x 699 triangles, 70 MB of binary STL.
+model="$base/sphere1400k.stl"
+python3 - "$model" <<'PY'
+import math, struct, sys
+rings, segments, r = 700, 1000, 40.0
+rows = []
+for i in range(rings + 1):
+    t = math.pi * i / rings
+    z, s = r * math.cos(t) + r, r * math.sin(t)
+    rows.append([(s * math.cos(2 * math.pi * j / segments), s * math.sin(2 * math.pi * j / segments), z)
+                 for j in range(segments)])
+facet = struct.Struct('<12fH')
+with open(sys.argv[1], 'wb') as f:
+    f.write(b'sphere'.ljust(80, b' ') + struct.pack('<I', 2 * segments * (rings - 1)))
+    for i in range(rings):
+        a, b, out = rows[i], rows[i + 1], bytearray()
+        for j in range(segments):
+            k = (j + 1) % segments
+            if i > 0:
+                out += facet.pack(0, 0, 0, *a[j], *a[k], *b[j], 0)
+            if i < rings - 1:
+                out += facet.pack(0, 0, 0, *a[k], *b[k], *b[j], 0)
+        f.write(out)
+PY
+
+# The program runs in a network namespace of its own: its printer discovery
+# reaches nothing outside. The namespace's process is the program itself.
+start_program() {
+  local home=$1
+  XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config exec \
+    unshare -n -- bash -c 'ip link set lo up && exec "$@"' bash "$program" "$model" >"$home/log" 2>&1
+}
+
+window_count() {
+  xwininfo -root -tree 2>/dev/null | grep -cF "\"$title\"" || true
+}
+
+wait_for_window() {
+  for _ in $(seq 1 300); do
+    [ "$(window_count)" -ge 1 ] && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Consent given and a printer remembered: the start asks nothing.
+prepare_folders() {
+  local home=$1
+  mkdir -p "$home/data" "$home/config/VOZazaro" "$home/config/VAZoreveDevor"
+  printf '[General]\nFeedBack=true\nOfflinePrinter=Mini W C\n' >"$home/config/VOZazaro/dizazevozu.conf"
+  printf '[General]\nFeedBack=true\n' >"$home/config/VAZoreveDevor/dizazevozu.conf"
+}
+
+# Waits until the log of the program `pid` has the line `text`.
+wait_for_log() {
+  local log=$1 pid=$2 text=$3
+  for _ in $(seq 1 3000); do
+    grep -qF "$text" "$log" && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.01
+  done
+  return 1
+}
+
+# "window:S" closes S seconds after the window appears, "check:S" S seconds
+# after the mesh check starts.
+moments=${CLOSE_MOMENTS:-window:0.3 window:0.6 window:1 check:0 check:0.03 check:0.06 check:0.1 check:0.2 window:3}
+failures=0
+closes=0
+for round in 1 2; do
+  for moment in $moments; do
+    from=${moment%%:*} delay=${moment#*:}
+    home=$base/$round-$from-$delay
+    prepare_folders "$home"
+    start_program "$home" & pid=$!
+    wait_for_window $pid || fail "the window did not appear"
+    if [ "$from" = check ] && ! wait_for_log "$home/log" $pid "LoadDataThread() s"; then
+      fail "the mesh check did not start"
+    fi
+    sleep "$delay"
+    "$close_window" "$title" || echo "no window to close at $moment"
+    closes=$((closes + 1))
+    ended=no
+    for _ in $(seq 1 300); do
+      kill -0 $pid 2>/dev/null || { ended=yes; break; }
+      sleep 0.1
+    done
+    if [ $ended = no ]; then
+      echo "FAIL: closed at $moment: the process is still running 30 s later"
+      kill -9 $pid 2>/dev/null || true
+      failures=$((failures + 1))
+    else
+      set +e; wait $pid; status=$?; set -e
+      dump=$(find "$home/data" -name crash.dmp 2>/dev/null | head -n 1)
+      if [ $status -ne 0 ] || [ -n "$dump" ]; then
+        echo "FAIL: closed at $moment: exit status $status${dump:+, crash dump left}"
+        if [ -n "$dump" ]; then head -n 12 "$dump"; fi
+        failures=$((failures + 1))
+      else
+        echo "closed at $moment: the process ended"
+      fi
+    fi
+    wait $pid 2>/dev/null || true
+  done
+done
+
+[ $failures -eq 0 ] || fail "$failures of $closes closes during the opening failed"
+echo "1 passed, 0 failed"
