@@ -355,9 +355,11 @@ VidIdodUzeziR *RedEzuzaru::makeDashboard()
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(board, &languageChange);
     connect(board, &VidIdodUzeziR::leaveFWUpgrade, this, &RedEzuzaru::reSelectPrinter);
-    // Queued: the window's printer refresh runs its own status pass, which
-    // must not run inside the dashboard's poll tick.
-    connect(board, &VidIdodUzeziR::finishedPrintConfirmed, this, &RedEzuzaru::reSelectPrinter, Qt::QueuedConnection);
+    // A confirmed print is looked at for its rating at once, not only at the
+    // next choice of a printer; the rest of that choice's refresh would reset
+    // the slicing panel. Queued: the rating asks the printer itself and runs
+    // its dialog, neither of which belongs inside the dashboard's poll tick.
+    connect(board, &VidIdodUzeziR::finishedPrintConfirmed, this, &RedEzuzaru::CheckRating, Qt::QueuedConnection);
     connect(board, &VidIdodUzeziR::switchToApMode, this, &RedEzuzaru::ChangeToOffline);
     connect(board, &VidIdodUzeziR::dashboardfuncShow, this, &RedEzuzaru::PrinterListHide);
     connect(board, &VidIdodUzeziR::dashboardfuncHide, this, &RedEzuzaru::PrinterListShow);

@@ -41,7 +41,7 @@ void VidIdodUzeziR::fitTitleToCompleteButton()
 
 // A finished print of this printer that the dashboard saw leave the
 // completed state for ready has been confirmed, by the job-completed button
-// or on the printer itself: the window then looks for its rating.
+// or on the printer itself: the window then offers its rating.
 void VidIdodUzeziR::noteConfirmedPrint()
 {
     const int status = printerInfo->isConnected ? printerInfo->printerStatus.toInt() : 0;
