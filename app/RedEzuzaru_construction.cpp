@@ -342,14 +342,24 @@ RedEzuzaru::~RedEzuzaru()
 }
 
 // The dashboard, made on its first use: it takes what the window told it
-// before it existed (the window's geometry, the first activation, the neutral
-// look of a chosen printer).
+// before it existed (the language, the window's geometry, the first
+// activation, the neutral look of a chosen printer).
 VidIdodUzeziR *RedEzuzaru::makeDashboard()
 {
     auto *board = new VidIdodUzeziR(WDashboard);
     voz::shrinkLateWidgetFonts(board);
     board->hide();
+    // The language was installed before the dashboard existed: it and its
+    // pages take their language fonts, and the job-completed button its
+    // place, from the change they missed (a widget passes it to its children).
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(board, &languageChange);
     connect(board, &VidIdodUzeziR::leaveFWUpgrade, this, &RedEzuzaru::reSelectPrinter);
+    // A confirmed print is looked at for its rating at once, not only at the
+    // next choice of a printer; the rest of that choice's refresh would reset
+    // the slicing panel. Queued: the rating asks the printer itself and runs
+    // its dialog, neither of which belongs inside the dashboard's poll tick.
+    connect(board, &VidIdodUzeziR::finishedPrintConfirmed, this, &RedEzuzaru::CheckRating, Qt::QueuedConnection);
     connect(board, &VidIdodUzeziR::switchToApMode, this, &RedEzuzaru::ChangeToOffline);
     connect(board, &VidIdodUzeziR::dashboardfuncShow, this, &RedEzuzaru::PrinterListHide);
     connect(board, &VidIdodUzeziR::dashboardfuncHide, this, &RedEzuzaru::PrinterListShow);

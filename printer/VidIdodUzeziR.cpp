@@ -71,6 +71,10 @@ VidIdodUzeziR::VidIdodUzeziR(QWidget *parent)
     currentLanguage = tr("current_language");
     pollTimer = new QTimer();
     createPages();
+    // The job-completed button and the title area keep the complete panel
+    // and the title's height in step with the button.
+    ui->btn_Complete->installEventFilter(this);
+    ui->widget->installEventFilter(this);
 
     for (QWidget *w : {static_cast<QWidget *>(ui->lbl_Notice), static_cast<QWidget *>(ui->lbl_Notice_Dual),
                        static_cast<QWidget *>(ui->lbl_Notice_2), static_cast<QWidget *>(ui->btn_Close),
@@ -268,10 +272,17 @@ void VidIdodUzeziR::timerMenuTick()
         return;
     printerInfo->updatePrinterInfo();
     showConnectionState(refreshDashboard());
+    noteConfirmedPrint();
 }
 
 bool VidIdodUzeziR::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->btn_Complete
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent
+            || event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        fitTitleToCompleteButton();
+    else if (watched == ui->widget && event->type() == QEvent::Resize && dashboardComplete)
+        placeCompletePanel();
     auto *button = qobject_cast<QPushButton *>(watched);
     if (button && hoverButtons.contains(button)) {
         if (event->type() == QEvent::Enter && button->isEnabled()

@@ -170,6 +170,8 @@ signals:
     void switchToApMode(QString printer);
     void AddPrinter_ProX(QStringList names);
     void SelectPrinterbyIP(QString ip);
+    // The user confirmed a print the dashboard showed finished.
+    void finishedPrintConfirmed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -208,4 +210,15 @@ private:
 
     bool selectedCodeContainsCompact() const;
     bool reportedNameStartsWithCompact() const;
+
+    // The finished print.
+    void placeCompletePanel();
+    void fitTitleToCompleteButton();
+    void noteConfirmedPrint();
+    // The title area's minimum height before the job-completed button made
+    // room for itself; -1 while the button is hidden.
+    int titleHeightBeforeComplete = -1;
+    // The state of the last redraw, and whose it was.
+    int lastShownStatus = 0;
+    QString lastShownPrinter;
 };

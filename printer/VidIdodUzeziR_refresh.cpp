@@ -256,7 +256,7 @@ bool VidIdodUzeziR::showStatusDisplay(const QString &percentText)
            "we recommend you restart the printer before its next task.");
     auto showCompletePanel = [this] {
         dashboardComplete->setPrinterImage(currentPrinter.PrinterModels);
-        dashboardComplete->move(0, 0);
+        placeCompletePanel();
         dashboardComplete->show();
     };
 

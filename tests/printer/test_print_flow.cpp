@@ -39,6 +39,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
+#include <QTabBar>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -166,6 +167,7 @@ private slots:
     void slicedCubePrintsEndToEnd();
     // Follows the print the end-to-end case sent, before any other slice.
     void finishedPrintIsConfirmedRatedAndKept();
+    void finishedPrintIsConfirmedOnTheDashboard();
     void prepareOnTheConnectedPrinter();
     void droppedTransferFails();
     void cancelEndsTheTransfer();
@@ -812,8 +814,8 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
 
 // The print sent above ends by itself while the user watches the dashboard:
 // it shows the job completed with a button to confirm it; confirmed, the
-// printer is ready. Picking the printer then offers the rating, and its
-// answer puts the print into the history.
+// printer is ready and the rating of the print follows by itself. Its answer
+// puts the print into the history.
 void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
 {
     VOZ_REQUIRE_SLICING_ENGINE();
@@ -836,16 +838,8 @@ void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
     QVERIFY(ui->btn_Complete->isVisibleTo(board));
     QVERIFY(ui->btn_Complete->isEnabled());
     saveScreenshot(*board, QStringLiteral("print_completed_dashboard"));
-    ui->btn_Complete->click();
-    const QList<QByteArray> commands = m_mini->commandsSeen();
-    QVERIFY(std::any_of(commands.begin(), commands.end(),
-                        [](const QByteArray &c) { return c.contains("print:[complete]"); }));
-    board->timerMenuTick();
-    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."));
-    QVERIFY(board->dashboardComplete->isHidden());
-    QVERIFY(ui->btn_Extruder_Image->isEnabled());
 
-    // The user picks the printer: the rating comes; Skip keeps the print.
+    // The rating is answered when it comes: Skip keeps the print.
     bool offered = false;
     QTimer answer;
     connect(&answer, &QTimer::timeout, &answer, [&] {
@@ -857,9 +851,14 @@ void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
         w.ratingDialog->form()->btn_Skip->click();
     });
     answer.start(50);
-    const int row = printerRow(kMiniW);
-    w.cbb_SelectPrinter->setCurrentIndex(0);
-    w.cbb_SelectPrinter->setCurrentIndex(row);
+    ui->btn_Complete->click();
+    const QList<QByteArray> commands = m_mini->commandsSeen();
+    QVERIFY(std::any_of(commands.begin(), commands.end(),
+                        [](const QByteArray &c) { return c.contains("print:[complete]"); }));
+    board->timerMenuTick();
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."));
+    QVERIFY(board->dashboardComplete->isHidden());
+    QVERIFY(ui->btn_Extruder_Image->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(offered, 10000);
     QTRY_VERIFY(!w.ratingDialog->isVisible());
     answer.stop();
@@ -867,6 +866,86 @@ void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
         QVERIFY2(QFile::exists(dataFolder + "/RatePrintingHistory/" + stamp + suffix), suffix);
         QVERIFY2(!QFile::exists(dataFolder + "/RatePrinting/" + stamp + suffix), suffix);
     }
+}
+
+// A print followed on the dashboard until it finishes: the finished panel
+// leaves the status strip with its confirm button in sight, the button
+// confirms the job on the printer, and the rating of that print follows
+// without the printer being picked again.
+void PrintFlowTest::finishedPrintIsConfirmedOnTheDashboard()
+{
+    RedEzuzaru &w = window();
+    // The window the user works in, with its dashboard placed.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    choose(kMiniW);
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    printJobParameters.fileFormat = QStringLiteral(".3w");
+    QVERIFY(!writePrintFile().isEmpty());
+    QFile setting(dataFolder + "/LastSetting.txt");
+    QVERIFY(setting.open(QIODevice::WriteOnly));
+    setting.write("{}");
+    setting.close();
+    w.printPicturePath = dataFolder + "/plate.jpg";
+    QImage(8, 8, QImage::Format_RGB32).save(w.printPicturePath);
+    m_mini->setScript(script("{}", R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
+    // Sent as the print-sending case does; the slice that enables PRINT is
+    // the end-to-end case's.
+    const int uploads = m_mini->uploads().size();
+    w.on_btn_Print_clicked();
+    QCOMPARE(m_mini->uploads().size(), uploads + 1);
+    const QString stamp = w.printRecordName;
+    QVERIFY(QFile::exists(dataFolder + "/RatePrinting/" + stamp + ".json"));
+
+    // Anyone answering the rating: it must come by itself.
+    bool offered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &answer, [&] {
+        if (offered || !w.ratingDialog->isVisible())
+            return;
+        offered = true;
+        w.ratingDialog->form()->btn_successNo->click();
+        w.ratingDialog->form()->btn_Skip->click();
+    });
+    answer.start(50);
+
+    // The user follows the print on the dashboard.
+    QTabBar *bar = w.tabSwitchWidget_Print->findChild<QTabBar *>();
+    QVERIFY(bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    VidIdodUzeziR *board = w.dashboard.get();
+    Ui::VidIdodUzeziR *ui = board->ui;
+    QTRY_VERIFY(board->isPolling());
+    QTRY_COMPARE_WITH_TIMEOUT(ui->lbl_PrinterStatus->text(), QStringLiteral("Completed..."), 60000);
+    QVERIFY(board->dashboardComplete->isVisible());
+    QVERIFY(ui->btn_Complete->isVisible());
+    QVERIFY(ui->btn_Complete->isEnabled());
+    QCOMPARE(ui->btn_Complete->text(), QStringLiteral("Job completed"));
+    // In sight: what the window shows at the button's middle is the button,
+    // and the status text above it too.
+    const QPoint middle = ui->btn_Complete->rect().center();
+    QTRY_COMPARE(w.childAt(ui->btn_Complete->mapTo(&w, middle)), static_cast<QWidget *>(ui->btn_Complete));
+    QCOMPARE(w.childAt(ui->lbl_PrinterStatus->mapTo(&w, ui->lbl_PrinterStatus->rect().center())),
+             static_cast<QWidget *>(ui->lbl_PrinterStatus));
+    saveScreenshot(*board, QStringLiteral("print_finished_panel"));
+    QVERIFY(!offered);
+
+    QTest::mouseClick(ui->btn_Complete, Qt::LeftButton, {}, middle);
+    const QList<QByteArray> commands = m_mini->commandsSeen();
+    QVERIFY(std::any_of(commands.begin(), commands.end(),
+                        [](const QByteArray &c) { return c.contains("print:[complete]"); }));
+    QTRY_VERIFY_WITH_TIMEOUT(offered, 30000);
+    QTRY_VERIFY(!w.ratingDialog->isVisible());
+    answer.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."), 20000);
+    QVERIFY(board->dashboardComplete->isHidden());
+    QVERIFY(QFile::exists(dataFolder + "/RatePrintingHistory/" + stamp + ".json"));
+    QVERIFY(!QFile::exists(dataFolder + "/RatePrinting/" + stamp + ".json"));
+
+    // Back to the print side for the cases that follow.
+    QTabBar *mainBar = w.tabSwitchWidget->findChild<QTabBar *>();
+    QTest::mouseClick(mainBar, Qt::LeftButton, {}, mainBar->tabRect(0).center());
+    QTRY_VERIFY(!board->isPolling());
 }
 
 // PREPARE for a connected printer: its own nozzle code reaches the slice
