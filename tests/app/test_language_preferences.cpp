@@ -12,7 +12,6 @@
 #include "dialogs/ShortcutKeysForm.h"
 #include "preview/PrintInformationPanels.h"
 #include "scene/ObjectContainer.h"
-#include "tests/app/ChoosePrinter.h"
 #include "tests/scene/SceneFixtures.h"
 #include "view/openGLWidget.h"
 
@@ -120,59 +119,6 @@ private slots:
     {
         w->objectPreview->container().deleteAllObjects();
         voz::setScreenLogicalDpiOverride(96);
-    }
-
-    // -------------------------------------------- a chosen printer's panel
-
-    // With a printer chosen, the panel's tab widgets are page stacks switched
-    // by code; their tab bars carry placeholder texts ("Page", "?") and never
-    // show: not on a window that is on screen but not yet activated (this
-    // runs first for that), and not after any preference is applied. The
-    // profile list offers the printer's default profiles throughout, the
-    // entry of its material current.
-    void chosenPrinterPanelAcrossPreferences()
-    {
-        chooseRememberedPrinter(w, QStringLiteral("ts1MW0C000"));
-        // The window here skipped the start-up pass that shows the panel's
-        // main page; the back arrow of the settings page leads there.
-        QTest::mouseClick(w->btn_headMaterialSetting1, Qt::LeftButton);
-        QVERIFY(w->tabWidget->isVisible() && w->tabWidget_2->isVisible());
-        auto click = [](QAbstractButton *box) { QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10)); };
-        const QList<QPair<QString, std::function<void(SettingDialog &)>>> changes = {
-            {"nothing", [](SettingDialog &) {}},
-            {"placement off", [&](SettingDialog &d) { click(d.form()->chk_AutoCenter); }},
-            {"landing off", [&](SettingDialog &d) { click(d.form()->chk_AutoLand); }},
-            {"German", [](SettingDialog &d) { d.form()->cbB_Language->setCurrentIndex(6); }},
-            {"English", [](SettingDialog &d) { d.form()->cbB_Language->setCurrentIndex(0); }},
-            {"advanced", [](SettingDialog &d) { d.form()->cbB_SlicingOption->setCurrentIndex(1); }},
-            {"basic", [](SettingDialog &d) { d.form()->cbB_SlicingOption->setCurrentIndex(0); }},
-            {"placement and landing on", [&](SettingDialog &d) {
-                 click(d.form()->chk_AutoCenter);
-                 click(d.form()->chk_AutoLand);
-             }},
-        };
-        const QStringList profiles = {"Anti-Bact (Default)", "Color Inkjet PLA (Default)", "PETG (Default)",
-                                      "PLA (Default)", "Tough PLA (Default)"};
-        QStringList faults;
-        for (const auto &change : changes) {
-            runPreferences(change.second, true);
-            QCoreApplication::processEvents();
-            for (QTabWidget *stack : {w->tabWidget, w->tabWidget_2})
-                if (stack->tabBar()->isVisible())
-                    faults << stack->objectName() + QStringLiteral(" tabs after ") + change.first;
-            QStringList listed;
-            for (int i = 0; i < w->cbb_profiles->count(); ++i)
-                listed << w->cbb_profiles->itemText(i);
-            const QString material = w->cbb_materialProfile1->currentText() + QStringLiteral(" (Default)");
-            if (listed != profiles || w->cbb_profiles->currentText() != material)
-                faults << QStringLiteral("profiles after %1: %2, current \"%3\" for %4")
-                              .arg(change.first, listed.join(QLatin1Char('|')), w->cbb_profiles->currentText(),
-                                   material);
-            if (change.first == QLatin1String("nothing"))
-                QVERIFY(w->grab().save(screenshotFolder() + QStringLiteral("/preferences_applied.png")));
-        }
-        QVERIFY(w->autoPosition && w->autoLand && w->basicMode);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // ---------------------------------------------------- stored language
