@@ -380,6 +380,9 @@ public:
     void refreshProfileWidgets(bool selectFromPrinter);
     // Makes the first entry with exactly that text current; none changes nothing.
     static void selectProfileEntry(QComboBox *combo, const QString &text);
+    // The profile lists of a printer model just set up, with the entry of its
+    // material current and not applied again.
+    void refillProfileListsAfterModelSetup();
     QString rememberedProfile1Name, rememberedProfile2Name;
     // Recently used model codes, and a catalogue name's model code.
     QStringList recentPrinterModels();

@@ -57,6 +57,7 @@
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QSurfaceFormat>
+#include <QTabBar>
 #include <QTimer>
 
 RedEzuzaru::RedEzuzaru(QWidget *parent)
@@ -153,6 +154,11 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     hideStartupWidgets({lbl_ScaleX, lbl_ScaleY, lbl_ScaleZ, lbl_SyncPrint, btn_SyncPrint, chk_SyncPrint, lbl_NozzleSetting_2, lbl_NozzleSettingName_2,
                         widget_switch_mode, widgetSwitchMode, lbl_Telephone, lbl_Telephone_Value, lbl_Website,
                         lbl_Website_Value, btn_materialSetting_sync1, btn_materialSetting_sync2, widget_switchMode});
+    // The panel's tab widgets are page stacks switched by code; their tab
+    // bars carry placeholder texts. The window can be on screen before it is
+    // first activated, so they are hidden from the start, not only then.
+    tabWidget->tabBar()->hide();
+    tabWidget_2->tabBar()->hide();
     // The progress sliders only display progress.
     Slider_progressbar->setEnabled(false);
     Slider_progressbar_Print->setEnabled(false);

@@ -87,6 +87,7 @@ void RedEzuzaru::initialDefaultRangesAndValues()
         applyStoredPanelMode(code);
         applyStoredAutoPlacement();
         applyFanWidgets(code);
+        refillProfileListsAfterModelSetup();
         return;
     }
     setValue(lne_SupportsOverhangthreshold, 45);
@@ -110,8 +111,8 @@ void RedEzuzaru::initialDefaultRangesAndValues()
     applyStoredAutoPlacement();
     applyFanWidgets(code);
 
-    if (modelCodeContainsAny(code, {"vo1VE7D0", "zu1DA3V0"}))
-        loadModelProfiles();
+    // Both lists; on the two-nozzle models this loads the nozzle-2 list too.
+    refillProfileListsAfterModelSetup();
     setSettingToolTips();
 }
 

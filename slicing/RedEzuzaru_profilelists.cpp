@@ -82,6 +82,17 @@ void RedEzuzaru::refreshProfileWidgets(bool selectFromPrinter)
     selectProfileEntry(cbb_profiles2, rememberedProfile2Name);
 }
 
+// The nozzle-type handler refills the profile lists for a new nozzle list,
+// but it stands aside while a printer model is set up. The set-up calls this
+// at its end instead. It has written the material's values itself, so its
+// material's entry is made current without being applied once more.
+void RedEzuzaru::refillProfileListsAfterModelSetup()
+{
+    const QSignalBlocker quiet(cbb_profiles);
+    refreshProfileWidgets(false);
+    selectProfileEntry(cbb_profiles, materialDisplayName(cbb_materialProfile1->currentText()));
+}
+
 void RedEzuzaru::selectProfileEntry(QComboBox *combo, const QString &text)
 {
     const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -7,6 +7,7 @@
 #include "preview/PluginDoubleSliderWidget.h"
 #include "scene/ObjectContainer.h"
 #include "modelio/STLfile.h"
+#include "tests/app/ChoosePrinter.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/view/BoxStl.h"
 #include "tests/view/ViewBoxLoader.h"
@@ -72,36 +73,7 @@ class ObjectEditingTest : public QObject
     // printer combo lists under "My Printers".
     const QString startPrinter = QStringLiteral("ts1MW0C000");
 
-    // Chooses a remembered printer model as a user does with no printer
-    // connected: a press on the printer combo lists it, a click picks its row.
-    void choosePrinter(const QString &code)
-    {
-        QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
-        store.remove(QStringLiteral("recentlyPrinters"));
-        store.setValue(QStringLiteral("recentlyPrinters/P0"), code);
-        store.sync();
-        QString name;
-        for (const PrinterModelRecord &model : w->printerModels)
-            if (model.File3wModelName == code)
-                name = model.PrinterName;
-        QVERIFY2(!name.isEmpty(), qPrintable(code));
-        QComboBox *combo = w->cbb_SelectPrinter;
-        if (combo->currentIndex() > 0)
-            combo->setCurrentIndex(0);  // a row already chosen is chosen again
-        QTest::mouseClick(combo, Qt::LeftButton);
-        const int row = w->printerEntries.indexOf(QStringLiteral("3,,%1,").arg(name));
-        QVERIFY2(row > 0, qPrintable(w->printerEntries.join(QLatin1Char(';'))));
-        QAbstractItemView *list = combo->view();
-        QTRY_VERIFY(list->isVisible());
-        // An open list takes no click within a double-click time of opening:
-        // that release would be the opening click's own.
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
-        const QRect cell = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(combo->currentIndex(), row);
-        QCOMPARE(currentPrinter.File3wModelName, code);
-    }
+    void choosePrinter(const QString &code) { chooseRememberedPrinter(w, code); }
 
     // A model that no printer of the printer combo has: its catalogue entry
     // stands in for the chosen printer's.
