@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +33,23 @@ struct HeldWorker : QObject
         sawRelease = released;
         QThread::msleep(ulong(holdAfterReleaseMs));
         ended = true;
+    }
+};
+
+// A thread whose memory is spoilt, not returned, when it is deleted: a wait
+// that still reads it afterwards crashes every time instead of now and then.
+struct SpoiltOnDelete : QThread
+{
+    std::atomic<bool> release {false};
+    void run() override
+    {
+        const QDeadlineTimer limit(5000);
+        while (!release && !limit.hasExpired())
+            QThread::msleep(1);
+    }
+    static void operator delete(void *block, std::size_t size)
+    {
+        std::memset(block, 0xA5, size);
     }
 };
 
@@ -77,6 +95,24 @@ private slots:
         });
         QVERIFY(worker.sawRelease);
         QCOMPARE(reports, (QList<int> {0, 40}));
+    }
+
+    // A click during a wait can start a second wait for the same thread,
+    // which joins and deletes it; the first wait then ends as stopped.
+    void waitEndsWhenANestedWaitDeletedTheThread()
+    {
+        auto *thread = new SpoiltOnDelete;
+        thread->start();
+        bool nestedJoined = false;
+        QTimer::singleShot(20, [&] {
+            thread->release = true;
+            nestedJoined = voz::waitForThread(thread);
+            thread->wait();
+            delete thread;
+        });
+        const voz::WaitBound generous(5000);
+        QVERIFY(voz::waitForThread(thread, &generous));
+        QVERIFY(nestedJoined);
     }
 
     void waitUntilEndsOnTheConditionOrTheBound()
