@@ -4,6 +4,7 @@
 #include "app/core/ProcessState.h"
 #include "slicing/core/MaterialLists.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace {
@@ -84,8 +85,11 @@ void RedEzuzaru::fillNozzleTypeList()
 
 void RedEzuzaru::updateNozzleTypeLabels()
 {
-    lbl_NozzleSettingName->setText(
-        nozzleTypeLabel(cbb_nozzleType->currentText(), lbl_NozzleSettingName->text()));
-    lbl_NozzleSettingName_2->setText(
-        nozzleTypeLabel(cbb_nozzleType2->currentText(), lbl_NozzleSettingName_2->text()));
+    // The short names are letters in every language but the copper one, a
+    // word; a label kept from before passes through unchanged.
+    lbl_NozzleSettingName->setText(QCoreApplication::translate(
+        "RedEzuzaru", nozzleTypeLabel(cbb_nozzleType->currentText(), lbl_NozzleSettingName->text()).toUtf8().constData()));
+    lbl_NozzleSettingName_2->setText(QCoreApplication::translate(
+        "RedEzuzaru",
+        nozzleTypeLabel(cbb_nozzleType2->currentText(), lbl_NozzleSettingName_2->text()).toUtf8().constData()));
 }
