@@ -4,7 +4,6 @@
 #include "app/core/ProcessState.h"
 #include "slicing/core/MaterialLists.h"
 
-#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace {
@@ -86,10 +85,9 @@ void RedEzuzaru::fillNozzleTypeList()
 void RedEzuzaru::updateNozzleTypeLabels()
 {
     // The short names are letters in every language but the copper one, a
-    // word; a label kept from before passes through unchanged.
-    lbl_NozzleSettingName->setText(QCoreApplication::translate(
-        "RedEzuzaru", nozzleTypeLabel(cbb_nozzleType->currentText(), lbl_NozzleSettingName->text()).toUtf8().constData()));
-    lbl_NozzleSettingName_2->setText(QCoreApplication::translate(
-        "RedEzuzaru",
-        nozzleTypeLabel(cbb_nozzleType2->currentText(), lbl_NozzleSettingName_2->text()).toUtf8().constData()));
+    // word.
+    auto shown = [this](const QString &label) { return label == QLatin1String("COPPER") ? tr("COPPER") : label; };
+    lbl_NozzleSettingName->setText(shown(nozzleTypeLabel(cbb_nozzleType->currentText(), lbl_NozzleSettingName->text())));
+    lbl_NozzleSettingName_2->setText(
+        shown(nozzleTypeLabel(cbb_nozzleType2->currentText(), lbl_NozzleSettingName_2->text())));
 }

@@ -119,6 +119,6 @@ QString nozzleTypeLabel(const QString &nozzleType, const QString &currentLabel)
     if (nozzleType.contains(QLatin1String("Hardened Steel")))
         return QStringLiteral("HSN");
     if (nozzleType.contains(QLatin1String("Copper")))
-        return QString::fromLatin1(QT_TRANSLATE_NOOP("RedEzuzaru", "COPPER"));
+        return QStringLiteral("COPPER");
     return currentLabel;
 }
