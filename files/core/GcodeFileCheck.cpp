@@ -20,13 +20,27 @@ bool looksLikeGcode(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // The settings header can be long, but commands follow it well within
-    // this much; a binary file shows itself in its first bytes.
-    const QByteArray head = file.read(256 * 1024);
-    if (head.isEmpty() || head.contains('\0'))
-        return false;
-    for (const QByteArray &line : head.split('\n'))
-        if (isCommandLine(line))
-            return true;
-    return false;
+    // Headers can carry long comment blocks (settings, embedded pictures)
+    // before the first command, so the file is read on until one comes; a
+    // binary file shows itself by a zero byte long before that.
+    constexpr qint64 kChunk = 1 << 20;
+    constexpr qint64 kLimit = 64 << 20;
+    QByteArray pending;
+    bool readSomething = false;
+    while (file.pos() < kLimit) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty())
+            break;
+        readSomething = true;
+        if (chunk.contains('\0'))
+            return false;
+        pending += chunk;
+        const int lastBreak = pending.lastIndexOf('\n');
+        const QByteArray whole = lastBreak < 0 ? QByteArray() : pending.left(lastBreak);
+        for (const QByteArray &line : whole.split('\n'))
+            if (isCommandLine(line))
+                return true;
+        pending = lastBreak < 0 ? pending : pending.mid(lastBreak + 1);
+    }
+    return readSomething && isCommandLine(pending);
 }
