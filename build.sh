@@ -53,8 +53,9 @@ PACKAGES=(
 
 # What the program itself runs, installed in every mode (`run` included):
 # NetworkManager's client nmcli drives the PC's Wi-Fi on the Wi-Fi set-up
-# pages; xdg-open opens web pages, mail and folders for the desktop.
-RUNTIME_PACKAGES=(network-manager xdg-utils)
+# pages; xdg-open opens web pages, mail and folders for the desktop;
+# Qt's own catalogues put Qt's dialogs in the interface language.
+RUNTIME_PACKAGES=(network-manager xdg-utils qttranslations5-l10n)
 PACKAGES+=("${RUNTIME_PACKAGES[@]}")
 
 # The fuzz targets are built with clang and its sanitizer runtimes.

@@ -29,6 +29,7 @@ void PrinterConnection::initializePlugin()
     QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
     settings.setValue(QStringLiteral("currentVersion"), voz::appVersion());
     m_mainWindow->commandLineFiles.append(commandLineFiles);
+    m_mainWindow->unopenableStartupArguments.append(commandLineUnopenable);
 }
 
 void PrinterConnection::LoadPreview()

@@ -39,6 +39,7 @@ public:
 
     QString printerModelCode;     // model code given on the command line
     QStringList commandLineFiles; // existing files named on the command line
+    QStringList commandLineUnopenable; // arguments naming no file, told to the user after start-up
 
 signals:
     void addMenubarAction(QAction *_action, QString _name) override;

@@ -121,6 +121,7 @@ public:
 
     QStringList commandLineFiles;        // files to open once OpenGL is ready
     QString pendingStartupFile;          // the last of them, opened after start-up
+    QStringList unopenableStartupArguments; // command-line names of no file, told once start-up is done
     bool pendingStartupFileOpened = false;
     bool startupCompleted = false;       // renderPreview has run
     bool hostPrintFileRequest = false;   // a host asked to open a print file

@@ -6,6 +6,7 @@
 #include "dialogs/SettingDialog.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -15,6 +16,50 @@ QTranslator *&installedTranslator()
 {
     static QTranslator *translator = nullptr;
     return translator;
+}
+
+QTranslator *&installedQtTranslator()
+{
+    static QTranslator *translator = nullptr;
+    return translator;
+}
+
+// Qt's own catalogue for each interface language, in the order of the
+// language list: Qt's dialogs (the file dialogs above all) speak the
+// language too. English needs none; Thai has none; Portuguese borrows the
+// Brazilian one, the only Portuguese catalogue Qt ships.
+QString qtCatalogueName(int language)
+{
+    static const char *const names[] = {"", "qtbase_zh_TW", "qtbase_zh_CN", "qtbase_ja", "qtbase_ko",
+                                        "qtbase_es", "qtbase_de", "qtbase_fr", "qtbase_it", "",
+                                        "qtbase_ru", "qtbase_pt_BR", "qtbase_uk"};
+    const int count = int(sizeof names / sizeof *names);
+    return language >= 0 && language < count ? QLatin1String(names[language]) : QString();
+}
+
+// Replaces Qt's catalogue by the one of the language; with none to be had,
+// Qt's texts stay English rather than those of the language before.
+void installQtCatalogue(int language)
+{
+    if (QTranslator *previous = installedQtTranslator()) {
+        QCoreApplication::removeTranslator(previous);
+        delete previous;
+        installedQtTranslator() = nullptr;
+    }
+    const QString name = qtCatalogueName(language);
+    if (name.isEmpty())
+        return;
+    auto *translator = new QTranslator(qApp);
+    const QStringList folders = {QLibraryInfo::location(QLibraryInfo::TranslationsPath),
+                                 QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    for (const QString &folder : folders) {
+        if (translator->load(name, folder)) {
+            installedQtTranslator() = translator;
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    }
+    delete translator;
 }
 
 } // namespace
@@ -35,6 +80,9 @@ bool RedEzuzaru::installLanguage(const QString &language)
         QCoreApplication::removeTranslator(previous);
         delete previous;
     }
+    // Qt's catalogue goes in first: the one installed last is asked first,
+    // so the program's own texts win where both know a text.
+    installQtCatalogue(index);
     installedTranslator() = translator;
     QCoreApplication::installTranslator(translator);
     uiLanguage = index;

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <utility>
+
 void RedEzuzaru::connectSettingSignals()
 {
     closing = false;
@@ -129,7 +131,14 @@ void RedEzuzaru::checkAndRenderModelByInitializeInput()
 // completed, whichever of the two comes last.
 void RedEzuzaru::openPendingStartupFile()
 {
-    if (!startupCompleted || pendingStartupFile.isEmpty() || pendingStartupFileOpened)
+    if (!startupCompleted || pendingStartupFileOpened)
+        return;
+    // A name on the command line that is no file is not passed over in
+    // silence: the user would wait for a model that never comes.
+    const QStringList unopenable = std::exchange(unopenableStartupArguments, QStringList());
+    for (const QString &name : unopenable)
+        askNotice(10, 6, QDir::toNativeSeparators(name));
+    if (pendingStartupFile.isEmpty())
         return;
     pendingStartupFileOpened = true;
     const QString path = pendingStartupFile;

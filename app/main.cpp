@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
         arguments.append(QByteArray(argv[i]));
     const voz::CommandLineRequest request = voz::parseCommandLine(arguments);
     facade->commandLineFiles = request.files;
+    facade->commandLineUnopenable = request.unopenable;
     facade->printerModelCode = request.printerModelCode;
 
     // The main window is made, stale work files are removed, the window is

@@ -274,6 +274,13 @@ void FeedBack::preparePage(int type, int option, QString text)
         else if (option == 2)
             ui->lbl_content->setText(tr("Cannot open the selected file/nThe file cannot be read. Check that it "
                                         "exists and that you are allowed to read it."));
+        else if (option == 4)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nThe 3MF package has no model part: the "
+                                        "part that holds the 3D model is missing."));
+        else if (option == 5)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nThis file is not a G-code file."));
+        else if (option == 6)
+            ui->lbl_content->setText(tr("Cannot open %1/nThere is no file of this name.").arg(text));
         else
             ui->lbl_content->setText(
                 tr("Cannot open the selected file/nThe file uses parts of its format that are not supported."));

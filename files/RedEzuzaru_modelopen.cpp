@@ -13,6 +13,7 @@
 #include "dialogs/MaskDialog.h"
 #include "dialogs/PreviewModeFunction.h"
 #include "files/core/ModelOpenFlow.h"
+#include "files/core/OpenFailureNotice.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/MeshLibraryImporter.h"
 #include "modelio/STLfile.h"
@@ -328,6 +329,12 @@ void RedEzuzaru::on_btn_OpenRecently_clicked()
             OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
         }
     } else {
+        // A file that is no print leaves the plate and the preview alone.
+        NoticePage refusal;
+        if (printFileRefused(path, &refusal)) {
+            askNotice(refusal.type, refusal.kind);
+            return;
+        }
         previewFromPrintFile = true;
         const bool plateEmpty = objectPreview->container().expandedObjects().empty();
         bool load = true;

@@ -12,8 +12,14 @@ namespace {
 const char *const kSlow[] = {"SPEED_SLOW", "SPEED_NORMAL", "SPEED_FAST"};
 const char *const kLayer[] = {"SPEED1_LOW", "SPEED1_MEDIUM", "SPEED1_HIGH", "SPEED1_FAST"};
 
-// The word of the listed speed that equals speed; the decimal otherwise.
-QString listed(int speed, std::initializer_list<int> speeds, bool layerWords)
+// A speed no word names, shown as what it is: a speed, with its unit.
+QString speedNumber(int speed)
+{
+    return QString::number(speed) + QStringLiteral(" mm/s");
+}
+
+// The word of the listed speed that equals speed; null when none does.
+QString listedWord(int speed, std::initializer_list<int> speeds, bool layerWords)
 {
     int i = 0;
     for (int s : speeds) {
@@ -21,7 +27,32 @@ QString listed(int speed, std::initializer_list<int> speeds, bool layerWords)
             return word(layerWords ? kLayer[i] : kSlow[i]);
         ++i;
     }
-    return QString::number(speed);
+    return QString();
+}
+
+// The word of the listed speed that equals speed; the speed otherwise.
+QString listed(int speed, std::initializer_list<int> speeds, bool layerWords)
+{
+    const QString text = listedWord(speed, speeds, layerWords);
+    return text.isNull() ? speedNumber(speed) : text;
+}
+
+// The Mini printers' words, those of the print-file information: a record
+// holds twice the speed the words name (the file's own speed on the "C0"
+// and "B0" models, the doubled one the others print with), so the half is
+// compared; a speed no word names shows as recorded.
+QString miniWords(const QString &code, const QString &material, double layerHeight, int speed)
+{
+    const int half = speed > 0 ? speed / 2 : speed;
+    const bool coarse = layerHeight > 0.2 || code.startsWith(QLatin1String("ts1MX0B0"));
+    QString text;
+    if (material == QLatin1String("PETG"))
+        text = coarse ? listedWord(half, {15, 30, 35}, false) : listedWord(half, {15, 30, 35, 40}, true);
+    else if (material == QLatin1String("VUR Carbon Fiber") || material == QLatin1String("Premium Metallic PLA"))
+        text = coarse ? listedWord(half, {10, 15, 30}, false) : listedWord(half, {10, 15, 30, 50}, true);
+    else
+        text = coarse ? listedWord(half, {15, 35, 40}, false) : listedWord(half, {15, 35, 40, 50}, true);
+    return text.isNull() ? speedNumber(speed) : text;
 }
 
 using modelcodes::startsWithAny;
@@ -117,9 +148,7 @@ QString speedWords(const SpeedInputs &in)
         if (startsWithAny(code, {"ts1MW0A0", "ts1MX0A0", "ts1MW0C0", "ts1MX0B0"})) {
             if (!nozzle04)
                 return QString();
-            if (petg)
-                return L <= 0.2 ? listed(I, {15, 30, 35, 40}, true) : listed(I, {15, 30, 35}, false);
-            return L <= 0.2 ? listed(I, {15, 48, 50, 60}, true) : listed(I, {15, 48, 50}, false);
+            return miniWords(code, in.material, L, I);
         }
         if (petg)
             return L <= 0.2 ? listed(I, {15, 30, 35, 40}, true) : listed(I, {15, 30, 35}, false);
@@ -138,10 +167,10 @@ QString speedWords(const SpeedInputs &in)
     const int P = in.shellSpeed;
     if (nozzle04) {
         if (I == 20)
-            return P == 10 ? word("SPEED_SLOW") : P == 15 ? word("SPEED_NORMAL") : QString::number(I);
+            return P == 10 ? word("SPEED_SLOW") : P == 15 ? word("SPEED_NORMAL") : speedNumber(I);
         if (I == 25)
             return word("SPEED_FAST");
-        return QString::number(I);
+        return speedNumber(I);
     }
     // Another nozzle with PETG: the shell speed picks the word.
     if (P != 10 && P != 15)
@@ -150,7 +179,7 @@ QString speedWords(const SpeedInputs &in)
         return word(P == 10 ? "SPEED_SLOW" : "SPEED_NORMAL");
     if (I == 25)
         return word("SPEED_FAST");
-    return QString::number(I);
+    return speedNumber(I);
 }
 
 QString pcWords(int speed)
@@ -159,7 +188,7 @@ QString pcWords(int speed)
     case 20: return word("SPEED1_LOW");
     case 30: return word("SPEED_NORMAL");
     case 40: return word("SPEED1_FAST");
-    default: return QString::number(speed);
+    default: return speedNumber(speed);
     }
 }
 
@@ -174,7 +203,7 @@ QString secondNozzleSpeedWords(const QString &material, int speed)
     // The fast word goes with the lowest speed here.
     auto reversed = [&](int fast, int normal, int slow) {
         return speed == fast ? word("SPEED_FAST") : speed == normal ? word("SPEED_NORMAL")
-                             : speed == slow ? word("SPEED_SLOW") : QString::number(speed);
+                             : speed == slow ? word("SPEED_SLOW") : speedNumber(speed);
     };
     if (is({"ABS", "Tough PLA", "PLA", "PETG", "Water_Soluble"}))
         return reversed(30, 60, 80);

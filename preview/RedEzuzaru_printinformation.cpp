@@ -87,7 +87,7 @@ void RedEzuzaru::updatePrintInformation(bool fromSettings)
     info.modeFlags.basicMode = basicMode;
     info.previewImagePath = previewImagePath;
     setTexts({lbl_FileVersionValue, lbl_FileVersionValue_Pro},
-             info.callFromApp.isEmpty() ? QStringLiteral("N/A") : info.callFromApp);
+             info.callFromApp.isEmpty() ? tr("N/A") : info.callFromApp);
     showPrintInformationPreview();
     resetPrintInformationLabels();
     info.allPrinters = plainGcodeLoaded;
@@ -181,7 +181,7 @@ void RedEzuzaru::showPrintInformationPreview()
 
 void RedEzuzaru::resetPrintInformationLabels()
 {
-    const QString na = QStringLiteral("N/A");
+    const QString na = tr("N/A");
     struct Page
     {
         QWidget *page;
@@ -254,7 +254,7 @@ void RedEzuzaru::fillSpeedWord()
     in.nozzleDiameter = info.nozzleDiameter;
     in.perimeterSpeed = info.perimeterSpeed;
     const QString text = speedLabel(in, SpeedTable::Window, [this](const char *key) { return tr(key); });
-    lbl_SpeedValue->setText(text.isEmpty() ? QStringLiteral("N/A") : text);
+    lbl_SpeedValue->setText(text.isEmpty() ? tr("N/A") : text);
 }
 
 void RedEzuzaru::fillBrimSupportRaftRows()

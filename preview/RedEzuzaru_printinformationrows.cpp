@@ -8,6 +8,7 @@
 #include "preview/gcode/PrintSettingRules.h"
 #include "records/ModelCodeTests.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 // Not the whole namespace: its model-code tests would meet the ones of
@@ -26,6 +27,20 @@ using modelcodes::containsAny;
 namespace {
 
 const QString kPercent = QStringLiteral(" %");
+
+// The nozzle materials the panel names, shown in the interface language.
+const char *const kNozzleMaterials[] = {
+    QT_TRANSLATE_NOOP("RedEzuzaru", "Copper"), QT_TRANSLATE_NOOP("RedEzuzaru", "Stainless Steel"),
+    QT_TRANSLATE_NOOP("RedEzuzaru", "Hardened Steel"), QT_TRANSLATE_NOOP("RedEzuzaru", "Hardened Steel High Temp.")};
+
+QString nozzleMaterialWord(const QString &code)
+{
+    const QString name = nozzleMaterialName(code);
+    for (const char *known : kNozzleMaterials)
+        if (name == QLatin1String(known))
+            return QCoreApplication::translate("RedEzuzaru", known);
+    return name;
+}
 
 } // namespace
 
@@ -210,7 +225,7 @@ void RedEzuzaru::fillProcessRows(const PrintInformationRoles &roles)
         lbl_DisableRetractionValue->setText(
             tr(info.onlyRetractWhenCrossingPerimeters == QLatin1String("0") ? "B_NO" : "B_YES"));
 
-    setTexts({lbl_LightweightValue, lbl_LightweightValue_Pro}, QStringLiteral("N/A"));
+    setTexts({lbl_LightweightValue, lbl_LightweightValue_Pro}, tr("N/A"));
     if (!info.fillPattern.isEmpty()) {
         const QString pattern = perNozzleText(info.fillPattern, roles,
                                               [this](const QString &c) { return tr(infillPatternKey(toInt(c), false)); });
@@ -265,7 +280,7 @@ void RedEzuzaru::fillNozzleAndMachineRows(const PrintInformationRoles &)
 {
     PrintFileInfo &info = printFileInfo;
     if (!info.nozzleType.isEmpty()) {
-        setTexts({lbl_NozzleTypeValue, lbl_NozzleTypeValue_Pro}, nozzleMaterialName(info.nozzleType));
+        setTexts({lbl_NozzleTypeValue, lbl_NozzleTypeValue_Pro}, nozzleMaterialWord(info.nozzleType));
         dualNozzleMode = info.nozzleType == QLatin1String("140") || info.nozzleType == QLatin1String("142")
                          || printingMode == 3;
         setPrinterBounds();

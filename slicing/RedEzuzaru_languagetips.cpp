@@ -46,6 +46,7 @@ void RedEzuzaru::switchLanguageKeepingRanges(const QString &language)
 
     installLanguage(language);
     retranslateKeepingSelections();
+    updateNozzleTypeLabels();
     setSettingToolTipsPro();
     for (int i = 0; i < kept.size(); ++i)
         kept.at(i).widget->setToolTip(toolTipRangeText(saved.at(i), kept.at(i).layers));

@@ -84,8 +84,10 @@ void RedEzuzaru::fillNozzleTypeList()
 
 void RedEzuzaru::updateNozzleTypeLabels()
 {
-    lbl_NozzleSettingName->setText(
-        nozzleTypeLabel(cbb_nozzleType->currentText(), lbl_NozzleSettingName->text()));
+    // The short names are letters in every language but the copper one, a
+    // word.
+    auto shown = [this](const QString &label) { return label == QLatin1String("COPPER") ? tr("COPPER") : label; };
+    lbl_NozzleSettingName->setText(shown(nozzleTypeLabel(cbb_nozzleType->currentText(), lbl_NozzleSettingName->text())));
     lbl_NozzleSettingName_2->setText(
-        nozzleTypeLabel(cbb_nozzleType2->currentText(), lbl_NozzleSettingName_2->text()));
+        shown(nozzleTypeLabel(cbb_nozzleType2->currentText(), lbl_NozzleSettingName_2->text())));
 }

@@ -15,20 +15,22 @@ CommandLineRequest parseCommandLine(const QList<QByteArray> &arguments)
 {
     CommandLineRequest request;
     QTextCodec *codec = QTextCodec::codecForLocale();
-    for (const QByteArray &raw : arguments) {
-        const QString name = codec->toUnicode(raw);
-        if (QFileInfo(name).isFile())
-            request.files.append(name);
-    }
     const QStringList codes = commandLinePrinterCodes();
     for (const QByteArray &raw : arguments) {
+        const QString name = codec->toUnicode(raw);
         const QString text = QString::fromLatin1(raw);
+        bool modelCode = false;
         for (const QString &code : codes) {
             if (text.startsWith(code, Qt::CaseSensitive)) {
                 request.printerModelCode = text;
+                modelCode = true;
                 break;
             }
         }
+        if (QFileInfo(name).isFile())
+            request.files.append(name);
+        else if (!modelCode && !name.isEmpty())
+            request.unopenable.append(name);
     }
     return request;
 }

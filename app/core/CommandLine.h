@@ -12,6 +12,7 @@ namespace voz {
 struct CommandLineRequest
 {
     QStringList files;        // arguments naming an existing file, in order
+    QStringList unopenable;   // the other arguments that are no model code: no such file, or a folder
     QString printerModelCode; // the last argument that starts with a colour-printer code
 };
 

@@ -1,7 +1,9 @@
 #include "GcodeAssembler.h"
 
 #include <QFileInfo>
+#include <QPair>
 #include <QRegularExpression>
+#include <QVector>
 
 #include <algorithm>
 #include <cstring>
@@ -127,6 +129,37 @@ void appendTemperatureCommand(QByteArray &out, const char *row, int length)
     out.append(row, comment);
 }
 
+// The header's name of an engine option where the two differ: the shell
+// count goes by "perimeters" on the line, the raft's gap by the raft's
+// z offset.
+QString headerName(const QString &option)
+{
+    if (option == QLatin1String("perimeters"))
+        return QStringLiteral("shells");
+    if (option == QLatin1String("z_offset_for_raft"))
+        return QStringLiteral("raft_gap");
+    return option;
+}
+
+// The header states every switch the print files are read for, also when
+// it is off: the readers take a missing line for "not known", which shows
+// as a setting the print did not have. Supports are a flag on the line.
+QString headerValue(const EngineLine &line, const QString &option)
+{
+    const QString value = line.value(option);
+    if (option == QLatin1String("support_material") && value.trimmed().isEmpty())
+        return QStringLiteral("1");
+    return value;
+}
+
+const QVector<QPair<QString, QString>> &offWhenMissing()
+{
+    static const QVector<QPair<QString, QString>> values = {{QStringLiteral("support_material"), QStringLiteral("0")},
+                                                            {QStringLiteral("brim_width"), QStringLiteral("0")},
+                                                            {QStringLiteral("raft_layers"), QStringLiteral("0")}};
+    return values;
+}
+
 QString trailerValue(const QStringList &lines, const QString &key)
 {
     for (int i = lines.size() - 1; i >= 0; --i)
@@ -195,14 +228,20 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
     // The nozzle comes before the infill overlap, which is read against it.
     QStringList afterPrint;
     for (int i = seen.size() - 1; i >= 0; --i) {
-        const QString text = QStringLiteral("; ") + seen[i] + QStringLiteral(" = ") + oneLine(line.value(seen[i]));
-        if (!headerKeys().contains(seen[i]))
-            afterPrint << text;
-        else if (seen[i] == QLatin1String("nozzle_diameter"))
+        const QString name = headerName(seen[i]);
+        if (!headerKeys().contains(name)) {
+            afterPrint << QStringLiteral("; ") + seen[i] + QStringLiteral(" = ") + oneLine(line.value(seen[i]));
+            continue;
+        }
+        const QString text = QStringLiteral("; ") + name + QStringLiteral(" = ") + oneLine(headerValue(line, seen[i]));
+        if (name == QLatin1String("nozzle_diameter"))
             out.insert(firstOption, text);
         else
             out << text;
     }
+    for (const auto &off : offWhenMissing())
+        if (!seen.contains(off.first))
+            out << QStringLiteral("; ") + off.first + QStringLiteral(" = ") + off.second;
     if (!afterPrint.isEmpty())
         afterPrint.prepend(QStringLiteral("; further settings given to the engine:"));
     if (!unmapped.isEmpty()) {

@@ -62,6 +62,11 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             hooks.afterLoad();
         return;
     }
+    NoticePage refusal;
+    if (printFileRefused(path, &refusal)) {
+        ask(refusal.type, refusal.kind);
+        return;
+    }
     if (hooks.beforeLoad)
         hooks.beforeLoad();
     const QFileInfo info(path);

@@ -1,6 +1,8 @@
 #include "OpenFailureNotice.h"
 
+#include "GcodeFileCheck.h"
 #include "modelio/ModelDataRecord.h"
+#include "platform/ZipArchiver.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,8 @@ const NoticePage damaged{3, 1};
 const NoticePage unsupportedFormat{10, 1};
 const NoticePage unreadable{10, 2};
 const NoticePage unsupportedContent{10, 3};
+const NoticePage missingModelPart{10, 4};
+const NoticePage notGcode{10, 5};
 const NoticePage missingImage{0, 4};
 const NoticePage missingMaterialFile{0, 5};
 
@@ -36,7 +40,30 @@ bool wholeZipPackage(const QString &path)
     return file.read(tail).contains(QByteArray("PK\x05\x06", 4));
 }
 
+// A 3MF package keeps its model in a part whose name ends in ".model"
+// (normally "3D/3dmodel.model"); a package without one has nothing to read.
+bool hasModelPart(const QString &path)
+{
+    for (const QString &entry : voz::platform::zipEntryNames(path))
+        if (entry.endsWith(QLatin1String(".model"), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 }  // namespace
+
+bool printFileRefused(const QString &path, NoticePage *page)
+{
+    if (!path.endsWith(QLatin1String(".gcode"), Qt::CaseInsensitive))
+        return false;
+    if (!readable(path))
+        *page = unreadable;
+    else if (!looksLikeGcode(path))
+        *page = notGcode;
+    else
+        return false;
+    return true;
+}
 
 NoticePage openFailureNotice(const QString &path, int fileType)
 {
@@ -47,7 +74,7 @@ NoticePage openFailureNotice(const QString &path, int fileType)
     // A 3MF package other programs wrote may use parts of the format the
     // reader does not know; a broken package is damaged.
     if (fileType == FILE_3MF && wholeZipPackage(path))
-        return unsupportedContent;
+        return hasModelPart(path) ? unsupportedContent : missingModelPart;
     return damaged;
 }
 

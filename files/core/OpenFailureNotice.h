@@ -14,5 +14,10 @@ struct NoticePage
 // The page for a failed read of path with the worker's format code.
 NoticePage openFailureNotice(const QString &path, int fileType);
 
+// Whether a print file must not be opened, and the page that says why: a
+// plain G-code file that cannot be read or holds no G-code leaves the window
+// as it was, rather than opening as an empty print.
+bool printFileRefused(const QString &path, NoticePage *page);
+
 // The page after a read that succeeded with a warning (worker result).
 NoticePage openWarningNotice(int result);

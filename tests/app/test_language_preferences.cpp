@@ -15,7 +15,12 @@
 #include "tests/scene/SceneFixtures.h"
 #include "view/openGLWidget.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QPainter>
 #include <QSettings>
 #include <QtTest>
@@ -470,6 +475,50 @@ private slots:
         endUnitConversion();
         QCOMPARE(qRound(small->sizeX()), 2);
         QCOMPARE(qRound(small->sizeZ()), 20);
+    }
+
+    // ------------------------------------------------- Qt's own dialogs
+
+    // The open command's file dialog is Qt's own: after a switch through the
+    // preferences its labels and buttons speak the chosen language too, and
+    // after a switch back English again.
+    void fileDialogFollowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts");   // look in, file name, files of type
+        QTest::newRow("German") << 6 << QStringList{"Suchen in:", "Datei&name:", "Dateien des Typs:"};
+        QTest::newRow("Russian") << 10 << QStringList{"Перейти к:", "&Имя файла:", "Типы файлов:"};
+        QTest::newRow("English") << 0 << QStringList{"Look in:", "File &name:", "Files of type:"};
+    }
+
+    void fileDialogFollowsTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        switchTo(language);
+        QStringList shown;
+        QString cancel;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            watch.stop();
+            for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+                QLabel *label = dialog->findChild<QLabel *>(QLatin1String(name));
+                shown << (label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name)));
+            }
+            if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+                if (QPushButton *button = buttons->button(QDialogButtonBox::Cancel))
+                    cancel = button->text();
+            dialog->grab().save(screenshotFolder() + QStringLiteral("/file_dialog_%1.png").arg(language));
+            dialog->reject();
+        });
+        watch.start(50);
+        QTest::mouseClick(w->btn_OpenRecently, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!watch.isActive(), 20000);
+        QCOMPARE(shown, texts);
+        QVERIFY2((cancel == QLatin1String("Cancel")) == (language == 0), qPrintable(cancel));
     }
 
     // ------------------------------------------------- About and shortcuts

@@ -481,6 +481,11 @@ private slots:
         QTest::newRow("3MF needing an extension the reader lacks")
             << "other.3mf" << QByteArray("package") << 10 << 3
             << "Cannot open the selected file/nThe file uses parts of its format that are not supported." << false;
+        QTest::newRow("3MF without its model part")
+            << "nomodel.3mf" << QByteArray("package without model") << 10 << 4
+            << "Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D "
+               "model is missing."
+            << false;
         QTest::newRow("3MF cut short") << "cut.3mf" << QByteArray("PK\x03\x04\x14\x00\x00\x00", 8) << 3 << 1
                                        << "Cannot render the selected file/nThe file has missing or damaged file contents."
                                        << false;
@@ -505,6 +510,21 @@ private slots:
         chosen = dir.filePath(name);
         if (name == QLatin1String("folder.stl")) {
             QVERIFY(QDir().mkpath(chosen));
+        } else if (content == "package without model") {
+            // Content types and the relationship to the model, but no model.
+            const QString parts = dir.filePath(QStringLiteral("nomodel_parts"));
+            QVERIFY(QDir().mkpath(parts + "/_rels"));
+            writeFile(parts + "/[Content_Types].xml",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
+                      "package/2006/content-types\"><Default Extension=\"rels\" ContentType=\"application/"
+                      "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"model\" ContentType="
+                      "\"application/vnd.ms-package.3dmanufacturing-3dmodel+xml\"/></Types>");
+            writeFile(parts + "/_rels/.rels",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas."
+                      "openxmlformats.org/package/2006/relationships\"><Relationship Target=\"/3D/3dmodel.model\" "
+                      "Id=\"rel0\" Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/>"
+                      "</Relationships>");
+            QVERIFY(JlCompress::compressDir(chosen, parts));
         } else if (content == "package") {
             // A whole package whose model requires an extension unknown to
             // the reader.
@@ -548,6 +568,57 @@ private slots:
         QCOMPARE(shownText, text);
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + (loads ? 1 : 0));
         QCOMPARE(window->modelOpenFlow().loadFailed, !loads);
+    }
+
+    // A ".gcode" that holds no G-code (random bytes, or nothing at all) says
+    // so and leaves the window as it was: the plate, the side panel and the
+    // view stay, and no print is shown.
+    void notGcodeLeavesTheWindowAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray noise(200 * 1024, '\0');
+        quint32 state = 12345;
+        for (char &c : noise) {
+            state = state * 1664525u + 1013904223u;
+            c = char(state >> 24);
+        }
+        QTest::newRow("random bytes") << noise;
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text without commands") << QByteArray("Dear printer,\nplease print a cube.\n");
+    }
+
+    void notGcodeLeavesTheWindowAsItWas()
+    {
+        QFETCH(QByteArray, content);
+        chosen = dir.filePath(QStringLiteral("print.gcode"));
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        const std::size_t objects = window->objectPreview->container().expandedObjects().size();
+        const int panelPage = window->panel->currentIndex();
+        const int viewPage = window->showObject->currentIndex();
+        const bool printShown = window->printFileShown;
+        const QString fileName = window->lbl_FileNameValue->text();
+        QList<QPair<int, int>> asked;
+        QString shownText;
+        const auto answer = window->noticeAnswer;
+        window->noticeAnswer = [&](int t, int k) {
+            asked.append({t, k});
+            shownText = window->feedBackDialog->form()->lbl_content->text();
+            return 0;
+        };
+        window->on_btn_OpenRecently_clicked();
+        // The same file again from the recent-file and start-up road.
+        window->OpenRODIzezIzavozirIzivoTFile(chosen, 0, -1);
+        window->noticeAnswer = answer;
+        QCOMPARE(asked, (QList<QPair<int, int>>{{10, 5}, {10, 5}}));
+        QCOMPARE(shownText, QStringLiteral("Cannot open the selected file/nThis file is not a G-code file."));
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), objects);
+        QCOMPARE(window->panel->currentIndex(), panelPage);
+        QCOMPARE(window->showObject->currentIndex(), viewPage);
+        QCOMPARE(window->printFileShown, printShown);
+        QCOMPARE(window->lbl_FileNameValue->text(), fileName);
     }
 
     // The missing-image page keeps its own text after another error page.

@@ -7,7 +7,10 @@
 #include "../support/PaintCounter.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/CommandLine.h"
 #include "app/core/ProcessState.h"
+#include "dialogs/FeedBack.h"
+#include "dialogs/FeedBackForm.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/RecentFileRecord.h"
 #include "modelio/FileSupport.h"
@@ -202,6 +205,41 @@ private slots:
         const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
         QCOMPARE(objects.size(), std::size_t(1));
         QCOMPARE(objects[0]->name(), QString("second.stl"));
+        window->commandLineFiles.clear();
+    }
+
+    // Names on the command line that are no file, a missing path or a
+    // folder named like a model, are told to the user once start-up is done;
+    // the file named beside them still opens.
+    void startupSaysWhichNamesAreNoFiles()
+    {
+        clearPlate();
+        const QString missing = dir.filePath(QStringLiteral("no such cube.stl"));
+        const QString folder = dir.filePath(QStringLiteral("x.stl"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString model = modelFile(QStringLiteral("named.stl"));
+        const voz::CommandLineRequest request =
+            voz::parseCommandLine({missing.toLocal8Bit(), folder.toLocal8Bit(), model.toLocal8Bit()});
+        // What the facade hands the window from the command line.
+        window->commandLineFiles = request.files;
+        window->unopenableStartupArguments = request.unopenable;
+        window->pendingStartupFileOpened = false;
+        window->startupCompleted = true;
+        notices.clear();
+        QStringList told;
+        const auto answer = window->noticeAnswer;
+        window->noticeAnswer = [&](int type, int kind) {
+            notices.append({type, kind});
+            told << window->feedBackDialog->form()->lbl_content->text();
+            return 0;
+        };
+        QVERIFY(QMetaObject::invokeMethod(window, "checkAndRenderModelByInitializeInput", Qt::DirectConnection));
+        window->noticeAnswer = answer;
+        QCOMPARE(notices, (QList<QPair<int, int>>{{10, 6}, {10, 6}}));
+        QCOMPARE(told, (QStringList{QStringLiteral("Cannot open %1/nThere is no file of this name.").arg(missing),
+                                    QStringLiteral("Cannot open %1/nThere is no file of this name.").arg(folder)}));
+        QCOMPARE(objectCount(), std::size_t(1));
+        QCOMPARE(window->objectPreview->container().expandedObjects()[0]->name(), QString("named.stl"));
         window->commandLineFiles.clear();
     }
 

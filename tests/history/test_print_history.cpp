@@ -112,6 +112,8 @@ private slots:
     void sortsFromTheHeader();
     void detailStarsNoteAndApply();
     void writeBackKeepsTheFilter();
+    void detailSpeedInWords_data();
+    void detailSpeedInWords();
     void detailDisplay_data();
     void detailDisplay();
     void detailFormLayouts();
@@ -604,6 +606,60 @@ void PrintHistoryTest::writeBackKeepsTheFilter()
     QCOMPARE(w->listedRows().size(), 30);
     QCOMPARE(w->matchingRows().size(), 10);
     QCOMPARE(w->form()->listWidget_Preview->count(), 10);
+}
+
+// A Mini printer's record keeps twice the speed its words name (the file's
+// own speed on the "C0" model, the doubled one on the "A0"): the detail picked
+// in the history window names it as the print's information did, and a speed
+// without a word carries its unit.
+void PrintHistoryTest::detailSpeedInWords_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<double>("layer");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Mini W C, standard") << "ts1MW0C000" << 0.3 << 70 << "Standard";
+    QTest::newRow("Mini W C, fine layers, fast") << "ts1MW0C000" << 0.2 << 100 << "Fast";
+    QTest::newRow("Mini W A, standard") << "ts1MW0A000" << 0.3 << 70 << "Standard";
+    QTest::newRow("Mini W C, no word") << "ts1MW0C000" << 0.3 << 77 << "77 mm/s";
+    QTest::newRow("other printer, no word") << "ts1CP0A000" << 0.3 << 33 << "33 mm/s";
+}
+
+void PrintHistoryTest::detailSpeedInWords()
+{
+    QFETCH(QString, model);
+    QFETCH(double, layer);
+    QFETCH(int, speed);
+    QFETCH(QString, shown);
+    const QString base = folder() + QStringLiteral("/2026_01_02_03_04_05");
+    QJsonObject mf{{"on", "cube.3w"}, {"of", ".3w"}, {"mm", model}, {"ssn", 6}, {"sc", ""}, {"m", 0}};
+    QJsonObject p{{"c", "PLA"}, {"et", "0h:23m:34s"}, {"m", model}, {"n", 0.4}};
+    QJsonObject g{{"id", 0.1}, {"it", 0}, {"s", 2}, {"l", layer}, {"fl", 0.3}, {"scp", ""}};
+    QJsonObject sp{{"ifn", speed}, {"pn", 30}};
+    QJsonObject entry{{"mf", mf}, {"p", p}, {"g", g}, {"sp", sp}, {"su", QJsonObject{{"s", "N"}, {"bw", 999}}},
+                      {"t", QJsonObject{{"n", 200}, {"f", 999}}}};
+    QByteArray hex;
+    QVERIFY(PrintRecordCrypto::encrypt(QJsonDocument(QJsonObject{{"r", QJsonArray{entry}}}).toJson(QJsonDocument::Compact),
+                                       &hex));
+    QFile file(base + QStringLiteral(".json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(hex);
+    file.close();
+    QImage picture(60, 60, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QVERIFY(picture.save(base + QStringLiteral(".jpg"), "JPG"));
+
+    RatePrintHistory *w = openWindow(700);
+    QTRY_COMPARE(w->form()->listWidget_Preview->count(), 1);
+    auto *row = qobject_cast<RatePrintList *>(w->form()->listWidget_Preview->itemWidget(w->form()->listWidget_Preview->item(0)));
+    QVERIFY(row);
+    QString speedText;
+    whenModal<HistoryParameter>([&](HistoryParameter *d) {
+        speedText = d->form()->label("lbl_SpeedValue")->text();
+        d->form()->btn_ok->click();
+    });
+    row->form()->btn_Detail->click();
+    QCOMPARE(speedText, shown);
 }
 
 void PrintHistoryTest::detailDisplay_data()

@@ -225,7 +225,7 @@ void PrintRecordsTest::secondMaterialIsNotPetg()
     in.material = QStringLiteral("PETG");
     QCOMPARE(speedWords(in), QStringLiteral("SPEED1_MEDIUM"));
     in.material = materialText(QStringLiteral("PETG"), QStringLiteral("PLA"));
-    QCOMPARE(speedWords(in), QStringLiteral("30"));
+    QCOMPARE(speedWords(in), QStringLiteral("30 mm/s"));
     // Advanced four-nozzle models with another nozzle leave the label as it is.
     in.modelCode = QStringLiteral("ts1MW0A0");
     in.nozzleDiameter = 0.6;

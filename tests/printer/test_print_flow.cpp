@@ -14,6 +14,13 @@
 #include "dialogs/MaskDialog.h"
 #include "dialogs/SettingDialog.h"
 #include "dialogs/SettingDialogForm.h"
+#include "history/HistoryParameter.h"
+#include "history/HistoryRows.h"
+#include "history/HistoryParameterForm.h"
+#include "history/RatePrintHistory.h"
+#include "history/RatePrintHistoryForm.h"
+#include "history/RatePrintList.h"
+#include "history/RatePrintListForm.h"
 #include "history/RatingDialog.h"
 #include "ui_RatingDialog.h"
 #include "files/core/ModelOpenFlow.h"
@@ -37,6 +44,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QListWidget>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -168,6 +176,7 @@ private slots:
     // Follows the print the end-to-end case sent, before any other slice.
     void finishedPrintIsConfirmedRatedAndKept();
     void finishedPrintIsConfirmedOnTheDashboard();
+    void historyDetailShowsThePrintsSettings();
     void prepareOnTheConnectedPrinter();
     void droppedTransferFails();
     void cancelEndsTheTransfer();
@@ -946,6 +955,69 @@ void PrintFlowTest::finishedPrintIsConfirmedOnTheDashboard()
     QTabBar *mainBar = w.tabSwitchWidget->findChild<QTabBar *>();
     QTest::mouseClick(mainBar, Qt::LeftButton, {}, mainBar->tabRect(0).center());
     QTRY_VERIFY(!board->isPolling());
+// The print kept above, picked in the history window: its record detail
+// shows the settings the print was sliced with, as OBJECT INFORMATION
+// showed them for the slice, and a speed in its words.
+void PrintFlowTest::historyDetailShowsThePrintsSettings()
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
+        QSKIP("prusa-slicer is not installed");
+    RedEzuzaru &w = window();
+    const QString stamp = w.printRecordName;
+    QVERIFY(QFile::exists(dataFolder + "/RatePrintingHistory/" + stamp + ".json"));
+    // What the print was sliced with: the settings panel as it still stands,
+    // and the speed as the information page named it.
+    QVERIFY(w.basicMode);
+    const QString supports = QLatin1String(w.supportsEnabled ? "Yes" : "No");
+    QCOMPARE(w.cbb_Shells->currentIndex(), 1);
+    const QString shells = QStringLiteral("Normal");
+    const QString speed = w.lbl_SpeedValue->text();
+    const bool raft = w.raftEnabled;
+    const QString raftGap = QString::number(w.lne_RaftGapValue->value(), 'g', 6) + QStringLiteral(" mm");
+
+    QTest::mouseClick(w.btn_History, Qt::LeftButton);
+    QTRY_VERIFY(w.historyWindow && w.historyWindow->isVisible());
+    RatePrintHistory *history = w.historyWindow;
+    QListWidget *list = history->form()->listWidget_Preview;
+    RatePrintList *row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        const QList<HistoryEntryTexts> &rows = history->listedRows();
+        for (int i = 0; i < rows.size() && i < list->count() && !row; ++i)
+            if (rows.at(i)[HistoryRows::RecordPath].contains(stamp))
+                row = qobject_cast<RatePrintList *>(list->itemWidget(list->item(i)));
+        return row != nullptr;
+    }(), 10000);
+
+    QStringList shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *detail = qobject_cast<HistoryParameter *>(QApplication::activeModalWidget());
+        if (!detail || !detail->isVisible())
+            return;
+        poll.stop();
+        Ui::HistoryParameter *f = detail->form();
+        for (const char *name : {"lbl_SupportsValue", "lbl_ShellsValue", "lbl_SpeedValue", "lbl_RaftGapValue"})
+            shown << f->label(name)->text();
+        shown << (f->label("lbl_RaftGapValue")->isVisibleTo(detail) ? "raft gap shown" : "raft gap hidden");
+        saveScreenshot(*detail, QStringLiteral("history_record_detail"));
+        f->btn_ok->click();
+    });
+    poll.start(50);
+    QTest::mouseClick(row->form()->btn_Detail, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 10000);
+    history->close();
+    QTRY_VERIFY(!w.historyWindow);
+
+    QCOMPARE(shown.value(0), supports);
+    QCOMPARE(shown.value(1), shells);
+    // This window's slice may carry no print speed (the information shows
+    // N/A); a speed it has is named in the same words.
+    if (speed != QLatin1String("N/A"))
+        QCOMPARE(shown.value(2), speed);
+    if (raft) {
+        QCOMPARE(shown.value(3), raftGap);
+        QCOMPARE(shown.value(4), QStringLiteral("raft gap shown"));
+    }
 }
 
 // PREPARE for a connected printer: its own nozzle code reaches the slice

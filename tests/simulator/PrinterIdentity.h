@@ -7,8 +7,10 @@ struct PrinterIdentity
 {
     QString address = QStringLiteral("127.0.0.1");  // where it listens (loopback or a test namespace)
     quint16 commandPort = 9100;
+    // A printer the program lists: the Mini W C of its catalogue, whose
+    // discovery tag is its project name followed by "P".
     QString modelCode = QStringLiteral("ts1MW0C0");  // the "p:" model name
-    QString discoveryTag = QStringLiteral("8R1JWP"); // six-character tag of discovery replies
+    QString discoveryTag = QStringLiteral("8RM3WP"); // six-character tag of discovery replies
     QString serialNumber = QStringLiteral("3DP01PEU0000001");
     QString customerName = QStringLiteral("Sim printer");
     QString firmwareOS = QStringLiteral("1.0.0");

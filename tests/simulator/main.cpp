@@ -37,8 +37,9 @@ int main(int argc, char **argv)
     options.addHelpOption();
     const QCommandLineOption address("address", "Listen on this address; once per printer (default 127.0.0.1).", "ip");
     const QCommandLineOption port("port", "TCP command port (0 picks a free one).", "port", "9100");
-    const QCommandLineOption model("model", "Model code the status reply names.", "code", "ts1MW0C0");
-    const QCommandLineOption tag("tag", "Model tag of discovery replies.", "tag", "8R1JWP");
+    const PrinterIdentity defaults;
+    const QCommandLineOption model("model", "Model code the status reply names.", "code", defaults.modelCode);
+    const QCommandLineOption tag("tag", "Model tag of discovery replies.", "tag", defaults.discoveryTag);
     const QCommandLineOption serial("serial", "Serial number (printer index appended when several).", "sn",
                                     "3DP01PEU0000001");
     const QCommandLineOption name("name", "The printer's own name.", "name", "Sim printer");

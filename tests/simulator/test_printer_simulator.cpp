@@ -8,6 +8,9 @@
 #include "TcpPrinterEndpoint.h"
 #include "UdpDiscoveryEndpoint.h"
 #include "UploadReceiver.h"
+#include "app/core/PrinterCatalogue.h"
+#include "controller/transport/DiscoveryReplyReader.h"
+#include "controller/transport/DiscoveryTagTable.h"
 
 #include <QtEndian>
 
@@ -105,6 +108,7 @@ private slots:
     void actionsAndSettingsAreAcknowledged();
     void faultsBendOneConnectionEach();
     void discoveryProbeAnswered();
+    void defaultPrinterIsOneTheProgramLists();
     void serialSideOverPseudoTerminal();
     void uploadFramesCheckedAndStored();
     void uploadOverTcpAndDropMidway();
@@ -362,6 +366,40 @@ void PrinterSimulatorTest::discoveryProbeAnswered()
     QTest::qWait(100);
     QVERIFY(!probe.hasPendingDatagrams());
     QCOMPARE(discovery.probesAnswered(), 1);
+}
+
+// Started with its defaults, the simulator answers discovery as a printer of
+// the program's own list: its tag names a model the program shows, and that
+// model is the one its status replies name.
+void PrinterSimulatorTest::defaultPrinterIsOneTheProgramLists()
+{
+    QFile catalogue(QStringLiteral(VOZ_SOURCE_DIR "/resources/catalogue/Printers.xml"));
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    const PrinterModelList shown = voz::visibleConsumerModels(voz::readPrinterCatalogue(catalogue.readAll()));
+    QVERIFY(!shown.isEmpty());
+
+    const PrinterIdentity defaults;
+    SimulatedPrinter printer(defaults);
+    UdpDiscoveryEndpoint discovery;
+    discovery.addPrinter(printer);
+    QVERIFY(discovery.listen(kLoopback, 0));
+    QUdpSocket probe;
+    QVERIFY(probe.bind(kLoopback, 0));
+    probe.writeDatagram("REDEZUZARU", kLoopback, discovery.port());
+    QVERIFY(QTest::qWaitFor([&] { return probe.hasPendingDatagrams(); }, 3000));
+    const QNetworkDatagram reply = probe.receiveDatagram();
+
+    QVector<DiscoveredPrinter> found;
+    const auto outcome = reruz::DiscoveryReplyReader::read(reply.data(), reply.senderAddress(), QNetworkAddressEntry(),
+                                                           reruz::DiscoveryTagTable::build(shown),
+                                                           QDateTime::currentDateTime(), &found);
+    QCOMPARE(int(outcome), int(reruz::DiscoveryReplyReader::Outcome::Listed));
+    QCOMPARE(found.size(), 1);
+    const auto model = std::find_if(shown.begin(), shown.end(), [&](const PrinterModelRecord &m) {
+        return found.first().PrinterName == QStringLiteral("DEZadiderar ") + m.PrinterName;
+    });
+    QVERIFY2(model != shown.end(), qPrintable(found.first().PrinterName));
+    QVERIFY2(model->PrinterModels.contains(defaults.modelCode), qPrintable(model->PrinterModels));
 }
 
 void PrinterSimulatorTest::serialSideOverPseudoTerminal()

@@ -18,6 +18,8 @@ private slots:
     void unmappedOptionsAreKept();
     void gcodeHeaderAndMarkers();
     void headerHoldsThePrintFileKeys();
+    void headerNamesShellsRaftGapAndSwitches_data();
+    void headerNamesShellsRaftGapAndSwitches();
     void timeTexts();
 };
 
@@ -103,7 +105,7 @@ void EngineLineTest::gcodeHeaderAndMarkers()
     QVERIFY(lines.indexOf("M108") < lines.indexOf("G21 ; set units"));
     // After the print: the options that had no counterpart.
     QVERIFY(lines.indexOf(";   --x 1") > lines.indexOf("M84"));
-    const QStringList markers = lines.filter(QRegularExpression("^; (perimeter|infill|skirt|support)"));
+    const QStringList markers = lines.filter(QRegularExpression("^; (perimeter_|infill_|skirt |support material_)"));
     QCOMPARE(markers, (QStringList {"; skirt start", "; skirt end", "; perimeter_start", "; perimeter_end",
                                     "; infill_start", "; infill_end", "; support material_start",
                                     "; support material_end"}));
@@ -132,6 +134,41 @@ void EngineLineTest::headerHoldsThePrintFileKeys()
         QVERIFY2(lines.indexOf(QLatin1String(after)) > firstMove, after);
     for (const char *command : {"M190 S60", "M104 S215", "M109 S215"})
         QVERIFY2(lines.contains(QLatin1String(command)), command);
+}
+
+// The header speaks the print file's words: the shell count and the raft's
+// gap under their header names, supports as 1 or 0, and brim, raft and
+// supports stated also when the line leaves them off.
+void EngineLineTest::headerNamesShellsRaftGapAndSwitches_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("header");
+    QTest::newRow("raft, no supports, no brim")
+        << " --perimeters 2 --raft_layers 3 --z_offset_for_raft 0.25 "
+        << QStringList{"; shells = 2", "; raft_layers = 3", "; raft_gap = 0.25", "; support_material = 0",
+                       "; brim_width = 0"};
+    QTest::newRow("supports and brim")
+        << " --perimeters 3 --brim_width 5 --support_material --support_material_threshold 45 "
+        << QStringList{"; shells = 3", "; brim_width = 5", "; support_material = 1", "; raft_layers = 0"};
+}
+
+void EngineLineTest::headerNamesShellsRaftGapAndSwitches()
+{
+    QFETCH(QString, options);
+    QFETCH(QStringList, header);
+    const QByteArray slicer = ";LAYER_CHANGE\n;TYPE:External perimeter\nG1 X2 Y1 E2\n";
+    const EngineLine line = EngineLine::parse(QStringLiteral(" --machine ts1MW0C000") + options
+                                              + QStringLiteral("-ovek \"o\" \"/p/cube.stl\""));
+    const QStringList lines =
+        QString::fromLatin1(GcodeAssembler::assemble(slicer, line, {}, MeshBounds())).split('\n');
+    const int firstMove = lines.indexOf("G1 X2 Y1 E2");
+    for (const QString &expected : header) {
+        const int at = lines.indexOf(expected);
+        QVERIFY2(at >= 0 && at < firstMove, qPrintable(expected));
+    }
+    for (const QString &text : lines.mid(0, firstMove))
+        QVERIFY2(!text.startsWith(QLatin1String("; perimeters")) && !text.startsWith(QLatin1String("; z_offset_for_raft")),
+                 qPrintable(text));
 }
 
 void EngineLineTest::timeTexts()

@@ -9,6 +9,8 @@
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
+#include "dialogs/SettingDialog.h"
+#include "dialogs/SettingDialogForm.h"
 #include "records/TexturedShapeData.h"
 #include "scene/TextureMaterial.h"
 #include "files/core/ModelOpenFlow.h"
@@ -40,6 +42,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QSettings>
 #include <QTimer>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -303,6 +306,20 @@ class SliceWindowTest : public QObject
         box->selectAll();
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // Runs the preferences dialog and picks the language, as a user does.
+    void switchLanguage(int language)
+    {
+        w->settingDialogRunner = [language](SettingDialog &dialog) {
+            dialog.show();
+            dialog.form()->cbB_Language->setCurrentIndex(language);
+            QTest::mouseClick(dialog.form()->btn_Ok, Qt::LeftButton);
+            return dialog.result();
+        };
+        QTest::mouseClick(w->btn_Setting, Qt::LeftButton);
+        w->settingDialogRunner = nullptr;
+        QCoreApplication::processEvents();
     }
 
 private slots:
@@ -1369,6 +1386,68 @@ private slots:
         QVERIFY(!w->isSliced);
         QVERIFY(w->texturedModels.isEmpty());
         endlessFake = false;
+    }
+
+    // The OBJECT INFORMATION of a slice made the way a first user makes it
+    // (the Mini W C from My Printers, basic settings, a raft, no supports)
+    // shows the settings the print has, never a missing one; and in German,
+    // Japanese and Russian its words are those languages' words. Last of the
+    // tests: it wires the settings panel as the shown window has it.
+    void objectInformationShowsTheSlicedSettings()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        {
+            QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+            store.remove(QStringLiteral("recentlyPrinters"));
+            store.setValue(QStringLiteral("recentlyPrinters/P0"), QStringLiteral("ts1MW0C000"));
+        }
+        w->connectSettingSignals();
+        w->showPrinterList();
+        const int row = w->printerEntries.indexOf(QStringLiteral("3,,Mini W C,"));
+        QVERIFY2(row > 0, qPrintable(w->printerEntries.join(QLatin1Char('|'))));
+        w->cbb_SelectPrinter->setCurrentIndex(row);
+        QVERIFY(currentModelCode().startsWith(QLatin1String("ts1MW0C0")));
+        if (!w->raftEnabled)
+            w->btn_RaftEnable->click();
+        if (w->supportsEnabled)
+            w->btn_SupportsEnable->click();
+        QVERIFY(w->raftEnabled && !w->supportsEnabled && !w->brimEnabled);
+        const QString raftGap = w->lne_RaftGapValue->text() + QStringLiteral(" mm");
+        QCOMPARE(w->cbb_Shells->currentIndex(), 1);   // Normal
+        cube();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        w->btn_ObjectInformation->click();
+        QCOMPARE(w->panel->currentWidget(), w->page_ObjectInfo);
+        QCOMPARE(w->lbl_RaftValue->text(), QStringLiteral("Yes"));
+        QCOMPARE(w->lbl_RaftGapValue->text(), raftGap);
+        QCOMPARE(w->lbl_ShellsValue->text(), QStringLiteral("Normal"));
+        QCOMPARE(w->lbl_SupportsValue->text(), QStringLiteral("No"));
+        QCOMPARE(w->lbl_BrimValue->text(), QStringLiteral("No"));
+        QCOMPARE(w->lbl_SpeedValue->text(), QStringLiteral("Standard"));
+        QCOMPARE(w->lbl_NozzleTypeValue->text(), QStringLiteral("Copper"));
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        for (int language : {6, 3, 10}) {
+            switchLanguage(language);
+            QCOMPARE(w->panel->currentWidget(), w->page_ObjectInfo);
+            auto word = [](const char *key) { return QCoreApplication::translate("RedEzuzaru", key); };
+            QCOMPARE(w->lbl_SpeedValue->text(), word("SPEED_NORMAL"));
+            QCOMPARE(w->lbl_ShellsValue->text(), word("SHELLS_NORMAL"));
+            QCOMPARE(w->lbl_SupportsValue->text(), word("B_NO"));
+            QStringList english;
+            for (QLabel *label : w->page_ObjectInfo->findChildren<QLabel *>()) {
+                const QString text = label->text();
+                if (label->objectName().contains(QLatin1String("Value")) && label->isVisibleTo(w->page_ObjectInfo)
+                    && (text == QLatin1String("N/A") || text == QLatin1String("null")
+                        || text == QLatin1String("Copper") || (language != 6 && text == QLatin1String("Standard"))))
+                    english << label->objectName() + QStringLiteral(": ") + text;
+            }
+            if (w->lbl_NozzleSettingName->text() == QLatin1String("COPPER"))
+                english << QStringLiteral("lbl_NozzleSettingName: COPPER");
+            w->panel->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/object_information_%1.png").arg(language));
+            QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+        }
+        switchLanguage(0);
     }
 };
 

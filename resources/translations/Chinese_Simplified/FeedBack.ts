@@ -143,5 +143,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
 
 模型将不带颜色加载。请检查模型文件 (.obj) 中指定的材质文件是否与模型文件位于同一文件夹。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>无法打开所选文件。
+该 3MF 包中没有模型部件：存放 3D 模型的部件缺失。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>无法打开所选文件。
+此文件不是 G-code 文件。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>无法打开 %1。
+没有此名称的文件。</translation>
+    </message>
 </context>
 </TS>

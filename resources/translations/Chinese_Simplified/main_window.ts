@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Shortening the distance between the inkjet dot and the object contour increases 
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>喷嘴 2 打印首层的温度。部分耗材需以较高温度打印首层，才能牢固附着在打印平台上。</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>不适用</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>铜</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>不锈钢</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>硬化钢</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>硬化钢（高温）</translation>
     </message>
 </context>
 </TS>

@@ -143,5 +143,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
 
 模型將不含顏色載入。請確認模型檔案 (.obj) 中指定的材質檔案與模型檔案位於同一資料夾。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>無法開啟所選檔案。
+此 3MF 套件中沒有模型部件：存放 3D 模型的部件遺失。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>無法開啟所選檔案。
+此檔案不是 G-code 檔案。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>無法開啟 %1。
+沒有此名稱的檔案。</translation>
+    </message>
 </context>
 </TS>

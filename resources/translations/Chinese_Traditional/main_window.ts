@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Shortening the distance between the inkjet dot and the object contour increases 
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>噴頭 2 列印首層的溫度。部分線材需以較高溫度列印首層，才能牢固附著在列印平台上。</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>不適用</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>銅</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>不鏽鋼</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>硬化鋼</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>硬化鋼（高溫）</translation>
     </message>
 </context>
 </TS>

@@ -143,5 +143,20 @@ The file uses parts of its format that are not supported.</translation>
 
 The model is loaded without its colours. Please check that the material file named in the model file (.obj) is in the same folder as the model file.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>Cannot open the selected file.
+The 3MF package has no model part: the part that holds the 3D model is missing.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>Cannot open the selected file.
+This file is not a G-code file.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>Cannot open %1.
+There is no file of this name.</translation>
+    </message>
 </context>
 </TS>

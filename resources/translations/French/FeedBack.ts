@@ -143,5 +143,20 @@ Le fichier utilise des parties de son format qui ne sont pas prises en charge.</
 
 Le modèle est chargé sans ses couleurs. Vérifiez que le fichier de matériaux indiqué dans le fichier du modèle (.obj) se trouve dans le même dossier que celui-ci.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>Impossible d&apos;ouvrir le fichier sélectionné.
+Le paquet 3MF n&apos;a pas de partie modèle : la partie qui contient le modèle 3D est manquante.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier sélectionné.
+Ce fichier n&apos;est pas un fichier G-code.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>Impossible d&apos;ouvrir %1.
+Aucun fichier ne porte ce nom.</translation>
+    </message>
 </context>
 </TS>

@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Rapprocher le point d'encre du contour augmente la saturation. Une distance adap
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>La température à laquelle la buse 2 imprime la première couche. Pour certains filaments, la première couche doit être imprimée plus chaude pour bien adhérer au plateau.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>CUIVRE</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Acier inoxydable</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>Acier trempé</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>Acier trempé haute temp.</translation>
     </message>
 </context>
 </TS>

@@ -143,5 +143,20 @@ Die Datei verwendet Teile ihres Formats, die nicht unterstützt werden.</transla
 
 Das Modell wird ohne seine Farben geladen. Prüfen Sie, ob die in der Modelldatei (.obj) genannte Materialdatei im selben Ordner wie die Modelldatei liegt.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Dem 3MF-Paket fehlt der Modellteil: Der Teil, der das 3D-Modell enthält, ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Diese Datei ist keine G-Code-Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>%1 kann nicht geöffnet werden.
+Es gibt keine Datei mit diesem Namen.</translation>
+    </message>
 </context>
 </TS>

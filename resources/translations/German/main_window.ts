@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>Keine Angabe</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2021,6 +2021,26 @@ Ein kürzerer Abstand zwischen Tintenpunkt und Objektkontur erhöht die Farbsät
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>Die Temperatur, mit der Düse 2 die erste Schicht druckt. Bei manchen Filamenten muss die erste Schicht heißer gedruckt werden, damit sie fest auf dem Druckbett haftet.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>KUPFER</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Edelstahl</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>Gehärteter Stahl</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>Gehärteter Stahl Hochtemp.</translation>
     </message>
 </context>
 </TS>

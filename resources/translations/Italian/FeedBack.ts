@@ -143,5 +143,20 @@ Il file usa parti del suo formato che non sono supportate.</translation>
 
 Il modello viene caricato senza i suoi colori. Verificare che il file dei materiali indicato nel file del modello (.obj) si trovi nella stessa cartella del modello.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>Impossibile aprire il file selezionato.
+Il pacchetto 3MF non ha la parte del modello: manca la parte che contiene il modello 3D.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>Impossibile aprire il file selezionato.
+Questo file non è un file G-code.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>Impossibile aprire %1.
+Non esiste alcun file con questo nome.</translation>
+    </message>
 </context>
 </TS>

@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Avvicinare il punto d'inchiostro al contorno aumenta la saturazione. Una distanz
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>La temperatura con cui l'ugello 2 stampa il primo strato. Con alcuni filamenti il primo strato va stampato più caldo per aderire bene al piano.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>RAME</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Acciaio inossidabile</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>Acciaio temprato</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>Acciaio temprato alta temp.</translation>
     </message>
 </context>
 </TS>

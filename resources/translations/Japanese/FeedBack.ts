@@ -143,5 +143,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
 
 モデルは色なしで読み込まれます。モデルファイル (.obj) に記載されたマテリアルファイルがモデルファイルと同じフォルダーにあることを確認してください。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>選択したファイルを開けません。
+この 3MF パッケージにはモデルパートがありません。3D モデルを格納するパートが欠けています。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>選択したファイルを開けません。
+このファイルは G-code ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>%1 を開けません。
+この名前のファイルはありません。</translation>
+    </message>
 </context>
 </TS>

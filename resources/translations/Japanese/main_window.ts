@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Shortening the distance between the inkjet dot and the object contour increases 
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>ノズル2が最初のレイヤーを印刷する温度。フィラメントによっては、プリントベッドにしっかり密着させるため、最初のレイヤーを高い温度で印刷する必要があります。</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>該当なし</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>銅</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>ステンレス鋼</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>焼入れ鋼</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>焼入れ鋼（高温）</translation>
     </message>
 </context>
 </TS>

@@ -143,5 +143,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
 
 모델은 색상 없이 불러옵니다. 모델 파일(.obj)에 지정된 재질 파일이 모델 파일과 같은 폴더에 있는지 확인하십시오.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+3MF 패키지에 모델 파트가 없습니다. 3D 모델을 담는 파트가 누락되었습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+이 파일은 G-code 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>%1을(를) 열 수 없습니다.
+이 이름의 파일이 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Shortening the distance between the inkjet dot and the object contour increases 
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>노즐 2가 첫 레이어를 인쇄하는 온도입니다. 일부 필라멘트는 프린트 베드에 단단히 붙도록 첫 레이어를 더 높은 온도로 인쇄해야 합니다.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>해당 없음</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>구리</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>스테인리스강</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>경화강</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>경화강(고온)</translation>
     </message>
 </context>
 </TS>

@@ -143,5 +143,20 @@ O arquivo usa partes do seu formato que não são suportadas.</translation>
 
 O modelo é carregado sem as suas cores. Verifique se o arquivo de materiais indicado no arquivo do modelo (.obj) está na mesma pasta que ele.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+O pacote 3MF não tem a parte do modelo: falta a parte que contém o modelo 3D.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+Este arquivo não é um arquivo G-code.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>Não é possível abrir %1.
+Não existe nenhum arquivo com este nome.</translation>
+    </message>
 </context>
 </TS>

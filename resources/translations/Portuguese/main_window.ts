@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Aproximar o ponto de tinta do contorno aumenta a saturação. Uma distância ade
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>A temperatura a que o bico 2 imprime a primeira camada. Com alguns filamentos, a primeira camada tem de ser impressa mais quente para aderir bem à base.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>COBRE</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Aço inoxidável</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>Aço endurecido</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>Aço endurecido alta temp.</translation>
     </message>
 </context>
 </TS>

@@ -143,5 +143,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
 
 Модель загружена без цветов. Проверьте, что файл материалов, указанный в файле модели (.obj), находится в той же папке, что и файл модели.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>Не удаётся открыть выбранный файл.
+В пакете 3MF нет части модели: часть, содержащая 3D-модель, отсутствует.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>Не удаётся открыть выбранный файл.
+Этот файл не является файлом G-code.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>Не удаётся открыть %1.
+Файла с таким именем нет.</translation>
+    </message>
 </context>
 </TS>

@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>Нет данных</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Shortening the distance between the inkjet dot and the object contour increases 
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>Температура, при которой сопло 2 печатает первый слой. Для некоторых филаментов первый слой нужно печатать горячее, чтобы он надёжно прилип к столу.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Н/Д</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>МЕДЬ</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Нержавеющая сталь</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>Закалённая сталь</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>Закалённая сталь, высокая темп.</translation>
     </message>
 </context>
 </TS>

@@ -143,5 +143,20 @@ El archivo usa partes de su formato que no son compatibles.</translation>
 
 El modelo se carga sin sus colores. Compruebe que el archivo de materiales indicado en el archivo del modelo (.obj) está en la misma carpeta que este.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+El paquete 3MF no tiene la parte del modelo: falta la parte que contiene el modelo 3D.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+Este archivo no es un archivo G-code.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>No se puede abrir %1.
+No existe ningún archivo con este nombre.</translation>
+    </message>
 </context>
 </TS>

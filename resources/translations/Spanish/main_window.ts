@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Acercar el punto de tinta al contorno aumenta la saturación. Una distancia adec
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>La temperatura a la que la boquilla 2 imprime la primera capa. Con algunos filamentos, la primera capa debe imprimirse más caliente para que se adhiera bien a la cama.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>COBRE</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Acero inoxidable</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>Acero endurecido</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>Acero endurecido alta temp.</translation>
     </message>
 </context>
 </TS>

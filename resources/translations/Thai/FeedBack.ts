@@ -143,5 +143,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
 
 โมเดลถูกโหลดโดยไม่มีสี โปรดตรวจสอบว่าไฟล์วัสดุที่ระบุในไฟล์โมเดล (.obj) อยู่ในโฟลเดอร์เดียวกับไฟล์โมเดล</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+แพ็กเกจ 3MF ไม่มีส่วนของโมเดล: ส่วนที่เก็บโมเดล 3D หายไป</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+ไฟล์นี้ไม่ใช่ไฟล์ G-code</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>ไม่สามารถเปิด %1 ได้
+ไม่มีไฟล์ชื่อนี้</translation>
+    </message>
 </context>
 </TS>

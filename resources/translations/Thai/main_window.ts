@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Shortening the distance between the inkjet dot and the object contour increases 
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>อุณหภูมิที่หัวฉีด 2 ใช้พิมพ์ชั้นแรก เส้นพลาสติกบางชนิดต้องพิมพ์ชั้นแรกที่อุณหภูมิสูงขึ้นเพื่อให้ยึดติดฐานพิมพ์ได้แน่น</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>ไม่มีข้อมูล</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>ทองแดง</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>สแตนเลส</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>เหล็กชุบแข็ง</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>เหล็กชุบแข็ง อุณหภูมิสูง</translation>
     </message>
 </context>
 </TS>

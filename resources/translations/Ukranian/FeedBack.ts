@@ -143,5 +143,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
 
 Модель завантажено без кольорів. Перевірте, що файл матеріалів, указаний у файлі моделі (.obj), лежить у тій самій теці, що й файл моделі.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe 3MF package has no model part: the part that holds the 3D model is missing.</source>
+        <translation>Не вдається відкрити вибраний файл.
+У пакеті 3MF немає частини моделі: частина, що містить 3D-модель, відсутня.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThis file is not a G-code file.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Цей файл не є файлом G-code.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThere is no file of this name.</source>
+        <translation>Не вдається відкрити %1.
+Файлу з такою назвою немає.</translation>
+    </message>
 </context>
 </TS>

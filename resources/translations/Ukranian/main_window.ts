@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>null</source>
-        <translation>null</translation>
+        <translation>Немає даних</translation>
     </message>
     <message>
         <source>Nozzle side Fan</source>
@@ -2133,6 +2133,26 @@ Shortening the distance between the inkjet dot and the object contour increases 
     <message>
         <source>The temperature at which the nozzle 2 prints the first layer. For some types of filament, the first layer must be printed at a higher temperature to firmly attach it to the print bed platform.</source>
         <translation>Температура, за якої сопло 2 друкує перший шар. Для деяких філаментів перший шар треба друкувати гарячіше, щоб він надійно прилип до столу.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Н/Д</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>МІДЬ</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Нержавна сталь</translation>
+    </message>
+    <message>
+        <source>Hardened Steel</source>
+        <translation>Загартована сталь</translation>
+    </message>
+    <message>
+        <source>Hardened Steel High Temp.</source>
+        <translation>Загартована сталь, висока темп.</translation>
     </message>
 </context>
 </TS>
