@@ -4,6 +4,7 @@
 #include "app/core/WaitBound.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -21,7 +22,11 @@ constexpr int kThreadCheckMs = 10;
 
 bool waitForThread(QThread *thread, const WaitBound *bound)
 {
-    auto stopped = [thread] { return !thread->isRunning(); };
+    // The events run here may join and delete the thread (a wait nested in
+    // this one, started by a click, finished the same work): a thread gone
+    // has stopped.
+    const QPointer<QThread> watched(thread);
+    auto stopped = [&watched] { return !watched || !watched->isRunning(); };
     auto expired = [bound] { return bound && bound->expired(); };
     if (stopped())
         return true;
@@ -31,6 +36,7 @@ bool waitForThread(QThread *thread, const WaitBound *bound)
         finishing = true;
         loop.quit();
     });
+    QObject::connect(thread, &QObject::destroyed, &loop, &QEventLoop::quit);
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
         if (stopped() || expired())
@@ -40,8 +46,8 @@ bool waitForThread(QThread *thread, const WaitBound *bound)
     if (!expired())
         loop.exec();
     // The signal can come a moment before the thread reports itself stopped.
-    if (finishing)
-        thread->wait();
+    if (finishing && watched)
+        watched->wait();
     return stopped();
 }
 

@@ -960,8 +960,7 @@ void PrintFlowTest::finishedPrintIsConfirmedOnTheDashboard()
 // showed them for the slice, and a speed in its words.
 void PrintFlowTest::historyDetailShowsThePrintsSettings()
 {
-    if (!QFile::exists(QStringLiteral("/usr/bin/prusa-slicer")))
-        QSKIP("prusa-slicer is not installed");
+    VOZ_REQUIRE_SLICING_ENGINE();
     RedEzuzaru &w = window();
     const QString stamp = w.printRecordName;
     QVERIFY(QFile::exists(dataFolder + "/RatePrintingHistory/" + stamp + ".json"));
