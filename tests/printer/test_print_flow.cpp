@@ -955,6 +955,8 @@ void PrintFlowTest::finishedPrintIsConfirmedOnTheDashboard()
     QTabBar *mainBar = w.tabSwitchWidget->findChild<QTabBar *>();
     QTest::mouseClick(mainBar, Qt::LeftButton, {}, mainBar->tabRect(0).center());
     QTRY_VERIFY(!board->isPolling());
+}
+
 // The print kept above, picked in the history window: its record detail
 // shows the settings the print was sliced with, as OBJECT INFORMATION
 // showed them for the slice, and a speed in its words.
