@@ -37,6 +37,10 @@ function(voz_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${VOZ_TEST_QT_LIBS} ${T_LIBS})
   if(TARGET voz_test_pch)
     target_precompile_headers(${T_NAME} REUSE_FROM voz_test_pch)
+    # Most tests keep their meta-object code in their own unit, so this file
+    # is all but empty: loading the shared header would cost it seconds.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE VOZ_APP_DIR="${VOZ_APP_DIR}"
