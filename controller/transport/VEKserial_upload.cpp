@@ -24,7 +24,6 @@ int runWithOutputs(const UploadPlan &plan, const UploadLink &link, const UploadE
         [isConnected] { clearConnectionFlag(isConnected); });
 }
 
-
 } // namespace
 
 UploadLink VEKserial::uploadLink(const QString &portName, int waitMs)
