@@ -31,8 +31,12 @@ int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const Upl
     if (!link.open())
         return giveUp(false);
     link.writeAndFlush(CommandLine::bytes(plan.announce));
-    if (link.waitAnnounce() < 0)
+    const WaitResult announced = link.waitAnnounce();
+    if (announced.code < 0)
         return giveUp(false);
+    // Whether the printer has answered anything yet: resending to one that
+    // never did only multiplies the silence.
+    bool heard = !announced.silent;
 
     const QByteArray &payload = plan.payload;
     const qint64 total = payload.size();
@@ -44,14 +48,15 @@ int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const Upl
         if (link.beforeBlock)
             link.beforeBlock();
         link.writeAndFlush(frame);
-        int reply = link.waitBlock(false);
-        for (int resends = 0; reply == 1 && resends < kMaxResends; ++resends) {
+        WaitResult reply = link.waitBlock(false);
+        heard = heard || !reply.silent;
+        for (int resends = 0; reply.code == 1 && heard && resends < kMaxResends; ++resends) {
             if (link.beforeResend)
                 link.beforeResend();
             link.writeAndFlush(frame);
             reply = link.waitBlock(true);
         }
-        if (reply != 0)
+        if (reply.code != 0)
             return giveUp(true);
         sent += n;
         ++index;
@@ -62,8 +67,13 @@ int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const Upl
     if (ending.pauseBeforeFinishMs > 0)
         QThread::msleep(ulong(TimingProfile::ms(ending.pauseBeforeFinishMs)));
     link.writeAndFlush(CommandLine::bytes(CommandLine::finish()));
-    if (ending.pauseAfterFinishMs > 0)
+    if (ending.finishWatchMs > 0 && link.holdsAfterFinish) {
+        const int watchMs = std::max(ending.pauseAfterFinishMs, ending.finishWatchMs);
+        if (!link.holdsAfterFinish(TimingProfile::ms(watchMs)))
+            return giveUp(false);
+    } else if (ending.pauseAfterFinishMs > 0) {
         QThread::msleep(ulong(TimingProfile::ms(ending.pauseAfterFinishMs)));
+    }
     if (ending.closeAfterFinish)
         link.close();
     return 0;

@@ -6,6 +6,16 @@
 
 namespace reruz {
 
+// What one reply wait saw: 0 accepted, 1 refused or silent, -1 give up
+// (error, abort, link gone); silent when the time ran out with nothing at all
+// from the printer.
+struct WaitResult
+{
+    WaitResult(int code, bool silent = false) : code(code), silent(silent) {}
+    int code;
+    bool silent;
+};
+
 // The transport side of one upload, supplied by VEKserial or VEKwifi.
 struct UploadLink
 {
@@ -13,9 +23,11 @@ struct UploadLink
     // Network: connect; a failed connection shows in the first wait.
     std::function<bool()> open;
     std::function<void(const QByteArray &)> writeAndFlush;
-    // 0 accepted, 1 refused or silent, -1 give up (error, abort, link gone).
-    std::function<int()> waitAnnounce;
-    std::function<int(bool resend)> waitBlock;
+    std::function<WaitResult()> waitAnnounce;
+    std::function<WaitResult(bool resend)> waitBlock;
+    // Watches the link for ms after the finish line went, taking whatever
+    // the printer says; false when it was closed, reset or gone meanwhile.
+    std::function<bool(int ms)> holdsAfterFinish;
     std::function<void()> close;
     std::function<void()> beforeResend;   // log lines, where the kind has them
     std::function<void()> beforeBlock;    // before a block's first send, where the kind logs it
@@ -30,11 +42,28 @@ struct UploadEnding
     int pauseBeforeFinishMs = 0;
     int pauseAfterFinishMs = 0;
     bool closeAfterFinish = true;
+    // A printer that went away before it took the finish line has not got
+    // the file: with this set, the link is watched through the pause after
+    // the line, or this long when the pause is shorter, and a link closed or
+    // reset meanwhile fails the upload. 0: not watched (a printer may well
+    // restart once it has new firmware).
+    int finishWatchMs = 0;
+
+    // An ending whose printer must still be there after the finish line.
+    static UploadEnding watched(int pauseAfterFinishMs)
+    {
+        UploadEnding ending;
+        ending.pauseAfterFinishMs = pauseAfterFinishMs;
+        ending.finishWatchMs = 500;
+        return ending;
+    }
 };
 
 // Runs the announce, block and finish conversation of one upload. A block
 // is counted only when the printer accepted it ("ok"); a refusal or silence
-// makes it go again, at most ten more times, then the transfer fails.
+// makes it go again, at most ten more times, then the transfer fails. A
+// printer that has said nothing at all since the announce gets no resend:
+// its silence after the first send of a block ends the transfer.
 class BlockTransfer
 {
 public:

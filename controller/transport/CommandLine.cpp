@@ -34,14 +34,44 @@ bool CommandLine::isJobQueueVerb(const QString &verb)
     return false;
 }
 
+namespace {
+
+// line opens with word, and the word ends there: the line ends or goes on
+// with something other than a letter or digit.
+bool opensWithWord(const QByteArray &line, const QByteArray &word)
+{
+    if (word.isEmpty() || !line.startsWith(word))
+        return false;
+    if (line.size() == word.size())
+        return true;
+    const char next = line.at(word.size());
+    return !((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9'));
+}
+
+template <typename Test>
+bool anyLine(const QByteArray &reply, Test test)
+{
+    for (const QByteArray &line : reply.split('\n'))
+        if (test(line.trimmed()))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool CommandLine::hasRefusalLine(const QByteArray &reply)
 {
-    for (const QByteArray &line : reply.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.startsWith("E35") || trimmed == "E0" || trimmed.startsWith("E0 ") || trimmed.startsWith("E0:"))
-            return true;
-    }
-    return false;
+    return anyLine(reply, [](const QByteArray &line) { return line.startsWith("E35") || opensWithWord(line, "E0"); });
+}
+
+bool CommandLine::hasErrorLine(const QByteArray &reply)
+{
+    return anyLine(reply, [](const QByteArray &line) { return opensWithWord(line, "E0"); });
+}
+
+bool CommandLine::hasLeadingWord(const QByteArray &reply, const QByteArray &word)
+{
+    return anyLine(reply, [&word](const QByteArray &line) { return opensWithWord(line, word); });
 }
 
 } // namespace reruz

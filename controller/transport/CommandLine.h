@@ -32,6 +32,12 @@ public:
 
     // A refusal ("E35") or error ("E0") at the start of one of the reply's lines.
     static bool hasRefusalLine(const QByteArray &reply);
+    // An error ("E0", "E0: ...") at the start of one of the reply's lines.
+    static bool hasErrorLine(const QByteArray &reply);
+    // A line of the reply that opens with word as a word of its own: "ok",
+    // "ok 12", "ok:..." answer "ok"; "broken" or "checksum not ok" do not.
+    // Callers test for a refusal or an error first: a refusal may well say "ok".
+    static bool hasLeadingWord(const QByteArray &reply, const QByteArray &word);
 };
 
 } // namespace reruz

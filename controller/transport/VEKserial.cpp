@@ -120,13 +120,15 @@ int VEKserial::CheckReceiveValue(int waitMs)
                 return -1;
             }
             buffer += port.readAll();
-            const QString text = QString::fromUtf8(buffer);
-            if (text.contains(QLatin1String("ok")))
-                return 0;
-            if (text.startsWith(QLatin1String("E35")))
-                return 1;
-            if (text.startsWith(QLatin1String("E0")))
+            // Errors and refusals first: their explanation may say "ok"
+            // ("E0: checksum not ok"); the acknowledgement is the reply's own
+            // word, never "ok" inside another one ("broken").
+            if (CommandLine::hasErrorLine(buffer))
                 return -1;
+            if (CommandLine::hasRefusalLine(buffer))
+                return 1;
+            if (CommandLine::hasLeadingWord(buffer, "ok"))
+                return 0;
         }
     }
     return -1;

@@ -32,7 +32,7 @@ public:
     int sendFetch(const QString &portName, const QString &fileName);
 
     // 0 "ok", 1 "E35", -1 "E0", silence, abort or the port gone; the reply
-    // is gathered over the whole call.
+    // is gathered over the whole call. "E0" and "E35" count before "ok".
     int CheckReceiveValue(int waitMs);
     // Tokens separated by "§"; a reply starting "E0\n" or "E35" fails at once.
     bool waitForToken(const QString &tokens);
@@ -70,6 +70,8 @@ private:
     void writeAndFlush(const QByteArray &bytes);
     QByteArray readUntilSilence(int silenceMs, bool stopAtStatusEnd);
     reruz::UploadLink uploadLink(const QString &portName, int waitMs);
+    // True when the port still works after ms.
+    bool portHolds(int ms);
     int sendAndAcknowledge(const QString &portName, const QString &setting);
     // Sends the line again after a failed wait, and waits once more.
     template <typename Wait>

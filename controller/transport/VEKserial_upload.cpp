@@ -7,6 +7,8 @@
 #include "controller/transport/TransferAbort.h"
 #include "controller/transport/UploadOutputs.h"
 
+#include <QElapsedTimer>
+
 using namespace reruz;
 
 namespace {
@@ -22,13 +24,6 @@ int runWithOutputs(const UploadPlan &plan, const UploadLink &link, const UploadE
         [isConnected] { clearConnectionFlag(isConnected); });
 }
 
-UploadEnding pauseAfterFinish(int ms)
-{
-    UploadEnding ending;
-    ending.pauseAfterFinishMs = ms;
-    return ending;
-}
-
 } // namespace
 
 UploadLink VEKserial::uploadLink(const QString &portName, int waitMs)
@@ -39,17 +34,37 @@ UploadLink VEKserial::uploadLink(const QString &portName, int waitMs)
         return openPort();
     };
     link.writeAndFlush = [this](const QByteArray &bytes) { writeAndFlush(bytes); };
-    link.waitAnnounce = [this, waitMs] { return CheckReceiveValue(waitMs); };
-    link.waitBlock = [this, waitMs](bool) { return CheckReceiveValue(waitMs); };
+    link.waitAnnounce = [this, waitMs] { return WaitResult(CheckReceiveValue(waitMs)); };
+    link.waitBlock = [this, waitMs](bool) { return WaitResult(CheckReceiveValue(waitMs)); };
+    link.holdsAfterFinish = [this](int ms) { return portHolds(ms); };
     link.close = [this] { port.close(); };
     return link;
+}
+
+bool VEKserial::portHolds(int ms)
+{
+    QElapsedTimer watch;
+    watch.start();
+    for (;;) {
+        // A printer unplugged or switched off leaves the port with an error
+        // (or closed) as soon as it is read or written.
+        const QSerialPort::SerialPortError error = port.error();
+        if (!port.isOpen() || error == QSerialPort::ResourceError || error == QSerialPort::WriteError
+            || error == QSerialPort::ReadError)
+            return false;
+        const qint64 left = ms - watch.elapsed();
+        if (left <= 0)
+            return true;
+        if (port.waitForReadyRead(int(left)))
+            port.readAll();
+    }
 }
 
 int VEKserial::send_File_to_Print(const QString &portName, const QString &path, int *progress, bool *isConnected)
 {
     g_serialAbort.store(false);
     const UploadPlan plan = UploadPlan::printFile(path, UploadPlan::Link::Serial);
-    return runWithOutputs(plan, uploadLink(portName, kPrintFileWaitMs), pauseAfterFinish(500), progress,
+    return runWithOutputs(plan, uploadLink(portName, kPrintFileWaitMs), UploadEnding::watched(500), progress,
                           isConnected);
 }
 
@@ -65,8 +80,10 @@ int VEKserial::sendFirmware(const QString &portName, const QString &path, int *p
             LibraryLog::writeLog(QStringLiteral("#572 response=\"ignore title return -1\""));
         return reply;
     };
-    UploadEnding ending = pauseAfterFinish(500);
+    // Not watched after the finish line: the printer may restart at once with its new firmware.
+    UploadEnding ending;
     ending.pauseBeforeFinishMs = 100;
+    ending.pauseAfterFinishMs = 500;
     return runWithOutputs(plan, link, ending, progress, isConnected);
 }
 
@@ -77,7 +94,7 @@ int VEKserial::sendPrintServerFile(const QString &portName, const QString &path,
     g_serialAbort.store(false);
     const UploadPlan plan = UploadPlan::printServerJob(
         path, UploadPlan::JobHeader {previewSize, fileTime, accountId, password}, UploadPlan::Link::Serial);
-    return runWithOutputs(plan, uploadLink(portName, kPrintFileWaitMs), pauseAfterFinish(500), progress,
+    return runWithOutputs(plan, uploadLink(portName, kPrintFileWaitMs), UploadEnding::watched(500), progress,
                           isConnected);
 }
 
@@ -85,5 +102,5 @@ int VEKserial::sendMaterialFile(const QString &portName, const QString &path)
 {
     g_serialAbort.store(false);
     return BlockTransfer::run(UploadPlan::materialFile(path), uploadLink(portName, kPrintFileWaitMs),
-                              pauseAfterFinish(500), nullptr, nullptr);
+                              UploadEnding::watched(500), nullptr, nullptr);
 }

@@ -113,9 +113,11 @@ int VEKwifi::waitForBlockReply(const QString &expected)
     return awaitReply(expected, true);
 }
 
-int VEKwifi::awaitReply(const QString &expected, bool lenient)
+int VEKwifi::awaitReply(const QString &expected, bool lenient, bool *silent)
 {
     const QByteArray token = expected.toUtf8();
+    if (silent)
+        *silent = false;
     QByteArray buffer;
     QElapsedTimer total;
     total.start();
@@ -137,18 +139,26 @@ int VEKwifi::awaitReply(const QString &expected, bool lenient)
                 return -1;
             if (!buffer.isEmpty() && sinceData.elapsed() >= TimingProfile::ms(kReplySettleMs))
                 return otherText();
-            if (total.elapsed() >= TimingProfile::ms(kReplyWaitMs))
-                return buffer.isEmpty() ? 1 : otherText();
+            if (total.elapsed() >= TimingProfile::ms(kReplyWaitMs)) {
+                if (!buffer.isEmpty())
+                    return otherText();
+                if (silent)
+                    *silent = true;
+                return 1;
+            }
             continue;
         }
         buffer += socket->readAll();
         sinceData.start();
-        if (buffer.contains(token))
-            return 0;
+        // Refusals and errors first: a printer may explain one with "ok" in
+        // it ("E0: checksum not ok"). The acknowledgement is the reply's own
+        // word, never "ok" inside another one ("broken").
+        if (CommandLine::hasErrorLine(buffer))
+            return otherText();
         if (buffer.contains("E35"))
             return 1;
-        if (CommandLine::hasRefusalLine(buffer))
-            return otherText();
+        if (CommandLine::hasLeadingWord(buffer, token))
+            return 0;
     }
 }
 
@@ -310,12 +320,15 @@ UploadLink VEKwifi::uploadLink(const QString &address, const QString &port)
         return true;
     };
     link.writeAndFlush = [this](const QByteArray &bytes) { writeAndFlush(bytes); };
-    link.waitAnnounce = [this] { return waitForReply(QStringLiteral("ok")); };
+    link.waitAnnounce = [this] { return strictWait(); };
     // A block's first answer may be anything short of "ok"; a resend must be
     // answered "ok" or "E35".
     link.waitBlock = [this](bool resend) {
-        return resend ? waitForReply(QStringLiteral("ok")) : waitForBlockReply(QStringLiteral("ok"));
+        bool silent = false;
+        const int code = awaitReply(QStringLiteral("ok"), !resend, &silent);
+        return WaitResult(code, silent);
     };
+    link.holdsAfterFinish = [this](int ms) { return holdsConnection(ms); };
     link.close = [this] { closeConnection(); };
     link.beforeResend = [] {
         logLine(QStringLiteral("-----------------"));
@@ -325,6 +338,29 @@ UploadLink VEKwifi::uploadLink(const QString &address, const QString &port)
     return link;
 }
 
+WaitResult VEKwifi::strictWait()
+{
+    bool silent = false;
+    const int code = awaitReply(QStringLiteral("ok"), false, &silent);
+    return WaitResult(code, silent);
+}
+
+bool VEKwifi::holdsConnection(int ms)
+{
+    QElapsedTimer watch;
+    watch.start();
+    while (socket->state() == QAbstractSocket::ConnectedState) {
+        const qint64 left = ms - watch.elapsed();
+        if (left <= 0)
+            return true;
+        // A closed or reset connection ends the wait early and leaves the
+        // socket unconnected; anything the printer says is of no further use.
+        if (socket->waitForReadyRead(int(left)))
+            socket->readAll();
+    }
+    return false;
+}
+
 int VEKwifi::sendFile(const QString &address, const QString &port, const QString &path, int *progress,
                       bool *isConnected)
 {
@@ -332,7 +368,7 @@ int VEKwifi::sendFile(const QString &address, const QString &port, const QString
     const UploadPlan plan = UploadPlan::printFile(path, UploadPlan::Link::Network);
     // Closed after the finish line, so the line reaches the printer before the socket goes.
     return BlockTransfer::run(
-        plan, uploadLink(address, port), UploadEnding {},
+        plan, uploadLink(address, port), UploadEnding::watched(0),
         [progress](int percent) { storeProgress(progress, percent); },
         [isConnected] { clearConnectionFlag(isConnected); });
 }
@@ -361,13 +397,11 @@ int VEKwifi::sendPrintServerFile(const QString &address, const QString &port, co
     UploadLink link = uploadLink(address, port);
     // The print server wants a definite answer to every block, and its
     // resends go unlogged.
-    link.waitBlock = [this](bool) { return waitForReply(QStringLiteral("ok")); };
+    link.waitBlock = [this](bool) { return strictWait(); };
     link.beforeResend = nullptr;
     logAnnounceAndFinish(link, QStringLiteral("Command: ") + plan.loggedAnnounce);
-    UploadEnding ending;
-    ending.pauseAfterFinishMs = 1000;
     return BlockTransfer::run(
-        plan, link, ending, [progress](int percent) { storeProgress(progress, percent); },
+        plan, link, UploadEnding::watched(1000), [progress](int percent) { storeProgress(progress, percent); },
         [isConnected] { clearConnectionFlag(isConnected); });
 }
 
@@ -379,7 +413,7 @@ int VEKwifi::sendMaterialFile(const QString &address, const QString &port, const
     logAnnounceAndFinish(link, QStringLiteral("send job 1 times: ") + plan.loggedAnnounce);
     auto sends = std::make_shared<int>(1);
     link.beforeBlock = [sends] { logLine(QStringLiteral("send job %1 times: ").arg(++*sends)); };
-    return BlockTransfer::run(plan, link, UploadEnding {}, nullptr, nullptr);
+    return BlockTransfer::run(plan, link, UploadEnding::watched(0), nullptr, nullptr);
 }
 
 void VEKwifi::logAnnounceAndFinish(UploadLink &link, const QString &announceLine)

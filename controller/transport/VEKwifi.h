@@ -11,6 +11,7 @@
 class QTcpSocket;
 namespace reruz {
 struct UploadLink;
+struct WaitResult;
 }
 
 // The printer protocol over TCP, one connection per command line, and UDP
@@ -33,9 +34,10 @@ public:
     int sendConfig(const QString &address, const QString &port, const QString &setting);
     int sendQuery(const QString &address, const QString &port, const QString &code);
 
-    // Gathers the reply until it holds the expected text (0), a refusal
-    // "E35" (1), an error or other text that then falls silent (-1), or the
-    // time-out passes without data (1). Abort and a closed socket give -1.
+    // Gathers the reply until a line opens with the expected word (0), it
+    // holds a refusal "E35" (1), an error "E0" or other text that then falls
+    // silent (-1), or the time-out passes without data (1). A refusal or an
+    // error counts before the expected word. Abort and a closed socket give -1.
     int waitForReply(const QString &expected);
     // As waitForReply, but everything short of the expected text, abort or
     // a closed socket is 1 (the block goes again).
@@ -73,11 +75,15 @@ public:
 
 private:
     int sendLine(const QString &address, const QString &port, const QString &line);
-    int awaitReply(const QString &expected, bool lenient);
+    // silent, when given, tells whether the time-out passed with nothing at all from the printer.
+    int awaitReply(const QString &expected, bool lenient, bool *silent = nullptr);
     QByteArray readUntilSilence(int silenceMs, bool stopAtStatusEnd);
     void writeAndFlush(const QByteArray &bytes);
     void closeConnection();
     reruz::UploadLink uploadLink(const QString &address, const QString &port);
+    reruz::WaitResult strictWait();
+    // True when the connection is still up after ms.
+    bool holdsConnection(int ms);
     // Logs the given line once connected, before the announce, and the finish line before it goes.
     static void logAnnounceAndFinish(reruz::UploadLink &link, const QString &announceLine);
     int acknowledged(const QString &address, const QString &port, const QString &setting);

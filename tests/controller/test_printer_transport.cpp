@@ -5,6 +5,7 @@
 #include "SimulatorRig.h"
 
 #include "controller/core/LibraryState.h"
+#include "controller/core/PrintJobSender.h"
 #include "controller/core/WorkingFolder.h"
 #include "controller/log/LibraryLog.h"
 #include "controller/core/VEKmain.h"
@@ -65,6 +66,42 @@ void selectSerial(const QString &port)
     g_currentPrinter.portName = port;
 }
 
+QString writePayloadFile(const QTemporaryDir &folder, const QString &name, int size)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(payload(size));
+    return path;
+}
+
+void setConnectedFlag(bool connected)
+{
+    QMutexLocker locker(&g_printerStateLock);
+    g_DEZAdiderarInfo.isConnected = connected;
+}
+
+bool connectedFlag()
+{
+    QMutexLocker locker(&g_printerStateLock);
+    return g_DEZAdiderarInfo.isConnected;
+}
+
+// The library log's lines written while work runs (each after its time stamp).
+template <typename Work>
+QList<QByteArray> loggedDuring(Work work)
+{
+    QFile log(WorkingFolder::filePath(LibraryLog::logFileName()));
+    const qint64 start = log.exists() ? log.size() : 0;
+    LibraryLog::setEnabled(true);
+    work();
+    LibraryLog::setEnabled(false);
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    log.seek(start);
+    return log.readAll().split('\n');
+}
+
 QString printerStatus()
 {
     QMutexLocker locker(&g_printerStateLock);
@@ -92,6 +129,12 @@ private slots:
     void tenRefusalsFailUpload();
     void splitAcknowledgementCounts();
     void cancelEndsWaitAndClearsFlag();
+    void refusalSayingOkFailsPrint_data();
+    void refusalSayingOkFailsPrint();
+    void printerGoneBeforeFinishFailsPrint_data();
+    void printerGoneBeforeFinishFailsPrint();
+    void silentPrinterGetsNoResends();
+    void cancelEndsStalledPrint();
     void emptyCameraReplyKeepsPicture();
     void materialReplyInPiecesIsOneText();
     void silentPrinterCostsThreeMaterialWaits();
@@ -102,6 +145,9 @@ private:
     SimulatedPrinter *m_b = nullptr;
     SimulatedPrinter *m_serial = nullptr;
     QString m_ttyPath;
+    // A USB printer that hangs up for good during a test.
+    SimulatedPrinter *m_unpluggable = nullptr;
+    QString m_unpluggablePath;
 };
 
 void PrinterTransportTest::initTestCase()
@@ -135,6 +181,10 @@ void PrinterTransportTest::initTestCase()
     m_serial = &m_rig.addSerialPrinter(&m_ttyPath);
     QVERIFY(!m_ttyPath.isEmpty());
     SerialPortCatalog::addTestPort({m_ttyPath, kSerialDescription, 0x28e7, 0x0302});
+
+    m_unpluggable = &m_rig.addSerialPrinter(&m_unpluggablePath);
+    QVERIFY(!m_unpluggablePath.isEmpty());
+    SerialPortCatalog::addTestPort({m_unpluggablePath, kSerialDescription, 0x28e7, 0x0302});
 }
 
 void PrinterTransportTest::discoveryFindsNetworkAndSerialPrinters()
@@ -431,6 +481,150 @@ void PrinterTransportTest::cancelEndsWaitAndClearsFlag()
              -1);
     QVERIFY(timer.elapsed() < 3000);
     canceller.join();
+    QVERIFY(!g_wifiAbort.load());
+}
+
+void PrinterTransportTest::refusalSayingOkFailsPrint_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QByteArray>("blockReply");
+    for (bool serial : {false, true}) {
+        const QByteArray link = serial ? "serial: " : "tcp: ";
+        for (const QByteArray reply : {QByteArray("E0: block 0 refused, checksum not ok"), QByteArray("broken")})
+            QTest::newRow((link + reply).constData()) << serial << reply + '\n';
+    }
+}
+
+// The printer acknowledges the announce and refuses every block in words
+// that hold "ok": nothing was taken, so the print was not sent.
+void PrinterTransportTest::refusalSayingOkFailsPrint()
+{
+    QFETCH(bool, serial);
+    QFETCH(QByteArray, blockReply);
+    QTemporaryDir folder;
+    const QString path = writePayloadFile(folder, QStringLiteral("refused.3cp"), 5000);
+    SimulatedPrinter &printer = serial ? *m_serial : *m_a;
+    FaultPlan refuse;
+    refuse.blockReply = blockReply;
+    if (serial) {
+        selectSerial(m_ttyPath);
+        printer.queueFault(FaultPlan {});   // the status poll before the upload
+    } else {
+        selectNetwork(kPrinterA, m_a->identity().commandPort);
+    }
+    printer.queueFault(refuse);
+    setConnectedFlag(true);
+    const int uploadsBefore = printer.uploads().size();
+    const int commandsBefore = printer.commandsSeen().size();
+    int progress = 0;
+    QCOMPARE(PrintJobSender::send(path, &progress, PrintJobParameters {}), -1);
+    QCOMPARE(progress, 0);
+    QVERIFY(!connectedFlag());
+    QVERIFY(!printer.commandsSeen().mid(commandsBefore).contains("DAZe3/uploadDidFinish"));
+    QCOMPARE(printer.uploads().size(), uploadsBefore);
+}
+
+void PrinterTransportTest::printerGoneBeforeFinishFailsPrint_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("tcp") << false;
+    QTest::newRow("serial") << true;
+}
+
+// Every block is taken, then the printer goes away without reading the
+// finish line (connection closed, USB printer unplugged).
+void PrinterTransportTest::printerGoneBeforeFinishFailsPrint()
+{
+    QFETCH(bool, serial);
+    // Full timing: the printer's going must show within the watch after the finish line.
+    TimingProfile::setScale(1.0);
+    QTemporaryDir folder;
+    const QString path = writePayloadFile(folder, QStringLiteral("gone.3cp"), 9000);
+    SimulatedPrinter &printer = serial ? *m_unpluggable : *m_a;
+    FaultPlan gone;
+    gone.goneAfterUpload = true;
+    if (serial) {
+        selectSerial(m_unpluggablePath);
+        printer.queueFault(FaultPlan {});   // the status poll before the upload
+    } else {
+        selectNetwork(kPrinterA, m_a->identity().commandPort);
+    }
+    printer.queueFault(gone);
+    setConnectedFlag(true);
+    const int uploadsBefore = printer.uploads().size();
+    const int commandsBefore = printer.commandsSeen().size();
+    int progress = 0;
+    const int result = PrintJobSender::send(path, &progress, PrintJobParameters {});
+    TimingProfile::setScale(0.2);
+    QCOMPARE(result, -1);
+    QVERIFY(!connectedFlag());
+    // The blocks arrived; the line that completes the file did not.
+    QCOMPARE(printer.uploads().size(), uploadsBefore + 1);
+    QVERIFY(!printer.commandsSeen().mid(commandsBefore).contains("DAZe3/uploadDidFinish"));
+}
+
+// A printer that never says a word, not even to the announce: the first
+// block goes once and is not sent again.
+void PrinterTransportTest::silentPrinterGetsNoResends()
+{
+    TimingProfile::setScale(0.02);
+    QTemporaryDir folder;
+    const QString path = writePayloadFile(folder, QStringLiteral("colour.3cp"), 300000);
+    selectNetwork(kPrinterB, m_b->identity().commandPort);
+    FaultPlan silent;
+    silent.silent = true;
+    m_b->queueFault(silent);
+    setConnectedFlag(true);
+    int progress = 0;
+    int result = 0;
+    const QList<QByteArray> log
+        = loggedDuring([&] { result = PrintJobSender::send(path, &progress, PrintJobParameters {}); });
+    TimingProfile::setScale(0.2);
+    QCOMPARE(result, -1);
+    QCOMPARE(progress, 0);
+    QVERIFY(!connectedFlag());
+    QCOMPARE(std::count_if(log.begin(), log.end(), [](const QByteArray &line) { return line.endsWith(" resend"); }),
+             0L);
+}
+
+// CANCEL while the printer keeps the announce unanswered ends the print at once.
+void PrinterTransportTest::cancelEndsStalledPrint()
+{
+    TimingProfile::setScale(1.0);
+    QTemporaryDir folder;
+    const QString path = writePayloadFile(folder, QStringLiteral("stalled.3cp"), 300000);
+    selectNetwork(kPrinterB, m_b->identity().commandPort);
+    FaultPlan stalled;
+    stalled.delayMs = 600000;
+    m_b->queueFault(stalled);
+    setConnectedFlag(true);
+    const int before = m_b->commandsSeen().size();
+    std::atomic<bool> cancelled {false};
+    // The host's GUI thread cancels once the printer has the announce.
+    std::thread canceller([&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 20000) {
+            const QList<QByteArray> seen = m_b->commandsSeen();
+            if (seen.size() > before && seen.last().startsWith("DAZe3/upload=")) {
+                VEKmain::instance().closePortAndWifi();
+                cancelled = true;
+                return;
+            }
+            QThread::msleep(5);
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    int progress = 0;
+    const int result = PrintJobSender::send(path, &progress, PrintJobParameters {});
+    const qint64 elapsed = timer.elapsed();
+    canceller.join();
+    TimingProfile::setScale(0.2);
+    QVERIFY(cancelled);
+    QCOMPARE(result, -1);
+    QVERIFY2(elapsed < 10000, QByteArray::number(elapsed));
+    QVERIFY(!connectedFlag());
     QVERIFY(!g_wifiAbort.load());
 }
 

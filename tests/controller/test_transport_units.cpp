@@ -55,6 +55,8 @@ class TransportUnitsTest : public QObject
 private slots:
     void commandValues_data();
     void commandValues();
+    void replyWords_data();
+    void replyWords();
     void blockFrameLayout();
     void uploadPlans_data();
     void uploadPlans();
@@ -63,6 +65,8 @@ private slots:
     void jobAndMaterialPlans();
     void jobHeaderKeepsValuesInside();
     void transferResendsRefusedBlockTenTimes();
+    void silentPrinterGetsNoResend_data();
+    void silentPrinterGetsNoResend();
     void transferProgress();
     void discoveryReplies_data();
     void discoveryReplies();
@@ -89,6 +93,37 @@ void TransportUnitsTest::commandValues()
     QFETCH(QString, value);
     QFETCH(bool, safe);
     QCOMPARE(CommandLine::isSafeValue(value), safe);
+}
+
+void TransportUnitsTest::replyWords_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("acknowledged");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<bool>("refusal");
+    QTest::newRow("ok") << QByteArray("ok") << true << false << false;
+    QTest::newRow("ok line") << QByteArray("ok\n") << true << false << false;
+    QTest::newRow("ok with state") << QByteArray("ok\nstat\n") << true << false << false;
+    QTest::newRow("ok after a line") << QByteArray("stat\r\n ok 12\r\n") << true << false << false;
+    QTest::newRow("ok with a value") << QByteArray("ok:N=3") << true << false << false;
+    QTest::newRow("ok inside a word") << QByteArray("broken\n") << false << false << false;
+    QTest::newRow("ok at a line's end") << QByteArray("checksum not ok\n") << false << false << false;
+    QTest::newRow("longer word") << QByteArray("okay") << false << false << false;
+    QTest::newRow("error explained") << QByteArray("E0: block 3 refused, checksum not ok\n") << false << true << true;
+    QTest::newRow("bare error") << QByteArray("E0\n") << false << true << true;
+    QTest::newRow("other code") << QByteArray("E01\n") << false << false << false;
+    QTest::newRow("refusal") << QByteArray("E35\n") << false << false << true;
+}
+
+void TransportUnitsTest::replyWords()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, acknowledged);
+    QFETCH(bool, error);
+    QFETCH(bool, refusal);
+    QCOMPARE(CommandLine::hasLeadingWord(reply, "ok"), acknowledged);
+    QCOMPARE(CommandLine::hasErrorLine(reply), error);
+    QCOMPARE(CommandLine::hasRefusalLine(reply), refusal);
 }
 
 void TransportUnitsTest::blockFrameLayout()
@@ -240,6 +275,35 @@ void TransportUnitsTest::transferResendsRefusedBlockTenTimes()
     QVERIFY(closed);
     QVERIFY(disconnected);
     QCOMPARE(progress, -1);
+}
+
+void TransportUnitsTest::silentPrinterGetsNoResend_data()
+{
+    QTest::addColumn<bool>("announceAnswered");
+    QTest::addColumn<int>("blockWrites");
+    // A slow printer keeps its resends once it has said anything at all.
+    QTest::newRow("announce answered, blocks silent") << true << 11;
+    QTest::newRow("never a word") << false << 1;
+}
+
+void TransportUnitsTest::silentPrinterGetsNoResend()
+{
+    QFETCH(bool, announceAnswered);
+    QFETCH(int, blockWrites);
+    UploadPlan plan;
+    plan.announce = QStringLiteral("DAZe3/upload=a.3cp,3");
+    plan.payload = "abc";
+    int writes = 0;
+    UploadLink link;
+    link.open = [] { return true; };
+    link.writeAndFlush = [&](const QByteArray &) { ++writes; };
+    link.waitAnnounce = [&] { return announceAnswered ? WaitResult(0) : WaitResult(1, true); };
+    link.waitBlock = [](bool) { return WaitResult(1, true); };
+    link.close = [] {};
+    bool disconnected = false;
+    QCOMPARE(BlockTransfer::run(plan, link, {}, nullptr, [&] { disconnected = true; }), -1);
+    QCOMPARE(writes, 1 + blockWrites);
+    QVERIFY(disconnected);
 }
 
 void TransportUnitsTest::transferProgress()

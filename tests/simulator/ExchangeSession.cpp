@@ -9,9 +9,9 @@ constexpr int kCommandPauseMs = 25;
 }
 
 ExchangeSession::ExchangeSession(SimulatedPrinter &printer, Writer write, Closer close, bool faultPerCommand,
-                                 QObject *parent)
+                                 QObject *parent, Closer goAway)
     : QObject(parent), m_printer(printer), m_write(std::move(write)), m_close(std::move(close)),
-      m_faultPerCommand(faultPerCommand)
+      m_goAway(std::move(goAway)), m_faultPerCommand(faultPerCommand)
 {
     if (!m_faultPerCommand)
         m_plan = m_printer.takeFault();
@@ -31,14 +31,23 @@ void ExchangeSession::feed(const QByteArray &bytes)
     }
     if (m_plan.stallAfterBytes >= 0 && m_received >= m_plan.stallAfterBytes)
         return;   // a printer that stopped answering mid-transfer
+    // A command where a frame should begin: the sender gave its transfer up.
+    if (m_upload.isReceiving() && m_upload.atFrameBoundary() && bytes.startsWith("DAZe3/"))
+        m_upload.abandon();
     if (m_upload.isReceiving()) {
         // Frames are binary and answered as soon as each is complete.
-        QByteArray replies = m_upload.feed(bytes);
+        QByteArray replies = m_upload.feed(bytes, m_plan.blockReply);
         if (m_plan.refuseBlocks)
             replies.replace("ok\n", "E35\n");
+        const bool completed = !m_upload.isReceiving();
         collectFinishedUpload();
         if (!replies.isEmpty())
             m_write(replies);
+        if (completed && m_plan.goneAfterUpload) {
+            m_pending.clear();
+            m_closed = true;
+            (m_goAway ? m_goAway : m_close)();
+        }
         return;
     }
     m_pending += bytes;

@@ -23,8 +23,10 @@ public:
 
     // With faultPerCommand, every command takes the next queued fault plan
     // (a pseudo-terminal has no connections); otherwise one plan for the session.
+    // close drops one connection (or, on a pseudo-terminal, one command);
+    // goAway takes the printer off the line for good (by default as close).
     ExchangeSession(SimulatedPrinter &printer, Writer write, Closer close, bool faultPerCommand,
-                    QObject *parent = nullptr);
+                    QObject *parent = nullptr, Closer goAway = Closer());
 
     void feed(const QByteArray &bytes);
     // The client hung up: a command it sent without waiting for the
@@ -40,6 +42,7 @@ private:
     SimulatedPrinter &m_printer;
     Writer m_write;
     Closer m_close;
+    Closer m_goAway;
     bool m_faultPerCommand;
     FaultPlan m_plan;
     QByteArray m_pending;

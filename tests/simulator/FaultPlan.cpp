@@ -8,6 +8,10 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
     for (const QString &part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
         const QString value = part.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("block-reply")) {
+            result.blockReply = part.section(QLatin1Char('='), 1, -1).toLatin1() + '\n';
+            continue;
+        }
         bool ok = true;
         const int number = value.isEmpty() ? 0 : value.toInt(&ok);
         if (!ok || number < 0) {
@@ -34,6 +38,8 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
             result.dropAfterBytes = number;
         else if (key == QLatin1String("stall"))
             result.stallAfterBytes = number;
+        else if (key == QLatin1String("gone-after-upload"))
+            result.goneAfterUpload = true;
         else {
             *error = QStringLiteral("unknown fault \"%1\"").arg(part);
             return false;
@@ -46,5 +52,5 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
 bool FaultPlan::isNone() const
 {
     return delayMs == 0 && splitBytes == 0 && !refuseE35 && !silent && !garbage && !drop && dropAfterBytes < 0
-           && !refuseBlocks && stallAfterBytes < 0;
+           && !refuseBlocks && stallAfterBytes < 0 && blockReply.isEmpty() && !goneAfterUpload;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Misbehaviour injected into one connection (one command over a pseudo-terminal).
@@ -7,7 +8,10 @@
 // "silent", "garbage", "refuse-blocks" (every upload block answered "E35"),
 // "drop" (close without answering), "drop=BYTES"
 // (close once that many bytes were received, as in the middle of an upload),
-// "stall=BYTES" (once that many bytes were received, answer nothing more and keep the connection open).
+// "stall=BYTES" (once that many bytes were received, answer nothing more and keep the connection open),
+// "block-reply=TEXT" (every upload block answered TEXT and a line break, its data not kept),
+// "gone-after-upload" (once the last block of an upload is answered, the printer goes away without
+// reading anything more: the connection closes, the pseudo-terminal hangs up for good).
 struct FaultPlan
 {
     int delayMs = 0;
@@ -20,6 +24,8 @@ struct FaultPlan
     int dropAfterBytes = -1;
     bool refuseBlocks = false;
     int stallAfterBytes = -1;
+    QByteArray blockReply;
+    bool goneAfterUpload = false;
 
     static bool parse(const QString &text, FaultPlan *plan, QString *error);
     bool isNone() const;

@@ -59,16 +59,24 @@ bool PtyPrinterEndpoint::open(const QString &linkPath)
             const ssize_t written = ::write(master, bytes.constData(), size_t(bytes.size()));
             Q_UNUSED(written)
         },
-        [] {}, true, this);
+        [] {}, true, this, [this] { hangUp(); });
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PtyPrinterEndpoint::readCommands);
     return true;
 }
 
+void PtyPrinterEndpoint::hangUp()
+{
+    // As a printer unplugged: the port side reads and writes fail from now on.
+    m_notifier->setEnabled(false);
+    ::close(m_master);
+    m_master = -1;
+}
+
 void PtyPrinterEndpoint::readCommands()
 {
     char buffer[4096];
-    for (;;) {
+    while (m_master >= 0) {
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n <= 0)
             break;

@@ -25,6 +25,7 @@ public:
 
 private:
     void readCommands();
+    void hangUp();
 
     SimulatedPrinter &m_printer;
     int m_master = -1;

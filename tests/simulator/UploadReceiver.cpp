@@ -62,7 +62,13 @@ bool UploadReceiver::start(const QByteArray &announce)
     return true;
 }
 
-QByteArray UploadReceiver::feed(const QByteArray &bytes)
+void UploadReceiver::abandon()
+{
+    m_receiving = false;
+    m_frame.clear();
+}
+
+QByteArray UploadReceiver::feed(const QByteArray &bytes, const QByteArray &refusal)
 {
     QByteArray replies;
     m_frame += bytes;
@@ -81,6 +87,10 @@ QByteArray UploadReceiver::feed(const QByteArray &bytes)
         const QByteArray data = m_frame.mid(8, int(length));
         const quint32 checksum = bigEndianAt(m_frame, 8 + int(length));
         m_frame.remove(0, int(length) + 12);
+        if (!refusal.isEmpty()) {
+            replies += refusal;
+            continue;
+        }
         // The serial firmware upload sends no checksum (four zero bytes).
         const bool checksumOk = checksum == crc32(data) || (checksum == 0 && m_file.kind == QLatin1String("firmware"));
         if (index != m_nextIndex || !checksumOk) {

@@ -28,8 +28,13 @@ public:
     bool start(const QByteArray &announce);
     bool isReceiving() const { return m_receiving; }
     // Takes frame bytes as they arrive and returns the replies for the
-    // frames completed by them.
-    QByteArray feed(const QByteArray &bytes);
+    // frames completed by them. With a refusal, every frame is answered
+    // with it and its data is not kept.
+    QByteArray feed(const QByteArray &bytes, const QByteArray &refusal = QByteArray());
+    // No frame begun: what arrives now starts a frame or a command line.
+    bool atFrameBoundary() const { return m_frame.isEmpty(); }
+    // The sender gave the transfer up; what it kept so far is dropped.
+    void abandon();
     // True once after a transfer completed; the file is then in `finished()`.
     bool takeFinished(File *file);
 

@@ -524,6 +524,10 @@ void PrinterSimulatorTest::badScriptsAndFaultsRejected()
     QVERIFY(FaultPlan::parse("drop=100;split=2", &plan, &error));
     QCOMPARE(plan.dropAfterBytes, 100);
     QCOMPARE(plan.splitBytes, 2);
+    // A block reply is text up to the next ";", "=" and all.
+    QVERIFY(FaultPlan::parse("block-reply=E0: sum=3, not ok;gone-after-upload", &plan, &error));
+    QCOMPARE(plan.blockReply, QByteArray("E0: sum=3, not ok\n"));
+    QVERIFY(plan.goneAfterUpload);
 }
 
 void PrinterSimulatorTest::refusesOutsideAddresses()
