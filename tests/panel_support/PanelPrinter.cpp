@@ -61,6 +61,10 @@ bool choosePrinterInPicker(RedEzuzaru &window, const QString &code)
     PrinterModelRecord model;
     if (!catalogueEntry(code, &model))
         return failed("no catalogue entry");
+    // A popup open when the window learns late of an earlier focus change
+    // closes unchosen.
+    if (!waitForSettledKeyboardFocus())
+        return failed("the keyboard focus did not settle");
     // The window's catalogue holds the models it offers; one it hides is
     // offered while the list is filled, and is back as the catalogue has it
     // before the choice takes it.
@@ -78,13 +82,9 @@ bool choosePrinterInPicker(RedEzuzaru &window, const QString &code)
     shown.PrinterType = QStringLiteral("Consumer");
     offered[index] = shown;
 
-    // A popup open when the window learns late of an earlier focus change
-    // closes unchosen.
-    if (!waitForSettledKeyboardFocus())
-        return failed("the keyboard focus did not settle");
     // The only printer the user has chosen before: the list's one offline
-    // row. Set last, as what the window did meanwhile may have remembered
-    // others.
+    // row. Written after the wait, during which the window may still note
+    // down the printer chosen last time.
     {
         QSettings settings = voz::appSettings();
         settings.remove(QStringLiteral("recentlyPrinters"));
