@@ -7,7 +7,7 @@
 #include "preview/PluginDoubleSliderWidget.h"
 #include "scene/ObjectContainer.h"
 #include "modelio/STLfile.h"
-#include "tests/app/ChoosePrinter.h"
+#include "tests/panel_support/PanelPrinter.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/view/BoxStl.h"
 #include "tests/view/ViewBoxLoader.h"
@@ -73,7 +73,7 @@ class ObjectEditingTest : public QObject
     // printer combo lists under "My Printers".
     const QString startPrinter = QStringLiteral("ts1MW0C000");
 
-    void choosePrinter(const QString &code) { chooseRememberedPrinter(w, code); }
+    void choosePrinter(const QString &code) { QVERIFY2(choosePrinterInPicker(*w, code), qPrintable(code)); }
 
     // A model that no printer of the printer combo has: its catalogue entry
     // stands in for the chosen printer's.

@@ -3,7 +3,7 @@
 #include "dialogs/FeedBack.h"
 #include "dialogs/SettingDialog.h"
 #include "dialogs/SettingDialogForm.h"
-#include "tests/app/ChoosePrinter.h"
+#include "tests/panel_support/PanelPrinter.h"
 #include "view/openGLWidget.h"
 
 #include <QAbstractButton>
@@ -55,7 +55,7 @@ private slots:
     // default profiles throughout, the entry of its material current.
     void chosenPrinterPanelAcrossPreferences()
     {
-        chooseRememberedPrinter(w, QStringLiteral("ts1MW0C000"));
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("ts1MW0C000")));
         // The window here skipped the start-up pass that shows the panel's
         // main page; the back arrow of the settings page leads there.
         QTest::mouseClick(w->btn_headMaterialSetting1, Qt::LeftButton);

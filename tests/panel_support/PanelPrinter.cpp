@@ -6,12 +6,18 @@
 #include "app/core/ProcessState.h"
 #include "modelio/STLfile.h"
 #include "scene/Shape.h"
+#include "tests/support/KeyboardFocus.h"
 #include "view/openGLWidget.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSettings>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstring>
@@ -46,9 +52,19 @@ bool selectCataloguePrinter(const QString &code)
 
 bool choosePrinterInPicker(RedEzuzaru &window, const QString &code)
 {
+    QComboBox *picker = window.cbb_SelectPrinter;
+    const auto failed = [&code, picker](const char *why) {
+        qWarning("choosing %s in the printer picker: %s", qPrintable(code), why);
+        picker->hidePopup();
+        return false;
+    };
     PrinterModelRecord model;
     if (!catalogueEntry(code, &model))
-        return false;
+        return failed("no catalogue entry");
+    // A popup open when the window learns late of an earlier focus change
+    // closes unchosen.
+    if (!waitForSettledKeyboardFocus())
+        return failed("the keyboard focus did not settle");
     // The window's catalogue holds the models it offers; one it hides is
     // offered while the list is filled, and is back as the catalogue has it
     // before the choice takes it.
@@ -66,21 +82,38 @@ bool choosePrinterInPicker(RedEzuzaru &window, const QString &code)
     shown.PrinterType = QStringLiteral("Consumer");
     offered[index] = shown;
 
-    // The only printer the user has chosen before: the list's one offline row.
+    // The only printer the user has chosen before: the list's one offline
+    // row. Written after the wait, during which the window may still note
+    // down the printer chosen last time.
     {
         QSettings settings = voz::appSettings();
         settings.remove(QStringLiteral("recentlyPrinters"));
         settings.setValue(QStringLiteral("LastPrinterModel"), model.File3wModelName);
     }
-    QComboBox *picker = window.cbb_SelectPrinter;
     QTest::mouseClick(picker, Qt::LeftButton);
-    picker->hidePopup();
     offered[index] = model;
     const int row = window.printerEntries.indexOf(QStringLiteral("3,,") + model.PrinterName + QLatin1Char(','));
+    const QPointer<QAbstractItemView> list = picker->view();
+    if (!QTest::qWaitFor([&list] { return list && list->isVisible(); }))
+        return failed("the list did not open");
     if (row <= 0)
-        return false;
-    picker->setCurrentIndex(row);
-    return currentPrinter.File3wModelName == model.File3wModelName && !window.printerSelectionBusy;
+        return failed(qPrintable(QStringLiteral("not listed in ") + window.printerEntries.join(QLatin1Char(';'))));
+    // The pointer goes from the picker down to the row. Until it moves, the
+    // list takes no release: that would be the opening click's own.
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    QApplication::sendEvent(list->viewport(), &move);
+    if (list->currentIndex().row() != row)
+        return failed("its row is not under the pointer");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    if (picker->view()->isVisible())
+        return failed("the list stayed open");
+    if (picker->currentIndex() != row)
+        return failed(qPrintable(QStringLiteral("the picker shows row %1").arg(picker->currentIndex())));
+    if (currentPrinter.File3wModelName != model.File3wModelName || window.printerSelectionBusy)
+        return failed("the choice did not make it the selected printer");
+    return true;
 }
 
 void clearPlate(RedEzuzaru &window)

@@ -1,6 +1,7 @@
 #pragma once
 // Puts any catalogue entry, visible to users or not, in place as the
-// selected printer, and objects on the plate, for panel tests.
+// selected printer, and objects on the plate, for the tests of the main
+// window.
 
 #include <QPointF>
 #include <QString>
@@ -15,10 +16,11 @@ bool selectCataloguePrinter(const QString &code);
 
 // Chooses the first catalogue entry whose model code begins with `code` as
 // the user does with no printer connected: it is the one printer under "My
-// Printers", the picker `cbb_SelectPrinter` is pressed (which fills its
-// list) and its row is chosen, so the window's selection runs whole. A model
-// the program does not offer (hidden, or not a consumer model) is offered
-// for the choice as the catalogue has it. False when the choice did not
+// Printers", a click on the picker `cbb_SelectPrinter` fills its list and
+// opens it, and the pointer moves onto the model's row and clicks it, so the
+// window's selection runs whole. A model the program does not offer (hidden,
+// or not a consumer model) is offered for the choice as the catalogue has it.
+// False, with a warning saying which step failed, when the choice did not
 // make it the selected printer.
 bool choosePrinterInPicker(RedEzuzaru &window, const QString &code);
 
