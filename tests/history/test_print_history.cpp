@@ -276,6 +276,11 @@ void PrintHistoryTest::damagedRecordsAreLeftOutAndCounted()
     reader.setInterval(20);
     connect(&reader, &QTimer::timeout, [&told] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (told.isEmpty()) {
+                const QString shots = QStringLiteral(VOZ_APP_DIR "/../screenshots");
+                QDir().mkpath(shots);
+                box->grab().save(shots + "/history_unreadable_records.png");
+            }
             told << box->text();
             box->accept();
         }
