@@ -8,10 +8,15 @@
 #include "account/LogIn.h"
 #include "account/UserInfoStore.h"
 #include "account/loginprofile.h"
+#include "app/core/DamagedFiles.h"
 #include "app/core/ProcessState.h"
 #include "platform/WholeFileCommit.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
@@ -37,9 +42,50 @@ void RedEzuzaru::openAccountDatabase()
         return;
     if (database.driverName().isEmpty())
         database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    database.setDatabaseName(dataFolder + QStringLiteral("/my_userinfo.db"));
+    const QString path = dataFolder + QStringLiteral("/my_userinfo.db");
+    database.setDatabaseName(path);
+    if (!database.open()) {
+        qDebug() << Q_FUNC_INFO << __LINE__ << "account database not opened";
+        return;
+    }
+    // SQLite opens any file; a damaged one fails the first read, and would
+    // on every start. It is kept beside and a new database begins.
+    QSqlQuery probe(database);
+    if (probe.exec(QStringLiteral("PRAGMA quick_check")) && probe.next()
+        && probe.value(0).toString() == QLatin1String("ok"))
+        return;
+    const QString code = probe.lastError().nativeErrorCode();
+    const bool damaged = probe.isActive() || code == QLatin1String("11") || code == QLatin1String("26");
+    qDebug() << Q_FUNC_INFO << __LINE__ << "account database check:" << probe.lastError().text();
+    if (!damaged)
+        return;
+    probe.finish();
+    database.close();
+    damagedAccountsKept = voz::keepDamagedCopy(path);
     if (!database.open())
         qDebug() << Q_FUNC_INFO << __LINE__ << "account database not opened";
+}
+
+void RedEzuzaru::reportDamagedFiles()
+{
+    if (damagedFilesReported)
+        return;
+    openAccountDatabase();
+    QStringList lines;
+    for (const QString &copy : qAsConst(damagedSettingsKept))
+        lines << tr("The settings could not be read and start from their defaults. The damaged file was kept as %1.")
+                     .arg(QDir::toNativeSeparators(copy));
+    if (!damagedAccountsKept.isEmpty())
+        lines << tr("The remembered accounts could not be read and start empty. The damaged file was kept as %1.")
+                     .arg(QDir::toNativeSeparators(damagedAccountsKept));
+    if (lines.isEmpty())
+        return;
+    damagedFilesReported = true;
+    const QString text = lines.join(QStringLiteral("\n\n"));
+    if (damagedFilesNoticeShown)
+        damagedFilesNoticeShown(text);
+    else
+        QMessageBox::warning(this, QStringLiteral("VOZazaro"), text, QMessageBox::Ok);
 }
 
 void RedEzuzaru::requestLoginWithToken()

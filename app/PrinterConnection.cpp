@@ -2,6 +2,7 @@
 
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
+#include "app/core/DamagedFiles.h"
 #include "app/core/ProcessState.h"
 #include "app/core/StaleTemporaryFiles.h"
 #include "controller/interface/RERuzeririzur.h"
@@ -25,7 +26,10 @@ PrinterConnection::~PrinterConnection() = default;
 
 void PrinterConnection::initializePlugin()
 {
+    // Before anything reads the settings: a damaged store starts from defaults.
+    const QStringList damagedSettings = voz::setAsideDamagedSettings();
     m_mainWindow = new RedEzuzaru();
+    m_mainWindow->damagedSettingsKept = damagedSettings;
     QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
     settings.setValue(QStringLiteral("currentVersion"), voz::appVersion());
     m_mainWindow->commandLineFiles.append(commandLineFiles);

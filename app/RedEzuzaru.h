@@ -52,6 +52,7 @@ class QFile;
 class QMouseEvent;
 class QNetworkReply;
 class FeedBack;
+struct FileWriteFailure;
 class GCodeRenderControlTest;
 class GcodeAdvancedView;
 class GcodeDrawer;
@@ -1496,7 +1497,7 @@ public:
     bool savesWithoutDialog() const { return recordingRecentFile && !presetModelDestination.isEmpty(); }
     // Test seams: the save dialogs' answers (the chosen path, empty when
     // cancelled; the model dialog's filter may be changed) and the notice of
-    // a failed print-file copy.
+    // a save that could not put its file on disk.
     std::function<QString(QString &selectedFilter, const QString &proposed)> modelSaveDialogAnswer;
     std::function<QString(const QStringList &filters, const QString &proposed)> printSaveDialogAnswer;
     std::function<void(const QString &text)> saveFailureShown;
@@ -1513,6 +1514,10 @@ private:
     bool runArchiveWorker(ZipWorker *worker);
     void saveModels();
     void writePlateModels(const QString &destination, const QString &format, int fileType);
+    // What the user reads when a model file could not be put on disk.
+    QString modelWriteFailureText(const FileWriteFailure &failure, const QString &path);
+    // A failed save, through saveFailureShown when a test set it.
+    void showSaveFailure(const QString &text);
 public:
 
     // --- recent-file record and panels, dropped files (files/) ----------
@@ -1566,9 +1571,19 @@ public:
     // The client-register request is sent through accountNetworkManager.
     void requestLoginWithToken();
     void ensureLoginPicKey();
+    // Opens the remembered-account database; a damaged one is moved aside
+    // (damagedAccountsKept) and a new one begins.
     void openAccountDatabase();
     // Creates the log-in dialog, wires the account panel, checks the token.
     void setUpAccount();
+    // Settings files found damaged and moved aside before the window was made.
+    QStringList damagedSettingsKept;
+    QString damagedAccountsKept;
+    // Tells the user once which damaged files were kept and started anew.
+    void reportDamagedFiles();
+    bool damagedFilesReported = false;
+    // Test seam: the notice of reportDamagedFiles instead of a message box.
+    std::function<void(const QString &text)> damagedFilesNoticeShown;
 public slots:
     void httpFinished_Login(QNetworkReply *reply);
     void loginpic_replyFinished(QNetworkReply *reply);

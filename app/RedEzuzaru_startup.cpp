@@ -39,6 +39,9 @@ void RedEzuzaru::renderPreview()
     qDebug() << Q_FUNC_INFO << __LINE__ << "renderPreview S";
     if (objectList)
         objectList->on_btn_collapased_clicked();
+    // Before the consent question, which a settings file started anew asks again.
+    if (!closing)
+        reportDamagedFiles();
     // The first printer choice joins the first discovery pass when the
     // printer picker is pressed.
     if (!closing)

@@ -260,6 +260,10 @@ void RedEzuzaru::writePlateModels(const QString &destination, const QString &for
         CheckRecordPath(saved.absoluteFilePath(), saved.baseName(), -1);
         setProgressStatus(0);
         modelSaveCompleted = true;
+    } else if (worker.writeFailure.failed()) {
+        // The disk said why: the user is told that, not that the format is to blame.
+        setProgressStatus(0);
+        showSaveFailure(modelWriteFailureText(worker.writeFailure, worker.filePath));
     } else {
         formatNotice();
         setProgressStatus(0);
@@ -268,6 +272,25 @@ void RedEzuzaru::writePlateModels(const QString &destination, const QString &for
     btn_Export->setEnabled(true);
     btn_hide->setEnabled(true);
     toolbarChecker();
+}
+
+QString RedEzuzaru::modelWriteFailureText(const FileWriteFailure &failure, const QString &path)
+{
+    const QString where = QDir::toNativeSeparators(path);
+    switch (failure.kind) {
+    case FileWriteFailure::DiskFull: return tr("The model could not be saved to %1: the disk is full.").arg(where);
+    case FileWriteFailure::FolderNotWritable:
+        return tr("The model could not be saved to %1: the folder cannot be written to.").arg(where);
+    default: return tr("The model could not be saved to %1: %2").arg(where, failure.detail);
+    }
+}
+
+void RedEzuzaru::showSaveFailure(const QString &text)
+{
+    if (saveFailureShown)
+        saveFailureShown(text);
+    else
+        QMessageBox::warning(this, tr("Save As"), text, QMessageBox::Ok);
 }
 
 void RedEzuzaru::on_btn_Save_clicked()
@@ -359,11 +382,7 @@ void RedEzuzaru::on_btn_Save_clicked()
             button->setEnabled(true);
         ProgressBar_BeforePrint->setMaximum(100);
         lbl_busyProgress_print->setText(QString());
-        const QString text = tr("The print file could not be saved to %1.").arg(QDir::toNativeSeparators(destination));
-        if (saveFailureShown)
-            saveFailureShown(text);
-        else
-            QMessageBox::warning(this, tr("Save As"), text, QMessageBox::Ok);
+        showSaveFailure(tr("The print file could not be saved to %1.").arg(QDir::toNativeSeparators(destination)));
         return;
     }
     mOutputFile3W = destination;

@@ -81,6 +81,33 @@ HistoryEntryTexts entryFromRecord(const QString &recordText, const QString &path
     return row;
 }
 
+bool isReadableRecord(const QString &recordText)
+{
+    const QJsonDocument document =
+        QJsonDocument::fromJson(SliceParaHistory::cutAfterLastBrace(recordText).toUtf8());
+    const QJsonValue elements = document.object().value(QLatin1String("r"));
+    if (!document.isObject() || !elements.isArray())
+        return false;
+    bool named = false;
+    for (const QJsonValue &value : elements.toArray()) {
+        if (!value.isObject())
+            return false;
+        const QJsonObject element = value.toObject();
+        for (const char *block : {"mf", "p"}) {
+            const QJsonValue v = element.value(QLatin1String(block));
+            if (present(element, block) && !v.isObject())
+                return false;
+        }
+        if (!present(element, "mf"))
+            continue;
+        const QJsonObject mf = element.value(QLatin1String("mf")).toObject();
+        if (!mf.value(QLatin1String("on")).isString())
+            return false;
+        named = true;
+    }
+    return named;
+}
+
 QStringList recordFiles(const QString &folder)
 {
     // Sorting by QDir::Time converts both times to local time on every

@@ -32,6 +32,11 @@ QString printerNameForModel(const QString &code, const PrinterModelList &catalog
 // The record's texts from its decrypted text; every text but 4 and 6 stays
 // empty when it holds no JSON object.
 HistoryEntryTexts entryFromRecord(const QString &recordText, const QString &path, const PrinterModelList &catalogue);
+// Whether the decrypted text is a record the program wrote: a JSON object
+// whose "r" array holds objects, one with an "mf" object, and whose "mf"
+// and "p" values are objects with text names. A damaged file (cut, with a
+// digit lost, random bytes, empty, values of the wrong kind) is not.
+bool isReadableRecord(const QString &recordText);
 // The ".json" files of the folder, newest first by modification time, at
 // most MaxRecords of them.
 QStringList recordFiles(const QString &folder);

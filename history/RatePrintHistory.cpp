@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -87,11 +88,18 @@ void RatePrintHistory::initial(int width, int height)
     const QString folder = dataFolder + QStringLiteral("/RatePrintingHistory");
     const QStringList files = HistoryRows::recordFiles(folder);
     int done = 0;
+    int unreadable = 0;
     sinceEvents.invalidate();
     for (const QString &name : files) {
         const QString path = folder + QLatin1Char('/') + name;
         qCDebug(historyLoad) << "tempFileJson:" << path;
-        allRows.append(HistoryRows::entryFromRecord(decryptJsonFile(path), path, printerModels));
+        // A damaged record would be a row without name or rating; it is left
+        // out (and left on disk), and the user is told how many there were.
+        const QString recordText = decryptJsonFile(path);
+        if (HistoryRows::isReadableRecord(recordText))
+            allRows.append(HistoryRows::entryFromRecord(recordText, path, printerModels));
+        else
+            ++unreadable;
         // Events are run only when the bar moves, and then at most about
         // every frame after the first: each run repaints the bar and costs
         // more than loading a few records.
@@ -106,6 +114,7 @@ void RatePrintHistory::initial(int width, int height)
         ui->stackedWidget->setCurrentIndex(1);
         ui->btn_TryAgain->hide();
         loading = false;
+        reportUnreadableRecords(unreadable);
         return;
     }
     ui->btn_TryAgain->show();
@@ -137,6 +146,17 @@ void RatePrintHistory::initial(int width, int height)
     }
     ui->Slider_progressbar->setValue(100);
     loading = false;
+    reportUnreadableRecords(unreadable);
+}
+
+void RatePrintHistory::reportUnreadableRecords(int count)
+{
+    // Once for the window: a reload after a rating write-back finds the same files.
+    if (count == 0 || unreadableReported)
+        return;
+    unreadableReported = true;
+    QMessageBox::warning(this, tr("Print History"),
+                         tr("Print records that could not be read and are not listed: %1").arg(count));
 }
 
 void RatePrintHistory::buildHeaderRow()

@@ -80,6 +80,8 @@ protected:
 
 private:
     void showPage(int page);
+    // Tells the user how many record files could not be read, once per window.
+    void reportUnreadableRecords(int count);
     void setArrows();
     // Runs pending events (repaints, keys) at once the first time of a load,
     // then at most every 40 ms, so that progress shows without slowing the
@@ -105,6 +107,7 @@ private:
     bool filterApplied = false;
     bool sortIdle = true;
     bool firstLoad = true;
+    bool unreadableReported = false;
     bool quitSent = false;
     QSize loadSize;
     QElapsedTimer sinceEvents;

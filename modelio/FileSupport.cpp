@@ -142,7 +142,7 @@ int FileSupport::dispatch()
         case FILE_AMF: {
             if (!plug.amf)
                 return -1;
-            const int value = plug.amf(0, filePath, models, errorText, &progress, &stateText);
+            const int value = plug.amf(0, filePath, models, errorText, &progress, &stateText, nullptr);
             if (value >= 0)
                 finishImportedModels(models);
             return value;
@@ -164,12 +164,18 @@ int FileSupport::dispatch()
     ensureFileSuffix(filePath, QString::fromLatin1(extensions[fileType]));
     if (rejectEmptyList())
         return -53041;
+    int value = -1;
     switch (fileType) {
-    case FILE_STL: return writeSTL(models);
-    case FILE_PLY: return writePLY(models);
-    case FILE_AMF: return plug.amf ? plug.amf(1, filePath, models, errorText, &progress, &stateText) : -1;
-    default: return writeOBJ(models);  // OBJ, and the STEP, IGES and FAV exports
+    case FILE_STL: value = writeSTL(models); break;
+    case FILE_PLY: value = writePLY(models); break;
+    case FILE_AMF:
+        value = plug.amf ? plug.amf(1, filePath, models, errorText, &progress, &stateText, &writeFailure) : -1;
+        break;
+    default: value = writeOBJ(models); break;  // OBJ, and the STEP, IGES and FAV exports
     }
+    if (value < 0 && writeFailure.failed())
+        errorText = writeFailure.detail;
+    return value;
 }
 
 int FileSupport::readThroughMeshLibrary()
@@ -235,6 +241,7 @@ int FileSupport::writeSTL(const ModelDataList &models)
     writer.processRateStart = unsigned(progress.load());
     writer.processRateEnd = 100;
     const int value = writer.writeBinarySTL(filePath.toStdWString(), int(total), corners.data(), normals.data());
+    writeFailure = writer.writeFailure;
     stateText = QStringLiteral("done!!!");
     return value;
 }
@@ -244,7 +251,9 @@ int FileSupport::writeOBJ(const ModelDataList &models)
     OBJFileWriter writer;
     writer.processRate = &progress;
     writer.statusText = &stateText;
-    return writer.outputOBJFile(filePath, models);
+    const int value = writer.outputOBJFile(filePath, models);
+    writeFailure = writer.writeFailure;
+    return value;
 }
 
 int FileSupport::writePLY(const ModelDataList &models)
@@ -252,5 +261,7 @@ int FileSupport::writePLY(const ModelDataList &models)
     PLYFileWriter writer;
     writer.processRate = &progress;
     writer.statusText = &stateText;
-    return writer.outputPLYFile_Binary(filePath, models);
+    const int value = writer.outputPLYFile_Binary(filePath, models);
+    writeFailure = writer.writeFailure;
+    return value;
 }

@@ -3,6 +3,7 @@
 // on the thread it was moved to. The caller sets the inputs, starts run()
 // through the thread's started signal and polls done and progress; the other
 // outputs are complete once done is seen set.
+#include "FileWriteFailure.h"
 #include "ModelDataRecord.h"
 #include "ProgressCounter.h"
 
@@ -21,7 +22,7 @@ struct FileSupportImporters
 {
     // AMF: read (mode 0) or write (mode 1); result as the worker's.
     std::function<int(int mode, QString &path, ModelDataList &models, QString &errorText,
-                      ProgressCounter *progress, QString *stateText)>
+                      ProgressCounter *progress, QString *stateText, FileWriteFailure *writeFailure)>
         amf;
     std::function<int(const QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress)>
         threeMf;
@@ -58,6 +59,9 @@ public:
     // colour instead of a list of it per corner (ModelDataRecord::singleColor).
     bool singleColorRecords = false;
     QString errorText = QStringLiteral("No Error.");
+    // A write that could not put the file on disk: why (a full disk, a
+    // folder that takes no files); errorText then holds the system's words.
+    FileWriteFailure writeFailure;
     QString filePath;
     ModelDataList *outputModels = nullptr;
     int fileType = FILE_NONE;

@@ -238,6 +238,7 @@ int OBJFileWriter::outputOBJFile(QString path, const ModelDataList &records)
     }
     QSaveFile objFile(folder + QLatin1Char('/') + base + QStringLiteral(".obj"));
     if (!objFile.open(QIODevice::WriteOnly)) {
+        writeFailure = FileWriteFailure::of(objFile);
         qDebug() << "OBJFileWriter::outputOBJFile : File path read fail......";
         return -1;
     }
@@ -313,6 +314,7 @@ int OBJFileWriter::outputOBJFile(QString path, const ModelDataList &records)
         texOffset += (long long)g.texCoords.size();
     }
     if (!out.finish()) {
+        writeFailure = FileWriteFailure::of(objFile);
         qDebug() << "OBJFileWriter::outputOBJFile : write failed";
         return -1;
     }

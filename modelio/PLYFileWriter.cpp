@@ -46,6 +46,7 @@ int PLYFileWriter::outputPLYFile_Binary(const QString &path, const ModelDataList
 {
     PlyWriter ply;
     if (!ply.create(path, PlyStorage::BinaryLittleEndian)) {
+        writeFailure = ply.writeFailure();
         qDebug() << "PLYFileWriter::outputPLYFile_Binary : File path read fail......";
         return -1;
     }
@@ -104,8 +105,10 @@ int PLYFileWriter::outputPLYFile_Binary(const QString &path, const ModelDataList
         ok = ok && ply.addScalarProperty("texnumber", PlyType::Int32);
     }
     ok = ok && ply.writeHeader();
-    if (!ok)
+    if (!ok) {
+        writeFailure = ply.writeFailure();
         return -1;
+    }
 
     const QString folder = QFileInfo(path).absolutePath();
     for (const QString &name : qAsConst(names))
@@ -155,9 +158,7 @@ int PLYFileWriter::outputPLYFile_Binary(const QString &path, const ModelDataList
         before += r.triangleCount;
     }
     qDebug() << "PLYFileWriter::outputPLYFile_Binary : write ply binary data done!!!";
-    if (!ok) {
-        ply.close();
-        return -1;
-    }
-    return ply.close() ? 0 : -1;
+    const bool closed = ply.close();
+    writeFailure = ply.writeFailure();
+    return ok && closed ? 0 : -1;
 }

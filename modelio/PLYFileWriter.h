@@ -3,6 +3,7 @@
 // positions with RGBA byte colours, triangle faces and, when a material has a
 // texture, per-corner texture coordinates and a texture number that indexes
 // the "TextureFile" comments. Texture images are saved beside the file.
+#include "FileWriteFailure.h"
 #include "ModelDataRecord.h"
 #include "ProgressCounter.h"
 
@@ -11,13 +12,15 @@
 class PLYFileWriter
 {
 public:
-    // 0 written, -1 otherwise (nothing is left at the path on failure).
+    // 0 written, -1 otherwise (nothing is left at the path on failure; why
+    // the file could not be written in writeFailure).
     int outputPLYFile_Binary(const QString &path, const ModelDataList &records);
 
     ProgressCounter *processRate = nullptr;
     unsigned processRateStart = 0;
     unsigned processRateEnd = 100;
     QString *statusText = nullptr;
+    FileWriteFailure writeFailure;
 };
 
 // Whether every per-corner array, material index and face range of the

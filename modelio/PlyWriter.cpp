@@ -17,12 +17,18 @@ bool PlyWriter::fail(const QString &text)
     return false;
 }
 
+bool PlyWriter::failOnFile(const QString &text)
+{
+    m_writeFailure = FileWriteFailure::of(m_file);
+    return fail(text);
+}
+
 bool PlyWriter::create(const QString &path, PlyStorage storage)
 {
     m_storage = storage;
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Unable to create file"));
+        return failOnFile(QStringLiteral("Unable to create file"));
     return true;
 }
 
@@ -188,7 +194,7 @@ bool PlyWriter::flushBuffer(bool force)
     if (m_buffer.size() < FlushSize && !force)
         return true;
     if (m_file.write(m_buffer) != m_buffer.size())
-        return fail(QStringLiteral("Write error"));
+        return failOnFile(QStringLiteral("Write error"));
     m_buffer.clear();
     return true;
 }
@@ -206,6 +212,6 @@ bool PlyWriter::close()
         return false;
     }
     if (!commitWholeFile(m_file))
-        return fail(QStringLiteral("Write error"));
+        return failOnFile(QStringLiteral("Write error"));
     return true;
 }

@@ -3,6 +3,7 @@
 // header, then pass every value in element and property order (a list as its
 // length followed by its values). The file appears only when close() finds
 // every declared value written and the disk accepted all of it.
+#include "FileWriteFailure.h"
 #include "PlyTypes.h"
 
 #include <QByteArray>
@@ -26,9 +27,12 @@ public:
     bool write(double value);
     bool close();
     QString error() const { return m_error; }
+    // Why the file could not be created or written; None for other failures.
+    FileWriteFailure writeFailure() const { return m_writeFailure; }
 
 private:
     bool fail(const QString &text);
+    bool failOnFile(const QString &text);
     bool flushBuffer(bool force);
     void appendValue(PlyType type, double value);
     void advance();
@@ -46,4 +50,5 @@ private:
     std::size_t m_property = 0;
     std::int64_t m_listRemaining = -1;  // -1: the next value is a list's length
     QString m_error;
+    FileWriteFailure m_writeFailure;
 };

@@ -26,6 +26,7 @@ int STLReader::writeBinarySTL(std::wstring path, int count, const float *vertice
     // target, and a full disk is reported instead of leaving a short file.
     QSaveFile file(QString::fromStdWString(path));
     if (!file.open(QIODevice::WriteOnly)) {
+        writeFailure = FileWriteFailure::of(file);
         std::cerr << "save stl faillllllllllllllllllll" << std::endl;
         return -1;
     }
@@ -53,6 +54,7 @@ int STLReader::writeBinarySTL(std::wstring path, int count, const float *vertice
     }
     ok = ok && file.write(buffer) == buffer.size() && commitWholeFile(file);
     if (!ok) {
+        writeFailure = FileWriteFailure::of(file);
         std::cerr << "save stl faillllllllllllllllllll" << std::endl;
         return -1;
     }

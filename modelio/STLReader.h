@@ -2,6 +2,7 @@
 // Reads one STL file, ASCII or binary, into a TriangleMesh. One reader per
 // file: parseSTLFile, then to_triangle_mesh once. Diagnostics go to the
 // process's standard output and error streams.
+#include "FileWriteFailure.h"
 #include "ProgressCounter.h"
 #include "TriangleMesh.h"
 
@@ -34,7 +35,7 @@ public:
     // Writes n facets (9 corner floats and 3 normal floats each) as a binary
     // STL file marked "VURMesh"; this reader only carries the progress target.
     // 0 written, -1 when the file cannot be created or written (no partial
-    // file is left behind).
+    // file is left behind), with the cause in writeFailure.
     int writeBinarySTL(std::wstring path, int count, const float *vertices, const float *normals);
 
     int fileKind() const { return m_fileKind; }
@@ -54,6 +55,7 @@ public:
     ProgressCounter *processRate = nullptr;
     unsigned processRateStart = 0;
     unsigned processRateEnd = 100;
+    FileWriteFailure writeFailure;
 
 private:
     int to_triangle_mesh_ascii(TriangleMesh &mesh, std::string &error);

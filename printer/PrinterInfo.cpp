@@ -1,5 +1,7 @@
 #include "printer/PrinterInfo.h"
 
+#include "printer/ReportedValues.h"
+
 #include "controller/interface/RERuzeririzur.h"
 
 #include <QDebug>
@@ -61,6 +63,13 @@ void setIntIfPresent(const QJsonObject &o, const char *key, int &member)
 void setDecimalIfPresent(const QJsonObject &o, const char *key, QString &member)
 {
     if (present(o, key))
+        member = QString::number(integer(o, key));
+}
+
+// A decimal reading kept only when it is one the printer can give.
+void setDecimalIfPresent(const QJsonObject &o, const char *key, QString &member, bool (*possible)(int))
+{
+    if (present(o, key) && possible(integer(o, key)))
         member = QString::number(integer(o, key));
 }
 
@@ -205,9 +214,13 @@ void PrinterInfo::readNozzles(const QJsonObject &info)
         if (index != 1 && index != 2)
             continue;
         NozzleInfo &n = nozzles[index - 1];
-        n.temperature = integer(nozzle, "Temperature");
+        const int temperature = integer(nozzle, "Temperature");
+        if (voz::reported::isTemperature(temperature))
+            n.temperature = temperature;
         if (index == 1) {
-            n.temperature2 = integer(nozzle, "Temperature2");
+            const int temperature2 = integer(nozzle, "Temperature2");
+            if (voz::reported::isTemperature(temperature2))
+                n.temperature2 = temperature2;
             nozzle1TemperatureText = QString::number(n.temperature);
             nozzle1Temperature2Text = QString::number(n.temperature2);
         } else {
@@ -270,8 +283,12 @@ void PrinterInfo::readIdentity(const QJsonObject &info)
             extruderLifeTime = integer(life, "extruderLifeTime");
             lastPrintingTime = integer(life, "lastPrintingTime");
         }
-    setTextIfPresent(info, "PrinterCustomerName", printerCustomerName);
-    if (present(info, "printerModelName")) {
+    if (present(info, "PrinterCustomerName"))
+        printerCustomerName =
+            voz::reported::shownName(text(info, "PrinterCustomerName"), voz::reported::kLongestPrinterName);
+    // The model code names settings groups and firmware files: anything but
+    // a code is refused.
+    if (present(info, "printerModelName") && voz::reported::isModelCode(text(info, "printerModelName"))) {
         printerModelName = text(info, "printerModelName");
         if (printerModelName.startsWith(QLatin1String("ts1MW0B0"))) {
             printerModelName = QStringLiteral("ts1MW0A000");
@@ -320,7 +337,7 @@ void PrinterInfo::readIdentity(const QJsonObject &info)
 
 void PrinterInfo::readProgressAndFlags(const QJsonObject &info)
 {
-    setDecimalIfPresent(info, "printingPercentage", printingPercentage);
+    setDecimalIfPresent(info, "printingPercentage", printingPercentage, voz::reported::isPercent);
     setDecimalIfPresent(info, "printingElapsed", printingElapsed);
     setDecimalIfPresent(info, "printingEstimated", printingEstimated);
     setIntIfPresent(info, "TotalLayers", totalLayers);
@@ -397,19 +414,21 @@ void PrinterInfo::readWifiBoxAndInk(const QJsonObject &info)
 
 void PrinterInfo::readJobsAndStorage(const QJsonObject &info)
 {
-    setTextIfPresent(info, "PrintFile", printingFileName);
+    if (present(info, "PrintFile"))
+        printingFileName = voz::reported::shownName(text(info, "PrintFile"), voz::reported::kLongestFileName);
     if (present(info, "Complete"))
         printComplete = integer(info, "Complete") != 0;
-    setDecimalIfPresent(info, "Chamber1Temperature", chamber1TemperatureText);
-    setDecimalIfPresent(info, "Chamber2Temperature", chamber2TemperatureText);
-    setDecimalIfPresent(info, "Chamber3Temperature", chamber3TemperatureText);
-    setDecimalIfPresent(info, "printerBedTemperature", bedTemperatureText);
+    const auto temperature = voz::reported::isTemperature;
+    setDecimalIfPresent(info, "Chamber1Temperature", chamber1TemperatureText, temperature);
+    setDecimalIfPresent(info, "Chamber2Temperature", chamber2TemperatureText, temperature);
+    setDecimalIfPresent(info, "Chamber3Temperature", chamber3TemperatureText, temperature);
+    setDecimalIfPresent(info, "printerBedTemperature", bedTemperatureText, temperature);
     if (present(info, "PrintQueue")) {
         printQueue.clear();
         for (const QJsonObject &job : objects(info, "PrintQueue")) {
             PrintQueueJob j;
             j.jobId = integer(job, "JobId");
-            j.fileName = text(job, "FileName");
+            j.fileName = voz::reported::shownName(text(job, "FileName"), voz::reported::kLongestFileName);
             j.fileSize = integer(job, "FileSize");
             j.priority = integer(job, "Priority");
             j.jobStatus = integer(job, "JobStatus");
@@ -466,14 +485,16 @@ void PrinterInfo::updatePrinterListFromJson(const QByteArray &json)
         if (withdrawn)
             continue;
         PrinterListEntry entry;
-        entry.PrinterName = name.remove(QStringLiteral("DEZadiderar "));
+        entry.PrinterName =
+            voz::reported::shownName(name.remove(QStringLiteral("DEZadiderar ")), voz::reported::kLongestPrinterName);
         entry.VID_PID = devicePath;
         entry.ipv4 = text(printer, "ipv4");
         entry.portName = text(printer, "portName");
-        entry.CusName = text(printer, "CusName");
+        entry.CusName = voz::reported::shownName(text(printer, "CusName"), voz::reported::kLongestPrinterName);
         entry.SN = text(printer, "SN");
         entry.WiFiBoxFWversion = text(printer, "WiFiBoxFWversion");
-        entry.WiFiBoxPrinterName = text(printer, "WiFiBoxPrinterName");
+        entry.WiFiBoxPrinterName =
+            voz::reported::shownName(text(printer, "WiFiBoxPrinterName"), voz::reported::kLongestPrinterName);
         entry.connectionType = integer(printer, "connectionType");
         printerList << entry;
     }

@@ -531,8 +531,10 @@ void ReplyParser::applyNozzles(const QStringList &fields)
 {
     if (fields.at(0) == QLatin1String("0"))
         return;
+    // No printer has more than two nozzles: pairs past them are no nozzles.
+    constexpr int kMostNozzles = 2;
     QVector<NozzleInfo> nozzles;
-    for (int k = 1; 2 * k - 1 <= fields.size(); ++k) {
+    for (int k = 1; k <= kMostNozzles && 2 * k - 1 <= fields.size(); ++k) {
         NozzleInfo nozzle;
         nozzle.Index = k;
         if (k == 1) {

@@ -131,25 +131,31 @@ int AmfFileBridge::writeFile(const QString &path, QString &errorText)
 bool AmfFileBridge::writeArchive(const QString &path, AMFFileFactory::AMFWriter &writer, QList<AmfModel> &models)
 {
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    auto failed = [this, &out] {
+        writeFailure = FileWriteFailure::of(out);
         return false;
+    };
+    if (!out.open(QIODevice::WriteOnly))
+        return failed();
     QuaZip zip(&out);
     // A save file must be committed, never closed.
     zip.setAutoClose(false);
     if (!zip.open(QuaZip::mdCreate))
-        return false;
+        return failed();
     const QFileInfo info(path);
     QuaZipNewInfo entryInfo(info.completeBaseName() + QLatin1String("_Compressed.") + info.suffix());
     entryInfo.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::WriteOnly, entryInfo, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION))
-        return false;
+        return failed();
     bool ok = writer.writeTo(entry, models);
     report(95, "Compressing File");
     entry.close();
     ok = ok && entry.getZipError() == ZIP_OK;
     zip.close();
-    return ok && zip.getZipError() == ZIP_OK && commitWholeFile(out);
+    if (!ok || zip.getZipError() != ZIP_OK || !commitWholeFile(out))
+        return failed();
+    return true;
 }
 
 void AmfFileBridge::amfModelToRecord(const AmfModel &model, ModelDataRecord &record)
@@ -285,7 +291,7 @@ bool AmfFileBridge::recordToAmfModel(const ModelDataRecord &record, AmfModel &mo
 }
 
 int amfFileStep(int mode, QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress,
-                QString *stateText)
+                QString *stateText, FileWriteFailure *writeFailure)
 {
     AmfFileBridge bridge;
     bridge.progress = progress;
@@ -302,5 +308,8 @@ int amfFileStep(int mode, QString &path, ModelDataList &models, QString &errorTe
         return -53041;
     }
     bridge.setModels(models);
-    return bridge.writeFile(path, bridgeError);
+    const int result = bridge.writeFile(path, bridgeError);
+    if (writeFailure)
+        *writeFailure = bridge.writeFailure;
+    return result;
 }

@@ -5,6 +5,7 @@
 #include "AMFFileFactoryReader.h"
 #include "AMFFileFactoryWriter.h"
 #include "AmfModel.h"
+#include "modelio/FileWriteFailure.h"
 #include "modelio/ModelDataRecord.h"
 #include "modelio/ProgressCounter.h"
 
@@ -26,6 +27,8 @@ public:
     ModelDataList models;
     ProgressCounter *progress = nullptr;
     QString *stateText = nullptr;
+    // Why the last write could not put the file on disk.
+    FileWriteFailure writeFailure;
 
 private:
     void report(int percent, const char *text);
@@ -36,6 +39,7 @@ private:
 // Names materials and images of imported AMF textures uniquely.
 extern quint32 amfTextureCounter;
 
-// The worker's AMF step: mode 0 reads into models, mode 1 writes them.
+// The worker's AMF step: mode 0 reads into models, mode 1 writes them (why
+// a write could not put the file on disk in writeFailure, when given).
 int amfFileStep(int mode, QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress,
-                QString *stateText);
+                QString *stateText, FileWriteFailure *writeFailure = nullptr);

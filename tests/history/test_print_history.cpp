@@ -28,6 +28,7 @@
 #include <QTextCursor>
 #include <QHoverEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -101,6 +102,8 @@ private slots:
     void cleanup();
     void loadsNewestFirstAndPages();
     void emptyFolderOffersBack();
+    void damagedRecordsAreLeftOutAndCounted_data();
+    void damagedRecordsAreLeftOutAndCounted();
     void escapeWaitsForTheLoad();
     void rowCells_data();
     void rowCells();
@@ -227,6 +230,77 @@ void PrintHistoryTest::emptyFolderOffersBack()
     QVERIFY(!w->form()->btn_TryAgain->isVisible());
     w->form()->btn_Back->click();
     QCOMPARE(quit.count(), 1);
+}
+
+// Record files damaged in the ways a disk or a copy damages them: none
+// becomes a row without a name; the user is told once how many were left
+// out, and the files stay as they were.
+void PrintHistoryTest::damagedRecordsAreLeftOutAndCounted_data()
+{
+    QTest::addColumn<int>("good");
+    QTest::newRow("among good records") << 3;
+    QTest::newRow("nothing else") << 0;
+}
+
+void PrintHistoryTest::damagedRecordsAreLeftOutAndCounted()
+{
+    QFETCH(int, good);
+    writeRecords(good);
+    QByteArray hex;
+    QVERIFY(PrintRecordCrypto::encrypt(record(QStringLiteral("Damaged"), 4), &hex));
+    auto encrypted = [](const QByteArray &json) {
+        QByteArray out;
+        [&] { QVERIFY(PrintRecordCrypto::encrypt(json, &out)); }();
+        return out;
+    };
+    QByteArray badDigit = hex;
+    badDigit[10] = 'g';
+    const QList<QByteArray> damaged = {
+        hex.left(hex.size() / 2),                                    // half a record
+        hex.left(hex.size() - 1),                                    // its last digit cut
+        badDigit,                                                    // a digit that is none
+        QByteArray::fromHex("8be1c3047a9f00d2e55b3c1f9a70c6e4ffee"), // random bytes
+        QByteArray(),                                                // empty
+        encrypted(R"({"r":{"mf":{"on":"x"}}})"),                     // "r" no array
+        encrypted(R"({"r":[{"mf":"x","p":{"c":"PLA"}}]})"),          // "mf" no object
+        encrypted(R"({"r":[{"mf":{"on":7,"ssn":3}}]})"),             // a number for a name
+        encrypted(R"({"r":[{"p":{"c":"PLA"}}]})"),                   // no "mf" at all
+    };
+    for (int i = 0; i < damaged.size(); ++i) {
+        QFile file(folder() + QStringLiteral("/2001_01_01_00_00_%1.json").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged[i]);
+    }
+
+    // Every message box the window puts up is read and closed.
+    QStringList told;
+    QTimer reader;
+    reader.setInterval(20);
+    connect(&reader, &QTimer::timeout, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (told.isEmpty()) {
+                const QString shots = QStringLiteral(VOZ_APP_DIR "/../screenshots");
+                QDir().mkpath(shots);
+                box->grab().save(shots + "/history_unreadable_records.png");
+            }
+            told << box->text();
+            box->accept();
+        }
+    });
+    reader.start();
+    RatePrintHistory *w = openWindow();
+    QCOMPARE(told, QStringList{QStringLiteral("Print records that could not be read and are not listed: %1")
+                                   .arg(damaged.size())});
+    QCOMPARE(w->listedRows().size(), good);
+    for (const HistoryEntryTexts &row : w->listedRows())
+        QVERIFY(row[HistoryRows::Name].startsWith(QLatin1String("Part ")));
+    QCOMPARE(w->form()->stackedWidget->currentIndex(), good ? 0 : 1);
+    QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.json")}).size(), good + damaged.size());
+
+    // A reload of the same window (after a rating write-back) says nothing new.
+    told.clear();
+    w->initial(1300, 700);
+    QVERIFY(told.isEmpty());
 }
 
 void PrintHistoryTest::escapeWaitsForTheLoad()

@@ -20,6 +20,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QSlider>
 #include <QTranslator>
@@ -76,6 +79,7 @@ private slots:
     void statusFollowsThePrinter();
     void timesAndProgress_data();
     void timesAndProgress();
+    void impossibleReadingsAreRefused();
     void tickWithoutRefreshDoesNotRedraw();
     void tickSkipsWhileAPageIsOpen();
     void offlinePrinter();
@@ -367,6 +371,35 @@ void DashboardTest::timesAndProgress()
     QTEST(m_dashboard->ui->lbl_TimeCaculate->text(), "elapsed");
     QTEST(m_dashboard->ui->lbl_TimeLeft->text(), "left");
     QTEST(m_dashboard->ui->lbl_EstimatedTimeLeft->isVisibleTo(m_dashboard), "caption");
+}
+
+// A printer that reports what none can, 250 % done at -273 degrees with 300
+// nozzles: the dashboard keeps the last readings a printer could give, and
+// the library keeps the two nozzles a printer can have.
+void DashboardTest::impossibleReadingsAreRefused()
+{
+    useScript(R"({"phase":"idle","status":"9505","percent":40,"nozzle1":210,"bed":60})");
+    refresh();
+    Ui::VidIdodUzeziR *ui = m_dashboard->ui;
+    const QString printing = ui->lbl_PrinterStatus->text();
+    QVERIFY2(printing.contains(QLatin1String("(40%)")), qPrintable(printing));
+
+    QByteArray nozzles = "N1-A2-B3-C4-D5-E6-1500";
+    for (int k = 1; k < 300; ++k)
+        nozzles += ",42,N1-A2-B3-C4-D5-E6-1500";
+    useScript(R"({"phase":"idle","status":"9505","percent":250,"nozzle1":-273,"bed":-273,"nozzleSerial":")"
+              + nozzles + "\"}");
+    refresh();
+    QCOMPARE(ui->lbl_PrinterStatus->text(), printing);
+    QCOMPARE(ui->lbl_PrinterPersent->width(), 40 * 250 / 100);
+    QCOMPARE(ui->lbl_Extruder_Value->text(), QStringLiteral("210"));
+    QCOMPARE(ui->lbl_PrintBed_Value_2->text(), QStringLiteral("60"));
+    char *json = nullptr;
+    getPrinterInfo(&json);
+    QVERIFY(json);
+    const QJsonObject info = QJsonDocument::fromJson(QByteArray(json)).object();
+    delete[] json;
+    QCOMPARE(info.value(QLatin1String("Nozzles")).toArray().size(), 2);
 }
 
 void DashboardTest::tickWithoutRefreshDoesNotRedraw()

@@ -709,6 +709,10 @@ void SetupPagesTest::infoSheet_data()
     QTest::newRow("trimmed name") << "  Lab one " << "31" << "1,2,3,4,5,6,7,8,9" << 1 << "Lab one" << "Moderate" << "1" << "WiFi";
     QTest::newRow("good signal") << "A" << "41" << "ok,2" << 2 << "A" << "Good" << "N/A" << "Ethernet";
     QTest::newRow("not a number") << "A" << "x" << "" << 0 << "A" << "Poor" << "N/A" << "USB";
+    // A name can neither turn the window's text around nor run past the sheet.
+    QTest::newRow("override, overlong") << QString(QChar(0x202E)) + "Lab\u2066 " + QString(5000, 'x') << "41" << ""
+                                        << 1 << "Lab " + QString(59, 'x') + QChar(0x2026) << "Good" << "N/A"
+                                        << "WiFi";
 }
 
 void SetupPagesTest::infoSheet()

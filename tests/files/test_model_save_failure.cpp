@@ -1,0 +1,176 @@
+// A model saved from the window onto a disk that takes no file: a folder on a
+// read-only file system, and a full disk. The user is told what happened,
+// in every model format, and the workspace does not count as saved.
+//
+// Both disks are file systems mounted in a mount namespace of this process's
+// own (entered before any thread starts), so nothing is seen outside it and
+// everything goes when the test ends; root cannot be stopped by a folder's
+// permissions alone.
+#include "app/PrinterConnection.h"
+#include "app/RedEzuzaru.h"
+#include "dialogs/FeedBack.h"
+#include "files/core/ModelOpenFlow.h"
+#include "scene/Shape.h"
+#include "tests/view/BoxStl.h"
+#include "view/openGLWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+bool ownMountNamespace = false;
+
+bool writeProcFile(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return ok;
+}
+
+// A user without root rights maps itself to root of a user namespace first.
+bool enterOwnMountNamespace()
+{
+    if (geteuid() != 0) {
+        const QByteArray uid = QByteArray::number(uint(geteuid())), gid = QByteArray::number(uint(getegid()));
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeProcFile("/proc/self/setgroups", "deny")
+            || !writeProcFile("/proc/self/uid_map", "0 " + uid + " 1")
+            || !writeProcFile("/proc/self/gid_map", "0 " + gid + " 1"))
+            return false;
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// A sphere of some 2,400 triangles: larger than the full disk's last bytes in
+// every format.
+std::vector<StlTriangle> sphere()
+{
+    constexpr int segments = 48, rings = 25;
+    auto point = [](int ring, int segment) {
+        const double polar = M_PI * ring / (rings - 1), azimuth = 2 * M_PI * segment / segments;
+        return QVector3D(float(20 * std::sin(polar) * std::cos(azimuth)),
+                         float(20 * std::sin(polar) * std::sin(azimuth)), float(20 + 20 * std::cos(polar)));
+    };
+    std::vector<StlTriangle> out;
+    for (int r = 0; r < rings - 1; ++r)
+        for (int s = 0; s < segments; ++s) {
+            out.push_back({point(r, s), point(r + 1, s), point(r + 1, s + 1)});
+            out.push_back({point(r, s), point(r + 1, s + 1), point(r, s + 1)});
+        }
+    return out;
+}
+
+} // namespace
+
+class ModelSaveFailureTest : public QObject
+{
+    Q_OBJECT
+    PrinterConnection facade;
+    RedEzuzaru *window = nullptr;
+    QTemporaryDir dir;
+    QString readOnlyFolder, fullFolder;
+    QList<QPair<int, int>> notices;
+    QStringList failures;
+
+private slots:
+    void initTestCase()
+    {
+        if (!ownMountNamespace)
+            QSKIP("no mount namespace of the test's own here");
+        readOnlyFolder = dir.filePath(QStringLiteral("read-only"));
+        fullFolder = dir.filePath(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(readOnlyFolder) && QDir().mkpath(fullFolder));
+        QCOMPARE(mount("tmpfs", QFile::encodeName(readOnlyFolder).constData(), "tmpfs", MS_RDONLY, "size=64k"), 0);
+        QCOMPARE(mount("tmpfs", QFile::encodeName(fullFolder).constData(), "tmpfs", 0, "size=64k"), 0);
+        QFile filler(fullFolder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(1 << 20, 'x'));  // takes what it can: the disk is full
+        filler.close();
+
+        facade.initializePlugin();
+        window = facade.mainWindow();
+        QVERIFY(window);
+        window->meshNoticeAnswer = [](int) { return 0; };  // an open mesh: not repaired
+        window->noticeAnswer = [this](int type, int kind) {
+            notices.append({type, kind});
+            return 0;
+        };
+        window->saveFailureShown = [this](const QString &text) { failures << text; };
+        window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+        const QString model = dir.filePath(QStringLiteral("ball.stl"));
+        QVERIFY(writeBinaryStl(model, sphere()));
+        window->addFileDialogAnswer = [model](const QString &, const QString &) { return model; };
+        window->on_btn_OpenRecently_clicked();
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), std::size_t(1));
+    }
+
+    void cleanupTestCase()
+    {
+        if (!readOnlyFolder.isEmpty())
+            umount2(QFile::encodeName(readOnlyFolder).constData(), MNT_DETACH);
+        if (!fullFolder.isEmpty())
+            umount2(QFile::encodeName(fullFolder).constData(), MNT_DETACH);
+    }
+
+    void saysWhyTheDiskTookNoFile_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("why");
+        const QString readOnly = QStringLiteral("the folder cannot be written to.");
+        const QString full = QStringLiteral("the disk is full.");
+        for (const char *filter : {"STL Files (*.stl)", "OBJ Files (*.obj)", "PLY Files (*.ply)", "AMF Files (*.amf)"}) {
+            const QByteArray format = QByteArray(filter).left(3);
+            QTest::newRow(format + ", read-only folder") << filter << false << readOnly;
+            QTest::newRow(format + ", full disk") << filter << true << full;
+        }
+    }
+
+    void saysWhyTheDiskTookNoFile()
+    {
+        QFETCH(QString, filter);
+        QFETCH(bool, full);
+        QFETCH(QString, why);
+        const QString format = filter.left(3).toLower();
+        const QString destination = (full ? fullFolder : readOnlyFolder) + QStringLiteral("/ball.") + format;
+        window->modelSaveDialogAnswer = [&](QString &selected, const QString &) {
+            selected = filter;
+            return destination;
+        };
+        notices.clear();
+        failures.clear();
+        QVERIFY(window->btn_SaveFile->isEnabled());
+        window->btn_SaveFile->click();
+
+        QCOMPARE(failures, QStringList{QStringLiteral("The model could not be saved to %1: %2")
+                                           .arg(QDir::toNativeSeparators(destination), why)});
+        QVERIFY(!notices.contains(qMakePair(4, 1)));  // not "Cannot save with this file format"
+        QVERIFY(!window->modelSaveCompleted);
+        QVERIFY(!QFile::exists(destination));
+        QVERIFY(window->btn_SaveFile->isEnabled());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    ownMountNamespace = enterOwnMountNamespace();
+    QApplication app(argc, argv);
+    ModelSaveFailureTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_model_save_failure.moc"
