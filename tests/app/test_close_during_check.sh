@@ -11,12 +11,12 @@
 set -euo pipefail
 program=$1
 close_window=$2
-title='VOZazaro V2.1.2(2V15777)'
+source "$(dirname "$0")/program_window.sh"
 ulimit -c 0
 base=$(mktemp -d)
 trap 'rm -rf "$base"' EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*"; [ -n "${home:-}" ] && show_program_output "$home"; exit 1; }
 
 # A closed sphere of 2 x 1000 x 699 triangles, 70 MB of binary STL.
 model="$base/sphere1400k.stl"
@@ -43,35 +43,6 @@ with open(sys.argv[1], 'wb') as f:
         f.write(out)
 PY
 
-# The program runs in a network namespace of its own: its printer discovery
-# reaches nothing outside. The namespace's process is the program itself.
-start_program() {
-  local home=$1
-  XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config exec \
-    unshare -n -- bash -c 'ip link set lo up && exec "$@"' bash "$program" "$model" >"$home/log" 2>&1
-}
-
-window_count() {
-  xwininfo -root -tree 2>/dev/null | grep -cF "\"$title\"" || true
-}
-
-wait_for_window() {
-  for _ in $(seq 1 300); do
-    [ "$(window_count)" -ge 1 ] && return 0
-    kill -0 "$1" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-# Consent given and a printer remembered: the start asks nothing.
-prepare_folders() {
-  local home=$1
-  mkdir -p "$home/data" "$home/config/VOZazaro" "$home/config/VAZoreveDevor"
-  printf '[General]\nFeedBack=true\nOfflinePrinter=Mini W C\n' >"$home/config/VOZazaro/dizazevozu.conf"
-  printf '[General]\nFeedBack=true\n' >"$home/config/VAZoreveDevor/dizazevozu.conf"
-}
-
 # Waits until the log of the program `pid` has the line `text`.
 wait_for_log() {
   local log=$1 pid=$2 text=$3
@@ -93,7 +64,7 @@ for round in 1 2; do
     from=${moment%%:*} delay=${moment#*:}
     home=$base/$round-$from-$delay
     prepare_folders "$home"
-    start_program "$home" & pid=$!
+    start_program "$home" "$model" & pid=$!
     wait_for_window $pid || fail "the window did not appear"
     if [ "$from" = check ] && ! wait_for_log "$home/log" $pid "LoadDataThread() s"; then
       fail "the mesh check did not start"

@@ -8,24 +8,10 @@
 set -euo pipefail
 program=$1
 close_window=$2
-title='VOZazaro V2.1.2(2V15777)'
+source "$(dirname "$0")/program_window.sh"
 ulimit -c 0
 base=$(mktemp -d)
 trap 'rm -rf "$base"' EXIT
-
-# The program's output and crash dump go with the test's folder: a failure
-# prints them first.
-show_program_output() {
-  local home=$1
-  echo "--- program output ($home/log):"
-  cat "$home/log" 2>/dev/null || echo "(none)"
-  local dump=$home/data/DIZazivovarIri/VOZazaro/crash.dmp
-  if [ -f "$dump" ]; then
-    echo "--- crash dump:"
-    cat "$dump"
-  fi
-  echo "---"
-}
 
 # Fails the test when the program's window does not come; says whether the
 # program still runs (with the windows on the display) or how it ended.
@@ -41,39 +27,6 @@ expect_window() {
 }
 
 fail() { echo "FAIL: $*"; [ -n "${home:-}" ] && show_program_output "$home"; exit 1; }
-
-# The program runs in a network namespace of its own: its printer discovery
-# reaches nothing outside. The namespace's process is the program itself.
-start_program() {
-  local home=$1
-  XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config exec \
-    unshare -n -- bash -c 'ip link set lo up && exec "$@"' bash "$program" >"$home/log" 2>&1
-}
-
-window_count() {
-  xwininfo -root -tree 2>/dev/null | grep -cF "\"$title\"" || true
-}
-
-wait_for_window() {
-  for _ in $(seq 1 300); do
-    [ "$(window_count)" -ge 1 ] && return 0
-    kill -0 "$1" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-# Fresh data and config folders; with "remembered" consent and a printer are
-# already stored.
-prepare_folders() {
-  local home=$1 kind=$2
-  mkdir -p "$home/data" "$home/config"
-  if [ "$kind" = remembered ]; then
-    mkdir -p "$home/config/VOZazaro" "$home/config/VAZoreveDevor"
-    printf '[General]\nFeedBack=true\nOfflinePrinter=Mini W C\n' >"$home/config/VOZazaro/dizazevozu.conf"
-    printf '[General]\nFeedBack=true\n' >"$home/config/VAZoreveDevor/dizazevozu.conf"
-  fi
-}
 
 failures=0
 for kind in first remembered; do

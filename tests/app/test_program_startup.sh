@@ -6,24 +6,11 @@
 #  - after a fatal signal crash.dmp exists and the next start succeeds.
 set -euo pipefail
 program=$1
-title='VOZazaro V2.1.2(2V15777)'
+source "$(dirname "$0")/program_window.sh"
 dump="$XDG_DATA_HOME/DIZazivovarIri/VOZazaro/crash.dmp"
 ulimit -c 0
 
 fail() { echo "FAIL: $*"; exit 1; }
-
-window_count() {
-  xwininfo -root -tree 2>/dev/null | grep -cF "\"$title\"" || true
-}
-
-wait_for_window() {
-  for _ in $(seq 1 300); do
-    [ "$(window_count)" -ge 1 ] && return 0
-    kill -0 "$1" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
 
 "$program" & first=$!
 wait_for_window $first || fail "the window did not appear"
