@@ -8,9 +8,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
-BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 MODE=${1:-build}
 shift || true
+# The program `run` starts is built without the tests, and so without the
+# test hooks of the printer-control library (printer replies read from a
+# file, any path taken for a USB printer, shortened waits): a folder of its
+# own, so that the test build is left as it is.
+if [ "$MODE" = run ]; then
+  BUILD_DIR=${BUILD_DIR:-$ROOT/build-run}
+else
+  BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+fi
 
 # Debian packages the build, the tests and the program need.
 PACKAGES=(
@@ -99,10 +107,11 @@ configure_and_build() {
   fi
   # Benchmarks are built in bench mode only; the other modes leave them out
   # of a folder a bench run configured too.
-  local benchmarks=OFF
+  local benchmarks=OFF testing=ON
   [ "$MODE" = bench ] && benchmarks=ON
+  [ "$MODE" = run ] && testing=OFF
   cmake -S "$ROOT" -B "$BUILD_DIR" "${first_configure[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVOZ_BUILD_BENCHMARKS=$benchmarks \
+        -DVOZ_BUILD_BENCHMARKS=$benchmarks -DBUILD_TESTING=$testing -DVOZ_TEST_HOOKS=$testing \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "$@"
 }
