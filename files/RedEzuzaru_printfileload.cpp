@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -184,6 +185,11 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool printWasShown = printFileShown;
+    // The events processed on the way would draw the new tubes before the
+    // panel colours them, and each drawing of a large print takes seconds:
+    // they are drawn once, when the load is done.
+    glwVisualizer->setToolpathsHeld(true);
+    auto releaseToolpaths = qScopeGuard([this] { glwVisualizer->setToolpathsHeld(false); });
 
     ProgressBar_BeforePrint->setMaximum(0);
     lbl_busyProgress_print->setText(tr("Processing..."));
@@ -300,6 +306,8 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
 
     if (previewFromPrintFile)
         showAdvancedPreviewOfPrintFile();
+    releaseToolpaths.dismiss();
+    glwVisualizer->setToolpathsHeld(false);
     glwVisualizer->updateView();
     if (tabSwitchWidget->currentIndex() == 0)
         showColorInkAlert();

@@ -69,6 +69,15 @@ void openGLGCodeWidget::updateView()
     update();
 }
 
+void openGLGCodeWidget::setToolpathsHeld(bool held)
+{
+    if (holdToolpaths == held)
+        return;
+    holdToolpaths = held;
+    if (!held)
+        update();
+}
+
 void openGLGCodeWidget::resetView()
 {
     camera.setDefaults();
@@ -285,8 +294,9 @@ void openGLGCodeWidget::drawLogo(float x, float y)
 void openGLGCodeWidget::drawDrawables(const QMatrix4x4 &projectionMatrix, const QMatrix4x4 &modelView)
 {
     const QList<ShaderDrawable *> list = drawables;
+    bool drewTubes = false;
     for (ShaderDrawable *drawable : list) {
-        if (!drawable->visible)
+        if (!drawable->visible || (drawable->renderMode && holdToolpaths))
             continue;
         if (drawable->isDirty()) {
             if (drawable->renderMode)
@@ -295,12 +305,15 @@ void openGLGCodeWidget::drawDrawables(const QMatrix4x4 &projectionMatrix, const 
                 drawable->uploadGeometry(quadProgram);
         }
         if (drawable->renderMode) {
-            if (shaderHandler)
+            if (shaderHandler) {
                 drawable->draw(shaderHandler, projectionMatrix, modelView);
+                drewTubes = drewTubes || !drawable->tubes().empty();
+            }
         } else if (quadProgram && quadProgram->isLinked()) {
             drawable->draw(quadProgram, projectionMatrix, modelView);
         }
     }
+    toolpathFrames += drewTubes;
 }
 
 void openGLGCodeWidget::mousePressEvent(QMouseEvent *event)

@@ -35,6 +35,13 @@ public:
 
     void updateView();
     void resetView();
+    // While held, frames leave the toolpaths out: a print file being opened
+    // gets its colours only at the end of the load, and its tubes are the
+    // dearest thing the preview draws. Releasing asks for a frame.
+    void setToolpathsHeld(bool held);
+    bool toolpathsHeld() const { return holdToolpaths; }
+    // Frames drawn so far that drew toolpath tubes.
+    int toolpathFrameCount() const { return toolpathFrames; }
     void setBuildVolume(float halfWidth, float halfDepth, float height);
     void gridLinesValue(int mode);
     void getCameraVectors(QVector3D &target, QVector3D &homeTarget) const;
@@ -96,6 +103,8 @@ private:
     float plateHalfDepth = 150;
     float plateHeight = 150;
     QList<ShaderDrawable *> drawables;
+    bool holdToolpaths = false;
+    int toolpathFrames = 0;
     QOpenGLShaderProgram *quadProgram = nullptr;
     float panOffset[3] = {0, 0, 0};
     ShaderHandler *shaderHandler = nullptr;

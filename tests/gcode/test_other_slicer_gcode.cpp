@@ -85,9 +85,17 @@ class OtherSlicerGcodeTest : public QObject
     {
         QTRY_VERIFY(w->glwVisualizer->isVisible());
         QTest::qWait(200);
-        const QImage image = w->glwVisualizer->grabFramebuffer();
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + screenshot);
+        checkStructureColours(w->glwVisualizer->grabFramebuffer());
+        GcodeAdvancedView *panel = w->widget_AdvancedGcodeView_GL;
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->findChild<QCheckBox *>(QStringLiteral("checkBox_Shell"))->isVisible());
+        QVERIFY2(!w->widget_Slider_2->isVisible(), "two layer controls over each other");
+    }
+
+    static void checkStructureColours(const QImage &image)
+    {
         int shell = 0, infill = 0, blue = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -99,10 +107,6 @@ class OtherSlicerGcodeTest : public QObject
         }
         QVERIFY2(shell > 250 && infill > 300 && blue < 20,
                  qPrintable(QStringLiteral("shell %1, infill %2, blue %3").arg(shell).arg(infill).arg(blue)));
-        GcodeAdvancedView *panel = w->widget_AdvancedGcodeView_GL;
-        QVERIFY(panel->isVisible());
-        QVERIFY(panel->findChild<QCheckBox *>(QStringLiteral("checkBox_Shell"))->isVisible());
-        QVERIFY2(!w->widget_Slider_2->isVisible(), "two layer controls over each other");
     }
 
 private slots:
@@ -141,6 +145,38 @@ private slots:
         QVERIFY(w->printFileShown);
         QCOMPARE(w->lbl_FileNameValue->text(), QStringLiteral("cura_square.gcode"));
         checkPreview(QStringLiteral("other_slicer_dialog_cura.png"));
+    }
+
+    // The tubes are the dearest thing the preview draws: opening a file shows
+    // them once, and that first frame already has the structure colours.
+    void toolpathsDrawnOnceInTheirColours()
+    {
+        openGLGCodeWidget *view = w->glwVisualizer;
+        QTRY_VERIFY(view->isVisible());
+        // Each frame shown comes from one paint; a copy of the first one with
+        // tubes is drawn at once from the same state, so it is what was shown.
+        int seen = view->toolpathFrameCount();
+        int shownWithTubes = 0;
+        QImage first;
+        const QMetaObject::Connection watcher = connect(view, &QOpenGLWidget::frameSwapped, this, [&] {
+            if (view->toolpathFrameCount() == seen)
+                return;
+            ++shownWithTubes;
+            if (first.isNull())
+                first = view->grabFramebuffer();
+            seen = view->toolpathFrameCount();
+        });
+        const auto stopWatching = qScopeGuard([watcher] { disconnect(watcher); });
+        w->addFileDialogAnswer = [](const QString &, const QString &) {
+            return kFixtures + QStringLiteral("prusa_square.gcode");
+        };
+        w->btn_OpenRecently->click();
+        QVERIFY(w->printFileShown);
+        QTRY_VERIFY_WITH_TIMEOUT(!first.isNull(), 20000);
+        QTest::qWait(300);
+        first.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/other_slicer_first_frame.png"));
+        checkStructureColours(first);
+        QCOMPARE(shownWithTubes, 1);
     }
 
     // A generated file like the large ones users print, chosen in the dialog:
