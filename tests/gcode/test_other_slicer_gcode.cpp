@@ -1,7 +1,8 @@
 // G-code made by other slicers, opened as a user opens it: named on the
 // command line, and chosen in the add-file dialog. Their own structure
 // comments colour the tubes as the side panel's legend says, the same on
-// both roads, and the preview shows one layer control, not two. A large
+// both roads, from the first frame of tubes on, which is the only one the
+// open draws; and the preview shows one layer control, not two. A large
 // generated file's preview matches the images it drew before.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
@@ -21,6 +22,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -71,12 +74,55 @@ void compareWithReference(const QImage &drawn, const QString &name)
 
 } // namespace
 
+// The frames the preview shows that have tubes in them. Each shown frame
+// comes from one paint; a copy of the first is drawn at once from the same
+// state, so it is what the user saw.
+class ToolpathFrames
+{
+public:
+    explicit ToolpathFrames(openGLGCodeWidget *view) : view(view), seen(view->toolpathFrameCount())
+    {
+        watcher = QObject::connect(view, &QOpenGLWidget::frameSwapped, [this] { frameShown(); });
+    }
+    ~ToolpathFrames() { QObject::disconnect(watcher); }
+
+    int shown = 0;
+    QImage first;
+
+private:
+    void frameShown()
+    {
+        if (view->toolpathFrameCount() == seen)
+            return;
+        ++shown;
+        if (first.isNull())
+            first = view->grabFramebuffer();
+        seen = view->toolpathFrameCount();
+    }
+
+    openGLGCodeWidget *view;
+    int seen;
+    QMetaObject::Connection watcher;
+};
+
 class OtherSlicerGcodeTest : public QObject
 {
     Q_OBJECT
 
     PrinterConnection facade;
     RedEzuzaru *w = nullptr;
+    std::unique_ptr<ToolpathFrames> startupFrames;
+
+    // The tubes are the dearest thing the preview draws: opening a file shows
+    // them once, and that first frame already has the structure colours.
+    void checkDrawnOnce(const ToolpathFrames &frames, const QString &screenshot)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.first.isNull(), 20000);
+        QTest::qWait(300);
+        frames.first.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + screenshot);
+        checkStructureColours(frames.first);
+        QCOMPARE(frames.shown, 1);
+    }
 
     // Draws the preview, keeps it as a screenshot and checks the tubes: the
     // walls in the shell colour, the infill in the infill colour, nothing in
@@ -124,6 +170,7 @@ private slots:
         w = facade.mainWindow();
         QVERIFY(w);
         w->noticeAnswer = [](int, int) { return 0; };
+        startupFrames = std::make_unique<ToolpathFrames>(w->glwVisualizer);
         // Start-up as the program runs it: the window shown, then its last step.
         facade.texturedModelDataAvailable();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -133,6 +180,8 @@ private slots:
     {
         QTRY_VERIFY_WITH_TIMEOUT(w->printFileShown, 20000);
         QCOMPARE(w->lastLayerCount, 12);
+        checkDrawnOnce(*startupFrames, QStringLiteral("other_slicer_first_frame_command_line.png"));
+        startupFrames.reset();
         checkPreview(QStringLiteral("other_slicer_command_line_prusa.png"));
     }
 
@@ -147,36 +196,16 @@ private slots:
         checkPreview(QStringLiteral("other_slicer_dialog_cura.png"));
     }
 
-    // The tubes are the dearest thing the preview draws: opening a file shows
-    // them once, and that first frame already has the structure colours.
+    // Opening a file from the dialog over a shown print.
     void toolpathsDrawnOnceInTheirColours()
     {
-        openGLGCodeWidget *view = w->glwVisualizer;
-        QTRY_VERIFY(view->isVisible());
-        // Each frame shown comes from one paint; a copy of the first one with
-        // tubes is drawn at once from the same state, so it is what was shown.
-        int seen = view->toolpathFrameCount();
-        int shownWithTubes = 0;
-        QImage first;
-        const QMetaObject::Connection watcher = connect(view, &QOpenGLWidget::frameSwapped, this, [&] {
-            if (view->toolpathFrameCount() == seen)
-                return;
-            ++shownWithTubes;
-            if (first.isNull())
-                first = view->grabFramebuffer();
-            seen = view->toolpathFrameCount();
-        });
-        const auto stopWatching = qScopeGuard([watcher] { disconnect(watcher); });
+        ToolpathFrames frames(w->glwVisualizer);
         w->addFileDialogAnswer = [](const QString &, const QString &) {
             return kFixtures + QStringLiteral("prusa_square.gcode");
         };
         w->btn_OpenRecently->click();
         QVERIFY(w->printFileShown);
-        QTRY_VERIFY_WITH_TIMEOUT(!first.isNull(), 20000);
-        QTest::qWait(300);
-        first.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/other_slicer_first_frame.png"));
-        checkStructureColours(first);
-        QCOMPARE(shownWithTubes, 1);
+        checkDrawnOnce(frames, QStringLiteral("other_slicer_first_frame_dialog.png"));
     }
 
     // A generated file like the large ones users print, chosen in the dialog:
