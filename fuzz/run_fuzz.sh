@@ -84,6 +84,16 @@ printf '\001ply\nformat ascii 1.0\ncomment TextureFile t.png\nelement vertex 3\n
 { printf '\003ply\nformat binary_big_endian 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n'; head -c 36 /dev/zero; printf '\003\000\000\000\000\000\000\000\001\000\000\000\002'; } > "$objply/plybe"
 run_target fuzz_obj_ply_readers 30
 
+# 3MF readers: first byte even -> the plain model document, odd -> a package
+# through the model-file worker (the seeds: one lib3mf reads, one it refuses
+# for a missing thumbnail, so its model part is read out of the zip).
+threemf=$work/fuzz_threemf_readers
+mkdir -p "$threemf"
+printf '\000<?xml version="1.0"?><model xmlns:m="m"><resources><m:colorgroup id="2"><m:color color="#FF0000"/><m:color color="#00FF0080"/></m:colorgroup><m:texture2d id="4" path="/t.png"/><m:texture2dgroup id="5" texid="4"><m:tex2coord u="0" v="0"/><m:tex2coord u="1" v="1"/></m:texture2dgroup><object id="1"><mesh><vertices><vertex x="0" y="0" z="0"/><vertex x="1" y="0" z="0"/><vertex x="0" y="1" z="0"/><vertex x="0" y="0" z="1"/></vertices><triangles><triangle v1="0" v2="2" v3="1" pid="2" p1="0" p2="1" p3="0"/><triangle v1="0" v2="1" v3="3" pid="5" p1="0" p2="1" p3="0"/><triangle v1="0" v2="3" v3="2"/></triangles></mesh></object><object id="3"><components><component objectid="1" transform="1 0 0 0 1 0 0 0 1 5 0 0"/></components></object></resources><build><item objectid="3" transform="-1 0 0 0 1 0 0 0 1 0 0 0"/></build></model>' \
+  > "$threemf/document"
+cp "$HERE/seeds/3mf_package" "$HERE/seeds/3mf_package_part" "$threemf/"
+run_target fuzz_threemf_readers 15
+
 # G-code pipeline: the first byte holds the options.
 mkdir -p "$work/fuzz_gcode_pipeline"
 printf '\000;LAYER:0\nG1 Z0.2 F600\nG1 X10 Y10 E1 F1800\nG2 X20 Y10 I5 J0 E2\nT1\nG1 X0 Y0 E3\n' \
