@@ -94,6 +94,17 @@ printf '\000<?xml version="1.0"?><model xmlns:m="m"><resources><m:colorgroup id=
 cp "$HERE/seeds/3mf_package" "$HERE/seeds/3mf_package_part" "$threemf/"
 run_target fuzz_threemf_readers 15
 
+# Print-file crypto: the first byte's low bits pick the road (0 a container
+# under the built-in key, 1 under a caller's key, 2 the buffer calls, 3 a
+# round trip of plain text), the rest a header capacity or key length.
+crypto=$work/fuzz_print_file_crypto
+mkdir -p "$crypto"
+{ printf '\100VUR3WPF1PrJF\004\000\000\000\000\000\000\000'; head -c 12 /dev/zero; printf ';x\n\n'; head -c 16 /dev/zero; } > "$crypto/container"
+{ printf '\001VUR3WPF1001F\000\000\000\000\000\000\000\000'; head -c 28 /dev/zero; } > "$crypto/keyed"
+printf '\0060123456789abcdef0123456789ABCDEF' > "$crypto/hex"
+printf '\003; layer_height = 0.2\n; speed = 40\nG1 X1 Y1 E1\n' > "$crypto/plain"
+run_target fuzz_print_file_crypto 15
+
 # G-code pipeline: the first byte holds the options.
 mkdir -p "$work/fuzz_gcode_pipeline"
 printf '\000;LAYER:0\nG1 Z0.2 F600\nG1 X10 Y10 E1 F1800\nG2 X20 Y10 I5 J0 E2\nT1\nG1 X0 Y0 E3\n' \
