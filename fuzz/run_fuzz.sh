@@ -105,6 +105,16 @@ printf '\0060123456789abcdef0123456789ABCDEF' > "$crypto/hex"
 printf '\003; layer_height = 0.2\n; speed = 40\nG1 X1 Y1 E1\n' > "$crypto/plain"
 run_target fuzz_print_file_crypto 15
 
+# Discovery replies: the first byte picks the sender, the receiving network
+# and the tag table.
+disc=$work/fuzz_discovery_reply
+mkdir -p "$disc"
+printf '\007x\n10.1.1.5\n9100\nShop\n\n8R1JWP' > "$disc/plain"
+printf '\003x\n10.1.1.5\n9100\nA\n\n9RC70P\n\nfw\nSN\n10.1.1.6' > "$disc/dual"
+printf '\005x\n10.1.1.5\n9100\nBox\n\n8RM1XP\nShop\nfw\nSN' > "$disc/relay"
+printf '\004rEdEzUzArU' > "$disc/probe"
+run_target fuzz_discovery_reply 15
+
 # G-code pipeline: the first byte holds the options.
 mkdir -p "$work/fuzz_gcode_pipeline"
 printf '\000;LAYER:0\nG1 Z0.2 F600\nG1 X10 Y10 E1 F1800\nG2 X20 Y10 I5 J0 E2\nT1\nG1 X0 Y0 E3\n' \
