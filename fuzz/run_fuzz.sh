@@ -115,6 +115,11 @@ printf '\005x\n10.1.1.5\n9100\nBox\n\n8RM1XP\nShop\nfw\nSN' > "$disc/relay"
 printf '\004rEdEzUzArU' > "$disc/probe"
 run_target fuzz_discovery_reply 15
 
+# Colour packages: the first byte's bit 0 picks a small unpacking limit.
+mkdir -p "$work/fuzz_colour_package"
+cp "$HERE/seeds/colour_package" "$HERE/seeds/colour_package_refused" "$work/fuzz_colour_package/"
+run_target fuzz_colour_package 15
+
 # G-code pipeline: the first byte holds the options.
 mkdir -p "$work/fuzz_gcode_pipeline"
 printf '\000;LAYER:0\nG1 Z0.2 F600\nG1 X10 Y10 E1 F1800\nG2 X20 Y10 I5 J0 E2\nT1\nG1 X0 Y0 E3\n' \
