@@ -120,6 +120,14 @@ mkdir -p "$work/fuzz_colour_package"
 cp "$HERE/seeds/colour_package" "$HERE/seeds/colour_package_refused" "$work/fuzz_colour_package/"
 run_target fuzz_colour_package 15
 
+# Print-history records as decrypted: one with its zero fill, one whose
+# blocks hold values of the wrong kinds.
+mkdir -p "$work/fuzz_print_records"
+{ printf '{"r":[{"mf":{"on":"cube","of":"cube.stl","mm":"VUR10WXY","m":1,"dt":1700000000,"ps":"3725","ssn":0,"sc":""}},{"p":{"c":"PLA","m":"Red","eu":1.5,"nt":2}},{"g":{"l":0.2,"s":1,"id":0.4,"i":"Grid"},"n2":{"id":0.4,"it":1},"t":{"h":210,"n":60},"su":{"r":"On"}}],"u":"x"}'; head -c 7 /dev/zero; } \
+  > "$work/fuzz_print_records/record"
+printf '{"r":[{"mf":{"on":7,"ssn":"x"},"p":[1]},3,{"g":"x"}]}trailing' > "$work/fuzz_print_records/kinds"
+run_target fuzz_print_records 15
+
 # G-code pipeline: the first byte holds the options.
 mkdir -p "$work/fuzz_gcode_pipeline"
 printf '\000;LAYER:0\nG1 Z0.2 F600\nG1 X10 Y10 E1 F1800\nG2 X20 Y10 I5 J0 E2\nT1\nG1 X0 Y0 E3\n' \
