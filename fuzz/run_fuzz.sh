@@ -102,6 +102,7 @@ mkdir -p "$crypto"
 { printf '\100VUR3WPF1PrJF\004\000\000\000\000\000\000\000'; head -c 12 /dev/zero; printf ';x\n\n'; head -c 16 /dev/zero; } > "$crypto/container"
 { printf '\001VUR3WPF1001F\000\000\000\000\000\000\000\000'; head -c 28 /dev/zero; } > "$crypto/keyed"
 printf '\0060123456789abcdef0123456789ABCDEF' > "$crypto/hex"
+printf '\077' > "$crypto/empty"
 printf '\003; layer_height = 0.2\n; speed = 40\nG1 X1 Y1 E1\n' > "$crypto/plain"
 run_target fuzz_print_file_crypto 15
 
