@@ -9,12 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// Qt's JSON internals may look leaked to the leak checker at exit.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libQt5Core.so\n";
-}
-
 // The parsers' debug line on every bad reply would slow the run to a crawl.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

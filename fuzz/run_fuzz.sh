@@ -84,6 +84,51 @@ printf '\001ply\nformat ascii 1.0\ncomment TextureFile t.png\nelement vertex 3\n
 { printf '\003ply\nformat binary_big_endian 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n'; head -c 36 /dev/zero; printf '\003\000\000\000\000\000\000\000\001\000\000\000\002'; } > "$objply/plybe"
 run_target fuzz_obj_ply_readers 30
 
+# 3MF readers: first byte even -> the plain model document, odd -> a package
+# through the model-file worker (the seeds: one lib3mf reads, one it refuses
+# for a missing thumbnail, so its model part is read out of the zip).
+threemf=$work/fuzz_threemf_readers
+mkdir -p "$threemf"
+printf '\000<?xml version="1.0"?><model xmlns:m="m"><resources><m:colorgroup id="2"><m:color color="#FF0000"/><m:color color="#00FF0080"/></m:colorgroup><m:texture2d id="4" path="/t.png"/><m:texture2dgroup id="5" texid="4"><m:tex2coord u="0" v="0"/><m:tex2coord u="1" v="1"/></m:texture2dgroup><object id="1"><mesh><vertices><vertex x="0" y="0" z="0"/><vertex x="1" y="0" z="0"/><vertex x="0" y="1" z="0"/><vertex x="0" y="0" z="1"/></vertices><triangles><triangle v1="0" v2="2" v3="1" pid="2" p1="0" p2="1" p3="0"/><triangle v1="0" v2="1" v3="3" pid="5" p1="0" p2="1" p3="0"/><triangle v1="0" v2="3" v3="2"/></triangles></mesh></object><object id="3"><components><component objectid="1" transform="1 0 0 0 1 0 0 0 1 5 0 0"/></components></object></resources><build><item objectid="3" transform="-1 0 0 0 1 0 0 0 1 0 0 0"/></build></model>' \
+  > "$threemf/document"
+cp "$HERE/seeds/3mf_package" "$HERE/seeds/3mf_package_part" "$threemf/"
+run_target fuzz_threemf_readers 15
+
+# Print-file crypto: the first byte's low bits pick the road (0 a container
+# under the built-in key, 1 under a caller's key, 2 the buffer calls, 3 a
+# round trip of plain text), the rest a header capacity or key length.
+crypto=$work/fuzz_print_file_crypto
+mkdir -p "$crypto"
+{ printf '\100VUR3WPF1PrJF\004\000\000\000\000\000\000\000'; head -c 12 /dev/zero; printf ';x\n\n'; head -c 16 /dev/zero; } > "$crypto/container"
+{ printf '\001VUR3WPF1001F\000\000\000\000\000\000\000\000'; head -c 28 /dev/zero; } > "$crypto/keyed"
+printf '\0060123456789abcdef0123456789ABCDEF' > "$crypto/hex"
+printf '\077' > "$crypto/empty"
+printf '\003; layer_height = 0.2\n; speed = 40\nG1 X1 Y1 E1\n' > "$crypto/plain"
+run_target fuzz_print_file_crypto 15
+
+# Discovery replies: the first byte picks the sender, the receiving network
+# and the tag table.
+disc=$work/fuzz_discovery_reply
+mkdir -p "$disc"
+printf '\007x\n10.1.1.5\n9100\nShop\n\n8R1JWP' > "$disc/plain"
+printf '\003x\n10.1.1.5\n9100\nA\n\n9RC70P\n\nfw\nSN\n10.1.1.6' > "$disc/dual"
+printf '\005x\n10.1.1.5\n9100\nBox\n\n8RM1XP\nShop\nfw\nSN' > "$disc/relay"
+printf '\004rEdEzUzArU' > "$disc/probe"
+run_target fuzz_discovery_reply 15
+
+# Colour packages: the first byte's bit 0 picks a small unpacking limit.
+mkdir -p "$work/fuzz_colour_package"
+cp "$HERE/seeds/colour_package" "$HERE/seeds/colour_package_refused" "$work/fuzz_colour_package/"
+run_target fuzz_colour_package 15
+
+# Print-history records as decrypted: one with its zero fill, one whose
+# blocks hold values of the wrong kinds.
+mkdir -p "$work/fuzz_print_records"
+{ printf '{"r":[{"mf":{"on":"cube","of":"cube.stl","mm":"VUR10WXY","m":1,"dt":1700000000,"ps":"3725","ssn":0,"sc":""}},{"p":{"c":"PLA","m":"Red","eu":1.5,"nt":2}},{"g":{"l":0.2,"s":1,"id":0.4,"i":"Grid"},"n2":{"id":0.4,"it":1},"t":{"h":210,"n":60},"su":{"r":"On"}}],"u":"x"}'; head -c 7 /dev/zero; } \
+  > "$work/fuzz_print_records/record"
+printf '{"r":[{"mf":{"on":7,"ssn":"x"},"p":[1]},3,{"g":"x"}]}trailing' > "$work/fuzz_print_records/kinds"
+run_target fuzz_print_records 15
+
 # G-code pipeline: the first byte holds the options.
 mkdir -p "$work/fuzz_gcode_pipeline"
 printf '\000;LAYER:0\nG1 Z0.2 F600\nG1 X10 Y10 E1 F1800\nG2 X20 Y10 I5 J0 E2\nT1\nG1 X0 Y0 E3\n' \

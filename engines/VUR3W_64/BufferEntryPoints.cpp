@@ -32,7 +32,8 @@ int QRTAesEncryptHex(const char *key, int keyLength, const char *input, char *ou
 {
     if (!output || length < 0 || length > (INT32_MAX - 32) / 2)
         return VUR3W_ERR_ARGUMENT;
-    std::vector<unsigned char> cipher(vur3w::zeroPaddedLength(length));
+    // One spare byte, so empty text still hands the cipher a buffer.
+    std::vector<unsigned char> cipher(vur3w::zeroPaddedLength(length) + 1);
     const int n = vur3w::cbcZeroPadEncrypt(bytes(key), keyLength, bytes(input), cipher.data(), length);
     if (n < 0)
         return n;
@@ -46,10 +47,11 @@ int QRTAesDecryptHex(const char *key, int keyLength, const char *input, char *ou
     if (!input || !output || length < 0 || length % 2 != 0)
         return VUR3W_ERR_ARGUMENT;
     const int n = length / 2;
-    std::vector<unsigned char> cipher(n);
+    // One spare byte each, so no digits still hand the cipher buffers.
+    std::vector<unsigned char> cipher(n + 1);
     if (!vur3w::fromHex(input, size_t(n), cipher.data()))
         return VUR3W_ERR_ARGUMENT;
-    std::vector<unsigned char> plain(n);
+    std::vector<unsigned char> plain(n + 1);
     const int written = vur3w::cbcDecrypt(bytes(key), keyLength, cipher.data(), plain.data(), n);
     if (written >= 0) {
         std::copy(plain.begin(), plain.begin() + written, bytes(output));

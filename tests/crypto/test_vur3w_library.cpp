@@ -166,6 +166,14 @@ void TestVur3wLibrary::hexRoundTrip()
     bad[3] = 'g';
     QCOMPARE(QRTAesDecryptHex(key16.constData(), 16, bad.constData(), back.data(), bad.size()),
              int(VUR3W_ERR_ARGUMENT));
+
+    // Empty text, as the plain buffer call takes it: no digits, and back.
+    QByteArray none(1, '\x7f');
+    QCOMPARE(QRTAesEncryptHex(key16.constData(), 16, "", none.data(), 0), 0);
+    QCOMPARE(none.at(0), '\0');
+    none[0] = '\x7f';
+    QCOMPARE(QRTAesDecryptHex(key16.constData(), 16, "", none.data(), 0), 0);
+    QCOMPARE(none.at(0), '\0');
 }
 
 void TestVur3wLibrary::fileRoundTrip_data()
