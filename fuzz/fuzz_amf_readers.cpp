@@ -7,6 +7,8 @@
 #include "modelio/amf/AMFReader.h"
 
 #include <QFile>
+#include "ScratchPath.h"
+
 #include <QString>
 #include <cstdint>
 #include <unistd.h>
@@ -15,11 +17,7 @@ namespace {
 
 QString scratchFile()
 {
-    static const QString path = [] {
-        const QByteArray tmp = qgetenv("TMPDIR");
-        const QString dir = tmp.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(tmp);
-        return QStringLiteral("%1/voz_fuzz_amf_%2.amf").arg(dir).arg(getpid());
-    }();
+    static const QString path = fuzzScratchPath(QStringLiteral("amf.amf"));
     return path;
 }
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include "ScratchPath.h"
+
 #include <QString>
 #include <cstdint>
 #include <cstdio>
@@ -17,11 +19,7 @@ namespace {
 
 QString sandbox()
 {
-    static const QString path = [] {
-        const QByteArray tmp = qgetenv("TMPDIR");
-        const QString dir = tmp.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(tmp);
-        return QStringLiteral("%1/voz_fuzz_package_%2").arg(dir).arg(getpid());
-    }();
+    static const QString path = fuzzScratchPath(QStringLiteral("package"));
     return path;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include "ScratchPath.h"
+
 #include <QString>
 #include <cstdint>
 #include <unistd.h>
@@ -14,11 +16,7 @@ namespace {
 
 QString scratchFile(const char *suffix)
 {
-    static const QString dir = [] {
-        const QByteArray tmp = qgetenv("TMPDIR");
-        return tmp.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(tmp);
-    }();
-    return QStringLiteral("%1/voz_fuzz_%2.%3").arg(dir).arg(getpid()).arg(QLatin1String(suffix));
+    return fuzzScratchPath(QStringLiteral("model.") + QLatin1String(suffix));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include "ScratchPath.h"
+
 #include <QString>
 #include <cstdint>
 #include <cstring>
@@ -18,9 +20,7 @@ namespace {
 QString scratchFile(const char *name)
 {
     static const QString dir = [] {
-        const QByteArray tmp = qgetenv("TMPDIR");
-        const QString base = tmp.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(tmp);
-        const QString d = QStringLiteral("%1/voz_fuzz_objply_%2").arg(base).arg(getpid());
+        const QString d = fuzzScratchPath(QStringLiteral("objply"));
         QDir().mkpath(d);
         return d;
     }();

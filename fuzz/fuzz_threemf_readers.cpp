@@ -7,6 +7,8 @@
 #include "modelio/threeMFreader.h"
 
 #include <QFile>
+#include "ScratchPath.h"
+
 #include <QString>
 #include <cstdint>
 #include <unistd.h>
@@ -15,11 +17,7 @@ namespace {
 
 QString scratchFile()
 {
-    static const QString path = [] {
-        const QByteArray tmp = qgetenv("TMPDIR");
-        const QString dir = tmp.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(tmp);
-        return QStringLiteral("%1/voz_fuzz_3mf_%2.3mf").arg(dir).arg(getpid());
-    }();
+    static const QString path = fuzzScratchPath(QStringLiteral("3mf.3mf"));
     return path;
 }
 
