@@ -53,3 +53,19 @@ show_program_output() {
   fi
   echo "---"
 }
+
+# Waits up to `seconds` for the program `pid` to end. Sets end_status to its
+# exit status, or to "running" when it was still running and had to be killed.
+wait_for_end() {
+  local pid=$1 seconds=$2
+  for _ in $(seq 1 $((seconds * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      set +e; wait "$pid"; end_status=$?; set -e
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  end_status=running
+}

@@ -72,27 +72,18 @@ for round in 1 2; do
     sleep "$delay"
     "$close_window" "$title" || echo "no window to close at $moment"
     closes=$((closes + 1))
-    ended=no
-    for _ in $(seq 1 300); do
-      kill -0 $pid 2>/dev/null || { ended=yes; break; }
-      sleep 0.1
-    done
-    if [ $ended = no ]; then
+    wait_for_end $pid 30
+    dump=$(find "$home/data" -name crash.dmp 2>/dev/null | head -n 1)
+    if [ "$end_status" = running ]; then
       echo "FAIL: closed at $moment: the process is still running 30 s later"
-      kill -9 $pid 2>/dev/null || true
+      failures=$((failures + 1))
+    elif [ "$end_status" != 0 ] || [ -n "$dump" ]; then
+      echo "FAIL: closed at $moment: exit status $end_status${dump:+, crash dump left}"
+      if [ -n "$dump" ]; then head -n 12 "$dump"; fi
       failures=$((failures + 1))
     else
-      set +e; wait $pid; status=$?; set -e
-      dump=$(find "$home/data" -name crash.dmp 2>/dev/null | head -n 1)
-      if [ $status -ne 0 ] || [ -n "$dump" ]; then
-        echo "FAIL: closed at $moment: exit status $status${dump:+, crash dump left}"
-        if [ -n "$dump" ]; then head -n 12 "$dump"; fi
-        failures=$((failures + 1))
-      else
-        echo "closed at $moment: the process ended"
-      fi
+      echo "closed at $moment: the process ended"
     fi
-    wait $pid 2>/dev/null || true
   done
 done
 

@@ -37,27 +37,18 @@ for kind in first remembered; do
     expect_window $pid "$kind start"
     sleep "$delay"
     "$close_window" "$title" || fail "$kind start: no window to close after ${delay} s"
-    ended=no
-    for _ in $(seq 1 150); do
-      kill -0 $pid 2>/dev/null || { ended=yes; break; }
-      sleep 0.1
-    done
-    if [ $ended = no ]; then
-      echo "FAIL: $kind start closed after ${delay} s: the process is still running 15 s later"
-      kill -9 $pid 2>/dev/null || true
+    wait_for_end $pid 15
+    if [ "$end_status" != 0 ]; then
+      if [ "$end_status" = running ]; then
+        echo "FAIL: $kind start closed after ${delay} s: the process is still running 15 s later"
+      else
+        echo "FAIL: $kind start closed after ${delay} s: exit status $end_status"
+      fi
       show_program_output "$home"
       failures=$((failures + 1))
     else
-      set +e; wait $pid; status=$?; set -e
-      if [ $status -ne 0 ]; then
-        echo "FAIL: $kind start closed after ${delay} s: exit status $status"
-        show_program_output "$home"
-        failures=$((failures + 1))
-      else
-        echo "$kind start closed after ${delay} s: the process ended"
-      fi
+      echo "$kind start closed after ${delay} s: the process ended"
     fi
-    wait $pid 2>/dev/null || true
   done
 done
 
@@ -67,9 +58,7 @@ prepare_folders "$home" remembered
 start_program "$home" & again=$!
 wait_for_window $again || fail "the program did not start again"
 "$close_window" "$title" || true
-for _ in $(seq 1 150); do kill -0 $again 2>/dev/null || break; sleep 0.1; done
-kill -9 $again 2>/dev/null || true
-wait $again 2>/dev/null || true
+wait_for_end $again 15
 
 [ $failures -eq 0 ] || fail "$failures closes left the program running or failing"
 echo "1 passed, 0 failed"
