@@ -152,6 +152,15 @@ for road in 0 1 2 3 4; do
 done
 run_target fuzz_catalogue 30
 
+# FAV documents: the first byte's bit 0 picks a memory limit of 4 KiB (the
+# model refused as too large) or 64 MiB. The seed has zlib, base64 and plain
+# layers of 4, 8 and 16 bits with RGB, RGBA and grey-scale colour maps.
+mkdir -p "$work/fuzz_fav_reader"
+for limit in 0 1; do
+  { printf "\\00$limit"; cat "$HERE/seeds/fav_document"; } > "$work/fuzz_fav_reader/doc$limit"
+done
+run_target fuzz_fav_reader 30
+
 wait
 failed=0
 for name in "${targets[@]}"; do

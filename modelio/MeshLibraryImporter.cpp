@@ -139,7 +139,7 @@ int MeshLibraryImporter::importWith(Format format, const QString &path, ModelDat
         if (format == Format::Step)
             report(70, nullptr);
         if (format == Format::Fav) {
-            favArraysToRecords(vertices, objectCounts, objectCount, models);
+            favArraysToRecords(vertices, static_cast<const float *>(unused[0]), objectCounts, objectCount, models);
             if (entryResult != 0) {
                 errorText = QStringLiteral("load_failed_error");
                 result = -1;
@@ -258,8 +258,8 @@ int MeshLibraryImporter::triangleArraysToRecord(const float *vertices, const flo
     return result;
 }
 
-int MeshLibraryImporter::favArraysToRecords(const float *vertices, const int *objectTriangleCounts, int objectCount,
-                                            ModelDataList &models)
+int MeshLibraryImporter::favArraysToRecords(const float *vertices, const float *colors,
+                                            const int *objectTriangleCounts, int objectCount, ModelDataList &models)
 {
     if (!vertices || !objectTriangleCounts)
         return 0;
@@ -271,9 +271,15 @@ int MeshLibraryImporter::favArraysToRecords(const float *vertices, const int *ob
         record.vertices.reserve(3 * n);
         record.normals.reserve(3 * n);
         record.colors.reserve(3 * n);
-        const QVector4D c[3] = {PartGrey, PartGrey, PartGrey};
-        for (int t = 0; t < n; ++t, ++at)
+        for (int t = 0; t < n; ++t, ++at) {
+            QVector4D c[3] = {PartGrey, PartGrey, PartGrey};
+            if (colors)
+                for (int k = 0; k < 3; ++k) {
+                    const float *rgb = colors + 9 * at + 3 * k;
+                    c[k] = QVector4D(rgb[0], rgb[1], rgb[2], 1);
+                }
             appendTriangle(record, vertices + 9 * at, c);
+        }
         record.faceRanges.append({-1, 0, n - 1});
         models.append(record);
     }

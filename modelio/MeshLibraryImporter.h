@@ -26,8 +26,11 @@ public:
                                       const int *textureIndices, int triangleCount, const char *const *textureNames,
                                       int textureCount, ModelDataRecord &record, const QString &modelPath,
                                       const QVector4D &plainColor);
-    static int favArraysToRecords(const float *vertices, const int *objectTriangleCounts, int objectCount,
-                                  ModelDataList &models);
+    // One record per object. The library's first further FAV output, when
+    // not null, holds the red, green and blue of every corner in the layout
+    // of the vertex array (the file's colours); corners without it are grey.
+    static int favArraysToRecords(const float *vertices, const float *colors, const int *objectTriangleCounts,
+                                  int objectCount, ModelDataList &models);
 
     // The library file: the application folder's, never a search path.
     static QString defaultLibraryPath();

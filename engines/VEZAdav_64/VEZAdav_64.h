@@ -160,14 +160,21 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 // STEP and IGES: the part's faces meshed into a facet soup (*vertices,
 // *triangleCount). VRML: the scene's faces, with no colours or textures
 // (null arrays, *textureCount 0). Each returns 0 once read, -1 when the file
-// cannot be read (the outputs then hold nothing). FAV has no reader: it
-// returns -1 with no objects.
+// cannot be read (the outputs then hold nothing).
+// FAV (version 1.0): the closed surface of each object's filled voxels, in
+// millimetres from the object's grid, objects one after the other in
+// *vertices with their triangle counts in *objectTriangleCounts
+// (*objectCount of them; objects without filled voxels are left out).
+// *colours, when the file gives colours, holds the red, green and blue
+// (0 to 1) of every corner in the layout of *vertices, else null; the two
+// further outputs are always null. Returns 0 once read, else the reason as
+// vezadav::fav::FavStatus numbers it (the outputs then hold nothing).
 VEZADAV_EXPORT int importFileStep(const char *path, float **vertices, int *triangleCount);
 VEZADAV_EXPORT int importFileIges(const char *path, float **vertices, int *triangleCount);
 VEZADAV_EXPORT int importFileVRML(const char *path, float **vertices, float **colours, float **texCoords,
                                   int **textureIndices, int *triangleCount, char ***textureNames,
                                   int *textureCount);
-VEZADAV_EXPORT int importFileFav(const char *path, float **vertices, void **further1, void **further2,
+VEZADAV_EXPORT int importFileFav(const char *path, float **vertices, void **colours, void **further2,
                                  void **further3, int **objectTriangleCounts, int *objectCount);
 
 #ifdef __cplusplus

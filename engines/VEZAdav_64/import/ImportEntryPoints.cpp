@@ -1,12 +1,13 @@
 // The mesh-tools library's model-import entry points: STEP, IGES and VRML are
 // read in the import library (loaded beside this one on the first import)
-// and published here, where the caller releases them. FAV files have no
-// reader: their import reports a failure.
+// and published here, where the caller releases them. FAV files are read
+// here: each object's voxels become its closed surface.
 
 #include "engines/VEZAdav_64/VEZAdav_64.h"
 
 #include "engines/VEZAdav_64/ResultArrays.h"
 #include "engines/VEZAdav_64/SiblingLibrary.h"
+#include "engines/VEZAdav_64/import/FavReader.h"
 #include "engines/VEZAdav_64/import/ModelImportRun.h"
 
 #include <vector>
@@ -72,19 +73,32 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
     return importInto(ImportFormat::Vrml, path, vertices, triangleCount);
 }
 
-int importFileFav(const char *path, float **vertices, void **further1, void **further2, void **further3,
+int importFileFav(const char *path, float **vertices, void **colours, void **further2, void **further3,
                   int **objectTriangleCounts, int *objectCount)
 {
-    (void)path;
     if (vertices)
         *vertices = nullptr;
-    for (void **slot : {further1, further2, further3})
+    for (void **slot : {colours, further2, further3})
         if (slot)
             *slot = nullptr;
     if (objectTriangleCounts)
         *objectTriangleCounts = nullptr;
     if (objectCount)
         *objectCount = 0;
-    return -1;  // no reader for this format
+    if (!path)
+        return int(fav::FavStatus::Unreadable);
+    fav::FavSurfaces surfaces;
+    const fav::FavStatus status = fav::readFavFile(path, fav::defaultFavMemoryLimit(), surfaces);
+    if (status != fav::FavStatus::Ok)
+        return int(status);
+    if (vertices && !surfaces.vertices.empty())
+        *vertices = ResultArrays::copyOf(surfaces.vertices);
+    if (colours && !surfaces.colours.empty())
+        *colours = ResultArrays::copyOf(surfaces.colours);
+    if (objectTriangleCounts && !surfaces.objectTriangles.empty())
+        *objectTriangleCounts = ResultArrays::copyOf(surfaces.objectTriangles);
+    if (objectCount)
+        *objectCount = int(surfaces.objectTriangles.size());
+    return 0;
 }
 }
