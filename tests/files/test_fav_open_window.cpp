@@ -10,6 +10,7 @@
 #include "modelio/MeshLibraryImporter.h"
 #include "scene/GroupObject.h"
 #include "scene/Shape.h"
+#include "tests/support/WindowOnScreen.h"
 #include "view/openGLWidget.h"
 
 #include <QDir>
@@ -128,13 +129,20 @@ private slots:
         QVERIFY2(redAfter > redBefore + 500, qPrintable(QStringLiteral("%1 -> %2").arg(redBefore).arg(redAfter)));
         QVERIFY2(blueAfter > blueBefore + 300,
                  qPrintable(QStringLiteral("%1 -> %2").arg(blueBefore).arg(blueAfter)));
+        // The whole window as the display shows it, object list and all.
+        QTest::qWait(300);
+        const QImage shown = windowFromScreen(window);
+        if (!shown.isNull())
+            shown.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/window_open_fav.png"));
     }
 
     // The automatic placement packs the other objects and leaves a FAV
     // group where it is.
     void placementLeavesTheFavGroupWhereItIs()
     {
-        Shape *group = window->objectPreview->container().objects().back();
+        const std::vector<Shape *> objects = window->objectPreview->container().objects();
+        QVERIFY(!objects.empty());
+        Shape *group = objects.back();
         QCOMPARE(group->importFormat(), QString("FAV"));
         group->setPositionX(group->position().x() + 37);
         group->updateBoundingBox();
