@@ -1,8 +1,9 @@
-// FAV voxel models opened through the main window's add-file command, the
-// dialog answered by the test: the file's objects come onto the plate as one
-// group in the file's colours, keep their places relative to each other and
-// are left where they are by the automatic placement; a file the library
-// refuses shows the failure page and leaves the plate as it was.
+// FAV voxel models opened through the main window's add-file command (the
+// dialog answered by the test) and by a drop: the file's objects come onto
+// the plate as one group in the file's colours, keep their places relative
+// to each other and are left where they are by the automatic placement; a
+// file the library refuses shows the failure page and leaves the plate as
+// it was.
 #include "../modelio/FavFixture.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
@@ -14,6 +15,9 @@
 #include "view/openGLWidget.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -149,6 +153,27 @@ private slots:
         const QVector3D placed = group->position();
         window->objectPreview->autoPlaceObjects();
         QCOMPARE(group->position(), placed);
+    }
+
+    // Dropped on the window, a FAV file opens as one chosen in the dialog;
+    // a file of one object is that object, marked as read from a FAV file.
+    void droppedFavOpens()
+    {
+        const QString path = writeFav("dropped.fav", favDocument({favBlock(2, 2, 2, 5.0, QByteArray("\xff\0\0", 3))}));
+        const std::size_t before = window->objectPreview->container().objects().size();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QVERIFY(enter.isAccepted());
+        notices.clear();
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+        QVERIFY(notices.isEmpty());
+        const std::vector<Shape *> objects = window->objectPreview->container().objects();
+        QCOMPARE(objects.size(), before + 1);
+        QCOMPARE(objects.back()->importFormat(), QString("FAV"));
+        QCOMPARE(boxSize(objects.back()), QVector3D(10, 10, 10));
     }
 
     // Files the library refuses: the failure page, nothing added.
