@@ -2,8 +2,11 @@
 // files written here: the surface of the filled voxels is closed, faces
 // outwards and lies where the grid puts it, in every layer encoding; the
 // colour map reaches the corners; bad files are refused with their reason
-// and nothing returned.
+// and nothing returned. The program's importer makes one record per object
+// of them, in the file's colours.
 #include "engines/VEZAdav_64/VEZAdav_64.h"
+#include "modelio/FileSupport.h"
+#include "modelio/MeshLibraryImporter.h"
 #include "tests/modelio/FavFixture.h"
 
 #include <QFile>
@@ -356,6 +359,63 @@ private slots:
         QCOMPARE(r.result, 0);
         QVERIFY(r.colours);
         QCOMPARE(QVector3D(r.colours[0], r.colours[1], r.colours[2]), QVector3D(0, 0, 0));
+    }
+
+    // Through the program's importer and model-file worker: one record per
+    // object, its corners in the file's colours, facets facing out; a file
+    // refused gives the failure text and no record.
+    void recordsPerObjectInTheirColours()
+    {
+        FavObject red = favBlock(2, 1, 1, 1.0, QByteArray("\xff\0\0", 3));
+        red.compression = red.colourCompression = "zlib";
+        FavObject plain = favBlock(1, 1, 1, 2.0);
+        plain.origin[0] = 5;
+        const QString path = dir.filePath("two.fav");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(favDocument({red, plain}));
+        file.close();
+
+        FileSupport::importers().meshLibrary = [](int type, const QString &p, ModelDataList &models, QString &error,
+                                                  ProgressCounter *progress, QString *state) {
+            MeshLibraryImporter importer;
+            importer.libraryPath = QStringLiteral(VOZ_APP_DIR "/libVEZAdav_64.so");
+            importer.progress = progress;
+            importer.stateText = state;
+            return type == FILE_FAV ? importer.importFav(p, models, error) : -1;
+        };
+        FileSupport worker;
+        ModelDataList models;
+        worker.filePath = path;
+        worker.fileType = FILE_FAV;
+        worker.outputModels = &models;
+        worker.run();
+        QCOMPARE(worker.result, 1);
+        QVERIFY(worker.success);
+        QCOMPARE(models.size(), 2);
+        QCOMPARE(models[0].triangleCount, 20);
+        QCOMPARE(models[1].triangleCount, 12);
+        for (const QVector4D &c : models[0].colors)
+            QCOMPARE(c, QVector4D(1, 0, 0, 1));
+        // A voxel without a colour in a file with colours is grey.
+        QVERIFY(std::fabs(models[1].colors[0].x() - 0.7f) < 0.01f);
+        for (int t = 0; t < 12; ++t) {
+            const QVector3D *v = models[1].vertices.constData() + 3 * t;
+            const QVector3D centre = (v[0] + v[1] + v[2]) / 3 - QVector3D(6, 1, 1);
+            QVERIFY(QVector3D::dotProduct(models[1].normals[3 * t], centre) > 0);
+        }
+
+        QFile bad(dir.filePath("bad.fav"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(favDocument({red}, "2.0"));
+        bad.close();
+        MeshLibraryImporter importer;
+        importer.libraryPath = QStringLiteral(VOZ_APP_DIR "/libVEZAdav_64.so");
+        ModelDataList none;
+        QString error;
+        QCOMPARE(importer.importFav(bad.fileName(), none, error), -1);
+        QCOMPARE(error, QString("load_failed_error"));
+        QVERIFY(none.isEmpty());
     }
 };
 
