@@ -116,7 +116,7 @@ int MeshLibraryImporter::importWith(Format format, const QString &path, ModelDat
         float *vertices = nullptr, *colors = nullptr, *texCoords = nullptr;
         int *textureIndices = nullptr, *objectCounts = nullptr;
         char **textureNames = nullptr;
-        void *unused[3] = {nullptr, nullptr, nullptr};
+        void *favFurther[3] = {nullptr, nullptr, nullptr};  // the first: the corners' colours
         int triangleCount = 0, textureCount = 0, objectCount = 0;
         report(30, "Load model data start...");
         int entryResult = 0;
@@ -131,7 +131,7 @@ int MeshLibraryImporter::importWith(Format format, const QString &path, ModelDat
             break;
         case Format::Fav:
             entryResult = reinterpret_cast<ImportFav>(entry)(QDir::toNativeSeparators(path).toUtf8().constData(),
-                                                             &vertices, &unused[0], &unused[1], &unused[2],
+                                                             &vertices, &favFurther[0], &favFurther[1], &favFurther[2],
                                                              &objectCounts, &objectCount);
             break;
         }
@@ -139,7 +139,7 @@ int MeshLibraryImporter::importWith(Format format, const QString &path, ModelDat
         if (format == Format::Step)
             report(70, nullptr);
         if (format == Format::Fav) {
-            favArraysToRecords(vertices, static_cast<const float *>(unused[0]), objectCounts, objectCount, models);
+            favArraysToRecords(vertices, static_cast<const float *>(favFurther[0]), objectCounts, objectCount, models);
             if (entryResult != 0) {
                 errorText = QStringLiteral("load_failed_error");
                 result = -1;
