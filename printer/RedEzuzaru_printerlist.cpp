@@ -162,8 +162,10 @@ void RedEzuzaru::showPrinterList()
         for (const PrinterModelRecord &model : printerModels) {
             if (hideMiniXB && model.File3wModelName.contains(QLatin1String("ts1MX0B0")))
                 continue;
+            // The recent list holds model codes; "OfflinePrinter", its stand-in
+            // when the list is empty, holds the model's display name.
             if (model.PrinterType != QLatin1String("Consumer") || !model.IsVisible
-                || model.File3wModelName != myPrinters.at(i))
+                || (model.File3wModelName != myPrinters.at(i) && model.PrinterName != myPrinters.at(i)))
                 continue;
             myPrinters[i] = model.PrinterName;
             addPrinterRow(printerListView, QString(), model.PrinterName, 3);

@@ -1,6 +1,7 @@
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
+#include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "printer/VidIdodUzeziR.h"
 
@@ -36,6 +37,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->firstFrameShown, 30000);
         QCoreApplication::processEvents();
         window->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/start_side.png"));
+
+        // The remembered printer is the one picked, with its profiles.
+        QCOMPARE(window->printerEntries.value(window->cbb_SelectPrinter->currentIndex()),
+                 QStringLiteral("3,,Mini W C,"));
+        QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini W C"));
+        QVERIFY(window->cbb_profiles->count() > 0);
 
         QCOMPARE(window->tabWidget->currentWidget(), window->tabExport);
         QVERIFY(window->btn_Export->isVisible());

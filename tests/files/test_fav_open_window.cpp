@@ -7,6 +7,7 @@
 #include "../modelio/FavFixture.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/MeshLibraryImporter.h"
 #include "scene/GroupObject.h"
@@ -72,11 +73,13 @@ private slots:
     {
         QSettings settings("VOZazaro", "dizazevozu");
         settings.setValue("AutoPosition", true);
+        // A returning user: consent given and a printer chosen before, so the
+        // window shows that printer's settings beside the opened model.
+        QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
+        settings.setValue("OfflinePrinter", "Mini W C");
         facade.initializePlugin();
         window = facade.mainWindow();
         QVERIFY(window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         window->noticeAnswer = [this](int type, int kind) {
             notices.append({type, kind});
             return 0;
@@ -88,6 +91,8 @@ private slots:
         };
         window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
+        facade.texturedModelDataAvailable();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
     // Two objects: a red block (zlib layers and colours) and a blue one
