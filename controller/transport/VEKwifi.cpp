@@ -150,14 +150,13 @@ int VEKwifi::awaitReply(const QString &expected, bool lenient, bool *silent)
         }
         buffer += socket->readAll();
         sinceData.start();
-        // Refusals and errors first: a printer may explain one with "ok" in
-        // it ("E0: checksum not ok"). The acknowledgement is the reply's own
-        // word, never "ok" inside another one ("broken").
-        if (CommandLine::hasErrorLine(buffer))
+        const CommandLine::ReplyVerdict verdict = CommandLine::judgeReply(buffer, {token});
+        if (verdict == CommandLine::ReplyVerdict::Error)
             return otherText();
-        if (buffer.contains("E35"))
+        // Over the network an "E35" anywhere in the reply is a refusal.
+        if (verdict == CommandLine::ReplyVerdict::Refused || buffer.contains("E35"))
             return 1;
-        if (CommandLine::hasLeadingWord(buffer, token))
+        if (verdict == CommandLine::ReplyVerdict::Accepted)
             return 0;
     }
 }
