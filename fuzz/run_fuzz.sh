@@ -129,6 +129,26 @@ mkdir -p "$work/fuzz_print_records"
 printf '{"r":[{"mf":{"on":7,"ssn":"x"},"p":[1]},3,{"g":"x"}]}trailing' > "$work/fuzz_print_records/kinds"
 run_target fuzz_print_records 15
 
+# Settings files: first byte even -> a file as found on disk (one as the
+# store writes it, with the window geometry and a list; one cut short),
+# odd -> keys and values, NUL between them, for the store to write (the first
+# byte of a value picks its kind: 0 text, 1 bytes, 2 number, 3 list, 4 switch).
+settings=$work/fuzz_settings_file
+mkdir -p "$settings"
+printf '\000[General]\nFeedBack=true\ngeometry="@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3)"\nrecentFiles=/home/u/a.stl, "/home/u/b, c.3mf"\nlastpath=/home/u/models\n\n[Unit]\nmm=1\n' \
+  > "$settings/whole"
+printf '\000[General]\nFeedBack=true\nOfflinePrinter=Mini W' > "$settings/cut"
+printf '\001geometry\000\001\001\331\320\313\003\000recentFiles\000\003/a.stl,/b\303\251.3mf\000Unit/mm\000\002' \
+  > "$settings/written"
+# The settings store syncs a lock file to disk for every file it writes,
+# about 10 ms on a disk; on a RAM disk the target runs twenty times faster.
+settings_scratch=$work
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  settings_scratch=$(mktemp -d -p /dev/shm)
+  trap 'rm -rf "$work" "$settings_scratch"' EXIT
+fi
+TMPDIR=$settings_scratch run_target fuzz_settings_file 15
+
 # G-code pipeline: the first byte holds the options.
 mkdir -p "$work/fuzz_gcode_pipeline"
 printf '\000;LAYER:0\nG1 Z0.2 F600\nG1 X10 Y10 E1 F1800\nG2 X20 Y10 I5 J0 E2\nT1\nG1 X0 Y0 E3\n' \

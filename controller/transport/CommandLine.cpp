@@ -74,4 +74,16 @@ bool CommandLine::hasLeadingWord(const QByteArray &reply, const QByteArray &word
     return anyLine(reply, [&word](const QByteArray &line) { return opensWithWord(line, word); });
 }
 
+CommandLine::ReplyVerdict CommandLine::judgeReply(const QByteArray &reply, const QList<QByteArray> &expected)
+{
+    if (hasErrorLine(reply))
+        return ReplyVerdict::Error;
+    if (hasRefusalLine(reply))
+        return ReplyVerdict::Refused;
+    for (const QByteArray &word : expected)
+        if (hasLeadingWord(reply, word))
+            return ReplyVerdict::Accepted;
+    return ReplyVerdict::Pending;
+}
+
 } // namespace reruz

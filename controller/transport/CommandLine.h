@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace reruz {
@@ -38,6 +39,15 @@ public:
     // "ok 12", "ok:..." answer "ok"; "broken" or "checksum not ok" do not.
     // Callers test for a refusal or an error first: a refusal may well say "ok".
     static bool hasLeadingWord(const QByteArray &reply, const QByteArray &word);
+
+    enum class ReplyVerdict { Pending, Accepted, Refused, Error };
+    // What a reply read so far says, for every wait on an acknowledgement.
+    // An error ("E0") and then a refusal ("E35") opening a line decide first:
+    // a printer may explain either with "ok" in it ("E0: checksum not ok").
+    // Then one of the expected words opening a line as a word of its own
+    // accepts; the same letters inside another word ("broken") never do.
+    // Pending: none of these yet, read on.
+    static ReplyVerdict judgeReply(const QByteArray &reply, const QList<QByteArray> &expected);
 };
 
 } // namespace reruz

@@ -120,15 +120,16 @@ int VEKserial::CheckReceiveValue(int waitMs)
                 return -1;
             }
             buffer += port.readAll();
-            // Errors and refusals first: their explanation may say "ok"
-            // ("E0: checksum not ok"); the acknowledgement is the reply's own
-            // word, never "ok" inside another one ("broken").
-            if (CommandLine::hasErrorLine(buffer))
+            switch (CommandLine::judgeReply(buffer, {"ok"})) {
+            case CommandLine::ReplyVerdict::Error:
                 return -1;
-            if (CommandLine::hasRefusalLine(buffer))
+            case CommandLine::ReplyVerdict::Refused:
                 return 1;
-            if (CommandLine::hasLeadingWord(buffer, "ok"))
+            case CommandLine::ReplyVerdict::Accepted:
                 return 0;
+            case CommandLine::ReplyVerdict::Pending:
+                break;
+            }
         }
     }
     return -1;
@@ -136,20 +137,20 @@ int VEKserial::CheckReceiveValue(int waitMs)
 
 bool VEKserial::waitForToken(const QString &tokens)
 {
-    const QStringList wanted = tokens.split(QChar(0x00A7));
+    QList<QByteArray> wanted;
+    for (const QString &token : tokens.split(QChar(0x00A7)))
+        wanted << token.toUtf8();
     QByteArray buffer;
     for (int pass = 0; pass < kTokenPasses; ++pass) {
         if (!portInfoValid || takeAbort(g_serialAbort))
             return false;
         while (port.bytesAvailable() > 0 || port.waitForReadyRead(TimingProfile::ms(kTokenWaitMs))) {
             buffer += port.readAll();
-            const QString text = QString::fromUtf8(buffer);
-            for (const QString &token : wanted)
-                if (text.contains(token))
-                    return true;
-            // An error or a refusal ends the wait at once.
-            if (text.startsWith(QLatin1String("E0\n")) || text.startsWith(QLatin1String("E35")))
-                return false;
+            // An error or a refusal ends the wait at once, even one that
+            // says a token ("E35 busy, stat 9505").
+            const CommandLine::ReplyVerdict verdict = CommandLine::judgeReply(buffer, wanted);
+            if (verdict != CommandLine::ReplyVerdict::Pending)
+                return verdict == CommandLine::ReplyVerdict::Accepted;
         }
     }
     return false;

@@ -8,6 +8,7 @@
 #include "controller/transport/TimingProfile.h"
 #include "controller/transport/TransferAbort.h"
 #include "controller/transport/UploadOutputs.h"
+#include "platform/TcpConnect.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +21,8 @@ using namespace reruz;
 namespace {
 
 constexpr int kConnectWaitMs = 30000;
+// How long a cancel request may wait while a connect hangs.
+constexpr int kConnectStepMs = 20;
 constexpr int kReplyWaitMs = 30000;
 // Once a reply has begun, this much silence ends it.
 constexpr int kReplySettleMs = 1000;
@@ -52,12 +55,31 @@ bool VEKwifi::isJobQueueVerb(const QString &verb)
 void VEKwifi::connectPrinter(const QString &address, const QString &port)
 {
     socket->abort();
-    socket->connectToHost(address, quint16(port.toUShort()), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    socket->waitForConnected(TimingProfile::ms(kConnectWaitMs));
+    const quint16 portNumber = quint16(port.toUShort());
+    const int limit = TimingProfile::ms(kConnectWaitMs);
+    if (!voz::platform::isNumericAddress(address)) {
+        socket->connectToHost(address, portNumber, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+        socket->waitForConnected(limit);
+        return;
+    }
+    // Qt's connect wait cannot be left early, so a printer that leaves the
+    // connect unanswered would hold CANCEL for the whole wait. The connect is
+    // made here instead, and a cancel request ends it. The request is looked
+    // at only once a step has passed unanswered, so one left over from
+    // earlier never stops a printer that answers; and it is left for the
+    // exchange's reply wait to take, so a status poll connecting at the same
+    // moment cannot swallow the user's CANCEL.
+    const qintptr connected = voz::platform::connectTcp(address, portNumber, limit, kConnectStepMs,
+                                                        [] { return g_wifiAbort.load(); });
+    if (connected >= 0 && !socket->setSocketDescriptor(connected, QAbstractSocket::ConnectedState))
+        voz::platform::closeSocket(connected);
 }
 
 void VEKwifi::writeAndFlush(const QByteArray &bytes)
 {
+    // Nothing goes to a printer the connect did not reach.
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
     socket->write(bytes);
     socket->flush();
     // Blocking use: push the bytes out before the caller waits or closes.
@@ -150,14 +172,13 @@ int VEKwifi::awaitReply(const QString &expected, bool lenient, bool *silent)
         }
         buffer += socket->readAll();
         sinceData.start();
-        // Refusals and errors first: a printer may explain one with "ok" in
-        // it ("E0: checksum not ok"). The acknowledgement is the reply's own
-        // word, never "ok" inside another one ("broken").
-        if (CommandLine::hasErrorLine(buffer))
+        const CommandLine::ReplyVerdict verdict = CommandLine::judgeReply(buffer, {token});
+        if (verdict == CommandLine::ReplyVerdict::Error)
             return otherText();
-        if (buffer.contains("E35"))
+        // Over the network an "E35" anywhere in the reply is a refusal.
+        if (verdict == CommandLine::ReplyVerdict::Refused || buffer.contains("E35"))
             return 1;
-        if (CommandLine::hasLeadingWord(buffer, token))
+        if (verdict == CommandLine::ReplyVerdict::Accepted)
             return 0;
     }
 }

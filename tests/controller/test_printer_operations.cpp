@@ -44,6 +44,8 @@ private slots:
     void plainGcodeIsEncryptedOnACopy();
     void firmwareLogKeepsOneEntry();
     void refusedActionFails();
+    void usbSettingRefusalSayingOkFails_data();
+    void usbSettingRefusalSayingOkFails();
     void firmwareUpgrade();
     void queueVerbsSendTheirObjects_data();
     void queueVerbsSendTheirObjects();
@@ -234,6 +236,37 @@ void PrinterOperationsTest::refusedActionFails()
     QCOMPARE(home_Mini(), -1);
     QVERIFY(timer.elapsed() < 3000);
     QCOMPARE(home_Mini(), 0);
+}
+
+void PrinterOperationsTest::usbSettingRefusalSayingOkFails_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("tries");
+    const Operation webcam = [] { return setWebCamOnOff(0); };
+    QTest::newRow("webcam, error") << webcam << "E0: webcam not ok" << 1;
+    QTest::newRow("webcam, refusal") << webcam << "E35 busy, ok later" << 1;
+    QTest::newRow("name, ok inside a word") << Operation([] { return SendPrinterName("Lab"); }) << "broken" << 1;
+    // A setting that gets no acknowledgement is sent once more.
+    QTest::newRow("buzzer, error twice") << Operation(buzzer_on_Mini) << "E0: buzzer not ok" << 2;
+    QTest::newRow("buzzer, refusal twice") << Operation(buzzer_on_Mini) << "E35 stat 9505, not ok" << 2;
+}
+
+// A printer on USB that refuses a setting in words holding "ok" (or "ok"
+// inside another word) has not taken it; its plain acknowledgement still counts.
+void PrinterOperationsTest::usbSettingRefusalSayingOkFails()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QString, reply);
+    QFETCH(int, tries);
+    selectSerial();
+    FaultPlan refuse;
+    QVERIFY(FaultPlan::parse(QStringLiteral("reply=") + reply, &refuse, nullptr));
+    for (int i = 0; i < tries; ++i)
+        m_serial->queueFault(refuse);
+    QCOMPARE(operation(), -1);
+    QVERIFY(m_serial->takeFault().isNone());
+    QCOMPARE(operation(), 0);
 }
 
 void PrinterOperationsTest::firmwareUpgrade()

@@ -6,6 +6,7 @@
 
 #include "controller/core/LibraryState.h"
 #include "controller/core/PrintJobSender.h"
+#include "controller/core/PrintServerQueue.h"
 #include "controller/core/WorkingFolder.h"
 #include "controller/log/LibraryLog.h"
 #include "controller/core/VEKmain.h"
@@ -19,8 +20,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <arpa/inet.h>
 #include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace reruz;
 
@@ -102,6 +107,52 @@ QList<QByteArray> loggedDuring(Work work)
     return log.readAll().split('\n');
 }
 
+// A printer whose connect hangs: it listens but never accepts, and one
+// connection already fills its queue, so the system drops every further
+// connect request unanswered.
+class UnansweredListener
+{
+public:
+    explicit UnansweredListener(const char *address)
+    {
+        sockaddr_in where {};
+        where.sin_family = AF_INET;
+        inet_pton(AF_INET, address, &where.sin_addr);
+        socklen_t length = sizeof where;
+        if (bind(m_listener, reinterpret_cast<sockaddr *>(&where), length) != 0 || listen(m_listener, 0) != 0
+            || getsockname(m_listener, reinterpret_cast<sockaddr *>(&where), &length) != 0
+            || ::connect(m_filler, reinterpret_cast<sockaddr *>(&where), length) != 0)
+            return;
+        m_port = ntohs(where.sin_port);
+    }
+    ~UnansweredListener()
+    {
+        close(m_filler);
+        close(m_listener);
+    }
+    quint16 port() const { return m_port; }   // 0 when it could not be made
+
+    // Whether a connect to it is under way, left unanswered.
+    bool hasConnectWaiting() const
+    {
+        QFile table(QStringLiteral("/proc/net/tcp"));
+        if (!table.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray remote = ':' + QByteArray::number(m_port, 16).toUpper().rightJustified(4, '0');
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 3 && fields[2].endsWith(remote) && fields[3] == "02")   // SYN_SENT
+                return true;
+        }
+        return false;
+    }
+
+private:
+    int m_listener = socket(AF_INET, SOCK_STREAM, 0);
+    int m_filler = socket(AF_INET, SOCK_STREAM, 0);
+    quint16 m_port = 0;
+};
+
 QString printerStatus()
 {
     QMutexLocker locker(&g_printerStateLock);
@@ -135,6 +186,8 @@ private slots:
     void printerGoneBeforeFinishFailsPrint();
     void silentPrinterGetsNoResends();
     void cancelEndsStalledPrint();
+    void cancelEndsHangingConnect_data();
+    void cancelEndsHangingConnect();
     void emptyCameraReplyKeepsPicture();
     void materialReplyInPiecesIsOneText();
     void silentPrinterCostsThreeMaterialWaits();
@@ -624,6 +677,56 @@ void PrinterTransportTest::cancelEndsStalledPrint()
     QVERIFY(cancelled);
     QCOMPARE(result, -1);
     QVERIFY2(elapsed < 10000, QByteArray::number(elapsed));
+    QVERIFY(!connectedFlag());
+    QVERIFY(!g_wifiAbort.load());
+}
+
+void PrinterTransportTest::cancelEndsHangingConnect_data()
+{
+    QTest::addColumn<bool>("printServer");
+    QTest::newRow("print file") << false;
+    QTest::newRow("print-server job") << true;
+}
+
+// CANCEL while the printer leaves the connect unanswered ends the upload
+// then, not when the connect times out.
+void PrinterTransportTest::cancelEndsHangingConnect()
+{
+    QFETCH(bool, printServer);
+    TimingProfile::setScale(1.0);
+    const UnansweredListener printer(PrivateTestNetwork::kLocalAddress);
+    QVERIFY(printer.port() != 0);
+    QTemporaryDir folder;
+    const QString path = writePayloadFile(folder, QStringLiteral("unanswered.3cp"), 20000);
+    selectNetwork(QString::fromLatin1(PrivateTestNetwork::kLocalAddress), printer.port());
+    setConnectedFlag(true);
+    QElapsedTimer sinceCancel;
+    std::atomic<bool> cancelled {false};
+    // The host's GUI thread cancels once the connect is under way.
+    std::thread canceller([&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 20000) {
+            if (printer.hasConnectWaiting()) {
+                sinceCancel.start();
+                VEKmain::instance().closePortAndWifi();
+                cancelled = true;
+                return;
+            }
+            QThread::msleep(5);
+        }
+    });
+    int progress = 0;
+    const int result = printServer ? PrintServerQueue::upload(path, 0, QStringLiteral("2026-01-01"), QString(),
+                                                              QString(), &progress)
+                                   : PrintJobSender::send(path, &progress, PrintJobParameters {});
+    canceller.join();
+    const qint64 afterCancel = sinceCancel.elapsed();
+    TimingProfile::setScale(0.2);
+    QVERIFY(cancelled);
+    QCOMPARE(result, -1);
+    QVERIFY2(afterCancel < 5000, QByteArray::number(afterCancel));
+    QCOMPARE(progress, 0);
     QVERIFY(!connectedFlag());
     QVERIFY(!g_wifiAbort.load());
 }

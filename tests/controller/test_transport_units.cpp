@@ -15,6 +15,7 @@
 #include <QtTest>
 
 using namespace reruz;
+Q_DECLARE_METATYPE(CommandLine::ReplyVerdict)
 
 namespace {
 
@@ -57,6 +58,7 @@ private slots:
     void commandValues();
     void replyWords_data();
     void replyWords();
+    void replyVerdictForSeveralWords();
     void blockFrameLayout();
     void uploadPlans_data();
     void uploadPlans();
@@ -97,22 +99,27 @@ void TransportUnitsTest::commandValues()
 
 void TransportUnitsTest::replyWords_data()
 {
+    using V = CommandLine::ReplyVerdict;
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("acknowledged");
     QTest::addColumn<bool>("error");
     QTest::addColumn<bool>("refusal");
-    QTest::newRow("ok") << QByteArray("ok") << true << false << false;
-    QTest::newRow("ok line") << QByteArray("ok\n") << true << false << false;
-    QTest::newRow("ok with state") << QByteArray("ok\nstat\n") << true << false << false;
-    QTest::newRow("ok after a line") << QByteArray("stat\r\n ok 12\r\n") << true << false << false;
-    QTest::newRow("ok with a value") << QByteArray("ok:N=3") << true << false << false;
-    QTest::newRow("ok inside a word") << QByteArray("broken\n") << false << false << false;
-    QTest::newRow("ok at a line's end") << QByteArray("checksum not ok\n") << false << false << false;
-    QTest::newRow("longer word") << QByteArray("okay") << false << false << false;
-    QTest::newRow("error explained") << QByteArray("E0: block 3 refused, checksum not ok\n") << false << true << true;
-    QTest::newRow("bare error") << QByteArray("E0\n") << false << true << true;
-    QTest::newRow("other code") << QByteArray("E01\n") << false << false << false;
-    QTest::newRow("refusal") << QByteArray("E35\n") << false << false << true;
+    QTest::addColumn<V>("verdict");   // what a wait for "ok" makes of it
+    QTest::newRow("ok") << QByteArray("ok") << true << false << false << V::Accepted;
+    QTest::newRow("ok line") << QByteArray("ok\n") << true << false << false << V::Accepted;
+    QTest::newRow("ok with state") << QByteArray("ok\nstat\n") << true << false << false << V::Accepted;
+    QTest::newRow("ok after a line") << QByteArray("stat\r\n ok 12\r\n") << true << false << false << V::Accepted;
+    QTest::newRow("ok with a value") << QByteArray("ok:N=3") << true << false << false << V::Accepted;
+    QTest::newRow("ok inside a word") << QByteArray("broken\n") << false << false << false << V::Pending;
+    QTest::newRow("ok at a line's end") << QByteArray("checksum not ok\n") << false << false << false << V::Pending;
+    QTest::newRow("longer word") << QByteArray("okay") << false << false << false << V::Pending;
+    QTest::newRow("error explained") << QByteArray("E0: block 3 refused, checksum not ok\n") << false << true << true
+                                     << V::Error;
+    QTest::newRow("bare error") << QByteArray("E0\n") << false << true << true << V::Error;
+    QTest::newRow("other code") << QByteArray("E01\n") << false << false << false << V::Pending;
+    QTest::newRow("refusal") << QByteArray("E35\n") << false << false << true << V::Refused;
+    QTest::newRow("refusal saying ok") << QByteArray("E35 busy, ok later\n") << false << false << true << V::Refused;
+    QTest::newRow("ok, then a refusal") << QByteArray("ok\nE35\n") << true << false << true << V::Refused;
 }
 
 void TransportUnitsTest::replyWords()
@@ -121,9 +128,23 @@ void TransportUnitsTest::replyWords()
     QFETCH(bool, acknowledged);
     QFETCH(bool, error);
     QFETCH(bool, refusal);
+    QFETCH(CommandLine::ReplyVerdict, verdict);
     QCOMPARE(CommandLine::hasLeadingWord(reply, "ok"), acknowledged);
     QCOMPARE(CommandLine::hasErrorLine(reply), error);
     QCOMPARE(CommandLine::hasRefusalLine(reply), refusal);
+    QCOMPARE(CommandLine::judgeReply(reply, {"ok"}), verdict);
+}
+
+// A wait for any of several words ("stat" or "ok" after a setting) takes
+// either as its own word, and still puts errors and refusals first.
+void TransportUnitsTest::replyVerdictForSeveralWords()
+{
+    using V = CommandLine::ReplyVerdict;
+    const QList<QByteArray> statOrOk {"stat", "ok"};
+    QCOMPARE(CommandLine::judgeReply("ok\n", statOrOk), V::Accepted);
+    QCOMPARE(CommandLine::judgeReply("stat:9505\n", statOrOk), V::Accepted);
+    QCOMPARE(CommandLine::judgeReply("status unknown\n", statOrOk), V::Pending);
+    QCOMPARE(CommandLine::judgeReply("stat\nE0: engraver not ok\n", statOrOk), V::Error);
 }
 
 void TransportUnitsTest::blockFrameLayout()

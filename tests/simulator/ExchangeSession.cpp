@@ -87,6 +87,8 @@ void ExchangeSession::answer()
     QByteArray reply;
     if (m_plan.refuseE35) {
         reply = "E35\n";
+    } else if (!m_plan.commandReply.isEmpty()) {
+        reply = m_plan.commandReply;
     } else if (m_plan.garbage) {
         reply.resize(64);
         for (char &c : reply)

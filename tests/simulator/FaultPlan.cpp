@@ -8,8 +8,9 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
     for (const QString &part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
         const QString value = part.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("block-reply")) {
-            result.blockReply = part.section(QLatin1Char('='), 1, -1).toLatin1() + '\n';
+        if (key == QLatin1String("block-reply") || key == QLatin1String("reply")) {
+            (key == QLatin1String("reply") ? result.commandReply : result.blockReply)
+                = part.section(QLatin1Char('='), 1, -1).toLatin1() + '\n';
             continue;
         }
         bool ok = true;
@@ -52,5 +53,5 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
 bool FaultPlan::isNone() const
 {
     return delayMs == 0 && splitBytes == 0 && !refuseE35 && !silent && !garbage && !drop && dropAfterBytes < 0
-           && !refuseBlocks && stallAfterBytes < 0 && blockReply.isEmpty() && !goneAfterUpload;
+           && !refuseBlocks && stallAfterBytes < 0 && blockReply.isEmpty() && commandReply.isEmpty() && !goneAfterUpload;
 }

@@ -10,6 +10,7 @@
 // (close once that many bytes were received, as in the middle of an upload),
 // "stall=BYTES" (once that many bytes were received, answer nothing more and keep the connection open),
 // "block-reply=TEXT" (every upload block answered TEXT and a line break, its data not kept),
+// "reply=TEXT" (the command answered TEXT and a line break in place of its own answer, and not acted on),
 // "gone-after-upload" (once the last block of an upload is answered, the printer goes away without
 // reading anything more: the connection closes, the pseudo-terminal hangs up for good).
 struct FaultPlan
@@ -25,6 +26,7 @@ struct FaultPlan
     bool refuseBlocks = false;
     int stallAfterBytes = -1;
     QByteArray blockReply;
+    QByteArray commandReply;
     bool goneAfterUpload = false;
 
     static bool parse(const QString &text, FaultPlan *plan, QString *error);
