@@ -196,7 +196,13 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
     const int layers = slicerGcode.count(";LAYER_CHANGE");
     const int trailerStart = std::max(0, slicerGcode.lastIndexOf("\n; filament used [mm]") - 1);
     const QStringList trailer = QString::fromLatin1(slicerGcode.mid(trailerStart)).split(QLatin1Char('\n'));
-    const double filament = trailerValue(trailer, QStringLiteral("; filament used [mm]")).toDouble();
+    // One length per extruder: "a" on one nozzle, "a, b" on two.
+    const QStringList lengths = trailerValue(trailer, QStringLiteral("; filament used [mm]")).split(QLatin1Char(','));
+    double filament = 0;
+    for (const QString &length : lengths)
+        filament += length.trimmed().toDouble();
+    const double firstNozzle = lengths.value(0).trimmed().toDouble();
+    const double secondNozzle = lengths.value(1).trimmed().toDouble();
     const int time = seconds(trailerValue(trailer, QStringLiteral("; estimated printing time (normal mode)")));
     const QString source = line.inputFiles.isEmpty() ? QString() : QFileInfo(line.inputFiles.first()).fileName();
 
@@ -207,7 +213,7 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
         out << QStringLiteral("; Call_From_APP = ") + line.value(QStringLiteral("Call_From_APP"));
     out << QStringLiteral("; total_layers = %1").arg(layers);
     out << QStringLiteral("; total_filament = %1").arg(filament, 0, 'f', 2);
-    out << QStringLiteral("; extruder_filament = %1:0.00").arg(filament, 0, 'f', 2);
+    out << QStringLiteral("; extruder_filament = %1:%2").arg(firstNozzle, 0, 'f', 2).arg(secondNozzle, 0, 'f', 2);
     out << QStringLiteral("; dimension = %1:%2:%3")
                .arg(bounds.size(0), 0, 'f', 2).arg(bounds.size(1), 0, 'f', 2).arg(bounds.size(2), 0, 'f', 2);
     out << QStringLiteral("; print_time = %1").arg(time);
