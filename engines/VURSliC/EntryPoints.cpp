@@ -166,7 +166,7 @@ int sliceMeshes(const QString &lineText, const double *vertices, const int *tria
         logLine(QStringLiteral("the slicer wrote no G-code"));
         return 1;
     }
-    const QByteArray gcode = GcodeAssembler::assemble(gcodeFile.readAll(), line, config.unmapped, bounds);
+    const QByteArray gcode = GcodeAssembler::assemble(gcodeFile.readAll(), line, config.unmapped, bounds, twoNozzles);
     if (g_stop)
         return 2;
     {

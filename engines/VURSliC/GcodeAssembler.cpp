@@ -160,6 +160,23 @@ const QVector<QPair<QString, QString>> &offWhenMissing()
     return values;
 }
 
+// The host's note of a two-nozzle print is a run of header lines ("; control_mode = 3",
+// "; nozzle_use = 1", ...) that tell the readers how the nozzles print: they
+// stand in the header of a print that uses the second nozzle, and of every
+// print whose note names its printing mode. Other prints keep the note
+// among the settings after the print.
+QStringList noteLines(const EngineLine &line, bool twoNozzles)
+{
+    const QString note = line.value(QStringLiteral("notes"));
+    if (!twoNozzles && !note.contains(QLatin1String("; control_mode =")))
+        return {};
+    QStringList lines;
+    for (const QString &text : note.split(QLatin1Char('\n')))
+        if (text.startsWith(QLatin1String("; ")) && text.contains(QLatin1String(" = ")))
+            lines << QString(text).remove(QLatin1Char('\r'));
+    return lines;
+}
+
 QString trailerValue(const QStringList &lines, const QString &key)
 {
     for (int i = lines.size() - 1; i >= 0; --i)
@@ -189,7 +206,7 @@ int GcodeAssembler::seconds(const QString &text)
 }
 
 QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineLine &line,
-                                    const QStringList &unmapped, const MeshBounds &bounds)
+                                    const QStringList &unmapped, const MeshBounds &bounds, bool twoNozzles)
 {
     // The slicer's G-code can run to many megabytes: one pass over its bytes,
     // no per-line copies.
@@ -248,6 +265,7 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
     for (const auto &off : offWhenMissing())
         if (!seen.contains(off.first))
             out << QStringLiteral("; ") + off.first + QStringLiteral(" = ") + off.second;
+    out << noteLines(line, twoNozzles);
     if (!afterPrint.isEmpty())
         afterPrint.prepend(QStringLiteral("; further settings given to the engine:"));
     if (!unmapped.isEmpty()) {

@@ -153,17 +153,31 @@ void EngineLineTest::twoNozzleSettings()
         QVERIFY(one.ini.split('\n').contains("temperature = 210"));
 }
 
-// The header gives the filament of each nozzle, and their sum.
+// A two-nozzle print's header gives the filament of each nozzle and their
+// sum, and the host's note on how the nozzles print; a one-nozzle print
+// keeps its note after the print, unless the note names a printing mode.
 void EngineLineTest::filamentOfEachNozzle()
 {
     const QByteArray slicer = ";LAYER_CHANGE\n;TYPE:External perimeter\nT1\nG1 X2 Y1 E2\n"
                               "; filament used [mm] = 12.5, 100.25\n";
-    const EngineLine line = EngineLine::parse(QStringLiteral(" --machine zu1DA3V000 -ovek \"o\" \"/p/cube.stl\""));
-    const QStringList lines =
-        QString::fromLatin1(GcodeAssembler::assemble(slicer, line, {}, MeshBounds())).split('\n');
-    QVERIFY(lines.contains("; total_filament = 112.75"));
-    QVERIFY(lines.contains("; extruder_filament = 12.50:100.25"));
+    const EngineLine line = EngineLine::parse(QStringLiteral(
+        " --machine zu1DA3V000  --notes \n; infill_type = 0\n; CleaningNozzleWall = 0\n -ovek \"o\" \"/p/cube.stl\""));
+    QStringList lines =
+        QString::fromLatin1(GcodeAssembler::assemble(slicer, line, {}, MeshBounds(), true)).split('\n');
+    int firstMove = lines.indexOf("G1 X2 Y1 E2");
+    for (const char *header : {"; total_filament = 112.75", "; extruder_filament = 12.50:100.25",
+                               "; infill_type = 0", "; CleaningNozzleWall = 0"})
+        QVERIFY2(lines.indexOf(QLatin1String(header)) >= 0 && lines.indexOf(QLatin1String(header)) < firstMove, header);
     QVERIFY(lines.contains("T1"));
+
+    lines = QString::fromLatin1(GcodeAssembler::assemble(slicer, line, {}, MeshBounds())).split('\n');
+    QVERIFY(!lines.contains("; infill_type = 0"));
+    const EngineLine modeNote = EngineLine::parse(QStringLiteral(
+        " --machine vo1VE7D000  --notes \n; control_mode = 2\n; nozzle_use = 1\n -ovek \"o\" \"/p/cube.stl\""));
+    lines = QString::fromLatin1(GcodeAssembler::assemble(slicer, modeNote, {}, MeshBounds())).split('\n');
+    firstMove = lines.indexOf("G1 X2 Y1 E2");
+    QVERIFY(lines.indexOf("; control_mode = 2") >= 0 && lines.indexOf("; control_mode = 2") < firstMove);
+    QVERIFY(lines.indexOf("; nozzle_use = 1") >= 0 && lines.indexOf("; nozzle_use = 1") < firstMove);
 }
 
 void EngineLineTest::gcodeHeaderAndMarkers()
