@@ -727,6 +727,9 @@ private slots:
         QFETCH(QList<int>, toNozzle2);
         QFETCH(QList<int>, nozzles);
         QVERIFY(choosePrinterInPicker(*w, model));
+        // The model's own settings, whatever earlier cases left in the panel.
+        w->initialDefault();
+        w->BasicMode->click();
         clearPlate(*w);
         QTemporaryDir folder;
         const QString cube20 = writeCube20(folder.path());
@@ -753,6 +756,8 @@ private slots:
                             std::make_pair(&RedEzuzaru::supportsEnabled, w->btn_SupportsEnable)})
             if (w->*toggle.first)
                 toggle.second->click();
+        // The finest layers offered: the line widths earlier cases left suit them.
+        w->cbb_LayerHeight->setCurrentIndex(0);
         QList<QRectF> boxes;
         for (Shape *shape : objects) {
             shape->updateBoundingBox();
