@@ -295,15 +295,18 @@ void SlicingEngineTest::twoNozzlesPrintEachObjectWithItsOwn_data()
 {
     QTest::addColumn<QString>("materialIds");
     QTest::addColumn<QList<int>>("tools");   // of each cube
-    QTest::newRow("two cubes on nozzles 1 and 2") << "0,1," << QList<int>{0, 1};
-    QTest::newRow("two cubes on nozzles 2 and 1") << "1,0," << QList<int>{1, 0};
-    QTest::newRow("one cube on nozzle 2") << "1," << QList<int>{1};
+    QTest::addColumn<bool>("infillParts");   // each cube followed by its smart-infill part
+    QTest::newRow("two cubes on nozzles 1 and 2") << "0,1," << QList<int>{0, 1} << false;
+    QTest::newRow("two cubes on nozzles 2 and 1") << "1,0," << QList<int>{1, 0} << false;
+    QTest::newRow("one cube on nozzle 2") << "1," << QList<int>{1} << false;
+    QTest::newRow("two cubes with infill parts") << "0,1," << QList<int>{0, 1} << true;
 }
 
 void SlicingEngineTest::twoNozzlesPrintEachObjectWithItsOwn()
 {
     QFETCH(QString, materialIds);
     QFETCH(QList<int>, tools);
+    QFETCH(bool, infillParts);
     const bool bothNozzles = tools.contains(0);
     // As the settings panel writes it for zu1DA3V0 in dual printing: nozzle 1
     // idle (0 degrees, material "0") when nozzle 2 prints alone; the infill
@@ -336,10 +339,16 @@ void SlicingEngineTest::twoNozzlesPrintEachObjectWithItsOwn()
         const std::vector<double> cube = slice_meshes::box(x, y, 15, 15, 6);
         meshes.insert(meshes.end(), cube.begin(), cube.end());
         counts.push_back(int(cube.size() / 9));
+        if (infillParts) {
+            const std::vector<double> part = slice_meshes::box(x + 3, y + 3, 9, 9, 4);
+            meshes.insert(meshes.end(), part.begin(), part.end());
+            counts.push_back(int(part.size() / 9));
+        }
         // Plate (x, y) is machine (145 - x, 135 - y).
         machineBoxes << QRectF(QPointF(145 - x - 15, 135 - y - 15), QSizeF(15, 15));
     }
-    QCOMPARE(sliceInitial(meshes.data(), counts.data(), int(counts.size()), 2, path.toLocal8Bit().constData(), ""),
+    QCOMPARE(sliceInitial(meshes.data(), counts.data(), int(counts.size()), infillParts ? 3 : 2,
+                          path.toLocal8Bit().constData(), ""),
              0);
     int progress = 0;
     QCOMPARE(slice(&progress), 0);
