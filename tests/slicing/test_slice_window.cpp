@@ -712,10 +712,10 @@ private slots:
         // the object's menu.
         QTest::newRow("zu1DA3V0, the second cube on nozzle 2") << "zu1DA3V0" << 0 << QList<int>{1} << QList<int>{0, 1};
         QTest::newRow("zu1DA3V0, one cube on nozzle 2") << "zu1DA3V0" << 0 << QList<int>{0} << QList<int>{1};
-        QTest::newRow("vo1VE7D0 mode 3, the first cube on nozzle 2") << "vo1VE7D0" << 3 << QList<int>{0}
-                                                                    << QList<int>{1, 0};
         QTest::newRow("de1ZE1Z0 mode 3, the second cube on nozzle 2") << "de1ZE1Z0" << 3 << QList<int>{1}
                                                                      << QList<int>{0, 1};
+        QTest::newRow("vo1VE7D0 mode 3, the first cube on nozzle 2") << "vo1VE7D0" << 3 << QList<int>{0}
+                                                                    << QList<int>{1, 0};
         QTest::newRow("vo1VE7D0 mode 2, nozzle 2 only") << "vo1VE7D0" << 2 << QList<int>{} << QList<int>{1};
     }
 
