@@ -114,39 +114,39 @@ bool isNumber(const QString &text)
 }
 
 // The value PrusaSlicer gets for one entry of a list; null when it cannot take it.
-QString convertEntry(const QString &first, Form form)
+QString convertEntry(const QString &entry, Form form)
 {
     switch (form) {
     case Form::Number:
-        return isNumber(first) ? first : QString();
+        return isNumber(entry) ? entry : QString();
     case Form::NumberOrPct:
-        if (first.endsWith(QLatin1Char('%')))
-            return isNumber(first.chopped(1)) ? first : QString();
-        return isNumber(first) ? first : QString();
+        if (entry.endsWith(QLatin1Char('%')))
+            return isNumber(entry.chopped(1)) ? entry : QString();
+        return isNumber(entry) ? entry : QString();
     case Form::Percent: {
-        if (first.endsWith(QLatin1Char('%')))
-            return isNumber(first.chopped(1)) ? first : QString();
+        if (entry.endsWith(QLatin1Char('%')))
+            return isNumber(entry.chopped(1)) ? entry : QString();
         bool ok = false;
-        const double value = first.toDouble(&ok);
+        const double value = entry.toDouble(&ok);
         if (!ok || value < 0)
             return QString();
         return QString::number(value <= 1.0 ? value * 100.0 : value, 'g', 6) + QLatin1Char('%');
     }
     case Form::Switch:
-        if (first.isEmpty())
+        if (entry.isEmpty())
             return QStringLiteral("1");
-        return isNumber(first) ? (first.toDouble() == 0 ? QStringLiteral("0") : QStringLiteral("1")) : QString();
+        return isNumber(entry) ? (entry.toDouble() == 0 ? QStringLiteral("0") : QStringLiteral("1")) : QString();
     case Form::Pattern: {
         static const QStringList known = {QStringLiteral("rectilinear"), QStringLiteral("honeycomb"),
                                           QStringLiteral("gyroid"), QStringLiteral("concentric"),
                                           QStringLiteral("grid"), QStringLiteral("cubic"), QStringLiteral("line")};
-        return known.contains(first) ? first : QString();
+        return known.contains(entry) ? entry : QString();
     }
     case Form::SupportPattern:
-        if (first == QLatin1String("honeycomb"))
-            return first;
+        if (entry == QLatin1String("honeycomb"))
+            return entry;
         // Concentric supports have no PrusaSlicer form; rectilinear is the nearest.
-        return first.isEmpty() ? QString() : QStringLiteral("rectilinear");
+        return entry.isEmpty() ? QString() : QStringLiteral("rectilinear");
     }
     return QString();
 }
