@@ -189,6 +189,10 @@ void RedEzuzaru::checkFilamentSupplyB()
                 btn_Print->setEnabled(false);
         }
         spool2Texts();
+    } else if (code.startsWith(QLatin1String("de1ZE1Z0"))) {
+        // Its second nozzle's estimate is shown too: it must be the print's,
+        // not the text the page was built with.
+        spool2Texts();
     }
     if (plainGcodeLoaded)
         lbl_UseCartridge1Value->setText(QStringLiteral("--m"));

@@ -17,6 +17,8 @@
 #include <QDebug>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 namespace spf = SliceParameterFile;
@@ -172,6 +174,15 @@ void RedEzuzaru::RunCSliceNewForPro()
 
     // Per-object lists.
     const std::vector<Shape *> plateObjects = objectPreview->container().objects();
+    // A one-nozzle job prints with the nozzle its objects are assigned to,
+    // and the record leaves the other one idle. The build-volume check does
+    // not note that nozzle in every printing mode (nozzle 2 only on the large
+    // models passes it by), so the plate says which it is.
+    const std::vector<Shape *> printed = objectPreview->container().expandedObjects();
+    if (!printed.empty() && std::all_of(printed.begin(), printed.end(), [&printed](const Shape *shape) {
+            return (shape->nozzleIndex == 0) == (printed.front()->nozzleIndex == 0);
+        }))
+        singleNozzleIndex = printed.front()->nozzleIndex == 0 ? 0 : 1;
     const bool perObject = dualNozzleMode || printingMode == 3;
     PerObjectList infillDensity, shellCount, infillType, shellThickness, topThickness, bottomThickness, shellSpeed,
         infillSpeed, shellRatio, infillRatio, outerSpeed, smallRadiusSpeed, topInfillSpeed, solidInfillSpeed;

@@ -4,9 +4,11 @@
 
 #include "VURSliC.h"
 
+#include "AmfFile.h"
 #include "EngineLine.h"
 #include "GcodeAssembler.h"
 #include "MeshFile.h"
+#include "NozzlePlan.h"
 #include "PrusaConfig.h"
 #include "SlicerProcess.h"
 
@@ -42,7 +44,7 @@ void setProgress(int *progress, int value)
 // model and smart-infill mesh pairs (one material id per pair).
 QVector<int> slicedObjects(const EngineLine &line, int objectCount)
 {
-    const int ids = line.value(QStringLiteral("materialid")).count(QLatin1Char(',')) + 1;
+    const int ids = NozzlePlan::materialIds(line).size();
     const bool pairs = !line.merge && objectCount >= 2 && ids * 2 == objectCount;
     QVector<int> objects;
     for (int i = 0; i < objectCount; i += pairs ? 2 : 1)
@@ -95,7 +97,12 @@ int sliceMeshes(const QString &lineText, const double *vertices, const int *tria
     double centreX = 0, centreY = 0;
     PrusaConfig::printCentre(line, centreX, centreY);
 
-    const PrusaConfig config = PrusaConfig::fromLine(line);
+    // A print that uses the second nozzle goes to the slicer as one model
+    // file whose objects name their nozzles; any other keeps one mesh file
+    // per object.
+    const NozzlePlan plan = NozzlePlan::fromLine(line, objects.size());
+    const bool twoNozzles = plan.usesSecondNozzle();
+    const PrusaConfig config = PrusaConfig::fromLine(line, twoNozzles ? plan : NozzlePlan());
     const QString configPath = work.filePath(QStringLiteral("config.ini"));
     const QString gcodePath = work.filePath(QStringLiteral("out.gcode"));
     QFile configFile(configPath);
@@ -108,10 +115,24 @@ int sliceMeshes(const QString &lineText, const double *vertices, const int *tria
                              QStringLiteral("--load"), configPath, QStringLiteral("--export-gcode"),
                              QStringLiteral("--output"), gcodePath, QStringLiteral("--loglevel"),
                              QStringLiteral("1"), QStringLiteral("--dont-arrange")};
+    if (twoNozzles) {
+        QVector<AmfObject> models;
+        for (int i = 0; i < objects.size(); ++i) {
+            const int object = objects[i];
+            models.append({vertices + firstTriangle[object] * 9, firstTriangle[object + 1] - firstTriangle[object],
+                           plan.extruders[i], config.objectSettings.value(i)});
+        }
+        const QString amf = work.filePath(QStringLiteral("objects.amf"));
+        if (!AmfFile::write(amf, models, centreX, centreY)) {
+            logLine(QStringLiteral("cannot write the model file"));
+            return 1;
+        }
+        arguments << amf;
+    }
     // Separate objects would be re-placed by the slicer; merged, every one keeps its plate position.
-    if (objects.size() > 1)
+    if (!twoNozzles && objects.size() > 1)
         arguments << QStringLiteral("--merge");
-    for (int object : objects) {
+    for (int object : twoNozzles ? QVector<int>() : objects) {
         const QString stl = work.filePath(QStringLiteral("object%1.stl").arg(object));
         if (!MeshFile::writeStl(stl, vertices + firstTriangle[object] * 9,
                                 firstTriangle[object + 1] - firstTriangle[object], centreX, centreY)) {
@@ -145,7 +166,7 @@ int sliceMeshes(const QString &lineText, const double *vertices, const int *tria
         logLine(QStringLiteral("the slicer wrote no G-code"));
         return 1;
     }
-    const QByteArray gcode = GcodeAssembler::assemble(gcodeFile.readAll(), line, config.unmapped, bounds);
+    const QByteArray gcode = GcodeAssembler::assemble(gcodeFile.readAll(), line, config.unmapped, bounds, twoNozzles);
     if (g_stop)
         return 2;
     {

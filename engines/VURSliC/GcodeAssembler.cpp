@@ -160,6 +160,23 @@ const QVector<QPair<QString, QString>> &offWhenMissing()
     return values;
 }
 
+// The host's note of a two-nozzle print is a run of header lines ("; control_mode = 3",
+// "; nozzle_use = 1", ...) that tell the readers how the nozzles print: they
+// stand in the header of a print that uses the second nozzle, and of every
+// print whose note names its printing mode. Other prints keep the note
+// among the settings after the print.
+QStringList noteLines(const EngineLine &line, bool twoNozzles)
+{
+    const QString note = line.value(QStringLiteral("notes"));
+    if (!twoNozzles && !note.contains(QLatin1String("; control_mode =")))
+        return {};
+    QStringList lines;
+    for (const QString &text : note.split(QLatin1Char('\n')))
+        if (text.startsWith(QLatin1String("; ")) && text.contains(QLatin1String(" = ")))
+            lines << QString(text).remove(QLatin1Char('\r'));
+    return lines;
+}
+
 QString trailerValue(const QStringList &lines, const QString &key)
 {
     for (int i = lines.size() - 1; i >= 0; --i)
@@ -189,14 +206,20 @@ int GcodeAssembler::seconds(const QString &text)
 }
 
 QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineLine &line,
-                                    const QStringList &unmapped, const MeshBounds &bounds)
+                                    const QStringList &unmapped, const MeshBounds &bounds, bool twoNozzles)
 {
     // The slicer's G-code can run to many megabytes: one pass over its bytes,
     // no per-line copies.
     const int layers = slicerGcode.count(";LAYER_CHANGE");
     const int trailerStart = std::max(0, slicerGcode.lastIndexOf("\n; filament used [mm]") - 1);
     const QStringList trailer = QString::fromLatin1(slicerGcode.mid(trailerStart)).split(QLatin1Char('\n'));
-    const double filament = trailerValue(trailer, QStringLiteral("; filament used [mm]")).toDouble();
+    // One length per extruder: "a" on one nozzle, "a, b" on two.
+    const QStringList lengths = trailerValue(trailer, QStringLiteral("; filament used [mm]")).split(QLatin1Char(','));
+    double filament = 0;
+    for (const QString &length : lengths)
+        filament += length.trimmed().toDouble();
+    const double firstNozzle = lengths.value(0).trimmed().toDouble();
+    const double secondNozzle = lengths.value(1).trimmed().toDouble();
     const int time = seconds(trailerValue(trailer, QStringLiteral("; estimated printing time (normal mode)")));
     const QString source = line.inputFiles.isEmpty() ? QString() : QFileInfo(line.inputFiles.first()).fileName();
 
@@ -207,7 +230,7 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
         out << QStringLiteral("; Call_From_APP = ") + line.value(QStringLiteral("Call_From_APP"));
     out << QStringLiteral("; total_layers = %1").arg(layers);
     out << QStringLiteral("; total_filament = %1").arg(filament, 0, 'f', 2);
-    out << QStringLiteral("; extruder_filament = %1:0.00").arg(filament, 0, 'f', 2);
+    out << QStringLiteral("; extruder_filament = %1:%2").arg(firstNozzle, 0, 'f', 2).arg(secondNozzle, 0, 'f', 2);
     out << QStringLiteral("; dimension = %1:%2:%3")
                .arg(bounds.size(0), 0, 'f', 2).arg(bounds.size(1), 0, 'f', 2).arg(bounds.size(2), 0, 'f', 2);
     out << QStringLiteral("; print_time = %1").arg(time);
@@ -242,6 +265,7 @@ QByteArray GcodeAssembler::assemble(const QByteArray &slicerGcode, const EngineL
     for (const auto &off : offWhenMissing())
         if (!seen.contains(off.first))
             out << QStringLiteral("; ") + off.first + QStringLiteral(" = ") + off.second;
+    out << noteLines(line, twoNozzles);
     if (!afterPrint.isEmpty())
         afterPrint.prepend(QStringLiteral("; further settings given to the engine:"));
     if (!unmapped.isEmpty()) {

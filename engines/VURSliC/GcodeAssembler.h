@@ -14,8 +14,9 @@
 class GcodeAssembler
 {
 public:
+    // twoNozzles: the slice prints with both nozzles, or with the second.
     static QByteArray assemble(const QByteArray &slicerGcode, const EngineLine &line,
-                               const QStringList &unmapped, const MeshBounds &bounds);
+                               const QStringList &unmapped, const MeshBounds &bounds, bool twoNozzles = false);
 
     // Seconds of a time text such as "1d 2h 3m 4s"; 0 when none.
     static int seconds(const QString &text);

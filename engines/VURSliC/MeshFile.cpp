@@ -19,15 +19,20 @@ constexpr qint64 kSniffed = 128;
 
 // One triangle in machine coordinates with its unit normal: normal first,
 // then the three corners, as a binary STL record holds them.
-void facetRecord(const double *corner, double centreX, double centreY, float record[12])
+// A half turn about the print centre keeps the triangles' winding.
+void machinePoints(const double *corner, double centreX, double centreY, double p[3][3])
 {
-    double p[3][3];
     for (int c = 0; c < 3; ++c) {
-        // A half turn keeps the triangles' winding.
         p[c][0] = centreX - corner[c * 3];
         p[c][1] = centreY - corner[c * 3 + 1];
         p[c][2] = corner[c * 3 + 2];
     }
+}
+
+void facetRecord(const double *corner, double centreX, double centreY, float record[12])
+{
+    double p[3][3];
+    machinePoints(corner, centreX, centreY, p);
     const double u[3] = {p[1][0] - p[0][0], p[1][1] - p[0][1], p[1][2] - p[0][2]};
     const double v[3] = {p[2][0] - p[0][0], p[2][1] - p[0][1], p[2][2] - p[0][2]};
     double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
@@ -86,6 +91,15 @@ MeshBounds MeshFile::bounds(const double *vertices, qint64 triangleCount)
         box.valid = true;
     }
     return box;
+}
+
+void MeshFile::machineCorners(const double *corners, double centreX, double centreY, float out[9])
+{
+    double p[3][3];
+    machinePoints(corners, centreX, centreY, p);
+    for (int c = 0; c < 3; ++c)
+        for (int axis = 0; axis < 3; ++axis)
+            out[c * 3 + axis] = float(p[c][axis]);
 }
 
 bool MeshFile::writeStl(const QString &path, const double *vertices, qint64 triangleCount, double centreX,

@@ -24,4 +24,7 @@ public:
     // centre, which lands on (centreX, centreY).
     static bool writeStl(const QString &path, const double *vertices, qint64 triangleCount, double centreX,
                          double centreY);
+    // One triangle's three corners (9 doubles) in machine coordinates, as
+    // the files above hold them.
+    static void machineCorners(const double *corners, double centreX, double centreY, float out[9]);
 };

@@ -2,6 +2,7 @@
 // hands the command-line slicer, and the G-code it builds from the slicer's.
 #include "engines/VURSliC/EngineLine.h"
 #include "engines/VURSliC/GcodeAssembler.h"
+#include "engines/VURSliC/NozzlePlan.h"
 #include "engines/VURSliC/PrusaConfig.h"
 
 #include <QtTest>
@@ -16,6 +17,9 @@ private slots:
     void slicerSettings_data();
     void slicerSettings();
     void unmappedOptionsAreKept();
+    void twoNozzleSettings_data();
+    void twoNozzleSettings();
+    void filamentOfEachNozzle();
     void gcodeHeaderAndMarkers();
     void headerHoldsThePrintFileKeys();
     void headerNamesShellsRaftGapAndSwitches_data();
@@ -80,6 +84,100 @@ void EngineLineTest::unmappedOptionsAreKept()
     QCOMPARE(config.unmapped, (QStringList {"--multi_color_dpi_x 600", "--layer_height thick",
                                             "--first_layer_temperature ,"}));
     QVERIFY(!config.ini.contains("layer_height"));
+}
+
+// A slice with an object on the second nozzle: the slicer's per-extruder
+// settings take both nozzles' values, each object its nozzle and its own
+// object settings (a list with one value per object, or one per nozzle);
+// without the second nozzle the first values serve as before.
+void EngineLineTest::twoNozzleSettings_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("objects");
+    QTest::addColumn<QList<int>>("extruders");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QStringList>("perObject");   // "name=value;..." of each object
+    const QString pairs = QStringLiteral(
+        " --nozzle_diameter 0.4,0.6  --temperature 210,235  --first_layer_temperature ,240  --retract_length 1,3 "
+        " --support_material_extruder 2  --bed_temperature 60 ");
+    QTest::newRow("nozzles 1 and 2, values per object")
+        << " --materialid 0,1, " + pairs + " --fill_density 0.10,0.40  --perimeters 2,3  --infill_speed 50 " << 2
+        << QList<int>{1, 2}
+        << QStringList{"nozzle_diameter = 0.4,0.6", "temperature = 210,235", "first_layer_temperature = 240,240",
+                       "retract_length = 1,3", "support_material_extruder = 2",
+                       "support_material_interface_extruder = 2", "toolchange_gcode = T[next_extruder]",
+                       "bed_temperature = 60", "fill_density = 10%"}
+        << QStringList{"fill_density=10%;perimeters=2", "fill_density=40%;perimeters=3"};
+    QTest::newRow("three objects, values per nozzle")
+        << " --materialid 1,0,1, " + pairs + " --fill_density 0.10,0.40 " << 3 << QList<int>{2, 1, 2}
+        << QStringList{"temperature = 210,235", "fill_density = 10%"}
+        << QStringList{"fill_density=40%", "fill_density=10%", "fill_density=40%"};
+    QTest::newRow("a short list leaves the rest on nozzle 1, one diameter serves both")
+        << " --materialid 1 --nozzle_diameter 0.4 --temperature 0,230 " << 2 << QList<int>{2, 1}
+        << QStringList{"nozzle_diameter = 0.4,0.4", "temperature = 0,230"} << QStringList{"", ""};
+    QTest::newRow("every object on nozzle 1: one nozzle")
+        << " --materialid 0,0, " + pairs + " --fill_density 0.10,0.40 " << 2 << QList<int>{1, 1}
+        << QStringList{"nozzle_diameter = 0.4", "temperature = 210", "fill_density = 10%"} << QStringList{};
+}
+
+void EngineLineTest::twoNozzleSettings()
+{
+    QFETCH(QString, options);
+    QFETCH(int, objects);
+    QFETCH(QList<int>, extruders);
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, perObject);
+    const EngineLine line = EngineLine::parse(options);
+    const NozzlePlan plan = NozzlePlan::fromLine(line, objects);
+    QCOMPARE(plan.extruders.toList(), extruders);
+    const PrusaConfig config = PrusaConfig::fromLine(line, plan);
+    const QStringList ini = config.ini.split('\n');
+    for (const QString &setting : settings)
+        QVERIFY2(ini.contains(setting), qPrintable(setting + "\n" + config.ini));
+    QCOMPARE(config.ini.contains("toolchange_gcode"), plan.usesSecondNozzle());
+    QCOMPARE(config.unmapped.join(' ').contains("support_material_extruder"), !plan.usesSecondNozzle());
+    QStringList objectTexts;
+    for (const auto &object : config.objectSettings) {
+        QStringList pairs;
+        for (const auto &setting : object)
+            pairs << setting.first + '=' + setting.second;
+        pairs.sort();
+        objectTexts << pairs.join(';');
+    }
+    QCOMPARE(objectTexts, perObject);
+    // The same line for a one-nozzle slice takes the first values, as ever.
+    const PrusaConfig one = PrusaConfig::fromLine(line);
+    QVERIFY(!one.ini.contains("toolchange_gcode"));
+    QVERIFY(one.objectSettings.isEmpty());
+    if (options.contains("temperature 210,235"))
+        QVERIFY(one.ini.split('\n').contains("temperature = 210"));
+}
+
+// A two-nozzle print's header gives the filament of each nozzle and their
+// sum, and the host's note on how the nozzles print; a one-nozzle print
+// keeps its note after the print, unless the note names a printing mode.
+void EngineLineTest::filamentOfEachNozzle()
+{
+    const QByteArray slicer = ";LAYER_CHANGE\n;TYPE:External perimeter\nT1\nG1 X2 Y1 E2\n"
+                              "; filament used [mm] = 12.5, 100.25\n";
+    const EngineLine line = EngineLine::parse(QStringLiteral(
+        " --machine zu1DA3V000  --notes \n; infill_type = 0\n; CleaningNozzleWall = 0\n -ovek \"o\" \"/p/cube.stl\""));
+    QStringList lines =
+        QString::fromLatin1(GcodeAssembler::assemble(slicer, line, {}, MeshBounds(), true)).split('\n');
+    int firstMove = lines.indexOf("G1 X2 Y1 E2");
+    for (const char *header : {"; total_filament = 112.75", "; extruder_filament = 12.50:100.25",
+                               "; infill_type = 0", "; CleaningNozzleWall = 0"})
+        QVERIFY2(lines.indexOf(QLatin1String(header)) >= 0 && lines.indexOf(QLatin1String(header)) < firstMove, header);
+    QVERIFY(lines.contains("T1"));
+
+    lines = QString::fromLatin1(GcodeAssembler::assemble(slicer, line, {}, MeshBounds())).split('\n');
+    QVERIFY(!lines.contains("; infill_type = 0"));
+    const EngineLine modeNote = EngineLine::parse(QStringLiteral(
+        " --machine vo1VE7D000  --notes \n; control_mode = 2\n; nozzle_use = 1\n -ovek \"o\" \"/p/cube.stl\""));
+    lines = QString::fromLatin1(GcodeAssembler::assemble(slicer, modeNote, {}, MeshBounds())).split('\n');
+    firstMove = lines.indexOf("G1 X2 Y1 E2");
+    QVERIFY(lines.indexOf("; control_mode = 2") >= 0 && lines.indexOf("; control_mode = 2") < firstMove);
+    QVERIFY(lines.indexOf("; nozzle_use = 1") >= 0 && lines.indexOf("; nozzle_use = 1") < firstMove);
 }
 
 void EngineLineTest::gcodeHeaderAndMarkers()

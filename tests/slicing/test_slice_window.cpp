@@ -20,15 +20,20 @@
 #include "preview/PluginSliderWidget.h"
 #include "scene/ObjectContainer.h"
 #include "scene/ShapeBounds.h"
+#include "tools/frame_object_list.h"
+#include "tools/object_list_item.h"
 #include "scene/Shape.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/EngineCalls.h"
 #include "slicing/run/SlicerThread.h"
 #include "view/openGLWidget.h"
 #include "tests/support/SlicingEngine.h"
+#include "ToolExtrusions.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -634,6 +639,184 @@ private slots:
         }
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/placement_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+        w->btn_Cancel->click();
+    }
+
+    // Right click on the selected object and a choice from its menu, as the
+    // user picks the object's nozzle. False when the menu did not offer it.
+    bool chooseFromObjectMenu(Shape *shape, const QString &entry)
+    {
+        clickObject(shape);
+        if (!shape->isSelected())
+            return false;
+        openGLWidget *view = w->objectPreview;
+        bool chosen = false;
+        view->setMenuRunner([&chosen, entry](QMenu &menu, const QPoint &) {
+            for (QAction *action : menu.actions())
+                if (action->text() == entry && action->isEnabled()) {
+                    action->trigger();
+                    chosen = true;
+                }
+        });
+        shape->updateBoundingBox();
+        const ShapeBounds box = shape->bounds();
+        const QVector3D top((box.minCorner().x() + box.maxCorner().x()) / 2,
+                            (box.minCorner().y() + box.maxCorner().y()) / 2, box.maxCorner().z());
+        const QVector4D clip = view->projectionMatrix() * view->viewMatrix() * QVector4D(top, 1);
+        const QVector3D ndc = clip.toVector3D() / clip.w();
+        const QPoint at(int((ndc.x() * 0.5f + 0.5f) * view->width()),
+                        int(view->height() - (ndc.y() * 0.5f + 0.5f) * view->height()));
+        QApplication::setActiveWindow(w);
+        view->setFocus();
+        if (!QTest::qWaitFor([view] { return view->hasFocus(); }))
+            return false;
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+        view->setMenuRunner(nullptr);
+        view->deselectAll();
+        return chosen;
+    }
+
+    // The nozzle switch of the object's row in the object list, clicked.
+    // False when the list shows no switch for it.
+    bool switchNozzleInObjectList(Shape *shape)
+    {
+        QListWidget *list = w->objectList->listWidget_objectList;
+        object_list_item *row = nullptr;
+        const bool listed = QTest::qWaitFor([&] {
+            for (int i = 0; i < list->count() && !row; ++i) {
+                auto *item = static_cast<object_list_item *>(list->itemWidget(list->item(i)));
+                if (item && item->key() == QString::number(shape->id()))
+                    row = item;
+            }
+            return row != nullptr;
+        });
+        if (!listed || !row->btn_extruderSwitch->isVisible() || !row->btn_extruderSwitch->isEnabled())
+            return false;
+        QTest::mouseClick(row->btn_extruderSwitch, Qt::LeftButton);
+        w->objectPreview->deselectAll();
+        return true;
+    }
+
+    // A two-nozzle printer chosen in the picker, cubes opened, a printing
+    // mode pressed and nozzles picked with the objects' controls: PREPARE prints
+    // each cube inside its own box with its nozzle's tool, and the header
+    // names the nozzles, their heating and their filament as printed.
+    void twoNozzlePrintsPutEachObjectOnItsNozzle_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("mode");           // printing-mode button; 0: none
+        QTest::addColumn<QList<int>>("toNozzle2");   // cubes put on nozzle 2 with their control
+        QTest::addColumn<QList<int>>("nozzles");     // of each cube, 0 or 1, when PREPARE is pressed
+        // zu1DA3V0 takes the nozzle in the object list, the large models in
+        // the object's menu.
+        QTest::newRow("zu1DA3V0, the second cube on nozzle 2") << "zu1DA3V0" << 0 << QList<int>{1} << QList<int>{0, 1};
+        QTest::newRow("zu1DA3V0, one cube on nozzle 2") << "zu1DA3V0" << 0 << QList<int>{0} << QList<int>{1};
+        QTest::newRow("de1ZE1Z0 mode 3, the second cube on nozzle 2") << "de1ZE1Z0" << 3 << QList<int>{1}
+                                                                     << QList<int>{0, 1};
+        QTest::newRow("vo1VE7D0 mode 3, the first cube on nozzle 2") << "vo1VE7D0" << 3 << QList<int>{0}
+                                                                    << QList<int>{1, 0};
+        QTest::newRow("vo1VE7D0 mode 2, nozzle 2 only") << "vo1VE7D0" << 2 << QList<int>{} << QList<int>{1};
+    }
+
+    void twoNozzlePrintsPutEachObjectOnItsNozzle()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QFETCH(QString, model);
+        QFETCH(int, mode);
+        QFETCH(QList<int>, toNozzle2);
+        QFETCH(QList<int>, nozzles);
+        QVERIFY(choosePrinterInPicker(*w, model));
+        // The model's own settings, whatever earlier cases left in the panel.
+        w->initialDefault();
+        w->BasicMode->click();
+        clearPlate(*w);
+        QTemporaryDir folder;
+        const QString cube20 = writeCube20(folder.path());
+        for (int i = 0; i < nozzles.size(); ++i)
+            openModel(cube20);
+        const std::vector<Shape *> objects = w->objectPreview->container().expandedObjects();
+        QCOMPARE(int(objects.size()), nozzles.size());
+        if (mode == 2)
+            w->btn_mode2->click();
+        else if (mode == 3)
+            w->btn_mode3->click();
+        for (int cube : toNozzle2) {
+            if (model == QLatin1String("zu1DA3V0"))
+                QVERIFY2(switchNozzleInObjectList(objects.at(size_t(cube))), "the object list offers no nozzle switch");
+            else
+                QVERIFY2(chooseFromObjectMenu(objects.at(size_t(cube)), QStringLiteral("&Extruder 2(Right)")),
+                         "the object's menu offers no second nozzle");
+        }
+        for (size_t i = 0; i < objects.size(); ++i)
+            QCOMPARE(objects[i]->nozzleIndex, nozzles.at(int(i)));
+        // No brim, raft or supports: the objects' own extrusions only.
+        for (auto toggle : {std::make_pair(&RedEzuzaru::brimEnabled, w->btn_BrimEnable),
+                            std::make_pair(&RedEzuzaru::raftEnabled, w->btn_RaftEnable),
+                            std::make_pair(&RedEzuzaru::supportsEnabled, w->btn_SupportsEnable)})
+            if (w->*toggle.first)
+                toggle.second->click();
+        // The finest layers offered: the line widths earlier cases left suit them.
+        w->cbb_LayerHeight->setCurrentIndex(0);
+        QList<QRectF> boxes;
+        for (Shape *shape : objects) {
+            shape->updateBoundingBox();
+            const ShapeBounds b = shape->bounds();
+            boxes << QRectF(QPointF(b.minCorner().x(), b.minCorner().y()), QPointF(b.maxCorner().x(), b.maxCorner().y()));
+        }
+
+        w->btn_Export->click();
+        notices.removeAll(11);  // two nozzles, two materials: the question is answered YES
+        QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
+        QVERIFY(w->isSliced);
+        QFile recordFile(dataFolder + QStringLiteral("/slicePara.txt"));
+        QVERIFY(recordFile.open(QIODevice::ReadOnly));
+        const QJsonObject record = QJsonDocument::fromJson(recordFile.readAll()).object();
+        const QStringList centre = record.value(QStringLiteral("PrintCenter")).toString().split(QLatin1Char(','));
+        QCOMPARE(centre.size(), 2);
+        const QStringList gcode = GcodeTemporary.toStringList();
+
+        // G-code (x, y) prints at plate (cx - x, cy - y).
+        const QMap<int, QRectF> printed = tool_extrusions::objectBoxes(gcode);
+        const bool bothNozzles = nozzles.contains(0) && nozzles.contains(1);
+        QCOMPARE(printed.keys(), (bothNozzles ? QList<int>{0, 1} : QList<int>{nozzles.first()}));
+        for (int i = 0; i < boxes.size(); ++i) {
+            const QRectF g = printed.value(nozzles.at(i));
+            const QRectF onPlate(QPointF(centre[0].toDouble() - g.right(), centre[1].toDouble() - g.bottom()),
+                                 QPointF(centre[0].toDouble() - g.left(), centre[1].toDouble() - g.top()));
+            const QString where = QStringLiteral("cube %1 with T%2 printed over %3..%4, %5..%6 of %7..%8, %9..%10")
+                                      .arg(i).arg(nozzles.at(i)).arg(onPlate.left()).arg(onPlate.right())
+                                      .arg(onPlate.top()).arg(onPlate.bottom()).arg(boxes[i].left())
+                                      .arg(boxes[i].right()).arg(boxes[i].top()).arg(boxes[i].bottom());
+            QVERIFY2(boxes[i].adjusted(-0.1, -0.1, 0.1, 0.1).contains(onPlate), qPrintable(where));
+            QVERIFY2(onPlate.contains(boxes[i].adjusted(1.2, 1.2, -1.2, -1.2)), qPrintable(where));
+        }
+
+        // The header: the nozzles the host named, the heating of the nozzles
+        // that print, and each nozzle's filament.
+        const int firstMove = gcode.indexOf(QRegularExpression(QStringLiteral("G1 X.*")));
+        QVERIFY(firstMove > 0);
+        const QStringList header = gcode.mid(0, firstMove);
+        QVERIFY(header.contains(QStringLiteral("; materialid = ") + record.value(QStringLiteral("MaterialID")).toString()));
+        const QString firstLayer2 = record.value(QStringLiteral("NozzleFirst_layer_temperature2")).toString();
+        QVERIFY2(firstLayer2.toInt() > 0, "nozzle 2 left cold");
+        QVERIFY2(header.contains(QStringLiteral("M109 S%1 T1").arg(firstLayer2)), qPrintable(header.filter("M109").join('|')));
+        QCOMPARE(!header.filter(QRegularExpression(QStringLiteral("M109 .*T0"))).isEmpty(), bothNozzles);
+        const QStringList filament = header.filter(QRegularExpression(QStringLiteral("^; extruder_filament = ")));
+        QCOMPARE(filament.size(), 1);
+        const QStringList perNozzle = filament.first().section(QLatin1Char('='), 1).trimmed().split(QLatin1Char(':'));
+        QCOMPARE(perNozzle.size(), 2);
+        QCOMPARE(perNozzle[0].toDouble() > 0, bothNozzles);
+        QVERIFY(perNozzle[1].toDouble() > 0);
+        QCOMPARE(w->usedNozzles, bothNozzles ? 0 : 2);
+        // The page before printing gives nozzle 2's filament of this print.
+        QVERIFY(w->lbl_UseCartridge2Value->isVisible());
+        QVERIFY2(qAbs(w->lbl_UseCartridge2Value->text().chopped(1).toDouble() - perNozzle[1].toDouble() / 1000) < 0.001,
+                 qPrintable(w->lbl_UseCartridge2Value->text()));
+        // The preview coloured by nozzle, as the user checks the result.
+        QTest::mouseClick(w->widget_AdvancedGcodeView_GL->form()->rb_Nozzle, Qt::LeftButton);
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/two_nozzles_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
         w->btn_Cancel->click();
     }
 

@@ -3,6 +3,7 @@
 #include "controller/interface/RERuzeririzur.h"
 
 #include "SliceMeshes.h"
+#include "ToolExtrusions.h"
 #include "tests/support/SlicingEngine.h"
 
 #include <QDir>
@@ -32,6 +33,8 @@ private slots:
     void everyWrittenParameterFileSlices();
     void stopEndsALongSlice();
     void missingSlicerFails();
+    void twoNozzlesPrintEachObjectWithItsOwn_data();
+    void twoNozzlesPrintEachObjectWithItsOwn();
 
 private:
     QString parameterFile(const QString &layerHeight, const QString &model = QStringLiteral("ts1MX0A000"));
@@ -283,6 +286,117 @@ void SlicingEngineTest::missingSlicerFails()
     QCOMPARE(slice(&progress), -1);
     qunsetenv("VURSLIC_SLICER_PROGRAM");
     QCOMPARE(sliceGetGcodeSize(), 0u);
+}
+
+// A two-nozzle printer's plate as its parameter file and meshes give it:
+// each cube prints inside its own box with the tool of its nozzle, at its
+// nozzle's temperatures and with its own infill, and the header says so.
+void SlicingEngineTest::twoNozzlesPrintEachObjectWithItsOwn_data()
+{
+    QTest::addColumn<QString>("materialIds");
+    QTest::addColumn<QList<int>>("tools");   // of each cube
+    QTest::addColumn<bool>("infillParts");   // each cube followed by its smart-infill part
+    QTest::newRow("two cubes on nozzles 1 and 2") << "0,1," << QList<int>{0, 1} << false;
+    QTest::newRow("two cubes on nozzles 2 and 1") << "1,0," << QList<int>{1, 0} << false;
+    QTest::newRow("one cube on nozzle 2") << "1," << QList<int>{1} << false;
+    QTest::newRow("two cubes with infill parts") << "0,1," << QList<int>{0, 1} << true;
+}
+
+void SlicingEngineTest::twoNozzlesPrintEachObjectWithItsOwn()
+{
+    QFETCH(QString, materialIds);
+    QFETCH(QList<int>, tools);
+    QFETCH(bool, infillParts);
+    const bool bothNozzles = tools.contains(0);
+    // As the settings panel writes it for zu1DA3V0 in dual printing: nozzle 1
+    // idle (0 degrees, material "0") when nozzle 2 prints alone; the infill
+    // density one entry per cube, 10 % on nozzle 1 and 40 % on nozzle 2.
+    QStringList densities;
+    for (int tool : tools)
+        densities << (tool == 0 ? QStringLiteral("0.10") : QStringLiteral("0.40"));
+    const QString path = m_dataFolder + QStringLiteral("/slicePara.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral(R"({"PrinterModel":"zu1DA3V000","Material":"%1","Material2":"PETG",
+        "MaterialID":"%2","NozzleDiameter":"0.4,0.4","LayerHeight":"0.3","FirstLayerHeight":"0.3",
+        "NozzleTemperature":"%3","NozzleFirst_layer_temperature1":"%4","NozzleTemperature2":"235",
+        "NozzleFirst_layer_temperature2":"240","RetractLength":"1","RetractLength2":"3",
+        "Infill3DDensity":"%5","InfillType":"0","BedSize":"290,270","PrintCenter":"145,135",
+        "CallFromAPP":"VOZazaro test","SaveTo":"%6","FileSource":"cube.stl"})")
+                   .arg(bothNozzles ? "PLA" : "0", materialIds, bothNozzles ? "210" : "0",
+                        bothNozzles ? "215" : "0", densities.join(QLatin1Char(',')),
+                        m_dataFolder + QStringLiteral("/1.3w"))
+                   .toUtf8());
+    file.close();
+
+    // Cubes 15 mm wide, 40 mm apart on the plate; each object one mesh, as
+    // the slicing worker hands a two-nozzle plate over.
+    std::vector<double> meshes;
+    std::vector<int> counts;
+    QList<QRectF> machineBoxes;
+    for (int i = 0; i < tools.size(); ++i) {
+        const double x = -40 + 40 * i, y = -10;
+        const std::vector<double> cube = slice_meshes::box(x, y, 15, 15, 6);
+        meshes.insert(meshes.end(), cube.begin(), cube.end());
+        counts.push_back(int(cube.size() / 9));
+        if (infillParts) {
+            const std::vector<double> part = slice_meshes::box(x + 3, y + 3, 9, 9, 4);
+            meshes.insert(meshes.end(), part.begin(), part.end());
+            counts.push_back(int(part.size() / 9));
+        }
+        // Plate (x, y) is machine (145 - x, 135 - y).
+        machineBoxes << QRectF(QPointF(145 - x - 15, 135 - y - 15), QSizeF(15, 15));
+    }
+    QCOMPARE(sliceInitial(meshes.data(), counts.data(), int(counts.size()), infillParts ? 3 : 2,
+                          path.toLocal8Bit().constData(), ""),
+             0);
+    int progress = 0;
+    QCOMPARE(slice(&progress), 0);
+    QString text;
+    QCOMPARE(sliceExportMemory(&progress, text, 1), 0);
+    sliceRelease();
+    const QStringList gcode = text.split(QLatin1Char('\n'));
+
+    const QMap<int, QRectF> printed = tool_extrusions::objectBoxes(gcode);
+    QCOMPARE(printed.keys().size(), bothNozzles ? 2 : 1);
+    for (int i = 0; i < tools.size(); ++i) {
+        const QRectF box = printed.value(tools[i]);
+        const QString where = QStringLiteral("cube %1 with T%2: %3..%4, %5..%6 printed, %7..%8, %9..%10 expected")
+                                  .arg(i).arg(tools[i]).arg(box.left()).arg(box.right()).arg(box.top())
+                                  .arg(box.bottom()).arg(machineBoxes[i].left()).arg(machineBoxes[i].right())
+                                  .arg(machineBoxes[i].top()).arg(machineBoxes[i].bottom());
+        QVERIFY2(machineBoxes[i].adjusted(-0.01, -0.01, 0.01, 0.01).contains(box), qPrintable(where));
+        QVERIFY2(box.width() > 13 && box.height() > 13, qPrintable(where));
+    }
+    QVERIFY(gcode.contains(QStringLiteral("T1")));
+    QCOMPARE(gcode.contains(QStringLiteral("T0")), bothNozzles);
+
+    // The header before the first move: the host's nozzle list, both
+    // nozzles' temperatures, the heating of the nozzles that print and the
+    // filament of each.
+    const int firstMove = gcode.indexOf(QRegularExpression(QStringLiteral("G1 X.*")));
+    QVERIFY(firstMove > 0);
+    const QStringList header = gcode.mid(0, firstMove);
+    QVERIFY(header.contains(QStringLiteral("; materialid = ") + materialIds));
+    QVERIFY2(header.contains(QStringLiteral("; temperature = %1,235").arg(bothNozzles ? 210 : 0)),
+             qPrintable(header.filter(QStringLiteral("temperature")).join('|')));
+    QVERIFY(header.contains(QStringLiteral("M109 S240 T1")));
+    QCOMPARE(header.contains(QStringLiteral("M109 S215 T0")), bothNozzles);
+    QVERIFY(header.filter(QRegularExpression(QStringLiteral("^M10[49] .*T0"))).isEmpty() == !bothNozzles);
+    const QRegularExpression filament(QStringLiteral("^; extruder_filament = ([\\d.]+):([\\d.]+)$"));
+    const QStringList filamentLines = header.filter(filament);
+    QCOMPARE(filamentLines.size(), 1);
+    const QRegularExpressionMatch used = filament.match(filamentLines.first());
+    const double first = used.captured(1).toDouble(), second = used.captured(2).toDouble();
+    QCOMPARE(first > 0, bothNozzles);
+    QVERIFY(second > 0);
+    // The cube on nozzle 2 takes its own, denser infill.
+    if (bothNozzles)
+        QVERIFY2(second > first * 1.1, qPrintable(filamentLines.first()));
+    const QStringList total = header.filter(QRegularExpression(QStringLiteral("^; total_filament = ")));
+    QCOMPARE(total.size(), 1);
+    QVERIFY2(qAbs(total.first().section(QLatin1Char('='), 1).toDouble() - (first + second)) < 0.015,
+             qPrintable(total.first()));
 }
 
 QTEST_GUILESS_MAIN(SlicingEngineTest)
