@@ -158,10 +158,13 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 
 // ---- Model import (added by the importers) -------------------------------------
 // STEP and IGES: the part's faces meshed into a facet soup (*vertices,
-// *triangleCount). VRML: the scene's faces, with no colours or textures
-// (null arrays, *textureCount 0). Each returns 0 once read, -1 when the file
-// cannot be read (the outputs then hold nothing). FAV has no reader: it
-// returns -1 with no objects.
+// *triangleCount). VRML (VRML97): every triangle of the scene in world space
+// with, per corner, its colour (three floats, from its Material, Color node,
+// or white when unlit) and texture coordinate (two floats), and per triangle
+// the index of its texture in *textureNames (-1 for none); the names are the
+// ImageTexture files relative to the scene's folder, the images unread.
+// Each returns 0 once read, -1 when the file cannot be read (the outputs then
+// hold nothing). FAV has no reader: it returns -1 with no objects.
 VEZADAV_EXPORT int importFileStep(const char *path, float **vertices, int *triangleCount);
 VEZADAV_EXPORT int importFileIges(const char *path, float **vertices, int *triangleCount);
 VEZADAV_EXPORT int importFileVRML(const char *path, float **vertices, float **colours, float **texCoords,
