@@ -21,6 +21,8 @@ int modelFileTypeForSuffix(const QString &suffix)
         return FILE_STEP;
     if (suffix == QLatin1String("igs") || suffix == QLatin1String("iges"))
         return FILE_IGES;
+    if (suffix == QLatin1String("wrl"))
+        return FILE_VRML;
     return FILE_NONE;
 }
 
