@@ -122,7 +122,7 @@ configure_and_build() {
 # What `run` needs: the program, its printer-control library and the engine
 # stand-ins with the engine's data folder. Tests, benchmarks and fuzz targets
 # are built by the other modes.
-RUN_TARGETS=(VOZazaro RERuzeririzur VUR3W_64 VURSliC_64N VURSliC_64 VEKdat VEZAdav_64 VEZAdav_64_levelsets VEZAdav_64_import VEZAdav_64_vrml)
+RUN_TARGETS=(VOZazaro RERuzeririzur VUR3W_64 VURSliC_64N VURSliC_64 VEKdat VEZAdav_64 VEZAdav_64_levelsets VEZAdav_64_import VEZAdav_64_vrmlread)
 
 # Runs a command inside a private network namespace with only loopback up,
 # so nothing a test or the program does can reach another machine.

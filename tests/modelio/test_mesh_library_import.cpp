@@ -393,9 +393,10 @@ private slots:
         QCOMPARE(without[0].vertices[3 * 12 + 2], QVector3D(10, 30, 0));
     }
 
-    // A scene the library cannot read, or whose face sets index past their
-    // arrays, is read as nothing: one empty record, as for any file the
-    // library returns no triangles for; never a read out of bounds.
+    // A scene the library cannot read, whose face sets index past their
+    // arrays, or that crashes the reader, is read as nothing: one empty
+    // record, as for any file the library returns no triangles for; never a
+    // read out of bounds, never the end of the program.
     void vrmlThatCannotBeRead_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -420,6 +421,10 @@ private slots:
         QTest::newRow("not VRML97") << QByteArray("#Inventor V2.1 ascii\nCube {}\n");
         QTest::newRow("not a scene") << QByteArray("solid x\nendsolid x\n");
         QTest::newRow("no shapes") << vrml::scene("");
+        // Scenes that bring the reader itself down, not the program.
+        QTest::newRow("node used inside itself") << vrml::scene("DEF A Transform { children [ USE A ] }\n");
+        QTest::newRow("prototype made of itself") << vrml::scene("PROTO P [] { Group { children [ P {} ] } }\nP {}\n");
+        QTest::newRow("scene inlining itself") << vrml::scene("Inline { url \"bad.wrl\" }\n");
     }
 
     void vrmlThatCannotBeRead()

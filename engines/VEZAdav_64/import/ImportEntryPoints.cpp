@@ -1,7 +1,7 @@
 // The mesh-tools library's model-import entry points: STEP and IGES are read
-// in the import library, VRML in the VRML library (each loaded beside this
-// one on its first import), and published here, where the caller releases
-// them. FAV files have no reader: their import reports a failure.
+// in the import library (loaded beside this one on the first import), VRML
+// by the VRML reader program beside it, and published here, where the
+// caller releases them. FAV files have no reader: their import reports a failure.
 
 #include "engines/VEZAdav_64/VEZAdav_64.h"
 
@@ -24,14 +24,6 @@ int runImport(ImportFormat format, const char *path, std::vector<float> &facets)
     static const auto run = reinterpret_cast<ImportRunFunction>(
         siblingEntryPoint(ImportLibraryFileName, ImportRunSymbol, "STEP or IGES import"));
     return run ? run(format, path, facets) : -1;
-}
-
-// Reads the scene in the VRML library; -1 when that library is missing.
-int runVrml(const char *path, VrmlTriangles &scene)
-{
-    static const auto run =
-        reinterpret_cast<VrmlRunFunction>(siblingEntryPoint(VrmlLibraryFileName, VrmlRunSymbol, "VRML import"));
-    return run ? run(path, scene) : -1;
 }
 
 // NUL-terminated copies of the names, released with the other arrays.
@@ -95,7 +87,7 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
     if (!path)
         return -1;
     VrmlTriangles scene;
-    const int result = runVrml(path, scene);
+    const int result = runVrmlReader(path, scene);
     if (result != 0 || scene.textureIndices.empty())
         return result;
     handOver(scene.vertices, vertices, triangleCount);

@@ -1,4 +1,4 @@
-// The VRML library of the mesh tools: a VRML97 scene is read with Coin and
+// The VRML reader of the mesh tools: a VRML97 scene is read with Coin and
 // every triangle its shapes make is collected, in world space, with the
 // colours of its material or Color node, its texture coordinates and the
 // image file of its ImageTexture. The images themselves are not read here:
@@ -29,30 +29,13 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <string>
-#include <type_traits>
 
 using vezadav::VrmlTriangles;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Coin's database is process-wide and its reading and traversal are not
-// safe to run on two threads at once; imports run on worker threads.
-std::mutex &coinLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-void initCoinOnce()
-{
-    // SoDB::init needs no display: nothing here renders.
-    static std::once_flag once;
-    std::call_once(once, [] { SoDB::init(); });
-}
 
 // Holds the scene read from a file for the length of one import.
 class SceneRoot
@@ -340,10 +323,15 @@ private:
     bool m_damaged = false;
 };
 
-int readScene(const char *path, VrmlTriangles &scene)
+}  // namespace
+
+int vezadav::readVrmlScene(const char *path, VrmlTriangles &scene)
 {
-    initCoinOnce();
-    const std::lock_guard<std::mutex> locked(coinLock());
+    scene = VrmlTriangles();
+    if (!path)
+        return -1;
+    // SoDB::init needs no display: nothing here renders.
+    SoDB::init();
     SoInput input;
     if (!input.openFile(path, TRUE))
         return -1;
@@ -356,24 +344,8 @@ int readScene(const char *path, VrmlTriangles &scene)
     std::error_code error;
     TriangleCollector collector(scene, fs::absolute(path, error).parent_path());
     collector.collect(root.get());
-    return collector.damaged() ? -1 : 0;
-}
-
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) int vezadavVrmlRun(const char *path, VrmlTriangles &scene)
-{
-    static_assert(std::is_same_v<decltype(&vezadavVrmlRun), vezadav::VrmlRunFunction>);
+    if (!collector.damaged())
+        return 0;
     scene = VrmlTriangles();
-    int result = -1;
-    if (path) {
-        try {
-            result = readScene(path, scene);
-        } catch (...) {
-            result = -1;
-        }
-    }
-    if (result != 0)
-        scene = VrmlTriangles();
-    return result;
+    return -1;
 }

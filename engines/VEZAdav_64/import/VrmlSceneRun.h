@@ -1,7 +1,9 @@
 #pragma once
-// VRML scenes are read with Coin in a library of their own beside the
-// mesh-tools library, loaded on the first VRML import: Coin stays out of
-// every session that never opens one.
+// VRML scenes are read with Coin in a program of its own beside the
+// mesh-tools library, started for each VRML import: Coin stays out of every
+// session that never opens one, and a scene that brings Coin's reader down
+// (a node used inside itself, a prototype made of itself) ends that program,
+// not the caller's.
 #include <string>
 #include <vector>
 
@@ -20,10 +22,21 @@ struct VrmlTriangles
     std::vector<std::string> textureNames;
 };
 
-// The VRML library's one entry point: 0 once the scene is read, -1 when the
-// file cannot be read (then `scene` holds nothing).
-using VrmlRunFunction = int (*)(const char *path, VrmlTriangles &scene);
-constexpr const char *VrmlLibraryFileName = "libVEZAdav_64_vrml.so";
-constexpr const char *VrmlRunSymbol = "vezadavVrmlRun";
+constexpr const char *VrmlReaderFileName = "VEZAdav_64_vrmlread";
+
+// In the reader program: reads the scene with Coin; 0, or -1 when the file
+// cannot be read (then `scene` holds nothing).
+int readVrmlScene(const char *path, VrmlTriangles &scene);
+
+// What the reader writes to its standard output and the mesh-tools library
+// reads back: the scene as bytes. Parsing checks every count against the
+// bytes there are and against each other; false for anything else.
+std::string encodeTriangles(const VrmlTriangles &scene);
+bool decodeTriangles(const std::string &bytes, VrmlTriangles &scene);
+
+// In the mesh-tools library: runs the reader found beside the library on the
+// file; 0 with the scene, or -1 when the reader is missing, fails or ends
+// abnormally (then `scene` holds nothing).
+int runVrmlReader(const char *path, VrmlTriangles &scene);
 
 } // namespace vezadav
