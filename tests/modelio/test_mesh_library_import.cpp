@@ -336,18 +336,21 @@ private slots:
     }
 
     // Textured faces: an image that is there becomes the record's material
-    // with the face's texture coordinates, whatever way the url names it; a
-    // face whose image is missing keeps its geometry, untextured, and the
-    // import says the texture was lost.
+    // with the face's texture coordinates, whatever way the url names it
+    // (relative, absolute, with escaped characters); a face whose image is
+    // missing keeps its geometry, untextured, and the import says the
+    // texture was lost.
     void vrmlTexturesThroughTheLibrary()
     {
         QVERIFY(QDir(dir.path()).mkpath("pictures"));
         QImage picture(4, 4, QImage::Format_RGB32);
         picture.fill(Qt::green);
         QVERIFY(picture.save(dir.filePath("pictures/wood.png")));
+        QVERIFY(picture.save(dir.filePath("pictures/light grain.png")));
         const QByteArray absolute = "file://" + QFile::encodeName(dir.filePath("pictures/wood.png"));
         const QByteArray found = vrml::texturedSquare(0, 0, 0, 10, "pictures/wood.png")
-                                 + vrml::texturedSquare(20, 0, 0, 10, absolute);
+                                 + vrml::texturedSquare(20, 0, 0, 10, absolute)
+                                 + vrml::texturedSquare(40, 0, 0, 10, "pictures/light%20grain.png");
         const QByteArray plain = vrml::colouredBox(QVector3D(50, 5, 5), 10, QVector3D(1, 0, 0));
         const QByteArray lost = vrml::texturedSquare(0, 20, 0, 10, "gone.png");
 
@@ -359,17 +362,20 @@ private slots:
         QCOMPARE(error, QString("No Error!"));
         QCOMPARE(models.size(), 1);
         const ModelDataRecord &r = models[0];
-        QCOMPARE(r.triangleCount, 2 + 2 + 12);
-        QCOMPARE(r.materialCount, 1);
+        QCOMPARE(r.triangleCount, 2 + 2 + 2 + 12);
+        QCOMPARE(r.materialCount, 2);
         QCOMPARE(r.materials[0].texture.path, QString("pictures/wood.png"));
+        QCOMPARE(r.materials[1].texture.path, QString("pictures/light grain.png"));
         QVERIFY(r.materials[0].texture.hasTexture);
         QCOMPARE(r.materials[0].texture.image.pixelColor(0, 0), QColor(Qt::green));
-        QCOMPARE(r.faceRanges.size(), 2);
-        QCOMPARE(r.faceRanges[0].material, 0);
-        QCOMPARE(r.faceRanges[0].first, 0);
-        QCOMPARE(r.faceRanges[0].last, 3);
-        QCOMPARE(r.faceRanges[1].material, -1);
-        QCOMPARE(r.faceRanges[1].last, 15);
+        struct Range { int m, f, l; };
+        const Range expected[] = {{0, 0, 3}, {1, 4, 5}, {-1, 6, 17}};
+        QCOMPARE(r.faceRanges.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(r.faceRanges[i].material, expected[i].m);
+            QCOMPARE(r.faceRanges[i].first, expected[i].f);
+            QCOMPARE(r.faceRanges[i].last, expected[i].l);
+        }
         // Each corner's texture coordinate follows its place on its square.
         for (int c = 0; c < 12; ++c) {
             const QVector3D p = r.vertices[c];
@@ -377,7 +383,7 @@ private slots:
             QVERIFY2((r.texCoords[c] - expected).length() < 1e-5f, qPrintable(QString::number(c)));
         }
         QCOMPARE(r.colors[0], QVector4D(1, 1, 1, 1));
-        QCOMPARE(r.colors[12], QVector4D(1, 0, 0, 1));
+        QCOMPARE(r.colors[18], QVector4D(1, 0, 0, 1));
 
         ModelDataList without;
         QCOMPARE(importWithProgramLibrary(fixtures::writeFile(dir.filePath("lost.wrl"), vrml::scene(lost + plain)),
