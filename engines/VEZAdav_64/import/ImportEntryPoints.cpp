@@ -1,7 +1,8 @@
 // The mesh-tools library's model-import entry points: STEP and IGES are read
 // in the import library (loaded beside this one on the first import), VRML
 // by the VRML reader program beside it, and published here, where the
-// caller releases them. FAV files have no reader: their import reports a failure.
+// caller releases them. FAV files have no reader: their import reports a
+// failure.
 
 #include "engines/VEZAdav_64/VEZAdav_64.h"
 
