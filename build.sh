@@ -53,6 +53,9 @@ PACKAGES=(
   # 3MF packages; STEP and IGES parts read and meshed by the mesh-tools library
   lib3mf-dev
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-foundation-dev
+  # VRML scenes with their colours and textures read by the mesh-tools
+  # library (Coin, Open Inventor with VRML97; brings its runtime libcoin80c)
+  libcoin-dev
   # Account log-in: token and client key in the desktop keyring
   qt5keychain-dev
   # GUI tests: window stacking on the X display, read before the screen is
@@ -119,7 +122,7 @@ configure_and_build() {
 # What `run` needs: the program, its printer-control library and the engine
 # stand-ins with the engine's data folder. Tests, benchmarks and fuzz targets
 # are built by the other modes.
-RUN_TARGETS=(VOZazaro RERuzeririzur VUR3W_64 VURSliC_64N VURSliC_64 VEKdat VEZAdav_64 VEZAdav_64_levelsets VEZAdav_64_import)
+RUN_TARGETS=(VOZazaro RERuzeririzur VUR3W_64 VURSliC_64N VURSliC_64 VEKdat VEZAdav_64 VEZAdav_64_levelsets VEZAdav_64_import VEZAdav_64_vrmlread)
 
 # Runs a command inside a private network namespace with only loopback up,
 # so nothing a test or the program does can reach another machine.

@@ -16,7 +16,7 @@ namespace {
 bool isDroppableSuffix(const QString &suffix)
 {
     static const QStringList accepted = {"stl", "obj", "ply", "amf", "3w", "3cp",
-                                         "gcode", "3mf", "igs", "iges", "stp", "step", "fav"};
+                                         "gcode", "3mf", "igs", "iges", "stp", "step", "fav", "wrl"};
     return accepted.contains(suffix);
 }
 

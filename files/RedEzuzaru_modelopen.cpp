@@ -271,7 +271,7 @@ void RedEzuzaru::freeTexturedModel()
 QString RedEzuzaru::chooseModelFile()
 {
     QStringList patterns = {"*.stl", "*.3w", "*.obj", "*.ply", "*.amf", "*.3mf",
-                            "*.stp", "*.step", "*.igs", "*.iges", "*.fav", "*.gcode"};
+                            "*.stp", "*.step", "*.igs", "*.iges", "*.fav", "*.wrl", "*.gcode"};
     if (currentPrinter.SlicingOutput == QLatin1String(".3cp"))
         patterns.replace(1, QStringLiteral("*.3cp"));
     if (!currentPrinter.GCodeSave)

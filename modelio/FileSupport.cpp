@@ -10,6 +10,7 @@
 #include "scene/ParallelChunks.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -181,6 +182,7 @@ int FileSupport::dispatch()
 int FileSupport::readThroughMeshLibrary()
 {
     const FileSupportImporters &plug = importers();
+    const int before = outputModels->size();
     const int value = plug.meshLibrary
                           ? plug.meshLibrary(fileType, filePath, *outputModels, errorText, &progress, &stateText)
                           : -1;
@@ -195,6 +197,15 @@ int FileSupport::readThroughMeshLibrary()
     if (value < 0)
         return value;
     finishImportedModels(*outputModels);
+    // The library hands back an empty record for a STEP, IGES or VRML file
+    // it could not read (damaged, or holding no surface): there is no model
+    // to open, and the user is told so rather than given an empty object.
+    const bool nothingRead = std::none_of(outputModels->cbegin() + before, outputModels->cend(),
+                                          [](const ModelDataRecord &r) { return r.triangleCount > 0; });
+    if (fileType != FILE_FAV && nothingRead) {
+        errorText = QStringLiteral("Model data is empty...");
+        return -1;
+    }
     if (value == 1 && fileType != FILE_FAV) {
         errorText = QStringLiteral("Texture material data lost...");
         return 53022;

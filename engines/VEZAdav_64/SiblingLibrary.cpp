@@ -7,15 +7,20 @@
 
 namespace vezadav {
 
-void *siblingEntryPoint(const char *fileName, const char *symbol, const char *purpose)
+std::string siblingPath(const char *fileName)
 {
     Dl_info self {};
     std::string folder;
-    if (dladdr(reinterpret_cast<void *>(&siblingEntryPoint), &self) && self.dli_fname) {
+    if (dladdr(reinterpret_cast<void *>(&siblingPath), &self) && self.dli_fname) {
         folder = self.dli_fname;
         folder.erase(folder.find_last_of('/') + 1);
     }
-    const std::string path = folder + fileName;
+    return folder + fileName;
+}
+
+void *siblingEntryPoint(const char *fileName, const char *symbol, const char *purpose)
+{
+    const std::string path = siblingPath(fileName);
     void *library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void *entry = library ? dlsym(library, symbol) : nullptr;
     if (!entry)

@@ -1,10 +1,15 @@
 #pragma once
 // Parts of the mesh tools that need a large library of their own (OpenVDB,
-// Open CASCADE) are built as libraries beside the mesh-tools library and
-// loaded on their first use, so that a session which never needs them never
-// maps them.
+// Open CASCADE, Coin) are built as libraries or programs beside the
+// mesh-tools library and loaded or started on their first use, so that a
+// session which never needs them never maps them.
+#include <string>
 
 namespace vezadav {
+
+// The path of the file `fileName` in the folder the mesh-tools library was
+// loaded from.
+std::string siblingPath(const char *fileName);
 
 // The entry point `symbol` of the library `fileName` in the folder the
 // mesh-tools library was loaded from; the library stays loaded for the rest

@@ -158,9 +158,13 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 
 // ---- Model import (added by the importers) -------------------------------------
 // STEP and IGES: the part's faces meshed into a facet soup (*vertices,
-// *triangleCount). VRML: the scene's faces, with no colours or textures
-// (null arrays, *textureCount 0). Each returns 0 once read, -1 when the file
-// cannot be read (the outputs then hold nothing).
+// *triangleCount). VRML (VRML97): every triangle of the scene in world space
+// with, per corner, its colour (three floats, from its Material, Color node,
+// or white when unlit) and texture coordinate (two floats), and per triangle
+// the index of its texture in *textureNames (-1 for none); the names are the
+// ImageTexture files relative to the scene's folder, the images unread.
+// Each returns 0 once read, -1 when the file cannot be read (the outputs then
+// hold nothing).
 // FAV (version 1.0): the closed surface of each object's filled voxels, in
 // millimetres from the object's grid, objects one after the other in
 // *vertices with their triangle counts in *objectTriangleCounts

@@ -23,6 +23,8 @@ int modelFileTypeForSuffix(const QString &suffix)
         return FILE_IGES;
     if (suffix == QLatin1String("fav"))
         return FILE_FAV;
+    if (suffix == QLatin1String("wrl"))
+        return FILE_VRML;
     return FILE_NONE;
 }
 

@@ -315,9 +315,9 @@ private slots:
         QCOMPARE(progress, 100);
     }
 
-    // STEP, IGES and VRML are read in a library beside the mesh tools,
-    // loaded on the first import: found there, a STEP box comes in; without
-    // it the import fails and hands nothing over.
+    // STEP and IGES are read in a library beside the mesh tools, loaded on
+    // the first import: found there, a STEP box comes in; without it the
+    // import fails and hands nothing over.
     void importRunsInTheLibraryBesideTheMeshTools()
     {
         QTemporaryDir alone;

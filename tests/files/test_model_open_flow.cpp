@@ -7,6 +7,7 @@
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
+#include "modelio/MeshLibraryImporter.h"
 #include "modelio/STLfile.h"
 #include "scene/GeometryFunctions.h"
 #include "scene/VertexKey.h"
@@ -90,6 +91,12 @@ class ModelOpenFlowTest : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        // VRML, STEP and IGES are read by the program's own mesh-tools library.
+        MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
+    }
+
     void opensEachKind_data()
     {
         QTest::addColumn<QString>("name");
@@ -284,7 +291,13 @@ private slots:
         QTest::addColumn<int>("page");   // 1: damaged; 10: unsupported format; 11: unreadable
         QTest::newRow("damaged obj") << QByteArray("v 0 0\n") << "bad.obj" << 1;
         QTest::newRow("damaged ply") << QByteArray("ply\nformat ascii 1.0\n") << "bad.ply" << 1;
-        QTest::newRow("vrml") << QByteArray("#VRML V2.0 utf8\n") << "bad.wrl" << 10;
+        // The mesh-tools library reads nothing from these: no empty object.
+        QTest::newRow("vrml without shapes") << QByteArray("#VRML V2.0 utf8\n") << "empty.wrl" << 1;
+        QTest::newRow("vrml indexing past its points")
+            << QByteArray("#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, "
+                          "1 0 0, 0 1 0 ] } coordIndex [ 0 1 7 -1 ] } }\n")
+            << "bad.wrl" << 1;
+        QTest::newRow("step without a part") << QByteArray("ISO-10303-21;\nEND-ISO-10303-21;\n") << "bad.stp" << 1;
         QTest::newRow("off") << QByteArray("OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n") << "mesh.off" << 10;
         QTest::newRow("gone") << QByteArray() << "gone.stl" << 11;
         QTest::newRow("3mf cut short") << QByteArray("PK\x03\x04\x14\x00", 6) << "cut.3mf" << 1;

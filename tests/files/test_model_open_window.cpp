@@ -1,10 +1,12 @@
 // Opening models through the main window's add-file command, the dialog
 // answered by the test: STL, OBJ and PLY objects land on the plate, an STL
 // object is drawn in its extruder's colour, an AMF object shows its material
-// colour, and a damaged file shows the failure page and leaves the plate as
-// it was; an opened sphere looks exactly as its reference picture.
+// colour, a VRML scene shows its colours and its texture, and a damaged file
+// shows the failure page and leaves the plate as it was; an opened sphere
+// looks exactly as its reference picture.
 #include "../modelio/ModelRecordFixtures.h"
 #include "../modelio/ThreeMfPackageFixture.h"
+#include "../modelio/VrmlSceneFixtures.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ModelToolBuffers.h"
@@ -14,6 +16,7 @@
 #include "dialogs/MaskDialogForm.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
+#include "modelio/MeshLibraryImporter.h"
 #include "scene/GeometryFunctions.h"
 #include "scene/Shape.h"
 #include "scene/VertexKey.h"
@@ -164,6 +167,8 @@ private slots:
             return chosen;
         };
         window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+        // VRML scenes are read by the program's own mesh-tools library.
+        MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
     }
 
     // The picture of an opened model, pixel for pixel: how the view uploads
@@ -375,6 +380,49 @@ private slots:
         settings.remove("MaterialColor1");
     }
 
+    // A VRML scene opens as the user opens any model: a red and a blue box
+    // and, above them, a square showing a green picture. The plate object
+    // holds the boxes' colours and the picture, and the view draws them.
+    void vrmlSceneShowsItsColoursAndTexture()
+    {
+        window->objectPreview->container().deleteAllObjects();
+        window->checkAllObjectsStl();
+        const QColor grass(20, 200, 20);
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(grass);
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("grass.png"))));
+        chosen = writeFile(dir.filePath(QStringLiteral("coloured scene.wrl")),
+                           vrml::scene(vrml::colouredBox(QVector3D(15, 15, 15), 30, QVector3D(1, 0, 0))
+                                       + vrml::colouredBox(QVector3D(55, 15, 15), 30, QVector3D(0, 0, 1))
+                                       + vrml::texturedSquare(0, 40, 30, 70, "grass.png")));
+        notices.clear();
+        window->on_btn_OpenRecently_clicked();
+        QVERIFY2(lastFilter.contains(QStringLiteral("*.wrl;")), qPrintable(lastFilter));
+        QVERIFY(notices.isEmpty());
+        QVERIFY(!window->modelOpenFlow().loadFailed);
+        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
+        QCOMPARE(objects.size(), std::size_t(1));
+        const ModelVUR3D &mesh = objects.front()->modelDataRef();
+        QCOMPARE(mesh.positionCount(), std::size_t(3 * (12 + 12 + 2)));
+        const std::vector<QVector4D> colours = mesh.colors();
+        for (const QVector4D &expected : {QVector4D(1, 0, 0, 1), QVector4D(0, 0, 1, 1)})
+            QCOMPARE(std::count(colours.begin(), colours.end(), expected), std::ptrdiff_t(36));
+        QVERIFY(mesh.hasTexture());
+        const std::vector<TextureMaterial> materials = mesh.materials();
+        QCOMPARE(materials.size(), std::size_t(1));
+        QVERIFY(materials.front().hasTexture);
+        QCOMPARE(materials.front().texture.path(), QStringLiteral("grass.png"));
+        QCOMPARE(materials.front().texture.image().pixelColor(0, 0), grass);
+
+        const int red = redPixels("open_vrml_colours_and_texture.png");
+        const int blue = countPixels("open_vrml_colours_and_texture.png", [](const QColor &c) {
+            return c.blue() > c.red() + 80 && c.blue() > c.green() + 80;
+        });
+        const int green = pixelsOfHue(grass, "open_vrml_colours_and_texture.png");
+        QVERIFY2(red > 500 && blue > 500 && green > 500,
+                 qPrintable(QStringLiteral("red %1, blue %2, green %3").arg(red).arg(blue).arg(green)));
+    }
+
     void damagedFileShowsFailurePage()
     {
         chosen = writeFile(dir.filePath("bad.obj"), "v 1 2\n");
@@ -473,9 +521,6 @@ private slots:
                                                   "that it exists and that you are allowed to read it.");
         QTest::newRow("OFF mesh") << "cube.off" << QByteArray("OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n") << 10
                                   << 1 << unsupported << false;
-        QTest::newRow("VRML scene") << "scene.wrl"
-                                    << QByteArray("#VRML V2.0 utf8\nShape { geometry Box { size 10 10 10 } }\n") << 10
-                                    << 1 << unsupported << false;
         QTest::newRow("file gone") << "gone.stl" << QByteArray() << 10 << 2 << unreadable << false;
         QTest::newRow("folder") << "folder.stl" << QByteArray() << 10 << 2 << unreadable << false;
         QTest::newRow("3MF needing an extension the reader lacks")

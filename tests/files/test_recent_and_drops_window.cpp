@@ -3,6 +3,7 @@
 // record with its two panels of picture tiles.
 #include "../modelio/ModelRecordFixtures.h"
 #include "../modelio/OcctBoxFiles.h"
+#include "../modelio/VrmlSceneFixtures.h"
 #include "../support/FileDialogAnswer.h"
 #include "../support/PaintCounter.h"
 #include "app/PrinterConnection.h"
@@ -193,6 +194,21 @@ private slots:
         chosen.clear();
         window->on_btn_OpenRecently_clicked();
         QCOMPARE(objectCount(), std::size_t(2));
+    }
+
+    // A dropped VRML scene opens like a chosen one, in its own colour.
+    void droppedVrmlScene()
+    {
+        clearPlate();
+        const QString scene = writeFile(dir.filePath("dropped.WRL"),
+                                        vrml::scene(vrml::colouredBox(QVector3D(0, 0, 5), 10, QVector3D(1, 0, 0))));
+        warnings.clear();
+        QVERIFY(dragEnterAccepted({QUrl::fromLocalFile(scene)}));
+        drop({QUrl::fromLocalFile(scene)});
+        QVERIFY(warnings.isEmpty());
+        QCOMPARE(objectCount(), std::size_t(1));
+        QCOMPARE(window->objectPreview->container().expandedObjects()[0]->name(), QString("dropped.WRL"));
+        QCOMPARE(window->modelOpenFlow().modelRecords.back()->colorOfCorner(0), QVector4D(1, 0, 0, 1));
     }
 
     void startupOpensTheLastFileOnly()

@@ -1,17 +1,43 @@
 // Imports through the mesh-tools library, driven by a test library with
-// canned arrays: the conversions, the result codes and the release.
+// canned arrays: the conversions, the result codes and the release; and the
+// program's own library with parts and scenes the tests write.
 #include "modelio/FileSupport.h"
+#include "ModelRecordFixtures.h"
 #include "OcctBoxFiles.h"
+#include "VrmlSceneFixtures.h"
 #include "modelio/MeshLibraryImporter.h"
 
 #include <QImage>
 #include <QLibrary>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <future>
 
 namespace {
 
 const QString testLibrary = QStringLiteral(FAKE_MESH_TOOLS);
+const QString programLibrary = QStringLiteral(VOZ_APP_DIR "/libVEZAdav_64.so");
+
+// The volume a closed mesh encloses: positive when its facets face outwards.
+double enclosedVolume(const ModelDataRecord &r)
+{
+    double sum = 0;
+    for (int t = 0; t + 2 < 3 * r.triangleCount; t += 3)
+        sum += QVector3D::dotProduct(r.vertices[t], QVector3D::crossProduct(r.vertices[t + 1], r.vertices[t + 2]));
+    return sum / 6;
+}
+
+// Imports a VRML scene with the program's own mesh-tools library.
+int importWithProgramLibrary(const QString &path, ModelDataList &models, QString *error = nullptr)
+{
+    MeshLibraryImporter importer;
+    importer.libraryPath = programLibrary;
+    QString text;
+    const int result = importer.importVrml(path, models, text);
+    if (error)
+        *error = text;
+    return result;
+}
 
 int freeCalls()
 {
@@ -211,6 +237,210 @@ private slots:
         QCOMPARE(importer.importFav(dir.filePath("box.fav"), models, error), -1);
         QCOMPARE(error, QString("load_failed_error"));
         QVERIFY(models.isEmpty());
+    }
+
+    // Two imports start at once, the first of the process: the library
+    // sets its reader up once and reads one scene at a time, so both get
+    // the whole scene.
+    void vrmlImportsAtOnceOnTwoThreads()
+    {
+        QByteArray body;
+        for (int i = 0; i < 40; ++i)
+            body += vrml::colouredBox(QVector3D(i * 20, 0, 0), 10, QVector3D(i % 2, 0, 1 - i % 2));
+        const QString path = fixtures::writeFile(dir.filePath("many.wrl"), vrml::scene(body));
+        auto import = [&path] {
+            ModelDataList models;
+            const int result = importWithProgramLibrary(path, models);
+            return result == 0 && models.size() == 1 ? models[0].triangleCount : -1;
+        };
+        std::future<int> first = std::async(std::launch::async, import), second = std::async(std::launch::async, import);
+        QCOMPARE(first.get(), 40 * 12);
+        QCOMPARE(second.get(), 40 * 12);
+    }
+
+    // Colours of VRML scenes reach every corner: from Materials, from Color
+    // nodes per vertex and per face, white where a shape has neither. The
+    // corners are placed by every Transform above them, and facets face
+    // outwards, also under a mirroring transform or with clockwise faces.
+    void vrmlColoursThroughTheLibrary_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QVector<QVector4D>>("colours");  // of the corners, in order
+        QTest::addColumn<QVector3D>("low");
+        QTest::addColumn<QVector3D>("high");
+        QTest::addColumn<double>("volume");  // of closed scenes; 0 for open ones
+        const QVector4D red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1), yellow(1, 1, 0, 1), white(1, 1, 1, 1);
+        QTest::newRow("two-colour boxes")
+            << vrml::colouredBox(QVector3D(5, 5, 5), 10, QVector3D(1, 0, 0))
+                   + "Transform { translation 20 0 0 children ["
+                   + vrml::colouredBox(QVector3D(5, 5, 5), 10, QVector3D(0, 0, 1)) + "] }\n"
+            << (QVector<QVector4D>(36, red) + QVector<QVector4D>(36, blue)) << QVector3D(0, 0, 0)
+            << QVector3D(30, 10, 10) << 2000.0;
+        const QByteArray quad = "coord Coordinate { point [ 0 0 0, 10 0 0, 10 10 0, 0 10 0 ] }\n"
+                                "coordIndex [ 0 1 2 3 -1 ]\n";
+        QTest::newRow("colour per vertex")
+            << "Shape { geometry IndexedFaceSet { " + quad
+                   + "color Color { color [ 0 0 1, 1 0 0, 1 1 0, 0 1 0 ] } colorIndex [ 1 3 0 2 -1 ] } }\n"
+            << QVector<QVector4D>{red, green, blue, red, blue, yellow} << QVector3D(0, 0, 0) << QVector3D(10, 10, 0)
+            << 0.0;
+        QTest::newRow("colour per face")
+            << QByteArray("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 10 0 0, 0 10 0, 0 0 5 ] }\n"
+                          "coordIndex [ 0 1 2 -1 0 1 3 -1 ] colorPerVertex FALSE\n"
+                          "color Color { color [ 0 1 0, 1 1 0 ] } } }\n")
+            << QVector<QVector4D>{green, green, green, yellow, yellow, yellow} << QVector3D(0, 0, 0)
+            << QVector3D(10, 10, 5) << 0.0;
+        QTest::newRow("no material: white")
+            << "Shape { geometry IndexedFaceSet { " + quad + "} }\n" << QVector<QVector4D>(6, white)
+            << QVector3D(0, 0, 0) << QVector3D(10, 10, 0) << 0.0;
+        QTest::newRow("mirrored, turned and scaled")
+            << QByteArray("Transform { scale -1 1 1 children Transform { translation 0 0 10 rotation 0 0 1 1.5707963 "
+                          "scale 2 2 2 children [")
+                   + vrml::colouredBox(QVector3D(0, 0, 0), 10, QVector3D(0, 1, 0)) + "] } }\n"
+            << QVector<QVector4D>(36, green) << QVector3D(-10, -10, 0) << QVector3D(10, 10, 20) << 8000.0;
+        QTest::newRow("clockwise faces")
+            << QByteArray("Shape { appearance Appearance { material Material { diffuseColor 1 1 0 } }\n"
+                          "geometry IndexedFaceSet { ccw FALSE\n"
+                          "coord Coordinate { point [ 0 0 0, 10 0 0, 0 10 0, 0 0 10 ] }\n"
+                          "coordIndex [ 0 1 2 -1 0 3 1 -1 0 2 3 -1 1 3 2 -1 ] } }\n")
+            << QVector<QVector4D>(12, yellow) << QVector3D(0, 0, 0) << QVector3D(10, 10, 10) << -1000.0 / 6;
+    }
+
+    void vrmlColoursThroughTheLibrary()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QVector<QVector4D>, colours);
+        QFETCH(QVector3D, low);
+        QFETCH(QVector3D, high);
+        QFETCH(double, volume);
+        const QString path = fixtures::writeFile(dir.filePath("colours.wrl"), vrml::scene(body));
+        ModelDataList models;
+        QCOMPARE(importWithProgramLibrary(path, models), 0);
+        QCOMPARE(models.size(), 1);
+        const ModelDataRecord &r = models[0];
+        QCOMPARE(r.triangleCount, colours.size() / 3);
+        QCOMPARE(r.colors, colours);
+        QVERIFY(r.materials.isEmpty());
+        QVector3D min(1e9f, 1e9f, 1e9f), max(-1e9f, -1e9f, -1e9f);
+        for (const QVector3D &v : r.vertices) {
+            min = QVector3D(qMin(min.x(), v.x()), qMin(min.y(), v.y()), qMin(min.z(), v.z()));
+            max = QVector3D(qMax(max.x(), v.x()), qMax(max.y(), v.y()), qMax(max.z(), v.z()));
+        }
+        QVERIFY2((min - low).length() < 1e-3f && (max - high).length() < 1e-3f,
+                 qPrintable(QStringLiteral("(%1 %2 %3) to (%4 %5 %6)").arg(min.x()).arg(min.y()).arg(min.z())
+                                .arg(max.x()).arg(max.y()).arg(max.z())));
+        if (volume > 0)
+            QVERIFY2(std::fabs(enclosedVolume(r) - volume) < 1e-3 * volume, qPrintable(QString::number(enclosedVolume(r))));
+        // Four faces listed clockwise close a tetrahedron facing outwards.
+        if (volume < 0)
+            QVERIFY2(std::fabs(enclosedVolume(r) + volume) < 1e-3, qPrintable(QString::number(enclosedVolume(r))));
+    }
+
+    // Textured faces: an image that is there becomes the record's material
+    // with the face's texture coordinates, whatever way the url names it
+    // (relative, absolute, with escaped characters); a face whose image is
+    // missing keeps its geometry, untextured, and the import says the
+    // texture was lost.
+    void vrmlTexturesThroughTheLibrary()
+    {
+        QVERIFY(QDir(dir.path()).mkpath("pictures"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(dir.filePath("pictures/wood.png")));
+        QVERIFY(picture.save(dir.filePath("pictures/light grain.png")));
+        const QByteArray absolute = "file://" + QFile::encodeName(dir.filePath("pictures/wood.png"));
+        const QByteArray found = vrml::texturedSquare(0, 0, 0, 10, "pictures/wood.png")
+                                 + vrml::texturedSquare(20, 0, 0, 10, absolute)
+                                 + vrml::texturedSquare(40, 0, 0, 10, "pictures/light%20grain.png");
+        const QByteArray plain = vrml::colouredBox(QVector3D(50, 5, 5), 10, QVector3D(1, 0, 0));
+        const QByteArray lost = vrml::texturedSquare(0, 20, 0, 10, "gone.png");
+
+        ModelDataList models;
+        QString error;
+        QCOMPARE(importWithProgramLibrary(fixtures::writeFile(dir.filePath("textured.wrl"), vrml::scene(found + plain)),
+                                          models, &error),
+                 0);
+        QCOMPARE(error, QString("No Error!"));
+        QCOMPARE(models.size(), 1);
+        const ModelDataRecord &r = models[0];
+        QCOMPARE(r.triangleCount, 2 + 2 + 2 + 12);
+        QCOMPARE(r.materialCount, 2);
+        QCOMPARE(r.materials[0].texture.path, QString("pictures/wood.png"));
+        QCOMPARE(r.materials[1].texture.path, QString("pictures/light grain.png"));
+        QVERIFY(r.materials[0].texture.hasTexture);
+        QCOMPARE(r.materials[0].texture.image.pixelColor(0, 0), QColor(Qt::green));
+        struct Range { int m, f, l; };
+        const Range expected[] = {{0, 0, 3}, {1, 4, 5}, {-1, 6, 17}};
+        QCOMPARE(r.faceRanges.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(r.faceRanges[i].material, expected[i].m);
+            QCOMPARE(r.faceRanges[i].first, expected[i].f);
+            QCOMPARE(r.faceRanges[i].last, expected[i].l);
+        }
+        // Each corner's texture coordinate follows its place on its square.
+        for (int c = 0; c < 12; ++c) {
+            const QVector3D p = r.vertices[c];
+            const QVector2D expected(std::fmod(p.x(), 20.0f) / 10, p.y() / 10);
+            QVERIFY2((r.texCoords[c] - expected).length() < 1e-5f, qPrintable(QString::number(c)));
+        }
+        QCOMPARE(r.colors[0], QVector4D(1, 1, 1, 1));
+        QCOMPARE(r.colors[18], QVector4D(1, 0, 0, 1));
+
+        ModelDataList without;
+        QCOMPARE(importWithProgramLibrary(fixtures::writeFile(dir.filePath("lost.wrl"), vrml::scene(lost + plain)),
+                                          without, &error),
+                 1);
+        QCOMPARE(error, QString("Texture material data has lost..."));
+        QCOMPARE(without.size(), 1);
+        QCOMPARE(without[0].triangleCount, 2 + 12);
+        QCOMPARE(without[0].materialCount, 0);
+        QCOMPARE(without[0].faceRanges.size(), 1);
+        QCOMPARE(without[0].faceRanges[0].material, -1);
+        // The lost face's triangles come last, after those without a texture.
+        QCOMPARE(without[0].vertices[3 * 12 + 2], QVector3D(10, 30, 0));
+    }
+
+    // A scene the library cannot read, whose face sets index past their
+    // arrays, or that crashes the reader, is read as nothing: one empty
+    // record, as for any file the library returns no triangles for; never a
+    // read out of bounds, never the end of the program.
+    void vrmlThatCannotBeRead_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray points = "coord Coordinate { point [ 0 0 0, 10 0 0, 0 10 0 ] }\n";
+        QTest::newRow("index past the points")
+            << vrml::scene("Shape { geometry IndexedFaceSet { " + points + "coordIndex [ 0 1 3 -1 ] } }\n");
+        QTest::newRow("colour index past the colours")
+            << vrml::scene("Shape { geometry IndexedFaceSet { " + points
+                           + "coordIndex [ 0 1 2 -1 ] color Color { color [ 1 0 0 ] } colorIndex [ 0 0 5 -1 ] } }\n");
+        QTest::newRow("fewer colours than corners")
+            << vrml::scene("Shape { geometry IndexedFaceSet { " + points
+                           + "coordIndex [ 0 1 2 -1 ] color Color { color [ 1 0 0, 0 1 0 ] } } }\n");
+        QTest::newRow("short texture index list")
+            << vrml::scene("Shape { appearance Appearance { texture ImageTexture { url \"a.png\" } }\n"
+                           "geometry IndexedFaceSet { " + points
+                           + "coordIndex [ 0 1 2 -1 ] texCoord TextureCoordinate { point [ 0 0, 1 0, 1 1 ] }\n"
+                             "texCoordIndex [ 0 1 ] } }\n");
+        QTest::newRow("grid with too few colours")
+            << vrml::scene("Shape { geometry ElevationGrid { xDimension 2 zDimension 2 height [ 0 1 2 3 ]\n"
+                           "color Color { color [ 1 0 0, 0 1 0 ] } } }\n");
+        QTest::newRow("cut short") << vrml::scene("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0");
+        QTest::newRow("not VRML97") << QByteArray("#Inventor V2.1 ascii\nCube {}\n");
+        QTest::newRow("not a scene") << QByteArray("solid x\nendsolid x\n");
+        QTest::newRow("no shapes") << vrml::scene("");
+        // Scenes that bring the reader itself down, not the program.
+        QTest::newRow("node used inside itself") << vrml::scene("DEF A Transform { children [ USE A ] }\n");
+        QTest::newRow("prototype made of itself") << vrml::scene("PROTO P [] { Group { children [ P {} ] } }\nP {}\n");
+        QTest::newRow("scene inlining itself") << vrml::scene("Inline { url \"bad.wrl\" }\n");
+    }
+
+    void vrmlThatCannotBeRead()
+    {
+        QFETCH(QByteArray, text);
+        ModelDataList models;
+        QCOMPARE(importWithProgramLibrary(fixtures::writeFile(dir.filePath("bad.wrl"), text), models), 0);
+        QCOMPARE(models.size(), 1);
+        QCOMPARE(models[0].triangleCount, 0);
+        QVERIFY(models[0].vertices.isEmpty());
     }
 
     void collinearCornersHaveNoNormal()

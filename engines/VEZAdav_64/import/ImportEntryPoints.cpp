@@ -1,7 +1,8 @@
-// The mesh-tools library's model-import entry points: STEP, IGES and VRML are
-// read in the import library (loaded beside this one on the first import)
-// and published here, where the caller releases them. FAV files are read
-// here: each object's voxels become its closed surface.
+// The mesh-tools library's model-import entry points: STEP and IGES are read
+// in the import library (loaded beside this one on the first import), VRML
+// by the VRML reader program beside it, and published here, where the
+// caller releases them. FAV files are read here: each object's voxels become
+// its closed surface.
 
 #include "engines/VEZAdav_64/VEZAdav_64.h"
 
@@ -9,7 +10,10 @@
 #include "engines/VEZAdav_64/SiblingLibrary.h"
 #include "engines/VEZAdav_64/import/FavReader.h"
 #include "engines/VEZAdav_64/import/ModelImportRun.h"
+#include "engines/VEZAdav_64/import/VrmlSceneRun.h"
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 using namespace vezadav;
@@ -20,8 +24,19 @@ namespace {
 int runImport(ImportFormat format, const char *path, std::vector<float> &facets)
 {
     static const auto run = reinterpret_cast<ImportRunFunction>(
-        siblingEntryPoint(ImportLibraryFileName, ImportRunSymbol, "STEP, IGES or VRML import"));
+        siblingEntryPoint(ImportLibraryFileName, ImportRunSymbol, "STEP or IGES import"));
     return run ? run(format, path, facets) : -1;
+}
+
+// NUL-terminated copies of the names, released with the other arrays.
+char **namesOf(const std::vector<std::string> &names)
+{
+    char **out = ResultArrays::allocate<char *>(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        out[i] = ResultArrays::allocate<char>(names[i].size() + 1);
+        std::memcpy(out[i], names[i].c_str(), names[i].size() + 1);
+    }
+    return out;
 }
 
 void handOver(const std::vector<float> &facets, float **vertices, int *triangleCount)
@@ -61,6 +76,7 @@ int importFileIges(const char *path, float **vertices, int *triangleCount)
 int importFileVRML(const char *path, float **vertices, float **colours, float **texCoords, int **textureIndices,
                    int *triangleCount, char ***textureNames, int *textureCount)
 {
+    handOver({}, vertices, triangleCount);
     for (float **slot : {colours, texCoords})
         if (slot)
             *slot = nullptr;
@@ -70,7 +86,24 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
         *textureNames = nullptr;
     if (textureCount)
         *textureCount = 0;
-    return importInto(ImportFormat::Vrml, path, vertices, triangleCount);
+    if (!path)
+        return -1;
+    VrmlTriangles scene;
+    const int result = runVrmlReader(path, scene);
+    if (result != 0 || scene.textureIndices.empty())
+        return result;
+    handOver(scene.vertices, vertices, triangleCount);
+    if (colours)
+        *colours = ResultArrays::copyOf(scene.colours);
+    if (texCoords)
+        *texCoords = ResultArrays::copyOf(scene.texCoords);
+    if (textureIndices)
+        *textureIndices = ResultArrays::copyOf(scene.textureIndices);
+    if (textureNames && !scene.textureNames.empty())
+        *textureNames = namesOf(scene.textureNames);
+    if (textureCount)
+        *textureCount = int(scene.textureNames.size());
+    return 0;
 }
 
 int importFileFav(const char *path, float **vertices, void **colours, void **further2, void **further3,

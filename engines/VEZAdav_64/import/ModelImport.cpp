@@ -1,6 +1,6 @@
 // The import library of the mesh tools: STEP and IGES parts are read and
-// their faces meshed with Open CASCADE; VRML scenes go through its VRML
-// reader. All Open CASCADE headers stay in this translation unit.
+// their faces meshed with Open CASCADE. All Open CASCADE headers stay in
+// this translation unit.
 #include "engines/VEZAdav_64/import/ModelImportRun.h"
 
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -15,11 +15,8 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
-#include <VrmlData_Scene.hxx>
 
 #include <algorithm>
-#include <fstream>
-#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -41,10 +38,9 @@ double linearDeflection(const TopoDS_Shape &shape)
 }
 
 // The faces' triangles as a facet soup, outward-facing, in model space.
-std::vector<float> facetsOf(const TopoDS_Shape &shape, bool mesh)
+std::vector<float> facetsOf(const TopoDS_Shape &shape)
 {
-    if (mesh)
-        BRepMesh_IncrementalMesh(shape, linearDeflection(shape), false, 0.5, false);
+    BRepMesh_IncrementalMesh(shape, linearDeflection(shape), false, 0.5, false);
     std::vector<float> out;
     for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
         const TopoDS_Face &face = TopoDS::Face(e.Current());
@@ -81,35 +77,7 @@ int importExchangeFile(const char *path, std::vector<float> &facets)
         const TopoDS_Shape shape = reader.OneShape();
         if (shape.IsNull())
             return -1;
-        facets = facetsOf(shape, true);
-        return 0;
-    } catch (const Standard_Failure &) {
-        return -1;
-    } catch (const std::exception &) {
-        return -1;
-    }
-}
-
-int importVrml(const char *path, std::vector<float> &facets)
-{
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return -1;
-        VrmlData_Scene scene;
-        const std::string file(path);
-        const std::size_t slash = file.find_last_of('/');
-        if (slash != std::string::npos)
-            scene.SetVrmlDir(TCollection_ExtendedString(file.substr(0, slash).c_str(), Standard_True));
-        scene << in;
-        if (scene.Status() != VrmlData_StatusOK)
-            return -1;
-        VrmlData_DataMapOfShapeAppearance appearances;
-        const TopoDS_Shape shape = scene.GetShape(appearances);
-        if (shape.IsNull())
-            return -1;
-        // The scene's faces are triangulations already.
-        facets = facetsOf(shape, false);
+        facets = facetsOf(shape);
         return 0;
     } catch (const Standard_Failure &) {
         return -1;
@@ -133,7 +101,6 @@ extern "C" __attribute__((visibility("default"))) int vezadavImportRun(ImportFor
         switch (format) {
         case ImportFormat::Step: return importExchangeFile<STEPControl_Reader>(path, facets);
         case ImportFormat::Iges: return importExchangeFile<IGESControl_Reader>(path, facets);
-        case ImportFormat::Vrml: return importVrml(path, facets);
         }
     } catch (...) {
         facets.clear();

@@ -1,13 +1,13 @@
 #pragma once
-// STEP, IGES and VRML are read with Open CASCADE in a library of their own
-// beside the mesh-tools library, loaded on the first such import: Open
-// CASCADE, large and needed by nothing else, stays out of every session that
-// never opens one of these files.
+// STEP and IGES are read with Open CASCADE in a library of their own beside
+// the mesh-tools library, loaded on the first such import: Open CASCADE,
+// large and needed by nothing else, stays out of every session that never
+// opens one of these files.
 #include <vector>
 
 namespace vezadav {
 
-enum class ImportFormat { Step, Iges, Vrml };
+enum class ImportFormat { Step, Iges };
 
 // The import library's one entry point: the part's triangles, nine floats
 // each, in `facets`; 0 on success, -1 when the file cannot be read.
