@@ -896,6 +896,22 @@ private slots:
         const QImage recordPicture(w->printPicturePath);
         QCOMPARE(recordPicture.size(), QSize(220, 220));
         QVERIFY(showsTheModel(recordPicture));
+
+        // BACK at once leaves the slice behind: its pictures are not taken.
+        w->btn_Cancel->click();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QVERIFY(!w->screenshotsDone);
+        pictures = 0;
+        w->btn_Cancel->click();
+        QVERIFY(w->screenshotsDone);
+        int plateFrames = 0;
+        const QMetaObject::Connection plateFrame =
+            connect(w->objectPreview, &QOpenGLWidget::frameSwapped, this, [&] { ++plateFrames; });
+        w->objectPreview->update();
+        QVERIFY(QTest::qWaitFor([&] { return plateFrames > 0; }, 10000));
+        disconnect(plateFrame);
+        QCOMPARE(pictures, 0);
     }
 
     // CANCEL while a slot that runs inside the slice's wait holds it (the
