@@ -497,6 +497,19 @@ public:
     bool probeQaEnvironment();
     // Date and time that name the plate picture of a slice.
     static QString printPictureStampAt(const QDateTime &moment);
+    // The print-record pictures of a slice: named and made to wait when it
+    // starts, taken one by one once its preview has drawn a frame (or at
+    // once when something needs them), dropped when it fails.
+    void beginPrintPictures();
+    void takePrintPicturesAfterPreviewFrame();
+    void queueNextPrintPicture();
+    void takePendingPrintPictures();
+    void dropPrintPictures();
+    // False when no picture waits any more.
+    bool takeOnePrintPicture();
+    // The plate pictures into the colour-package folders of the passes
+    // that wait for them.
+    void copyPicturesIntoPackages();
     // The banner folder of the language; empty base: the platform's rule.
     QString bannerBaseFolder;
     QRect resolutionRect;
@@ -515,11 +528,23 @@ public:
     int printCurrentLayer = 0;
     int previewLayerCount = 0;
     double previewFilament = 0;
+    // No picture of the last slice waits to be taken.
     bool screenshotsDone = false;
-    // Set while the slice's picture series runs: each picture is drawn at
-    // once, off-screen. Left to the next paint, every picture would repaint
-    // the whole plate too, seconds each of a large model beside the engine.
+    // Set while a print-record picture is taken: it is drawn at once,
+    // off-screen. Left to the next paint, every picture would repaint the
+    // whole plate too, seconds each of a large model.
     bool picturesDrawnAtOnce = false;
+    // The print-record pictures of the last slice that wait: the next one
+    // (0 the thumbnail, 1 to 8 the views around the plate), -1 none.
+    int nextPrintPicture = -1;
+    QVector3D printPictureEye;             // the thumbnail's eye, which the views circle
+    bool previewDrawnForPictures = false;  // the slice's preview has drawn a frame since it was loaded
+    QMetaObject::Connection previewFrameWatch;
+    QTimer *printPictureTimer = nullptr;   // the next picture, on the next pass of the event loop
+    // Colour-package passes (true: the first) whose folders take the
+    // pictures once they are taken.
+    QVector<bool> packagePassesAwaitingPictures;
+    bool sliceRunActive = false;           // the slicing run, with its preview, is under way
     QString printPicturePath;
     // The camera of the next preview picture: fitted to the objects while
     // screenshotOwnCamera is set (the fit clears it), else

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <utility>
+
 static ColourPackageAssembly packageAssembly(RedEzuzaru *window)
 {
     ColourPackageAssembly a;
@@ -44,11 +46,23 @@ void RedEzuzaru::setNewColorFilePreview()
             GcodeTemporary2 = GcodeTemporary;
         GcodeTemporary.clear();
     }
-    assembly.assemblePass();
+    assembly.preparePass();
+    packagePassesAwaitingPictures << (slicePassIndex == 0);
+}
+
+void RedEzuzaru::copyPicturesIntoPackages()
+{
+    const QVector<bool> passes = std::exchange(packagePassesAwaitingPictures, {});
+    const ColourPackageAssembly assembly = packageAssembly(this);
+    if (!assembly.makesPackage())
+        return;
+    for (const bool firstPass : passes)
+        assembly.copySnapshots(firstPass);
 }
 
 void RedEzuzaru::setColorFileZip()
 {
+    takePendingPrintPictures();
     const ColourPackageAssembly assembly = packageAssembly(this);
     if (!assembly.makesPackage())
         return;

@@ -236,6 +236,7 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
                           + english.toString(now, QStringLiteral("hh_mm_ss"));
     const QString date = english.toString(now, QStringLiteral("yyyyMMdd"));
     printRecordName = stamp;
+    takePendingPrintPictures();  // the record keeps the slice's plate picture
     const QString rateFolder = dataFolder + QStringLiteral("/RatePrinting/");
     QDir().mkpath(rateFolder);
     QFile::copy(printPicturePath, rateFolder + stamp + QStringLiteral(".jpg"));

@@ -62,6 +62,8 @@ int RedEzuzaru::writePrintFileHeaders(bool rewrite)
 
 unsigned RedEzuzaru::startColorFileThread()
 {
+    // The package carries the slice's plate pictures.
+    takePendingPrintPictures();
     ColourPackageRequest request;
     request.folder = dataFolder;
     request.twoLevelInk = currentPrinter.ColorInkType.contains(QLatin1String("JB;VUR;"));

@@ -24,8 +24,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QThread>
-#include <QTimer>
 
 #include <utility>
 
@@ -81,6 +82,10 @@ void RedEzuzaru::cleanSliceTempFile()
 
 void RedEzuzaru::doSlice()
 {
+    // The print-record pictures wait until the run has ended, the preview
+    // included (a second pass runs inside the first).
+    const auto picturesAfterTheRun = qScopeGuard([this] { queueNextPrintPicture(); });
+    const QScopedValueRollback<bool> running(sliceRunActive, true);
     ++sliceRuns;
     plainGcodeLoaded = false;
     colorInkjetPrint = false;
@@ -123,8 +128,7 @@ void RedEzuzaru::doSlice()
         }
     }
 
-    screenshotsDone = false;
-    QTimer::singleShot(100, this, &RedEzuzaru::timerScreenshot);
+    beginPrintPictures();
 
     modelToolBuffers.cancelRequested = false;
     sliceWorker = new SlicerThread();
@@ -210,6 +214,7 @@ void RedEzuzaru::doSlice()
     qDebug() << Q_FUNC_INFO << __LINE__ << "G-code lines:" << GcodeTemporary.size();
 
     if (modelToolBuffers.cancelRequested) {
+        dropPrintPictures();
         setProgressStatus(0);
         maskDialog->hide();
         btn_Export->setEnabled(true);
@@ -217,6 +222,7 @@ void RedEzuzaru::doSlice()
         isSliced = false;
         printFileShown = false;
     } else if (GcodeTemporary.size() < 2) {
+        dropPrintPictures();
         GcodeTemporary.clear();
         GcodeTemporary2.clear();
         setProgressStatus(0);
@@ -229,11 +235,6 @@ void RedEzuzaru::doSlice()
         isSliced = false;
         printFileShown = false;
     } else {
-        // The colour package takes the picture series along: a slice that
-        // ends before the pictures are all taken waits for them, so that no
-        // picture is missing or left over from an earlier slice.
-        while (!screenshotsDone)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         setNewColorFilePreview();
         if (pass == passes - 1) {
             QElapsedTimer timer;
@@ -261,6 +262,7 @@ void RedEzuzaru::doSlice()
             glwVisualizer->resetView();
             DecryptReadGCode(isSyncPrinting ? QStringLiteral("sync") : QString());
             qDebug() << "Total DecryptReadGCode time:" << timer.elapsed();
+            takePrintPicturesAfterPreviewFrame();
             isSliced = true;
             printFileShown = true;  // the model save now saves the print
             BeforePrintStatusCheck();

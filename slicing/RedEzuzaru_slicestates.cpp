@@ -99,6 +99,9 @@ void RedEzuzaru::setSliceFinishUI()
 void RedEzuzaru::on_btn_Cancel_clicked()
 {
     ++backSlotRuns;
+    // The slice is left behind, and the plate may be rebuilt or changed:
+    // pictures still to come would not show what was sliced.
+    dropPrintPictures();
     cancelInProgress = true;
     objectPreview->setSelectionEnabled(true);
     returnToPreview = false;

@@ -188,8 +188,9 @@ public:
     };
     ScreenshotRequest screenshotRequest;
     // Draws the pending picture request at once, off-screen, without a paint
-    // of the plate; false (the request left to the next paint) when the view
-    // cannot draw now: never shown, or hidden.
+    // of the plate, also while the plate is hidden behind the slice's
+    // preview; false (the request left to the next paint) when the view has
+    // no OpenGL context yet.
     bool drawPendingPicture();
     int screenshotIndex = 9;
     void setScreenshotShapes(const std::vector<Shape *> &shapes) { screenshotShapes = shapes; }

@@ -27,7 +27,7 @@ void openGLWidget::SetScreenShotBackground(QImage image)
 
 bool openGLWidget::drawPendingPicture()
 {
-    if (!screenshotRequest.pending || !isVisible() || !isValid())
+    if (!screenshotRequest.pending || !isValid())
         return false;
     makeCurrent();
     _processScreenShot_preview();

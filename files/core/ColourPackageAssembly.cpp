@@ -83,6 +83,14 @@ void ColourPackageAssembly::assemblePass() const
 {
     if (!makesPackage())
         return;
+    preparePass();
+    copySnapshots(passIndex == 0);
+}
+
+void ColourPackageAssembly::preparePass() const
+{
+    if (!makesPackage())
+        return;
     const bool firstPass = passIndex == 0;
     if (!firstPass) {
         makeEmptyFolder(path("/ColorTempK"));
@@ -93,7 +101,6 @@ void ColourPackageAssembly::assemblePass() const
     }
     if (carriesColourModel())
         placeColourModel(firstPass ? path("/ColorTemp") : path("/ColorTempK"));
-    copySnapshots(firstPass);
 }
 
 QString ColourPackageAssembly::assembleWhole() const

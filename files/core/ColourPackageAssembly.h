@@ -34,6 +34,9 @@ struct ColourPackageAssembly
     // The folders and contents of one slicing pass; nothing unless the
     // printer prints from packages.
     void assemblePass() const;
+    // The same without the plate pictures, which copySnapshots adds once
+    // they are taken.
+    void preparePass() const;
     // The plate pictures of a pass (of the first pass when firstPass is set,
     // whatever passIndex says).
     void copySnapshots(bool firstPass) const;

@@ -757,26 +757,6 @@ private slots:
         QVERIFY(GcodeTemporary.size() > 100);
         const QString sample = GcodeTemporary.line(GcodeTemporary.size() / 2).trimmed();
 
-        // The print record's pictures: eight views of the block, each its
-        // own, and the record's picture one of them.
-        QList<QImage> views;
-        const bool picturesTaken = QFile::exists(dataFolder + QStringLiteral("/preview1.jpg"));
-        QVERIFY(picturesTaken);
-        for (int i = 1; picturesTaken && i <= 8; ++i) {
-            const QImage view(dataFolder + QStringLiteral("/preview%1.jpg").arg(i));
-            QVERIFY2(!view.isNull(), qPrintable(QString::number(i)));
-            QVERIFY2(showsAnObject(view), qPrintable(QString::number(i)));
-            for (const QImage &other : qAsConst(views))
-                QVERIFY2(view != other, qPrintable(QString::number(i)));
-            views << view;
-        }
-        QVERIFY(!QFile::exists(dataFolder + QStringLiteral("/preview9.jpg")));
-        if (picturesTaken)
-            QVERIFY(showsAnObject(QImage(w->printPicturePath)));
-        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
-        for (int i = 0; i < views.size(); ++i)
-            views.at(i).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_record_view%1.png").arg(i + 1));
-
         const QString target = dir.filePath(written);
         QFile::remove(target);
         FileDialogAnswer answer({dir.filePath(typed)});
@@ -822,6 +802,29 @@ private slots:
             gcode = readFile(plain);
         }
         QVERIFY2(gcode.contains(sample.toUtf8()), qPrintable(sample));
+
+        // The print record's pictures, which follow the shown preview (and
+        // which a package saved before them took at once): eight views of
+        // the block, each its own, and the record's picture one of them.
+        QVERIFY(QTest::qWaitFor([&] { return w->screenshotsDone; }, 60000));
+        QList<QImage> views;
+        const bool picturesTaken = QFile::exists(dataFolder + QStringLiteral("/preview1.jpg"));
+        QVERIFY(picturesTaken);
+        for (int i = 1; picturesTaken && i <= 8; ++i) {
+            const QImage view(dataFolder + QStringLiteral("/preview%1.jpg").arg(i));
+            QVERIFY2(!view.isNull(), qPrintable(QString::number(i)));
+            QVERIFY2(showsAnObject(view), qPrintable(QString::number(i)));
+            for (const QImage &other : qAsConst(views))
+                QVERIFY2(view != other, qPrintable(QString::number(i)));
+            views << view;
+        }
+        QVERIFY(!QFile::exists(dataFolder + QStringLiteral("/preview9.jpg")));
+        if (picturesTaken)
+            QVERIFY(showsAnObject(QImage(w->printPicturePath)));
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        for (int i = 0; i < views.size(); ++i)
+            views.at(i).save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_record_view%1.png").arg(i + 1));
+
         w->btn_Cancel->click();
         QVERIFY(!w->printFileShown);
     }

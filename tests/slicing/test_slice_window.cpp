@@ -53,6 +53,8 @@
 #include <QTextStream>
 #include <QDoubleSpinBox>
 #include <QtTest>
+
+#include <cmath>
 #include "preview/PluginDoubleSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
 
@@ -945,32 +947,34 @@ private slots:
 
     // While the engine runs, the window waits without churning: the bar is
     // restyled when its look changes, not on every look at the progress, and
-    // the plate pictures are drawn off-screen, not by a paint of the whole
-    // plate each. On a large model every such repaint takes seconds of the
-    // processor from the engine.
+    // neither the plate nor its pictures are drawn. On a large model every
+    // such drawing takes seconds of the processor from the engine.
     void theWaitLeavesTheWindowAlone()
     {
         usePrinter(QStringLiteral("ts1MW0A0"));
         cube();
         installFake();
         endlessFake = true;
-        const QStringList pictures = {QStringLiteral("preview_small.jpg"), QStringLiteral("preview1.jpg"),
-                                      QStringLiteral("preview8.jpg")};
-        for (const QString &picture : pictures)
-            QFile::remove(dataFolder + QLatin1Char('/') + picture);
         EventCount restyles(w->Slider_progressbar, QEvent::StyleChange);
         EventCount platePaints(w->objectPreview, QEvent::Paint);
-        int paintsDuringPictures = -1, restylesWhileRunning = -1;
+        int pictures = 0;
+        const QMetaObject::Connection picturesTaken =
+            connect(w->objectPreview, &openGLWidget::screenShot_preview_done, this, [&] {
+                if (w->picturesDrawnAtOnce)  // a print-record picture
+                    ++pictures;
+            });
+        int paintsWhileRunning = -1, restylesWhileRunning = -1;
         QElapsedTimer settled;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (!w->sliceWorker || w->sliceWorker->slicingStatus < 100 || !w->screenshotsDone)
+            if (!w->sliceWorker || w->sliceWorker->slicingStatus < 100)
                 return;
             if (!settled.isValid()) {
-                paintsDuringPictures = platePaints.count;
+                paintsWhileRunning = platePaints.count;
                 restylesWhileRunning = restyles.count;
                 settled.start();
             } else if (settled.elapsed() > 500) {
+                paintsWhileRunning = platePaints.count - paintsWhileRunning;
                 restylesWhileRunning = restyles.count - restylesWhileRunning;
                 poll.stop();
                 w->btn_CancelSlice->click();
@@ -979,17 +983,118 @@ private slots:
         poll.start(5);
         w->btn_Export->click();
         endlessFake = false;
+        disconnect(picturesTaken);
         QVERIFY(settled.isValid());
-        // Nine pictures were taken, each without a paint of the plate.
-        QVERIFY2(paintsDuringPictures < 9, qPrintable(QString::number(paintsDuringPictures)));
+        QCOMPARE(paintsWhileRunning, 0);
         QCOMPARE(restylesWhileRunning, 0);
-        for (const QString &name : pictures) {
+        QCOMPARE(pictures, 0);
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+    }
+
+    // The print record's pictures are taken after the slice, once its
+    // preview has been drawn: PREPARE shows the preview without waiting for
+    // them, and none is drawn beside the engine. Then the thumbnail and the
+    // eight views exist at their sizes, each showing the model in its
+    // colour, and the record's picture is the last of them.
+    void printPicturesFollowTheShownPreview()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("ts1MW0A0")));
+        clearPlate(*w);
+        QTemporaryDir folder;
+        const QString cube20 = writeCube20(folder.path());
+        QVERIFY(!cube20.isEmpty());
+        openModel(cube20);
+        QCOMPARE(int(w->objectPreview->container().expandedObjects().size()), 1);
+        const QColor modelColour = w->objectPreview->container().expandedObjects().front()->color();
+        QStringList names = {QStringLiteral("preview_small.jpg")};
+        for (int i = 1; i <= 8; ++i)
+            names << QStringLiteral("preview%1.jpg").arg(i);
+        for (const QString &name : names)
+            QFile::remove(dataFolder + QLatin1Char('/') + name);
+
+        int pictures = 0, picturesBesideTheEngine = 0, previewFrames = 0, previewFramesBeforePictures = -1;
+        const QMetaObject::Connection frames =
+            connect(w->glwVisualizer, &QOpenGLWidget::frameSwapped, this, [&] { ++previewFrames; });
+        const QMetaObject::Connection taken =
+            connect(w->objectPreview, &openGLWidget::screenShot_preview_done, this, [&] {
+                // The recent-file list's picture of the opened model may come
+                // late; only the print record's pictures are drawn at once.
+                if (!w->picturesDrawnAtOnce)
+                    return;
+                if (w->sliceWorker)
+                    ++picturesBesideTheEngine;
+                if (pictures++ == 0)
+                    previewFramesBeforePictures = previewFrames;
+            });
+        const auto disconnectAll = qScopeGuard([&] {
+            disconnect(frames);
+            disconnect(taken);
+        });
+        w->btn_Export->click();
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Slicing - Complete"));
+        QVERIFY(w->isSliced);
+        QCOMPARE(w->showObject->currentIndex(), 1);
+        QVERIFY(w->glwVisualizer->isVisible());
+        // PREPARE is done and the preview up, with the pictures still to come.
+        QCOMPARE(pictures, 0);
+        QVERIFY(!w->screenshotsDone);
+        QVERIFY(QTest::qWaitFor([&] { return w->screenshotsDone; }, 60000));
+        QCOMPARE(pictures, 9);
+        QCOMPARE(picturesBesideTheEngine, 0);
+        QVERIFY2(previewFramesBeforePictures >= 1, qPrintable(QString::number(previewFramesBeforePictures)));
+
+        // The model's colour, lit brighter or darker, over a fair part of
+        // the picture: a blank picture or the background alone fails.
+        const auto showsTheModel = [&](const QImage &picture) {
+            const QColor background = picture.pixelColor(1, 1);
+            const float model[3] = {float(modelColour.redF()), float(modelColour.greenF()), float(modelColour.blueF())};
+            int ofModel = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    const float pixel[3] = {float(c.redF()), float(c.greenF()), float(c.blueF())};
+                    float lowest = 10, highest = 0, apart = 0;
+                    for (int k = 0; k < 3; ++k) {
+                        const float ratio = (pixel[k] + 0.02f) / (model[k] + 0.02f);
+                        lowest = std::min(lowest, ratio);
+                        highest = std::max(highest, ratio);
+                    }
+                    apart = std::fabs(float(c.valueF() - background.valueF()));
+                    if (highest - lowest < 0.1f && lowest > 0.35f && highest < 1.3f && apart > 0.1f)
+                        ++ofModel;
+                }
+            return ofModel * 20 > picture.width() * picture.height();  // over 5 % of the picture
+        };
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        for (const QString &name : names) {
             const QImage picture(dataFolder + QLatin1Char('/') + name);
             QVERIFY2(!picture.isNull(), qPrintable(name));
-            // The cube in the middle, on the background.
-            QVERIFY2(picture.pixel(picture.width() / 2, picture.height() / 2) != picture.pixel(1, 1), qPrintable(name));
+            const int size = name == QLatin1String("preview_small.jpg") ? 106 : 220;
+            QCOMPARE(picture.size(), QSize(size, size));
+            picture.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_picture_") + QFileInfo(name).baseName() + QStringLiteral(".png"));
+            QVERIFY2(showsTheModel(picture), qPrintable(name));
         }
-        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+        QVERIFY(w->printPicturePath.endsWith(QStringLiteral("/RatePrinting/") + w->printRecordName + QStringLiteral(".jpg")));
+        const QImage recordPicture(w->printPicturePath);
+        QCOMPARE(recordPicture.size(), QSize(220, 220));
+        QVERIFY(showsTheModel(recordPicture));
+
+        // BACK at once leaves the slice behind: its pictures are not taken.
+        w->btn_Cancel->click();
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QVERIFY(!w->screenshotsDone);
+        pictures = 0;
+        w->btn_Cancel->click();
+        QVERIFY(w->screenshotsDone);
+        int plateFrames = 0;
+        const QMetaObject::Connection plateFrame =
+            connect(w->objectPreview, &QOpenGLWidget::frameSwapped, this, [&] { ++plateFrames; });
+        w->objectPreview->update();
+        QVERIFY(QTest::qWaitFor([&] { return plateFrames > 0; }, 10000));
+        disconnect(plateFrame);
+        QCOMPARE(pictures, 0);
     }
 
     // CANCEL while a slot that runs inside the slice's wait holds it (the
