@@ -28,7 +28,7 @@
 #include "slicing/run/SlicerThread.h"
 #include "view/openGLWidget.h"
 #include "tests/support/SlicingEngine.h"
-#include "ToolExtrusions.h"
+#include "tests/support/PrintedCube.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,14 +101,6 @@ private:
     QEvent::Type m_type;
 };
 
-// Extrusions of a G-code, split into the object's own and everything else
-// (skirt, brim, raft and supports).
-struct Extrusions
-{
-    QVector<QPointF> object;
-    QRectF all;
-};
-
 // The bed of the slice, from the engine's "; bed_shape = 0x0,WxO,WxD,0xD".
 QSizeF bedOf(const QStringList &gcode)
 {
@@ -124,72 +116,6 @@ QSizeF bedOf(const QStringList &gcode)
         return size;
     }
     return {};
-}
-
-Extrusions extrusionsOf(const QStringList &gcode)
-{
-    Extrusions out;
-    double x = 0, y = 0, e = 0;
-    bool relative = false, objectPart = false;
-    static const QRegularExpression word(QStringLiteral("([XYE])(-?[\\d.]+)"));
-    for (const QString &line : gcode) {
-        if (line.startsWith(QLatin1String(";TYPE:"))) {
-            const QString type = line.mid(6);
-            objectPart = !type.startsWith(QLatin1String("Skirt")) && !type.startsWith(QLatin1String("Brim"))
-                && !type.startsWith(QLatin1String("Support")) && !type.startsWith(QLatin1String("Wipe"))
-                && !type.startsWith(QLatin1String("Custom"));
-        } else if (line.startsWith(QLatin1String("M83"))) {
-            relative = true;
-        } else if (line.startsWith(QLatin1String("M82"))) {
-            relative = false;
-        } else if (line.startsWith(QLatin1String("G92"))) {
-            e = 0;
-        }
-        if (!line.startsWith(QLatin1String("G1 ")))
-            continue;
-        bool moved = false, extruded = false;
-        for (auto it = word.globalMatch(line.section(QLatin1Char(';'), 0, 0)); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const double v = m.captured(2).toDouble();
-            if (m.captured(1) == QLatin1String("X"))
-                x = v, moved = true;
-            else if (m.captured(1) == QLatin1String("Y"))
-                y = v, moved = true;
-            else {
-                extruded = relative ? v > 0 : v > e;
-                e = relative ? e : v;
-            }
-        }
-        if (!moved || !extruded)
-            continue;
-        out.all |= QRectF(QPointF(x, y), QSizeF(1e-6, 1e-6));
-        if (objectPart)
-            out.object << QPointF(x, y);
-    }
-    return out;
-}
-
-// A 20 mm cube with a corner at the origin of its file.
-QString writeCube20(const QString &folder)
-{
-    const QString path = folder + QStringLiteral("/cube20.stl");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    QTextStream out(&file);
-    out << "solid cube20\n";
-    const int quads[6][4][3] = {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
-                                {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
-                                {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}, {{0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 1}}};
-    for (const auto &q : quads)
-        for (const int t : {0, 1}) {
-            out << "facet normal 0 0 0\nouter loop\n";
-            for (const int k : {0, 1 + t, 2 + t})
-                out << "vertex " << q[k][0] * 20 << ' ' << q[k][1] * 20 << ' ' << q[k][2] * 20 << '\n';
-            out << "endloop\nendfacet\n";
-        }
-    out << "endsolid cube20\n";
-    return path;
 }
 
 } // namespace
@@ -779,7 +705,7 @@ private slots:
         const QStringList gcode = GcodeTemporary.toStringList();
 
         // G-code (x, y) prints at plate (cx - x, cy - y).
-        const QMap<int, QRectF> printed = tool_extrusions::objectBoxes(gcode);
+        const QMap<int, QRectF> printed = extrusionsOf(gcode).objectByTool;
         const bool bothNozzles = nozzles.contains(0) && nozzles.contains(1);
         QCOMPARE(printed.keys(), (bothNozzles ? QList<int>{0, 1} : QList<int>{nozzles.first()}));
         for (int i = 0; i < boxes.size(); ++i) {

@@ -3,7 +3,7 @@
 #include "controller/interface/RERuzeririzur.h"
 
 #include "SliceMeshes.h"
-#include "ToolExtrusions.h"
+#include "tests/support/PrintedCube.h"
 #include "tests/support/SlicingEngine.h"
 
 #include <QDir>
@@ -357,7 +357,7 @@ void SlicingEngineTest::twoNozzlesPrintEachObjectWithItsOwn()
     sliceRelease();
     const QStringList gcode = text.split(QLatin1Char('\n'));
 
-    const QMap<int, QRectF> printed = tool_extrusions::objectBoxes(gcode);
+    const QMap<int, QRectF> printed = extrusionsOf(gcode).objectByTool;
     QCOMPARE(printed.keys().size(), bothNozzles ? 2 : 1);
     for (int i = 0; i < tools.size(); ++i) {
         const QRectF box = printed.value(tools[i]);

@@ -3,6 +3,7 @@
 // slice puts an object on the machine's bed.
 
 #include <QFile>
+#include <QMap>
 #include <QPointF>
 #include <QRectF>
 #include <QRegularExpression>
@@ -35,11 +36,13 @@ inline QString writeCube20(const QString &folder)
 }
 
 // Extrusions of a G-code in machine coordinates, split into the object's own
-// and everything else (skirt, brim, raft and supports).
+// and everything else (skirt, brim, raft and supports). The objects' own are
+// also boxed per tool word ("T0", "T1"; T0 until the first one).
 struct Extrusions
 {
     QVector<QPointF> object;
     QRectF all;
+    QMap<int, QRectF> objectByTool;
 };
 
 inline Extrusions extrusionsOf(const QStringList &gcode)
@@ -47,8 +50,15 @@ inline Extrusions extrusionsOf(const QStringList &gcode)
     Extrusions out;
     double x = 0, y = 0, e = 0;
     bool relative = false, objectPart = false;
+    int tool = 0;
     static const QRegularExpression word(QStringLiteral("([XYE])(-?[\\d.]+)"));
+    static const QRegularExpression toolWord(QStringLiteral("^T(\\d+)\\s*$"));
     for (const QString &line : gcode) {
+        const QRegularExpressionMatch toolMatch = toolWord.match(line);
+        if (toolMatch.hasMatch()) {
+            tool = toolMatch.captured(1).toInt();
+            continue;
+        }
         if (line.startsWith(QLatin1String(";TYPE:"))) {
             const QString type = line.mid(6);
             objectPart = !type.startsWith(QLatin1String("Skirt")) && !type.startsWith(QLatin1String("Brim"))
@@ -79,8 +89,10 @@ inline Extrusions extrusionsOf(const QStringList &gcode)
         if (!moved || !extruded)
             continue;
         out.all |= QRectF(QPointF(x, y), QSizeF(1e-6, 1e-6));
-        if (objectPart)
+        if (objectPart) {
             out.object << QPointF(x, y);
+            out.objectByTool[tool] |= QRectF(QPointF(x, y), QSizeF(1e-6, 1e-6));
+        }
     }
     return out;
 }
