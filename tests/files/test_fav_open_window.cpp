@@ -12,6 +12,7 @@
 #include "modelio/MeshLibraryImporter.h"
 #include "scene/GroupObject.h"
 #include "scene/Shape.h"
+#include "tests/support/ViewPixels.h"
 #include "tests/support/WindowOnScreen.h"
 #include "view/openGLWidget.h"
 
@@ -44,19 +45,10 @@ class FavOpenWindowTest : public QObject
         return path;
     }
 
-    // Pixels of the drawn plate that match; the picture is kept.
     template <typename Match>
     int countPixels(const char *screenshot, Match match)
     {
-        window->objectPreview->refreshView();
-        const QImage image = window->objectPreview->grabFramebuffer();
-        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
-        image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(screenshot));
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += match(image.pixelColor(x, y));
-        return n;
+        return countViewPixels(*window->objectPreview, screenshot, match);
     }
 
     static bool reddish(const QColor &c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; }

@@ -22,6 +22,7 @@
 #include "scene/VertexKey.h"
 #include "tests/view/BoxStl.h"
 #include "tools/frame_object_list.h"
+#include "tests/support/ViewPixels.h"
 #include "view/openGLWidget.h"
 
 #include <JlCompress.h>
@@ -76,20 +77,10 @@ class ModelOpenWindowTest : public QObject
         return writeStripModel(dir.filePath(name), type, 25, 10, 7);  // above the plate
     }
 
-    // Draws the view, keeps its picture as a screenshot and counts the pixels
-    // that match.
     template <typename Match>
     int countPixels(const char *screenshot, Match match)
     {
-        window->objectPreview->refreshView();
-        const QImage image = window->objectPreview->grabFramebuffer();
-        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
-        image.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + QLatin1String(screenshot));
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += match(image.pixelColor(x, y));
-        return n;
+        return countViewPixels(*window->objectPreview, screenshot, match);
     }
 
     // Pixels close to the colour in hue and saturation (the lighting changes
