@@ -4,8 +4,11 @@
 #include "preview/gcode/GcodeTypes.h"
 #include "preview/gcode/GcodeViewParse.h"
 
+#include "platform/HeapTrim.h"
+
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,12 +78,13 @@ bool GcodeDrawer::updateData()
         updateDataDebug(QLatin1String(nozzleName(nozzle)) + QStringLiteral(" : Set render data."));
     }
     tubesPending = true;
+    tubesMade = false;
     renderMode = true;
     updateDataDebug(QStringLiteral("rebuild end"));
     return true;
 }
 
-void GcodeDrawer::uploadPendingTubes()
+void GcodeDrawer::beginTubes()
 {
     if (!tubesPending)
         return;
@@ -91,11 +95,42 @@ void GcodeDrawer::uploadPendingTubes()
             continue;
         for (const auto &entry : stripParser.handlers(nozzle))
             if (ModelStripMesh *mesh = data->meshes.value(entry.first, nullptr))
-                tubeBuffers.push_back(TubeBuffer::build(*entry.second, kTubeSides, kTubeRadius, *mesh));
+                tubeBuffers.push_back(TubeBuffer::begin(*entry.second, kTubeSides, kTubeRadius, *mesh));
     }
-    stripParser.clear();
     tubesPending = false;
-    updateDataDebug(QStringLiteral("tubes end"));
+    tubesMade = false;
+}
+
+bool GcodeDrawer::makeMoreTubes(qint64 points)
+{
+    beginTubes();
+    if (tubesMade)
+        return true;
+    // One mesh after the other, lowest layers first: what is drawn grows
+    // from the plate up.
+    qint64 left = points;
+    for (const std::unique_ptr<TubeBuffer> &tubes : tubeBuffers) {
+        if (tubes->complete())
+            continue;
+        tubes->buildMore(left);
+        if (points >= 0)
+            break;
+    }
+    tubesMade = std::all_of(tubeBuffers.begin(), tubeBuffers.end(),
+                            [](const std::unique_ptr<TubeBuffer> &tubes) { return tubes->complete(); });
+    if (tubesMade) {
+        // The strips are gone now: hand their memory back, or each file
+        // opened grows the process.
+        stripParser.clear();
+        voz::platform::returnFreedHeapToSystem();
+        updateDataDebug(QStringLiteral("tubes end"));
+    }
+    return tubesMade;
+}
+
+void GcodeDrawer::uploadPendingTubes()
+{
+    makeMoreTubes(-1);
 }
 
 void GcodeDrawer::clearRenderData()
@@ -103,5 +138,6 @@ void GcodeDrawer::clearRenderData()
     tubeBuffers.clear();
     stripParser.clear();
     tubesPending = false;
+    tubesMade = true;
     renderData.clear();
 }

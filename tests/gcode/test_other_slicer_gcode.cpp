@@ -72,6 +72,16 @@ void compareWithReference(const QImage &drawn, const QString &name)
                                                     .arg(shaded)));
 }
 
+// The preview's picture once every tube is in it: a large print's is drawn
+// a part a frame, and each grab draws the next part.
+QImage completePicture(openGLGCodeWidget *view)
+{
+    QImage image = view->grabFramebuffer();
+    while (!view->toolpathsComplete())
+        image = view->grabFramebuffer();
+    return image;
+}
+
 } // namespace
 
 // The frames the preview shows that have tubes in them. Each shown frame
@@ -235,7 +245,7 @@ private slots:
         QVERIFY(w->printFileShown);
         openGLGCodeWidget *view = w->glwVisualizer;
         view->resetView();
-        compareWithReference(view->grabFramebuffer(), QStringLiteral("synthetic_preview_all.png"));
+        compareWithReference(completePicture(view), QStringLiteral("synthetic_preview_all.png"));
         const std::vector<std::unique_ptr<TubeBuffer>> &tubes = w->gcodeDrawers.first()->tubes();
         QCOMPARE(int(tubes.size()), 1);
         QCOMPARE(tubes.front()->bufferCount() > 1, split);
@@ -249,7 +259,7 @@ private slots:
         }
         QCOMPARE(w->gcodeDrawers.first()->renderData.layerTo, 19);
         panel->form()->checkBox_Infill->click();
-        compareWithReference(view->grabFramebuffer(), QStringLiteral("synthetic_preview_range.png"));
+        compareWithReference(completePicture(view), QStringLiteral("synthetic_preview_range.png"));
         panel->form()->checkBox_Infill->click();
     }
 };
