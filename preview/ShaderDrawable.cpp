@@ -127,7 +127,8 @@ void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, 
 }
 
 int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projection, const QMatrix4x4 &modelView,
-                              int firstStep, qint64 &budget, bool &complete)
+                              int firstStep, qint64 &budget, bool &complete,
+                              const QDeadlineTimer &deadline)
 {
     complete = true;
     if (!renderMode || !handler->isLinked()) {
@@ -176,7 +177,7 @@ int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projecti
                             continue;
                         if (step++ < firstStep)
                             continue;
-                        if (budget >= 0 && drawnTriangles >= budget) {
+                        if ((budget >= 0 && drawnTriangles >= budget) || (drawnTriangles > 0 && deadline.hasExpired())) {
                             budget = 0;
                             complete = false;
                             --step;

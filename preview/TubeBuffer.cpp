@@ -63,10 +63,10 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
 
 qint64 g_bufferBytes = qint64(256) << 20;
 
-// About 150,000 strip points: 600,000 quads, made in a few tens of
+// About 100,000 strip points: 400,000 quads, made in a few tens of
 // milliseconds on two cores, so a slice between two frames never holds the
 // window up for long.
-qint64 g_slicePoints = 150000;
+qint64 g_slicePoints = 100000;
 
 } // namespace
 

@@ -17,13 +17,14 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QDataStream>
+#include <QDeadlineTimer>
 
 #include <algorithm>
 
 namespace {
 
-// About a quarter of a second of a software rasteriser's work on two cores:
-// the window answers within half a second while a large print is drawn.
+// No more than about a quarter of a second of a software rasteriser's work
+// on two cores.
 qint64 g_frameTriangles = 300000;
 
 constexpr double kZoomIn = 1 / 1.1;
@@ -257,14 +258,7 @@ void openGLGCodeWidget::paintGL()
             drawable->uploadGeometry(quadProgram);
         rebuilt = true;
     }
-    // Then the next slice of the tubes still to make.
-    if (!holdToolpaths && shaderHandler) {
-        for (ShaderDrawable *drawable : QList<ShaderDrawable *>(drawables))
-            if (drawable->visible && drawable->renderMode && drawable->tubesInProgress()) {
-                drawable->makeMoreTubes(TubeBuffer::slicePoints());
-                break;
-            }
-    }
+    makeMoreTubes();
 
     const quint64 signature = pictureSignature();
     if (pass.stale || rebuilt || signature != pass.signature) {
@@ -274,8 +268,53 @@ void openGLGCodeWidget::paintGL()
         beginPicture();
     }
     drawMoreTubes(modelView);
+    sinceShown.start();
     if (!pass.complete)
-        QTimer::singleShot(0, this, [this] { update(); });
+        scheduleContinuation();
+}
+
+// The next slice of the tubes still to make.
+void openGLGCodeWidget::makeMoreTubes()
+{
+    if (holdToolpaths || !shaderHandler)
+        return;
+    for (ShaderDrawable *drawable : QList<ShaderDrawable *>(drawables))
+        if (drawable->visible && drawable->renderMode && drawable->tubesInProgress()) {
+            drawable->makeMoreTubes(TubeBuffer::slicePoints());
+            break;
+        }
+}
+
+void openGLGCodeWidget::scheduleContinuation()
+{
+    if (continuationPending)
+        return;
+    continuationPending = true;
+    // A moment later, so that input and timers waiting meanwhile go first.
+    constexpr int kPauseMs = 5;
+    QTimer::singleShot(kPauseMs, this, [this] { continuePicture(); });
+}
+
+void openGLGCodeWidget::continuePicture()
+{
+    continuationPending = false;
+    // A hidden view goes on at its next paint.
+    if (pass.complete || !isValid() || !isVisible())
+        return;
+    makeCurrent();
+    bool changed = pass.stale || pictureSignature() != pass.signature;
+    for (const ShaderDrawable *drawable : drawables)
+        changed = changed || (drawable->visible && drawable->isDirty() && !(drawable->renderMode && holdToolpaths));
+    if (!changed) {
+        makeMoreTubes();
+        drawMoreTubes(view * gcodeModelTransform());
+    }
+    doneCurrent();
+    constexpr qint64 kShowEveryMs = 1000;
+    if (changed || pass.complete || !sinceShown.isValid() || sinceShown.elapsed() >= kShowEveryMs)
+        update();
+    else
+        scheduleContinuation();
 }
 
 quint64 openGLGCodeWidget::pictureSignature() const
@@ -328,6 +367,11 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
     glEnable(GL_MULTISAMPLE);
     const bool drawing = !holdToolpaths && shaderHandler;
     qint64 budget = frameTriangles();
+    // A slice's drawing ends in about this time, whatever the machine draws
+    // in it: with the rest of a frame the window answers within half a
+    // second.
+    constexpr qint64 kSliceMs = 80;
+    const QDeadlineTimer deadline(kSliceMs);
     bool drewNow = false;
     bool stepsLeft = false;
     while (drawing && pass.drawable < drawables.size()) {
@@ -335,7 +379,8 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
         if (drawable->visible && drawable->renderMode) {
             bool drawableComplete = false;
             const int from = pass.step;
-            pass.step = drawable->drawSteps(shaderHandler, projection, modelView, from, budget, drawableComplete);
+            pass.step =
+                drawable->drawSteps(shaderHandler, projection, modelView, from, budget, drawableComplete, deadline);
             drewNow = drewNow || pass.step > from;
             if (!drawableComplete) {
                 stepsLeft = true;
@@ -353,10 +398,12 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
         pass.drewTubes = true;
         ++toolpathFrames;
     }
+    // The slice's drawing is done before the next event is handled.
+    if (drewNow)
+        glFinish();
     if (pass.complete && drewNow) {
         // A software rasteriser's working memory for the frames of millions
         // of quads is freed once it has drawn them: hand it back.
-        glFinish();
         voz::platform::returnFreedHeapToSystem();
     }
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMatrix4x4>
 #include <QOpenGLFunctions>
+#include <QElapsedTimer>
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <QString>
@@ -97,6 +98,9 @@ private:
     void drawLogo(float x, float y);
     void drawDrawables(const QMatrix4x4 &projectionMatrix, const QMatrix4x4 &modelView);
     void beginPicture();
+    void makeMoreTubes();
+    void continuePicture();
+    void scheduleContinuation();
     void drawMoreTubes(const QMatrix4x4 &modelView);
     quint64 pictureSignature() const;
     void zoomStep(double factor);
@@ -129,6 +133,12 @@ private:
         int drawable = 0;       // into drawables: the one drawn now
         int step = 0;           // its next step
     } pass;
+    // The picture goes on growing between frames, drawn into the
+    // framebuffer without showing it (showing a frame costs a software
+    // rasteriser as much as drawing part of the picture); it is shown every
+    // so often and when complete.
+    bool continuationPending = false;
+    QElapsedTimer sinceShown;
     QOpenGLShaderProgram *quadProgram = nullptr;
     float panOffset[3] = {0, 0, 0};
     ShaderHandler *shaderHandler = nullptr;
