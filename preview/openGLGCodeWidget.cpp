@@ -302,9 +302,7 @@ void openGLGCodeWidget::continuePicture()
     if (pass.complete || !isValid() || !isVisible())
         return;
     makeCurrent();
-    bool changed = pass.stale || pictureSignature() != pass.signature;
-    for (const ShaderDrawable *drawable : drawables)
-        changed = changed || (drawable->visible && drawable->isDirty() && !(drawable->renderMode && holdToolpaths));
+    const bool changed = pictureOutdated();
     if (!changed) {
         makeMoreTubes();
         drawMoreTubes(view * gcodeModelTransform());
@@ -315,6 +313,19 @@ void openGLGCodeWidget::continuePicture()
         update();
     else
         scheduleContinuation();
+}
+
+bool openGLGCodeWidget::pictureOutdated() const
+{
+    bool outdated = pass.stale || pictureSignature() != pass.signature;
+    for (const ShaderDrawable *drawable : drawables)
+        outdated = outdated || (drawable->visible && drawable->isDirty() && !(drawable->renderMode && holdToolpaths));
+    return outdated;
+}
+
+bool openGLGCodeWidget::toolpathsComplete() const
+{
+    return pass.complete && !pictureOutdated();
 }
 
 quint64 openGLGCodeWidget::pictureSignature() const

@@ -48,7 +48,7 @@ public:
     int toolpathFrameCount() const { return toolpathFrames; }
     // The picture shows every tube of the layers shown: all are made and
     // drawn.
-    bool toolpathsComplete() const { return pass.complete; }
+    bool toolpathsComplete() const;
     // Triangles of tubes a frame draws at most (a layer list is never
     // split); tests lower it.
     static qint64 frameTriangles();
@@ -103,6 +103,8 @@ private:
     void scheduleContinuation();
     void drawMoreTubes(const QMatrix4x4 &modelView);
     quint64 pictureSignature() const;
+    // What was drawn is no longer what the view would show.
+    bool pictureOutdated() const;
     void zoomStep(double factor);
     QMatrix4x4 lookAt() const;
 
