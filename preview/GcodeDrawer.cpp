@@ -55,6 +55,9 @@ bool GcodeDrawer::updateData()
         updateDataDebug(QStringLiteral("strips start"));
         stripParser.parseLineStripLayer(*viewParser);
         viewParser->reset();
+        // The lines are gone: their pages go back before the tubes need as
+        // much again, or both count in the open's peak.
+        voz::platform::returnFreedHeapToSystem();
         updateDataDebug(QStringLiteral("strips end"));
     }
     // The meshes keep the colours and the layer lists the panels read; the

@@ -206,6 +206,9 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
             });
             if (failure)
                 std::rethrow_exception(failure);
+            // The points are gone: their pages go back before the strips
+            // and tubes need as much again.
+            voz::platform::returnFreedHeapToSystem();
         }
         lastLayerCount = layers;
         if (dualMode4) {

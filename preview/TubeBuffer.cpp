@@ -61,7 +61,9 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
     }
 }
 
-qint64 g_bufferBytes = qint64(256) << 20;
+// 64 MB: a buffer's storage is cleared when it is allocated, which a
+// software GL does in a few tens of milliseconds for this size.
+qint64 g_bufferBytes = qint64(64) << 20;
 
 // About 100,000 strip points: 400,000 quads, made in a few tens of
 // milliseconds on two cores, so a slice between two frames never holds the
@@ -184,6 +186,9 @@ std::unique_ptr<TubeBuffer> TubeBuffer::begin(const NozzleModelHandler &handler,
         sizes.back() += bytes;
         bufferOfLayer.push_back(int(sizes.size()) - 1);
     }
+    // Each buffer gets its storage when its first layer goes in: a software
+    // GL clears the memory it allocates, and a whole file's at once would
+    // hold the window up.
     for (qint64 size : sizes) {
         auto buffer = std::make_unique<Buffer>();
         if (!buffer->vertices.create()) {
@@ -191,11 +196,9 @@ std::unique_ptr<TubeBuffer> TubeBuffer::begin(const NozzleModelHandler &handler,
             return tubes;
         }
         buffer->vertices.setUsagePattern(QOpenGLBuffer::StaticDraw);
-        buffer->vertices.bind();
-        buffer->vertices.allocate(int(size));
+        buffer->bytes = int(size);
         tubes->m_buffers.push_back(std::move(buffer));
     }
-    QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
 
     std::size_t layerIndex = 0;
     for (const auto &entry : handler.layers()) {
@@ -275,6 +278,10 @@ void TubeBuffer::putIntoGl(LayerTubes &layer)
     }
     if (!layer.packed.empty()) {
         buffer.vertices.bind();
+        if (!buffer.allocated) {
+            buffer.vertices.allocate(buffer.bytes);
+            buffer.allocated = true;
+        }
         buffer.vertices.write(buffer.vertexCount * stride, layer.packed.data(), int(layer.packed.size()));
     }
     buffer.vertexCount += layer.vertexCount;
@@ -308,6 +315,7 @@ bool TubeBuffer::bind(QOpenGLFunctions &gl, int positionLocation, int normalLoca
             if (buffer->vertices.isCreated() || buffer->vertices.create()) {
                 buffer->vertices.bind();
                 buffer->vertices.allocate(buffer->kept.constData(), buffer->kept.size());
+                buffer->allocated = true;
             } else {
                 buffer->vertexCount = 0;
             }

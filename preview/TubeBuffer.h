@@ -94,6 +94,8 @@ private:
         QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
         QByteArray kept;   // the vertices between two contexts
         int vertexCount = 0;
+        int bytes = 0;     // its storage, allocated with its first layer
+        bool allocated = false;
     };
 
     void drawList(QOpenGLFunctions &gl, const TubeList &list);
