@@ -46,6 +46,14 @@ QVector3D GcodeDrawer::boundsMax()
     return viewParser ? viewParser->maximumExtents() : nanVector();
 }
 
+void GcodeDrawer::prepareStrips()
+{
+    if (!viewParser || !tubeBuffers.empty() || tubesPending || !tubesMade)
+        return;
+    stripParser.parseLineStripLayer(*viewParser);
+    stripsPrepared = true;
+}
+
 bool GcodeDrawer::updateData()
 {
     updateDataDebug(QStringLiteral("rebuild start"));
@@ -53,7 +61,9 @@ bool GcodeDrawer::updateData()
     renderData.clear();
     if (viewParser) {
         updateDataDebug(QStringLiteral("strips start"));
-        stripParser.parseLineStripLayer(*viewParser);
+        if (!stripsPrepared)
+            stripParser.parseLineStripLayer(*viewParser);
+        stripsPrepared = false;
         viewParser->reset();
         // The lines are gone: their pages go back before the tubes need as
         // much again, or both count in the open's peak.
@@ -140,6 +150,7 @@ void GcodeDrawer::clearRenderData()
 {
     tubeBuffers.clear();
     stripParser.clear();
+    stripsPrepared = false;
     tubesPending = false;
     tubesMade = true;
     renderData.clear();

@@ -29,6 +29,11 @@ public:
     // Strips and layer lists only: the tubes are built from the strips at
     // the next paint, straight into GL.
     bool updateData() override;
+    // Joins the view parser's lines into strips ahead of the rebuild, which
+    // then only files them: the G-code load does it on its worker, where a
+    // large file's strips take the window no time. Touches nothing of GL;
+    // does nothing while tubes are shown.
+    void prepareStrips();
     // Makes every tube still to make.
     void uploadPendingTubes() override;
     bool makeMoreTubes(qint64 points) override;
@@ -45,4 +50,5 @@ private:
 
     bool tubesPending = false;
     bool tubesMade = true;
+    bool stripsPrepared = false;
 };

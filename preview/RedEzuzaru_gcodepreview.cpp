@@ -196,10 +196,14 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
                 currentPrinter.PrinterName.contains(QLatin1String("KelVan700 xTC")), false, false, markersSeen);
         }
 
+        GcodeDrawer *drawer = gcodeDrawers.value(viewParsers.indexOf(view), nullptr);
         if (view) {
             voz::runOnPlainThread([&] {
                 try {
                     layers = view->buildLines(gcodeParser, 5.0, true);
+                    // The strips the first paint would join, joined here.
+                    if (drawer && drawer->getViewParser() == view)
+                        drawer->prepareStrips();
                 } catch (...) {
                     failure = std::current_exception();
                 }
@@ -255,7 +259,7 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
             view->reset();
         gcodeParser.reset();
         for (GcodeDrawer *drawer : gcodeDrawers)
-            drawer->renderData.clear();
+            drawer->clearRenderData();
         QMessageBox::critical(this, QStringLiteral("VOZazaro"),
                               QStringLiteral("loadGCodes: <b>Memory out of range!</b>"), QMessageBox::Ok);
     }

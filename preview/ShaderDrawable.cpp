@@ -188,7 +188,12 @@ int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projecti
                             handler->bindUniformValue(projection, U_ProjectionMatrix);
                             handler->bindUniformValue(modelView, U_ViewMatrix);
                             handler->bindUniformValue(modelView.inverted().transposed(), U_ViewNormalMatrix);
-                            backlog = std::make_unique<DrawBacklogLimit>();
+                            // A slice with a deadline queues little, so that
+                            // the time it looks at is the time drawing took.
+                            constexpr qint64 kSliceBatch = 16384;
+                            backlog = std::make_unique<DrawBacklogLimit>(
+                                deadline.isForever() ? DrawBacklogLimit::defaultBatch()
+                                                     : std::min(DrawBacklogLimit::defaultBatch(), kSliceBatch));
                             programBound = true;
                         }
                         if (!tubesBound) {
