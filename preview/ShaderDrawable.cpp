@@ -177,7 +177,8 @@ int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projecti
                             continue;
                         if (step++ < firstStep)
                             continue;
-                        if ((budget >= 0 && drawnTriangles >= budget) || (drawnTriangles > 0 && deadline.hasExpired())) {
+                        const bool spent = budget >= 0 && drawnTriangles >= budget;
+                        if (spent || (drawnTriangles > 0 && deadline.hasExpired())) {
                             budget = 0;
                             complete = false;
                             --step;

@@ -77,7 +77,8 @@ public:
     // returns the step to go on from. `complete` tells whether every step
     // is drawn.
     int drawSteps(ShaderHandler *handler, const QMatrix4x4 &projection, const QMatrix4x4 &modelView, int firstStep,
-                  qint64 &budget, bool &complete, const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+                  qint64 &budget, bool &complete,
+                  const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever));
     // What the render drawing shows, for telling one picture from another:
     // layer range, switches, colours and meshes.
     quint64 renderSignature() const;

@@ -65,7 +65,9 @@ int openOne(const QString &path)
     window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
 
     // Delays count from the window's first showing on.
-    bench::EventLoopLatency probe(20, [window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+    bench::EventLoopLatency probe(20, [window] {
+        return window->windowHandle() && window->windowHandle()->isExposed();
+    });
     probe.countDelaysOver(kDelayGoal);
     probe.start(clock);
 
