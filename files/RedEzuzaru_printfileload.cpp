@@ -4,6 +4,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/PackagePartChoice.h"
@@ -75,27 +76,32 @@ bool RedEzuzaru::DecryptReadGCode(QString mode)
     // can't be read leaves the preview as it was.
     QList<GcodeLineStore> texts;
     bool plain = false;
-    if (mode == QLatin1String("sync")) {
-        const char *parts[2] = {"/SyncTemp/print.3w", "/SyncTemp/print2.3w"};
-        for (int n = 0; n < 2; ++n) {
-            const QString file = inData(parts[n]);
-            if (!QFile::exists(file)) {
-                texts << (n == 0 ? GcodeTemporary : GcodeTemporary2);
-                continue;
+    // Reading (and decrypting) a large print file takes a while: the window
+    // goes on answering meanwhile.
+    bool read = true;
+    voz::runOnPlainThread([&] {
+        if (mode == QLatin1String("sync")) {
+            const char *parts[2] = {"/SyncTemp/print.3w", "/SyncTemp/print2.3w"};
+            for (int n = 0; n < 2 && read; ++n) {
+                const QString file = inData(parts[n]);
+                if (!QFile::exists(file)) {
+                    texts << (n == 0 ? GcodeTemporary : GcodeTemporary2);
+                    continue;
+                }
+                GcodeLineStore lines;
+                read = readPrintFileLines(file, lines, plain);
+                texts << lines;
             }
+        } else if (mode.isEmpty()) {
+            texts << GcodeTemporary;
+        } else if (QFile::exists(mode)) {
             GcodeLineStore lines;
-            if (!readPrintFileLines(file, lines, plain))
-                return false;
+            read = readPrintFileLines(mode, lines, plain);
             texts << lines;
         }
-    } else if (mode.isEmpty()) {
-        texts << GcodeTemporary;
-    } else if (QFile::exists(mode)) {
-        GcodeLineStore lines;
-        if (!readPrintFileLines(mode, lines, plain))
-            return false;
-        texts << lines;
-    }
+    });
+    if (!read)
+        return false;
     printFileTexts = texts;
     // The preview records whether the file is plain G-code.
     showGcodeInPreview(texts, plain);
@@ -246,13 +252,16 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
         source = isSyncPrinting ? QStringLiteral("sync") : inData("/ColorTemp/print.3w");
     } else if (suffix == QLatin1String("3w") || suffix == QLatin1String("gcode")) {
         showFormat(QLatin1Char('.') + suffix);
-        if (suffix == QLatin1String("gcode")) {
+        if (suffix == QLatin1String("gcode"))
             DeleteRealonlyFile(inData("/temp.gcode"));
-            voz::platform::copyFileNoReplace(path, inData("/temp.gcode"));
-        }
         source = inData(suffix == QLatin1String("3w") ? "/0.3w" : "/0.gcode");
         DeleteRealonlyFile(source);
-        voz::platform::copyFileNoReplace(path, source);
+        // Copies of a large file take a while: the window answers meanwhile.
+        voz::runOnPlainThread([&] {
+            if (suffix == QLatin1String("gcode"))
+                voz::platform::copyFileNoReplace(path, inData("/temp.gcode"));
+            voz::platform::copyFileNoReplace(path, source);
+        });
         tabSwitchWidget_Print->setCurrentIndex(0);
     } else if (isSyncPrinting) {
         source = QStringLiteral("sync");

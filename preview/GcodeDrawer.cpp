@@ -4,8 +4,11 @@
 #include "preview/gcode/GcodeTypes.h"
 #include "preview/gcode/GcodeViewParse.h"
 
+#include "platform/HeapTrim.h"
+
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,6 +46,14 @@ QVector3D GcodeDrawer::boundsMax()
     return viewParser ? viewParser->maximumExtents() : nanVector();
 }
 
+void GcodeDrawer::prepareStrips()
+{
+    if (!viewParser || !tubeBuffers.empty() || tubesPending || !tubesMade)
+        return;
+    stripParser.parseLineStripLayer(*viewParser);
+    stripsPrepared = true;
+}
+
 bool GcodeDrawer::updateData()
 {
     updateDataDebug(QStringLiteral("rebuild start"));
@@ -50,8 +61,13 @@ bool GcodeDrawer::updateData()
     renderData.clear();
     if (viewParser) {
         updateDataDebug(QStringLiteral("strips start"));
-        stripParser.parseLineStripLayer(*viewParser);
+        if (!stripsPrepared)
+            stripParser.parseLineStripLayer(*viewParser);
+        stripsPrepared = false;
         viewParser->reset();
+        // The lines are gone: their pages go back before the tubes need as
+        // much again, or both count in the open's peak.
+        voz::platform::returnFreedHeapToSystem();
         updateDataDebug(QStringLiteral("strips end"));
     }
     // The meshes keep the colours and the layer lists the panels read; the
@@ -75,12 +91,13 @@ bool GcodeDrawer::updateData()
         updateDataDebug(QLatin1String(nozzleName(nozzle)) + QStringLiteral(" : Set render data."));
     }
     tubesPending = true;
+    tubesMade = false;
     renderMode = true;
     updateDataDebug(QStringLiteral("rebuild end"));
     return true;
 }
 
-void GcodeDrawer::uploadPendingTubes()
+void GcodeDrawer::beginTubes()
 {
     if (!tubesPending)
         return;
@@ -91,17 +108,50 @@ void GcodeDrawer::uploadPendingTubes()
             continue;
         for (const auto &entry : stripParser.handlers(nozzle))
             if (ModelStripMesh *mesh = data->meshes.value(entry.first, nullptr))
-                tubeBuffers.push_back(TubeBuffer::build(*entry.second, kTubeSides, kTubeRadius, *mesh));
+                tubeBuffers.push_back(TubeBuffer::begin(*entry.second, kTubeSides, kTubeRadius, *mesh));
     }
-    stripParser.clear();
     tubesPending = false;
-    updateDataDebug(QStringLiteral("tubes end"));
+    tubesMade = false;
+}
+
+bool GcodeDrawer::makeMoreTubes(qint64 points)
+{
+    beginTubes();
+    if (tubesMade)
+        return true;
+    // One mesh after the other, lowest layers first: what is drawn grows
+    // from the plate up.
+    qint64 left = points;
+    for (const std::unique_ptr<TubeBuffer> &tubes : tubeBuffers) {
+        if (tubes->complete())
+            continue;
+        tubes->buildMore(left);
+        if (points >= 0)
+            break;
+    }
+    tubesMade = std::all_of(tubeBuffers.begin(), tubeBuffers.end(),
+                            [](const std::unique_ptr<TubeBuffer> &tubes) { return tubes->complete(); });
+    if (tubesMade) {
+        // The strips are gone now: hand their memory back, or each file
+        // opened grows the process.
+        stripParser.clear();
+        voz::platform::returnFreedHeapToSystem();
+        updateDataDebug(QStringLiteral("tubes end"));
+    }
+    return tubesMade;
+}
+
+void GcodeDrawer::uploadPendingTubes()
+{
+    makeMoreTubes(-1);
 }
 
 void GcodeDrawer::clearRenderData()
 {
     tubeBuffers.clear();
     stripParser.clear();
+    stripsPrepared = false;
     tubesPending = false;
+    tubesMade = true;
     renderData.clear();
 }

@@ -29,7 +29,15 @@ public:
     // Strips and layer lists only: the tubes are built from the strips at
     // the next paint, straight into GL.
     bool updateData() override;
+    // Joins the view parser's lines into strips ahead of the rebuild, which
+    // then only files them: the G-code load does it on its worker, where a
+    // large file's strips take the window no time. Touches nothing of GL;
+    // does nothing while tubes are shown.
+    void prepareStrips();
+    // Makes every tube still to make.
     void uploadPendingTubes() override;
+    bool makeMoreTubes(qint64 points) override;
+    bool tubesInProgress() const override { return tubesPending || !tubesMade; }
     // Drops all it draws: the render data, the tubes' GL buffers and strips
     // not yet made into tubes. The buffers are freed at once with the
     // preview's context current, else at that context's next use.
@@ -38,5 +46,9 @@ public:
 private:
     GcodeViewParse *viewParser = nullptr;
     int currentLayer = 0;
+    void beginTubes();
+
     bool tubesPending = false;
+    bool tubesMade = true;
+    bool stripsPrepared = false;
 };

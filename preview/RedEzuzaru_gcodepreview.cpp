@@ -4,6 +4,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
 #include "platform/HeapTrim.h"
 #include "preview/GcodeAdvancedView.h"
@@ -21,9 +22,11 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSurfaceFormat>
 
 #include <algorithm>
+#include <exception>
 #include <new>
 
 void RedEzuzaru::connectToolpathPreview()
@@ -63,6 +66,11 @@ void RedEzuzaru::dropPreviewDrawers()
 
 void RedEzuzaru::showGcodeInPreview(const QList<GcodeLineStore> &texts, bool plainGcode)
 {
+    // The parse runs on a worker while the window answers: no frame may
+    // build tubes from the lines it is still making.
+    const bool wasHeld = glwVisualizer->toolpathsHeld();
+    glwVisualizer->setToolpathsHeld(true);
+    const auto restoreHold = qScopeGuard([this, wasHeld] { glwVisualizer->setToolpathsHeld(wasHeld); });
     dropPreviewDrawers();
     for (int i = 0; i < texts.size(); ++i) {
         auto *parser = new GcodeViewParse();
@@ -149,19 +157,36 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
         }
         setPrinterBounds();
 
-        gcodeParser.reserveForText(static_cast<std::size_t>(lines.textBytes()));
+        // The parse and the lines of a large file take seconds: they run on
+        // a worker while the window goes on answering (the open's buttons
+        // are disabled meanwhile); nothing else uses the parser until the
+        // load ends.
+        const bool dualMode4 = isDualHeadModel(currentModelCode()) && printingMode == 4;
+        GcodeViewParse *view =
+            viewParsers.value(dualMode4 ? (syncFileIndex == 0 ? 0 : syncFileIndex - 1) : index, nullptr);
         bool markersSeen = false;
-        for (int i = 0; i < lines.size(); ++i) {
-            if (!shown(i))
-                continue;
-            const std::string_view line = lines.lineBytes(i);
-            const char *begin = line.data();
-            const char *end = begin + line.size();
-            if (!line.empty() && line.front() == ';')
-                markersSeen |= GcodeTextFeeder::applySectionMarkers(gcodeParser, begin, end);
-            currentPointSegment = gcodeParser.processLine(begin, end);
-            accumulatePrintTime(plainGcodeLoaded);
-        }
+        int layers = 0;
+        std::exception_ptr failure;
+        voz::runOnPlainThread([&] {
+            try {
+                gcodeParser.reserveForText(static_cast<std::size_t>(lines.textBytes()));
+                for (int i = 0; i < lines.size(); ++i) {
+                    if (!shown(i))
+                        continue;
+                    const std::string_view line = lines.lineBytes(i);
+                    const char *begin = line.data();
+                    const char *end = begin + line.size();
+                    if (!line.empty() && line.front() == ';')
+                        markersSeen |= GcodeTextFeeder::applySectionMarkers(gcodeParser, begin, end);
+                    currentPointSegment = gcodeParser.processLine(begin, end);
+                    accumulatePrintTime(plainGcodeLoaded);
+                }
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        if (failure)
+            std::rethrow_exception(failure);
 
         {
             widget_AdvancedGcodeView_GL->setGcodeContentFlags(
@@ -171,12 +196,26 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
                 currentPrinter.PrinterName.contains(QLatin1String("KelVan700 xTC")), false, false, markersSeen);
         }
 
-        int layers = 0;
-        if (isDualHeadModel(currentModelCode()) && printingMode == 4) {
-            const int parserIndex = syncFileIndex == 0 ? 0 : syncFileIndex - 1;
-            if (GcodeViewParse *view = viewParsers.value(parserIndex, nullptr))
-                layers = view->buildLines(gcodeParser, 5.0, true);
-            lastLayerCount = layers;
+        GcodeDrawer *drawer = gcodeDrawers.value(viewParsers.indexOf(view), nullptr);
+        if (view) {
+            voz::runOnPlainThread([&] {
+                try {
+                    layers = view->buildLines(gcodeParser, 5.0, true);
+                    // The strips the first paint would join, joined here.
+                    if (drawer && drawer->getViewParser() == view)
+                        drawer->prepareStrips();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            });
+            if (failure)
+                std::rethrow_exception(failure);
+            // The points are gone: their pages go back before the strips
+            // and tubes need as much again.
+            voz::platform::returnFreedHeapToSystem();
+        }
+        lastLayerCount = layers;
+        if (dualMode4) {
             if (maxLayerCount < layers) {
                 maxLayerCount = layers;
                 setLayerSliderRange(layers);
@@ -184,9 +223,6 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
                 setLayerSliderRange(maxLayerCount);
             }
         } else {
-            if (GcodeViewParse *view = viewParsers.value(index, nullptr))
-                layers = view->buildLines(gcodeParser, 5.0, true);
-            lastLayerCount = layers;
             setLayerSliderRange(layers);
         }
         qDebug().noquote() << QStringLiteral("[ RedEzuzaru::loadGCodes_multi ] : layers ") + QString::number(layers);
@@ -223,7 +259,7 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
             view->reset();
         gcodeParser.reset();
         for (GcodeDrawer *drawer : gcodeDrawers)
-            drawer->renderData.clear();
+            drawer->clearRenderData();
         QMessageBox::critical(this, QStringLiteral("VOZazaro"),
                               QStringLiteral("loadGCodes: <b>Memory out of range!</b>"), QMessageBox::Ok);
     }

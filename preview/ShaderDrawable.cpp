@@ -6,11 +6,13 @@
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/GcodeTypes.h"
 
+#include <QDataStream>
 #include <QDebug>
 #include <QOpenGLShaderProgram>
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
 #ifndef GL_QUADS
 #define GL_QUADS 0x0007
@@ -117,60 +119,128 @@ void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, 
         qDebug().noquote() << "[ ShaderDrawable::draw ] : G-code render mode is not set";
         return;
     }
-    if (!handler->isLinked()) {
+    initializeOpenGLFunctions();
+    uploadPendingTubes();
+    bool complete = false;
+    qint64 unbounded = -1;
+    drawSteps(handler, projection, modelView, 0, unbounded, complete);
+}
+
+int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projection, const QMatrix4x4 &modelView,
+                              int firstStep, qint64 &budget, bool &complete,
+                              const QDeadlineTimer &deadline)
+{
+    complete = true;
+    if (!renderMode || !handler->isLinked()) {
         // Nothing useful can be drawn; the bind calls below would each log.
-        return;
+        return firstStep;
     }
     initializeOpenGLFunctions();
-    const bool hadTubes = !tubeBuffers.empty();
-    uploadPendingTubes();
-    const bool firstFrame = !hadTubes && !tubeBuffers.empty();
-    handler->bind();
-    handler->bindUniformValue(projection, U_ProjectionMatrix);
-    handler->bindUniformValue(modelView, U_ViewMatrix);
-    handler->bindUniformValue(modelView.inverted().transposed(), U_ViewNormalMatrix);
-
     const int from = renderData.layerFrom;
     const int to = renderData.layerTo;
     const bool highlight = renderData.highlightTopLayer;
+    // An empty or negative range has no list to walk.
+    if (from > to || to < 0)
+        return firstStep;
     const int positionLocation = handler->attributeLocationOf(A_Position);
     const int normalLocation = handler->attributeLocationOf(A_Normal);
-    // An empty or negative range has no list to walk.
-    const bool anyLayer = from <= to && to >= 0;
-    DrawBacklogLimit backlog;
-    for (int nozzle = 0; anyLayer && nozzle < NOZZLE_TYPE_NUM; ++nozzle) {
+    bool programBound = false;
+    int step = 0;
+    qint64 drawnTriangles = 0;
+    std::unique_ptr<DrawBacklogLimit> backlog;
+    for (int nozzle = 0; complete && nozzle < NOZZLE_TYPE_NUM; ++nozzle) {
         const StripMeshData *data = renderData.meshData.value(nozzle, nullptr);
         if (!renderData.nozzleVisible.value(nozzle, false) || !data)
             continue;
         for (const ModelStripMesh *mesh : data->meshes) {
+            if (!complete)
+                break;
             auto found = std::find_if(tubeBuffers.begin(), tubeBuffers.end(),
                                       [mesh](const std::unique_ptr<TubeBuffer> &t) { return t->mesh() == mesh; });
-            if (found == tubeBuffers.end() || !(*found)->bind(*this, positionLocation, normalLocation))
+            if (found == tubeBuffers.end())
                 continue;
             TubeBuffer &tubes = **found;
-            for (int type = 0; type < GCODE_TYPE_NUM; ++type) {
-                if (!renderData.typeVisible.value(type, false))
-                    continue;
-                if (highlight) {
-                    handler->bindUniformValue(highlightColor(), U_ColorDiffuse);
-                    tubes.drawLayers(*this, type, to, to, backlog);
+            bool tubesBound = false;
+            for (int layer = from; complete && layer <= to; ++layer) {
+                if (!tubes.layerReady(layer)) {
+                    complete = false;
+                    break;
                 }
-                handler->bindUniformValue(mesh->typeColors.value(type), U_ColorDiffuse);
-                tubes.drawLayers(*this, type, from, to, backlog);
+                for (int type = 0; type < GCODE_TYPE_NUM; ++type) {
+                    if (!renderData.typeVisible.value(type, false))
+                        continue;
+                    const qint64 triangles = tubes.layerTriangles(type, layer);
+                    if (triangles == 0)
+                        continue;
+                    for (const bool highlighted : {true, false}) {
+                        if (highlighted && !(highlight && layer == to))
+                            continue;
+                        if (step++ < firstStep)
+                            continue;
+                        const bool spent = budget >= 0 && drawnTriangles >= budget;
+                        if (spent || (drawnTriangles > 0 && deadline.hasExpired())) {
+                            budget = 0;
+                            complete = false;
+                            --step;
+                            break;
+                        }
+                        if (!programBound) {
+                            handler->bind();
+                            handler->bindUniformValue(projection, U_ProjectionMatrix);
+                            handler->bindUniformValue(modelView, U_ViewMatrix);
+                            handler->bindUniformValue(modelView.inverted().transposed(), U_ViewNormalMatrix);
+                            // A slice with a deadline queues little, so that
+                            // the time it looks at is the time drawing took.
+                            constexpr qint64 kSliceBatch = 16384;
+                            backlog = std::make_unique<DrawBacklogLimit>(
+                                deadline.isForever() ? DrawBacklogLimit::defaultBatch()
+                                                     : std::min(DrawBacklogLimit::defaultBatch(), kSliceBatch));
+                            programBound = true;
+                        }
+                        if (!tubesBound) {
+                            if (!tubes.bind(*this, positionLocation, normalLocation))
+                                break;
+                            tubesBound = true;
+                        }
+                        handler->bindUniformValue(highlighted ? highlightColor() : mesh->typeColors.value(type),
+                                                  U_ColorDiffuse);
+                        tubes.drawLayers(*this, type, layer, layer, *backlog);
+                        drawnTriangles += triangles;
+                    }
+                    if (!complete)
+                        break;
+                }
             }
-            tubes.release();
+            if (tubesBound)
+                tubes.release();
         }
     }
-    // Leave no attribute array enabled for the plain drawables' programs.
-    for (int location : {positionLocation, normalLocation})
-        if (location >= 0)
-            glDisableVertexAttribArray(GLuint(location));
-    handler->release();
-    if (firstFrame) {
-        // The strips are gone now, and a software rasteriser's working
-        // memory for a first frame of millions of quads is freed once it has
-        // drawn them: hand both back, or each file opened grows the process.
-        glFinish();
-        voz::platform::returnFreedHeapToSystem();
+    if (budget > 0)
+        budget = std::max<qint64>(0, budget - drawnTriangles);
+    if (programBound) {
+        backlog.reset();
+        // Leave no attribute array enabled for the plain drawables' programs.
+        for (int location : {positionLocation, normalLocation})
+            if (location >= 0)
+                glDisableVertexAttribArray(GLuint(location));
+        handler->release();
     }
+    return step;
+}
+
+quint64 ShaderDrawable::renderSignature() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << renderMode << visible << renderData.layerFrom << renderData.layerTo << renderData.highlightTopLayer
+        << renderData.nozzleVisible << renderData.typeVisible;
+    for (const StripMeshData *data : renderData.meshData) {
+        out << quintptr(data);
+        if (data)
+            for (const ModelStripMesh *mesh : data->meshes)
+                out << quintptr(mesh) << mesh->typeColors;
+    }
+    for (const std::unique_ptr<TubeBuffer> &tubes : tubeBuffers)
+        out << quintptr(tubes.get());
+    return qHash(bytes);
 }

@@ -4,6 +4,7 @@
 #include "preview/TubeBuffer.h"
 #include "preview/gcode/GcodeRenderData.h"
 
+#include <QDeadlineTimer>
 #include <QMatrix4x4>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
@@ -52,11 +53,35 @@ public:
     // Moves what updateData left for GL into buffers; the preview's context
     // is current.
     virtual void uploadPendingTubes() {}
+    // The same a slice at a time: makes tubes of about `points` strip points
+    // (all when negative); true when none is left to make.
+    virtual bool makeMoreTubes(qint64 points)
+    {
+        Q_UNUSED(points);
+        uploadPendingTubes();
+        return true;
+    }
+    // Tubes are still to be made.
+    virtual bool tubesInProgress() const { return false; }
 
     void uploadGeometry(QOpenGLShaderProgram *program);
     void refreshRenderData();
     void draw(QOpenGLShaderProgram *program, QMatrix4x4 projection, QMatrix4x4 modelView);
     void draw(ShaderHandler *handler, const QMatrix4x4 &projection, const QMatrix4x4 &modelView);
+    // The tubes a part at a time, for a picture drawn over several frames.
+    // A step is one layer list: per nozzle, mesh and layer (lowest first),
+    // each shown type, the top layer's highlight before its colour. Draws
+    // the steps from `firstStep` on until `budget` triangles are drawn
+    // (none when negative), the deadline has passed with something drawn,
+    // or a layer whose tubes are not made yet comes;
+    // returns the step to go on from. `complete` tells whether every step
+    // is drawn.
+    int drawSteps(ShaderHandler *handler, const QMatrix4x4 &projection, const QMatrix4x4 &modelView, int firstStep,
+                  qint64 &budget, bool &complete,
+                  const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    // What the render drawing shows, for telling one picture from another:
+    // layer range, switches, colours and meshes.
+    quint64 renderSignature() const;
 
     bool isDirty() const { return dirty; }
     void markDirty() { dirty = true; }

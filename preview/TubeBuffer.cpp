@@ -61,7 +61,14 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
     }
 }
 
-qint64 g_bufferBytes = qint64(256) << 20;
+// 64 MB: a buffer's storage is cleared when it is allocated, which a
+// software GL does in a few tens of milliseconds for this size.
+qint64 g_bufferBytes = qint64(64) << 20;
+
+// About 100,000 strip points: 400,000 quads, made in a few tens of
+// milliseconds on two cores, so a slice between two frames never holds the
+// window up for long.
+qint64 g_slicePoints = 100000;
 
 } // namespace
 
@@ -79,6 +86,7 @@ struct TubeBuffer::LayerTubes
 
     int layer = 0;
     int target = -1;
+    qint64 points = 0;
     const StripLayer *strips = nullptr;
     std::array<bool, GCODE_TYPE_NUM> typeShown{};
     std::vector<TypeList> lists;
@@ -121,14 +129,37 @@ void TubeBuffer::setBufferBytes(qint64 bytes)
     g_bufferBytes = bytes;
 }
 
+qint64 TubeBuffer::slicePoints()
+{
+    return g_slicePoints;
+}
+
+void TubeBuffer::setSlicePoints(qint64 points)
+{
+    g_slicePoints = std::max<qint64>(1, points);
+}
+
+TubeBuffer::TubeBuffer() = default;
+TubeBuffer::~TubeBuffer() = default;
+
 std::unique_ptr<TubeBuffer> TubeBuffer::build(const NozzleModelHandler &handler, int sides, float radius,
+                                              ModelStripMesh &shell)
+{
+    std::unique_ptr<TubeBuffer> tubes = begin(handler, sides, radius, shell);
+    tubes->buildMore(-1);
+    return tubes;
+}
+
+std::unique_ptr<TubeBuffer> TubeBuffer::begin(const NozzleModelHandler &handler, int sides, float radius,
                                               ModelStripMesh &shell)
 {
     auto tubes = std::make_unique<TubeBuffer>();
     tubes->m_mesh = &shell;
     tubes->m_sides = sides;
+    tubes->m_radius = radius;
     tubes->m_packedNormals = voz::packedNormalsSupported();
     tubes->m_lists.resize(GCODE_TYPE_NUM);
+    tubes->m_readyBelow = std::numeric_limits<int>::max();
     if (!QOpenGLContext::currentContext() || sides < 1)
         return tubes;
     const int stride = strideFor(tubes->m_packedNormals);
@@ -155,23 +186,20 @@ std::unique_ptr<TubeBuffer> TubeBuffer::build(const NozzleModelHandler &handler,
         sizes.back() += bytes;
         bufferOfLayer.push_back(int(sizes.size()) - 1);
     }
+    // Each buffer gets its storage when its first layer goes in: a software
+    // GL clears the memory it allocates, and a whole file's at once would
+    // hold the window up.
     for (qint64 size : sizes) {
         auto buffer = std::make_unique<Buffer>();
         if (!buffer->vertices.create()) {
             tubes->m_buffers.clear();
-            tubes->m_rings.clear();
             return tubes;
         }
         buffer->vertices.setUsagePattern(QOpenGLBuffer::StaticDraw);
-        buffer->vertices.bind();
-        buffer->vertices.allocate(int(size));
+        buffer->bytes = int(size);
         tubes->m_buffers.push_back(std::move(buffer));
     }
 
-    // The layers' vertices are made on all cores, a window of layers at a
-    // time (so only that window's vertices are ever held on the CPU), and
-    // go into GL on this thread, in layer order.
-    std::vector<LayerTubes> work;
     std::size_t layerIndex = 0;
     for (const auto &entry : handler.layers()) {
         const int target = bufferOfLayer[layerIndex++];
@@ -181,43 +209,94 @@ std::unique_ptr<TubeBuffer> TubeBuffer::build(const NozzleModelHandler &handler,
         layer.layer = entry.first;
         layer.target = target;
         layer.strips = &*entry.second;
-        for (int t = 0; t < GCODE_TYPE_NUM; ++t)
+        for (int t = 0; t < GCODE_TYPE_NUM; ++t) {
             layer.typeShown[std::size_t(t)] = shell.indexList(t, entry.first) != nullptr;
-        work.push_back(std::move(layer));
+            if (layer.typeShown[std::size_t(t)])
+                layer.points += entry.second->pointCount(t);
+        }
+        tubes->m_work.push_back(std::move(layer));
     }
+    tubes->m_workCount = tubes->m_work.size();
+    if (!tubes->m_work.empty())
+        tubes->m_readyBelow = tubes->m_work.front().layer;
+    return tubes;
+}
+
+bool TubeBuffer::buildMore(qint64 points)
+{
+    // The layers' vertices are made on all cores, a window of layers at a
+    // time (so only that window's vertices are ever held on the CPU), and
+    // go into GL on this thread, in layer order.
     const std::size_t threads = voz::platform::usableCores();
     const std::size_t window = threads * 4;
-    for (std::size_t first = 0; first < work.size(); first += window) {
-        const std::size_t end = first + std::min(window, work.size() - first);
+    qint64 made = 0;
+    while (!complete() && (points < 0 || made < points)) {
+        const std::size_t first = m_nextWork;
+        std::size_t end = first;
+        // A window no larger than the slice asks for, and at least a layer.
+        qint64 windowPoints = 0;
+        while (end < m_work.size() && end - first < window
+               && (end == first || points < 0 || made + windowPoints < points)) {
+            windowPoints += m_work[end].points;
+            ++end;
+        }
         // Layers differ widely in size: each worker takes the next one left.
         std::atomic<std::size_t> next{first};
         voz::platform::runOnWorkers(int(std::min(threads, end - first)), [&](int) {
             for (std::size_t i = next++; i < end; i = next++)
-                work[i].build(radius, sides, tubes->m_packedNormals);
+                m_work[i].build(m_radius, m_sides, m_packedNormals);
         });
-        for (std::size_t i = first; i < end; ++i) {
-            LayerTubes &layer = work[i];
-            Buffer &buffer = *tubes->m_buffers[std::size_t(layer.target)];
-            for (const LayerTubes::TypeList &built : layer.lists) {
-                TubeList list;
-                list.buffer = quint32(layer.target);
-                list.firstVertex = quint32(buffer.vertexCount) + built.firstVertex;
-                list.firstTube = quint32(tubes->m_rings.size());
-                list.tubeCount = quint32(built.rings.size());
-                list.indexCount = built.indexCount;
-                tubes->m_rings.insert(tubes->m_rings.end(), built.rings.begin(), built.rings.end());
-                tubes->m_lists[std::size_t(built.type)].emplace(layer.layer, list);
-            }
-            if (!layer.packed.empty()) {
-                buffer.vertices.bind();
-                buffer.vertices.write(buffer.vertexCount * stride, layer.packed.data(), int(layer.packed.size()));
-            }
-            buffer.vertexCount += layer.vertexCount;
-            layer = LayerTubes();   // its vertices are in GL now
-        }
+        for (std::size_t i = first; i < end; ++i)
+            putIntoGl(m_work[i]);
+        made += windowPoints;
+        m_nextWork = end;
+        m_readyBelow = complete() ? std::numeric_limits<int>::max() : m_work[m_nextWork].layer;
     }
     QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
-    return tubes;
+    if (complete()) {
+        // The strips may go now.
+        m_work.clear();
+        m_work.shrink_to_fit();
+        m_nextWork = m_workCount = 0;
+    }
+    return complete();
+}
+
+void TubeBuffer::putIntoGl(LayerTubes &layer)
+{
+    const int stride = strideFor(m_packedNormals);
+    Buffer &buffer = *m_buffers[std::size_t(layer.target)];
+    for (const LayerTubes::TypeList &built : layer.lists) {
+        TubeList list;
+        list.buffer = quint32(layer.target);
+        list.firstVertex = quint32(buffer.vertexCount) + built.firstVertex;
+        list.firstTube = quint32(m_rings.size());
+        list.tubeCount = quint32(built.rings.size());
+        list.indexCount = built.indexCount;
+        m_rings.insert(m_rings.end(), built.rings.begin(), built.rings.end());
+        m_lists[std::size_t(built.type)].emplace(layer.layer, list);
+    }
+    if (!layer.packed.empty()) {
+        buffer.vertices.bind();
+        if (!buffer.allocated) {
+            buffer.vertices.allocate(buffer.bytes);
+            buffer.allocated = true;
+        }
+        buffer.vertices.write(buffer.vertexCount * stride, layer.packed.data(), int(layer.packed.size()));
+    }
+    buffer.vertexCount += layer.vertexCount;
+    // Its vertices are in GL now.
+    layer.lists = {};
+    layer.packed = {};
+    layer.strips = nullptr;
+}
+
+qint64 TubeBuffer::layerTriangles(int type, int layer) const
+{
+    if (type < 0 || type >= int(m_lists.size()))
+        return 0;
+    const auto found = m_lists[std::size_t(type)].find(layer);
+    return found == m_lists[std::size_t(type)].end() ? 0 : found->second.indexCount / 2;
 }
 
 int TubeBuffer::vertexCount() const
@@ -236,6 +315,7 @@ bool TubeBuffer::bind(QOpenGLFunctions &gl, int positionLocation, int normalLoca
             if (buffer->vertices.isCreated() || buffer->vertices.create()) {
                 buffer->vertices.bind();
                 buffer->vertices.allocate(buffer->kept.constData(), buffer->kept.size());
+                buffer->allocated = true;
             } else {
                 buffer->vertexCount = 0;
             }
@@ -310,6 +390,9 @@ void TubeBuffer::drawList(QOpenGLFunctions &gl, const TubeList &list)
 
 void TubeBuffer::keepForNextContext()
 {
+    // The buffers are copied out as far as they are written: the rest of
+    // the layers go in first, while the context is still there.
+    buildMore(-1);
     const int stride = strideFor(m_packedNormals);
     for (const std::unique_ptr<Buffer> &buffer : m_buffers) {
         if (!buffer->vertices.isCreated() || buffer->vertexCount == 0)

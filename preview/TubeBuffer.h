@@ -14,7 +14,10 @@ class NozzleModelHandler;
 class QOpenGLFunctions;
 
 // One model's tubes for one nozzle in GL vertex buffers, built from the
-// strips a layer at a time, so no whole mesh is ever held on the CPU. A ring
+// strips a layer at a time, so no whole mesh is ever held on the CPU. A large
+// file's tubes are made a slice of layers at a time, lowest first, between
+// the preview's frames (buildMore), so the window keeps answering while they
+// are made and draws the layers already made. A ring
 // vertex is its position in floats and its normal packed into one word (16
 // bytes). Whole layers fill one buffer after another, none larger than
 // bufferBytes(): GL sizes a buffer in an int, and a file of tens of millions
@@ -25,14 +28,31 @@ class QOpenGLFunctions;
 class TubeBuffer
 {
 public:
-    TubeBuffer() = default;
+    TubeBuffer();
+    ~TubeBuffer();
     TubeBuffer(const TubeBuffer &) = delete;
     TubeBuffer &operator=(const TubeBuffer &) = delete;
 
     // Needs the preview's context current. `shell` gets the layer lists (left
     // empty) that give its layer range; its colours are the tubes' colours.
+    // Makes every layer's tubes at once.
     static std::unique_ptr<TubeBuffer> build(const NozzleModelHandler &handler, int sides, float radius,
                                              ModelStripMesh &shell);
+    // Sizes the GL buffers and makes no tube yet; the handler's strips must
+    // live until complete().
+    static std::unique_ptr<TubeBuffer> begin(const NozzleModelHandler &handler, int sides, float radius,
+                                             ModelStripMesh &shell);
+    // Makes the tubes of the next layers, lowest first, until at least
+    // `points` strip points went into tubes (all that are left when
+    // negative), and puts them into GL; the context that began it current.
+    // True when every layer is made.
+    bool buildMore(qint64 points);
+    bool complete() const { return m_nextWork >= m_workCount; }
+    // Whether the tubes of a layer are made (a layer without tubes is).
+    bool layerReady(int layer) const { return layer < m_readyBelow; }
+    // Strip points whose tubes one slice of buildMore makes; tests lower it.
+    static qint64 slicePoints();
+    static void setSlicePoints(qint64 points);
 
     // The largest buffer a build makes; a layer larger than that gets a
     // buffer of its own. Tests lower it to split small files.
@@ -52,6 +72,8 @@ public:
     // The quads of a type in the layers from..to, lowest layer first, each
     // layer list counted into `backlog`.
     void drawLayers(QOpenGLFunctions &gl, int type, int from, int to, DrawBacklogLimit &backlog);
+    // Whether a type has quads in a layer, and its triangle count.
+    qint64 layerTriangles(int type, int layer) const;
 
     // Copies the vertices back out of GL while the context that holds them
     // is about to go, for the next context to upload again.
@@ -72,12 +94,22 @@ private:
         QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
         QByteArray kept;   // the vertices between two contexts
         int vertexCount = 0;
+        int bytes = 0;     // its storage, allocated with its first layer
+        bool allocated = false;
     };
 
     void drawList(QOpenGLFunctions &gl, const TubeList &list);
     bool pointAttributesInto(QOpenGLFunctions &gl, quint32 buffer);
 
+    void putIntoGl(LayerTubes &layer);
+
     const ModelStripMesh *m_mesh = nullptr;
+    // The layers still to make, in layer order, and the first not made.
+    std::vector<LayerTubes> m_work;
+    std::size_t m_nextWork = 0;
+    std::size_t m_workCount = 0;
+    int m_readyBelow = 0;
+    float m_radius = 0.25f;
     std::vector<std::map<int, TubeList>> m_lists;   // per G-code type, by layer
     std::vector<quint32> m_rings;                    // rings of each tube, list after list
     std::vector<quint32> m_scratch;                  // indices of the list being drawn

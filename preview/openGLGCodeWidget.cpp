@@ -2,6 +2,8 @@
 
 #include "preview/ShaderDrawable.h"
 #include "preview/ShaderHandler.h"
+#include "preview/TubeBuffer.h"
+#include "platform/HeapTrim.h"
 #include "scene/GeometryFunctions.h"
 
 #include <GL/gl.h>
@@ -12,11 +14,18 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QDataStream>
+#include <QDeadlineTimer>
 
 #include <algorithm>
 
 namespace {
+
+// No more than about a quarter of a second of a software rasteriser's work
+// on two cores.
+qint64 g_frameTriangles = 300000;
 
 constexpr double kZoomIn = 1 / 1.1;
 constexpr double kZoomOut = 1.1;
@@ -30,6 +39,18 @@ openGLGCodeWidget::openGLGCodeWidget(QWidget *parent)
     , stripFragmentSource(ShaderHandler::stripMeshFragmentSource())
 {
     setFocusPolicy(Qt::StrongFocus);
+    // A picture drawn over several frames grows in the framebuffer.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+}
+
+qint64 openGLGCodeWidget::frameTriangles()
+{
+    return g_frameTriangles;
+}
+
+void openGLGCodeWidget::setFrameTriangles(qint64 triangles)
+{
+    g_frameTriangles = std::max<qint64>(1, triangles);
 }
 
 openGLGCodeWidget::~openGLGCodeWidget()
@@ -136,6 +157,7 @@ void openGLGCodeWidget::initializeGL()
     glClearColor(GLfloat(clearColor[0]), GLfloat(clearColor[1]), GLfloat(clearColor[2]), GLfloat(clearColor[3]));
     loadLogoTexture();
     glShadeModel(GL_SMOOTH);
+    pass.stale = true;
 }
 
 void openGLGCodeWidget::releaseGlResources()
@@ -213,21 +235,121 @@ void openGLGCodeWidget::resizeGL(int w, int h)
     view.setToIdentity();
     view.translate(-panOffset[0], -panOffset[1], -panOffset[2]);
     view *= lookAt();
+    pass.stale = true;
 }
 
 void openGLGCodeWidget::paintGL()
+{
+    view.setToIdentity();
+    view.translate(-panOffset[0], -panOffset[1], -panOffset[2]);
+    view *= lookAt();
+    // A widget grabbed before it was ever shown gets no resize call.
+    setPerspective(width(), height());
+    const QMatrix4x4 modelView = view * gcodeModelTransform();
+
+    // Rebuilds first: a rebuilt drawable changes the picture.
+    bool rebuilt = false;
+    for (ShaderDrawable *drawable : QList<ShaderDrawable *>(drawables)) {
+        if (!drawable->visible || (drawable->renderMode && holdToolpaths) || !drawable->isDirty())
+            continue;
+        if (drawable->renderMode)
+            drawable->refreshRenderData();
+        else if (quadProgram)
+            drawable->uploadGeometry(quadProgram);
+        rebuilt = true;
+    }
+    makeMoreTubes();
+
+    const quint64 signature = pictureSignature();
+    if (pass.stale || rebuilt || signature != pass.signature) {
+        pass = Picture();
+        pass.signature = signature;
+        pass.stale = false;
+        beginPicture();
+    }
+    drawMoreTubes(modelView);
+    sinceShown.start();
+    if (!pass.complete)
+        scheduleContinuation();
+}
+
+// The next slice of the tubes still to make.
+void openGLGCodeWidget::makeMoreTubes()
+{
+    if (holdToolpaths || !shaderHandler)
+        return;
+    for (ShaderDrawable *drawable : QList<ShaderDrawable *>(drawables))
+        if (drawable->visible && drawable->renderMode && drawable->tubesInProgress()) {
+            drawable->makeMoreTubes(TubeBuffer::slicePoints());
+            break;
+        }
+}
+
+void openGLGCodeWidget::scheduleContinuation()
+{
+    if (continuationPending)
+        return;
+    continuationPending = true;
+    // A moment later, so that input and timers waiting meanwhile go first.
+    constexpr int kPauseMs = 5;
+    QTimer::singleShot(kPauseMs, this, [this] { continuePicture(); });
+}
+
+void openGLGCodeWidget::continuePicture()
+{
+    continuationPending = false;
+    // A hidden view goes on at its next paint.
+    if (pass.complete || !isValid() || !isVisible())
+        return;
+    makeCurrent();
+    const bool changed = pictureOutdated();
+    if (!changed) {
+        makeMoreTubes();
+        drawMoreTubes(view * gcodeModelTransform());
+    }
+    doneCurrent();
+    constexpr qint64 kShowEveryMs = 1000;
+    if (changed || pass.complete || !sinceShown.isValid() || sinceShown.elapsed() >= kShowEveryMs)
+        update();
+    else
+        scheduleContinuation();
+}
+
+bool openGLGCodeWidget::pictureOutdated() const
+{
+    bool outdated = pass.stale || pictureSignature() != pass.signature;
+    for (const ShaderDrawable *drawable : drawables)
+        outdated = outdated || (drawable->visible && drawable->isDirty() && !(drawable->renderMode && holdToolpaths));
+    return outdated;
+}
+
+bool openGLGCodeWidget::toolpathsComplete() const
+{
+    return pass.complete && !pictureOutdated();
+}
+
+quint64 openGLGCodeWidget::pictureSignature() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << width() << height() << devicePixelRatioF() << projection << view << plateHalfWidth << plateHalfDepth
+        << plateHeight << gridMode << holdToolpaths << bool(quadProgram) << bool(shaderHandler);
+    for (const ShaderDrawable *drawable : drawables) {
+        out << quintptr(drawable) << drawable->visible << drawable->renderMode;
+        if (drawable->renderMode && !holdToolpaths)
+            out << drawable->renderSignature();
+    }
+    return qHash(bytes);
+}
+
+// The plate, and the drawables drawn whole: everything but the tubes.
+void openGLGCodeWidget::beginPicture()
 {
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
     glEnable(GL_DEPTH_TEST);
     glClearColor(GLfloat(clearColor[0]), GLfloat(clearColor[1]), GLfloat(clearColor[2]), GLfloat(clearColor[3]));
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
-    view.setToIdentity();
-    view.translate(-panOffset[0], -panOffset[1], -panOffset[2]);
-    view *= lookAt();
-    // A widget grabbed before it was ever shown gets no resize call.
-    setPerspective(width(), height());
     glLoadIdentity();
     glMultMatrixd(matrixToGlDoubles(view).data());
 
@@ -243,7 +365,58 @@ void openGLGCodeWidget::paintGL()
     glClear(GL_DEPTH_BUFFER_BIT);
     glPopAttrib();
 
+    // The plain drawables are drawn now, before the tubes; under the depth
+    // test the order does not change the picture.
     drawDrawables(projection, view * gcodeModelTransform());
+}
+
+void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
+{
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_MULTISAMPLE);
+    const bool drawing = !holdToolpaths && shaderHandler;
+    qint64 budget = frameTriangles();
+    // A slice's drawing ends in about this time, whatever the machine draws
+    // in it: with the rest of a frame the window answers within half a
+    // second.
+    constexpr qint64 kSliceMs = 80;
+    const QDeadlineTimer deadline(kSliceMs);
+    bool drewNow = false;
+    bool stepsLeft = false;
+    while (drawing && pass.drawable < drawables.size()) {
+        ShaderDrawable *drawable = drawables.at(pass.drawable);
+        if (drawable->visible && drawable->renderMode) {
+            bool drawableComplete = false;
+            const int from = pass.step;
+            pass.step =
+                drawable->drawSteps(shaderHandler, projection, modelView, from, budget, drawableComplete, deadline);
+            drewNow = drewNow || pass.step > from;
+            if (!drawableComplete) {
+                stepsLeft = true;
+                break;
+            }
+        }
+        ++pass.drawable;
+        pass.step = 0;
+    }
+    bool making = false;
+    for (const ShaderDrawable *drawable : drawables)
+        making = making || (drawing && drawable->visible && drawable->renderMode && drawable->tubesInProgress());
+    pass.complete = !stepsLeft && !making;
+    if (drewNow && !pass.drewTubes) {
+        pass.drewTubes = true;
+        ++toolpathFrames;
+    }
+    // The slice's drawing is done before the next event is handled.
+    if (drewNow)
+        glFinish();
+    if (pass.complete && drewNow) {
+        // A software rasteriser's working memory for the frames of millions
+        // of quads is freed once it has drawn them: hand it back.
+        voz::platform::returnFreedHeapToSystem();
+    }
 }
 
 void openGLGCodeWidget::drawPlate()
@@ -293,27 +466,11 @@ void openGLGCodeWidget::drawLogo(float x, float y)
 
 void openGLGCodeWidget::drawDrawables(const QMatrix4x4 &projectionMatrix, const QMatrix4x4 &modelView)
 {
-    const QList<ShaderDrawable *> list = drawables;
-    bool drewTubes = false;
-    for (ShaderDrawable *drawable : list) {
-        if (!drawable->visible || (drawable->renderMode && holdToolpaths))
-            continue;
-        if (drawable->isDirty()) {
-            if (drawable->renderMode)
-                drawable->refreshRenderData();
-            else if (quadProgram)
-                drawable->uploadGeometry(quadProgram);
-        }
-        if (drawable->renderMode) {
-            if (shaderHandler) {
-                drawable->draw(shaderHandler, projectionMatrix, modelView);
-                drewTubes = drewTubes || !drawable->tubes().empty();
-            }
-        } else if (quadProgram && quadProgram->isLinked()) {
+    if (!quadProgram || !quadProgram->isLinked())
+        return;
+    for (ShaderDrawable *drawable : QList<ShaderDrawable *>(drawables))
+        if (drawable->visible && !drawable->renderMode)
             drawable->draw(quadProgram, projectionMatrix, modelView);
-        }
-    }
-    toolpathFrames += drewTubes;
 }
 
 void openGLGCodeWidget::mousePressEvent(QMouseEvent *event)

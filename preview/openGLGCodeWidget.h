@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMatrix4x4>
 #include <QOpenGLFunctions>
+#include <QElapsedTimer>
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <QString>
@@ -40,8 +41,18 @@ public:
     // dearest thing the preview draws. Releasing asks for a frame.
     void setToolpathsHeld(bool held);
     bool toolpathsHeld() const { return holdToolpaths; }
-    // Frames drawn so far that drew toolpath tubes.
+    // Pictures of the toolpaths drawn so far: a large print's tubes are
+    // drawn a bounded part a frame, its picture growing over several frames
+    // and then kept as it is until what it shows changes; each picture with
+    // tubes in it counts once.
     int toolpathFrameCount() const { return toolpathFrames; }
+    // The picture shows every tube of the layers shown: all are made and
+    // drawn.
+    bool toolpathsComplete() const;
+    // Triangles of tubes a frame draws at most (a layer list is never
+    // split); tests lower it.
+    static qint64 frameTriangles();
+    static void setFrameTriangles(qint64 triangles);
     void setBuildVolume(float halfWidth, float halfDepth, float height);
     void gridLinesValue(int mode);
     void getCameraVectors(QVector3D &target, QVector3D &homeTarget) const;
@@ -86,6 +97,14 @@ private:
     void drawPlate();
     void drawLogo(float x, float y);
     void drawDrawables(const QMatrix4x4 &projectionMatrix, const QMatrix4x4 &modelView);
+    void beginPicture();
+    void makeMoreTubes();
+    void continuePicture();
+    void scheduleContinuation();
+    void drawMoreTubes(const QMatrix4x4 &modelView);
+    quint64 pictureSignature() const;
+    // What was drawn is no longer what the view would show.
+    bool pictureOutdated() const;
     void zoomStep(double factor);
     QMatrix4x4 lookAt() const;
 
@@ -105,6 +124,23 @@ private:
     QList<ShaderDrawable *> drawables;
     bool holdToolpaths = false;
     int toolpathFrames = 0;
+    // The picture being drawn into the widget's framebuffer, which keeps
+    // what earlier frames drew.
+    struct Picture
+    {
+        quint64 signature = 0;
+        bool stale = true;      // framebuffer new or lost: draw from scratch
+        bool complete = false;
+        bool drewTubes = false;
+        int drawable = 0;       // into drawables: the one drawn now
+        int step = 0;           // its next step
+    } pass;
+    // The picture goes on growing between frames, drawn into the
+    // framebuffer without showing it (showing a frame costs a software
+    // rasteriser as much as drawing part of the picture); it is shown every
+    // so often and when complete.
+    bool continuationPending = false;
+    QElapsedTimer sinceShown;
     QOpenGLShaderProgram *quadProgram = nullptr;
     float panOffset[3] = {0, 0, 0};
     ShaderHandler *shaderHandler = nullptr;

@@ -109,4 +109,11 @@ bool detail::runOnPlainThread(QObject &worker, const std::function<void()> &run,
     return inTime;
 }
 
+bool runOnPlainThread(const std::function<void()> &run, const WaitBound *bound)
+{
+    QObject worker;
+    const JoinPlainWorkersOnClose joinedOnClose;
+    return detail::runOnPlainThread(worker, run, bound, nullptr, {});
+}
+
 } // namespace voz

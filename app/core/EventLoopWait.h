@@ -41,6 +41,11 @@ bool runOnPlainThread(Worker &worker, const WaitBound *bound = nullptr)
     return detail::runOnPlainThread(worker, [&worker] { worker.run(); }, bound, nullptr, {});
 }
 
+// Runs `run` on a new plain thread the same way, for work that needs no
+// worker object of its own. A close of the window during the wait joins it
+// (see JoinOnClose.h).
+bool runOnPlainThread(const std::function<void()> &run, const WaitBound *bound = nullptr);
+
 // The same without a bound, passing on the progress the worker writes (its
 // own or a shared record's): once before the run, then whenever it moved
 // since the last look. Looks that would show the same value again are

@@ -12,10 +12,10 @@ namespace bench {
 constexpr int SphereSegments = 1000;
 constexpr int SphereRings = 701;  // 2 x Segments x (Rings - 1) = 1.4 million triangles
 
-inline QVector3D spherePoint(int ring, int segment)
+inline QVector3D spherePoint(int ring, int segment, int rings = SphereRings, int segments = SphereSegments)
 {
-    const double polar = M_PI * ring / (SphereRings - 1);
-    const double azimuth = 2 * M_PI * segment / SphereSegments;
+    const double polar = M_PI * ring / (rings - 1);
+    const double azimuth = 2 * M_PI * segment / segments;
     const double r = 60;
     return QVector3D(float(r * std::sin(polar) * std::cos(azimuth)), float(r * std::sin(polar) * std::sin(azimuth)),
                      float(r * std::cos(polar)));
@@ -30,21 +30,21 @@ inline void appendTriangle(QByteArray &out, const QVector3D &a, const QVector3D 
 }
 
 // A sphere of quads split into two triangles each (degenerate ones at the
-// poles keep the count exact).
-inline bool writeSphereStl(const QString &path)
+// poles keep the count exact): 2 x segments x (rings - 1) triangles.
+inline bool writeSphereStl(const QString &path, int segments = SphereSegments, int rings = SphereRings)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(QByteArray(80, ' '));
-    const std::uint32_t count = 2u * SphereSegments * (SphereRings - 1);
+    const std::uint32_t count = 2u * std::uint32_t(segments) * std::uint32_t(rings - 1);
     f.write(reinterpret_cast<const char *>(&count), 4);
     QByteArray ring;
-    for (int r = 0; r < SphereRings - 1; ++r) {
+    for (int r = 0; r < rings - 1; ++r) {
         ring.clear();
-        for (int s = 0; s < SphereSegments; ++s) {
-            const QVector3D a = spherePoint(r, s), b = spherePoint(r + 1, s), c = spherePoint(r + 1, s + 1),
-                            d = spherePoint(r, s + 1);
+        for (int s = 0; s < segments; ++s) {
+            const QVector3D a = spherePoint(r, s, rings, segments), b = spherePoint(r + 1, s, rings, segments),
+                            c = spherePoint(r + 1, s + 1, rings, segments), d = spherePoint(r, s + 1, rings, segments);
             appendTriangle(ring, a, b, c);
             appendTriangle(ring, a, c, d);
         }

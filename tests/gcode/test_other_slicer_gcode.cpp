@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <memory>
 
 namespace {
@@ -70,6 +73,16 @@ void compareWithReference(const QImage &drawn, const QString &name)
                                                     .arg(name)
                                                     .arg(edges)
                                                     .arg(shaded)));
+}
+
+// The preview's picture once every tube is in it: a large print's is drawn
+// a part a frame, and each grab draws the next part.
+QImage completePicture(openGLGCodeWidget *view)
+{
+    QImage image = view->grabFramebuffer();
+    while (!view->toolpathsComplete())
+        image = view->grabFramebuffer();
+    return image;
 }
 
 } // namespace
@@ -235,7 +248,7 @@ private slots:
         QVERIFY(w->printFileShown);
         openGLGCodeWidget *view = w->glwVisualizer;
         view->resetView();
-        compareWithReference(view->grabFramebuffer(), QStringLiteral("synthetic_preview_all.png"));
+        compareWithReference(completePicture(view), QStringLiteral("synthetic_preview_all.png"));
         const std::vector<std::unique_ptr<TubeBuffer>> &tubes = w->gcodeDrawers.first()->tubes();
         QCOMPARE(int(tubes.size()), 1);
         QCOMPARE(tubes.front()->bufferCount() > 1, split);
@@ -249,8 +262,74 @@ private slots:
         }
         QCOMPARE(w->gcodeDrawers.first()->renderData.layerTo, 19);
         panel->form()->checkBox_Infill->click();
-        compareWithReference(view->grabFramebuffer(), QStringLiteral("synthetic_preview_range.png"));
+        compareWithReference(completePicture(view), QStringLiteral("synthetic_preview_range.png"));
         panel->form()->checkBox_Infill->click();
+    }
+
+    // A large print opened from the dialog: the window goes on answering
+    // while the file is read and parsed and while its tubes are made and
+    // drawn, a bounded part at a time (lowered here so that a file of a few
+    // MB takes many frames, as a file of hundreds of MB does with the usual
+    // bounds). A timer due every 20 ms stands for the user's input: it keeps
+    // coming while the picture grows, never waits long, and the complete
+    // picture has every layer's tubes: it is the picture drawn at once.
+    void largeFileDrawnWhileTheWindowAnswers()
+    {
+        const qint64 usualSlice = TubeBuffer::slicePoints();
+        const qint64 usualFrame = openGLGCodeWidget::frameTriangles();
+        const auto restore = qScopeGuard([=] {
+            TubeBuffer::setSlicePoints(usualSlice);
+            openGLGCodeWidget::setFrameTriangles(usualFrame);
+        });
+        TubeBuffer::setSlicePoints(3000);
+        openGLGCodeWidget::setFrameTriangles(20000);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("synthetic.gcode"));
+        QVERIFY(writeSyntheticGcode(path, 4 * 1000 * 1000) > 0);
+        openGLGCodeWidget *view = w->glwVisualizer;
+
+        QElapsedTimer clock;
+        clock.start();
+        QTimer input;
+        input.setTimerType(Qt::PreciseTimer);
+        qint64 last = 0, longestGap = 0;
+        int ticks = 0, ticksAtFirstTubes = -1;
+        QObject::connect(&input, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longestGap = std::max(longestGap, now - last);
+            last = now;
+            ++ticks;
+        });
+        const int framesBefore = view->toolpathFrameCount();
+        const QMetaObject::Connection shown = QObject::connect(view, &QOpenGLWidget::frameSwapped, [&] {
+            if (ticksAtFirstTubes < 0 && view->toolpathFrameCount() > framesBefore)
+                ticksAtFirstTubes = ticks;
+        });
+        const auto disconnect = qScopeGuard([shown] { QObject::disconnect(shown); });
+        input.start(20);
+        w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
+        w->on_btn_OpenRecently_clicked();
+        QVERIFY(w->printFileShown);
+        QTRY_VERIFY_WITH_TIMEOUT(view->toolpathsComplete(), 120000);
+        input.stop();
+
+        QVERIFY2(ticksAtFirstTubes >= 0, "no frame showed tubes before the picture was complete");
+        QVERIFY2(ticks - ticksAtFirstTubes >= 5,
+                 qPrintable(QStringLiteral("%1 ticks while the picture grew").arg(ticks - ticksAtFirstTubes)));
+        QVERIFY2(longestGap < 3000, qPrintable(QStringLiteral("the window waited %1 ms").arg(longestGap)));
+        // One picture of the tubes, grown over the frames, showing all layers.
+        QCOMPARE(view->toolpathFrameCount(), framesBefore + 1);
+        GcodeDrawer *drawer = w->gcodeDrawers.first();
+        QCOMPARE(drawer->renderData.layerTo + 1, w->lastLayerCount);
+        const QImage grown = view->grabFramebuffer();
+
+        // The same picture drawn afresh with the usual bounds.
+        TubeBuffer::setSlicePoints(usualSlice);
+        openGLGCodeWidget::setFrameTriangles(usualFrame);
+        drawer->visible = false;
+        view->grabFramebuffer();
+        drawer->visible = true;
+        QCOMPARE(grown, completePicture(view));
     }
 };
 
