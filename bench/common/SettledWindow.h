@@ -4,6 +4,7 @@
 // neither asks nor waits), notices answered with their first choice, shown,
 // and settled: what the start loads in the background after the first
 // frame (the mesh tools) has loaded before a user picks a file.
+#include "BenchHome.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
@@ -21,8 +22,7 @@ namespace bench {
 inline RedEzuzaru *startSettledWindow(PrinterConnection &facade,
                                       const std::function<void(RedEzuzaru &)> &beforeShow = {})
 {
-    QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-    QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+    BenchHome::answerFirstStart();
     facade.initializePlugin();
     RedEzuzaru *window = facade.mainWindow();
     window->noticeAnswer = [](int, int) { return 0; };
