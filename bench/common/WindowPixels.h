@@ -5,6 +5,7 @@
 // it), and the screen's pixels over that window.
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
@@ -48,10 +49,12 @@ public:
 
     // The screen rectangle of the largest viewable top-level window of
     // process pid whose title matches `title` (any title when empty); an
-    // empty rectangle when it has none.
-    QRect windowOf(long pid, const QRegularExpression &title = {}) const
+    // empty rectangle when it has none. `covered` says whether another
+    // window of the process (a splash, a dialog) overlaps it.
+    QRect windowOf(long pid, const QRegularExpression &title = {}, bool *covered = nullptr) const
     {
         QRect best;
+        QList<QRect> others;
         if (!screen_)
             return best;
         std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
@@ -61,9 +64,7 @@ public:
         const xcb_window_t *children = xcb_query_tree_children(tree.get());
         for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
             const xcb_window_t window = children[i];
-            if (property(window, pidAtom_, XCB_ATOM_CARDINAL).toUInt() != pid)
-                continue;
-            if (!title.pattern().isEmpty() && !title.match(property(window, nameAtom_, utf8Atom_)).hasMatch())
+            if (property(window, pidAtom_, XCB_ATOM_CARDINAL).toLong() != pid)
                 continue;
             std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
                 xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr),
@@ -73,8 +74,19 @@ public:
             if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
                 continue;
             const QRect rect(geometry->x, geometry->y, geometry->width, geometry->height);
-            if (rect.width() * rect.height() > best.width() * best.height())
+            const bool named = title.pattern().isEmpty() || title.match(property(window, nameAtom_, utf8Atom_)).hasMatch();
+            if (named && rect.width() * rect.height() > best.width() * best.height()) {
+                if (!best.isEmpty())
+                    others << best;
                 best = rect;
+            } else {
+                others << rect;
+            }
+        }
+        if (covered) {
+            *covered = false;
+            for (const QRect &other : qAsConst(others))
+                *covered = *covered || other.intersects(best);
         }
         return best;
     }
@@ -123,7 +135,7 @@ private:
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
             xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 1, uint16_t(strlen(name)), name), nullptr),
             &std::free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
     // A CARDINAL property as its number, a text one as UTF-8.
@@ -146,9 +158,10 @@ private:
     xcb_atom_t pidAtom_ = XCB_ATOM_NONE, nameAtom_ = XCB_ATOM_NONE, utf8Atom_ = XCB_ATOM_NONE;
 };
 
-// Follows a window's pixels until they settle on a picture `shows` accepts:
-// the frame the user sees is the first grab of that picture, so its time is
-// known to within one grab interval.
+// Follows a window's pixels until they settle on a picture `shows` accepts,
+// with no other window of the program over it: the frame the user sees is
+// the first grab of that picture, so its time is known to within one grab
+// interval.
 class SettlingWatch
 {
 public:
@@ -160,20 +173,19 @@ public:
     // once the picture accepted has stayed `settleSeconds`.
     bool tick(double now, const std::function<bool(const WindowPicture &)> &shows, double settleSeconds = 1.0)
     {
-        if (area_.isEmpty())
-            area_ = pixels_.windowOf(pid_, title_);
+        // Found afresh each time: windows move and grow as a program starts.
+        bool covered = false;
+        area_ = pixels_.windowOf(pid_, title_, &covered);
         const WindowPicture picture = pixels_.grab(area_);
-        if (!picture.ok) {
-            area_ = QRect();
+        if (!picture.ok)
             return false;
-        }
         if (!seen_ || picture.hash != last_.hash) {
             seen_ = true;
             last_ = picture;
             since_ = now;
             return false;
         }
-        return now - since_ >= settleSeconds && shows(last_);
+        return !covered && now - since_ >= settleSeconds && shows(last_);
     }
     // When the settled picture first showed, and the picture itself.
     double shownAt() const { return since_; }

@@ -41,7 +41,7 @@ std::function<bool()> watchAlong(bench::WatchedChild &child, bench::SettlingWatc
     };
 }
 
-Opened ours(const QString &path, const bench::WindowPixels &pixels)
+Opened ours(const QString &path, const bench::WindowPixels &pixels, const QString &pictureFile)
 {
     Opened opened;
     const auto child = bench::startProgram({path});
@@ -51,6 +51,8 @@ Opened ours(const QString &path, const bench::WindowPixels &pixels)
         return opened;
     opened.seconds = seconds;
     opened.peakMiB = child->peakKiB() / 1024.0;
+    if (!pictureFile.isEmpty())
+        watch.picture(true).image.save(pictureFile);
     return opened;
 }
 
@@ -59,7 +61,8 @@ Opened viewer(const bench::PeerSlicer &peer, const QString &path, const bench::W
 {
     Opened opened;
     const auto child = peer.start({QStringLiteral("--gcodeviewer"), path});
-    bench::SettlingWatch watch(pixels, child->pid());
+    // Its main window is named after it and the file (its splash has no name).
+    bench::SettlingWatch watch(pixels, child->pid(), QRegularExpression(QStringLiteral("PrusaSlicer G-code Viewer")));
     const auto shows = [](const bench::WindowPicture &p) { return p.coloured >= ToolpathShare; };
     if (child->waitFor("", TimeoutSeconds, [&] { return watch.tick(child->seconds(), shows); }) < 0)
         return opened;
@@ -92,7 +95,10 @@ int main(int argc, char **argv)
                 fileMiB);
     std::vector<double> ourTimes, ourPeaks, peerTimes, peerPeaks;
     for (int run = 0; run < Runs; ++run) {
-        const Opened mine = ours(path, pixels);
+        // With BENCH_PICTURES naming a folder, the last pictures taken for
+        // drawn are kept there.
+        const QString pictures = qEnvironmentVariable("BENCH_PICTURES");
+        const Opened mine = ours(path, pixels, pictures.isEmpty() ? QString() : pictures + QStringLiteral("/ours.png"));
         if (mine.seconds < 0) {
             std::printf("bench_gcode_open: our program showed no toolpath frame: not met\n");
             return 1;
@@ -101,10 +107,8 @@ int main(int argc, char **argv)
         ourPeaks.push_back(mine.peakMiB);
         std::printf("  run %d: VOZazaro %.2f s, peak %.0f MiB", run + 1, mine.seconds, mine.peakMiB);
         if (peer.available()) {
-            // The last picture is kept, to see what was taken for drawn.
-            const QString picture = qEnvironmentVariable("BENCH_PICTURES");
             const Opened theirs = viewer(peer, path, pixels,
-                                         picture.isEmpty() ? QString() : picture + QStringLiteral("/gcodeviewer.png"));
+                                         pictures.isEmpty() ? QString() : pictures + QStringLiteral("/gcodeviewer.png"));
             if (theirs.seconds > 0) {
                 peerTimes.push_back(theirs.seconds);
                 peerPeaks.push_back(theirs.peakMiB);

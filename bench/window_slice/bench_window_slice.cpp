@@ -195,7 +195,7 @@ int main(int argc, char *argv[])
         }
         const std::vector<double> mesh = recordedMesh(record);
         const QString parameterFile = voz::platform::dataFolderPath() + QStringLiteral("/slicePara.txt");
-        for (int run = 0; run < Runs; ++run) {
+        for (int run = 0; run < Runs && !mesh.empty(); ++run) {
             const double seconds = bridgeSlice(mesh, parameterFile);
             if (seconds > 0)
                 bridged.push_back(seconds);
@@ -212,7 +212,7 @@ int main(int argc, char *argv[])
                                   ours / bench::median(bridged), 1.3)
                 && allMet;
         else
-            std::printf("%s: the bridge alone failed on the window's parameters\n", name.constData());
+            std::printf("%s: the bridge alone failed on the window's mesh and parameters\n", name.constData());
     }
     return allMet ? 0 : 1;
 }
