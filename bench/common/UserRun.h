@@ -34,7 +34,7 @@ class PeerSlicer
 public:
     explicit PeerSlicer(const BenchHome &home) : dataFolder_(home.filePath(QStringLiteral("peer-data")))
     {
-        if (!QFileInfo(program()).isExecutable())
+        if (!QFileInfo(program()).isExecutable() || !prepareDataFolder())
             return;
         QProcess locales;
         locales.start(QStringLiteral("locale"), {QStringLiteral("-a")});
@@ -75,6 +75,32 @@ public:
     ChildRun run(const QStringList &arguments) const { return runChild(QStringLiteral("env"), command(arguments)); }
 
 private:
+    // A data folder as after the first run: a printer set up (else its
+    // configuration wizard opens over the main window) and the question
+    // about sending system information answered for this version; no
+    // version check, no preset update (they would go to the network).
+    bool prepareDataFolder() const
+    {
+        QProcess help;
+        help.start(program(), {QStringLiteral("--help")});
+        help.waitForFinished(60000);
+        static const QRegularExpression version(QStringLiteral("PrusaSlicer-(\\d+\\.\\d+\\.\\d+)"));
+        const QRegularExpressionMatch found = version.match(QString::fromUtf8(help.readAllStandardOutput()));
+        if (!found.hasMatch() || !QDir().mkpath(dataFolder_ + QStringLiteral("/printer")))
+            return false;
+        QFile settings(dataFolder_ + QStringLiteral("/PrusaSlicer.ini"));
+        QFile printer(dataFolder_ + QStringLiteral("/printer/Bench printer.ini"));
+        return settings.open(QIODevice::WriteOnly) && printer.open(QIODevice::WriteOnly)
+            && settings.write(QStringLiteral("version_check = 0\npreset_update = 0\nversion_system_info_sent = %1\n"
+                                             "\n[presets]\nprinter = Bench printer\n")
+                                  .arg(found.captured(1))
+                                  .toUtf8())
+                > 0
+            && printer.write("printer_technology = FFF\nbed_shape = 0x0,250x0,250x210,0x210\n"
+                             "nozzle_diameter = 0.4\n")
+                > 0;
+    }
+
     QString dataFolder_;
     QStringList environment_;
 };

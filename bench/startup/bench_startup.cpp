@@ -32,11 +32,17 @@ QStringList inNamespace(bool veth)
             setUp + QStringLiteral(" && exec \"$@\""), QStringLiteral("sh")};
 }
 
-double oursStarted(bool veth)
+// With BENCH_PICTURES naming a folder, the screen over our window when it
+// reported its frame is kept there.
+double oursStarted(const bench::WindowPixels &pixels, bool veth)
 {
     qputenv("VOZ_FRAME_REPORT", "1");
     bench::WatchedChild child(QStringLiteral("unshare"), inNamespace(veth) << QStringLiteral(VOZ_PROGRAM));
-    return child.waitFor("voz-frame: window", TimeoutSeconds);
+    const double seconds = child.waitFor("voz-frame: window", TimeoutSeconds);
+    const QString pictures = qEnvironmentVariable("BENCH_PICTURES");
+    if (seconds > 0 && !pictures.isEmpty())
+        pixels.grab(pixels.windowOf(child.pid()), true).image.save(pictures + QStringLiteral("/started.png"));
+    return seconds;
 }
 
 double peerStarted(const bench::PeerSlicer &peer, const bench::WindowPixels &pixels, bool veth)
@@ -64,6 +70,7 @@ double measure(const char *label, const char *network, Start start)
         }
         std::printf("bench_startup: %-13s %-9s %-30s %.2f s\n", label, network,
                     run == 0 ? "first start (new data folder)" : "warm start", seconds);
+        std::fflush(stdout);
         if (run > 0)
             warm.push_back(seconds);
     }
@@ -74,17 +81,17 @@ double measure(const char *label, const char *network, Start start)
 
 int main(int argc, char *argv[])
 {
-    const bench::BenchHome home;
+    const bench::BenchHome home;  // folders of its own from the start; each network gets new ones
     QGuiApplication app(argc, argv);
     const bench::WindowPixels pixels;
-    const bench::PeerSlicer peer(home);
     bool allMet = true;
     for (const bool veth : {false, true}) {
         const char *network = veth ? "veth" : "loopback";
         // Each network's cold start gets a new data folder.
         const bench::BenchHome fresh;
         bench::BenchHome::answerFirstStart();
-        const double ours = measure("VOZazaro", network, [veth] { return oursStarted(veth); });
+        const bench::PeerSlicer peer(fresh);
+        const double ours = measure("VOZazaro", network, [&] { return oursStarted(pixels, veth); });
         if (ours < 0 || !peer.available()) {
             allMet = allMet && ours >= 0;
             if (ours >= 0)
