@@ -12,6 +12,7 @@ namespace bench {
 constexpr int SphereSegments = 1000;
 constexpr int SphereRings = 701;  // 2 x Segments x (Rings - 1) = 1.4 million triangles
 
+// A radius of 35 mm fits every printer's plate.
 inline QVector3D spherePoint(int ring, int segment, double r = 60)
 {
     const double polar = M_PI * ring / (SphereRings - 1);
@@ -29,8 +30,8 @@ inline void appendTriangle(QByteArray &out, const QVector3D &a, const QVector3D 
 }
 
 // A sphere of quads split into two triangles each (degenerate ones at the
-// poles keep the count exact). A radius of 35 mm fits every printer's plate.
-inline bool writeSphereStl(const QString &path, double radius = 60)
+// poles keep the count exact).
+inline bool writeSphereStl(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
@@ -42,8 +43,8 @@ inline bool writeSphereStl(const QString &path, double radius = 60)
     for (int r = 0; r < SphereRings - 1; ++r) {
         ring.clear();
         for (int s = 0; s < SphereSegments; ++s) {
-            const QVector3D a = spherePoint(r, s, radius), b = spherePoint(r + 1, s, radius),
-                            c = spherePoint(r + 1, s + 1, radius), d = spherePoint(r, s + 1, radius);
+            const QVector3D a = spherePoint(r, s), b = spherePoint(r + 1, s), c = spherePoint(r + 1, s + 1),
+                            d = spherePoint(r, s + 1);
             appendTriangle(ring, a, b, c);
             appendTriangle(ring, a, c, d);
         }

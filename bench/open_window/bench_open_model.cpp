@@ -33,9 +33,18 @@ constexpr int Runs = 3;
 constexpr double TimeoutSeconds = 240;
 constexpr double Radius = 35;
 
-// The STL's degenerate triangles at the poles (two corners on the pole) are
-// left out of the indexed formats: a 3MF mesh may not have them.
+// The sphere of the other benchmarks without its degenerate triangles at the
+// poles (two corners on the pole): a 3MF mesh may not have them.
 constexpr int IndexedTriangles = 2 * bench::SphereSegments * (bench::SphereRings - 2);
+
+// A corner of the sphere, the south pole's exactly on the pole (sin(pi) is
+// not quite 0): else the triangles around it do not share their edges, and
+// the program asks to repair the model before it shows.
+QVector3D corner(int ring, int segment)
+{
+    return ring == bench::SphereRings - 1 ? QVector3D(0, 0, float(-Radius))
+                                          : bench::spherePoint(ring, segment, Radius);
+}
 
 int vertexIndex(int ring, int segment)
 {
@@ -57,13 +66,32 @@ void forEachTriangle(Take take)
         }
 }
 
+// Binary STL of the same triangles: the STL sphere of the other benchmarks
+// keeps degenerate triangles at the poles, which the program offers to
+// repair before the model shows.
+bool writeStl(const QString &path)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    std::vector<QVector3D> points;
+    for (int r = 0; r < bench::SphereRings; ++r)
+        for (int s = 0; s < bench::SphereSegments; ++s)
+            points.push_back(corner(r, s));
+    QByteArray data(80, ' ');
+    const quint32 count = IndexedTriangles;
+    data.append(reinterpret_cast<const char *>(&count), 4);
+    forEachTriangle([&](int a, int b, int c) { bench::appendTriangle(data, points[a], points[b], points[c]); });
+    return out.write(data) == data.size();
+}
+
 bool write3mf(const QString &path)
 {
     using namespace NMR;
     std::vector<MODELMESHVERTEX> vertices;
     for (int r = 0; r < bench::SphereRings; ++r)
         for (int s = 0; s < bench::SphereSegments; ++s) {
-            const QVector3D p = bench::spherePoint(r, s, Radius);
+            const QVector3D p = corner(r, s);
             vertices.push_back({{p.x(), p.y(), p.z()}});
         }
     std::vector<MODELMESHTRIANGLE> triangles;
@@ -83,7 +111,7 @@ bool writeAmf(const QString &path, const QString &folder)
                           "<object id=\"0\">\n<mesh>\n<vertices>\n";
         for (int r = 0; r < bench::SphereRings; ++r) {
             for (int s = 0; s < bench::SphereSegments; ++s) {
-                const QVector3D p = bench::spherePoint(r, s, Radius);
+                const QVector3D p = corner(r, s);
                 text += "<vertex><coordinates><x>" + QByteArray::number(p.x(), 'g', 9) + "</x><y>"
                     + QByteArray::number(p.y(), 'g', 9) + "</y><z>" + QByteArray::number(p.z(), 'g', 9)
                     + "</z></coordinates></vertex>\n";
@@ -158,7 +186,7 @@ int main(int argc, char *argv[])
     const QString stl = home.filePath(QStringLiteral("sphere.stl"));
     const QString threeMf = home.filePath(QStringLiteral("sphere.3mf"));
     const QString amf = home.filePath(QStringLiteral("sphere_amf.amf"));
-    if (!bench::writeSphereStl(stl, Radius) || !write3mf(threeMf) || !writeAmf(amf, home.path())) {
+    if (!writeStl(stl) || !write3mf(threeMf) || !writeAmf(amf, home.path())) {
         std::fprintf(stderr, "bench_open_model: cannot write the models\n");
         return 1;
     }
@@ -172,7 +200,7 @@ int main(int argc, char *argv[])
     bool allMet = true;
     for (const QString &path : {stl, threeMf, amf}) {
         const QString format = QFileInfo(path).suffix().toUpper();
-        const int triangles = path == stl ? 2 * bench::SphereSegments * (bench::SphereRings - 1) : IndexedTriangles;
+        const int triangles = IndexedTriangles;
         const double meshMiB = 36.0 * triangles / 1048576.0;
         std::vector<double> drawn, opens, peaks;
         for (int run = 0; run < Runs; ++run) {
