@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -53,6 +54,13 @@ Prepared prepareInWindow(const QString &model)
         return prepared;
     prepared.seconds = shown - pressed;
     prepared.peakMiB = child->peakKiB() / 1024.0;
+    // With BENCH_PICTURES naming a folder, the screen at the reported frame
+    // is kept there.
+    const QString pictures = qEnvironmentVariable("BENCH_PICTURES");
+    if (!pictures.isEmpty()) {
+        const bench::WindowPixels pixels;
+        pixels.grab(pixels.windowOf(child->pid()), true).image.save(pictures + QStringLiteral("/prepared.png"));
+    }
     return prepared;
 }
 
@@ -118,6 +126,18 @@ double bridgeSlice(const std::vector<double> &mesh, const QString &parameterFile
 
 // A wrapper the stand-in runs in place of the slicer: it keeps the command
 // line and (hard links to) the input files, then runs the slicer.
+// The test sphere with its top pole's corners exactly on the pole (sin(pi)
+// is not quite 0): else the triangles around it do not share their edges,
+// and the program asks to repair the model before it shows.
+std::vector<double> soundSphere()
+{
+    std::vector<double> mesh = slice_meshes::sphere(0, 0, 35, 700, 1000);
+    for (double &coordinate : mesh)
+        if (std::abs(coordinate) < 1e-9)
+            coordinate = 0;
+    return mesh;
+}
+
 QString writeRecordingSlicer(const bench::BenchHome &home, const QString &record)
 {
     const QString path = home.filePath(QStringLiteral("recording-slicer.sh"));
@@ -165,7 +185,7 @@ int main(int argc, char *argv[])
         const char *name;
         std::vector<double> mesh;
     };
-    const Model models[] = {{"sphere", slice_meshes::sphere(0, 0, 35, 700, 1000)},
+    const Model models[] = {{"sphere", soundSphere()},
                             {"cube20", slice_meshes::box(-10, -10, 20, 20, 20)}};
     bool allMet = true;
     for (const Model &model : models) {
