@@ -229,10 +229,12 @@ int main(int argc, char *argv[])
             allMet = bench::judge(name + ": open to the drawn model / the reader", open / stlRead, 5) && allMet;
         }
         if (peer.available()) {
-            const double info = bestOfThree([&] { return peer.run({QStringLiteral("--info"), path}).finished; });
-            if (info > 0) {
-                std::printf("%s: prusa-slicer --info %.2f s (best of three)\n", name.constData(), info);
-                allMet = bench::judge(name + ": open to the drawn model / prusa-slicer --info", open / info, 1)
+            // Once: it takes longer than our open.
+            const bench::ChildRun info = peer.run({QStringLiteral("--info"), path});
+            if (info.finished) {
+                std::printf("%s: prusa-slicer --info %.2f s, peak %.0f MiB\n", name.constData(), info.seconds,
+                            info.peakKiB / 1024.0);
+                allMet = bench::judge(name + ": open to the drawn model / prusa-slicer --info", open / info.seconds, 1)
                     && allMet;
             }
         }

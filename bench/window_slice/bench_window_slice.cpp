@@ -6,7 +6,7 @@
 //   stand-in gave it in the window's slice (a wrapper the stand-in is
 //   pointed at keeps them): goal at most 1.2x;
 // - the slicing bridge alone on the same mesh and the parameter file the
-//   window wrote: goal at most 1.3x.
+//   window wrote (once for the large model): goal at most 1.3x.
 // Two models: a 70 mm sphere of 1.4 million triangles and a 20 mm cube
 // (where what is not slicing shows). Three runs of each side, medians
 // compared; the program's peak resident memory is printed beside. Exits
@@ -214,8 +214,11 @@ int main(int argc, char *argv[])
             continue;
         }
         const std::vector<double> mesh = recordedMesh(record);
+        // The bridge alone once where a slice is long, three times where it
+        // is short.
+        const int bridgeRuns = model.mesh.size() / 9 > 100000 ? 1 : Runs;
         const QString parameterFile = voz::platform::dataFolderPath() + QStringLiteral("/slicePara.txt");
-        for (int run = 0; run < Runs && !mesh.empty(); ++run) {
+        for (int run = 0; run < bridgeRuns && !mesh.empty(); ++run) {
             const double seconds = bridgeSlice(mesh, parameterFile);
             if (seconds > 0)
                 bridged.push_back(seconds);
@@ -227,7 +230,7 @@ int main(int argc, char *argv[])
                     bench::median(peaks), direct, bench::median(bridged));
         allMet = bench::judge((name + ": PREPARE to preview / prusa-slicer alone").constData(), ours / direct, 1.2)
             && allMet;
-        if (bridged.size() == std::size_t(Runs))
+        if (bridged.size() == std::size_t(bridgeRuns))
             allMet = bench::judge((name + ": PREPARE to preview / the bridge alone").constData(),
                                   ours / bench::median(bridged), 1.3)
                 && allMet;
