@@ -50,19 +50,17 @@ void installFrameReport(RedEzuzaru &window)
                              });
                      });
 
-    // A frame that drew tubes while nothing holds them back shows the whole
-    // loaded file.
-    auto *firstToolpathFrame = new QObject(&window);
-    QObject::connect(window.glwVisualizer, &QOpenGLWidget::frameSwapped, firstToolpathFrame,
-                     [&window, firstToolpathFrame, seen = window.glwVisualizer->toolpathFrameCount()]() mutable {
+    // Every frame that drew tubes while nothing holds them back: the file's
+    // toolpaths may be drawn again once coloured, and the last such frame
+    // before the preview falls quiet is the one the user is left with.
+    QObject::connect(window.glwVisualizer, &QOpenGLWidget::frameSwapped, &window,
+                     [&window, seen = window.glwVisualizer->toolpathFrameCount()]() mutable {
                          openGLGCodeWidget &view = *window.glwVisualizer;
                          const int frames = view.toolpathFrameCount();
                          const bool drewTubes = frames != seen;
                          seen = frames;
-                         if (!drewTubes || view.toolpathsHeld())
-                             return;
-                         delete firstToolpathFrame;
-                         report("toolpath");
+                         if (drewTubes && !view.toolpathsHeld())
+                             report("toolpath");
                      });
 }
 

@@ -6,12 +6,12 @@ class RedEzuzaru;
 
 namespace voz {
 
-// With VOZ_FRAME_REPORT set in the environment, prints one line per event,
-// each once, as its frame has been swapped to the screen:
-//   "voz-frame: window"    the main window's first frame
-//   "voz-frame: model"     the first frame with a model on the plate
-//   "voz-frame: toolpath"  the first complete toolpath frame (the preview
-//                          no longer held back by a load)
+// With VOZ_FRAME_REPORT set in the environment, prints one line per event
+// as its frame has been swapped to the screen:
+//   "voz-frame: window"    the main window's first frame (once)
+//   "voz-frame: model"     the first frame with a model on the plate (once)
+//   "voz-frame: toolpath"  every frame that drew toolpaths while no load
+//                          held them back
 // With VOZ_FRAME_REPORT_PRESS=PREPARE as well, PREPARE is pressed once the
 // model frame is out, announced by "voz-frame: pressed" just before.
 void installFrameReport(RedEzuzaru &window);

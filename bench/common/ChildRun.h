@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "ProcessMemory.h"
 
 #include <cerrno>
@@ -159,6 +161,22 @@ public:
             }
         }
         return -1;
+    }
+
+    // Waits for `line` as waitFor does, then for as long as it keeps coming:
+    // the seconds to its last coming before `quietSeconds` without it; -1
+    // when it never came.
+    double waitForLast(const QByteArray &line, double quietSeconds, double timeoutSeconds,
+                       const std::function<bool()> &tick = {})
+    {
+        double last = waitFor(line, timeoutSeconds, tick);
+        while (last >= 0) {
+            const double again = waitFor(line, std::min(timeoutSeconds, last + quietSeconds), tick);
+            if (again < 0)
+                break;
+            last = again;
+        }
+        return last;
     }
 
     // Ends the child: asked first, killed when it does not go in time.

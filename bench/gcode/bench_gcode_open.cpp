@@ -1,6 +1,7 @@
 // A large G-code file opened from the command line, as a user opens one,
-// up to the frame that shows its toolpaths: our program (to its first
-// complete toolpath frame, as its test build reports it) against
+// up to the frame that shows its toolpaths: our program (to its last
+// toolpath frame before the preview falls quiet, as its test build reports
+// its frames) against
 // "prusa-slicer --gcodeviewer" on the same file (to the moment its window
 // settles on a picture with toolpaths, read back from the screen). Each
 // side started three times, the medians compared: goal no slower (1x).
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int Runs = 3;
 constexpr double TimeoutSeconds = 300;
+// The toolpaths are drawn for good once no frame redraws them for this long.
+constexpr double QuietSeconds = 2;
 // Toolpaths fill a good part of the window in strong colours; the window
 // without them is grey with a few coloured controls.
 constexpr double ToolpathShare = 0.02;
@@ -46,7 +49,8 @@ Opened ours(const QString &path, const bench::WindowPixels &pixels, const QStrin
     Opened opened;
     const auto child = bench::startProgram({path});
     bench::SettlingWatch watch(pixels, child->pid());
-    const double seconds = child->waitFor("voz-frame: toolpath", TimeoutSeconds, watchAlong(*child, watch));
+    const double seconds =
+        child->waitForLast("voz-frame: toolpath", QuietSeconds, TimeoutSeconds, watchAlong(*child, watch));
     if (seconds < 0)
         return opened;
     opened.seconds = seconds;

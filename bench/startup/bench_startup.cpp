@@ -81,16 +81,18 @@ double measure(const char *label, const char *network, Start start)
 
 int main(int argc, char *argv[])
 {
-    const bench::BenchHome home;  // folders of its own from the start; each network gets new ones
+    const bench::BenchHome home;
     QGuiApplication app(argc, argv);
+    bench::BenchHome::answerFirstStart();
     const bench::WindowPixels pixels;
     bool allMet = true;
     for (const bool veth : {false, true}) {
         const char *network = veth ? "veth" : "loopback";
-        // Each network's cold start gets a new data folder.
-        const bench::BenchHome fresh;
-        bench::BenchHome::answerFirstStart();
-        const bench::PeerSlicer peer(fresh);
+        // Each network's cold start gets a new data folder (the settings
+        // stay: Qt reads their folder once).
+        QDir(qEnvironmentVariable("XDG_DATA_HOME")).removeRecursively();
+        QDir(home.filePath(QStringLiteral("peer-data"))).removeRecursively();
+        const bench::PeerSlicer peer(home);
         const double ours = measure("VOZazaro", network, [&] { return oursStarted(pixels, veth); });
         if (ours < 0 || !peer.available()) {
             allMet = allMet && ours >= 0;

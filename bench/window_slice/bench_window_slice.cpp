@@ -1,7 +1,8 @@
 // PREPARE as a user waits for it: our program started with a model on its
 // command line, PREPARE pressed once the model is drawn, and the time from
-// the press to the first complete frame of the sliced toolpaths (as the
-// test build reports it). Against it, in the same run:
+// the press to the frame that leaves the sliced toolpaths on the screen: the
+// last one that draws them before the preview falls quiet (as the test
+// build reports its frames). Against it, in the same run:
 // - prusa-slicer alone, on the command line and input files the engine
 //   stand-in gave it in the window's slice (a wrapper the stand-in is
 //   pointed at keeps them): goal at most 1.2x;
@@ -49,7 +50,8 @@ Prepared prepareInWindow(const QString &model)
     const double pressed = child->waitFor("voz-frame: pressed", TimeoutSeconds);
     if (pressed < 0)
         return prepared;
-    const double shown = child->waitFor("voz-frame: toolpath", TimeoutSeconds);
+    // The toolpaths are drawn for good once no frame redraws them for 2 s.
+    const double shown = child->waitForLast("voz-frame: toolpath", 2, TimeoutSeconds);
     if (shown < 0)
         return prepared;
     prepared.seconds = shown - pressed;
