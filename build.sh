@@ -166,10 +166,15 @@ case "$MODE" in
     # Benchmarks that need a library beside them sit in a folder of their own.
     # A benchmark whose goal is not met exits non-zero; every benchmark still
     # runs, and the summary at the end names the ones not met.
+    # Each runs on two cores (BENCH_CORES, by default the last two), with
+    # its X server and everything it starts, as on a small computer.
+    cores=${BENCH_CORES:-$(( $(nproc) - 2 )),$(( $(nproc) - 1 ))}
+    echo "build.sh: benchmarks on cores $cores"
     not_met=()
     for b in "$BUILD_DIR"/bench/* "$BUILD_DIR"/bench/*/bench_*; do
       if [ -f "$b" ] && [ -x "$b" ]; then
-        in_private_network "$ROOT/tests/with_own_display.sh" "" "$b" || not_met+=("${b#"$BUILD_DIR"/}")
+        in_private_network taskset -c "$cores" "$ROOT/tests/with_own_display.sh" "" "$b" \
+          || not_met+=("${b#"$BUILD_DIR"/}")
       fi
     done
     if [ ${#not_met[@]} -eq 0 ]; then

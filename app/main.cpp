@@ -8,6 +8,9 @@
 #include "platform/CrashDump.h"
 #include "platform/DataFolder.h"
 #include "platform/SingleInstanceGuard.h"
+#ifdef VOZ_TEST_HOOKS
+#include "app/testhooks/FrameReport.h"
+#endif
 
 #include <QApplication>
 #include <cstdio>
@@ -42,6 +45,9 @@ int main(int argc, char *argv[])
     // The main window is made, stale work files are removed, the window is
     // wired and shown, and the printer the command line names is selected.
     facade->initializePlugin();
+#ifdef VOZ_TEST_HOOKS
+    voz::installFrameReport(*facade->mainWindow());
+#endif
     facade->LoadPreview();
     facade->texturedModelDataAvailable();
     if (!voz::requestedProgramExit())

@@ -1,14 +1,15 @@
 #pragma once
-// Resident memory of this process from /proc/self/status, for benchmarks.
+// Resident memory of this process, or of a child, from /proc/PID/status.
 #include <fstream>
 #include <string>
 
 namespace bench {
 
-// A "Vm..." line of /proc/self/status, in KiB.
-inline long statusKiB(const std::string &field)
+// A "Vm..." line of /proc/PID/status (of this process without a pid), in
+// KiB; -1 when the process is gone.
+inline long statusKiB(const std::string &field, int pid = 0)
 {
-    std::ifstream status("/proc/self/status");
+    std::ifstream status(pid > 0 ? "/proc/" + std::to_string(pid) + "/status" : std::string("/proc/self/status"));
     std::string key;
     long value = -1;
     while (status >> key) {

@@ -12,11 +12,11 @@ namespace bench {
 constexpr int SphereSegments = 1000;
 constexpr int SphereRings = 701;  // 2 x Segments x (Rings - 1) = 1.4 million triangles
 
-inline QVector3D spherePoint(int ring, int segment, int rings = SphereRings, int segments = SphereSegments)
+inline QVector3D spherePoint(int ring, int segment, double r = 60, int rings = SphereRings,
+                             int segments = SphereSegments)
 {
     const double polar = M_PI * ring / (rings - 1);
     const double azimuth = 2 * M_PI * segment / segments;
-    const double r = 60;
     return QVector3D(float(r * std::sin(polar) * std::cos(azimuth)), float(r * std::sin(polar) * std::sin(azimuth)),
                      float(r * std::cos(polar)));
 }
@@ -43,8 +43,8 @@ inline bool writeSphereStl(const QString &path, int segments = SphereSegments, i
     for (int r = 0; r < rings - 1; ++r) {
         ring.clear();
         for (int s = 0; s < segments; ++s) {
-            const QVector3D a = spherePoint(r, s, rings, segments), b = spherePoint(r + 1, s, rings, segments),
-                            c = spherePoint(r + 1, s + 1, rings, segments), d = spherePoint(r, s + 1, rings, segments);
+            const QVector3D a = spherePoint(r, s, 60, rings, segments), b = spherePoint(r + 1, s, 60, rings, segments),
+                            c = spherePoint(r + 1, s + 1, 60, rings, segments), d = spherePoint(r, s + 1, 60, rings, segments);
             appendTriangle(ring, a, b, c);
             appendTriangle(ring, a, c, d);
         }

@@ -1,6 +1,7 @@
 // Speed of importing another slicer's G-code into the print G-code, on a
 // 50 MB file generated here, against reading the same file raw in the same
 // run. Exits non-zero when the import takes more than 30 times the raw read.
+#include "../common/Goal.h"
 #include "SyntheticGcode.h"
 
 #include "preview/gcode/GcodeImport.h"
@@ -47,6 +48,6 @@ int main(int argc, char **argv)
     const double importMs = std::max<qint64>(clock.elapsed(), 1);
 
     std::printf("file %.1f MB, %d layers, %d lines\n", bytes / 1048576.0, layers, int(lines.size()));
-    std::printf("raw read %.0f ms, import %.0f ms (%.1fx)\n", rawMs, importMs, importMs / rawMs);
-    return importMs <= 30 * rawMs ? 0 : 2;
+    std::printf("raw read %.0f ms, import %.0f ms\n", rawMs, importMs);
+    return bench::judge("import / raw read", importMs / rawMs, 30) ? 0 : 2;
 }

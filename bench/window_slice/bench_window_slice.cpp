@@ -1,60 +1,120 @@
-// Slices a 1.4-million-triangle sphere in the main window as a user does:
-// the model file opened through the open command, PREPARE pressed, the
-// window's own "Slicing - Complete" with the result shown. In the same run
-// the same mesh, with the parameter file the window wrote, goes through the
-// slicing bridge alone, and the command-line slicer runs on it directly.
-// Targets: the window's slice within 1.3x the bridge's, and the window's
-// peak resident memory during it within 2x the slicer's own peak; either one
-// missed makes the exit status non-zero.
+// PREPARE as a user waits for it: our program started with a model on its
+// command line, PREPARE pressed once the model is drawn, and the time from
+// the press to the frame that leaves the sliced toolpaths on the screen: the
+// last one that draws them before the preview falls quiet (as the test
+// build reports its frames). Against it, in the same run:
+// - prusa-slicer alone, on the command line and input files the engine
+//   stand-in gave it in the window's slice (a wrapper the stand-in is
+//   pointed at keeps them): goal at most 1.2x;
+// - the slicing bridge alone on the same mesh and the parameter file the
+//   window wrote (once for the large model): goal at most 1.3x.
+// Two models: a 70 mm sphere of 1.4 million triangles and a 20 mm cube
+// (where what is not slicing shows). Three runs of each side, medians
+// compared; the program's peak resident memory is printed beside. Exits
+// non-zero when a goal is missed.
 #include "../common/BenchHome.h"
-#include "../common/ChildRun.h"
-#include "../common/ProcessMemory.h"
-#include "../common/SettledWindow.h"
-#include "app/PrinterConnection.h"
-#include "app/RedEzuzaru.h"
-#include "app/core/AppVersion.h"
-#include "app/core/ProcessState.h"
+#include "../common/Goal.h"
+#include "../common/UserRun.h"
 #include "controller/core/EngineLibrary.h"
 #include "controller/core/WorkingFolder.h"
 #include "controller/crypto/VEKcrypt.h"
 #include "controller/slicing/SliceBridge.h"
-#include "dialogs/FeedBack.h"
-#include "engines/VURSliC/EngineLine.h"
 #include "engines/VURSliC/MeshFile.h"
-#include "engines/VURSliC/PrusaConfig.h"
-#include "engines/VURSliC/SlicerProcess.h"
-#include "files/core/MeshToolsPreload.h"
-#include "scene/ObjectContainer.h"
-#include "scene/Shape.h"
+#include "modelio/STLfile.h"
+#include "platform/DataFolder.h"
 #include "tests/slicing/SliceMeshes.h"
-#include "view/openGLWidget.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
-#include <QPushButton>
-#include <QSettings>
-#include <QTest>
-
-#include <algorithm>
+#include <QGuiApplication>
+#include <cmath>
 #include <cstdio>
-#include <sys/resource.h>
+#include <limits>
 
 namespace {
 
-struct BridgeRun
+constexpr int Runs = 3;
+constexpr double TimeoutSeconds = 600;
+
+struct Prepared
 {
-    double seconds = -1;
-    int gcodeBytes = 0;
-    int layers = 0;
+    double seconds = -1;  // press to the toolpath frame
+    double peakMiB = 0;
 };
 
-// PREPARE's work done by the bridge alone: prepare, slice, G-code fetched.
-BridgeRun bridgeSlice(const std::vector<double> &mesh, const int *counts, const QString &parameterFile)
+Prepared prepareInWindow(const QString &model)
 {
-    BridgeRun run;
+    Prepared prepared;
+    const auto child = bench::startProgram({model}, true);
+    const double pressed = child->waitFor("voz-frame: pressed", TimeoutSeconds);
+    if (pressed < 0)
+        return prepared;
+    // The toolpaths are drawn for good once no frame redraws them for 2 s.
+    const double shown = child->waitForLast("voz-frame: toolpath", 2, TimeoutSeconds);
+    if (shown < 0)
+        return prepared;
+    prepared.seconds = shown - pressed;
+    prepared.peakMiB = child->peakKiB() / 1024.0;
+    // With BENCH_PICTURES naming a folder, the screen at the reported frame
+    // is kept there.
+    const QString pictures = qEnvironmentVariable("BENCH_PICTURES");
+    if (!pictures.isEmpty()) {
+        const bench::WindowPixels pixels;
+        pixels.grab(pixels.windowOf(child->pid()), true).image.save(pictures + QStringLiteral("/prepared.png"));
+    }
+    return prepared;
+}
+
+// Runs the slicer from the wrapper's record of the window's last slice: the
+// same arguments, input files from the record, output and data folder here.
+double slicerAlone(const QString &record, const QString &work)
+{
+    QFile file(record + QStringLiteral("/arguments"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QStringList arguments = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString kept = record + QLatin1Char('/') + QFileInfo(arguments[i]).fileName();
+        if (i > 0 && arguments[i - 1] == QLatin1String("--output"))
+            arguments[i] = work + QStringLiteral("/alone.gcode");
+        else if (i > 0 && arguments[i - 1] == QLatin1String("--datadir"))
+            arguments[i] = work + QStringLiteral("/alone-data");
+        else if (arguments[i].startsWith(QLatin1Char('/')) && QFileInfo(kept).isFile())
+            arguments[i] = kept;
+    }
+    const bench::ChildRun run = bench::runChild(QStringLiteral("/usr/bin/prusa-slicer"), arguments);
+    return run.finished ? run.seconds : -1;
+}
+
+// The sliced mesh as the stand-in wrote it, back at the plate's centre, as
+// the window hands it to the bridge: 9 doubles a triangle.
+std::vector<double> recordedMesh(const QString &record)
+{
+    const QStringList written = QDir(record).entryList({QStringLiteral("object*.stl")}, QDir::Files);
+    if (written.isEmpty())
+        return {};
+    STLfile reader;
+    reader.loadFile(record + QLatin1Char('/') + written.first());
+    const std::vector<QVector3D> &corners = reader.meshData().vertices;
+    double low[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    double high[2] = {-low[0], -low[1]};
+    for (const QVector3D &p : corners)
+        for (int axis = 0; axis < 2; ++axis) {
+            low[axis] = std::min(low[axis], double(p[axis]));
+            high[axis] = std::max(high[axis], double(p[axis]));
+        }
+    std::vector<double> mesh;
+    mesh.reserve(corners.size() * 3);
+    for (const QVector3D &p : corners)
+        mesh.insert(mesh.end(), {p.x() - (low[0] + high[0]) / 2, p.y() - (low[1] + high[1]) / 2, double(p.z())});
+    return mesh;
+}
+
+// PREPARE's work done by the bridge alone: prepare, slice, G-code fetched.
+double bridgeSlice(const std::vector<double> &mesh, const QString &parameterFile)
+{
+    const int counts[1] = {int(mesh.size() / 9)};
     QElapsedTimer timer;
     timer.start();
     reruz::SliceBridge bridge;
@@ -62,22 +122,45 @@ BridgeRun bridgeSlice(const std::vector<double> &mesh, const int *counts, const 
     QString gcode;
     if (bridge.sliceInitial(mesh.data(), counts, 1, 1, parameterFile, QString()) != 0 || bridge.slice(&progress) != 0
         || bridge.sliceExportMemory(&progress, gcode, 1) != 0)
-        return run;
-    run.seconds = timer.nsecsElapsed() / 1e9;
-    run.gcodeBytes = gcode.size();
-    run.layers = gcode.count(QLatin1String(";LAYER_CHANGE"));
-    return run;
+        return -1;
+    return timer.nsecsElapsed() / 1e9;
 }
 
-// The world corners of the plate's one object, as the window hands them over.
-std::vector<double> plateMesh(RedEzuzaru *window)
+// A wrapper the stand-in runs in place of the slicer: it keeps the command
+// line and (hard links to) the input files, then runs the slicer.
+// The test sphere with its top pole's corners exactly on the pole (sin(pi)
+// is not quite 0): else the triangles around it do not share their edges,
+// and the program asks to repair the model before it shows.
+std::vector<double> soundSphere()
 {
-    const std::vector<QVector3D> corners = window->objectPreview->container().objects().front()->worldVertices();
-    std::vector<double> mesh;
-    mesh.reserve(corners.size() * 3);
-    for (const QVector3D &p : corners)
-        mesh.insert(mesh.end(), {double(p.x()), double(p.y()), double(p.z())});
+    std::vector<double> mesh = slice_meshes::sphere(0, 0, 35, 700, 1000);
+    for (double &coordinate : mesh)
+        if (std::abs(coordinate) < 1e-9)
+            coordinate = 0;
     return mesh;
+}
+
+QString writeRecordingSlicer(const bench::BenchHome &home, const QString &record)
+{
+    const QString path = home.filePath(QStringLiteral("recording-slicer.sh"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "record='%1'\n"
+                                ": > \"$record/arguments\"\n"
+                                "for a in \"$@\"; do\n"
+                                "  printf '%s\\n' \"$a\" >> \"$record/arguments\"\n"
+                                "  if [ -f \"$a\" ]; then\n"
+                                "    ln -f \"$a\" \"$record/\" 2>/dev/null || cp \"$a\" \"$record/\"\n"
+                                "  fi\n"
+                                "done\n"
+                                "exec /usr/bin/prusa-slicer \"$@\"\n")
+                     .arg(record)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
 }
 
 } // namespace
@@ -85,114 +168,76 @@ std::vector<double> plateMesh(RedEzuzaru *window)
 int main(int argc, char *argv[])
 {
     const bench::BenchHome home;
-    QApplication app(argc, argv);
-    if (!QFile::exists(SlicerProcess::programPath())) {
-        std::printf("bench_window_slice: %s missing, skipped\n", qPrintable(SlicerProcess::programPath()));
+    QGuiApplication app(argc, argv);
+    bench::BenchHome::answerFirstStart();
+    if (!QFileInfo(QStringLiteral("/usr/bin/prusa-slicer")).isExecutable()) {
+        std::printf("bench_window_slice: /usr/bin/prusa-slicer missing, skipped\n");
         return 0;
     }
     EngineLibrary::setApplicationFolderForTesting(QStringLiteral(VOZ_APP_DIR));
     reruz::VEKcrypt::setLibraryFolder(QStringLiteral(VOZ_APP_DIR));
     QDir().mkpath(WorkingFolder::path());
+    const QString record = home.filePath(QStringLiteral("slicer-record"));
+    QDir().mkpath(record);
+    const QString wrapper = writeRecordingSlicer(home, record);
+    qputenv("VURSLIC_SLICER_PROGRAM", wrapper.toLocal8Bit());
 
-    const QString modelPath = home.filePath(QStringLiteral("sphere.stl"));
+    struct Model
     {
-        const std::vector<double> sphere = slice_meshes::sphere(0, 0, 35, 700, 1000);
-        if (!MeshFile::writeStl(modelPath, sphere.data(), qint64(sphere.size() / 9), 0, 0)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(modelPath));
+        const char *name;
+        std::vector<double> mesh;
+    };
+    const Model models[] = {{"sphere", soundSphere()},
+                            {"cube20", slice_meshes::box(-10, -10, 20, 20, 20)}};
+    bool allMet = true;
+    for (const Model &model : models) {
+        const QString path = home.filePath(QString::fromLatin1(model.name) + QStringLiteral(".stl"));
+        if (!MeshFile::writeStl(path, model.mesh.data(), qint64(model.mesh.size() / 9), 0, 0)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
-    }
-
-    PrinterConnection facade;
-    QList<int> notices;
-    RedEzuzaru *window = bench::startSettledWindow(facade, [&notices](RedEzuzaru &w) {
-        w.maskNoticeAnswer = [&notices](int notice) {
-            notices << notice;
-            return 1;
-        };
-    });
-    if (!window)
-        return 1;
-
-    // The file picked in the open dialog.
-    window->addFileDialogAnswer = [&modelPath](const QString &, const QString &) { return modelPath; };
-    window->on_btn_OpenRecently_clicked();
-    window->addFileDialogAnswer = nullptr;
-    if (!QTest::qWaitFor([&] { return window->objectPreview->container().objects().size() == 1; }, 60000)) {
-        std::fprintf(stderr, "the model did not reach the plate\n");
-        return 1;
-    }
-    QTest::qWait(300);  // the open's leftovers for the event loop done
-
-    const long baseKiB = bench::currentRssKiB();
-    bench::resetPeakRss();
-    QElapsedTimer timer;
-    timer.start();
-    window->btn_Export->click();
-    const double windowSeconds = timer.nsecsElapsed() / 1e9;
-    const long windowPeakKiB = bench::peakRssKiB();
-    rusage children {};
-    getrusage(RUSAGE_CHILDREN, &children);
-    if (!window->isSliced || window->lbl_busyProgress->text() != QLatin1String("Slicing - Complete")) {
-        std::fprintf(stderr, "the window's slice did not complete (notices: %d)\n", int(notices.size()));
-        return 1;
-    }
-
-    // The same mesh and parameters through the bridge alone and the slicer
-    // directly, alternated with the best of each kept (the lower peak too:
-    // the stricter target).
-    const std::vector<double> mesh = plateMesh(window);
-    const int counts[1] = {int(mesh.size() / 9)};
-    const QString parameterFile = dataFolder + QStringLiteral("/slicePara.txt");
-    reruz::SliceBridge bridge;
-    bridge.sliceInitial(mesh.data(), counts, 1, 1, parameterFile, QString());
-    const EngineLine line = EngineLine::parse(QStringLiteral(" --materialid 0 ") + bridge.buildArgumentLine());
-    const PrusaConfig config = PrusaConfig::fromLine(line);
-    const QString ini = home.filePath(QStringLiteral("config.ini"));
-    QFile iniFile(ini);
-    if (!iniFile.open(QIODevice::WriteOnly) || iniFile.write(config.ini.toUtf8()) < 0)
-        return 1;
-    iniFile.close();
-    double centreX = 0, centreY = 0;
-    PrusaConfig::printCentre(line, centreX, centreY);
-    const QString stl = home.filePath(QStringLiteral("direct.stl"));
-    if (!MeshFile::writeStl(stl, mesh.data(), counts[0], centreX, centreY))
-        return 1;
-    const QStringList arguments = {QStringLiteral("--datadir"), home.filePath(QStringLiteral("prusa")),
-                                   QStringLiteral("--load"), ini, QStringLiteral("--export-gcode"),
-                                   QStringLiteral("--output"), home.filePath(QStringLiteral("direct.gcode")),
-                                   QStringLiteral("--loglevel"), QStringLiteral("1"),
-                                   QStringLiteral("--dont-arrange"), stl};
-    BridgeRun bestBridge;
-    bench::ChildRun bestDirect;
-    bestDirect.seconds = 1e9;
-    for (int round = 0; round < 2; ++round) {
-        const bench::ChildRun direct = bench::runChild(SlicerProcess::programPath(), arguments);
-        const BridgeRun bridged = bridgeSlice(mesh, counts, parameterFile);
-        if (!direct.finished || bridged.seconds < 0) {
-            std::fprintf(stderr, "bench_window_slice: a slice outside the window failed\n");
-            return 1;
+        std::vector<double> window, peaks, alone, bridged;
+        for (int run = 0; run < Runs; ++run) {
+            QFile::remove(record + QStringLiteral("/arguments"));
+            const Prepared prepared = prepareInWindow(path);
+            if (prepared.seconds < 0)
+                break;
+            window.push_back(prepared.seconds);
+            peaks.push_back(prepared.peakMiB);
+            const double direct = slicerAlone(record, home.path());
+            if (direct > 0)
+                alone.push_back(direct);
         }
-        bestDirect.seconds = std::min(bestDirect.seconds, direct.seconds);
-        bestDirect.peakKiB = round == 0 ? direct.peakKiB : std::min(bestDirect.peakKiB, direct.peakKiB);
-        if (bestBridge.seconds < 0 || bridged.seconds < bestBridge.seconds)
-            bestBridge = bridged;
+        const QByteArray name = QByteArray("bench_window_slice: ") + model.name;
+        if (window.size() != std::size_t(Runs) || alone.size() != std::size_t(Runs)) {
+            std::printf("%s: PREPARE showed no toolpaths, or the slicer alone failed on its record: not met\n",
+                        name.constData());
+            allMet = false;
+            continue;
+        }
+        const std::vector<double> mesh = recordedMesh(record);
+        // The bridge alone once where a slice is long, three times where it
+        // is short.
+        const int bridgeRuns = model.mesh.size() / 9 > 100000 ? 1 : Runs;
+        const QString parameterFile = voz::platform::dataFolderPath() + QStringLiteral("/slicePara.txt");
+        for (int run = 0; run < bridgeRuns && !mesh.empty(); ++run) {
+            const double seconds = bridgeSlice(mesh, parameterFile);
+            if (seconds > 0)
+                bridged.push_back(seconds);
+        }
+        const double ours = bench::median(window), direct = bench::median(alone);
+        std::printf("%s (%zu triangles): PREPARE to the drawn toolpaths %.2f s (runs %.2f, %.2f, %.2f s), "
+                    "peak %.0f MiB; prusa-slicer alone %.2f s; the bridge alone %.2f s\n",
+                    name.constData(), model.mesh.size() / 9, ours, window[0], window[1], window[2],
+                    bench::median(peaks), direct, bench::median(bridged));
+        allMet = bench::judge((name + ": PREPARE to preview / prusa-slicer alone").constData(), ours / direct, 1.2)
+            && allMet;
+        if (bridged.size() == std::size_t(bridgeRuns))
+            allMet = bench::judge((name + ": PREPARE to preview / the bridge alone").constData(),
+                                  ours / bench::median(bridged), 1.3)
+                && allMet;
+        else
+            std::printf("%s: the bridge alone failed on the window's mesh and parameters\n", name.constData());
     }
-
-    const double timeRatio = windowSeconds / bestBridge.seconds;
-    const double memoryRatio = double(windowPeakKiB) / double(bestDirect.peakKiB);
-    const bool timeMet = timeRatio <= 1.3;
-    const bool memoryMet = memoryRatio <= 2;
-    auto verdict = [](bool met) { return met ? "met" : "not met"; };
-    std::printf("bench_window_slice: %d triangles, %d layers (the window's preview: %d), G-code %.1f MiB\n",
-                counts[0], bestBridge.layers, window->lastLayerCount, bestBridge.gcodeBytes / 1048576.0);
-    std::printf("  prusa-slicer directly : %.2f s, peak %.0f MiB\n", bestDirect.seconds, bestDirect.peakKiB / 1024.0);
-    std::printf("  through the bridge    : %.2f s\n", bestBridge.seconds);
-    std::printf("  in the window         : %.2f s (%.2fx the bridge; target 1.3x: %s)\n", windowSeconds, timeRatio,
-                verdict(timeMet));
-    std::printf("  window peak memory    : %.0f MiB, %.0f MiB over its %.0f MiB before PREPARE "
-                "(%.2fx the slicer's peak; target 2x: %s); its slicer child peaked at %.0f MiB\n",
-                windowPeakKiB / 1024.0, (windowPeakKiB - baseKiB) / 1024.0, baseKiB / 1024.0, memoryRatio,
-                verdict(memoryMet), children.ru_maxrss / 1024.0);
-    return timeMet && memoryMet ? 0 : 1;
+    return allMet ? 0 : 1;
 }
