@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class FBO_MultiSampling;
 class FeedBack;
 class ModelVUR3D;
 class QAction;
@@ -191,6 +192,9 @@ public:
     // of the plate; false (the request left to the next paint) when the view
     // cannot draw now: never shown, or hidden.
     bool drawPendingPicture();
+    // Triangles drawn so far of a picture drawn over several paints; it
+    // grows while such a picture is under way.
+    qint64 pictureProgress() const { return m_pictureDrawnBefore; }
     int screenshotIndex = 9;
     void setScreenshotShapes(const std::vector<Shape *> &shapes) { screenshotShapes = shapes; }
     void clearScreenshotShapes() { screenshotShapes.clear(); }
@@ -233,7 +237,9 @@ public slots:
     void newworkSpace();
     void ReceiveSignalFromObjectList();
     void SetScreenShotBackground(QImage image);
-    void _processScreenShot_preview();
+    // Draws the pending picture; on screen a large one may be drawn over
+    // several paints. True when it is written, false while it goes on.
+    bool _processScreenShot_preview(bool mayGoOn = false);
 
 signals:
     // Emitted once, at the end of the OpenGL set-up: start-up files may load.
@@ -265,6 +271,7 @@ protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -328,6 +335,19 @@ private:
     QRect m_viewport;
     int m_width = 0;
     int m_height = 0;
+
+    // A frame whose meshes take long to draw goes on over several paints on
+    // screen (see FrameSlice): the triangles of the frame drawn so far, 0
+    // when the next paint starts a new frame.
+    static constexpr int FrameSliceMs = 150;
+    qint64 m_frameDrawnBefore = 0;
+    // The picture under way over several paints, and what it was asked as.
+    std::unique_ptr<FBO_MultiSampling> m_pictureTarget;
+    qint64 m_pictureDrawnBefore = 0;
+    ScreenshotRequest m_pictureAsked;
+    int m_pictureIndex = -1;
+    bool m_paintingForScreen = false;
+    bool m_inPaint = false;
 
     bool m_enableShader = true;
     std::unique_ptr<QOpenGLShaderProgram> m_lightProgram;
