@@ -39,6 +39,10 @@ openGLWidget::openGLWidget(QWidget *parent)
     buildActions();
 }
 
+// A seventh of a second of drawing beside what every paint costs: the
+// window answers within half a second while a large model is drawn.
+int openGLWidget::s_frameSliceMs = 150;
+
 openGLWidget::~openGLWidget()
 {
     // GL objects of the scene, the programs and the logo go while the
@@ -347,7 +351,7 @@ void openGLWidget::paintGL()
     // paints; a grab draws the frame whole.
     std::optional<FrameSlice> slice;
     if (m_paintingForScreen && sampler && sampler->frameBound())
-        slice.emplace(m_frameDrawnBefore, int(qMax<qint64>(0, FrameSliceMs - paintClock.elapsed())));
+        slice.emplace(m_frameDrawnBefore, int(qMax<qint64>(0, s_frameSliceMs - paintClock.elapsed())));
     else
         m_frameDrawnBefore = 0;
     const bool goingOn = m_frameDrawnBefore > 0;
@@ -398,6 +402,8 @@ void openGLWidget::paintGL()
     m_inPaint = false;
     // Shown as far as it is drawn; the next paint goes on with it.
     m_frameDrawnBefore = cut ? slice->drawnSoFar() : 0;
+    if (!cut)
+        ++m_completedFrames;
     if (cut || screenshotRequest.pending)
         update();
 }

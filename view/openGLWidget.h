@@ -195,6 +195,12 @@ public:
     // Triangles drawn so far of a picture drawn over several paints; it
     // grows while such a picture is under way.
     qint64 pictureProgress() const { return m_pictureDrawnBefore; }
+    // A frame is being drawn over several paints; frames drawn to their end.
+    bool frameUnderWay() const { return m_frameDrawnBefore > 0; }
+    int completedFrames() const { return m_completedFrames; }
+    // The time a paint on screen may spend on meshes (tests shorten it).
+    static int frameSliceMs() { return s_frameSliceMs; }
+    static void setFrameSliceMs(int ms) { s_frameSliceMs = ms; }
     int screenshotIndex = 9;
     void setScreenshotShapes(const std::vector<Shape *> &shapes) { screenshotShapes = shapes; }
     void clearScreenshotShapes() { screenshotShapes.clear(); }
@@ -339,8 +345,9 @@ private:
     // A frame whose meshes take long to draw goes on over several paints on
     // screen (see FrameSlice): the triangles of the frame drawn so far, 0
     // when the next paint starts a new frame.
-    static constexpr int FrameSliceMs = 150;
+    static int s_frameSliceMs;
     qint64 m_frameDrawnBefore = 0;
+    int m_completedFrames = 0;
     // The picture under way over several paints, and what it was asked as.
     std::unique_ptr<FBO_MultiSampling> m_pictureTarget;
     qint64 m_pictureDrawnBefore = 0;

@@ -118,7 +118,7 @@ bool openGLWidget::_processScreenShot_preview(bool mayGoOn)
     {
         std::optional<FrameSlice> slice;
         if (mayGoOn)
-            slice.emplace(m_pictureDrawnBefore, FrameSliceMs);
+            slice.emplace(m_pictureDrawnBefore, s_frameSliceMs);
         drawScreenshotScene(projection, view);
         cut = slice && slice->cut();
         m_pictureDrawnBefore = cut ? slice->drawnSoFar() : 0;
