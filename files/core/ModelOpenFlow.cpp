@@ -10,6 +10,7 @@
 #include "OpenFailureNotice.h"
 #include "modelio/FileSupport.h"
 #include "modelio/STLfile.h"
+#include "platform/HeapTrim.h"
 #include "scene/VertexKey.h"
 
 #include <QCoreApplication>
@@ -410,6 +411,11 @@ void ModelOpenFlow::presentLoadedModels(std::vector<int> vertexCounts)
     if (hooks.presentOnPlate)
         hooks.presentOnPlate(*file, group);
     file->clearTriangles();
+    file.reset();
+    // The read, the check and the records' making freed as much as the
+    // model's mesh several times over in blocks the C library would keep:
+    // they go back before the first frame and its GL copy need memory.
+    voz::platform::returnFreedHeapToSystem();
     // The bar is set, not drawn at once: drawing the window now would draw
     // the new objects inside the open. The next frame shows both.
     if (hooks.showProgress)

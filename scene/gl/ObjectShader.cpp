@@ -363,7 +363,11 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
     const int vertexTotal = m_drawVertexCount;
     // A mesh of a million triangles is handed over in batches with fences
     // between them, so a software rasteriser never bins it whole.
-    DrawBacklogLimit backlog;
+    // A model's batches are an eighth of a toolpath's: a software
+    // rasteriser keeps the queued triangles of a model binned at the size
+    // of the whole view, so smaller batches hold tens of megabytes less
+    // while a large model is drawn, and draw it no slower.
+    DrawBacklogLimit backlog(qMax<qint64>(1, DrawBacklogLimit::defaultBatch() / 8));
     // A frame drawn over several paints draws only its share of batches.
     FrameSlice *const slice = FrameSlice::current();
     const auto drawTriangles = [this, &backlog, slice](int first, int count) {
