@@ -21,8 +21,9 @@
 
 namespace {
 
-// Longest wait for the view's picture; a render slower than this leaves
-// the entry without a fresh picture.
+// Longest wait for the view's picture without progress; a render stuck
+// longer leaves the entry without a fresh picture. A large model's picture
+// is drawn over many paints, each a step on.
 constexpr int PreviewWaitLimitMs = 5000;
 constexpr int TileWidth = 100;
 constexpr int TileHeight = 120;
@@ -81,7 +82,18 @@ void RedEzuzaru::takeRecentPreview()
         connect(objectPreview, &openGLWidget::screenShot_preview_done, &wait, &QEventLoop::quit);
     on_btn_PreviewTest_clicked();
     if (objectPreview->screenshotRequest.pending) {
-        QTimer::singleShot(PreviewWaitLimitMs, &wait, &QEventLoop::quit);
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+        limit.start(PreviewWaitLimitMs);
+        QTimer progressLook;
+        qint64 drawn = objectPreview->pictureProgress();
+        connect(&progressLook, &QTimer::timeout, &wait, [&] {
+            if (objectPreview->pictureProgress() != drawn)
+                limit.start(PreviewWaitLimitMs);
+            drawn = objectPreview->pictureProgress();
+        });
+        progressLook.start(100);
         wait.exec();
     }
     disconnect(done);

@@ -32,6 +32,9 @@ public:
 
     int samples() const { return m_samples; }
     bool multisampling() const { return m_target != nullptr; }
+    // This frame is drawn into the multisampled target, which keeps what
+    // earlier paints drew into it.
+    bool frameBound() const { return m_frameBound; }
 
 private:
     QOpenGLWidget *m_view;

@@ -4,7 +4,9 @@
 #include "scene/GeometryFunctions.h"
 #include "scene/Shape.h"
 #include "scene/gl/GenerateTex.h"
+#include "scene/gl/FrameSlice.h"
 #include "scene/gl/ObjectDrawPasses.h"
+#include "view/FBO_MultiSampling.h"
 #include "view/FrameMultisampler.h"
 #include "view/PlateGeometry.h"
 #include "view/ScreenShotBackground.h"
@@ -12,12 +14,14 @@
 #include <GL/glu.h>
 #include <QAction>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -35,6 +39,10 @@ openGLWidget::openGLWidget(QWidget *parent)
     buildActions();
 }
 
+// A seventh of a second of drawing beside what every paint costs: the
+// window answers within half a second while a large model is drawn.
+int openGLWidget::s_frameSliceMs = 150;
+
 openGLWidget::~openGLWidget()
 {
     // GL objects of the scene, the programs and the logo go while the
@@ -49,6 +57,7 @@ openGLWidget::~openGLWidget()
     m_lightProgram.reset();
     m_shadowProgram.reset();
     m_screenshotBackground.reset();
+    m_pictureTarget.reset();
     if (FrameMultisampler *sampler = FrameMultisampler::of(this))
         sampler->releaseTarget();
     if (m_logoTexture && QOpenGLContext::currentContext())
@@ -195,6 +204,9 @@ void openGLWidget::refreshView()
         bounds.setHandleScale(std::max(0.05, m_camera.distance / m_camera.homeDistance));
         bounds.setEyePosition(m_camera.eyePosition());
     }
+    // What the frame shows changed: the next paint starts it anew.
+    if (!m_inPaint)
+        m_frameDrawnBefore = 0;
     update();
 }
 
@@ -296,6 +308,7 @@ void openGLWidget::loadLogoTexture()
 
 void openGLWidget::resizeGL(int w, int h)
 {
+    m_frameDrawnBefore = 0;
     m_width = w;
     m_height = h;
     const qreal ratio = devicePixelRatioF();
@@ -310,24 +323,45 @@ void openGLWidget::resizeGL(int w, int h)
 
 // ------------------------------------------------------------------ painting
 
+void openGLWidget::paintEvent(QPaintEvent *event)
+{
+    m_paintingForScreen = true;
+    QOpenGLWidget::paintEvent(event);
+    m_paintingForScreen = false;
+}
+
 void openGLWidget::paintGL()
 {
     // A widget rendered before it was ever resized (a grab while hidden)
     // has had no resizeGL yet.
     if (m_width != width() || m_height != height())
         resizeGL(width(), height());
-    if (screenshotRequest.pending) {
-        _processScreenShot_preview();
+    // A paint on screen shares its time between a picture under way and
+    // the frame.
+    QElapsedTimer paintClock;
+    paintClock.start();
+    if (screenshotRequest.pending && _processScreenShot_preview(m_paintingForScreen))
         screenshotRequest.pending = false;
-    }
+    m_inPaint = true;
     FrameMultisampler *sampler = FrameMultisampler::of(this);
     if (sampler)
         sampler->beginFrame();
+    // Only a paint on screen into the multisampled target, which keeps what
+    // earlier paints drew, may leave the rest of its frame to the next
+    // paints; a grab draws the frame whole.
+    std::optional<FrameSlice> slice;
+    if (m_paintingForScreen && sampler && sampler->frameBound())
+        slice.emplace(m_frameDrawnBefore, int(qMax<qint64>(0, s_frameSliceMs - paintClock.elapsed())));
+    else
+        m_frameDrawnBefore = 0;
+    const bool goingOn = m_frameDrawnBefore > 0;
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
-    glClearColor(GLclampf(m_backgroundColour[0]), GLclampf(m_backgroundColour[1]), GLclampf(m_backgroundColour[2]),
-                 GLclampf(m_backgroundColour[3]));
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!goingOn) {
+        glClearColor(GLclampf(m_backgroundColour[0]), GLclampf(m_backgroundColour[1]),
+                     GLclampf(m_backgroundColour[2]), GLclampf(m_backgroundColour[3]));
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
 
     // The immediate-mode drawing mirrors the shader matrices; the projection
     // is loaded again so that an off-screen pass cannot leave its own behind.
@@ -337,10 +371,13 @@ void openGLWidget::paintGL()
     glLoadIdentity();
     loadMatrix(m_view);
 
-    if (m_showWeakness)
+    // What lies under the objects was drawn by the paint that began the
+    // frame.
+    if (!goingOn && m_showWeakness)
         drawWeaknessContours();
     glLightfv(GL_LIGHT0, GL_POSITION, m_lightPosition);
-    drawBuildVolume();
+    if (!goingOn)
+        drawBuildVolume();
 
     glEnable(GL_MULTISAMPLE);
     glHint(GL_MULTISAMPLE_FILTER_HINT_NV, GL_NICEST);
@@ -348,7 +385,9 @@ void openGLWidget::paintGL()
     if (m_camera.eyePosition().z() >= 0)
         drawPlateShadows();
     drawObjectPass();
-    drawToolPreviews();
+    const bool cut = slice && slice->cut();
+    if (!cut)
+        drawToolPreviews();
     countTotals();
 
     // Blended lines and translucent passes leave alpha below 1 in places;
@@ -360,6 +399,13 @@ void openGLWidget::paintGL()
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (sampler)
         sampler->endFrame();
+    m_inPaint = false;
+    // Shown as far as it is drawn; the next paint goes on with it.
+    m_frameDrawnBefore = cut ? slice->drawnSoFar() : 0;
+    if (!cut)
+        ++m_completedFrames;
+    if (cut || screenshotRequest.pending)
+        update();
 }
 
 void openGLWidget::drawPlateShadows()
@@ -367,20 +413,25 @@ void openGLWidget::drawPlateShadows()
     if (!m_shadowProgram)
         return;
     const float a = m_plateHalfWidth, b = m_plateHalfDepth;
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-    glBegin(GL_QUADS);
-    glVertex3f(-a, -b, 0);
-    glVertex3f(a, -b, 0);
-    glVertex3f(a, b, 0);
-    glVertex3f(-a, b, 0);
-    glEnd();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
+    // A frame going on from an earlier paint keeps the stencil that paint
+    // left: the plate marked, and the pixels already darkened counted.
+    const FrameSlice *slice = FrameSlice::current();
+    if (!slice || !slice->resuming()) {
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+        glBegin(GL_QUADS);
+        glVertex3f(-a, -b, 0);
+        glVertex3f(a, -b, 0);
+        glVertex3f(a, b, 0);
+        glVertex3f(-a, b, 0);
+        glEnd();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+    }
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
 
@@ -400,7 +451,10 @@ void openGLWidget::drawPlateShadows()
     glDisable(GL_BLEND);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    // The stencil stays while the next paint goes on with these shadows, or
+    // when an earlier paint already drew past them.
+    if (!slice || (!slice->cut() && !slice->resuming()))
+        glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void openGLWidget::drawObjectPass()

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class FBO_MultiSampling;
 class FeedBack;
 class ModelVUR3D;
 class QAction;
@@ -192,6 +193,15 @@ public:
     // preview; false (the request left to the next paint) when the view has
     // no OpenGL context yet.
     bool drawPendingPicture();
+    // Triangles drawn so far of a picture drawn over several paints; it
+    // grows while such a picture is under way.
+    qint64 pictureProgress() const { return m_pictureDrawnBefore; }
+    // A frame is being drawn over several paints; frames drawn to their end.
+    bool frameUnderWay() const { return m_frameDrawnBefore > 0; }
+    int completedFrames() const { return m_completedFrames; }
+    // The time a paint on screen may spend on meshes (tests shorten it).
+    static int frameSliceMs() { return s_frameSliceMs; }
+    static void setFrameSliceMs(int ms) { s_frameSliceMs = ms; }
     int screenshotIndex = 9;
     void setScreenshotShapes(const std::vector<Shape *> &shapes) { screenshotShapes = shapes; }
     void clearScreenshotShapes() { screenshotShapes.clear(); }
@@ -234,7 +244,9 @@ public slots:
     void newworkSpace();
     void ReceiveSignalFromObjectList();
     void SetScreenShotBackground(QImage image);
-    void _processScreenShot_preview();
+    // Draws the pending picture; on screen a large one may be drawn over
+    // several paints. True when it is written, false while it goes on.
+    bool _processScreenShot_preview(bool mayGoOn = false);
 
 signals:
     // Emitted once, at the end of the OpenGL set-up: start-up files may load.
@@ -266,6 +278,7 @@ protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -329,6 +342,20 @@ private:
     QRect m_viewport;
     int m_width = 0;
     int m_height = 0;
+
+    // A frame whose meshes take long to draw goes on over several paints on
+    // screen (see FrameSlice): the triangles of the frame drawn so far, 0
+    // when the next paint starts a new frame.
+    static int s_frameSliceMs;
+    qint64 m_frameDrawnBefore = 0;
+    int m_completedFrames = 0;
+    // The picture under way over several paints, and what it was asked as.
+    std::unique_ptr<FBO_MultiSampling> m_pictureTarget;
+    qint64 m_pictureDrawnBefore = 0;
+    ScreenshotRequest m_pictureAsked;
+    int m_pictureIndex = -1;
+    bool m_paintingForScreen = false;
+    bool m_inPaint = false;
 
     bool m_enableShader = true;
     std::unique_ptr<QOpenGLShaderProgram> m_lightProgram;

@@ -4,6 +4,7 @@
 #include "view/openGLWidget.h"
 
 #include "app/core/ProcessState.h"
+#include "scene/gl/FrameSlice.h"
 #include "scene/gl/ObjectDrawPasses.h"
 #include "view/BitmapConverter.h"
 #include "view/FBO_MultiSampling.h"
@@ -11,6 +12,7 @@
 
 #include <GL/glu.h>
 #include <algorithm>
+#include <optional>
 #include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -71,31 +73,66 @@ void openGLWidget::drawScreenshotScene(const QMatrix4x4 &projection, const QMatr
     glDisable(GL_STENCIL_TEST);
 }
 
-void openGLWidget::_processScreenShot_preview()
+namespace {
+
+bool sameRequest(const openGLWidget::ScreenshotRequest &a, const openGLWidget::ScreenshotRequest &b)
+{
+    return a.eye == b.eye && a.target == b.target && a.fieldOfView == b.fieldOfView && a.width == b.width
+           && a.height == b.height && a.extension == b.extension;
+}
+
+} // namespace
+
+bool openGLWidget::_processScreenShot_preview(bool mayGoOn)
 {
     const ScreenshotRequest r = screenshotRequest;
     QMatrix4x4 projection, view;
     projection.perspective(r.fieldOfView, float(r.width) / float(std::max(1, r.height)), 1, 3000);
     view.lookAt(r.eye, r.target, QVector3D(0, 0, 1));
 
-    QOpenGLExtraFunctions *gl = context()->extraFunctions();
-    FBO_MultiSampling fbo(gl);
-    if (fbo.setup(r.width, r.height, m_screenshotMultisample ? 4 : 0) != 0)
-        qDebug() << "openGLWidget::_processScreenShot_preview() : Frame buffer has something wrong...";
+    // A picture of a large model drawn on screen goes on over several
+    // paints in a target of its own, as the frame does (see FrameSlice); a
+    // new request starts it anew.
+    const bool goingOn = mayGoOn && m_pictureTarget && m_pictureDrawnBefore > 0 && sameRequest(r, m_pictureAsked)
+                         && screenshotIndex == m_pictureIndex;
+    if (!goingOn) {
+        m_pictureDrawnBefore = 0;
+        m_pictureAsked = r;
+        m_pictureIndex = screenshotIndex;
+        m_pictureTarget = std::make_unique<FBO_MultiSampling>(context()->extraFunctions());
+        if (m_pictureTarget->setup(r.width, r.height, m_screenshotMultisample ? 4 : 0) != 0)
+            qDebug() << "openGLWidget::_processScreenShot_preview() : Frame buffer has something wrong...";
+    }
+    FBO_MultiSampling &fbo = *m_pictureTarget;
     fbo.bind();
     glViewport(0, 0, r.width, r.height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    if (m_screenshotBackground)
-        m_screenshotBackground->draw();
+    if (!goingOn) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        if (m_screenshotBackground)
+            m_screenshotBackground->draw();
+    }
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_MULTISAMPLE);
-    drawScreenshotScene(projection, view);
+    bool cut = false;
+    {
+        std::optional<FrameSlice> slice;
+        if (mayGoOn)
+            slice.emplace(m_pictureDrawnBefore, s_frameSliceMs);
+        drawScreenshotScene(projection, view);
+        cut = slice && slice->cut();
+        m_pictureDrawnBefore = cut ? slice->drawnSoFar() : 0;
+    }
     fbo.release();
+    const qreal ratio = devicePixelRatioF();
+    if (cut) {
+        glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
+        return false;
+    }
     QImage wrapped;
     fbo.readPixels(wrapped, false);
     const QImage picture = wrapped.mirrored();  // a deep copy, top row first
-    fbo.freeBuffers();
+    m_pictureTarget.reset();
 
     const QString folder = dataFolder;
     QString jpeg, raw;
@@ -114,6 +151,6 @@ void openGLWidget::_processScreenShot_preview()
         picture.save(jpeg, "JPG");
     }
     emit screenShot_preview_done(picture);
-    const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
+    return true;
 }

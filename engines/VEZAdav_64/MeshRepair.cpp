@@ -22,10 +22,10 @@ namespace {
 class AdmeshMesh
 {
 public:
-    explicit AdmeshMesh(const FacetSoup &soup)
+    // Read straight from the caller's triangles: no copy of them beside
+    // admesh's own.
+    AdmeshMesh(const float *corners, int facetCount)
     {
-        const float *corners = soup.corners.data();
-        const int facetCount = soup.facetCount();
         std::memset(&m_stl, 0, sizeof m_stl);
         stl_initialize(&m_stl);
         m_stl.stats.type = inmemory;
@@ -62,14 +62,40 @@ public:
     stl_file *get() { return &m_stl; }
     bool failed() const { return m_stl.error != 0; }
 
-    FacetSoup soup() const
+    // Signed enclosed volume of the facets, as a soup of them gives it.
+    double signedVolume() const
     {
-        FacetSoup out;
+        double volume = 0;
         for (int f = 0; f < m_stl.stats.number_of_facets; ++f) {
-            const stl_facet &facet = m_stl.facet_start[f];
-            out.addFacet({facet.vertex[0].x, facet.vertex[0].y, facet.vertex[0].z},
-                         {facet.vertex[1].x, facet.vertex[1].y, facet.vertex[1].z},
-                         {facet.vertex[2].x, facet.vertex[2].y, facet.vertex[2].z});
+            const stl_vertex *v = m_stl.facet_start[f].vertex;
+            const double a[3] = {v[0].x, v[0].y, v[0].z}, b[3] = {v[1].x, v[1].y, v[1].z},
+                         c[3] = {v[2].x, v[2].y, v[2].z};
+            volume += a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0])
+                + a[2] * (b[0] * c[1] - b[1] * c[0]);
+        }
+        return volume / 6.0;
+    }
+
+    // The facets written once, straight into a registered result array,
+    // with the second and third corners swapped when `reversed`; null when
+    // there are none.
+    float *publish(bool reversed, int *facetCount) const
+    {
+        const int n = m_stl.stats.number_of_facets;
+        if (facetCount)
+            *facetCount = n > 0 ? n : 0;
+        if (n <= 0)
+            return nullptr;
+        float *out = ResultArrays::allocate<float>(std::size_t(n) * 9);
+        for (int f = 0; f < n; ++f) {
+            const stl_vertex *v = m_stl.facet_start[f].vertex;
+            const int order[3] = {0, reversed ? 2 : 1, reversed ? 1 : 2};
+            float *to = out + std::size_t(f) * 9;
+            for (int k = 0; k < 3; ++k) {
+                to[3 * k] = v[order[k]].x;
+                to[3 * k + 1] = v[order[k]].y;
+                to[3 * k + 2] = v[order[k]].z;
+            }
         }
         return out;
     }
@@ -123,19 +149,16 @@ void modelRepairFromData(float **vertices, int *facetCount, float **outVertices,
         reportProgress(progress, 100);
         return;
     }
-    AdmeshMesh mesh(FacetSoup(*vertices, *facetCount));
+    AdmeshMesh mesh(*vertices, *facetCount);
     if (mesh.failed())
         return;
     // Exact and nearby matching, hole filling, consistent facing, then the
     // whole mesh turned outward when it encloses a negative volume.
     stl_repair(mesh.get(), 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     reportProgress(progress, 80);
-    FacetSoup repaired = mesh.soup();
-    if (repaired.signedVolume() < 0)
-        repaired.reverseFacets();
     if (outVertices) {
         int count = 0;
-        *outVertices = publishSoup(repaired, &count);
+        *outVertices = mesh.publish(mesh.signedVolume() < 0, &count);
         if (outFacetCount)
             *outFacetCount = count;
     }

@@ -10,6 +10,7 @@
 #include "OpenFailureNotice.h"
 #include "modelio/FileSupport.h"
 #include "modelio/STLfile.h"
+#include "platform/HeapTrim.h"
 #include "scene/VertexKey.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,17 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+
+namespace {
+
+// One piece of the open's work, run on a plain worker thread.
+struct PlainTask : QObject
+{
+    std::function<void()> work;
+    void run() { work(); }
+};
+
+}  // namespace
 
 ModelOpenFlow::ModelOpenFlow() = default;
 ModelOpenFlow::~ModelOpenFlow() = default;
@@ -124,49 +136,68 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
         if (forColorPreview == 0)
             modelRecords.clear();
         colorModelRecords.clear();
-        if (!loadingPackageModel && !plateReplacedByPreview) {
-            if (modelFormat != QLatin1String("fav") && autoLand)
+        // Placing the meshes and making the records is seconds of work for
+        // a model of millions of triangles: it runs on a worker while the
+        // window answers input. The records join the window's list once
+        // all are made.
+        const bool place = !loadingPackageModel && !plateReplacedByPreview;
+        const bool fav = modelFormat == QLatin1String("fav");
+        const bool countCorners = forColorPreview == 0 && suffix != QLatin1String("fav");
+        const bool plyTextures = forColorPreview == 0 && modelFormat == QLatin1String("ply");
+        const QString name = loadedModelName, folder = dataFolder;
+        RecordList made;
+        bool lastTextured = texturedModelLoaded;
+        PlainTask conversion;
+        conversion.work = [&] {
+            if (place && !fav && autoLand)
                 FileSupport::placeTexturedModelsOnPlate(records);
-            else if (modelFormat == QLatin1String("fav"))
+            else if (place && fav)
                 FileSupport::centerTexturedModelsXY(records);
-        }
-        // The corners are final now: their distinct count, as the plate
-        // objects will hold them (centred on their box), runs beside the
-        // making of the records and the mesh check. It keeps its own
-        // (shared) handle on each record's corners. The records keep no
-        // normals (the view computes its own from the corners), so the
-        // read's normals, as large as the count's scratch and already in
-        // memory, become that scratch.
-        if (forColorPreview == 0 && suffix != QLatin1String("fav")) {
-            std::vector<QVector<QVector3D>> corners, spares;
-            for (ModelDataRecord &r : records) {
-                corners.push_back(r.vertices);
-                spares.push_back(std::exchange(r.normals, {}));
+            // The corners are final now: their distinct count, as the plate
+            // objects will hold them (centred on their box), runs beside the
+            // making of the records and the mesh check. It keeps its own
+            // (shared) handle on each record's corners. The records keep no
+            // normals (the view computes its own from the corners), so the
+            // read's normals, as large as the count's scratch and already in
+            // memory, become that scratch.
+            if (countCorners) {
+                std::vector<QVector<QVector3D>> corners, spares;
+                for (ModelDataRecord &r : records) {
+                    corners.push_back(r.vertices);
+                    spares.push_back(std::exchange(r.normals, {}));
+                }
+                m_vertexCounts = std::async(std::launch::async, [corners = std::move(corners),
+                                                                 spares = std::move(spares)]() mutable {
+                                     // Let go of the corners as soon as they are counted.
+                                     const std::vector<QVector<QVector3D>> held = std::move(corners);
+                                     std::vector<QVector<QVector3D>> scratch = std::move(spares);
+                                     std::vector<int> counts;
+                                     for (std::size_t i = 0; i < held.size(); ++i)
+                                         counts.push_back(countDistinctCentredCorners(
+                                             held[i].constData(), std::size_t(held[i].size()), scratch[i].data(),
+                                             std::size_t(scratch[i].size()) * sizeof(QVector3D)));
+                                     return counts;
+                                 }).share();
             }
-            m_vertexCounts = std::async(std::launch::async, [corners = std::move(corners),
-                                                             spares = std::move(spares)]() mutable {
-                                 // Let go of the corners as soon as they are counted.
-                                 const std::vector<QVector<QVector3D>> held = std::move(corners);
-                                 std::vector<QVector<QVector3D>> scratch = std::move(spares);
-                                 std::vector<int> counts;
-                                 for (std::size_t i = 0; i < held.size(); ++i)
-                                     counts.push_back(countDistinctCentredCorners(
-                                         held[i].constData(), std::size_t(held[i].size()), scratch[i].data(),
-                                         std::size_t(scratch[i].size()) * sizeof(QVector3D)));
-                                 return counts;
-                             }).share();
+            for (int k = 0; k < records.size(); ++k) {
+                if (plyTextures && exportMaterialTextures(records[k], folder))
+                    fillFaceColorsFromMaterials(records[k]);
+                bool textured = false;
+                made.emplace_back(recordFromModelData(std::move(records[k]), k + 1, name, folder, textured));
+                records[k] = ModelDataRecord();
+                lastTextured = textured;
+            }
+        };
+        {
+            // A close meanwhile lets the worker finish before it releases
+            // anything.
+            const voz::JoinPlainWorkersOnClose joinedOnClose;
+            voz::runOnPlainThread(conversion);
         }
-        for (int k = 0; k < records.size(); ++k) {
-            if (forColorPreview == 0 && modelFormat == QLatin1String("ply")
-                && exportMaterialTextures(records[k], dataFolder))
-                fillFaceColorsFromMaterials(records[k]);
-            bool textured = false;
-            std::unique_ptr<RODIzezIzavozirIzivo> r(
-                recordFromModelData(std::move(records[k]), k + 1, loadedModelName, dataFolder, textured));
-            records[k] = ModelDataRecord();
-            texturedModelLoaded = textured;
-            (forColorPreview == 0 ? modelRecords : colorModelRecords).push_back(std::move(r));
-        }
+        texturedModelLoaded = lastTextured;
+        RecordList &target = forColorPreview == 0 ? modelRecords : colorModelRecords;
+        for (std::unique_ptr<RODIzezIzavozirIzivo> &r : made)
+            target.push_back(std::move(r));
         loadCancelled = false;
         finishedLoadingFile(path);
         loadFailed = false;
@@ -241,19 +272,23 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
                 // The repaired mesh replaces the record's corners; corners
                 // counted before then are no longer the object's.
                 modelRepaired = true;
-                applyCheckedMeshes({b.repairedBuffer}, {b.repairedCount});
-                check.vertexCounts.clear();
+                applyCheckedMeshesOnWorker({b.repairedBuffer}, {b.repairedCount});
                 b.repairedBuffer = nullptr;
                 b.repairedCount = 0;
                 meshRelease();
+                // Counted anew once the library's copy is gone, so that the
+                // count's scratch takes its place rather than adding to it.
+                check.vertexCounts = countCornersOnWorker(nullptr, 0);
             }
         } else if (suffix == QLatin1String("stl") && b.triangleCount > 0 && modelRecords.size() == 1) {
             // The checked mesh replaces the one record's corners; corners
             // counted before then are no longer the object's.
             b.resultBuffers.append(b.triangleBuffer.data());
             b.resultCounts.append(b.triangleCount);
-            if (applyCheckedMeshes(b.resultBuffers, b.resultCounts))
-                check.vertexCounts.clear();
+            // The check's copy, applied, is the count's scratch.
+            if (applyCheckedMeshesOnWorker(b.resultBuffers, b.resultCounts))
+                check.vertexCounts =
+                    countCornersOnWorker(b.triangleBuffer.data(), b.triangleBuffer.size() * sizeof(float));
             b.resultBuffers.clear();
             b.resultCounts.clear();
         }
@@ -297,10 +332,8 @@ bool ModelOpenFlow::applyCheckedMeshes(const QVector<const float *> &buffers, co
         if (count >= 0 && r.positions.size() == std::size_t(count) * 3
             && std::memcmp(r.positions.data(), buffer, r.positions.size() * sizeof(QVector3D)) == 0)
             continue;
-        r.positions.clear();
-        r.positions.reserve(std::size_t(count) * 3);
-        for (int k = 0; k < count * 3; ++k)
-            r.positions.emplace_back(buffer[3 * k], buffer[3 * k + 1], buffer[3 * k + 2]);
+        const auto *corners = reinterpret_cast<const QVector3D *>(buffer);
+        r.positions.assign(corners, corners + std::size_t(std::max(count, 0)) * 3);
         // Lists kept per corner no longer match corners the tool added or
         // removed: the mesh keeps its first colour and loses the rest.
         if (!r.singleColor && r.colors.size() != r.positions.size()) {
@@ -319,6 +352,33 @@ bool ModelOpenFlow::applyCheckedMeshes(const QVector<const float *> &buffers, co
     return changed;
 }
 
+// The same on a worker while the window answers input: for a model of
+// millions of triangles the copy takes a good part of a second.
+bool ModelOpenFlow::applyCheckedMeshesOnWorker(const QVector<const float *> &buffers, const QVector<int> &counts)
+{
+    bool changed = false;
+    PlainTask task;
+    task.work = [&] { changed = applyCheckedMeshes(buffers, counts); };
+    const voz::JoinPlainWorkersOnClose joinedOnClose;
+    voz::runOnPlainThread(task);
+    return changed;
+}
+
+// Each record's distinct corners as its plate object will hold them, so
+// that the first frame need not count a large mesh on this thread.
+std::vector<int> ModelOpenFlow::countCornersOnWorker(void *spare, std::size_t spareBytes)
+{
+    std::vector<int> counts;
+    PlainTask task;
+    task.work = [&] {
+        for (const auto &r : modelRecords)
+            counts.push_back(countDistinctCentredCorners(r->positions.data(), r->positions.size(), spare, spareBytes));
+    };
+    const voz::JoinPlainWorkersOnClose joinedOnClose;
+    voz::runOnPlainThread(task);
+    return counts;
+}
+
 std::unique_ptr<STLfile> ModelOpenFlow::createStlFileFromModels(const RecordList &records)
 {
     auto file = std::make_unique<STLfile>();
@@ -334,7 +394,15 @@ void ModelOpenFlow::presentLoadedModels(std::vector<int> vertexCounts)
 {
     stage(checkedProgress);
     const bool colour = !colorModelRecords.empty();
-    std::unique_ptr<STLfile> file = createStlFileFromModels(colour ? colorModelRecords : modelRecords);
+    // The meshes are copied out of the records on a worker while the window
+    // answers input.
+    std::unique_ptr<STLfile> file;
+    {
+        PlainTask task;
+        task.work = [&] { file = createStlFileFromModels(colour ? colorModelRecords : modelRecords); };
+        const voz::JoinPlainWorkersOnClose joinedOnClose;
+        voz::runOnPlainThread(task);
+    }
     if (!colour)
         file->setVertexCounts(std::move(vertexCounts));
     stage(80);
@@ -343,6 +411,11 @@ void ModelOpenFlow::presentLoadedModels(std::vector<int> vertexCounts)
     if (hooks.presentOnPlate)
         hooks.presentOnPlate(*file, group);
     file->clearTriangles();
+    file.reset();
+    // The read, the check and the records' making freed as much as the
+    // model's mesh several times over in blocks the C library would keep:
+    // they go back before the first frame and its GL copy need memory.
+    voz::platform::returnFreedHeapToSystem();
     // The bar is set, not drawn at once: drawing the window now would draw
     // the new objects inside the open. The next frame shows both.
     if (hooks.showProgress)

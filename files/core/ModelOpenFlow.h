@@ -92,6 +92,8 @@ private:
     void endLoad();
     void recordRecentLater(const QString &path, const QString &baseName, int index);
     bool applyCheckedMeshes(const QVector<const float *> &buffers, const QVector<int> &counts);
+    bool applyCheckedMeshesOnWorker(const QVector<const float *> &buffers, const QVector<int> &counts);
+    std::vector<int> countCornersOnWorker(void *spare, std::size_t spareBytes);
     void ask(int type, int kind);
     void stage(int value);
 

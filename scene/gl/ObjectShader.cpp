@@ -3,6 +3,7 @@
 #include "scene/GeometryFunctions.h"
 #include "scene/PackedNormal.h"
 #include "scene/gl/DrawBacklogLimit.h"
+#include "scene/gl/FrameSlice.h"
 #include "scene/gl/TextureLoaderManager.h"
 
 #include <QDebug>
@@ -362,13 +363,23 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
     const int vertexTotal = m_drawVertexCount;
     // A mesh of a million triangles is handed over in batches with fences
     // between them, so a software rasteriser never bins it whole.
-    DrawBacklogLimit backlog;
-    const auto drawTriangles = [this, &backlog](int first, int count) {
+    // A model's batches are an eighth of a toolpath's: a software
+    // rasteriser keeps the queued triangles of a model binned at the size
+    // of the whole view, so smaller batches hold tens of megabytes less
+    // while a large model is drawn, and draw it no slower.
+    DrawBacklogLimit backlog(qMax<qint64>(1, DrawBacklogLimit::defaultBatch() / 8));
+    // A frame drawn over several paints draws only its share of batches.
+    FrameSlice *const slice = FrameSlice::current();
+    const auto drawTriangles = [this, &backlog, slice](int first, int count) {
         const int step = int(qMin<qint64>(3 * backlog.batch(), 3 * (qint64(1) << 24)));
         for (int at = first, end = first + count; at < end; at += step) {
             const int n = qMin(step, end - at);
+            if (slice && !slice->admit(n / 3))
+                continue;
             glDrawArrays(GL_TRIANGLES, at, n);
             backlog.drawn(n / 3);
+            if (slice)
+                slice->drawn();
         }
     };
     if (texCoordBuffer) {

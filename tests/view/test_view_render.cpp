@@ -12,6 +12,7 @@
 #include "scene/gl/ObjectShader.h"
 #include "scene/gl/TextureLoaderManager.h"
 #include "tests/form/MainWindowFixture.h"
+#include "view/FrameMultisampler.h"
 #include "view/openGLWidget.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +135,7 @@ private slots:
     void tooOldContextReportsAndCarriesOn();
     void plateScreenshotsOfTwoPrinterModels();
     void fencedBatchesDrawTheSameObjects();
+    void frameDrawnOverSeveralPaintsShowsTheWholeFrame();
 
 private:
     QTemporaryDir m_folder;
@@ -466,6 +469,69 @@ void TestViewRender::fencedBatchesDrawTheSameObjects()
         view.refreshView();
         QCOMPARE(view.grabFramebuffer(), whole);
     }
+}
+
+// On screen, a frame whose meshes take longer than a paint may spend is
+// drawn over several paints; once drawn to its end, the screen shows what
+// one paint drawing it whole shows: no shadow darkened twice, nothing left
+// out or drawn over.
+void TestViewRender::frameDrawnOverSeveralPaintsShowsTheWholeFrame()
+{
+    const qint64 usualBatch = DrawBacklogLimit::defaultBatch();
+    const int usualSlice = openGLWidget::frameSliceMs();
+    const auto restore = qScopeGuard([=] {
+        DrawBacklogLimit::setDefaultBatch(usualBatch);
+        openGLWidget::setFrameSliceMs(usualSlice);
+    });
+    // A view of its own on screen, its frames multisampled as the main
+    // window's are.
+    openGLWidget view;
+    new FrameMultisampler(&view, 4);
+    view.resize(640, 480);
+    view.setAutoScaleSmallModels(false);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QWidget &window = view;
+    // A pyramid standing on its tip: its shadow on the plate lies outside
+    // it, each plate pixel under several of its triangles.
+    const QVector3D tip(0, 0, 0), a(-30, -30, 40), b(30, -30, 40), c(30, 30, 40), d(-30, 30, 40);
+    const QString path = m_folder.filePath(QStringLiteral("pyramid.stl"));
+    QVERIFY(writeBinaryStl(path, {{tip, b, a}, {tip, c, b}, {tip, d, c}, {tip, a, d}, {a, b, c}, {a, c, d}}));
+    STLfile file;
+    file.loadFile(path);
+    view.setFileExtension(QStringLiteral("STL"));
+    view.renderFile(&file);
+    QCOMPARE(view.container().objects().size(), std::size_t(1));
+    view.container().objects().front()->setColor(kObjectColour);
+    const QPoint at = view.mapTo(&window, QPoint(0, 0));
+    // Draws the frame anew and waits for its end; whether a paint left some
+    // of it to the next, and what the screen then shows.
+    bool underWay = false;
+    QImage shown;
+    auto drawOnScreen = [&] {
+        const int before = view.completedFrames();
+        underWay = false;
+        view.refreshView();
+        QTRY_VERIFY_WITH_TIMEOUT((underWay = underWay || view.frameUnderWay(), view.completedFrames() > before),
+                                 60000);
+        shown = view.screen()
+                    ->grabWindow(window.winId(), at.x(), at.y(), view.width(), view.height())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+    };
+
+    openGLWidget::setFrameSliceMs(600000);
+    drawOnScreen();
+    QVERIFY(!underWay);
+    const QImage whole = shown;
+    // One triangle a paint.
+    DrawBacklogLimit::setDefaultBatch(1);
+    openGLWidget::setFrameSliceMs(0);
+    drawOnScreen();
+    QVERIFY(underWay);
+    shown.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/view_frame_over_several_paints.png"));
+    QCOMPARE(shown, whole);
+    deleteAll(view);
 }
 
 QTEST_MAIN(TestViewRender)

@@ -1,0 +1,129 @@
+// A large model opened as a user opens it keeps the window answering: a
+// timer of the event loop, every 20 ms, notes the longest time it waited
+// while the file is read, checked, repaired (the mesh-repair question
+// answered Yes), put on the plate, drawn and pictured for the recent-file
+// record. Before the model's records, its checked mesh and its frames were
+// made in bounded steps, the window stood still for seconds at a time.
+#include "app/PrinterConnection.h"
+#include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
+#include "app/core/ProcessState.h"
+#include "dialogs/FeedBack.h"
+#include "files/core/MeshToolsPreload.h"
+#include "files/core/ModelOpenFlow.h"
+#include "files/core/RecentFileRecord.h"
+#include "scene/ObjectContainer.h"
+#include "tests/support/UserRoad.h"
+#include "tests/view/BoxStl.h"
+#include "view/openGLWidget.h"
+
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+// A sphere of rings of quads, two triangles each, closed at the poles by
+// triangles with two corners on the pole: the mesh check finds them and
+// asks to repair the model.
+std::vector<StlTriangle> sphereTriangles(int segments, int rings)
+{
+    auto point = [&](int ring, int segment) {
+        const double polar = M_PI * ring / (rings - 1), azimuth = 2 * M_PI * segment / segments;
+        return QVector3D(float(50 * std::sin(polar) * std::cos(azimuth)),
+                         float(50 * std::sin(polar) * std::sin(azimuth)), float(50 * std::cos(polar)));
+    };
+    std::vector<StlTriangle> out;
+    out.reserve(std::size_t(2 * segments * (rings - 1)));
+    for (int r = 0; r < rings - 1; ++r)
+        for (int s = 0; s < segments; ++s) {
+            const QVector3D a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
+            out.push_back({a, b, c});
+            out.push_back({a, c, d});
+        }
+    return out;
+}
+
+// The longest wait of the event loop between two ticks of a 20 ms timer.
+class EventLoopGapProbe
+{
+public:
+    EventLoopGapProbe()
+    {
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceTick.restart());
+        });
+        m_sinceTick.start();
+        m_tick.start(20);
+    }
+    qint64 longestMs() const { return m_longest; }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longest = 0;
+};
+
+} // namespace
+
+class ModelOpenLatencyTest : public QObject
+{
+    Q_OBJECT
+    PrinterConnection facade;
+    RedEzuzaru *window = nullptr;
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        // Consent given and a printer chosen on an earlier run: the start
+        // neither asks nor waits.
+        QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+        facade.initializePlugin();
+        window = facade.mainWindow();
+        QVERIFY(window);
+        window->noticeAnswer = [](int, int) { return 0; };
+        window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+        facade.texturedModelDataAvailable();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        waitForMeshToolsPreload();
+    }
+
+    void largeModelOpensWithoutFreezingTheWindow()
+    {
+        // A million and a half triangles: seconds of work on the window's thread if it
+        // were done there in one go.
+        const QString path = dir.filePath(QStringLiteral("sphere.stl"));
+        QVERIFY(writeBinaryStl(path, sphereTriangles(1200, 626)));
+        window->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
+        int asked = 0;
+        window->meshNoticeAnswer = [&asked](int kind) {
+            ++asked;
+            return kind == 0 ? 1 : 0;  // Yes, repair it
+        };
+        // Import, then Open in the panel it shows.
+        QTRY_VERIFY(window->btn_ImportFile->isVisible());
+        UserRoad::click(window->btn_ImportFile);
+        QTRY_VERIFY(window->btn_OpenRecently->isVisible());
+
+        EventLoopGapProbe probe;
+        UserRoad::click(window->btn_OpenRecently);
+        QCOMPARE(asked, 1);
+        QVERIFY(window->modelOpenFlow().modelRepaired);
+        QCOMPARE(window->objectPreview->container().objects().size(), std::size_t(1));
+        // The recent-file record's picture comes after the open; then the
+        // frame is drawn to its end.
+        QTRY_COMPARE_WITH_TIMEOUT(RecentFileRecord(dataFolder).previewImages().size(), 1, 120000);
+        QTest::qWait(1500);
+        qInfo("longest wait of the event loop: %lld ms", probe.longestMs());
+        QVERIFY2(probe.longestMs() < 1000, qPrintable(QStringLiteral("the window stood still for %1 ms")
+                                                          .arg(probe.longestMs())));
+    }
+};
+
+QTEST_MAIN(ModelOpenLatencyTest)
+#include "test_model_open_latency.moc"
