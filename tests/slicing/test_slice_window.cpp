@@ -855,6 +855,8 @@ private slots:
         QVERIFY(choosePrinterInPicker(*w, before));
         QVERIFY(choosePrinterInPicker(*w, QStringLiteral("de1ZE1Z0")));
         chooseSlicingMode(basic);
+        // Later tests take the basic form a first user has.
+        const auto basicAgain = qScopeGuard([this] { chooseSlicingMode(true); });
         QCOMPARE(w->basicMode, basic);
         clearPlate(*w);
         QTemporaryDir folder;
@@ -913,6 +915,8 @@ private slots:
         QFETCH(double, lineWidth);
         QVERIFY(choosePrinterInPicker(*w, model));
         chooseSlicingMode(basic);
+        // Later tests take the basic form a first user has.
+        const auto basicAgain = qScopeGuard([this] { chooseSlicingMode(true); });
         QCOMPARE(w->basicMode, basic);
         if (!material.isEmpty()) {
             QVERIFY(w->cbb_materialProfile1->findText(material) >= 0);
