@@ -867,8 +867,13 @@ private slots:
         QCOMPARE(int(objects.size()), 2);
         w->btn_mode3->click();
         QVERIFY(chooseFromObjectMenu(objects.at(1), QStringLiteral("&Extruder 2(Right)")));
+        // The nozzle page shows both diameters.
+        QTest::mouseClick(w->btn_NozzleSetting, Qt::LeftButton);
+        QVERIFY(w->cbb_nozzelDiameter2->isVisible());
         QCOMPARE(w->cbb_nozzelDiameter->currentText(), QStringLiteral("0.4"));
         QCOMPARE(w->cbb_nozzelDiameter2->currentText(), QStringLiteral("0.4"));
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/nozzle_page_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
 
         w->btn_Export->click();
         notices.removeAll(11);  // two nozzles, two materials: the question is answered YES
