@@ -1359,6 +1359,7 @@ public:
     bool defaultHandlersHeld() const { return modelSetupDepth > 0; }
 private:
     void applyNozzle1DiameterList(const QString &material);
+    void applyNozzle2DiameterList();
     void applyDiameterValues(const QString &diameter);
     void applyAdvancedDiameterPreset(const QString &preset);
     void applyNozzle1FilamentColour(bool keepStoredColour);

@@ -444,10 +444,7 @@ void RedEzuzaru::applyNozzle1DiameterList(const QString &material)
         refill(cbb_nozzelDiameter, hardened1 ? two : only04, 0);
         if (!hardened1)
             cbb_nozzelDiameter->setEnabled(false);
-        const bool hardened2 = cbb_nozzleType2->currentText() == QLatin1String("Hardened Steel");
-        refill(cbb_nozzelDiameter2, hardened2 ? two : only04, 0);
-        if (!hardened2)
-            cbb_nozzelDiameter2->setEnabled(false);
+        applyNozzle2DiameterList();
     } else if (code.contains(QLatin1String("ts1FPEA0"))) {
         refill(cbb_nozzelDiameter, {QStringLiteral("0.6"), QStringLiteral("0.4")}, 1);
         cbb_nozzelDiameter->setVisible(true);
@@ -475,6 +472,21 @@ void RedEzuzaru::applyNozzle1DiameterList(const QString &material)
             }
         }
     }
+}
+
+// Nozzle 2's diameter choices, which only the large two-module printers
+// offer: 0.8 mm besides 0.4 mm for a hardened-steel nozzle.
+void RedEzuzaru::applyNozzle2DiameterList()
+{
+    if (!currentPrinter.NozzleDiameterSetting || !modelCodeContainsAny(currentModelCode(), {"vo1VE7D0", "de1ZE1Z0"}))
+        return;
+    const bool hardened = cbb_nozzleType2->currentText() == QLatin1String("Hardened Steel");
+    cbb_nozzelDiameter2->clear();
+    cbb_nozzelDiameter2->addItems(hardened ? QStringList{QStringLiteral("0.4"), QStringLiteral("0.8")}
+                                           : QStringList{QStringLiteral("0.4")});
+    cbb_nozzelDiameter2->setCurrentIndex(0);
+    if (!hardened)
+        cbb_nozzelDiameter2->setEnabled(false);
 }
 
 void RedEzuzaru::on_cbb_materialProfile2_currentIndexChanged(const QString &arg1)

@@ -84,6 +84,7 @@ void RedEzuzaru::initialDefaultRangesAndValues()
         setValue(lne_SupportsGap_2, 1);
         setValue(lne_SupportsExpand_2, 0);
         applyStoredNozzleDiameter(code);
+        applyNozzle2DiameterList();
         applyStoredPanelMode(code);
         applyStoredAutoPlacement();
         applyFanWidgets(code);
@@ -95,6 +96,11 @@ void RedEzuzaru::initialDefaultRangesAndValues()
     setValue(lne_SupportsExpand, 0);
     setValue(lne_SupportSmallArea, 0);
     fillNozzleTypeList();
+    // A material change fills nozzle 2's diameter list, but the material
+    // handler stands aside while the panel is set up: without this the
+    // list stays empty until the user picks a material, and a two-nozzle
+    // slice would name no diameter for nozzle 2.
+    applyNozzle2DiameterList();
 
     btn_NozzleSetting->setVisible(
         !modelCodeContainsAny(code, {"VozovezA10", "do1VE0D0", "tsF1W0A0", "ZezovorUZ10", "DudidarER10", "tsF1WSA0"}));

@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 enum class Form {
@@ -198,6 +200,35 @@ bool numberPair(const EngineLine &line, const QString &name, double &first, doub
     return okFirst && okSecond;
 }
 
+// PrusaSlicer refuses a line no wider than the layer it lies in, and a
+// first-layer line narrower than the first layer. The host's panel offers
+// such pairs (0.35 mm shell lines under 0.4 mm layers, 0.2 mm lines, a
+// first-layer ratio of 50 %), which the maker's engine slices: such a line
+// is widened to the slicer's usual 1.125 times the height it is laid at.
+// Widths the slicer takes, and its automatic width 0, are left as they are.
+void widenLinesForTheirLayers(QHash<QString, QString> &settings)
+{
+    // PrusaSlicer's own heights where the line gives none.
+    const double layer = settings.value(QStringLiteral("layer_height"), QStringLiteral("0.3")).toDouble();
+    const double firstLayer = settings.value(QStringLiteral("first_layer_height"), QStringLiteral("0.35")).toDouble();
+    auto widen = [&settings](const QString &key, double height, bool equalWidthTaken) {
+        const auto it = settings.find(key);
+        if (it == settings.end() || height <= 0)
+            return;
+        // A percentage is of the height the line is laid at.
+        const bool percent = it.value().endsWith(QLatin1Char('%'));
+        const double width = percent ? it.value().chopped(1).toDouble() * height / 100 : it.value().toDouble();
+        if (width <= 0 || width > height || (equalWidthTaken && qFuzzyCompare(width, height)))
+            return;
+        it.value() = QString::number(std::ceil(height * 1.125 * 1000 - 1e-6) / 1000, 'g', 6);
+    };
+    for (const char *key : {"perimeter_extrusion_width", "external_perimeter_extrusion_width", "infill_extrusion_width",
+                            "solid_infill_extrusion_width", "top_infill_extrusion_width",
+                            "support_material_extrusion_width"})
+        widen(QLatin1String(key), layer, false);
+    widen(QStringLiteral("first_layer_extrusion_width"), firstLayer, true);
+}
+
 } // namespace
 
 bool PrusaConfig::bedSize(const EngineLine &line, double &width, double &depth)
@@ -283,6 +314,7 @@ PrusaConfig PrusaConfig::fromLine(const EngineLine &line, const NozzlePlan &plan
             }
         }
     }
+    widenLinesForTheirLayers(settings);
     double width = 0, depth = 0;
     if (bedSize(line, width, depth))
         settings.insert(QStringLiteral("bed_shape"), QStringLiteral("0x0,%1x0,%1x%2,0x%2").arg(width).arg(depth));

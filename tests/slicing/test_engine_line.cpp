@@ -17,6 +17,8 @@ private slots:
     void slicerSettings_data();
     void slicerSettings();
     void unmappedOptionsAreKept();
+    void linesTooNarrowForTheirLayerAreWidened_data();
+    void linesTooNarrowForTheirLayerAreWidened();
     void twoNozzleSettings_data();
     void twoNozzleSettings();
     void filamentOfEachNozzle();
@@ -84,6 +86,45 @@ void EngineLineTest::unmappedOptionsAreKept()
     QCOMPARE(config.unmapped, (QStringList {"--multi_color_dpi_x 600", "--layer_height thick",
                                             "--first_layer_temperature ,"}));
     QVERIFY(!config.ini.contains("layer_height"));
+}
+
+// The slicer refuses a line no wider than its layer (a first-layer line
+// narrower than the first layer); the panel offers such widths, so they are
+// widened to 1.125 times the layer. Widths the slicer takes stay as given.
+void EngineLineTest::linesTooNarrowForTheirLayerAreWidened_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("settings");
+    QTest::newRow("0.35 and 0.4 mm lines under 0.4 mm layers")
+        << " --layer_height 0.4  --infill_extrusion_width 0.4  --solid_infill_extrusion_width 0.4 "
+           " --perimeter_extrusion_width 0.35  --top_infill_extrusion_width 0.5  --first_layer_height 0.3 "
+           " --first_layer_extrusion_width 0.42 "
+        << QStringList{"layer_height = 0.4", "infill_extrusion_width = 0.45", "solid_infill_extrusion_width = 0.45",
+                       "perimeter_extrusion_width = 0.45", "top_infill_extrusion_width = 0.5",
+                       "first_layer_extrusion_width = 0.42"};
+    QTest::newRow("the narrowest lines under the first layer")
+        << " --layer_height 0.2  --support_material_extrusion_width 0.2  --external_perimeter_extrusion_width 0.21 "
+           " --first_layer_height 0.35  --first_layer_extrusion_width 0.1 "
+        << QStringList{"support_material_extrusion_width = 0.225", "external_perimeter_extrusion_width = 0.21",
+                       "first_layer_extrusion_width = 0.394"};
+    QTest::newRow("a first-layer line as wide as the first layer")
+        << " --first_layer_height 0.35  --first_layer_extrusion_width 0.35 "
+        << QStringList{"first_layer_extrusion_width = 0.35"};
+    QTest::newRow("percentages of the layer")
+        << " --layer_height 0.2  --top_infill_extrusion_width 100%  --perimeter_extrusion_width 150% "
+        << QStringList{"top_infill_extrusion_width = 0.225", "perimeter_extrusion_width = 150%"};
+    QTest::newRow("the slicer's own width and layer height")
+        << " --perimeter_extrusion_width 0  --infill_extrusion_width 0.3 "
+        << QStringList{"perimeter_extrusion_width = 0", "infill_extrusion_width = 0.338"};
+}
+
+void EngineLineTest::linesTooNarrowForTheirLayerAreWidened()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, settings);
+    const QStringList ini = PrusaConfig::fromLine(EngineLine::parse(line)).ini.split('\n');
+    for (const QString &setting : settings)
+        QVERIFY2(ini.contains(setting), qPrintable(setting + "\n" + ini.join('\n')));
 }
 
 // A slice with an object on the second nozzle: the slicer's per-extruder

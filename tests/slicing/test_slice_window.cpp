@@ -255,6 +255,21 @@ class SliceWindowTest : public QObject
         QCoreApplication::processEvents();
     }
 
+    // Runs the preferences dialog and picks the basic or advanced slicing
+    // mode, as a user does.
+    void chooseSlicingMode(bool basic)
+    {
+        w->settingDialogRunner = [basic](SettingDialog &dialog) {
+            dialog.show();
+            dialog.form()->cbB_SlicingOption->setCurrentIndex(basic ? 0 : 1);
+            QTest::mouseClick(dialog.form()->btn_Ok, Qt::LeftButton);
+            return dialog.result();
+        };
+        QTest::mouseClick(w->btn_Setting, Qt::LeftButton);
+        w->settingDialogRunner = nullptr;
+        QCoreApplication::processEvents();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -745,6 +760,136 @@ private slots:
         QTest::mouseClick(w->widget_AdvancedGcodeView_GL->form()->rb_Nozzle, Qt::LeftButton);
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/two_nozzles_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+        w->btn_Cancel->click();
+    }
+
+    // Mode 3 of the large two-module printer, chosen after another printer
+    // and with no material picked since: the slice-parameter files name both
+    // nozzles' diameters as the nozzle page shows them, and so does the
+    // G-code, whether the panel is in its basic or its advanced form.
+    void modeThreeNamesBothNozzleDiameters_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("basic");
+        QTest::newRow("after a one-nozzle printer, advanced") << "ts1MW0A0" << false;
+        QTest::newRow("after the other two-module printer, basic") << "vo1VE7D0" << true;
+    }
+
+    void modeThreeNamesBothNozzleDiameters()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QFETCH(QString, before);
+        QFETCH(bool, basic);
+        QVERIFY(choosePrinterInPicker(*w, before));
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("de1ZE1Z0")));
+        chooseSlicingMode(basic);
+        // Later tests take the basic form a first user has.
+        const auto basicAgain = qScopeGuard([this] { chooseSlicingMode(true); });
+        QCOMPARE(w->basicMode, basic);
+        clearPlate(*w);
+        QTemporaryDir folder;
+        const QString cube20 = writeCube20(folder.path());
+        openModel(cube20);
+        openModel(cube20);
+        const std::vector<Shape *> objects = w->objectPreview->container().expandedObjects();
+        QCOMPARE(int(objects.size()), 2);
+        w->btn_mode3->click();
+        QVERIFY(chooseFromObjectMenu(objects.at(1), QStringLiteral("&Extruder 2(Right)")));
+        // The nozzle page shows both diameters.
+        QTest::mouseClick(w->btn_NozzleSetting, Qt::LeftButton);
+        QVERIFY(w->cbb_nozzelDiameter2->isVisible());
+        QCOMPARE(w->cbb_nozzelDiameter->currentText(), QStringLiteral("0.4"));
+        QCOMPARE(w->cbb_nozzelDiameter2->currentText(), QStringLiteral("0.4"));
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/nozzle_page_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+
+        w->btn_Export->click();
+        notices.removeAll(11);  // two nozzles, two materials: the question is answered YES
+        QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
+        QVERIFY(w->isSliced);
+        auto recordValue = [](const QString &file, const char *key) {
+            QFile record(dataFolder + QLatin1Char('/') + file);
+            if (!record.open(QIODevice::ReadOnly))
+                return QStringLiteral("(no %1)").arg(file);
+            return QJsonDocument::fromJson(record.readAll()).object().value(QLatin1String(key)).toString();
+        };
+        QCOMPARE(recordValue(QStringLiteral("slicePara.txt"), "NozzleDiameter"), QStringLiteral("0.4,0.4"));
+        QCOMPARE(recordValue(QStringLiteral("slicePara2.txt"), "NozzleDiameter"), QStringLiteral("0.4"));
+        const QStringList gcode = GcodeTemporary.toStringList();
+        QVERIFY2(gcode.contains(QStringLiteral("; nozzle_diameter = 0.4,0.4")),
+                 qPrintable(gcode.filter(QStringLiteral("nozzle_diameter")).join('|')));
+        w->btn_Cancel->click();
+    }
+
+    // Layer heights and line widths the panel offers always slice, even
+    // where the lines are narrower than the layers: the large two-module
+    // printer's basic form with a material picked and the Normal print type
+    // (0.4 mm layers, the material's 0.35 mm shell lines), and the advanced
+    // form with the tallest layers and the narrowest lines. The slice keeps
+    // the chosen layer height.
+    void offeredLayersAndLineWidthsSlice_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("basic");
+        QTest::addColumn<QString>("material");    // picked for nozzle 1; empty: the panel's
+        QTest::addColumn<double>("layer");        // typed into the advanced form; 0: none
+        QTest::addColumn<double>("lineWidth");    // every line width of the advanced form; 0: none
+        QTest::newRow("de1ZE1Z0 basic, PLA, Normal") << "de1ZE1Z0" << true << "PLA" << 0.0 << 0.0;
+        QTest::newRow("ts1MW0A0 advanced, 0.4 mm layers, 0.2 mm lines") << "ts1MW0A0" << false << "" << 0.4 << 0.2;
+    }
+
+    void offeredLayersAndLineWidthsSlice()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QFETCH(QString, model);
+        QFETCH(bool, basic);
+        QFETCH(QString, material);
+        QFETCH(double, layer);
+        QFETCH(double, lineWidth);
+        QVERIFY(choosePrinterInPicker(*w, model));
+        chooseSlicingMode(basic);
+        // Later tests take the basic form a first user has.
+        const auto basicAgain = qScopeGuard([this] { chooseSlicingMode(true); });
+        QCOMPARE(w->basicMode, basic);
+        if (!material.isEmpty()) {
+            QVERIFY(w->cbb_materialProfile1->findText(material) >= 0);
+            w->cbb_materialProfile1->setCurrentText(material);
+        }
+        if (basic) {
+            // The finer print type tried, then Normal settled on.
+            w->cbb_PrintType1->setCurrentIndex(2);
+            w->cbb_PrintType1->setCurrentIndex(1);
+            QCOMPARE(w->cbb_PrintType1->currentText(), QStringLiteral("Normal"));
+        } else {
+            w->lne_LayerHeight->setValue(layer);
+            w->lne_FirstLayerHeight->setValue(w->lne_FirstLayerHeight->maximum());
+            for (QDoubleSpinBox *width : {w->lne_infillLineWidth, w->lne_shellLineWidth, w->lne_topBottomLineWidth})
+                width->setValue(lineWidth);
+            w->lne_initialLineWidthRatio->setValue(w->lne_initialLineWidthRatio->minimum());
+        }
+        // No raft: the cube's own layers only.
+        if (w->raftEnabled)
+            w->btn_RaftEnable->click();
+        QVERIFY(!w->raftEnabled);
+        clearPlate(*w);
+        QTemporaryDir folder;
+        openModel(writeCube20(folder.path()));
+
+        w->btn_Export->click();
+        notices.removeAll(11);  // the two-nozzle printer's material question is answered YES
+        QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
+        QVERIFY(w->isSliced);
+        QFile recordFile(dataFolder + QStringLiteral("/slicePara.txt"));
+        QVERIFY(recordFile.open(QIODevice::ReadOnly));
+        const QJsonObject record = QJsonDocument::fromJson(recordFile.readAll()).object();
+        const double layerHeight = record.value(QStringLiteral("LayerHeight")).toString().toDouble();
+        const double firstLayer = record.value(QStringLiteral("FirstLayerHeight")).toString().toDouble();
+        QCOMPARE(layerHeight, 0.4);
+        // Lines narrower than the layer were what the panel wrote.
+        QVERIFY(record.value(QStringLiteral("PerimeterExtrusionWidth")).toString().toDouble() < layerHeight);
+        QVERIFY(firstLayer > 0);
+        const int layers = 1 + qRound((20 - firstLayer) / layerHeight);
+        QVERIFY2(qAbs(w->lastLayerCount - layers) <= 1, qPrintable(QString::number(w->lastLayerCount)));
         w->btn_Cancel->click();
     }
 
