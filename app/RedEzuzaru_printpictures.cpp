@@ -51,6 +51,10 @@ void RedEzuzaru::takePrintPicturesAfterPreviewFrame()
     previewDrawnForPictures = false;
     disconnect(previewFrameWatch);
     previewFrameWatch = connect(glwVisualizer, &QOpenGLWidget::frameSwapped, this, [this] {
+        // A frame drawn while the toolpaths are held is not yet the preview
+        // the user waits for.
+        if (glwVisualizer->toolpathsHeld())
+            return;
         disconnect(previewFrameWatch);
         previewDrawnForPictures = true;
         queueNextPrintPicture();

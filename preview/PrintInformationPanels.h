@@ -6,7 +6,9 @@ class RedEzuzaru;
 
 namespace voz {
 
-// Makes the panels the window does not have yet.
-void ensurePrintInformationPanels(RedEzuzaru &window);
+// Makes the panels the window does not have yet: all four, or with `file`
+// 1 or 2 only that file's two (a print of one file fills no others, and
+// each panel takes a noticeable moment to make).
+void ensurePrintInformationPanels(RedEzuzaru &window, int file = 0);
 
 } // namespace voz

@@ -236,7 +236,7 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
         setPrinterBounds();
 
         const bool firstFile = type == 1;
-        voz::ensurePrintInformationPanels(*this);
+        voz::ensurePrintInformationPanels(*this, type == 1 || type == 2 ? type : 0);
         objectInfoPro *pro = printInfoPanels[firstFile ? 0 : 1];
         objectInfoPro *basic = printInfoPanels[firstFile ? 2 : 3];
         if (type == 1 || type == 2) {

@@ -32,12 +32,13 @@ void RedEzuzaru::setUpInformationPages()
 // and 2, then basic layout for nozzle 1 and 2. They are children placed at
 // the page origin, not layout items; the window sizes them to fill the page
 // above the BACK strip.
-void voz::ensurePrintInformationPanels(RedEzuzaru &window)
+void voz::ensurePrintInformationPanels(RedEzuzaru &window, int file)
 {
     QWidget *const hostPages[4] = {window.stackedWidget_objectInfoProPage1, window.stackedWidget_objectInfoProPage2,
                                    window.stackedWidget_objectInfoBasicPage1, window.stackedWidget_objectInfoBasicPage2};
     for (int i = 0; i < 4; ++i) {
-        if (window.printInfoPanels[i])
+        // Panels 0 and 2 show file 1, panels 1 and 3 file 2.
+        if (window.printInfoPanels[i] || (file > 0 && i % 2 != file - 1))
             continue;
         auto *infoPanel = new objectInfoPro(hostPages[i]);
         // As the window's own widgets are at start-up.

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace {
@@ -161,6 +162,11 @@ void RedEzuzaru::on_btn_Export_clicked()
     if (advancedGcodeView)
         widgetSwitchMode_3->hide();
     dropPreviewDrawers();
+    // The events processed while the result is loaded and the window
+    // finishes would draw its tubes before the side panel has coloured them
+    // and set their layer range: they are drawn once, when the panel is set.
+    glwVisualizer->setToolpathsHeld(true);
+    auto releaseToolpaths = qScopeGuard([this] { glwVisualizer->setToolpathsHeld(false); });
 
     doSlice();
 
@@ -181,6 +187,9 @@ void RedEzuzaru::on_btn_Export_clicked()
                                     cbb_SupportExtruder->currentText(), usedNozzles);
         colorModeSwitchOffered = colorInkjetPrint;
         showAdvancedPreviewOfSlice(usedNozzles);
+        releaseToolpaths.dismiss();
+        glwVisualizer->setToolpathsHeld(false);
+        glwVisualizer->updateView();
 
         inSlicePreview = true;
         const QRect switcher = widget_PreviewAllMode_STL->geometry();

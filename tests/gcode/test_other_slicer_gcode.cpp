@@ -13,6 +13,7 @@
 #include "preview/PluginSliderWidget.h"
 #include "preview/TubeBuffer.h"
 #include "preview/openGLGCodeWidget.h"
+#include "tests/support/ToolpathFrames.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -31,14 +32,6 @@
 namespace {
 
 const QString kFixtures = QStringLiteral(VOZ_SOURCE_DIR "/tests/gcode/fixtures/");
-
-bool near(const QColor &pixel, const QColor &colour)
-{
-    // Lighting changes the brightness, not the hue.
-    const QColor c = pixel.toHsv(), k = colour.toHsv();
-    const int hueGap = std::abs(c.hsvHue() - k.hsvHue());
-    return c.value() > 60 && c.hsvSaturation() > k.hsvSaturation() * 2 / 3 && std::min(hueGap, 360 - hueGap) < 8;
-}
 
 // Compares a drawn preview with its reference image in the fixtures (written
 // there instead when VOZ_WRITE_PREVIEW_REFERENCES is set). The software
@@ -87,37 +80,6 @@ QImage completePicture(openGLGCodeWidget *view)
 
 } // namespace
 
-// The frames the preview shows that have tubes in them. Each shown frame
-// comes from one paint; a copy of the first is drawn at once from the same
-// state, so it is what the user saw.
-class ToolpathFrames
-{
-public:
-    explicit ToolpathFrames(openGLGCodeWidget *view) : view(view), seen(view->toolpathFrameCount())
-    {
-        watcher = QObject::connect(view, &QOpenGLWidget::frameSwapped, [this] { frameShown(); });
-    }
-    ~ToolpathFrames() { QObject::disconnect(watcher); }
-
-    int shown = 0;
-    QImage first;
-
-private:
-    void frameShown()
-    {
-        if (view->toolpathFrameCount() == seen)
-            return;
-        ++shown;
-        if (first.isNull())
-            first = view->grabFramebuffer();
-        seen = view->toolpathFrameCount();
-    }
-
-    openGLGCodeWidget *view;
-    int seen;
-    QMetaObject::Connection watcher;
-};
-
 class OtherSlicerGcodeTest : public QObject
 {
     Q_OBJECT
@@ -155,17 +117,9 @@ class OtherSlicerGcodeTest : public QObject
 
     static void checkStructureColours(const QImage &image)
     {
-        int shell = 0, infill = 0, blue = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                shell += near(c, QColor(237, 28, 36));
-                infill += near(c, QColor(246, 142, 86));
-                blue += near(c, QColor(0, 0, 255));
-            }
-        }
-        QVERIFY2(shell > 250 && infill > 300 && blue < 20,
-                 qPrintable(QStringLiteral("shell %1, infill %2, blue %3").arg(shell).arg(infill).arg(blue)));
+        const StructureColourCount n = countStructureColours(image);
+        QVERIFY2(n.shell > 250 && n.infill > 300 && n.blue < 20,
+                 qPrintable(QStringLiteral("shell %1, infill %2, blue %3").arg(n.shell).arg(n.infill).arg(n.blue)));
     }
 
 private slots:

@@ -29,6 +29,7 @@
 #include "view/openGLWidget.h"
 #include "tests/support/SlicingEngine.h"
 #include "tests/support/PrintedCube.h"
+#include "tests/support/ToolpathFrames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -364,6 +365,37 @@ private slots:
         QCOMPARE(w->showObject->currentIndex(), 0);
         QVERIFY(GcodeTemporary.isEmpty());
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_back.png"));
+    }
+
+    // PREPARE shows the sliced toolpaths once, already in the side panel's
+    // structure colours: no frame shows them before the panel has coloured
+    // them and set their layer range, and the print record's pictures come
+    // after the coloured frame.
+    void prepareDrawsTheToolpathsOnceInTheirColours()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("ts1MW0A0")));
+        clearPlate(*w);
+        QTemporaryDir folder;
+        openModel(writeCube20(folder.path()));
+        QCOMPARE(int(w->objectPreview->container().expandedObjects().size()), 1);
+        ToolpathFrames frames(w->glwVisualizer);
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        // The pictures are taken after the preview's frame and the events
+        // that follow it: a second drawing of the tubes would be shown by then.
+        QVERIFY(QTest::qWaitFor([&] { return w->screenshotsDone; }, 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(w->glwVisualizer->toolpathsComplete(), 20000);
+        QCoreApplication::processEvents();
+        QVERIFY(!frames.first.isNull());
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        frames.first.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/slice_first_toolpath_frame.png"));
+        // The walls and the top in the panel's shell and infill colours (the
+        // skirt's supports colour is near the plain nozzle blue: not counted).
+        const StructureColourCount n = countStructureColours(frames.first);
+        QVERIFY2(n.shell > 1000 && n.infill > 300,
+                 qPrintable(QStringLiteral("shell %1, infill %2").arg(n.shell).arg(n.infill)));
+        QCOMPARE(frames.shown, 1);
     }
 
     // After a real slice the information pages show the slice's settings
