@@ -71,6 +71,11 @@ void openGLWidget::drawScreenshotScene(const QMatrix4x4 &projection, const QMatr
     ObjectDrawPasses::drawObjectsXray(m_container, p, view, &shapes);
     p->release();
     glDisable(GL_STENCIL_TEST);
+    // The x-ray pass leaves back faces culled. The view's frame, drawn next
+    // in the same context, takes culling to be off: its plate items are
+    // flat and some face away from the camera (the logo), and it would lose
+    // them.
+    glDisable(GL_CULL_FACE);
 }
 
 namespace {
