@@ -73,10 +73,7 @@ void RedEzuzaru::queueNextPrintPicture()
         printPictureTimer = new QTimer(this);
         printPictureTimer->setSingleShot(true);
         printPictureTimer->setInterval(0);
-        connect(printPictureTimer, &QTimer::timeout, this, [this] {
-            if (takeOnePrintPicture())
-                queueNextPrintPicture();
-        });
+        connect(printPictureTimer, &QTimer::timeout, this, &RedEzuzaru::timerScreenshot);
     }
     printPictureTimer->start();
 }
@@ -144,9 +141,10 @@ bool RedEzuzaru::takeOnePrintPicture()
     return false;
 }
 
+// One step of the series: the next picture, and the one after it queued
+// for the next pass of the event loop.
 void RedEzuzaru::timerScreenshot()
 {
-    if (nextPrintPicture < 0)
-        beginPrintPictures();
-    takePendingPrintPictures();
+    if (takeOnePrintPicture())
+        queueNextPrintPicture();
 }

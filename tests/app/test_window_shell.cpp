@@ -703,7 +703,11 @@ private slots:
         for (const auto &model : {std::make_pair(QStringLiteral("ts1FPEA000"), 86),
                                   std::make_pair(QStringLiteral("ts1MW0C000"), 106)}) {
             currentPrinter.File3wModelName = model.first;
-            w->timerScreenshot();
+            w->beginPrintPictures();
+            // The series' steps, as its timer runs them; here the preview
+            // draws no frame to wait for.
+            for (int step = 0; step < 9 && !w->screenshotsDone; ++step)
+                w->timerScreenshot();
             QCOMPARE(w->screenshotFramingMain, model.second);
             QCOMPARE(w->screenshotFraming[0], 220);
             QVERIFY(w->screenshotsDone);
