@@ -119,6 +119,18 @@ QSizeF bedOf(const QStringList &gcode)
     return {};
 }
 
+// Each object's box on the plate, seen from above.
+QList<QRectF> plateBoxes(const std::vector<Shape *> &objects)
+{
+    QList<QRectF> boxes;
+    for (Shape *shape : objects) {
+        shape->updateBoundingBox();
+        const ShapeBounds b = shape->bounds();
+        boxes << QRectF(QPointF(b.minCorner().x(), b.minCorner().y()), QPointF(b.maxCorner().x(), b.maxCorner().y()));
+    }
+    return boxes;
+}
+
 } // namespace
 
 class SliceWindowTest : public QObject
@@ -130,6 +142,16 @@ class SliceWindowTest : public QObject
     QList<int> notices;
     int noticeAnswer = 1;
     QList<QPair<int, int>> printFileErrors;
+
+    // PREPARE on a print that uses both nozzles: the two-materials
+    // question is answered YES, nothing else may be asked.
+    void prepareTwoNozzlePrint()
+    {
+        w->btn_Export->click();
+        notices.removeAll(11);
+        QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
+        QVERIFY(w->isSliced);
+    }
 
     void usePrinter(const QString &code)
     {
@@ -535,12 +557,7 @@ private slots:
             openModel(cube20);
         const std::vector<Shape *> objects = w->objectPreview->container().expandedObjects();
         QCOMPARE(int(objects.size()), cubes);
-        QList<QRectF> boxes;
-        for (Shape *shape : objects) {
-            shape->updateBoundingBox();
-            const ShapeBounds b = shape->bounds();
-            boxes << QRectF(QPointF(b.minCorner().x(), b.minCorner().y()), QPointF(b.maxCorner().x(), b.maxCorner().y()));
-        }
+        QList<QRectF> boxes = plateBoxes(objects);
         // One cube lands in the middle; two stand side by side.
         if (cubes == 1)
             QVERIFY2(qAbs(boxes[0].center().x()) < 0.01 && qAbs(boxes[0].center().y()) < 0.01,
@@ -563,16 +580,10 @@ private slots:
         QCOMPARE(last->nozzleIndex, nozzle);
         w->objectPreview->deselectAll();
 
-        boxes.clear();
-        for (Shape *shape : objects) {
-            shape->updateBoundingBox();
-            const ShapeBounds b = shape->bounds();
-            boxes << QRectF(QPointF(b.minCorner().x(), b.minCorner().y()), QPointF(b.maxCorner().x(), b.maxCorner().y()));
-        }
-        w->btn_Export->click();
-        notices.removeAll(11);  // two nozzles, two materials: the question is answered YES
-        QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
-        QVERIFY(w->isSliced);
+        boxes = plateBoxes(objects);
+        prepareTwoNozzlePrint();
+        if (QTest::currentTestFailed())
+            return;
 
         // G-code point (x, y) prints at plate point (hw - x, hd - y), the
         // middle of the bed the slice was made for: two-nozzle prints use the
@@ -733,17 +744,11 @@ private slots:
                 toggle.second->click();
         // The finest layers offered: the line widths earlier cases left suit them.
         w->cbb_LayerHeight->setCurrentIndex(0);
-        QList<QRectF> boxes;
-        for (Shape *shape : objects) {
-            shape->updateBoundingBox();
-            const ShapeBounds b = shape->bounds();
-            boxes << QRectF(QPointF(b.minCorner().x(), b.minCorner().y()), QPointF(b.maxCorner().x(), b.maxCorner().y()));
-        }
+        QList<QRectF> boxes = plateBoxes(objects);
 
-        w->btn_Export->click();
-        notices.removeAll(11);  // two nozzles, two materials: the question is answered YES
-        QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
-        QVERIFY(w->isSliced);
+        prepareTwoNozzlePrint();
+        if (QTest::currentTestFailed())
+            return;
         QFile recordFile(dataFolder + QStringLiteral("/slicePara.txt"));
         QVERIFY(recordFile.open(QIODevice::ReadOnly));
         const QJsonObject record = QJsonDocument::fromJson(recordFile.readAll()).object();
@@ -835,10 +840,9 @@ private slots:
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/nozzle_page_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
 
-        w->btn_Export->click();
-        notices.removeAll(11);  // two nozzles, two materials: the question is answered YES
-        QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
-        QVERIFY(w->isSliced);
+        prepareTwoNozzlePrint();
+        if (QTest::currentTestFailed())
+            return;
         auto recordValue = [](const QString &file, const char *key) {
             QFile record(dataFolder + QLatin1Char('/') + file);
             if (!record.open(QIODevice::ReadOnly))
