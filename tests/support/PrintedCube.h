@@ -52,9 +52,9 @@ inline Extrusions extrusionsOf(const QStringList &gcode)
     bool relative = false, objectPart = false;
     int tool = 0;
     static const QRegularExpression word(QStringLiteral("([XYE])(-?[\\d.]+)"));
-    static const QRegularExpression toolWord(QStringLiteral("^T(\\d+)\\s*$"));
+    static const QRegularExpression toolChangeLine(QStringLiteral("^T(\\d+)\\s*$"));
     for (const QString &line : gcode) {
-        const QRegularExpressionMatch toolMatch = toolWord.match(line);
+        const QRegularExpressionMatch toolMatch = toolChangeLine.match(line);
         if (toolMatch.hasMatch()) {
             tool = toolMatch.captured(1).toInt();
             continue;
