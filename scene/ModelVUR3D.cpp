@@ -259,34 +259,55 @@ std::vector<QVector3D> ModelVUR3D::vertices() const
 
 namespace {
 
-// A flat mesh's per-corner normals (stored, or its triangles' own), each
-// converted by `convert` into out.
+// The per-corner normals (stored, or their triangles' own) of a flat mesh's
+// triangles [first, first + count), each converted by `convert` into out.
 template <typename Out, typename Convert>
 void writeFlatNormals(const std::vector<QVector3D> &normals, const std::vector<QVector3D> &positions, Out *out,
-                      Convert convert)
+                      std::size_t first, std::size_t count, Convert convert)
 {
     if (normals.size() == positions.size()) {
-        std::transform(normals.begin(), normals.end(), out, convert);
+        std::transform(normals.begin() + std::ptrdiff_t(3 * first),
+                       normals.begin() + std::ptrdiff_t(3 * (first + count)), out, convert);
         return;
     }
-    const QVector3D *corners = positions.data();
-    voz::forEachChunk(positions.size() / 3, [=](std::size_t, std::size_t begin, std::size_t end) {
+    const QVector3D *corners = positions.data() + 3 * first;
+    voz::forEachChunk(count, [=](std::size_t, std::size_t begin, std::size_t end) {
         for (std::size_t t = begin; t < end; ++t)
             out[3 * t] = out[3 * t + 1] = out[3 * t + 2] =
                 convert(unitNormal(corners[3 * t], corners[3 * t + 1], corners[3 * t + 2]));
     });
 }
 
+QVector3D asIs(const QVector3D &n)
+{
+    return n;
+}
+
+quint32 packed(const QVector3D &n)
+{
+    return voz::packNormal(n);
+}
+
 }  // namespace
 
 void ModelVUR3D::writeCornerNormals(QVector3D *out) const
 {
-    writeFlatNormals(normalList, positionList, out, [](const QVector3D &n) { return n; });
+    writeCornerNormals(out, 0, positionList.size() / 3);
 }
 
 void ModelVUR3D::writePackedCornerNormals(quint32 *out) const
 {
-    writeFlatNormals(normalList, positionList, out, [](const QVector3D &n) { return voz::packNormal(n); });
+    writePackedCornerNormals(out, 0, positionList.size() / 3);
+}
+
+void ModelVUR3D::writeCornerNormals(QVector3D *out, std::size_t firstTriangle, std::size_t triangles) const
+{
+    writeFlatNormals(normalList, positionList, out, firstTriangle, triangles, asIs);
+}
+
+void ModelVUR3D::writePackedCornerNormals(quint32 *out, std::size_t firstTriangle, std::size_t triangles) const
+{
+    writeFlatNormals(normalList, positionList, out, firstTriangle, triangles, packed);
 }
 
 std::vector<QVector3D> ModelVUR3D::normals() const

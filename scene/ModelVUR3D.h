@@ -135,6 +135,11 @@ public:
     void writeCornerNormals(QVector3D *out) const;
     // The same normals packed for GL_INT_2_10_10_10_REV (voz::packNormal).
     void writePackedCornerNormals(quint32 *out) const;
+    // The normals of triangles [firstTriangle, firstTriangle + triangles)
+    // only, their first corner's at out[0]: a large buffer is filled a part
+    // at a time.
+    void writeCornerNormals(QVector3D *out, std::size_t firstTriangle, std::size_t triangles) const;
+    void writePackedCornerNormals(quint32 *out, std::size_t firstTriangle, std::size_t triangles) const;
     std::vector<QVector4D> colors() const;
     std::vector<QVector2D> texCoords() const;
     // The same lists, moved out of a flat mesh (which is left without them)

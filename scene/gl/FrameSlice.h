@@ -25,8 +25,12 @@ public:
 
     // For the next batch of the frame: true when it is to be drawn now.
     bool admit(qint64 triangles);
-    // After an admitted batch was handed to the driver: spends the time.
+    // After an admitted batch was handed to the driver, or other work of
+    // the paint (a part of a large buffer made): spends the time.
     void drawn();
+    // The time is spent: no further batch or other work is started (the
+    // first always is, so that every paint goes on).
+    bool spent() const { return m_spent; }
 
     // Earlier paints drew this part of the frame beyond the current point.
     bool resuming() const { return m_position < m_drawnBefore; }

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QOpenGLShaderProgram>
 #include <atomic>
+#include <climits>
 
 namespace {
 
@@ -84,13 +85,13 @@ void ObjectShader::takePlacementFrom(const Shape &source)
 ObjectShader::ObjectShader(const ObjectShader &other)
     : Shape(other),
       QOpenGLFunctions(other),
-      vertexBuffer(other.vertexBuffer),
-      normalBuffer(other.normalBuffer),
+      m_parts(other.m_parts),
       colorBuffer(other.colorBuffer),
       texCoordBuffer(other.texCoordBuffer),
       textureManager(other.textureManager),
       m_drawVertexCount(other.m_drawVertexCount),
       m_normalsPacked(other.m_normalsPacked),
+      m_partsFilled(other.m_partsFilled),
       m_functionsReady(other.m_functionsReady)
 {
 }
@@ -114,31 +115,10 @@ ObjectShader::BufferPtr ObjectShader::makeBuffer(const void *data, int bytes)
     return buffer;
 }
 
-// A buffer of the given size written in place by fill: no list as large as
-// the buffer is built beside it. Where the buffer cannot be mapped, fill
-// writes a temporary that is then uploaded.
-ObjectShader::BufferPtr ObjectShader::makeFilledBuffer(int bytes, const std::function<void(void *)> &fill)
-{
-    BufferPtr buffer = makeBuffer(nullptr, bytes);
-    if (!buffer->isCreated())
-        return buffer;
-    buffer->bind();
-    if (void *mapped = buffer->map(QOpenGLBuffer::WriteOnly)) {
-        fill(mapped);
-        buffer->unmap();
-    } else {
-        std::vector<char> scratch(static_cast<std::size_t>(bytes));
-        fill(scratch.data());
-        buffer->write(0, scratch.data(), bytes);
-    }
-    buffer->release();
-    return buffer;
-}
-
 void ObjectShader::releaseBuffers()
 {
-    vertexBuffer.reset();
-    normalBuffer.reset();
+    m_parts.clear();
+    m_partsFilled = 0;
     colorBuffer.reset();
     texCoordBuffer.reset();
 }
@@ -150,41 +130,31 @@ void ObjectShader::uploadInto(BufferPtr &slot, const std::vector<T> &data)
         slot = makeBuffer(data.data(), int(data.size() * sizeof(T)));
 }
 
+// An indexed mesh (or a flat one of broken triangles) is drawn from one
+// part, its lists expanded to corners.
 void ObjectShader::uploadVertices()
 {
-    if (vertexBuffer)
+    if (!m_parts.empty())
         return;
-    // A flat mesh uploads its stored lists; an indexed one is expanded first.
     const bool flat = mesh.indexedMode() == 0;
     const std::vector<QVector3D> expanded = flat ? std::vector<QVector3D>() : vertices();
     const std::vector<QVector3D> &v = flat ? mesh.flatVertices() : expanded;
-    m_drawVertexCount = int(v.size());
-    uploadInto(vertexBuffer, v);
+    Part whole;
+    whole.corners = m_drawVertexCount = int(v.size());
+    uploadInto(whole.vertices, v);
+    if (whole.vertices)
+        m_parts.push_back(whole);
+    m_partsFilled = m_parts.size();
 }
 
 void ObjectShader::uploadNormals()
 {
-    if (normalBuffer)
+    // The parts of a flat mesh of whole triangles get their normals as they
+    // are made.
+    if (canFillInParts() || m_parts.size() != 1 || m_parts.front().normals)
         return;
     m_normalsPacked = false;
-    if (mesh.indexedMode() != 0) {
-        uploadInto(normalBuffer, normals());
-        return;
-    }
-    // A flat mesh's normals (stored or its triangles' own) go straight into
-    // the buffer, packed where the context reads packed normals.
-    const std::size_t corners = mesh.positionCount();
-    if (corners > 0 && corners % 3 == 0 && voz::packedNormalsSupported()) {
-        normalBuffer = makeFilledBuffer(int(corners * sizeof(quint32)), [this](void *out) {
-            mesh.writePackedCornerNormals(static_cast<quint32 *>(out));
-        });
-        m_normalsPacked = true;
-    } else if (corners > 0 && corners % 3 == 0) {
-        normalBuffer = makeFilledBuffer(int(corners * sizeof(QVector3D)),
-                                        [this](void *out) { mesh.writeCornerNormals(static_cast<QVector3D *>(out)); });
-    } else {
-        uploadInto(normalBuffer, mesh.flatNormals());
-    }
+    uploadInto(m_parts.front().normals, mesh.indexedMode() != 0 ? normals() : mesh.flatNormals());
 }
 
 void ObjectShader::uploadColors()
@@ -209,10 +179,76 @@ void ObjectShader::uploadTexCoords()
 
 void ObjectShader::uploadAll()
 {
-    uploadVertices();
-    uploadNormals();
+    if (m_parts.empty() && canFillInParts()) {
+        planParts();
+    } else {
+        uploadVertices();
+        uploadNormals();
+    }
     uploadColors();
     uploadTexCoords();
+    // A paint with a time budget makes the rest of the parts as it draws.
+    if (!FrameSlice::current())
+        fillParts(nullptr);
+}
+
+// A flat mesh of whole triangles: its corners and normals are written
+// straight from its lists, any part at a time.
+bool ObjectShader::canFillInParts() const
+{
+    const std::size_t corners = mesh.positionCount();
+    return mesh.indexedMode() == 0 && corners > 0 && corners % 3 == 0 && corners <= std::size_t(INT_MAX);
+}
+
+void ObjectShader::planParts()
+{
+    // About 10 ms of normals and 12 MB of corners on a software
+    // rasteriser's machine.
+    constexpr int kPartCorners = 3 * 256 * 1024;
+    const int corners = int(mesh.positionCount());
+    m_normalsPacked = voz::packedNormalsSupported();
+    m_drawVertexCount = corners;
+    m_parts.clear();
+    for (int first = 0; first < corners; first += kPartCorners) {
+        Part part;
+        part.firstCorner = first;
+        part.corners = qMin(kPartCorners, corners - first);
+        m_parts.push_back(part);
+    }
+    m_partsFilled = 0;
+}
+
+// Makes the buffers of the next planned parts, until all are made or the
+// slice's time is spent. True when all are made.
+bool ObjectShader::fillParts(FrameSlice *slice)
+{
+    std::vector<quint32> packedScratch;
+    std::vector<QVector3D> normalScratch;
+    while (m_partsFilled < m_parts.size() && !(slice && slice->spent())) {
+        Part &part = m_parts[m_partsFilled++];
+        const std::size_t firstTriangle = std::size_t(part.firstCorner / 3);
+        const std::size_t triangles = std::size_t(part.corners / 3);
+        part.vertices = makeBuffer(mesh.flatVertices().data() + part.firstCorner,
+                                   int(std::size_t(part.corners) * sizeof(QVector3D)));
+        if (m_normalsPacked) {
+            packedScratch.resize(std::size_t(part.corners));
+            mesh.writePackedCornerNormals(packedScratch.data(), firstTriangle, triangles);
+            uploadInto(part.normals, packedScratch);
+        } else {
+            normalScratch.resize(std::size_t(part.corners));
+            mesh.writeCornerNormals(normalScratch.data(), firstTriangle, triangles);
+            uploadInto(part.normals, normalScratch);
+        }
+        if (slice)
+            slice->drawn();
+    }
+    return m_partsFilled >= m_parts.size();
+}
+
+bool ObjectShader::hasVertexBuffers() const
+{
+    return !m_parts.empty() && m_parts.front().corners > 0
+        && (m_partsFilled == 0 || (m_parts.front().vertices && m_parts.front().vertices->isCreated()));
 }
 
 void ObjectShader::ensureFunctions()
@@ -304,25 +340,23 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
 {
     ensureFunctions();
     refreshBuffers();
-    if (!vertexBuffer && !normalBuffer) {
+    if (!hasVertexBuffers()) {
         if (mesh.positionCount() == 0)
             return;
         releaseBuffers();
         uploadAll();
         loadTextures();
-    }
-    if (!vertexBuffer || !vertexBuffer->isCreated()) {
-        if (mesh.positionCount() == 0)
-            return;
-        uploadAll();
-        loadTextures();
-        if (!vertexBuffer || !vertexBuffer->isCreated())
+        if (!hasVertexBuffers())
             return;
     }
     // Objects are built before any context is current, so their textures
     // are made on the first draw.
     if (!textureManager)
         loadTextures();
+    // Parts still to be made are drawn by a later paint: every batch of
+    // this mesh is then left to it, as the slice's time is spent.
+    FrameSlice *const slice = FrameSlice::current();
+    fillParts(slice);
 
     const QVector4D plate = planeFromPoints(QVector3D(-1, -1, 0), QVector3D(1, -1, 0), QVector3D(1, 1, 0));
     const QMatrix4x4 shadow = shadowProjectionMatrix(plate, QVector4D(0, 0, 1000, 0));
@@ -344,19 +378,7 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
     program->setUniformValue("qt_shadowProjectionMatrix", shadow);
     program->setUniformValue("enableTexture", texturing);
 
-    const struct { BufferPtr buffer; int loc; int size; } attributes[] = {
-        {vertexBuffer, vertexLoc, 3}, {normalBuffer, normalLoc, 3}, {colorBuffer, colorLoc, 4}};
-    for (const auto &a : attributes) {
-        if (!a.buffer || !a.buffer->isCreated() || a.loc == -1)
-            continue;
-        a.buffer->bind();
-        program->enableAttributeArray(a.loc);
-        if (a.loc == normalLoc && m_normalsPacked)
-            glVertexAttribPointer(GLuint(a.loc), 4, GL_INT_2_10_10_10_REV, GL_TRUE, 0, nullptr);
-        else
-            program->setAttributeBuffer(a.loc, GL_FLOAT, 0, a.size, a.size * int(sizeof(float)));
-        a.buffer->release();
-    }
+    const int locations[4] = {vertexLoc, normalLoc, colorLoc, texLoc};
     if (colorLoc != -1 && !colorBuffer && mesh.hasCornerColor())
         program->setAttributeValue(colorLoc, mesh.cornerColor());
 
@@ -369,26 +391,34 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
     // while a large model is drawn, and draw it no slower.
     DrawBacklogLimit backlog(qMax<qint64>(1, DrawBacklogLimit::defaultBatch() / 8));
     // A frame drawn over several paints draws only its share of batches.
-    FrameSlice *const slice = FrameSlice::current();
-    const auto drawTriangles = [this, &backlog, slice](int first, int count) {
+    const auto drawTriangles = [&](int first, int count) {
         const int step = int(qMin<qint64>(3 * backlog.batch(), 3 * (qint64(1) << 24)));
-        for (int at = first, end = first + count; at < end; at += step) {
-            const int n = qMin(step, end - at);
-            if (slice && !slice->admit(n / 3))
+        const int end = first + count;
+        for (std::size_t p = 0; p < m_parts.size(); ++p) {
+            const Part &part = m_parts[p];
+            const int from = qMax(first, part.firstCorner), to = qMin(end, part.firstCorner + part.corners);
+            if (from >= to)
                 continue;
-            glDrawArrays(GL_TRIANGLES, at, n);
-            backlog.drawn(n / 3);
-            if (slice)
-                slice->drawn();
+            const bool made = p < m_partsFilled && part.vertices && part.vertices->isCreated();
+            bool bound = false;
+            for (int at = from; at < to; at += step) {
+                const int n = qMin(step, to - at);
+                if (slice && !slice->admit(n / 3))
+                    continue;
+                if (!made)
+                    continue;
+                if (!bound) {
+                    bindPart(program, p, locations);
+                    bound = true;
+                }
+                glDrawArrays(GL_TRIANGLES, at - part.firstCorner, n);
+                backlog.drawn(n / 3);
+                if (slice)
+                    slice->drawn();
+            }
         }
     };
     if (texCoordBuffer) {
-        if (texCoordBuffer->isCreated() && texLoc != -1) {
-            texCoordBuffer->bind();
-            program->enableAttributeArray(texLoc);
-            program->setAttributeBuffer(texLoc, GL_FLOAT, 0, 2, 8);
-            texCoordBuffer->release();
-        }
         glEnable(GL_TEXTURE_2D);
         for (const FaceRange &r : mesh.faceRanges()) {
             const TextureMaterial *material = mesh.material(r.value);
@@ -417,6 +447,30 @@ void ObjectShader::drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &mod
     for (int loc : {vertexLoc, normalLoc, colorLoc, texLoc})
         if (loc != -1)
             program->disableAttributeArray(loc);
+}
+
+// Points the attributes at one part's corners and normals, and at its
+// corners in the whole mesh's colour and texture lists.
+void ObjectShader::bindPart(QOpenGLShaderProgram *program, std::size_t part, const int locations[4])
+{
+    const Part &p = m_parts[part];
+    const int vertexLoc = locations[0], normalLoc = locations[1], colorLoc = locations[2], texLoc = locations[3];
+    const struct { BufferPtr buffer; int loc; int size; int offset; } attributes[] = {
+        {p.vertices, vertexLoc, 3, 0},
+        {p.normals, normalLoc, 3, 0},
+        {colorBuffer, colorLoc, 4, p.firstCorner * 4 * int(sizeof(float))},
+        {texCoordBuffer, texLoc, 2, p.firstCorner * 2 * int(sizeof(float))}};
+    for (const auto &a : attributes) {
+        if (!a.buffer || !a.buffer->isCreated() || a.loc == -1)
+            continue;
+        a.buffer->bind();
+        program->enableAttributeArray(a.loc);
+        if (a.loc == normalLoc && m_normalsPacked)
+            glVertexAttribPointer(GLuint(a.loc), 4, GL_INT_2_10_10_10_REV, GL_TRUE, 0, nullptr);
+        else
+            program->setAttributeBuffer(a.loc, GL_FLOAT, a.offset, a.size, a.size * int(sizeof(float)));
+        a.buffer->release();
+    }
 }
 
 void ObjectShader::flipWinding()

@@ -7,11 +7,11 @@
 
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
-#include <functional>
 #include <memory>
 
 class QOpenGLShaderProgram;
 class TextureLoaderManager;
+class FrameSlice;
 
 class ObjectShader : public Shape, protected QOpenGLFunctions
 {
@@ -49,23 +49,40 @@ private:
     void drawMesh(QOpenGLShaderProgram *program, const QMatrix4x4 &model);
     void refreshBuffers();
     void uploadAll();
+    bool canFillInParts() const;
+    void planParts();
+    bool fillParts(FrameSlice *slice);
+    bool hasVertexBuffers() const;
+    void bindPart(QOpenGLShaderProgram *program, std::size_t part, const int locations[4]);
     void uploadVertices();
     void uploadNormals();
     void uploadColors();
     void uploadTexCoords();
     void loadTextures();
     static BufferPtr makeBuffer(const void *data, int bytes);
-    static BufferPtr makeFilledBuffer(int bytes, const std::function<void(void *)> &fill);
     template <typename T>
     static void uploadInto(BufferPtr &slot, const std::vector<T> &data);
 
-    BufferPtr vertexBuffer;
-    BufferPtr normalBuffer;
+    // The corners and normals are drawn from parts of the mesh in buffers
+    // of their own: a buffer of hundreds of megabytes is zeroed by a
+    // software rasteriser when it is made, where parts are made one by one.
+    struct Part
+    {
+        BufferPtr vertices;
+        BufferPtr normals;
+        int firstCorner = 0;
+        int corners = 0;
+    };
+    std::vector<Part> m_parts;
     BufferPtr colorBuffer;
     BufferPtr texCoordBuffer;
     std::shared_ptr<TextureLoaderManager> textureManager;
-    int m_drawVertexCount = 0;  // vertices in vertexBuffer
-    bool m_normalsPacked = false;  // normalBuffer holds packed normals, one word a corner
+    int m_drawVertexCount = 0;  // corners in all parts
+    bool m_normalsPacked = false;  // the parts hold packed normals, one word a corner
+    // A flat mesh's parts are made a few at a time, so that a paint with a
+    // time budget never uploads millions of corners in one go: the parts
+    // made so far (the rest are planned, without buffers).
+    std::size_t m_partsFilled = 0;
     // GL entry points are resolved on first use, so objects can be built
     // while no context is current (a load before the view was shown).
     bool m_functionsReady = false;
