@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QDataStream>
@@ -238,6 +239,13 @@ void openGLGCodeWidget::resizeGL(int w, int h)
     pass.stale = true;
 }
 
+void openGLGCodeWidget::paintEvent(QPaintEvent *event)
+{
+    paintingForScreen = true;
+    QOpenGLWidget::paintEvent(event);
+    paintingForScreen = false;
+}
+
 void openGLGCodeWidget::paintGL()
 {
     view.setToIdentity();
@@ -280,8 +288,9 @@ void openGLGCodeWidget::makeMoreTubes()
         return;
     for (ShaderDrawable *drawable : QList<ShaderDrawable *>(drawables))
         if (drawable->visible && drawable->renderMode && drawable->tubesInProgress()) {
-            drawable->makeMoreTubes(TubeBuffer::slicePoints());
-            break;
+            drawable->makeMoreTubes(paintingForScreen ? TubeBuffer::slicePoints() : -1);
+            if (paintingForScreen)
+                break;
         }
 }
 
@@ -304,6 +313,8 @@ void openGLGCodeWidget::continuePicture()
     makeCurrent();
     const bool changed = pictureOutdated();
     if (!changed) {
+        // The picture under way on screen grows by a bounded slice.
+        const QScopedValueRollback<bool> forScreen(paintingForScreen, true);
         makeMoreTubes();
         drawMoreTubes(view * gcodeModelTransform());
     }
@@ -377,12 +388,12 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_MULTISAMPLE);
     const bool drawing = !holdToolpaths && shaderHandler;
-    qint64 budget = frameTriangles();
+    qint64 budget = paintingForScreen ? frameTriangles() : -1;
     // A slice's drawing ends in about this time, whatever the machine draws
     // in it: with the rest of a frame the window answers within half a
     // second.
     constexpr qint64 kSliceMs = 80;
-    const QDeadlineTimer deadline(kSliceMs);
+    const QDeadlineTimer deadline = paintingForScreen ? QDeadlineTimer(kSliceMs) : QDeadlineTimer(QDeadlineTimer::Forever);
     bool drewNow = false;
     bool stepsLeft = false;
     while (drawing && pass.drawable < drawables.size()) {

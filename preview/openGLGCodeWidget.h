@@ -84,6 +84,7 @@ protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -141,6 +142,10 @@ private:
     // so often and when complete.
     bool continuationPending = false;
     QElapsedTimer sinceShown;
+    // Only the picture under way on screen (a paint, or its continuation
+    // between frames) grows by a bounded slice; a grab (a picture taken of
+    // the view) draws the whole picture, whatever the time it takes.
+    bool paintingForScreen = false;
     QOpenGLShaderProgram *quadProgram = nullptr;
     float panOffset[3] = {0, 0, 0};
     ShaderHandler *shaderHandler = nullptr;
