@@ -60,6 +60,22 @@ std::vector<StlTriangle> sphereTriangles()
     return out;
 }
 
+// A 3MF package's content types and its relationship to the model part, in
+// the folder `parts` that is zipped into the package.
+void writePackageSkeleton(const QString &parts)
+{
+    writeFile(parts + "/[Content_Types].xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
+              "package/2006/content-types\"><Default Extension=\"rels\" ContentType=\"application/"
+              "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"model\" ContentType="
+              "\"application/vnd.ms-package.3dmanufacturing-3dmodel+xml\"/></Types>");
+    writeFile(parts + "/_rels/.rels",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas."
+              "openxmlformats.org/package/2006/relationships\"><Relationship Target=\"/3D/3dmodel.model\" "
+              "Id=\"rel0\" Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/>"
+              "</Relationships>");
+}
+
 } // namespace
 
 class ModelOpenWindowTest : public QObject
@@ -550,32 +566,14 @@ private slots:
             // Content types and the relationship to the model, but no model.
             const QString parts = dir.filePath(QStringLiteral("nomodel_parts"));
             QVERIFY(QDir().mkpath(parts + "/_rels"));
-            writeFile(parts + "/[Content_Types].xml",
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
-                      "package/2006/content-types\"><Default Extension=\"rels\" ContentType=\"application/"
-                      "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"model\" ContentType="
-                      "\"application/vnd.ms-package.3dmanufacturing-3dmodel+xml\"/></Types>");
-            writeFile(parts + "/_rels/.rels",
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas."
-                      "openxmlformats.org/package/2006/relationships\"><Relationship Target=\"/3D/3dmodel.model\" "
-                      "Id=\"rel0\" Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/>"
-                      "</Relationships>");
+            writePackageSkeleton(parts);
             QVERIFY(JlCompress::compressDir(chosen, parts));
         } else if (content == "package") {
             // A whole package whose model requires an extension unknown to
             // the reader.
             const QString parts = dir.filePath(QStringLiteral("package_parts"));
             QVERIFY(QDir().mkpath(parts + "/_rels") && QDir().mkpath(parts + "/3D"));
-            writeFile(parts + "/[Content_Types].xml",
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
-                      "package/2006/content-types\"><Default Extension=\"rels\" ContentType=\"application/"
-                      "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"model\" ContentType="
-                      "\"application/vnd.ms-package.3dmanufacturing-3dmodel+xml\"/></Types>");
-            writeFile(parts + "/_rels/.rels",
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas."
-                      "openxmlformats.org/package/2006/relationships\"><Relationship Target=\"/3D/3dmodel.model\" "
-                      "Id=\"rel0\" Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/>"
-                      "</Relationships>");
+            writePackageSkeleton(parts);
             writeFile(parts + "/3D/3dmodel.model",
                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><model unit=\"millimeter\" xmlns=\"http://schemas."
                       "microsoft.com/3dmanufacturing/core/2015/02\" xmlns:q=\"http://example.com/3mf/quantum/2030\" "
