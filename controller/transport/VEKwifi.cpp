@@ -23,6 +23,9 @@ namespace {
 constexpr int kConnectWaitMs = 30000;
 // How long a cancel request may wait while a connect hangs.
 constexpr int kConnectStepMs = 20;
+// The longest a printer takes over one reply, a slow one writing a large
+// upload block included; an upload block unanswered this long means the
+// printer stalled, and the upload ends.
 constexpr int kReplyWaitMs = 30000;
 // Once a reply has begun, this much silence ends it.
 constexpr int kReplySettleMs = 1000;
