@@ -26,7 +26,8 @@ struct UploadLink
     std::function<WaitResult()> waitAnnounce;
     std::function<WaitResult(bool resend)> waitBlock;
     // Watches the link for ms after the finish line went, taking whatever
-    // the printer says; false when it was closed, reset or gone meanwhile.
+    // the printer says; false when it was closed, reset or gone meanwhile,
+    // or when a cancel request came.
     std::function<bool(int ms)> holdsAfterFinish;
     std::function<void()> close;
     std::function<void()> beforeResend;   // log lines, where the kind has them

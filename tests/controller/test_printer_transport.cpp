@@ -11,6 +11,7 @@
 #include "controller/log/LibraryLog.h"
 #include "controller/core/VEKmain.h"
 #include "controller/json/PrinterInfoJson.h"
+#include "controller/transport/BlockTransfer.h"
 #include "controller/transport/SerialPortCatalog.h"
 #include "controller/transport/TimingProfile.h"
 #include "controller/transport/TransferAbort.h"
@@ -187,6 +188,7 @@ private slots:
     void silentPrinterGetsNoResends_data();
     void silentPrinterGetsNoResends();
     void cancelEndsStalledPrint();
+    void cancelEndsTheWatchAfterTheFinishLine();
     void cancelEndsHangingConnect_data();
     void cancelEndsHangingConnect();
     void emptyCameraReplyKeepsPicture();
@@ -705,6 +707,42 @@ void PrinterTransportTest::cancelEndsStalledPrint()
     QVERIFY(cancelled);
     QCOMPARE(result, -1);
     QVERIFY2(elapsed < 10000, QByteArray::number(elapsed));
+    QVERIFY(!connectedFlag());
+    QVERIFY(!g_wifiAbort.load());
+}
+
+// CANCEL once the finish line went, while the link is watched for the time
+// the printer takes to write the file, ends that watch at once.
+void PrinterTransportTest::cancelEndsTheWatchAfterTheFinishLine()
+{
+    TimingProfile::setScale(1.0);
+    QTemporaryDir folder;
+    const QString path = writePayloadFile(folder, QStringLiteral("watched.3w"), 9000);
+    selectNetwork(kPrinterB, m_b->identity().commandPort);
+    setConnectedFlag(true);
+    const int before = m_b->commandsSeen().size();
+    std::atomic<qint64> cancelledAt {-1};
+    QElapsedTimer timer;
+    timer.start();
+    std::thread canceller([&] {
+        while (timer.elapsed() < 20000) {
+            if (m_b->commandsSeen().mid(before).contains("DAZe3/uploadDidFinish")) {
+                VEKmain::instance().closePortAndWifi();
+                cancelledAt = timer.elapsed();
+                return;
+            }
+            QThread::msleep(5);
+        }
+    });
+    int progress = 0;
+    const int result = PrintJobSender::send(path, &progress, PrintJobParameters {});
+    const qint64 returnedAt = timer.elapsed();
+    canceller.join();
+    TimingProfile::setScale(0.2);
+    QVERIFY(cancelledAt >= 0);
+    QCOMPARE(result, -1);
+    QCOMPARE(progress, 100);
+    QVERIFY2(returnedAt - cancelledAt < UploadEnding::kFileWriteMs / 2, QByteArray::number(returnedAt - cancelledAt));
     QVERIFY(!connectedFlag());
     QVERIFY(!g_wifiAbort.load());
 }
