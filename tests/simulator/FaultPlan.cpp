@@ -42,8 +42,7 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
         else if (key == QLatin1String("gone-after-upload")) {
             result.goneAfterUpload = true;
             result.goneDelayMs = number;
-        }
-        else {
+        } else {
             *error = QStringLiteral("unknown fault \"%1\"").arg(part);
             return false;
         }
