@@ -166,6 +166,9 @@ private slots:
     void errorCodes();
     void preprintDetection_data();
     void preprintDetection();
+    void reportedModelMustBeACode();
+    void inkChecksGoByThePrinter_data();
+    void inkChecksGoByThePrinter();
     void colourInkAlerts();
     void printRefusals_data();
     void printRefusals();
@@ -528,6 +531,74 @@ void PrintFlowTest::preprintDetection()
     QCOMPARE(w.lbl_BeforePrintError1->text(), message);
     QCOMPARE(w.btn_Print->isEnabled(), printOffered);
     QCOMPARE(w.lbl_CurrentCartridge1Value->isHidden(), !spoolShown);
+}
+
+// A printer whose reported model is no model code (too long to be one) but
+// begins with a code the nozzle check covers: the checks go by the last code
+// it reported, whether or not a spool comes with the text.
+void PrintFlowTest::reportedModelMustBeACode()
+{
+    RedEzuzaru &w = window();
+    choose(kMiniW);
+    QCOMPARE(w.printerInfo->printerModelName, QStringLiteral("ts1MW0C000"));
+    m_mini->setModelCode(QStringLiteral("ts1JPXA0") + QString(40, QLatin1Char('Z')));
+    const auto restore = qScopeGuard([this] { m_mini->setModelCode(QStringLiteral("ts1MW0C000")); });
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    w.printFileInfo.nozzleDiameter = QStringLiteral("0.6");
+    scriptPrinter(m_mini, R"({"nozzleDiameter":0.4,"spools":[{"materialCode":"50","remaining":90000}]})");
+    w.btn_Print->setEnabled(true);
+    w.DetectBeforePrint();
+    QCOMPARE(w.printerInfo->printerModelName, QStringLiteral("ts1MW0C000"));
+    QCOMPARE(w.lbl_BeforePrintError1->text(), QString());
+    QVERIFY(w.btn_Print->isEnabled());
+}
+
+// The ink check of a colour job goes by the printer: black is checked
+// wherever the printer has a black cartridge, and the low-ink notice is
+// given only by the printers that give it, whichever printer the file was
+// made for.
+void PrintFlowTest::inkChecksGoByThePrinter_data()
+{
+    QTest::addColumn<QString>("printerModel");
+    QTest::addColumn<QString>("fileModel");
+    QTest::addColumn<QString>("inkNeeded");   // C, M, Y, K
+    QTest::addColumn<bool>("notice");
+    QTest::addColumn<bool>("blackRed");
+    QTest::newRow("ts1JCXA0 printer, single-set file, cyan short")
+        << "ts1JCXA000" << "ts1MWCA000" << "30%,10%,10%,10%" << false << false;
+    QTest::newRow("ts1CP0A0 printer, single-set file, black short")
+        << "ts1CP0A000" << "ts1MWCA000" << "10%,10%,10%,30%" << true << true;
+    QTest::newRow("ts1CP0A0 printer, its own file, cyan short")
+        << "ts1CP0A000" << "ts1CP0A000" << "30%,10%,10%,10%" << true << false;
+}
+
+void PrintFlowTest::inkChecksGoByThePrinter()
+{
+    QFETCH(QString, printerModel);
+    QFETCH(QString, fileModel);
+    QFETCH(QString, inkNeeded);
+    QFETCH(bool, notice);
+    QFETCH(bool, blackRed);
+    RedEzuzaru &w = window();
+    choose(kColour);
+    m_colour->setModelCode(printerModel);
+    const auto restore = qScopeGuard([this] { m_colour->setModelCode(QStringLiteral("ts1CP0A000")); });
+    loadJob(fileModel, 1, true);
+    scriptPrinter(m_colour, R"({"spools":[{"materialCode":"50","remaining":90000}],
+        "inks":{"K":{"remaining":20},"C":{"remaining":20},"M":{"remaining":20},"Y":{"remaining":20}}})");
+    QCOMPARE(w.printerInfo->printerModelName, printerModel);
+    // The job's ink use, as the loaded file shows it.
+    const QStringList needed = inkNeeded.split(QLatin1Char(','));
+    QLabel *const labels[4] = {w.lbl_UseColorInkValue_C, w.lbl_UseColorInkValue_M, w.lbl_UseColorInkValue_Y,
+                               w.lbl_UseColorInkValue_K};
+    for (int i = 0; i < 4; ++i)
+        labels[i]->setText(needed.at(i));
+    w.btn_Print->setEnabled(true);
+    w.DetectBeforePrint();
+    const QString shown = w.lbl_BeforePrintError1->text();
+    QVERIFY2(shown.contains(QLatin1String("not be enough ink")) == notice, qPrintable(shown));
+    QCOMPARE(style(w.lbl_UseColorInkValue_K).contains(QLatin1String("red")), blackRed);
+    QVERIFY(w.btn_Print->isEnabled());
 }
 
 void PrintFlowTest::colourInkAlerts()
