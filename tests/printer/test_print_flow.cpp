@@ -156,7 +156,7 @@ class PrintFlowTest : public QObject
     void loadJob(const QString &modelCode, double use1, bool colour);
     // The interface language chosen in the preferences dialog, as a user does.
     void chooseLanguage(const QString &language);
-    QString writePrintFile(int lines = 4000);
+    QString writePrintFile(int lines = 4000, const QByteArray &machine = "ts1MW0C000");
 
 private slots:
     void initTestCase();
@@ -184,6 +184,8 @@ private slots:
     void droppedTransferFails();
     void cancelEndsTheTransfer();
     void missingPrintFileFails();
+    void decryptingModelsReceivePlainGcode_data();
+    void decryptingModelsReceivePlainGcode();
 };
 
 SimulatedPrinter *PrintFlowTest::printerAt(const QString &address)
@@ -258,13 +260,13 @@ void PrintFlowTest::chooseLanguage(const QString &language)
 }
 
 // A print file as the slicing run leaves it: encrypted G-code at dataFolder/0.3w.
-QString PrintFlowTest::writePrintFile(int lines)
+QString PrintFlowTest::writePrintFile(int lines, const QByteArray &machine)
 {
     const QString plain = dataFolder + QStringLiteral("/job.gcode");
     QFile file(plain);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    file.write("; machine = ts1MW0C000\n");
+    file.write("; machine = " + machine + "\n");
     for (int i = 0; i < lines; ++i)
         file.write(QStringLiteral("G1 X%1 Y%2 E%3\n").arg(i % 20).arg(i % 17).arg(i * 0.01).toLatin1());
     file.close();
@@ -1226,6 +1228,66 @@ void PrintFlowTest::missingPrintFileFails()
     QCOMPARE(m_colour->uploads().size(), uploads);
     QVERIFY(m_colour->printingUpload().isEmpty());
     QFile::remove(dataFolder + "/Color3cp/0.3cp");
+}
+
+void PrintFlowTest::decryptingModelsReceivePlainGcode_data()
+{
+    QTest::addColumn<QByteArray>("machine");  // the print file's machine line
+    QTest::addColumn<bool>("decrypted");
+    QTest::newRow("A10a") << QByteArray("VozovezA10a") << true;
+    QTest::newRow("F100") << QByteArray("tsF100A000") << true;
+    QTest::newRow("another machine") << QByteArray("ts1MW0C000") << false;
+}
+
+// The machines of the A10 family print plain G-code: PRINT sends them the
+// print file decrypted, as "0_decrypted.3w"; other machines get the print
+// file itself under its time-stamped name. Either way the decrypted copy
+// is gone afterwards, and the print's record keeps the print's own name,
+// beside its picture and setting copy.
+void PrintFlowTest::decryptingModelsReceivePlainGcode()
+{
+    QFETCH(QByteArray, machine);
+    QFETCH(bool, decrypted);
+    RedEzuzaru &w = window();
+    choose(kVozo);
+    loadJob(QStringLiteral("tsF100A000"), 1, false);
+    printJobParameters.fileFormat = QStringLiteral(".3w");
+    const QString plain = writePrintFile(400, machine);
+    QVERIFY(!plain.isEmpty());
+    m_vozo->setScript(script("{}", R"("uploadHeatingPolls":0,"uploadPrintingPolls":2,)"));
+    QFile setting(dataFolder + "/LastSetting.txt");
+    QVERIFY(setting.open(QIODevice::WriteOnly));
+    setting.write("{}");
+    setting.close();
+    w.printPicturePath = dataFolder + "/plate.jpg";
+    QImage(8, 8, QImage::Format_RGB32).save(w.printPicturePath);
+    QFile::remove(dataFolder + "/RatePrinting/0_decrypted.json");
+
+    QByteArray received, receivedDecrypted;
+    const SimulatedPrinter::UploadHook decrypt = decryptUploadInto(receivedDecrypted);
+    m_vozo->setUploadHook([&](const UploadReceiver::File &file) {
+        received = file.data;
+        decrypt(file);
+    });
+    const int uploads = m_vozo->uploads().size();
+    w.on_btn_Print_clicked();
+    m_vozo->setUploadHook({});
+    QCOMPARE(m_vozo->uploads().size(), uploads + 1);
+    const QString stamp = w.printRecordName;
+    if (decrypted) {
+        QCOMPARE(m_vozo->printingUpload(), QStringLiteral("0_decrypted.3w"));
+        QCOMPARE(received, readAll(plain));
+    } else {
+        QCOMPARE(m_vozo->printingUpload(), stamp + ".3w");
+        QVERIFY(received != readAll(plain));
+        QCOMPARE(receivedDecrypted, readAll(plain));
+    }
+    QVERIFY(QDir(dataFolder).entryList({QStringLiteral("print-*")}, QDir::Dirs).isEmpty());
+    QVERIFY(!QFile::exists(dataFolder + "/0_decrypted.3w"));
+    for (const char *suffix : {".jpg", ".txt", ".json"})
+        QVERIFY2(QFile::exists(dataFolder + "/RatePrinting/" + stamp + suffix), suffix);
+    QVERIFY(!QFile::exists(dataFolder + "/RatePrinting/0_decrypted.json"));
+    QVERIFY(w.btn_Print->isEnabled());
 }
 
 PRIVATE_NETWORK_GUI_TEST_MAIN(PrintFlowTest)
