@@ -46,6 +46,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QSettings>
@@ -55,6 +56,7 @@
 #include <QDoubleSpinBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include "preview/PluginDoubleSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
@@ -797,6 +799,108 @@ private slots:
         QTest::mouseClick(w->widget_AdvancedGcodeView_GL->form()->rb_Nozzle, Qt::LeftButton);
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/two_nozzles_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+        w->btn_Cancel->click();
+    }
+
+    // A multi-object AMF opened as a group and a cube beside it on the
+    // two-nozzle printer, the nozzles picked in the object list: PREPARE
+    // prints every member of the group with the group's nozzle and its
+    // settings (only nozzle 2 gets infill), and the cube with its own.
+    void groupMembersPrintWithTheirGroupsNozzle_data()
+    {
+        QTest::addColumn<int>("groupNozzle");
+        QTest::addColumn<int>("cubeNozzle");
+        QTest::newRow("group on nozzle 1, cube on nozzle 2") << 0 << 1;
+        QTest::newRow("group on nozzle 2, cube on nozzle 1") << 1 << 0;
+        QTest::newRow("group and cube on nozzle 1") << 0 << 0;
+    }
+
+    void groupMembersPrintWithTheirGroupsNozzle()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QFETCH(int, groupNozzle);
+        QFETCH(int, cubeNozzle);
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("zu1DA3V0")));
+        w->initialDefault();
+        w->BasicMode->click();
+        clearPlate(*w);
+        QTemporaryDir folder;
+        openModel(writeCubesAmf(folder.path(), {QVector3D(0, 0, 0), QVector3D(35, 0, 0)}));
+        openModel(writeCube20(folder.path()));
+        const std::vector<Shape *> objects = w->objectPreview->container().expandedObjects();
+        QCOMPARE(int(objects.size()), 2);
+        Shape *group = objects[0];
+        Shape *cube = objects[1];
+        QVERIFY(group->isUserGroup());
+        QCOMPARE(int(group->leafShapes().size()), 2);
+        for (const auto &[shape, nozzle] : {std::make_pair(group, groupNozzle), std::make_pair(cube, cubeNozzle)})
+            if (nozzle == 1)
+                QVERIFY2(switchNozzleInObjectList(shape), "the object list offers no nozzle switch");
+        QCOMPARE(group->nozzleIndex, groupNozzle);
+        QCOMPARE(cube->nozzleIndex, cubeNozzle);
+        for (auto toggle : {std::make_pair(&RedEzuzaru::brimEnabled, w->btn_BrimEnable),
+                            std::make_pair(&RedEzuzaru::raftEnabled, w->btn_RaftEnable),
+                            std::make_pair(&RedEzuzaru::supportsEnabled, w->btn_SupportsEnable)})
+            if (w->*toggle.first)
+                toggle.second->click();
+        w->cbb_LayerHeight->setCurrentIndex(0);
+        // Each nozzle's own infill: none on nozzle 1, some on nozzle 2.
+        w->lne_InfillDensity->setValue(0);
+        w->lne_InfillDensity2->setValue(20);
+
+        // Each object as the plate shows it, with the nozzle it must print
+        // with: the group's members at the ends of the group's box, as the
+        // file lays them out.
+        struct Printed { QRectF box; int nozzle; QSet<int> tools; bool infill = false; };
+        const QRectF groupBox = plateBoxes({group}).first();
+        QCOMPARE(groupBox.size(), QSizeF(55, 20));
+        QVector<Printed> meshes = {{QRectF(groupBox.topLeft(), QSizeF(20, 20)), groupNozzle, {}},
+                                         {QRectF(groupBox.topRight() - QPointF(20, 0), QSizeF(20, 20)), groupNozzle, {}},
+                                         {plateBoxes({cube}).first(), cubeNozzle, {}}};
+        for (int i = 0; i < meshes.size(); ++i)
+            for (int j = i + 1; j < meshes.size(); ++j)
+                QVERIFY2(!meshes[i].box.intersects(meshes[j].box), "two objects overlap on the plate");
+
+        prepareTwoNozzlePrint();
+        if (QTest::currentTestFailed())
+            return;
+        QFile recordFile(dataFolder + QStringLiteral("/slicePara.txt"));
+        QVERIFY(recordFile.open(QIODevice::ReadOnly));
+        const QJsonObject record = QJsonDocument::fromJson(recordFile.readAll()).object();
+        const QStringList centre = record.value(QStringLiteral("PrintCenter")).toString().split(QLatin1Char(','));
+        QCOMPARE(centre.size(), 2);
+
+        // G-code (x, y) prints at plate (cx - x, cy - y).
+        const Extrusions printed = extrusionsOf(GcodeTemporary.toStringList());
+        QVERIFY(!printed.object.isEmpty());
+        for (int k = 0; k < printed.object.size(); ++k) {
+            const QPointF onPlate(centre[0].toDouble() - printed.object[k].x(),
+                                  centre[1].toDouble() - printed.object[k].y());
+            int in = -1;
+            for (int i = 0; i < meshes.size() && in < 0; ++i)
+                if (meshes[i].box.adjusted(-0.1, -0.1, 0.1, 0.1).contains(onPlate))
+                    in = i;
+            QVERIFY2(in >= 0, qPrintable(QStringLiteral("printed at plate %1, %2, outside every object")
+                                             .arg(onPlate.x()).arg(onPlate.y())));
+            meshes[in].tools.insert(printed.objectTools[k]);
+            meshes[in].infill |= printed.objectTypes[k] == QLatin1String("Internal infill");
+        }
+        for (int i = 0; i < meshes.size(); ++i) {
+            QList<int> tools = meshes[i].tools.values();
+            std::sort(tools.begin(), tools.end());
+            QStringList words;
+            for (int tool : tools)
+                words << QStringLiteral("T%1").arg(tool);
+            QVERIFY2(tools == QList<int>{meshes[i].nozzle} && meshes[i].infill == (meshes[i].nozzle == 1),
+                     qPrintable(QStringLiteral("object %1 of nozzle %2 printed with %3, %4 infill")
+                                    .arg(i).arg(meshes[i].nozzle + 1).arg(words.join(QStringLiteral(", ")))
+                                    .arg(meshes[i].infill ? QStringLiteral("with") : QStringLiteral("without"))));
+        }
+        // The page before printing names the nozzles that print.
+        const bool bothNozzles = groupNozzle != cubeNozzle;
+        QCOMPARE(w->usedNozzles, bothNozzles ? 0 : groupNozzle == 0 ? 1 : 2);
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/group_nozzles_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
         w->btn_Cancel->click();
     }
 
