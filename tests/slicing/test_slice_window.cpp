@@ -665,6 +665,27 @@ private slots:
         return chosen;
     }
 
+    // Right click on an empty part of the plate and a choice from its menu.
+    // False when the menu did not offer it.
+    bool chooseFromPlateMenu(const QString &entry)
+    {
+        openGLWidget *view = w->objectPreview;
+        bool chosen = false;
+        view->setMenuRunner([&chosen, entry](QMenu &menu, const QPoint &) {
+            for (QAction *action : menu.actions())
+                if (action->text() == entry && action->isEnabled()) {
+                    action->trigger();
+                    chosen = true;
+                }
+        });
+        // The near edge of the view: plate, never an object.
+        const QPoint at(view->width() / 2, view->height() - 20);
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+        view->setMenuRunner(nullptr);
+        return chosen;
+    }
+
     // The nozzle switch of the object's row in the object list, clicked.
     // False when the list shows no switch for it.
     bool switchNozzleInObjectList(Shape *shape)
@@ -901,6 +922,47 @@ private slots:
         QCOMPARE(w->usedNozzles, bothNozzles ? 0 : groupNozzle == 0 ? 1 : 2);
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/group_nozzles_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+        w->btn_Cancel->click();
+    }
+
+    // Synchronous printing on the large two-module printer: each head
+    // slices its own objects, and a group (a multi-object AMF) goes whole to
+    // the head it is on, the cube to the other.
+    void synchronousPrintGivesAGroupToItsHead()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("de1ZE1Z0")));
+        w->initialDefault();
+        w->BasicMode->click();
+        clearPlate(*w);
+        QTemporaryDir folder;
+        openModel(writeCubesAmf(folder.path(), {QVector3D(0, 0, 0), QVector3D(35, 0, 0)}));
+        openModel(writeCube20(folder.path()));
+        const std::vector<Shape *> objects = w->objectPreview->container().expandedObjects();
+        QCOMPARE(int(objects.size()), 2);
+        QVERIFY(objects[0]->isUserGroup());
+        w->btn_mode4->click();
+        QVERIFY(chooseFromObjectMenu(objects.at(1), QStringLiteral("&Extruder 2(Right)")));
+        // Each head's objects into its part of the plate.
+        QVERIFY(chooseFromPlateMenu(QStringLiteral("&Auto Placement")));
+        QVERIFY(w->btn_Export->isEnabled());
+
+        w->btn_Export->click();
+        QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
+        QVERIFY(w->isSliced);
+        // Head 1 prints the whole group (two cubes 15 mm apart), head 2 the cube.
+        QRectF head1, head2;
+        for (const QPointF &p : extrusionsOf(GcodeTemporary.toStringList()).object)
+            head1 |= QRectF(p, QSizeF(1e-6, 1e-6));
+        for (const QPointF &p : extrusionsOf(GcodeTemporary2.toStringList()).object)
+            head2 |= QRectF(p, QSizeF(1e-6, 1e-6));
+        const auto about = [](const QRectF &printed, const QSizeF &size) {
+            return qAbs(printed.width() - size.width()) < 1.2 && qAbs(printed.height() - size.height()) < 1.2;
+        };
+        QVERIFY2(about(head1, QSizeF(55, 20)), qPrintable(QStringLiteral("head 1 printed %1 x %2")
+                                                              .arg(head1.width()).arg(head1.height())));
+        QVERIFY2(about(head2, QSizeF(20, 20)), qPrintable(QStringLiteral("head 2 printed %1 x %2")
+                                                              .arg(head2.width()).arg(head2.height())));
         w->btn_Cancel->click();
     }
 
