@@ -133,6 +133,39 @@ QList<QRectF> plateBoxes(const std::vector<Shape *> &objects)
     return boxes;
 }
 
+// The corners of a binary PLY file as the colour export writes it (x, y, z
+// as floats, then red, green, blue, alpha as bytes), and whether its faces
+// carry texture coordinates.
+struct PlyCorners
+{
+    QList<QColor> colours;
+    bool hasTexCoords = false;
+};
+
+PlyCorners readPlyCorners(const QString &path)
+{
+    PlyCorners out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    int vertices = 0;
+    for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
+        line = line.trimmed();
+        if (line.startsWith("element vertex "))
+            vertices = line.mid(15).toInt();
+        out.hasTexCoords |= line.startsWith("property list") && line.endsWith(" texcoord");
+        if (line == "end_header")
+            break;
+    }
+    for (int i = 0; i < vertices; ++i) {
+        const QByteArray corner = file.read(16);
+        if (corner.size() < 16)
+            break;
+        out.colours << QColor(quint8(corner[12]), quint8(corner[13]), quint8(corner[14]), quint8(corner[15]));
+    }
+    return out;
+}
+
 } // namespace
 
 class SliceWindowTest : public QObject
@@ -1843,7 +1876,11 @@ private slots:
     }
 
     // The colour engine's PLY input: the texture question of a plate opened
-    // from an STL or PLY file, and a write that fails.
+    // from an STL or PLY file, and a write that fails. Yes gives the textured
+    // faces their material's colour and leaves the mapping out of the file;
+    // a file format that keeps textures writes them as they are.
+    // (PREPARE hands the colour engine a textured plate as OBJ, so the
+    // question is reached only with this call.)
     void colourPlyExportAnswers_data()
     {
         QTest::addColumn<QString>("suffix");
@@ -1882,17 +1919,32 @@ private slots:
         record->positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
         record->normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
         record->colors = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+        record->texCoords = {{0, 0}, {1, 0}, {0, 1}};
+        record->faceRanges = {{0, 0, 0}};
         TextureMaterial material;
         material.hasTexture = textured;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::darkYellow);
+        material.texture.setPath(QStringLiteral("wood.png"));
+        material.texture.setImage(picture);
         record->materials = {material};
+        // The notices answered on screen, as the user answers them.
         QList<int> seen;
         const auto previous = w->noticeAnswer;
-        w->noticeAnswer = [&](int type, int kind) {
-            if ((type == 2 && kind == 2) || (type == 4 && kind == 1))  // the texture question, "Cannot save"
-                seen << type;
-            return answer;
-        };
+        w->noticeAnswer = nullptr;
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, this, [&] {
+            if (!w->feedBackDialog->isVisible())
+                return;
+            const QString text = w->feedBackDialog->findChild<QLabel *>(QStringLiteral("lbl_content"))->text();
+            const bool question = text.startsWith(QLatin1String("When loading this file format"));
+            seen << (question ? 2 : text.startsWith(QLatin1String("Cannot save")) ? 4 : -1);
+            const char *button = question && answer == 1 ? "btn_No" : "btn_Yes";
+            QTest::mouseClick(w->feedBackDialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+        });
+        answering.start(10);
         const bool result = w->exportColorModelPly(path, {record});
+        answering.stop();
         w->noticeAnswer = previous;
         w->presetModelDestination = preset;
         delete record;
@@ -1906,6 +1958,16 @@ private slots:
             QCOMPARE(w->modelSaveCompleted, presetSave);  // whether the workspace counts as saved
         if (!exported)
             QVERIFY(!seen.contains(4));
+        if (exported && !cannotSave && !presetSave) {
+            const PlyCorners ply = readPlyCorners(path);
+            QCOMPARE(ply.colours.size(), 3);
+            const bool filled = asks && answer == 0;
+            QCOMPARE(ply.hasTexCoords, textured && !filled);
+            // Yes: the textured material's own colour, white as the material
+            // carries none of its own; otherwise the corners keep theirs.
+            for (const QColor &colour : ply.colours)
+                QCOMPARE(colour, filled ? QColor(Qt::white) : QColor(Qt::red));
+        }
         if (cannotSave) {
             QVERIFY(seen.contains(4));
             QCOMPARE(w->feedBackDialog->findChild<QLabel *>(QStringLiteral("lbl_content"))->text(),
