@@ -2011,6 +2011,35 @@ private slots:
         endlessFake = false;
     }
 
+    // The print speed on the settings panel's General page follows a
+    // language change made in the preferences, and keeps the user's choice.
+    void speedPresetsFollowTheLanguage()
+    {
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("ts1SW0A0")));
+        chooseSlicingMode(true);
+        QTest::mouseClick(w->btn_General, Qt::LeftButton);
+        QVERIFY(w->cbb_Speed->isVisibleTo(w));
+        QCOMPARE(w->cbb_Speed->currentText(), QStringLiteral("Standard"));
+        w->cbb_Speed->setCurrentIndex(2);
+        const auto items = [](QComboBox *combo) {
+            QStringList texts;
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+            return texts;
+        };
+        for (int language : {3, 10, 0}) {   // Japanese, Russian, English
+            switchLanguage(language);
+            QStringList words;
+            for (const char *key : {"SPEED_SLOW", "SPEED_NORMAL", "SPEED_FAST"})
+                words << QCoreApplication::translate("RedEzuzaru", key);
+            QCOMPARE(words.contains(QStringLiteral("Standard")), language == 0);
+            for (QComboBox *speed : {w->cbb_Speed, w->cbb_Speed_2})
+                QCOMPARE(items(speed), words);
+            QCOMPARE(w->cbb_Speed->currentIndex(), 2);
+        }
+        w->panel->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/speed_after_language.png"));
+    }
+
     // The OBJECT INFORMATION of a slice made the way a first user makes it
     // (the Mini W C from My Printers, basic settings, a raft, no supports)
     // shows the settings the print has, never a missing one; and in German,
