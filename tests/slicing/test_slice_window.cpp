@@ -875,8 +875,9 @@ private slots:
         QFETCH(int, groupNozzle);
         QFETCH(int, cubeNozzle);
         QVERIFY(choosePrinterInPicker(*w, QStringLiteral("zu1DA3V0")));
-        w->initialDefault();
-        w->BasicMode->click();
+        // The advanced form, where each nozzle's infill is a number.
+        chooseSlicingMode(false);
+        const auto basicAgain = qScopeGuard([this] { chooseSlicingMode(true); });
         clearPlate(*w);
         QTemporaryDir folder;
         openModel(writeCubesAmf(folder.path(), {QVector3D(0, 0, 0), QVector3D(35, 0, 0)}));
@@ -897,7 +898,6 @@ private slots:
                             std::make_pair(&RedEzuzaru::supportsEnabled, w->btn_SupportsEnable)})
             if (w->*toggle.first)
                 toggle.second->click();
-        w->cbb_LayerHeight->setCurrentIndex(0);
         // Each nozzle's own infill: none on nozzle 1, some on nozzle 2.
         w->lne_InfillDensity->setValue(0);
         w->lne_InfillDensity2->setValue(20);
@@ -1936,10 +1936,9 @@ private slots:
         connect(&answering, &QTimer::timeout, this, [&] {
             if (!w->feedBackDialog->isVisible())
                 return;
-            const QString text = w->feedBackDialog->findChild<QLabel *>(QStringLiteral("lbl_content"))->text();
-            const bool question = text.startsWith(QLatin1String("When loading this file format"));
-            seen << (question ? 2 : text.startsWith(QLatin1String("Cannot save")) ? 4 : -1);
-            const char *button = question && answer == 1 ? "btn_No" : "btn_Yes";
+            const int page = w->feedBackDialog->pageType();   // 2 the texture question, 4 "Cannot save"
+            seen << page;
+            const char *button = page == 2 && answer == 1 ? "btn_No" : "btn_Yes";
             QTest::mouseClick(w->feedBackDialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
         });
         answering.start(10);
