@@ -279,7 +279,7 @@ QString RedEzuzaru::chooseModelFile()
         patterns.replace(1, QStringLiteral("*.3cp"));
     if (!currentPrinter.GCodeSave)
         patterns.removeAll(QStringLiteral("*.gcode"));
-    const QString filter = QStringLiteral("All(") + patterns.join(QLatin1Char(';')) + QStringLiteral(";)");
+    const QString filter = tr("All") + QLatin1Char('(') + patterns.join(QLatin1Char(';')) + QStringLiteral(";)");
     QSettings settings = voz::appSettings();
     QString folder = settings.value(QStringLiteral("lastpath")).toString();
     if (folder.isEmpty())

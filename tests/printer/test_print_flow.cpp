@@ -181,6 +181,7 @@ private slots:
     void finishedPrintIsConfirmedOnTheDashboard();
     void historyDetailShowsThePrintsSettings();
     void prepareOnTheConnectedPrinter();
+    void settingRowsStayAfterPickAndBack();
     void droppedTransferFails();
     void cancelEndsTheTransfer();
     void missingPrintFileFails();
@@ -1151,6 +1152,57 @@ void PrintFlowTest::prepareOnTheConnectedPrinter()
     QVERIFY(w.lbl_BeforePrintError1->text() != busy);
     QVERIFY(w.preCheckMessageKey != QLatin1String("(M_MACHINE_BUSY)"));
     w.on_btn_Cancel_clicked();
+}
+
+// The settings column's category rows are the same whatever road led to
+// the panel: after the printer is chosen, after PREPARE, after the printer is
+// picked again in the preview's "Connected to" box and after BACK. The
+// basic form shows General and Supports.
+void PrintFlowTest::settingRowsStayAfterPickAndBack()
+{
+    RedEzuzaru &w = window();
+    m_mini->setScript(script(R"({"phase":"idle"})"));
+    choose(kMiniW);
+    QVERIFY(w.basicMode);
+    const auto rows = [&w] {
+        QStringList shown;
+        for (QPushButton *row : {w.btn_General, w.btn_Speed, w.btn_Supports, w.btn_Retraction, w.btn_ExtrusionRatio,
+                                 w.btn_Ironing, w.btn_Reinforcement, w.btn_Others, w.btn_ColorPrinting})
+            if (!row->isHidden())
+                shown << row->text();
+        return shown;
+    };
+    const QStringList basic = {QStringLiteral("General"), QStringLiteral("Supports")};
+    QCOMPARE(rows(), basic);
+
+    SliceEngineCalls &engine = sliceEngineCalls();
+    engine.sliceInitial = [](auto &&...) { return 0; };
+    engine.slice = [](int *progress) {
+        *progress = 100;
+        return 0;
+    };
+    engine.sliceExportMemory = [](int *progress, QString &text, int) {
+        *progress = 100;
+        text = QStringLiteral("; machine = ts1MW0C000\n; total_layers = 1\nG1 Z0.2\nG1 X10 Y10 E1\n");
+        return 0;
+    };
+    const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
+    clearPlate(w);
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+    w.toolbarChecker();
+    w.btn_Export->click();
+    QVERIFY(w.isSliced);
+    QCOMPARE(rows(), basic);
+
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
+    QCOMPARE(rows(), basic);
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    QVERIFY(!w.isSliced);
+    QCOMPARE(rows(), basic);
+    saveScreenshot(w, QStringLiteral("setting_rows_after_back"));
 }
 
 // CANCEL while the printer has stopped answering mid-transfer: the transfer
