@@ -21,6 +21,7 @@
 #include "preview/GcodeDrawer.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/GcodeViewParse.h"
+#include "preview/openGLGCodeWidget.h"
 #include "scene/Shape.h"
 #include "slicing/run/RepairThread.h"
 #include "tools/frame_object_list.h"
@@ -316,7 +317,14 @@ void RedEzuzaru::on_btn_OpenRecently_clicked()
     const bool ended = isPrintFileSuffix(suffix) ? !openPrintFileOverPlate(path) : !addModelToPlate(path);
     if (ended)
         return;
+    // The check gives the toolpath view the selected printer's plate: a shown
+    // print stays on the plate it was sliced for (and its picture is not
+    // drawn anew).
+    const float printPlate[3] = {glwVisualizer->plateWidthHalf(), glwVisualizer->plateDepthHalf(),
+                                 glwVisualizer->plateBuildHeight()};
     checkIfObjectIsOutofBounds();
+    if (printFileShown)
+        glwVisualizer->setBuildVolume(printPlate[0], printPlate[1], printPlate[2]);
     toolbarChecker();
 }
 
@@ -359,7 +367,10 @@ bool RedEzuzaru::openPrintFileOverPlate(const QString &path)
     widget_PreviewAllMode_GL->setPreviewReady(true);
     widget_PreviewAllMode_GL->applyMode(PreviewMode, false);
     widget_PreviewAllMode_GL->hide();
-    on_tabSwitchWidget_tabBarClicked(0);
+    // The prepare tab, unless it is shown: switched to again, it would draw
+    // the print about to be replaced once more, seconds for a large one.
+    if (tabSwitchWidget->currentIndex() != 0)
+        on_tabSwitchWidget_tabBarClicked(0);
 
     // The plate, or the print shown, is thrown away before the load.
     auto discardPlate = [this](bool disableDelete) {

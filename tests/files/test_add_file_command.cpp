@@ -18,6 +18,7 @@
 #include "dialogs/PreviewModeFunction.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/crypto/ProcessCrypto.h"
+#include "platform/ZipArchiver.h"
 #include "preview/openGLGCodeWidget.h"
 #include "printer/PrinterInfo.h"
 #include "scene/ObjectContainer.h"
@@ -86,6 +87,14 @@ bool showsAnObject(const QImage &picture)
     return dark > picture.width() * picture.height() / 20;
 }
 
+// A PLA spool (material code 50) whose serial carries the colour code "S",
+// or the given serial; a print is taken up at once.
+QByteArray plaSpool(const QByteArray &serial = QByteArray())
+{
+    return R"({"steps":[{"spools":[{)" + (serial.isEmpty() ? QByteArray() : R"("serial":")" + serial + R"(",)")
+           + R"("materialCode":"50","remaining":150000}]}],"uploadHeatingPolls":0,"uploadPrintingPolls":2})";
+}
+
 StatusScript script(const QByteArray &json)
 {
     StatusScript s;
@@ -124,8 +133,9 @@ class AddFileCommandTest : public QObject
         QCOMPARE(dialog.answered(), 1);
     }
 
-    // The network printer, chosen in the printer picker's list.
-    void chooseNetworkPrinter()
+    // The network printer, chosen in the printer picker's list (again, when
+    // it is chosen already); its spool's colour code is spoolColour.
+    void chooseNetworkPrinter(const QString &spoolColour = QStringLiteral("S"))
     {
         startScheduledDiscovery(0);
         w->showPrinterList();
@@ -134,11 +144,65 @@ class AddFileCommandTest : public QObject
             if (w->printerEntries.at(i).startsWith("1," + kMiniW + ","))
                 row = i;
         QVERIFY2(row > 0, qPrintable(w->printerEntries.join(';')));
+        // The printer's state is taken a moment after the choice: it is
+        // taken when its spool's colour code is remembered.
+        QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
+        settings.remove("MaterialColor1");
+        w->cbb_SelectPrinter->setCurrentIndex(0);
         w->cbb_SelectPrinter->setCurrentIndex(row);
         QVERIFY(w->printerInfo->isConnected);
+        QTRY_COMPARE(settings.value("MaterialColor1").toString(), spoolColour);
     }
 
     QString status() const { return w->lbl_busyProgress->text(); }
+
+    // The colour each object's corners are drawn in (one per object here).
+    QList<QColor> shownColours() const
+    {
+        QList<QColor> colours;
+        for (Shape *shape : w->objectPreview->container().expandedObjects()) {
+            const ModelVUR3D &mesh = shape->modelDataRef();
+            const QVector4D c = mesh.hasCornerColor() ? mesh.cornerColor() : mesh.flatColors().front();
+            colours << QColor(qRound(c.x() * 255), qRound(c.y() * 255), qRound(c.z() * 255));
+        }
+        return colours;
+    }
+
+    // A cube in AMF, its volume in a red material or in none.
+    QString amfCube(const QString &name, bool red)
+    {
+        QByteArray vertices, triangles;
+        for (int i = 0; i < 8; ++i)
+            vertices += QByteArray("<vertex><coordinates><x>") + (i & 1 ? "15" : "-15") + "</x><y>"
+                        + (i & 2 ? "15" : "-15") + "</y><z>" + (i & 4 ? "30" : "0") + "</z></coordinates></vertex>";
+        const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                                  {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+        for (const auto &f : faces)
+            triangles += "<triangle><v1>" + QByteArray::number(f[0]) + "</v1><v2>" + QByteArray::number(f[1])
+                         + "</v2><v3>" + QByteArray::number(f[2]) + "</v3></triangle>";
+        const QString path = dir.filePath(name);
+        writeFile(path, "<?xml version=\"1.0\"?><amf unit=\"millimeter\"><object id=\"0\"><mesh><vertices>" + vertices
+                            + "</vertices><volume" + (red ? " materialid=\"2\"" : "") + ">" + triangles
+                            + "</volume></mesh></object>"
+                            + (red ? "<material id=\"2\"><color><r>1</r><g>0</g><b>0</b></color></material>" : "")
+                            + "</amf>");
+        return path;
+    }
+
+    // The same tetrahedron as a file of every format that can carry no
+    // colours, then a red AMF cube.
+    QStringList modelsOfEveryFormat()
+    {
+        const QString stl = dir.filePath("plain.stl");
+        writeBinaryStl(stl, boxTriangles(QVector3D(0, 0, 0), QVector3D(20, 20, 20)));
+        const QString obj = dir.filePath("plain.obj");
+        writeFile(obj, "v 0 0 0\nv 20 0 0\nv 0 20 0\nv 0 0 20\nf 1 3 2\nf 1 2 4\nf 1 4 3\nf 2 3 4\n");
+        const QString ply = dir.filePath("plain.ply");
+        writeFile(ply, "ply\nformat ascii 1.0\nelement vertex 4\nproperty float x\nproperty float y\n"
+                       "property float z\nelement face 4\nproperty list uchar int vertex_indices\nend_header\n"
+                       "0 0 0\n20 0 0\n0 20 0\n0 0 20\n3 0 2 1\n3 0 1 3\n3 0 3 2\n3 1 2 3\n");
+        return {stl, obj, ply, amfCube("plain.amf", false), amfCube("red.amf", true)};
+    }
     std::size_t objectCount() const { return w->objectPreview->container().expandedObjects().size(); }
 
     // A new empty plate: New File, nothing saved.
@@ -175,9 +239,7 @@ private slots:
         identity.discoveryTag = QStringLiteral("8RM3WP");
         identity.modelCode = QStringLiteral("ts1MW0C000");
         identity.moduleFirmware = QStringLiteral("1.0.1");
-        mini = &rig.addNetworkPrinter(identity, script(R"({"steps":[{"spools":[{"materialCode":"50",)"
-                                                       R"("remaining":150000}]}],"uploadHeatingPolls":0,)"
-                                                       R"("uploadPrintingPolls":2})"));
+        mini = &rig.addNetworkPrinter(identity, script(plaSpool()));
         QVERIFY(rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
 
         facade.initializePlugin();
@@ -196,9 +258,31 @@ private slots:
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
         QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
         w->resize(1400, 900);
-        w->show();
+        facade.LoadPreview();
+        facade.texturedModelDataAvailable();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->renderPreview();
+        chooseNetworkPrinter();
+    }
+
+
+    // Every model without colours of its own wears its extruder's filament
+    // colour, whatever its format: the spool's (colour code "S") when the
+    // models are opened, and the new spool's when the printer's state is
+    // taken again. A model with colours of its own keeps them.
+    void plainModelsOfEveryFormatWearTheFilamentColour()
+    {
+        const QColor salmon(250, 128, 114), blue(0, 0, 255), red(255, 0, 0);
+        newPlate();
+        for (const QString &model : modelsOfEveryFormat())
+            addFile(model);
+        QCOMPARE(shownColours(), (QList<QColor>{salmon, salmon, salmon, salmon, red}));
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/plain_models_in_filament_colour.png"));
+
+        mini->setScript(script(plaSpool("RAP3BSIM01")));
+        chooseNetworkPrinter(QStringLiteral("B"));
+        QTRY_COMPARE(shownColours(), (QList<QColor>{blue, blue, blue, blue, red}));
+        mini->setScript(script(plaSpool()));
         chooseNetworkPrinter();
     }
 
@@ -253,6 +337,8 @@ private slots:
         }
         QVERIFY(!w->btn_DeleteFile->isEnabled());
         QVERIFY(!w->btn_DeleteFile_2->isEnabled());
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_file_over_a_plate.png"));
 
         QVERIFY2(w->btn_Print->isEnabled(), qPrintable(w->lbl_BeforePrintError1->text()));
         const int uploads = mini->uploads().size();
@@ -269,13 +355,47 @@ private slots:
 
     // A model added while an opened print file is shown: "Workspace will be
     // reset." answered Yes leaves the print as BACK does, and the model
-    // stands alone on the plate, ready to be sliced, saved or deleted.
+    // stands alone on the plate, ready to be sliced, saved or deleted. A
+    // colour package shown in the colour view over a plate sliced before
+    // brings back neither its model nor that plate.
+    void modelAddedOverAShownPrintFile_data()
+    {
+        QTest::addColumn<bool>("colourPackage");
+        QTest::newRow("print file") << false;
+        QTest::newRow("colour package in the colour view") << true;
+    }
+
     void modelAddedOverAShownPrintFile()
     {
+        QFETCH(bool, colourPackage);
         newPlate();
-        addFile(writePrintFile(dir.filePath("shown.3w"), towerGcode("50")));
+        if (colourPackage) {
+            const QString folder = dir.filePath("package.d");
+            QVERIFY(!writePrintFile(folder + "/print.3w", towerGcode("50")).isEmpty());
+            writeFile(folder + "/0.ply", "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\n"
+                                         "property float y\nproperty float z\nproperty uchar red\n"
+                                         "property uchar green\nproperty uchar blue\nelement face 1\n"
+                                         "property list uchar int vertex_indices\nend_header\n0 0 0 255 0 0\n"
+                                         "10 0 0 255 0 0\n0 10 5 255 0 0\n3 0 1 2\n");
+            const QString package = dir.filePath("colour.3cp");
+            QFile::remove(package);
+            QCOMPARE(voz::platform::zipAddFolder(package, folder), 0);
+            // Over a plate that was sliced: its records are the slice's.
+            VOZ_REQUIRE_SLICING_ENGINE();
+            sliceABlock();
+            QTest::mouseClick(w->btn_Cancel, Qt::LeftButton);
+            answer = 1;  // not saved
+            addFile(package);
+            answer = 0;
+            QCOMPARE(objectCount(), std::size_t(1));  // the package's model
+            QVERIFY(w->colorPrintFileShown);
+            w->rd_ColorMode->click();
+            QVERIFY(w->modelOpenFlow().plateReplacedByPreview);
+        } else {
+            addFile(writePrintFile(dir.filePath("shown.3w"), towerGcode("50")));
+            QCOMPARE(w->showObject->currentIndex(), 1);
+        }
         QVERIFY(w->printFileShown);
-        QCOMPARE(w->showObject->currentIndex(), 1);
         const QString model = dir.filePath("box.stl");
         QVERIFY(writeBinaryStl(model, boxTriangles(QVector3D(0, 0, 0), QVector3D(20, 20, 20))));
         notices.clear();
@@ -321,6 +441,21 @@ private slots:
         QCOMPARE(notices, (QList<QPair<int, int>>{{3, 1}}));
         QCOMPARE(objectCount(), std::size_t(modelOnPlate ? 1 : 0));
         QCOMPARE(status(), expected);
+    }
+
+    // A print of another printer is drawn on that printer's plate, also
+    // once the command has checked the plate's bounds for the selected one.
+    void printKeepsThePlateItWasSlicedFor()
+    {
+        newPlate();
+        QByteArray text = towerGcode("50");
+        text.replace("ts1MW0C000", "tsF1W0A000");  // a 200 mm bed; the Mini W C's is 150 mm
+        const QString file = dir.filePath("zezo.gcode");
+        writeFile(file, text);
+        addFile(file);
+        QVERIFY(w->printFileShown);
+        QCOMPARE(w->glwVisualizer->plateWidthHalf(), 100.0f);
+        QCOMPARE(w->glwVisualizer->plateDepthHalf(), 100.0f);
     }
 
     // Another slicer's G-code names no material: opened with the printer
