@@ -360,18 +360,22 @@ bool RedEzuzaru::openPrintFileOverPlate(const QString &path)
         return false;
     }
     previewFromPrintFile = true;
-    // The print is shown in the toolpath view's preview mode; its switcher
-    // comes up once the print is there.
-    widget_PreviewAllMode_STL->setModeButtonsVisible(false, false, false, false, true);
-    widget_PreviewAllMode_GL->setModeButtonsVisible(false, false, false, false, true);
-    widget_PreviewAllMode_GL->setPreviewReady(true);
-    widget_PreviewAllMode_GL->applyMode(PreviewMode, false);
-    widget_PreviewAllMode_GL->hide();
-    // The prepare tab, unless it is shown: switched to again, it would draw
-    // the print about to be replaced once more, seconds for a large one.
-    if (tabSwitchWidget->currentIndex() != 0)
-        on_tabSwitchWidget_tabBarClicked(0);
 
+    // The print is shown in the toolpath view's preview mode, on the prepare
+    // tab; its switcher comes up once the print is there. Set up only once
+    // the load goes on: a cancelled command leaves the plate's switcher and
+    // the print shown as they were.
+    auto setUpPrintPreview = [this] {
+        widget_PreviewAllMode_STL->setModeButtonsVisible(false, false, false, false, true);
+        widget_PreviewAllMode_GL->setModeButtonsVisible(false, false, false, false, true);
+        widget_PreviewAllMode_GL->setPreviewReady(true);
+        widget_PreviewAllMode_GL->applyMode(PreviewMode, false);
+        widget_PreviewAllMode_GL->hide();
+        // Switched to again, the prepare tab would draw the print about to
+        // be replaced once more, seconds for a large one.
+        if (tabSwitchWidget->currentIndex() != 0)
+            on_tabSwitchWidget_tabBarClicked(0);
+    };
     // The plate, or the print shown, is thrown away before the load.
     auto discardPlate = [this](bool disableDelete) {
         forgetPlatePicture();
@@ -405,8 +409,10 @@ bool RedEzuzaru::openPrintFileOverPlate(const QString &path)
         if (load)
             discardPlate(answer == 1);
     }
-    if (load)
+    if (load) {
+        setUpPrintPreview();
         LoadThreeWFile(path);
+    }
     positionPreviewModeSwitcher(false, false);
     widget_PreviewAllMode_GL->show();
     return true;

@@ -353,6 +353,35 @@ private slots:
         startScheduledListener(0);  // the printer takes up the print
     }
 
+    // A print file whose opening is cancelled at the offer to save the
+    // plate: the plate, its mode switcher and its status stay as they were.
+    void cancelledPrintFileLeavesThePlate()
+    {
+        newPlate();
+        const QString model = dir.filePath("kept.stl");
+        QVERIFY(writeBinaryStl(model, boxTriangles(QVector3D(0, 0, 0), QVector3D(20, 20, 20))));
+        addFile(model);
+        auto switcherButtons = [this] {
+            QStringList shown;
+            for (QPushButton *button : w->widget_PreviewAllMode_STL->findChildren<QPushButton *>())
+                if (!button->isHidden())
+                    shown << button->objectName();
+            shown.sort();
+            return shown;
+        };
+        const QStringList buttonsBefore = switcherButtons();
+        QVERIFY(buttonsBefore.contains("btn_GeometryModeSwitch"));
+        notices.clear();
+        answer = 2;
+        addFile(writePrintFile(dir.filePath("cancelled.3w"), towerGcode("50")));
+        answer = 0;
+        QCOMPARE(notices, (QList<QPair<int, int>>{{1, 3}}));
+        QVERIFY(!w->printFileShown);
+        QCOMPARE(objectCount(), std::size_t(1));
+        QCOMPARE(switcherButtons(), buttonsBefore);
+        QCOMPARE(status(), QStringLiteral("Ready to slice"));
+    }
+
     // A model added while an opened print file is shown: "Workspace will be
     // reset." answered Yes leaves the print as BACK does, and the model
     // stands alone on the plate, ready to be sliced, saved or deleted. A
