@@ -163,6 +163,9 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
                 w->repaint();
     };
     h.beforeLoad = [this] {
+        // The recent-file picture of the model stands on grey.
+        objectPreview->SetScreenShotBackground(
+            QImage(QStringLiteral(":/DashBoard/Resource/screenShot_preview_background_gray.png")));
         widget_OpenRecently->hide();
         widget_OpenRecently_GcodeV->hide();
         if (objectPreview->container().selectedObjects().size() == 1) {

@@ -14,6 +14,7 @@
 #include "records/TexturedShapeData.h"
 #include "scene/TextureMaterial.h"
 #include "files/core/ModelOpenFlow.h"
+#include "files/core/RecentFileRecord.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/gcode/GcodeTypeColors.h"
@@ -1114,6 +1115,18 @@ private slots:
         openModel(cube20);
         QCOMPARE(int(w->objectPreview->container().expandedObjects().size()), 1);
         const QColor modelColour = w->objectPreview->container().expandedObjects().front()->color();
+        // The recent-file picture of the opened model stands on grey, the
+        // print pictures below on the light gradient.
+        const auto backgroundGrey = [](const QImage &picture) {
+            return qGray(picture.pixel(1, 1)) + qGray(picture.pixel(picture.width() - 2, picture.height() - 2));
+        };
+        QTRY_COMPARE(RecentFileRecord(dataFolder).paths().value(0), cube20);
+        const QImage recentPicture(dataFolder + QStringLiteral("/OpenRecent/0/cube20.jpg"));
+        QVERIFY(!recentPicture.isNull());
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        recentPicture.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/recent_file_picture.png"));
+        QVERIFY2(std::abs(backgroundGrey(recentPicture) - 2 * 200) <= 12,
+                 qPrintable(QString::number(backgroundGrey(recentPicture) / 2)));
         QStringList names = {QStringLiteral("preview_small.jpg")};
         for (int i = 1; i <= 8; ++i)
             names << QStringLiteral("preview%1.jpg").arg(i);
@@ -1181,6 +1194,8 @@ private slots:
             QCOMPARE(picture.size(), QSize(size, size));
             picture.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_picture_") + QFileInfo(name).baseName() + QStringLiteral(".png"));
             QVERIFY2(showsTheModel(picture), qPrintable(name));
+            QVERIFY2(backgroundGrey(picture) >= 2 * 215, qPrintable(name + QLatin1Char(' ')
+                                                                     + QString::number(backgroundGrey(picture) / 2)));
         }
         QVERIFY(w->printPicturePath.endsWith(QStringLiteral("/RatePrinting/") + w->printRecordName + QStringLiteral(".jpg")));
         const QImage recordPicture(w->printPicturePath);
