@@ -505,6 +505,9 @@ public:
     void queueNextPrintPicture();
     void takePendingPrintPictures();
     void dropPrintPictures();
+    // The plate the pictures show is thrown away: a later print's record
+    // must not carry its picture.
+    void forgetPlatePicture();
     // False when no picture waits any more.
     bool takeOnePrintPicture();
     // The plate pictures into the colour-package folders of the passes
@@ -1129,8 +1132,9 @@ public slots:
     // Offers the rating dialog when the selected printer reports a print complete.
     void CheckRating();
     void on_btn_History_clicked();
+    // Also the click of btn_OpenRecentlyGcodeV (connected by the shell: a
+    // slot of that button's own name would run the command twice).
     void on_btn_OpenRecently_clicked();
-    void on_btn_OpenRecentlyGcodeV_clicked();
     void on_btn_AddFile_clicked();
     void on_btn_WindowClose_clicked();
     void on_btn_WindowShowmax_clicked();
@@ -1542,6 +1546,8 @@ private:
     void writePlateModels(const QString &destination, const QString &format, int fileType);
     // What the user reads when a model file could not be put on disk.
     QString modelWriteFailureText(const FileWriteFailure &failure, const QString &path);
+    // The same for a print file (".3w", ".3cp", ".gcode").
+    QString printFileWriteFailureText(const FileWriteFailure &failure, const QString &path);
     // A failed save, through saveFailureShown when a test set it.
     void showSaveFailure(const QString &text);
 public:
@@ -1579,6 +1585,10 @@ protected:
 private:
     void bindModelOpenFlow(ModelOpenFlow &flow);
     QString chooseModelFile();
+    // The two roads of the add-file command; false when the user's answer
+    // ended the command.
+    bool addModelToPlate(const QString &path);
+    bool openPrintFileOverPlate(const QString &path);
     std::shared_ptr<ModelOpenFlow> m_modelOpenFlow;
 
     void readPrinterCatalogueAndInformLibrary();

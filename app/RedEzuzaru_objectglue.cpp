@@ -21,8 +21,10 @@ void RedEzuzaru::applyExtruderColorToModels(QString modelCode, QColor colour, in
     const bool twoExtruders = modelCode.contains(QLatin1String("zu1DA3V000"));
     ObjectContainer &container = objectPreview->container();
     if (!container.objects().empty()) {
+        // Every model without colours of its own, of any format, wears its
+        // extruder's filament colour; the others keep theirs.
         for (Shape *shape : container.expandedObjects()) {
-            if (shape->importFormat() != QLatin1String("STL"))
+            if (shape->importFormat() != QLatin1String("STL") && !shape->plainModel)
                 continue;
             const bool ours = twoExtruders ? shape->nozzleIndex == extruder : extruder == 0;
             if (!ours)

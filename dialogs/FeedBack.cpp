@@ -281,6 +281,8 @@ void FeedBack::preparePage(int type, int option, QString text)
             ui->lbl_content->setText(tr("Cannot open the selected file/nThis file is not a G-code file."));
         else if (option == 6)
             ui->lbl_content->setText(tr("Cannot open %1/nThere is no file of this name.").arg(text));
+        else if (option == 7)
+            ui->lbl_content->setText(tr("Cannot open %1/nThis is a folder, not a file.").arg(text));
         else
             ui->lbl_content->setText(
                 tr("Cannot open the selected file/nThe file uses parts of its format that are not supported."));

@@ -218,6 +218,11 @@ int RedEzuzaru::DetectBeforePrint()
                         installed = spool2;
                         required = job2;
                     }
+                    // Another slicer's file names no material: "--" for it would tell nothing.
+                    if (required.isEmpty())
+                        return blockPrint(tr("You do not have proper printing material to print this file.(%1 is "
+                                             "installed; this file does not name the material it was sliced for)")
+                                              .arg(getMaterialstringByid(installed.toInt())));
                     return blockPrint(tr("You do not have proper printing material to print this file.(%1 is "
                                          "installed; %2 is required)")
                                           .arg(getMaterialstringByid(installed.toInt()),

@@ -122,8 +122,11 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     if (!worker.success) {
         const NoticePage page = openFailureNotice(path, code);
         ask(page.type, page.kind);
+        // "Please load a model..." only when the plate is empty; a plate
+        // with models is still ready to slice.
+        const bool plateEmpty = !hooks.plateHoldsObjects || !hooks.plateHoldsObjects();
         if (hooks.setProgressStatus)
-            hooks.setProgressStatus(4);
+            hooks.setProgressStatus(plateEmpty ? 4 : 0);
         loadFailed = true;
         busy = false;
     } else {

@@ -36,6 +36,8 @@ struct ModelOpenHooks
     // until it ends): the progress is drawn at once.
     std::function<void(int value)> showStage;
     std::function<void(int kind)> setProgressStatus;
+    // The plate holds objects: a failed open leaves the status of that plate.
+    std::function<bool()> plateHoldsObjects;
     std::function<void()> commandsChanged;         // busy changed: file commands follow
     std::function<void()> beforeLoad;              // window tidy-up before a read
     std::function<void()> afterLoad;               // window tidy-up after a read

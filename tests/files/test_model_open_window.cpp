@@ -493,7 +493,9 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), before);
         QVERIFY(window->modelOpenFlow().loadFailed);
-        QCOMPARE(window->lbl_busyProgress->text(), QStringLiteral("Please load a model..."));
+        // The status of the plate: a plate with models is still ready to slice.
+        QCOMPARE(window->lbl_busyProgress->text(),
+                 before == 0 ? QStringLiteral("Please load a model...") : QStringLiteral("Ready to slice"));
         QVERIFY(!window->modelOpenFlow().busy);
     }
 

@@ -343,7 +343,12 @@ private slots:
                     + " Y" + QByteArray::number(centre.y()) + "\nG1 X" + QByteArray::number(centre.x() + 10)
                     + " E" + QByteArray::number(k) + "\n";
         writeFile(dir.filePath("two_nozzle.gcode"), text);
-        open(dir.filePath("two_nozzle.gcode"));
+        // Through the add-file command, whose bounds check of the plate
+        // must leave the print on its own bed.
+        notices.clear();
+        w->addFileDialogAnswer = [this](const QString &, const QString &) { return dir.filePath("two_nozzle.gcode"); };
+        w->on_btn_OpenRecently_clicked();
+        w->addFileDialogAnswer = nullptr;
         QVERIFY(!damagedPageShown());
         QCOMPARE(w->showObject->currentIndex(), 1);
         const QVector3D middle =
