@@ -149,7 +149,8 @@ int RedEzuzaru::DetectBeforePrint()
                 btn_Print->setEnabled(false);
             }
         }
-        if (printerInfo->nozzle1Filament == QLatin1String("0") && dualNozzleMode && g_singleNozzleInUse && usedNozzle == 1)
+        if (printerInfo->nozzle1Filament == QLatin1String("0") && dualNozzleMode && g_singleNozzleInUse
+            && usedNozzle == 1)
             return blockPrint(tr("M_NO_CASSETTE"));
     } else if (startsWithAny(model, {"tsF1WSA0", "tsF1W0A0", "ts1SW0A0", "ts1JP0A0", "ts1JPWA0", "ts1MX0B0",
                                      "ts1JA0A0", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})) {
