@@ -67,7 +67,7 @@ void RedEzuzaru::on_btn_Export_clicked()
 
     const QString material1 = cbb_materialProfile1->currentText();
     const QString material2 = cbb_materialProfile2->currentText();
-    if (dualNozzleMode && !buildZoneFlag && material1 != material2 && material1 != QLatin1String("Water_Soluble")
+    if (dualNozzleMode && !g_singleNozzleInUse && material1 != material2 && material1 != QLatin1String("Water_Soluble")
         && material2 != QLatin1String("Water_Soluble")) {
         if (runMaskNotice(maskDialog, 11, -10, 27) != 1)
             return;

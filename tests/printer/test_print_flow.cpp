@@ -7,6 +7,7 @@
 #include "../controller/SimulatorRig.h"
 #include "../panel_support/PanelPrinter.h"
 #include "app/DeferredScrollContents.h"
+#include "app/overlays/TransparentMask.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
@@ -51,6 +52,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -157,6 +160,10 @@ class PrintFlowTest : public QObject
     // The interface language chosen in the preferences dialog, as a user does.
     void chooseLanguage(const QString &language);
     QString writePrintFile(int lines = 4000, const QByteArray &machine = "ts1MW0C000");
+    // Opens the history window with its button and the detail of the kept
+    // print whose record name is `stamp`; `act` acts on the detail once it
+    // shows and must close it. The history window stays open.
+    RatePrintHistory *openHistoryDetail(const QString &stamp, const std::function<void(HistoryParameter &)> &act);
 
 private slots:
     void initTestCase();
@@ -180,6 +187,7 @@ private slots:
     void finishedPrintIsConfirmedRatedAndKept();
     void finishedPrintIsConfirmedOnTheDashboard();
     void historyDetailShowsThePrintsSettings();
+    void historyApplyPutsThePrintsSettingsBack();
     void prepareOnTheConnectedPrinter();
     void settingRowsStayAfterPickAndBack();
     void droppedTransferFails();
@@ -1050,36 +1058,16 @@ void PrintFlowTest::historyDetailShowsThePrintsSettings()
     const bool raft = w.raftEnabled;
     const QString raftGap = QString::number(w.lne_RaftGapValue->value(), 'g', 6) + QStringLiteral(" mm");
 
-    QTest::mouseClick(w.btn_History, Qt::LeftButton);
-    QTRY_VERIFY(w.historyWindow && w.historyWindow->isVisible());
-    RatePrintHistory *history = w.historyWindow;
-    QListWidget *list = history->form()->listWidget_Preview;
-    RatePrintList *row = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        const QList<HistoryEntryTexts> &rows = history->listedRows();
-        for (int i = 0; i < rows.size() && i < list->count() && !row; ++i)
-            if (rows.at(i)[HistoryRows::RecordPath].contains(stamp))
-                row = qobject_cast<RatePrintList *>(list->itemWidget(list->item(i)));
-        return row != nullptr;
-    }(), 10000);
-
     QStringList shown;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto *detail = qobject_cast<HistoryParameter *>(QApplication::activeModalWidget());
-        if (!detail || !detail->isVisible())
-            return;
-        poll.stop();
-        Ui::HistoryParameter *f = detail->form();
+    RatePrintHistory *history = openHistoryDetail(stamp, [&](HistoryParameter &detail) {
+        Ui::HistoryParameter *f = detail.form();
         for (const char *name : {"lbl_SupportsValue", "lbl_ShellsValue", "lbl_SpeedValue", "lbl_RaftGapValue"})
             shown << f->label(name)->text();
-        shown << (f->label("lbl_RaftGapValue")->isVisibleTo(detail) ? "raft gap shown" : "raft gap hidden");
-        saveScreenshot(*detail, QStringLiteral("history_record_detail"));
+        shown << (f->label("lbl_RaftGapValue")->isVisibleTo(&detail) ? "raft gap shown" : "raft gap hidden");
+        saveScreenshot(detail, QStringLiteral("history_record_detail"));
         f->btn_ok->click();
     });
-    poll.start(50);
-    QTest::mouseClick(row->form()->btn_Detail, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 10000);
+    QVERIFY(history);
     history->close();
     QTRY_VERIFY(!w.historyWindow);
 
@@ -1093,6 +1081,87 @@ void PrintFlowTest::historyDetailShowsThePrintsSettings()
         QCOMPARE(shown.value(3), raftGap);
         QCOMPARE(shown.value(4), QStringLiteral("raft gap shown"));
     }
+}
+
+// A kept print's APPLY TO NEXT PRINT: once the history window closes, the
+// slicing panel holds what the print was sliced with again.
+void PrintFlowTest::historyApplyPutsThePrintsSettingsBack()
+{
+    VOZ_REQUIRE_SLICING_ENGINE();
+    RedEzuzaru &w = window();
+    // The kept print that was sliced here: its settings were recorded then.
+    QString stamp;
+    QJsonObject record;
+    const QDir kept(dataFolder + "/RatePrintingHistory");
+    for (const QFileInfo &file : kept.entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        QFile text(file.filePath());
+        if (!text.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject settings = QJsonDocument::fromJson(text.readAll()).object();
+        if (settings.contains(QStringLiteral("record_RaftGap"))) {
+            stamp = file.completeBaseName();
+            record = settings;
+        }
+    }
+    QVERIFY2(!stamp.isEmpty(), "no kept print with its settings");
+    const double raftGap = record.value(QStringLiteral("record_RaftGap")).toDouble();
+    const double retraction = record.value(QStringLiteral("record_RetractLength_General")).toDouble();
+    w.lne_RaftGapValue->setValue(raftGap == 0.5 ? 0.6 : 0.5);
+    w.lne_RetractLength_general->setValue(retraction == 2.0 ? 3.0 : 2.0);
+
+    RatePrintHistory *history = openHistoryDetail(stamp, [](HistoryParameter &detail) {
+        QTest::mouseClick(detail.form()->btn_copy, Qt::LeftButton);
+        QTest::mouseClick(detail.form()->btn_ok, Qt::LeftButton);
+    });
+    QVERIFY(history);
+    // Applied only when the window goes.
+    QVERIFY(w.lne_RaftGapValue->value() != raftGap);
+    QTest::mouseClick(history->form()->btn_Close, Qt::LeftButton);
+    QTRY_VERIFY(!w.historyWindow);
+    QCOMPARE(w.lne_RaftGapValue->value(), raftGap);
+    QCOMPARE(w.lne_RetractLength_general->value(), retraction);
+    QVERIFY(!w.transparentMask || w.transparentMask->isHidden());
+}
+
+RatePrintHistory *PrintFlowTest::openHistoryDetail(const QString &stamp,
+                                                    const std::function<void(HistoryParameter &)> &act)
+{
+    RedEzuzaru &w = window();
+    QTest::mouseClick(w.btn_History, Qt::LeftButton);
+    if (!QTest::qWaitFor([&w] { return w.historyWindow && w.historyWindow->isVisible(); }, 10000))
+        return nullptr;
+    RatePrintHistory *history = w.historyWindow;
+    QListWidget *list = history->form()->listWidget_Preview;
+    RatePrintList *row = nullptr;
+    const bool listed = QTest::qWaitFor(
+        [&] {
+            const QList<HistoryEntryTexts> &rows = history->listedRows();
+            for (int i = 0; i < rows.size() && i < list->count() && !row; ++i)
+                if (rows.at(i)[HistoryRows::RecordPath].contains(stamp))
+                    row = qobject_cast<RatePrintList *>(list->itemWidget(list->item(i)));
+            return row != nullptr;
+        },
+        10000);
+    if (!listed) {
+        qWarning("the kept print %s is not listed", qPrintable(stamp));
+        return nullptr;
+    }
+
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *detail = qobject_cast<HistoryParameter *>(QApplication::activeModalWidget());
+        if (!detail || !detail->isVisible())
+            return;
+        poll.stop();
+        act(*detail);
+    });
+    poll.start(50);
+    QTest::mouseClick(row->form()->btn_Detail, Qt::LeftButton);
+    if (!QTest::qWaitFor([&poll] { return !poll.isActive(); }, 10000)) {
+        qWarning("the print's detail did not show");
+        return nullptr;
+    }
+    return history;
 }
 
 // PREPARE for a connected printer: its own nozzle code reaches the slice

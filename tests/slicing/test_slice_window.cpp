@@ -1853,10 +1853,10 @@ private slots:
         cube();
         installFake();
         slowFake = true;
-        const bool savedDual = dualNozzleMode, savedZone = buildZoneFlag;
+        const bool savedDual = dualNozzleMode, savedSingle = g_singleNozzleInUse;
         const int savedMode = w->printingMode;
         dualNozzleMode = twoNozzles;
-        buildZoneFlag = true;
+        g_singleNozzleInUse = true;
         w->printingMode = mode;
         w->chk_cleaningWall->setChecked(true);
         QVERIFY(w->cleaningWallEnabled);
@@ -1878,7 +1878,7 @@ private slots:
         poll.start(5);
         w->btn_Export->click();
         dualNozzleMode = savedDual;
-        buildZoneFlag = savedZone;
+        g_singleNozzleInUse = savedSingle;
         w->printingMode = savedMode;
         w->chk_cleaningWall->setChecked(false);
         QVERIFY(w->isSliced);
