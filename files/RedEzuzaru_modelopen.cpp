@@ -173,6 +173,14 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
             on_tabSwitchWidget_tabBarClicked(0);
     };
     h.setProgressStatus = [this](int kind) { setProgressStatus(kind); };
+    // While a model file is read, CANCEL stands in the place of PREPARE.
+    h.readUnderWay = [this, exportShown = std::make_shared<bool>(false)](bool underWay) {
+        if (underWay)
+            *exportShown = !btn_Export->isHidden();
+        btn_Export->setHidden(underWay || !*exportShown);
+        btn_CancelSlice->setEnabled(true);
+        btn_CancelSlice->setVisible(underWay);
+    };
     h.commandsChanged = [this] { toolbarChecker(); };
     h.afterLoad = [this] {
         widget_Properties->hide();

@@ -33,7 +33,27 @@ struct PlainTask : QObject
 
 }  // namespace
 
-ModelOpenFlow::ModelOpenFlow() = default;
+namespace {
+// How often a cancelled read is asked again to stop.
+constexpr int kCancelAgainMs = 100;
+}  // namespace
+
+ModelOpenFlow::ModelOpenFlow()
+{
+    m_cancelAgain.setInterval(kCancelAgainMs);
+    QObject::connect(&m_cancelAgain, &QTimer::timeout, [this] {
+        if (m_reading)
+            m_reading->cancel();
+    });
+}
+
+void ModelOpenFlow::cancelRead()
+{
+    if (!m_reading)
+        return;
+    m_reading->cancel();
+    m_cancelAgain.start();
+}
 ModelOpenFlow::~ModelOpenFlow() = default;
 
 void ModelOpenFlow::ask(int type, int kind)
@@ -110,18 +130,32 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     busy = true;
     if (hooks.commandsChanged)
         hooks.commandsChanged();
-    // A close during the read lets it finish before it releases anything.
-    const voz::JoinPlainWorkersOnClose joinedOnClose;
-    voz::runOnPlainThread(worker, worker.progress, [this](int progress) {
-        loadProgress = progress / 2;
-        if (hooks.showProgress)
-            hooks.showProgress(loadProgress);
-        if (hooks.setProgressStatus)
-            hooks.setProgressStatus(1);
-    });
+    {
+        // A close during the read asks it to stop and waits for it before it
+        // releases anything.
+        const voz::JoinPlainWorkersOnClose joinedOnClose([&worker] { worker.cancel(); });
+        m_reading = &worker;
+        if (hooks.readUnderWay)
+            hooks.readUnderWay(true);
+        voz::runOnPlainThread(worker, worker.progress, [this](int progress) {
+            loadProgress = progress / 2;
+            if (hooks.showProgress)
+                hooks.showProgress(loadProgress);
+            if (hooks.setProgressStatus)
+                hooks.setProgressStatus(1);
+        });
+        m_cancelAgain.stop();
+        m_reading = nullptr;
+        if (hooks.readUnderWay)
+            hooks.readUnderWay(false);
+    }
+    readCancelled = worker.result == FileReadCancelled;
     if (!worker.success) {
-        const NoticePage page = openFailureNotice(path, code);
-        ask(page.type, page.kind);
+        // A cancelled read needs no notice: the user asked for its end.
+        if (!readCancelled) {
+            const NoticePage page = openFailureNotice(path, code, worker.result);
+            ask(page.type, page.kind);
+        }
         if (hooks.setProgressStatus)
             hooks.setProgressStatus(4);
         loadFailed = true;
