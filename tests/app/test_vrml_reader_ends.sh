@@ -3,8 +3,8 @@
 # started on a scene named on its command line:
 #  - a box and an Inline naming /dev/zero (81 bytes), /dev/urandom or a
 #    FIFO: the reader read the device for ever at 100 % of a core; now it
-#    turns the scene away at once (the program shows the damaged-file
-#    notice and stays responsive);
+#    turns the scene away at once, and the program shows the damaged-file
+#    notice;
 #  - a scene within every limit that keeps the reader busy for many
 #    seconds: closing the window with its × while the reader runs ends the
 #    program at once, with status 0, and the reader with it (the close
@@ -52,6 +52,17 @@ wait_for_no_reader() {
   return 1
 }
 
+# Waits up to $2 seconds for the program $1 to show its notice dialog (the
+# 420 x 205 page of the damaged-file notice).
+wait_for_notice() {
+  for _ in $(seq 1 $(($2 * 10))); do
+    xwininfo -root -tree 2>/dev/null | grep -F '"VOZazaro": ("VOZazaro" "VOZazaro")' | grep -q ' 420x205+' && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # A fresh folder for one case, holding the scene $1 with the text on stdin.
 scene_folder() {
   local folder=$base/$1
@@ -71,10 +82,8 @@ for target in /dev/zero /dev/urandom fifo; do
   prepare_folders "$home"
   start_program "$home" "$folder/$name.wrl" & pid=$!
   wait_for_window $pid || fail "$name: the window did not appear"
-  # The reader starts after the window; it must not stay.
-  sleep 1
-  wait_for_no_reader "$folder" 20 || fail "$name: the reader still runs 20 s after the start"
-  kill -0 $pid 2>/dev/null || fail "$name: the program ended"
+  wait_for_notice $pid 30 || fail "$name: no notice within 30 s (readers running: $(readers_in "$folder"))"
+  [ "$(readers_in "$folder")" = 0 ] || fail "$name: a reader still runs after the notice"
   kill $pid
   wait_for_end $pid 30
   pid=
@@ -125,7 +134,8 @@ prepare_folders "$home"
 VEZADAV_VRML_TIME_LIMIT_MS=1500 start_program "$home" "$folder/slow.wrl" & pid=$!
 wait_for_window $pid || fail "time limit: the window did not appear"
 wait_for_reader "$folder" 30 || fail "time limit: the reader did not start"
-wait_for_no_reader "$folder" 15 || fail "time limit: the reader still runs 15 s after it started"
+# Left alone, the reader would go on for many seconds more.
+wait_for_no_reader "$folder" 5 || fail "time limit: the reader still runs 5 s after it started"
 kill -0 $pid 2>/dev/null || fail "time limit: the program ended"
 kill $pid
 wait_for_end $pid 30
