@@ -47,6 +47,11 @@ ModelOpenFlow::ModelOpenFlow()
     });
 }
 
+std::function<void()> ModelOpenFlow::stopAll()
+{
+    return [this] { m_stopRequested = true; };
+}
+
 void ModelOpenFlow::cancelRead()
 {
     if (!m_reading)
@@ -94,6 +99,7 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             hooks.afterLoad();
         return;
     }
+    m_stopRequested = false;
     NoticePage refusal;
     if (printFileRefused(path, &refusal)) {
         ask(refusal.type, refusal.kind);
@@ -133,7 +139,10 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     {
         // A close during the read asks it to stop and waits for it before it
         // releases anything.
-        const voz::JoinPlainWorkersOnClose joinedOnClose([&worker] { worker.cancel(); });
+        const voz::JoinPlainWorkersOnClose joinedOnClose([this, &worker] {
+            m_stopRequested = true;
+            worker.cancel();
+        });
         m_reading = &worker;
         if (hooks.readUnderWay)
             hooks.readUnderWay(true);
@@ -149,8 +158,12 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
         if (hooks.readUnderWay)
             hooks.readUnderWay(false);
     }
-    readCancelled = worker.result == FileReadCancelled;
-    if (!worker.success) {
+    // A read that ended just as the window closed goes no further either.
+    readCancelled = worker.result == FileReadCancelled || m_stopRequested;
+    if (readCancelled && worker.success) {
+        busy = false;
+        loadFailed = true;
+    } else if (!worker.success) {
         // A cancelled read needs no notice: the user asked for its end.
         if (!readCancelled) {
             const NoticePage page = openFailureNotice(path, code, worker.result);
@@ -213,7 +226,7 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
                                      return counts;
                                  }).share();
             }
-            for (int k = 0; k < records.size(); ++k) {
+            for (int k = 0; k < records.size() && !m_stopRequested; ++k) {
                 if (plyTextures && exportMaterialTextures(records[k], folder))
                     fillFaceColorsFromMaterials(records[k]);
                 bool textured = false;
@@ -225,8 +238,14 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
         {
             // A close meanwhile lets the worker finish before it releases
             // anything.
-            const voz::JoinPlainWorkersOnClose joinedOnClose;
+            const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
             voz::runOnPlainThread(conversion);
+        }
+        if (m_stopRequested) {
+            // The window is closing: nothing more is made of the file.
+            readCancelled = true;
+            endLoad();
+            return;
         }
         texturedModelLoaded = lastTextured;
         RecordList &target = forColorPreview == 0 ? modelRecords : colorModelRecords;
@@ -266,6 +285,7 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         check.setModels(models);
         check.countsUnderWay = std::exchange(m_vertexCounts, {});
         check.skipCheck = texturedModelLoaded;
+        check.stop = &m_stopRequested;
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix == QLatin1String("fav")) {
             check.done = true;
@@ -274,11 +294,16 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
             // checkedProgress; the plate objects are built after it. A close
             // during the check lets it finish: the check reads the records
             // and the mesh-tools buffers the close releases.
-            const voz::JoinPlainWorkersOnClose joinedOnClose;
+            const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
             voz::runOnPlainThread(check, b.progress, [this](int progress) {
                 if (hooks.showProgress)
                     hooks.showProgress(loadProgress + progress * (checkedProgress - loadProgress) / 100);
             });
+        }
+        if (m_stopRequested) {
+            // The window is closing: the plate gets nothing more.
+            endLoad();
+            return;
         }
         meshCheckResult = b.workerResult == 1 ? 1 : 0;
         meshToolsMissing = check.toolsMissing;
@@ -393,7 +418,7 @@ bool ModelOpenFlow::applyCheckedMeshesOnWorker(const QVector<const float *> &buf
     bool changed = false;
     PlainTask task;
     task.work = [&] { changed = applyCheckedMeshes(buffers, counts); };
-    const voz::JoinPlainWorkersOnClose joinedOnClose;
+    const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
     voz::runOnPlainThread(task);
     return changed;
 }
@@ -408,7 +433,7 @@ std::vector<int> ModelOpenFlow::countCornersOnWorker(void *spare, std::size_t sp
         for (const auto &r : modelRecords)
             counts.push_back(countDistinctCentredCorners(r->positions.data(), r->positions.size(), spare, spareBytes));
     };
-    const voz::JoinPlainWorkersOnClose joinedOnClose;
+    const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
     voz::runOnPlainThread(task);
     return counts;
 }
@@ -434,9 +459,11 @@ void ModelOpenFlow::presentLoadedModels(std::vector<int> vertexCounts)
     {
         PlainTask task;
         task.work = [&] { file = createStlFileFromModels(colour ? colorModelRecords : modelRecords); };
-        const voz::JoinPlainWorkersOnClose joinedOnClose;
+        const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
         voz::runOnPlainThread(task);
     }
+    if (m_stopRequested)
+        return;
     if (!colour)
         file->setVertexCounts(std::move(vertexCounts));
     stage(80);

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -122,4 +123,8 @@ private:
     // helper program the read starts after the first ask is stopped too.
     FileSupport *m_reading = nullptr;
     QTimer m_cancelAgain;
+    // Raised when the window closes during the open: each step's worker
+    // stops at its next look at it, and no later step begins.
+    std::atomic<bool> m_stopRequested{false};
+    std::function<void()> stopAll();
 };
