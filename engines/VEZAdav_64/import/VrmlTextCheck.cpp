@@ -80,6 +80,26 @@ struct OpenPrototype
     std::uint64_t nodes = 0;
 };
 
+// The node types of VRML97. Coin also knows Inventor's, and parses a name
+// it does not know at all as a node of fields it makes up as it reads:
+// such a node with an unexpected field brings its parser down.
+bool vrml97NodeType(std::string_view name)
+{
+    static const char *const types[] = {
+        "Anchor", "Appearance", "AudioClip", "Background", "Billboard", "Box", "Collision", "Color",
+        "ColorInterpolator", "Cone", "Coordinate", "CoordinateInterpolator", "Cylinder", "CylinderSensor",
+        "DirectionalLight", "ElevationGrid", "Extrusion", "Fog", "FontStyle", "Group", "ImageTexture",
+        "IndexedFaceSet", "IndexedLineSet", "Inline", "LOD", "Material", "MovieTexture", "NavigationInfo", "Normal",
+        "NormalInterpolator", "OrientationInterpolator", "PixelTexture", "PlaneSensor", "PointLight", "PointSet",
+        "PositionInterpolator", "ProximitySensor", "ScalarInterpolator", "Script", "Shape", "Sound", "Sphere",
+        "SphereSensor", "SpotLight", "Switch", "Text", "TextureCoordinate", "TextureTransform", "TimeSensor",
+        "TouchSensor", "Transform", "Viewpoint", "VisibilitySensor", "WorldInfo"};
+    for (const char *type : types)
+        if (name == type)
+            return true;
+    return false;
+}
+
 std::uint64_t saturatingAdd(std::uint64_t a, std::uint64_t b, std::uint64_t cap)
 {
     return a >= cap || b >= cap - a ? cap : a + b;
@@ -96,6 +116,11 @@ VrmlStatus checkVrmlText(std::string_view text, const VrmlLimits &limits)
     std::uint64_t sceneNodes = 0;
     int depth = 0;
     bool prototypeNameNext = false;
+    // Nodes named with DEF whose braces are still open: a USE of one of
+    // them puts the node inside itself, and Coin's parser falls over it.
+    std::vector<std::pair<std::string_view, int>> namedOpen;
+    std::string_view namePending;
+    enum class Next { Nothing, DefinedName, UsedName } next = Next::Nothing;
     Token previous;
     for (Token token = tokens.next(); token.kind != TokenKind::End; previous = token, token = tokens.next()) {
         if (token.kind == TokenKind::Word) {
@@ -106,12 +131,24 @@ VrmlStatus checkVrmlText(std::string_view text, const VrmlLimits &limits)
                 prototypeNameNext = false;
             }
             prototypeNameNext = token.text == "PROTO";
+            if (next == Next::DefinedName)
+                namePending = token.text;
+            else if (next == Next::UsedName)
+                for (const auto &named : namedOpen)
+                    if (named.first == token.text)
+                        return VrmlStatus::Unreadable;
+            next = token.text == "DEF" ? Next::DefinedName : token.text == "USE" ? Next::UsedName : Next::Nothing;
             continue;
         }
         prototypeNameNext = false;
+        next = Next::Nothing;
         if (token.kind == TokenKind::Open) {
             if (++depth > VrmlMaxNesting)
                 return VrmlStatus::Unreadable;
+            if (!namePending.empty() && token.bracket == '{') {
+                namedOpen.emplace_back(namePending, depth);
+                namePending = {};
+            }
             OpenPrototype *defined = open.empty() ? nullptr : &open.back();
             if (defined && defined->bodyDepth < 0 && previous.kind == TokenKind::Word && previous.text == defined->name
                 && token.bracket == '[') {
@@ -132,6 +169,8 @@ VrmlStatus checkVrmlText(std::string_view text, const VrmlLimits &limits)
                 if (p.name == previous.text)
                     return VrmlStatus::Unreadable;
             const auto known = prototypeNodes.find(previous.text);
+            if (known == prototypeNodes.end() && !vrml97NodeType(previous.text))
+                return VrmlStatus::NotVrml97;
             const std::uint64_t nodes = known == prototypeNodes.end() ? 1 : known->second;
             std::uint64_t &count = open.empty() ? sceneNodes : open.back().nodes;
             count = saturatingAdd(count, nodes, cap);
@@ -140,6 +179,9 @@ VrmlStatus checkVrmlText(std::string_view text, const VrmlLimits &limits)
             continue;
         }
         // A closing bracket.
+        namePending = {};
+        if (!namedOpen.empty() && namedOpen.back().second == depth && token.bracket == '}')
+            namedOpen.pop_back();
         if (!open.empty()) {
             OpenPrototype &p = open.back();
             if (token.bracket == ']' && depth == p.interfaceDepth)
