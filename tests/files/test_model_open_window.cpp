@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -570,6 +571,11 @@ private slots:
             << "extrusion.wrl" << vrml::extrusion(3001, 3000) << 10 << 8 << tooLarge << false;
         QTest::newRow("VRML Text of 100,000 letters")
             << "text.wrl" << vrml::longText(100000) << 10 << 8 << tooLarge << false;
+        // Its reader's time limit shortened to a second through the test hook.
+        QTest::newRow("VRML scene that keeps its reader busy")
+            << "slow.wrl" << vrml::busyScene() << 10 << 9
+            << "Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped."
+            << false;
         QTest::newRow("VRML scene whose image is missing")
             << "no image.wrl" << vrml::scene(vrml::texturedSquare(0, 0, 0, 20, "missing picture.png")) << 0 << 4
             << Ui::FeedBack::missingImageText() << true;
@@ -621,6 +627,9 @@ private slots:
         if (!QFileInfo::exists(pipe))
             QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
         const OpenWatchdog watchdog(60);
+        if (name == QLatin1String("slow.wrl"))
+            qputenv("VEZADAV_VRML_TIME_LIMIT_MS", "1000");
+        const auto timeLimit = qScopeGuard([] { qunsetenv("VEZADAV_VRML_TIME_LIMIT_MS"); });
         QList<QPair<int, int>> asked;
         QString shownText;
         const auto answer = window->noticeAnswer;
