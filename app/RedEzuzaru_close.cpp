@@ -149,9 +149,9 @@ void RedEzuzaru::stopWorkersAndRelease()
         meshRelease();
     modelToolBuffers.progress = 0;
     modelToolBuffers.workerResult = 0;
-    // A slice that outlived its wait may still read the records (see the
-    // model release above): the process ends soon, so they stay rather than
-    // be freed under it.
+    // A slice or a model-open worker that outlived its wait may still read
+    // the records (see the model release above): the process ends soon, so
+    // they stay rather than be freed under it.
     if (modelDataFree)
         releaseTexturedModels();
 

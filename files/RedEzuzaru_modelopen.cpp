@@ -136,8 +136,9 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         b.repairedBuffer = nullptr;
         b.repairedCount = 0;
         RepairThread repair;
-        // A close during the repair lets it finish before it releases the
-        // mesh-tools buffers the repair works in.
+        // A close during the repair waits for it, within its bound, before
+        // it releases the mesh-tools buffers the repair works in; a repair
+        // still running then keeps them until the program ends.
         const voz::JoinOnClose joinedOnClose(&repair);
         repair.start(QThread::InheritPriority);
         voz::waitUntil([&] {

@@ -199,6 +199,8 @@ int FileSupport::dispatch()
 int FileSupport::readThroughMeshLibrary()
 {
     const FileSupportImporters &plug = importers();
+    if (cancelled())
+        return FileReadCancelled;
     const int before = outputModels->size();
     const int value = plug.meshLibrary
                           ? plug.meshLibrary(fileType, filePath, *outputModels, errorText, &progress, &stateText)

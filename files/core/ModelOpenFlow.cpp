@@ -31,11 +31,9 @@ struct PlainTask : QObject
     void run() { work(); }
 };
 
-}  // namespace
-
-namespace {
 // How often a cancelled read is asked again to stop.
 constexpr int kCancelAgainMs = 100;
+
 }  // namespace
 
 ModelOpenFlow::ModelOpenFlow()
@@ -59,6 +57,7 @@ void ModelOpenFlow::cancelRead()
     m_reading->cancel();
     m_cancelAgain.start();
 }
+
 ModelOpenFlow::~ModelOpenFlow() = default;
 
 void ModelOpenFlow::ask(int type, int kind)
@@ -236,8 +235,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             }
         };
         {
-            // A close meanwhile lets the worker finish before it releases
-            // anything.
+            // A close meanwhile stops the making of the records between two
+            // records, and waits for it before it releases anything.
             const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
             voz::runOnPlainThread(conversion);
         }
@@ -291,9 +290,10 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
             check.done = true;
         } else {
             // The check fills the bar from where the read left it up to
-            // checkedProgress; the plate objects are built after it. A close
-            // during the check lets it finish: the check reads the records
-            // and the mesh-tools buffers the close releases.
+            // checkedProgress; the plate objects are built after it. The
+            // check reads the records and the mesh-tools buffers the close
+            // releases: a close before it begins skips it, one under way in
+            // the library is waited for within the close's bound.
             const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
             voz::runOnPlainThread(check, b.progress, [this](int progress) {
                 if (hooks.showProgress)
