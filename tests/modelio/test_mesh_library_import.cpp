@@ -18,6 +18,8 @@
 #include <future>
 #include <thread>
 
+#include <zlib.h>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -75,6 +77,52 @@ bool makeSocketFile(const QString &path)
     const bool bound = bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     close(fd);
     return bound;
+}
+
+// Raw deflate data of `bytes`, ending on a byte boundary and referring to
+// nothing before it, without a final block: copies of it can follow each
+// other in one stream.
+QByteArray rawDeflated(const QByteArray &bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FULL_FLUSH);
+    out.resize(out.size() - int(stream.avail_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+// A gzip-compressed file of `text` followed by `megabytes` MiB of blanks:
+// a few hundred kilobytes on disk, made at once, for any size inflated.
+bool writeGzipWithBlanks(const QString &path, const QByteArray &text, int megabytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray blanks(1 << 20, ' ');
+    const QByteArray block = rawDeflated(blanks);
+    const auto crcOf = [](const QByteArray &bytes) {
+        return crc32(0, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()));
+    };
+    uLong crc = crcOf(text);
+    const uLong blanksCrc = crcOf(blanks);
+    file.write(QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10));
+    file.write(rawDeflated(text));
+    for (int i = 0; i < megabytes; ++i) {
+        file.write(block);
+        crc = crc32_combine(crc, blanksCrc, blanks.size());
+    }
+    file.write(QByteArray("\x03\x00", 2));  // an empty final block
+    const quint32 length = quint32(text.size()) + quint32(megabytes) * quint32(blanks.size());
+    for (const quint32 value : {quint32(crc), length})
+        for (int shift = 0; shift < 32; shift += 8)
+            file.putChar(char((value >> shift) & 0xff));
+    return file.error() == QFile::NoError;
 }
 
 int freeCalls()
@@ -543,6 +591,8 @@ private slots:
             prototypes += "PROTO P" + QByteArray::number(i) + " [] { Group { children [ P" + QByteArray::number(i - 1)
                           + " {} P" + QByteArray::number(i - 1) + " {} ] } }\n";
         QTest::newRow("prototype doubled 40 times") << vrml::scene(prototypes + "P40 {}\n") << FileReadTooLarge;
+        QTest::newRow("Inline of a file inflating to 600 MB")
+            << vrml::boxInlining("blanks.wrl") << FileReadTooLarge;
     }
 
     void vrmlRefusedScenes()
@@ -550,6 +600,10 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, result);
         QTemporaryDir folder;
+        // Scene files past the size limit, counted as they are read: 600 MB
+        // of blanks in 600 KB of gzip.
+        if (text.contains("blanks.wrl"))
+            QVERIFY(writeGzipWithBlanks(folder.filePath("blanks.wrl"), vrml::scene(""), 600));
         const QString path = fixtures::writeFile(folder.filePath("scene.wrl"), text);
         ModelDataList models;
         QString error;
