@@ -11,9 +11,10 @@ ROOT=$PWD
 MODE=${1:-build}
 shift || true
 # The program `run` starts is built without the tests, and so without the
-# test hooks of the printer-control library (printer replies read from a
-# file, any path taken for a USB printer, shortened waits): a folder of its
-# own, so that the test build is left as it is.
+# test hooks of the printer-control library and the slicing engine (printer
+# replies read from a file, any path taken for a USB printer, shortened
+# waits, another slicer program): a folder of its own, so that the test build
+# is left as it is.
 if [ "$MODE" = run ]; then
   BUILD_DIR=${BUILD_DIR:-$ROOT/build-run}
 else

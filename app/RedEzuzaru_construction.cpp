@@ -316,6 +316,10 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // Nozzle temperatures and the material list.
     loadNozzleTemp(0);
     btn_Ironing->hide();
+    // Every road of the panel hides the Reinforcement row (either form, a
+    // setting record in the basic form, a nozzle change, the nozzle modes)
+    // and none shows it: the column starts as those roads leave it.
+    btn_Reinforcement->hide();
 
     // Title.
     lbl_WindowTitle->setText(QStringLiteral("VOZazaro"));

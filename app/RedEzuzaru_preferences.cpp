@@ -255,6 +255,16 @@ void RedEzuzaru::rebuildTranslatedCombos(const WindowChoices &choices)
         lne_InfillDensity2->setToolTip(densityTip);
     }
     cbb_Seam_Corner_Preference->setCurrentIndex(remembered(8));
+
+    // The speed presets keep their list and the user's choice; only their
+    // words change. Three entries are the three-level keys, four the
+    // four-level ones.
+    for (QComboBox *speed : {cbb_Speed, cbb_Speed_2}) {
+        const QStringList words = speed->count() == 4 ? fourLevelSpeedLabels() : threeLevelSpeedLabels();
+        if (speed->count() == words.size())
+            for (int i = 0; i < words.size(); ++i)
+                speed->setItemText(i, words.at(i));
+    }
 }
 
 // A pre-print message on screen is shown again in the new language.

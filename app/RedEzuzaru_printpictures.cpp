@@ -102,9 +102,11 @@ bool RedEzuzaru::takeOnePrintPicture()
         return false;
     const int picture = nextPrintPicture;
     const QScopedValueRollback<bool> drawnAtOnce(picturesDrawnAtOnce, true);
+    // Each picture on the gradient: a model opened between two of them sets
+    // the grey of its recent-file picture.
+    objectPreview->SetScreenShotBackground(
+        QImage(QStringLiteral(":/DashBoard/Resource/screenShot_preview_background.png")));
     if (picture == 0) {
-        objectPreview->SetScreenShotBackground(
-            QImage(QStringLiteral(":/DashBoard/Resource/screenShot_preview_background.png")));
         screenshotFramingMain = currentModelCode().contains(QLatin1String("ts1FPEA0")) ? 86 : 106;
         screenshotFraming[0] = screenshotFraming[1] = screenshotFramingMain;
         on_btn_PreviewTest_clicked();

@@ -163,6 +163,9 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
                 w->repaint();
     };
     h.beforeLoad = [this] {
+        // The recent-file picture of the model stands on grey.
+        objectPreview->SetScreenShotBackground(
+            QImage(QStringLiteral(":/DashBoard/Resource/screenShot_preview_background_gray.png")));
         widget_OpenRecently->hide();
         widget_OpenRecently_GcodeV->hide();
         if (objectPreview->container().selectedObjects().size() == 1) {
@@ -285,7 +288,7 @@ QString RedEzuzaru::chooseModelFile()
         patterns.replace(1, QStringLiteral("*.3cp"));
     if (!currentPrinter.GCodeSave)
         patterns.removeAll(QStringLiteral("*.gcode"));
-    const QString filter = QStringLiteral("All(") + patterns.join(QLatin1Char(';')) + QStringLiteral(";)");
+    const QString filter = tr("All") + QLatin1Char('(') + patterns.join(QLatin1Char(';')) + QStringLiteral(";)");
     QSettings settings = voz::appSettings();
     QString folder = settings.value(QStringLiteral("lastpath")).toString();
     if (folder.isEmpty())

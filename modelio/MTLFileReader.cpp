@@ -30,7 +30,17 @@ void MTLFileReader::kd(const QByteArray &argument)
 {
     if (!m_current)
         return;  // a colour outside any material names nothing
-    const QList<QByteArray> pieces = argument.split(' ');
+    // Fields as the OBJ reader takes them: any run of blanks separates two.
+    QList<QByteArray> pieces;
+    for (int i = 0, n = argument.size(); i < n;) {
+        while (i < n && isFieldBlank(argument[i]))
+            ++i;
+        const int start = i;
+        while (i < n && !isFieldBlank(argument[i]))
+            ++i;
+        if (i > start)
+            pieces.append(argument.mid(start, i - start));
+    }
     float rgb[3];
     bool all = pieces.size() >= 3;
     for (int i = 0; i < 3 && all; ++i) {
@@ -86,7 +96,7 @@ int MTLFileReader::loadMTLFile(const QString &path)
     m_folder = QFileInfo(path).absolutePath();
     const QByteArray text = file.readAll();
     const int n = text.size();
-    auto isSpace = [&](int i) { return text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'; };
+    auto isSpace = [&](int i) { return isFieldBlank(text[i]) || text[i] == '\n'; };
     int i = 0;
     while (i < n) {
         while (i < n && isSpace(i))
@@ -98,7 +108,7 @@ int MTLFileReader::loadMTLFile(const QString &path)
         if (word != "newmtl" && word != "Kd" && word != "map_Kd")
             continue;
         // The argument: the rest of the line after the blanks behind the keyword.
-        while (i < n && (text[i] == ' ' || text[i] == '\t'))
+        while (i < n && isFieldBlank(text[i]))
             ++i;
         int end = text.indexOf('\n', i);
         if (end < 0)

@@ -44,3 +44,10 @@ private:
 
 // "\\\\" pairs become "/", then every remaining backslash does.
 QString convertBackslashes(QString text);
+
+// What separates the fields of OBJ and MTL lines: any run of these, as files
+// from modelling tools mix tabs and spaces.
+inline bool isFieldBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}

@@ -10,13 +10,6 @@
 
 namespace {
 
-// Any run of white space separates fields; files written with tabs, or
-// with a mix of tabs and spaces, are common.
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
-
 template <typename T>
 bool parseNumber(const char *b, const char *e, T &out)
 {
@@ -339,9 +332,9 @@ int OBJFileReader::loadOBJFile(const QString &path, int &lineCount, bool mergeGr
         nextLine(line);
         // Comments end at their own line: a trailing backslash in a comment joins nothing.
         const char *first = line.constData(), *lineEnd = first + line.size();
-        while (first < lineEnd && isBlank(*first))
+        while (first < lineEnd && isFieldBlank(*first))
             ++first;
-        if (first < lineEnd && *first == '#' && (first + 1 == lineEnd || isBlank(first[1]))) {
+        if (first < lineEnd && *first == '#' && (first + 1 == lineEnd || isFieldBlank(first[1]))) {
             ++consumed;
             continue;
         }
@@ -365,14 +358,14 @@ int OBJFileReader::loadOBJFile(const QString &path, int &lineCount, bool mergeGr
         }
         // Keyword and arguments.
         const char *b = line.constData(), *e = b + line.size();
-        while (b < e && isBlank(*b))
+        while (b < e && isFieldBlank(*b))
             ++b;
         const char *kwEnd = b;
-        while (kwEnd < e && !isBlank(*kwEnd))
+        while (kwEnd < e && !isFieldBlank(*kwEnd))
             ++kwEnd;
         const QByteArray keyword = QByteArray::fromRawData(b, int(kwEnd - b));
         const char *args = kwEnd;
-        while (args < e && isBlank(*args))
+        while (args < e && isFieldBlank(*args))
             ++args;
         consumed += joined;
         ++consumed;
@@ -381,7 +374,7 @@ int OBJFileReader::loadOBJFile(const QString &path, int &lineCount, bool mergeGr
             pieces.clear();
             const char *s = args;
             for (const char *c = args; c <= e; ++c) {
-                if (c == e || isBlank(*c)) {
+                if (c == e || isFieldBlank(*c)) {
                     if (c != s)
                         pieces.push_back({s, c});
                     s = c + 1;

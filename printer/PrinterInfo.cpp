@@ -73,6 +73,16 @@ void setDecimalIfPresent(const QJsonObject &o, const char *key, QString &member,
         member = QString::number(integer(o, key));
 }
 
+// The model code names settings groups and firmware files: anything but a
+// code is refused, and the member keeps the last code. True when taken.
+bool setModelCodeIfPresent(const QJsonObject &o, QString &member)
+{
+    if (!present(o, "printerModelName") || !voz::reported::isModelCode(text(o, "printerModelName")))
+        return false;
+    member = text(o, "printerModelName");
+    return true;
+}
+
 void setFlagIfPresent(const QJsonObject &o, const char *key, bool &member)
 {
     if (present(o, key))
@@ -244,7 +254,7 @@ void PrinterInfo::readSpools(const QJsonObject &info)
         if (index == 1) {
             filament1Serial = text(spool, "SerialNumber");
             filament1Remaining = QString::number(remaining / 1000.0, 'f', 2);
-            setTextIfPresent(info, "printerModelName", printerModelName);
+            setModelCodeIfPresent(info, printerModelName);
             // Spools without a tag on these models report a full spool.
             if (filament1Serial == QLatin1String("--------------")
                 && containsAny(printerModelName, {"ZezovorUZ10", "tsF1W0A0", "ts1SW0A0", "ts1JP0A0", "ts1JPWA0",
@@ -286,10 +296,7 @@ void PrinterInfo::readIdentity(const QJsonObject &info)
     if (present(info, "PrinterCustomerName"))
         printerCustomerName =
             voz::reported::shownName(text(info, "PrinterCustomerName"), voz::reported::kLongestPrinterName);
-    // The model code names settings groups and firmware files: anything but
-    // a code is refused.
-    if (present(info, "printerModelName") && voz::reported::isModelCode(text(info, "printerModelName"))) {
-        printerModelName = text(info, "printerModelName");
+    if (setModelCodeIfPresent(info, printerModelName)) {
         if (printerModelName.startsWith(QLatin1String("ts1MW0B0"))) {
             printerModelName = QStringLiteral("ts1MW0A000");
             isMwRevisionB = true;

@@ -254,23 +254,28 @@ int RedEzuzaru::DetectBeforePrint()
         return -1;
     }
 
-    // Ink of a colour job.
+    // Ink of a colour job. The single-set model has no black cartridge, so
+    // black is hidden for it and for its files; it is checked on every
+    // printer that has one, and the low-ink notice follows the printer.
     static const std::initializer_list<const char *> colourModels = {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0",
                                                                      "vo1VE7D0"};
-    const bool singleSet = model.startsWith(QLatin1String("ts1MWCA0"))
-                           || printFileModelCode.contains(QLatin1String("ts1MWCA0"));
+    const bool singleSetPrinter = model.startsWith(QLatin1String("ts1MWCA0"));
+    const bool blackShown = !singleSetPrinter && !printFileModelCode.contains(QLatin1String("ts1MWCA0"));
     if (startsWithAny(model, colourModels) && containsAny(printFileModelCode, colourModels) && fullColorPrint) {
         QLabel *needed[4] = {lbl_UseColorInkValue_C, lbl_UseColorInkValue_M, lbl_UseColorInkValue_Y,
                              lbl_UseColorInkValue_K};
         const QString remaining[4] = {printerInfo->remainInkC, printerInfo->remainInkM, printerInfo->remainInkY,
                                       printerInfo->remainInkK};
-        lbl_UseColorInkValue_K->setVisible(!singleSet);
-        lbl_ink_K->setVisible(!singleSet);
+        lbl_UseColorInkValue_K->setVisible(blackShown);
+        lbl_ink_K->setVisible(blackShown);
+        const int cartridges = singleSetPrinter ? 3 : 4;
         bool anyRed = false;
+        bool allReported = true;
         for (int i = 0; i < 4; ++i) {
             needed[i]->setStyleSheet(QStringLiteral("QLabel { color: black }"));
-            if (i == 3 && singleSet)
+            if (i >= cartridges)
                 continue;
+            allReported = allReported && remaining[i] != QLatin1String("--");
             QString amount = needed[i]->text();
             amount.chop(1);
             if (amount.toDouble() > remaining[i].toInt()) {
@@ -278,15 +283,8 @@ int RedEzuzaru::DetectBeforePrint()
                 anyRed = true;
             }
         }
-        const bool allReported = singleSet ? !remaining[0].contains(QLatin1String("--"))
-                                                 && remaining[0] != QLatin1String("--")
-                                                 && remaining[1] != QLatin1String("--")
-                                                 && remaining[2] != QLatin1String("--")
-                                           : remaining[0] != QLatin1String("--") && remaining[1] != QLatin1String("--")
-                                                 && remaining[2] != QLatin1String("--")
-                                                 && remaining[3] != QLatin1String("--");
         if (anyRed && colorFileLoaded && allReported
-            && (singleSet || startsWithAny(model, {"ts1CP0A0", "ts1CPSA0", "vo1VE7D0"}))) {
+            && (singleSetPrinter || startsWithAny(model, {"ts1CP0A0", "ts1CPSA0", "vo1VE7D0"}))) {
             const QString notice = tr("There may not be enough ink left to compete the print. If you print the "
                                       "color quality could be affected.");
             const QString current = lbl_BeforePrintError1->text();

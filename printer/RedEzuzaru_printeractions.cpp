@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 
@@ -123,11 +124,17 @@ void RedEzuzaru::clickedaction(QListWidgetItem *listitem)
     if (!listitem)
         return;
     const QString tip = listitem->statusTip();
-    if (tip == QLatin1String("Others")) {
-        cbb_SelectPrinter->hidePopup();
-        on_btn_ManagePrinters_clicked();
-    } else if (tip == QLatin1String("Add Device")) {
-        cbb_SelectPrinter->hidePopup();
+    if (tip != QLatin1String("Others") && tip != QLatin1String("Add Device"))
+        return;
+    cbb_SelectPrinter->hidePopup();
+    // The click is still being delivered to the list: the dialogs these rows
+    // open run their own event loop, and a printer added there rebuilds the
+    // list under the click. They open once the click has been handled.
+    QTimer::singleShot(0, this, [this, tip] {
+        if (tip == QLatin1String("Others")) {
+            on_btn_ManagePrinters_clicked();
+            return;
+        }
         if (!dashboard->isDeviceSetupShown())
             dashboard->ScanVURDevice();
         if (awaitingFirstPrinter) {
@@ -136,7 +143,7 @@ void RedEzuzaru::clickedaction(QListWidgetItem *listitem)
             btn_PleaseSelectPrinter->hide();
         }
         on_tabSwitchWidget_tabBarClicked(1);
-    }
+    });
 }
 
 void RedEzuzaru::on_btn_PleaseSelectPrinter_clicked()

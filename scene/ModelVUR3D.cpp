@@ -257,6 +257,13 @@ std::vector<QVector3D> ModelVUR3D::vertices() const
     return out;
 }
 
+std::size_t ModelVUR3D::cornerCount() const
+{
+    if (m_indexedMode == 0)
+        return positionList.size();
+    return faceMode ? faceList.size() * 3 : 0;
+}
+
 namespace {
 
 // The per-corner normals (stored, or their triangles' own) of a flat mesh's

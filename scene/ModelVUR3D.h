@@ -129,6 +129,8 @@ public:
     // Per-corner lists for drawing and export (expanded when indexed). A
     // flat mesh that stores no normals has its triangles' own.
     std::vector<QVector3D> vertices() const;
+    // How many corners vertices() gives, without making the list.
+    std::size_t cornerCount() const;
     std::vector<QVector3D> normals() const;
     // A flat mesh's per-corner normals, positionCount() of them, written
     // straight into out (a mapped GL buffer, say) without a list between.

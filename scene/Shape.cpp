@@ -566,14 +566,14 @@ std::vector<QVector3D> Shape::verticesInParentSpace() const
     return transformPoints(m_parentMatrix.inverted() * modelMatrix(), mesh.vertices());
 }
 
-std::vector<QVector3D> Shape::worldVertices() const
+std::vector<QVector3D> Shape::worldVertices(const QMatrix4x4 &frame) const
 {
-    return transformPoints(modelMatrix(), mesh.vertices());
+    return transformPoints(frame * modelMatrix(), mesh.vertices());
 }
 
-std::vector<QVector3D> Shape::worldNormals() const
+std::vector<QVector3D> Shape::worldNormals(const QMatrix4x4 &frame) const
 {
-    const QMatrix4x4 m = modelMatrix();
+    const QMatrix4x4 m = frame * modelMatrix();
     std::vector<QVector3D> out = mesh.normals();
     for (QVector3D &n : out)
         n = (m * QVector4D(n, 0.0f)).toVector3D().normalized();

@@ -145,8 +145,11 @@ public:
     void setSizeProportion(const QVector3D &p) { m_sizeProportion = p; }
 
     // --- mesh
-    std::vector<QVector3D> worldVertices() const;
-    std::vector<QVector3D> worldNormals() const;
+    // Corners and their normals in world space. A user group's members are
+    // placed in the group's frame: `frame` is the matrix of the groups that
+    // hold the shape, from the outermost in.
+    std::vector<QVector3D> worldVertices(const QMatrix4x4 &frame = QMatrix4x4()) const;
+    std::vector<QVector3D> worldNormals(const QMatrix4x4 &frame = QMatrix4x4()) const;
     ModelVUR3D modelData() const { return mesh; }
     ModelVUR3D &modelDataRef() { return mesh; }
     const ModelVUR3D &modelDataRef() const { return mesh; }

@@ -6,6 +6,7 @@
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "files/core/ModelOpenFlow.h"
+#include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
 #include "preview/GcodeDrawer.h"
 #include "records/TexturedShapeData.h"
@@ -52,6 +53,9 @@ bool RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> 
                 return false;
             }
             if (answer == 0) {
+                // Yes: the colour engine gets the texture's material colours
+                // on the faces, without the mapping it cannot use.
+                fillFaceColorsFromMaterials(model);
                 for (GcodeViewParse *view : viewParsers)
                     view->reset();
                 gcodeParser.reset();

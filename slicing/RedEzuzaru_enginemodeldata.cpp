@@ -1,5 +1,8 @@
 // The plate's objects flattened into records for the slicing run, the smart
 // tools' orientation options and the hollowing and smart-infill converters.
+// The slicing run and the converters get one record per mesh: a group's
+// members one by one, each placed in its group's frame and printed with its
+// group's nozzle.
 
 #include "app/RedEzuzaru.h"
 
@@ -21,23 +24,23 @@ void RedEzuzaru::prepareTexturedShapeData()
             hasTexturedMaterial = true;
         list.append(record);
     };
-    for (Shape *object : objectPreview->container().expandedObjects()) {
-        if (object->shapeType() == Shape::TemporaryGroup || object->shapeType() == Shape::UserGroup) {
-            for (Shape *leaf : object->leafShapes()) {
-                TexturedShapeData *record = EngineModelData::buildRecord(leaf, true);
-                qDebug() << "numberOfData ==" << record->positions.size();
-                keep(record, texturedModels);
-            }
-            continue;
+    // A group's members go to the engine one by one, each where the plate
+    // shows it and with its group's nozzle; the parameter writers list the
+    // nozzles from the same meshes.
+    const auto meshes = EngineModelData::plateMeshes(objectPreview->container().expandedObjects());
+    for (const EngineModelData::PlateMesh &mesh : meshes) {
+        TexturedShapeData *record = EngineModelData::buildRecord(mesh.leaf, true, mesh.frame);
+        if (mesh.leaf != mesh.owner)
+            qDebug() << "numberOfData ==" << record->positions.size();
+        if (printingMode != 4) {
+            keep(record, texturedModels);
+        } else if (mesh.owner->nozzleIndex == 0) {
+            keep(record, shapeDataListNozzle1);
+        } else if (mesh.owner->nozzleIndex == 1) {
+            keep(record, shapeDataListNozzle2);
+        } else {
+            delete record;
         }
-        if (printingMode == 4) {
-            if (object->nozzleIndex == 0)
-                keep(EngineModelData::buildRecord(object, true), shapeDataListNozzle1);
-            else if (object->nozzleIndex == 1)
-                keep(EngineModelData::buildRecord(object, true), shapeDataListNozzle2);
-            continue;
-        }
-        keep(EngineModelData::buildRecord(object, true), texturedModels);
     }
 }
 
@@ -63,7 +66,7 @@ int RedEzuzaru::prepareTexturedShapeDataToHollow()
 {
     freeTexturedModel();
     return EngineModelData::runToolConverter(
-        objectPreview->container().expandedObjects(),
+        EngineModelData::plateMeshes(objectPreview->container().expandedObjects()),
         [this](QVector<TexturedShapeData *> records, int count, int number, Shape *shape) {
             return convertVertexArrayToHollow(records, count, number, syncValue(printingMode, shape));
         },
@@ -75,7 +78,7 @@ int RedEzuzaru::prepareTexturedShapeDataToSmartInfill()
     freeTexturedModel();
     modelToolBuffers.smartInfillDensity = 0;
     return EngineModelData::runToolConverter(
-        objectPreview->container().expandedObjects(),
+        EngineModelData::plateMeshes(objectPreview->container().expandedObjects()),
         [this](QVector<TexturedShapeData *> records, int count, int number, Shape *shape) {
             return convertVertexArrayToSmartInfill(records, count, number, syncValue(printingMode, shape));
         },
@@ -99,7 +102,7 @@ int RedEzuzaru::prepareTexturedShapeDataToSmartInfill_dualnozzle()
     modelToolBuffers.smartInfillDensity2 = EngineModelData::smartInfillDensity(
         basicMode, cbb_InfillDensity_2->currentIndex(), lne_InfillDensity2->text());
     return EngineModelData::runToolConverter(
-        objectPreview->container().expandedObjects(),
+        EngineModelData::plateMeshes(objectPreview->container().expandedObjects()),
         [this](QVector<TexturedShapeData *> records, int count, int number, Shape *shape) {
             return convertVertexArrayToSmartInfill_dualnozzle(records, count, number, syncValue(printingMode, shape),
                                                               shape->nozzleIndex);

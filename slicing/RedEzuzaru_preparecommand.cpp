@@ -17,6 +17,7 @@
 #include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
 #include "slicing/SliceRunFlags.h"
+#include "slicing/core/EngineModelData.h"
 #include "view/openGLWidget.h"
 
 #include <QElapsedTimer>
@@ -179,9 +180,12 @@ void RedEzuzaru::on_btn_Export_clicked()
     unlock();
 
     if (isSliced) {
+        // Counted by mesh, as the visible count is: a group's members each
+        // print with the group's nozzle.
         int onNozzle1 = 0;
-        for (Shape *object : objectPreview->container().expandedObjects())
-            if (object->nozzleIndex == 0)
+        for (const EngineModelData::PlateMesh &mesh :
+             EngineModelData::plateMeshes(objectPreview->container().expandedObjects()))
+            if (mesh.owner->nozzleIndex == 0)
                 ++onNozzle1;
         usedNozzles = usedNozzlesOf(onNozzle1, objectPreview->container().visibleShapeCount(), supportsEnabled,
                                     cbb_SupportExtruder->currentText(), usedNozzles);

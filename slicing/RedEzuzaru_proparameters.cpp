@@ -10,6 +10,7 @@
 #include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
 #include "slicing/SliceParameterRecord.h"
+#include "slicing/core/EngineModelData.h"
 #include "slicing/core/ModelCodeRules.h"
 #include "slicing/core/SliceParameterFile.h"
 #include "view/openGLWidget.h"
@@ -37,8 +38,8 @@ QString infillTypeOf(int index, bool lightweight)
     return lightweight ? QStringLiteral("5") : pick(index, {"0", "1", "2", "4", "3"});
 }
 
-// One comma-joined value per plate object. A list that would miss an
-// object's entry is dropped whole, so values never shift onto other objects.
+// One comma-joined value per mesh the engine gets. A list that would miss a
+// mesh's entry is dropped whole, so values never shift onto other meshes.
 class PerObjectList
 {
 public:
@@ -172,24 +173,26 @@ void RedEzuzaru::RunCSliceNewForPro()
     const QString supportDensity2 = basicMode ? pick(cbb_SupportDensity_2->currentIndex(), {"0.15", "0.17", "0.2"})
                                               : spf::percent(lne_SupportDensity_2->text());
 
-    // Per-object lists.
-    const std::vector<Shape *> plateObjects = objectPreview->container().objects();
+    // The meshes as the engine gets them, each with the nozzle of its plate
+    // object: the nozzle list and the per-object lists have one entry per
+    // mesh, so a group's members keep their group's nozzle and settings.
+    const std::vector<EngineModelData::PlateMesh> meshes =
+        EngineModelData::plateMeshes(objectPreview->container().expandedObjects());
     // A one-nozzle job prints with the nozzle its objects are assigned to,
     // and the record leaves the other one idle. The build-volume check does
     // not note that nozzle in every printing mode (nozzle 2 only on the large
     // models passes it by), so the plate says which it is.
-    const std::vector<Shape *> printed = objectPreview->container().expandedObjects();
-    if (!printed.empty() && std::all_of(printed.begin(), printed.end(), [&printed](const Shape *shape) {
-            return (shape->nozzleIndex == 0) == (printed.front()->nozzleIndex == 0);
+    if (!meshes.empty() && std::all_of(meshes.begin(), meshes.end(), [&meshes](const EngineModelData::PlateMesh &m) {
+            return (m.owner->nozzleIndex == 0) == (meshes.front().owner->nozzleIndex == 0);
         }))
-        singleNozzleIndex = printed.front()->nozzleIndex == 0 ? 0 : 1;
+        singleNozzleIndex = meshes.front().owner->nozzleIndex == 0 ? 0 : 1;
     const bool perObject = dualNozzleMode || printingMode == 3;
     PerObjectList infillDensity, shellCount, infillType, shellThickness, topThickness, bottomThickness, shellSpeed,
         infillSpeed, shellRatio, infillRatio, outerSpeed, smallRadiusSpeed, topInfillSpeed, solidInfillSpeed;
     if (perObject) {
         const char *const densities[] = {"0", "0.05", "0.1", "0.15", "0.2", "0.25", "0.3", "0.5", "0.9"};
-        for (Shape *shape : plateObjects) {
-            const bool first = shape->nozzleIndex == 0;
+        for (const EngineModelData::PlateMesh &mesh : meshes) {
+            const bool first = mesh.owner->nozzleIndex == 0;
             auto text = [first](QAbstractSpinBox *a, QAbstractSpinBox *b) { return (first ? a : b)->text(); };
             auto ratio = [&text](QAbstractSpinBox *a, QAbstractSpinBox *b) {
                 const QString t = text(a, b);
@@ -476,8 +479,8 @@ void RedEzuzaru::RunCSliceNewForPro()
         }
     }
     QString materialIds;
-    for (Shape *shape : objectPreview->container().expandedObjects())
-        materialIds += QString::number(shape->nozzleIndex) + QLatin1Char(',');
+    for (const EngineModelData::PlateMesh &mesh : meshes)
+        materialIds += QString::number(mesh.owner->nozzleIndex) + QLatin1Char(',');
     r.setIfNotEmpty("MaterialID", materialIds);
 
     // Layer G-code of zu1DA3V0.

@@ -170,47 +170,61 @@ void openGLWidget::slot_StrengthAnalysisDone()
 
 namespace {
 
-void drawContours(const float *points, const int *counts, int partCount, const int *flags, bool redFlagged)
+// One object's preview loops, where its tool made them (plate coordinates).
+// False when the tool has nothing to show.
+bool drawPreviewLoops(const AdvanceModePlugIn *tool, bool kindOneInRed)
 {
+    float *points = nullptr;
+    int *counts = nullptr, *kinds = nullptr;
+    int loops = 0;
+    if (!tool || !tool->getPreviewData(points, counts, loops, kinds))
+        return false;
     if (!points || !counts)
-        return;
+        return true;
     int next = 0;
-    for (int part = 0; part < partCount; ++part) {
-        if (redFlagged && flags && flags[part] == 1)
+    for (int loop = 0; loop < loops; ++loop) {
+        if (kindOneInRed && kinds && kinds[loop] == 1)
             glColor3f(1, 0, 0);
         else
-            glColor3f(1, 0.9f, 0);
+            glColor3f(1, 1, 0);
         glBegin(GL_LINE_LOOP);
-        for (int i = 0; i < counts[part]; ++i, ++next)
+        for (int i = 0; i < counts[loop]; ++i, ++next)
             glVertex3f(points[next * 3], points[next * 3 + 1], points[next * 3 + 2]);
         glEnd();
     }
+    return true;
 }
 
 } // namespace
 
+// One pass per tool over the selected objects in selection order, skipping
+// those whose result is already taken; the first object without a preview
+// ends its pass.
 void openGLWidget::drawToolPreviews()
 {
-    if (!(m_showLampShadePreview && m_lampShadeMode) && !(m_showDecompositionPreview && m_decompositionMode))
+    const bool lampShade = m_showLampShadePreview && m_lampShadeMode;
+    const bool decomposition = m_showDecompositionPreview && m_decompositionMode;
+    if (!lampShade && !decomposition)
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glLineWidth(3);
-    for (Shape *shape : m_container.expandedObjects()) {
-        if (!shape->isSelected() || !shape->isVisible())
-            continue;
-        float *points = nullptr;
-        int *counts = nullptr, *flags = nullptr;
-        int parts = 0;
-        // Preview contours are in plate coordinates already.
-        if (m_showLampShadePreview && m_lampShadeMode && shape->lampShade && !shape->lampShadeApplied
-            && shape->lampShade->getPreviewData(points, counts, parts, flags))
-            drawContours(points, counts, parts, flags, true);
-        if (m_showDecompositionPreview && m_decompositionMode && shape->decomposition
-            && !shape->decompositionApplied && shape->decomposition->getPreviewData(points, counts, parts, flags))
-            drawContours(points, counts, parts, flags, false);
-    }
+    const std::vector<Shape *> selected = m_container.selectedObjects();
+    if (lampShade)
+        for (Shape *shape : selected) {
+            if (shape->lampShadeApplied)
+                continue;
+            if (!drawPreviewLoops(shape->lampShade.get(), true))
+                break;
+        }
+    if (decomposition)
+        for (Shape *shape : selected) {
+            if (shape->decompositionApplied || shape->decompositionConfirmed)
+                continue;
+            if (!drawPreviewLoops(shape->decomposition.get(), false))
+                break;
+        }
     glPopAttrib();
 }

@@ -4,6 +4,7 @@
 
 #include "SimulatorRig.h"
 
+#include "controller/transport/BlockTransfer.h"
 #include "controller/transport/SerialPortCatalog.h"
 #include "controller/transport/VEKserial.h"
 #include "controller/transport/VEKwifi.h"
@@ -107,11 +108,16 @@ int main(int argc, char **argv)
 
     const qint64 rawMs = rawLoopbackCopyMs(data);
 
-    std::printf("printer upload, 50 MB in 8192-byte blocks\n");
-    std::printf("  TCP upload:          %8.1f MB/s  (%lld ms, %s)\n", megabytesPerSecond(kSize, tcpMs),
-                static_cast<long long>(tcpMs), tcpIntact ? "intact" : "FAILED");
-    std::printf("  pseudo-terminal:     %8.1f MB/s  (%lld ms, %s)\n", megabytesPerSecond(kSize, serialMs),
-                static_cast<long long>(serialMs), serialIntact ? "intact" : "FAILED");
+    // Each upload ends with the watch while the printer writes the file;
+    // the rates are those of the transfer before it.
+    const qint64 watchMs = reruz::UploadEnding::kFileWriteMs;
+    std::printf("printer upload, 50 MB in 8192-byte blocks, each followed by the %lld ms watch\n",
+                static_cast<long long>(watchMs));
+    std::printf("  TCP upload:          %8.1f MB/s  (%lld ms, %s)\n", megabytesPerSecond(kSize, tcpMs - watchMs),
+                static_cast<long long>(tcpMs - watchMs), tcpIntact ? "intact" : "FAILED");
+    std::printf("  pseudo-terminal:     %8.1f MB/s  (%lld ms, %s)\n",
+                megabytesPerSecond(kSize, serialMs - watchMs), static_cast<long long>(serialMs - watchMs),
+                serialIntact ? "intact" : "FAILED");
     std::printf("  raw loopback copy:   %8.1f MB/s  (%lld ms)\n", megabytesPerSecond(kSize, rawMs),
                 static_cast<long long>(rawMs));
     return tcpIntact && serialIntact && rawMs >= 0 ? 0 : 1;

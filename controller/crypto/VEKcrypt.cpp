@@ -1,5 +1,6 @@
 #include "controller/crypto/VEKcrypt.h"
 
+#include "controller/log/LibraryLog.h"
 #include "records/HexToBytes.h"
 #include "engines/VUR3W_64/VUR3W_64.h"
 #include "platform/DataFolder.h"
@@ -103,7 +104,7 @@ int VEKcrypt::aesDecrypt(const QString &hexText, char *output)
 {
     const auto library = loadCryptoLibrary();
     if (!library) {
-        qDebug() << "read VUR3W fail";
+        LibraryLog::writeLog(QStringLiteral("read VUR3W fail"));
         return -1;
     }
     const auto decrypt = resolve<QRTAesBufferFn>(*library, "QRTAesDecrypt");
@@ -158,7 +159,7 @@ int VEKcrypt::decryptWithFile(const QString &sourcePath, const QString &targetPa
 {
     const auto library = loadCryptoLibrary();
     if (!library) {
-        qDebug() << "read VUR3W fail";
+        LibraryLog::writeLog(QStringLiteral("read VUR3W fail"));
         return -1;
     }
     const auto decrypt = resolve<QRTDecryptWithFileFn>(*library, "QRTDecryptWithFile");

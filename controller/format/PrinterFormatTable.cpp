@@ -1,13 +1,9 @@
 #include "controller/format/PrinterFormatTable.h"
+#include "controller/format/SerialCharacter.h"
 
 #include <QStringList>
 
 namespace {
-
-QChar characterAt(const QString &text, int position)
-{
-    return position < text.size() ? text.at(position) : QChar();
-}
 
 const FormatMaterial *findIn(const QVector<FormatGroup> &groups, QChar material)
 {

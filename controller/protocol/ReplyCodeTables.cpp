@@ -1,4 +1,5 @@
 #include "controller/protocol/ReplyCodeTables.h"
+#include "controller/format/SerialCharacter.h"
 
 #include <QHash>
 #include <QSet>
@@ -37,11 +38,6 @@ const ErrorRow kErrorRows[] = {
     {0x402, "0402", nullptr, nullptr},  {0x403, nullptr, "1001_2", "1001_1"},
     {0x404, nullptr, "0404_2", "0404_1"}, {0x405, nullptr, "0063_2", "0063_1"},
 };
-
-QChar characterAt(const QString &text, int position)
-{
-    return position < text.size() ? text.at(position) : QChar();
-}
 
 bool oneOf(QChar c, const char *letters)
 {

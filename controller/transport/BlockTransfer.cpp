@@ -31,12 +31,8 @@ int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const Upl
     if (!link.open())
         return giveUp(false);
     link.writeAndFlush(CommandLine::bytes(plan.announce));
-    const WaitResult announced = link.waitAnnounce();
-    if (announced.code < 0)
+    if (link.waitAnnounce().code < 0)
         return giveUp(false);
-    // Whether the printer has answered anything yet: resending to one that
-    // never did only multiplies the silence.
-    bool heard = !announced.silent;
 
     const QByteArray &payload = plan.payload;
     const qint64 total = payload.size();
@@ -49,8 +45,7 @@ int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const Upl
             link.beforeBlock();
         link.writeAndFlush(frame);
         WaitResult reply = link.waitBlock(false);
-        heard = heard || !reply.silent;
-        for (int resends = 0; reply.code == 1 && heard && resends < kMaxResends; ++resends) {
+        for (int resends = 0; reply.code == 1 && !reply.silent && resends < kMaxResends; ++resends) {
             if (link.beforeResend)
                 link.beforeResend();
             link.writeAndFlush(frame);

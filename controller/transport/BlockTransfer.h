@@ -26,7 +26,8 @@ struct UploadLink
     std::function<WaitResult()> waitAnnounce;
     std::function<WaitResult(bool resend)> waitBlock;
     // Watches the link for ms after the finish line went, taking whatever
-    // the printer says; false when it was closed, reset or gone meanwhile.
+    // the printer says; false when it was closed, reset or gone meanwhile,
+    // or when a cancel request came.
     std::function<bool(int ms)> holdsAfterFinish;
     std::function<void()> close;
     std::function<void()> beforeResend;   // log lines, where the kind has them
@@ -39,31 +40,39 @@ struct UploadLink
 // How the conversation ends after the last block.
 struct UploadEnding
 {
+    // A printer has written a received file well within this time after the
+    // finish line: the test printer keeps a 64 MB package in about 0.1 s, a
+    // printer's memory card is many times slower, and a printer that dropped
+    // a file was seen to hang up as late as 2 s after the last block.
+    static constexpr int kFileWriteMs = 3000;
+
     int pauseBeforeFinishMs = 0;
     int pauseAfterFinishMs = 0;
     bool closeAfterFinish = true;
-    // A printer that went away before it took the finish line has not got
-    // the file: with this set, the link is watched through the pause after
-    // the line, or this long when the pause is shorter, and a link closed or
-    // reset meanwhile fails the upload. 0: not watched (a printer may well
-    // restart once it has new firmware).
+    // The printer says nothing after the finish line, so the upload counts
+    // only once the printer has kept the link up while it wrote the file:
+    // with this set, the link is watched through the pause after the line,
+    // or this long when the pause is shorter, and a link closed or reset
+    // meanwhile fails the upload. 0: not watched (a printer may well restart
+    // once it has new firmware).
     int finishWatchMs = 0;
 
-    // An ending whose printer must still be there after the finish line.
+    // An ending whose printer must still be there once it wrote the file.
     static UploadEnding watched(int pauseAfterFinishMs)
     {
         UploadEnding ending;
         ending.pauseAfterFinishMs = pauseAfterFinishMs;
-        ending.finishWatchMs = 500;
+        ending.finishWatchMs = kFileWriteMs;
         return ending;
     }
 };
 
 // Runs the announce, block and finish conversation of one upload. A block
-// is counted only when the printer accepted it ("ok"); a refusal or silence
-// makes it go again, at most ten more times, then the transfer fails. A
-// printer that has said nothing at all since the announce gets no resend:
-// its silence after the first send of a block ends the transfer.
+// is counted only when the printer accepted it ("ok"); a refusal makes it go
+// again, at most ten more times, then the transfer fails. A block wait that
+// runs out with nothing at all from the printer ends the transfer: the wait
+// is already as long as a slow printer needs, and a block resent into the
+// silence of a stalled printer only multiplies the stall.
 class BlockTransfer
 {
 public:

@@ -9,6 +9,10 @@ namespace reruz {
 extern std::atomic<bool> g_serialAbort;
 extern std::atomic<bool> g_wifiAbort;
 
+// How long a cancel request may wait while a long wait (a hanging connect,
+// the watch after an upload) runs: such waits go in steps of this length.
+constexpr int kAbortStepMs = 20;
+
 // True once per posted request: tests and clears in one exchange.
 inline bool takeAbort(std::atomic<bool> &flag)
 {

@@ -8,6 +8,7 @@
 #include "controller/transport/UploadOutputs.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 
 using namespace reruz;
 
@@ -52,10 +53,12 @@ bool VEKserial::portHolds(int ms)
         if (!port.isOpen() || error == QSerialPort::ResourceError || error == QSerialPort::WriteError
             || error == QSerialPort::ReadError)
             return false;
+        if (takeAbort(g_serialAbort))
+            return false;
         const qint64 left = ms - watch.elapsed();
         if (left <= 0)
             return true;
-        if (port.waitForReadyRead(int(left)))
+        if (port.waitForReadyRead(int(std::min<qint64>(left, kAbortStepMs))))
             port.readAll();
     }
 }

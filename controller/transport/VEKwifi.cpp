@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTcpSocket>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 
 using namespace reruz;
@@ -21,8 +22,9 @@ using namespace reruz;
 namespace {
 
 constexpr int kConnectWaitMs = 30000;
-// How long a cancel request may wait while a connect hangs.
-constexpr int kConnectStepMs = 20;
+// The longest a printer takes over one reply, a slow one writing a large
+// upload block included; an upload block unanswered this long means the
+// printer stalled, and the upload ends.
 constexpr int kReplyWaitMs = 30000;
 // Once a reply has begun, this much silence ends it.
 constexpr int kReplySettleMs = 1000;
@@ -69,7 +71,7 @@ void VEKwifi::connectPrinter(const QString &address, const QString &port)
     // earlier never stops a printer that answers; and it is left for the
     // exchange's reply wait to take, so a status poll connecting at the same
     // moment cannot swallow the user's CANCEL.
-    const qintptr connected = voz::platform::connectTcp(address, portNumber, limit, kConnectStepMs,
+    const qintptr connected = voz::platform::connectTcp(address, portNumber, limit, kAbortStepMs,
                                                         [] { return g_wifiAbort.load(); });
     if (connected >= 0 && !socket->setSocketDescriptor(connected, QAbstractSocket::ConnectedState))
         voz::platform::closeSocket(connected);
@@ -371,12 +373,14 @@ bool VEKwifi::holdsConnection(int ms)
     QElapsedTimer watch;
     watch.start();
     while (socket->state() == QAbstractSocket::ConnectedState) {
+        if (takeAbort(g_wifiAbort))
+            return false;
         const qint64 left = ms - watch.elapsed();
         if (left <= 0)
             return true;
         // A closed or reset connection ends the wait early and leaves the
         // socket unconnected; anything the printer says is of no further use.
-        if (socket->waitForReadyRead(int(left)))
+        if (socket->waitForReadyRead(int(std::min<qint64>(left, kAbortStepMs))))
             socket->readAll();
     }
     return false;

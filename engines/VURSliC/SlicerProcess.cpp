@@ -18,9 +18,12 @@ extern char **environ;
 
 QString SlicerProcess::programPath()
 {
+#ifdef RERUZ_TEST_HOOKS
+    // Tests and benchmarks put a wrapper or a missing program in its place.
     const QString chosen = qEnvironmentVariable("VURSLIC_SLICER_PROGRAM");
     if (!chosen.isEmpty() && QFileInfo(chosen).isAbsolute())
         return chosen;
+#endif
     return QStringLiteral("/usr/bin/prusa-slicer");
 }
 

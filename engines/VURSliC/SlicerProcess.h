@@ -14,8 +14,8 @@ class SlicerProcess
 public:
     enum class Result { Finished, Failed, Stopped, NotStarted };
 
-    // The slicer program: VURSLIC_SLICER_PROGRAM when it names an absolute
-    // path, else the Debian package's /usr/bin/prusa-slicer.
+    // The slicer program: the Debian package's /usr/bin/prusa-slicer; in
+    // test builds, VURSLIC_SLICER_PROGRAM when it names an absolute path.
     static QString programPath();
 
     // progress gets each percentage the child reports.

@@ -1,16 +1,17 @@
 #include "slicing/core/EngineModelData.h"
 
+#include "scene/GroupObject.h"
 #include "scene/Shape.h"
 
 #include <memory>
 
 namespace EngineModelData {
 
-TexturedShapeData *buildRecord(Shape *shape, bool withName)
+TexturedShapeData *buildRecord(Shape *shape, bool withName, const QMatrix4x4 &frame)
 {
     auto *record = new TexturedShapeData;
-    record->positions = shape->worldVertices();
-    record->normals = shape->worldNormals();
+    record->positions = shape->worldVertices(frame);
+    record->normals = shape->worldNormals(frame);
     record->color = shape->color();
     record->objectIndex = shape->id();
     record->offset = shape->position();
@@ -25,6 +26,36 @@ TexturedShapeData *buildRecord(Shape *shape, bool withName)
         record->text = shape->name();
     record->indexTrianglesInOrder();
     return record;
+}
+
+namespace {
+
+// A multiple selection leaves its members where they are, each a plate
+// object of its own; a user group carries its members, nested groups
+// included, in its frame.
+void addMeshesOf(Shape *shape, Shape *owner, const QMatrix4x4 &frame, std::vector<PlateMesh> &out)
+{
+    auto *group = dynamic_cast<GroupObject *>(shape);
+    if (group && shape->isTemporaryGroup()) {
+        for (Shape *member : group->members())
+            addMeshesOf(member, member, frame, out);
+    } else if (group) {
+        const QMatrix4x4 inner = frame * group->modelMatrix();
+        for (Shape *member : group->members())
+            addMeshesOf(member, owner, inner, out);
+    } else if (shape->modelDataRef().cornerCount() >= 3) {
+        out.push_back({shape, owner, frame});
+    }
+}
+
+} // namespace
+
+std::vector<PlateMesh> plateMeshes(const std::vector<Shape *> &expandedObjects)
+{
+    std::vector<PlateMesh> meshes;
+    for (Shape *object : expandedObjects)
+        addMeshesOf(object, object, QMatrix4x4(), meshes);
+    return meshes;
 }
 
 bool hasTexturedMaterial(const TexturedShapeData &record)
@@ -46,19 +77,19 @@ double smartInfillDensity(bool basicMode, int levelIndex, const QString &spinTex
     return basicMode ? smartInfillPercent(levelIndex) : spinText.toDouble();
 }
 
-int runToolConverter(const std::vector<Shape *> &objects, const Converter &converter,
-                     const std::function<void(Shape *)> &beforeEach, bool &textured)
+int runToolConverter(const std::vector<PlateMesh> &meshes, const Converter &converter,
+                     const std::function<void(Shape *owner)> &beforeEach, bool &textured)
 {
-    const int count = int(objects.size());
+    const int count = int(meshes.size());
     int number = 0;
-    for (Shape *shape : objects) {
+    for (const PlateMesh &mesh : meshes) {
         ++number;
         if (beforeEach)
-            beforeEach(shape);
-        std::unique_ptr<TexturedShapeData> record(buildRecord(shape, false));
+            beforeEach(mesh.owner);
+        std::unique_ptr<TexturedShapeData> record(buildRecord(mesh.leaf, false, mesh.frame));
         if (hasTexturedMaterial(*record))
             textured = true;
-        if (converter({record.get()}, count, number, shape) == -1)
+        if (converter({record.get()}, count, number, mesh.owner) == -1)
             return -1;
     }
     return 0;

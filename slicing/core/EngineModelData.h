@@ -1,12 +1,13 @@
 #pragma once
 
 // Plate objects flattened for the slicing engine and the mesh tools: one
-// TexturedShapeData record per object, a plain triangle list in plate
-// coordinates that refers back to nothing, and the per-object runs of the
+// TexturedShapeData record per mesh, a plain triangle list in plate
+// coordinates that refers back to nothing, and the per-mesh runs of the
 // model-tool converters.
 
 #include "records/TexturedShapeData.h"
 
+#include <QMatrix4x4>
 #include <QString>
 #include <QVector>
 
@@ -17,8 +18,27 @@ class Shape;
 
 namespace EngineModelData {
 
+// One mesh the engines get: a leaf shape of the plate, the plate object
+// whose nozzle and settings it prints with, and the frame the leaf is
+// placed in. A user group's members print with the group's nozzle, placed
+// in the group's frame; the members of a multiple selection are plate
+// objects of their own.
+struct PlateMesh
+{
+    Shape *leaf;
+    Shape *owner;
+    QMatrix4x4 frame;
+};
+
+// The meshes of the plate's expanded objects, in the order the engines get
+// them. Every per-mesh list the engines read (meshes, nozzles, per-object
+// settings) is built from this one list, so entry i always belongs to mesh
+// i. A leaf without a whole triangle is left out: no engine slices it.
+std::vector<PlateMesh> plateMeshes(const std::vector<Shape *> &expandedObjects);
+
 // A new record from the object; the name only where the consumer shows it.
-TexturedShapeData *buildRecord(Shape *shape, bool withName);
+// `frame` places a group's member where the plate shows it.
+TexturedShapeData *buildRecord(Shape *shape, bool withName, const QMatrix4x4 &frame = QMatrix4x4());
 
 bool hasTexturedMaterial(const TexturedShapeData &record);
 
@@ -29,15 +49,16 @@ int smartInfillPercent(int levelIndex);
 // (0 when it is not one).
 double smartInfillDensity(bool basicMode, int levelIndex, const QString &spinText);
 
-// Takes a one-record list, the object count, the object's number from 1 and
-// the object itself; -1 stops the run.
-using Converter = std::function<int(QVector<TexturedShapeData *> records, int count, int number, Shape *shape)>;
+// Takes a one-record list, the mesh count, the mesh's number from 1 and the
+// plate object the mesh prints with; -1 stops the run.
+using Converter = std::function<int(QVector<TexturedShapeData *> records, int count, int number, Shape *owner)>;
 
-// Hands every object to the converter in turn, each as a fresh record that is
+// Hands every mesh to the converter in turn, each as a fresh record that is
 // released once the converter returns. Stops at the first -1 and returns it;
-// 0 when every object went through. beforeEach, when set, runs first for
-// each object. textured is raised when a record has a textured material.
-int runToolConverter(const std::vector<Shape *> &objects, const Converter &converter,
-                     const std::function<void(Shape *)> &beforeEach, bool &textured);
+// 0 when every mesh went through. beforeEach, when set, runs first for each
+// mesh with its owner. textured is raised when a record has a textured
+// material.
+int runToolConverter(const std::vector<PlateMesh> &meshes, const Converter &converter,
+                     const std::function<void(Shape *owner)> &beforeEach, bool &textured);
 
 } // namespace EngineModelData

@@ -179,7 +179,12 @@ private:
                       screenshot(dialog(), QStringLiteral("first_start_my_printers"));
                       UserRoad::click(dialog()->btn_apply);
                   });
-        road.then("the dialog closed", [this] { return !dialog()->isVisible(); },
+        // The hint over the picker ignores a press while the printer list is
+        // being rebuilt for the printer just added; a loaded machine makes that
+        // moment long, so the press waits for it to pass.
+        road.then("the dialog closed and the picker free",
+                  [this] { return !dialog()->isVisible() && !window()->printerSelectionBusy
+                                  && window()->cbb_SelectPrinter->isEnabled(); },
                   [this] { UserRoad::click(window()->cbb_SelectPrinter); });
         road.then("the printer in the printer list",
                   [this, row] { return printerListOpen() && !printerRow(row).isEmpty(); },

@@ -15,6 +15,7 @@
 #include "tests/scene/SceneFixtures.h"
 #include "view/openGLWidget.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -481,23 +482,26 @@ private slots:
 
     // The open command's file dialog is Qt's own: after a switch through the
     // preferences its labels and buttons speak the chosen language too, and
-    // after a switch back English again.
+    // after a switch back English again; the type filter names every model
+    // file in the chosen language.
     void fileDialogFollowsTheLanguage_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("texts");   // look in, file name, files of type
-        QTest::newRow("German") << 6 << QStringList{"Suchen in:", "Datei&name:", "Dateien des Typs:"};
-        QTest::newRow("Russian") << 10 << QStringList{"Перейти к:", "&Имя файла:", "Типы файлов:"};
-        QTest::newRow("English") << 0 << QStringList{"Look in:", "File &name:", "Files of type:"};
+        QTest::addColumn<QString>("all");         // the type filter's first word
+        QTest::newRow("German") << 6 << QStringList{"Suchen in:", "Datei&name:", "Dateien des Typs:"} << "Alle";
+        QTest::newRow("Russian") << 10 << QStringList{"Перейти к:", "&Имя файла:", "Типы файлов:"} << "Все";
+        QTest::newRow("English") << 0 << QStringList{"Look in:", "File &name:", "Files of type:"} << "All";
     }
 
     void fileDialogFollowsTheLanguage()
     {
         QFETCH(int, language);
         QFETCH(QStringList, texts);
+        QFETCH(QString, all);
         switchTo(language);
         QStringList shown;
-        QString cancel;
+        QString cancel, filter;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -508,6 +512,8 @@ private slots:
                 QLabel *label = dialog->findChild<QLabel *>(QLatin1String(name));
                 shown << (label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name)));
             }
+            if (auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+                filter = types->currentText();
             if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
                 if (QPushButton *button = buttons->button(QDialogButtonBox::Cancel))
                     cancel = button->text();
@@ -519,6 +525,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!watch.isActive(), 20000);
         QCOMPARE(shown, texts);
         QVERIFY2((cancel == QLatin1String("Cancel")) == (language == 0), qPrintable(cancel));
+        QVERIFY2(filter.startsWith(all + QStringLiteral("(*.stl;")), qPrintable(filter));
     }
 
     // ------------------------------------------------- About and shortcuts

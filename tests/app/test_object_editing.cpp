@@ -27,7 +27,11 @@
 #include <QMenu>
 #include <QSettings>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QWheelEvent>
 #include <QtTest>
+
+#include <cmath>
 
 // Arranging objects on the plate through the main window: property pages,
 // build-volume check, placement, keys and menus, object list, display unit
@@ -741,6 +745,114 @@ private slots:
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QVERIFY(!plate().hasSelection());
         QVERIFY(w->widget_Properties->isHidden());
+    }
+
+    // ------------------------------------------------ camera
+
+    // The camera under the mouse, the wheel and the zoom keys, each row from
+    // the same camera: a drag across a third of the view's smaller side (and
+    // down by a sixth) turns by 0.9 rad (and tilts by 0.45 rad); a pan moves
+    // the target with the cursor at the same distance; a zoom step divides
+    // or multiplies the distance by 1.1.
+    void cameraFollowsMouseWheelAndKeys_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("navigation");
+        QTest::addColumn<double>("turn");  // azimuth change, rad
+        QTest::addColumn<double>("tilt");  // polar-angle change, rad
+        QTest::addColumn<double>("zoom");  // distance factor
+        QTest::addColumn<bool>("pans");
+        QTest::addColumn<int>("wheelSignals");
+        QTest::newRow("right drag orbits") << "right drag" << true << -0.9 << -0.45 << 1.0 << false << 0;
+        QTest::newRow("right drag, navigation off") << "right drag" << false << 0.0 << 0.0 << 1.0 << false << 0;
+        QTest::newRow("middle drag pans") << "middle drag" << true << 0.0 << 0.0 << 1.0 << true << 0;
+        QTest::newRow("middle drag, navigation off") << "middle drag" << false << 0.0 << 0.0 << 1.0 << false << 0;
+        QTest::newRow("control and left drag pan") << "ctrl left drag" << true << 0.0 << 0.0 << 1.0 << true << 0;
+        QTest::newRow("space and left drag pan") << "space left drag" << true << 0.0 << 0.0 << 1.0 << true << 0;
+        QTest::newRow("wheel forward zooms in") << "wheel 120" << true << 0.0 << 0.0 << 1 / 1.1 << false << 1;
+        QTest::newRow("a long wheel turn is one step") << "wheel 480" << true << 0.0 << 0.0 << 1 / 1.1 << false << 1;
+        QTest::newRow("wheel back zooms out") << "wheel -120" << true << 0.0 << 0.0 << 1.1 << false << 1;
+        QTest::newRow("wheel without a turn") << "wheel 0" << true << 0.0 << 0.0 << 1.0 << false << 1;
+        QTest::newRow("wheel, navigation off") << "wheel 120" << false << 0.0 << 0.0 << 1.0 << false << 0;
+        QTest::newRow("control plus at the window") << "window ctrl +" << true << 0.0 << 0.0 << 1 / 1.1 << false << 0;
+        QTest::newRow("control equals at the window") << "window ctrl =" << true << 0.0 << 0.0 << 1 / 1.1 << false << 0;
+        QTest::newRow("control minus at the window") << "window ctrl -" << true << 0.0 << 0.0 << 1.1 << false << 0;
+        QTest::newRow("control minus in the view") << "view ctrl -" << true << 0.0 << 0.0 << 1.1 << false << 0;
+    }
+
+    void cameraFollowsMouseWheelAndKeys()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, navigation);
+        QFETCH(double, turn);
+        QFETCH(double, tilt);
+        QFETCH(double, zoom);
+        QFETCH(bool, pans);
+        QFETCH(int, wheelSignals);
+        view->refreshView();
+        const OrbitCamera before = view->camera();
+        const auto restore = qScopeGuard([&] {
+            view->setNavigationEnabled(true);
+            view->setCameraTargets(before.target, before.homeTarget);
+            view->setCameraState(before.minDistance, before.homeDistance, before.azimuth, before.polarAngle,
+                                 before.fieldOfView, before.distance);
+            view->refreshView();
+        });
+        view->setNavigationEnabled(navigation);
+        QSignalSpy wheelZooms(view, &openGLWidget::DetectZoomUsingWheel);
+
+        const QPoint from = view->rect().center();
+        const double third = std::min(view->width(), view->height()) / 3.0;
+        const QPoint to = from + QPoint(qRound(third), qRound(third / 2));
+        const auto drag = [&](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+            QTest::mousePress(view, button, modifiers, from);
+            QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, button, modifiers);
+            QApplication::sendEvent(view, &move);
+            QTest::mouseRelease(view, button, modifiers, to);
+        };
+        if (gesture == "right drag") {
+            drag(Qt::RightButton, Qt::NoModifier);
+        } else if (gesture == "middle drag") {
+            drag(Qt::MiddleButton, Qt::NoModifier);
+        } else if (gesture == "ctrl left drag") {
+            QTest::keyPress(view, Qt::Key_Control);
+            drag(Qt::LeftButton, Qt::ControlModifier);
+            QTest::keyRelease(view, Qt::Key_Control);
+        } else if (gesture == "space left drag") {
+            QTest::keyPress(w, Qt::Key_Space);  // the window arms the pan key
+            drag(Qt::LeftButton, Qt::NoModifier);
+            QTest::keyRelease(view, Qt::Key_Space);
+        } else if (gesture.startsWith("wheel ")) {
+            const QPoint turned(0, gesture.mid(6).toInt());
+            QWheelEvent wheel(from, view->mapToGlobal(from), QPoint(), turned, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+        } else {
+            const QMap<QChar, Qt::Key> keys{{'+', Qt::Key_Plus}, {'=', Qt::Key_Equal}, {'-', Qt::Key_Minus}};
+            QWidget *target = gesture.startsWith("window") ? static_cast<QWidget *>(w) : view;
+            QTest::keyClick(target, keys.value(gesture.back()), Qt::ControlModifier);
+        }
+
+        const OrbitCamera &after = view->camera();
+        const auto turnedBy = [](double a, double b) { return std::remainder(b - a, 2 * M_PI); };
+        QVERIFY2(std::fabs(turnedBy(before.azimuth, after.azimuth) - turn) < 0.01,
+                 qPrintable(QString::number(turnedBy(before.azimuth, after.azimuth))));
+        QVERIFY2(std::fabs(after.polarAngle - before.polarAngle - tilt) < 0.01,
+                 qPrintable(QString::number(after.polarAngle - before.polarAngle)));
+        QVERIFY2(std::fabs(after.distance / before.distance - zoom) < 1e-9,
+                 qPrintable(QString::number(after.distance / before.distance)));
+        const QVector3D moved = after.target - before.target;
+        if (pans) {
+            // The plate follows the cursor: right and down on the screen.
+            const QVector3D forward = before.target - before.eyePosition();
+            const QVector3D right = QVector3D::crossProduct(forward, QVector3D(0, 0, 1)).normalized();
+            const QVector3D up = QVector3D::crossProduct(right, forward).normalized();
+            QVERIFY2(QVector3D::dotProduct(moved, right) < -1 && QVector3D::dotProduct(moved, up) > 1,
+                     qPrintable(QStringLiteral("%1 %2 %3").arg(moved.x()).arg(moved.y()).arg(moved.z())));
+        } else {
+            QCOMPARE(moved, QVector3D());
+        }
+        QCOMPARE(wheelZooms.count(), wheelSignals);
     }
 
     // ------------------------------------------------ object list

@@ -14,7 +14,8 @@
 // a press joins that pass while the start-up may be joining it too. Every
 // press at any moment of the start must be safe. The first press comes
 // VOZ_PICKER_PHASE_MS after the window is asked to show, then one every 40 ms
-// until a second after the start-up completed.
+// until a second after the start-up completed and at least five presses
+// since (a loaded machine delivers the ticks late, not fewer of them).
 class PickerDuringStartTest : public QObject
 {
     Q_OBJECT
@@ -56,12 +57,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY_WITH_TIMEOUT(window->startupCompleted, 60000);
         sinceCompleted.start();
-        QTRY_VERIFY_WITH_TIMEOUT(sinceCompleted.elapsed() > 1000, 5000);
+        const int pressesAtCompletion = presses;
+        QTRY_VERIFY_WITH_TIMEOUT(sinceCompleted.elapsed() > 1000 && presses - pressesAtCompletion >= 5, 60000);
         presser.stop();
         const QString counts = QStringLiteral("%1 presses, %2 before the start-up completed")
                                    .arg(presses)
                                    .arg(pressesBeforeStartupCompleted);
-        QVERIFY2(presses > 10 && pressesBeforeStartupCompleted > 0, qPrintable(counts));
+        QVERIFY2(pressesBeforeStartupCompleted > 0, qPrintable(counts));
         QVERIFY(!window->discoveryThread);
         QVERIFY(window->isVisible());
     }

@@ -133,13 +133,14 @@ class SmartToolsTest : public QObject
         *counts = keepInts({4});
     }
 
-    // A contour round the object, `thickness` wider than it, and a run that
-    // makes a shell: the outside and, turned inwards, a copy shrunk by half.
+    // A contour round the object, `thickness` wider than it, with a loop of
+    // kind 1 inside it, and a run that makes a shell: the outside and,
+    // turned inwards, a copy shrunk by half.
     void useShellStandIns()
     {
         previewRuns = 0;
         meshToolCalls().lampshadePreview = [this](float t, const float *v, int n, float **points, int **counts,
-                                                  int *parts, void **) {
+                                                  int *parts, void **kinds) {
             ++previewRuns;
             QVector3D lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
             for (int i = 0; i < n * 3; ++i)
@@ -148,8 +149,14 @@ class SmartToolsTest : public QObject
                     hi[k] = std::max(hi[k], v[i * 3 + k]);
                 }
             const QVector3D c = (lo + hi) / 2;
-            squareContour(c.x(), c.y(), hi.z() + 0.5f, (hi.x() - lo.x()) / 2 + t, points, counts);
-            *parts = 1;
+            const float outer = (hi.x() - lo.x()) / 2 + t, inner = (hi.x() - lo.x()) / 4, z = hi.z() + 0.5f;
+            *points = keepFloats({c.x() - outer, c.y() - outer, z, c.x() + outer, c.y() - outer, z,
+                                  c.x() + outer, c.y() + outer, z, c.x() - outer, c.y() + outer, z,
+                                  c.x() - inner, c.y() - inner, z, c.x() + inner, c.y() - inner, z,
+                                  c.x() + inner, c.y() + inner, z, c.x() - inner, c.y() + inner, z});
+            *counts = keepInts({4, 4});
+            *kinds = keepInts({0, 1});
+            *parts = 2;
             return true;
         };
         meshToolCalls().lampshade = [this](float, const float *v, const float *, const float *, const int *, int n,
@@ -467,6 +474,8 @@ private slots:
         w->on_btn_lampShade_clicked();
         QCOMPARE(w->stackedWidget_ToolBar->currentIndex(), 3);
         QVERIFY(!w->btn_LampShadeSingleApply->isEnabled() && !w->slider_LampShadeThickness->isEnabled());
+        view->refreshView();
+        const QImage without = view->grabFramebuffer();
 
         choose(b);
         QVERIFY(b->lampShade);
@@ -478,7 +487,12 @@ private slots:
         view->refreshView();
         const QImage frame = view->grabFramebuffer();
         frame.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/lamp_shade_preview.png"));
-        QVERIFY2(countColour(frame, QColor(255, 230, 0), 40) > 40, "no yellow contour");
+        // The loop round the object in yellow, the loop of kind 1 in red.
+        const QColor yellow(255, 255, 0), red(255, 0, 0);
+        const int yellowAdded = countColour(frame, yellow, 12) - countColour(without, yellow, 12);
+        const int redAdded = countColour(frame, red, 12) - countColour(without, red, 12);
+        QVERIFY2(yellowAdded > 40 && redAdded > 40,
+                 qPrintable(QStringLiteral("yellow %1, red %2").arg(yellowAdded).arg(redAdded)));
         shot(QStringLiteral("lamp_shade_page"));
 
         const double volume = volumeOf(b->vertices());
@@ -587,7 +601,7 @@ private slots:
         view->refreshView();
         const QImage frame = view->grabFramebuffer();
         frame.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/decomposition_preview.png"));
-        QVERIFY2(countColour(frame, QColor(255, 230, 0), 40) > 40, "no preview contour");
+        QVERIFY2(countColour(frame, QColor(255, 255, 0), 12) > 40, "no yellow preview contour");
         shot(QStringLiteral("decomposition_page"));
 
         auto names = [this] {

@@ -11,6 +11,7 @@
 #include "controller/log/LibraryLog.h"
 #include "controller/core/VEKmain.h"
 #include "controller/json/PrinterInfoJson.h"
+#include "controller/transport/BlockTransfer.h"
 #include "controller/transport/SerialPortCatalog.h"
 #include "controller/transport/TimingProfile.h"
 #include "controller/transport/TransferAbort.h"
@@ -184,8 +185,10 @@ private slots:
     void refusalSayingOkFailsPrint();
     void printerGoneBeforeFinishFailsPrint_data();
     void printerGoneBeforeFinishFailsPrint();
+    void silentPrinterGetsNoResends_data();
     void silentPrinterGetsNoResends();
     void cancelEndsStalledPrint();
+    void cancelEndsTheWatchAfterTheFinishLine();
     void cancelEndsHangingConnect_data();
     void cancelEndsHangingConnect();
     void emptyCameraReplyKeepsPicture();
@@ -580,15 +583,21 @@ void PrinterTransportTest::refusalSayingOkFailsPrint()
 void PrinterTransportTest::printerGoneBeforeFinishFailsPrint_data()
 {
     QTest::addColumn<bool>("serial");
-    QTest::newRow("tcp") << false;
-    QTest::newRow("serial") << true;
+    QTest::addColumn<int>("goneAfterMs");
+    QTest::newRow("tcp") << false << 0;
+    QTest::newRow("tcp, 0.7 s later") << false << 700;
+    QTest::newRow("tcp, 2 s later") << false << 2000;
+    // The USB printer hangs up for good: one row.
+    QTest::newRow("serial") << true << 0;
 }
 
 // Every block is taken, then the printer goes away without reading the
-// finish line (connection closed, USB printer unplugged).
+// finish line (connection closed, USB printer unplugged), at once or while
+// it would still be writing the file.
 void PrinterTransportTest::printerGoneBeforeFinishFailsPrint()
 {
     QFETCH(bool, serial);
+    QFETCH(int, goneAfterMs);
     // Full timing: the printer's going must show within the watch after the finish line.
     TimingProfile::setScale(1.0);
     QTemporaryDir folder;
@@ -596,6 +605,7 @@ void PrinterTransportTest::printerGoneBeforeFinishFailsPrint()
     SimulatedPrinter &printer = serial ? *m_unpluggable : *m_a;
     FaultPlan gone;
     gone.goneAfterUpload = true;
+    gone.goneDelayMs = goneAfterMs;
     if (serial) {
         selectSerial(m_unpluggablePath);
         printer.queueFault(FaultPlan {});   // the status poll before the upload
@@ -616,28 +626,48 @@ void PrinterTransportTest::printerGoneBeforeFinishFailsPrint()
     QVERIFY(!printer.commandsSeen().mid(commandsBefore).contains("DAZe3/uploadDidFinish"));
 }
 
-// A printer that never says a word, not even to the announce: the first
-// block goes once and is not sent again.
+void PrinterTransportTest::silentPrinterGetsNoResends_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("silentWaits");   // reply waits that run out before the print fails
+    QTest::newRow("never a word") << "silent" << 2;
+    // The announce is answered, then the printer stops answering with the first block.
+    QTest::newRow("stalled after the announce") << "stall=100" << 1;
+}
+
+// A printer that falls silent, from the start or after the announce: the
+// first block goes once and is not sent again, so the print fails after one
+// block wait rather than after eleven.
 void PrinterTransportTest::silentPrinterGetsNoResends()
 {
-    TimingProfile::setScale(0.02);
+    QFETCH(QString, fault);
+    QFETCH(int, silentWaits);
+    const double scale = 0.05;
+    const qint64 replyWaitMs = qint64(30000 * scale);
+    TimingProfile::setScale(scale);
     QTemporaryDir folder;
     const QString path = writePayloadFile(folder, QStringLiteral("colour.3cp"), 300000);
     selectNetwork(kPrinterB, m_b->identity().commandPort);
-    FaultPlan silent;
-    silent.silent = true;
-    m_b->queueFault(silent);
+    FaultPlan plan;
+    QVERIFY(FaultPlan::parse(fault, &plan, nullptr));
+    m_b->queueFault(plan);
     setConnectedFlag(true);
     int progress = 0;
     int result = 0;
+    QElapsedTimer timer;
+    timer.start();
     const QList<QByteArray> log
         = loggedDuring([&] { result = PrintJobSender::send(path, &progress, PrintJobParameters {}); });
+    const qint64 elapsed = timer.elapsed();
     TimingProfile::setScale(0.2);
     QCOMPARE(result, -1);
     QCOMPARE(progress, 0);
     QVERIFY(!connectedFlag());
     QCOMPARE(std::count_if(log.begin(), log.end(), [](const QByteArray &line) { return line.endsWith(" resend"); }),
              0L);
+    // Ten resends would add ten more waits.
+    QVERIFY2(elapsed >= silentWaits * replyWaitMs && elapsed < (silentWaits + 4) * replyWaitMs,
+             QByteArray::number(elapsed));
 }
 
 // CANCEL while the printer keeps the announce unanswered ends the print at once.
@@ -677,6 +707,42 @@ void PrinterTransportTest::cancelEndsStalledPrint()
     QVERIFY(cancelled);
     QCOMPARE(result, -1);
     QVERIFY2(elapsed < 10000, QByteArray::number(elapsed));
+    QVERIFY(!connectedFlag());
+    QVERIFY(!g_wifiAbort.load());
+}
+
+// CANCEL once the finish line went, while the link is watched for the time
+// the printer takes to write the file, ends that watch at once.
+void PrinterTransportTest::cancelEndsTheWatchAfterTheFinishLine()
+{
+    TimingProfile::setScale(1.0);
+    QTemporaryDir folder;
+    const QString path = writePayloadFile(folder, QStringLiteral("watched.3w"), 9000);
+    selectNetwork(kPrinterB, m_b->identity().commandPort);
+    setConnectedFlag(true);
+    const int before = m_b->commandsSeen().size();
+    std::atomic<qint64> cancelledAt {-1};
+    QElapsedTimer timer;
+    timer.start();
+    std::thread canceller([&] {
+        while (timer.elapsed() < 20000) {
+            if (m_b->commandsSeen().mid(before).contains("DAZe3/uploadDidFinish")) {
+                VEKmain::instance().closePortAndWifi();
+                cancelledAt = timer.elapsed();
+                return;
+            }
+            QThread::msleep(5);
+        }
+    });
+    int progress = 0;
+    const int result = PrintJobSender::send(path, &progress, PrintJobParameters {});
+    const qint64 returnedAt = timer.elapsed();
+    canceller.join();
+    TimingProfile::setScale(0.2);
+    QVERIFY(cancelledAt >= 0);
+    QCOMPARE(result, -1);
+    QCOMPARE(progress, 100);
+    QVERIFY2(returnedAt - cancelledAt < UploadEnding::kFileWriteMs / 2, QByteArray::number(returnedAt - cancelledAt));
     QVERIFY(!connectedFlag());
     QVERIFY(!g_wifiAbort.load());
 }

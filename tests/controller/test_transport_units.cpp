@@ -302,8 +302,8 @@ void TransportUnitsTest::silentPrinterGetsNoResend_data()
 {
     QTest::addColumn<bool>("announceAnswered");
     QTest::addColumn<int>("blockWrites");
-    // A slow printer keeps its resends once it has said anything at all.
-    QTest::newRow("announce answered, blocks silent") << true << 11;
+    // A whole block wait of silence is a stall, whatever came before it.
+    QTest::newRow("announce answered, blocks silent") << true << 1;
     QTest::newRow("never a word") << false << 1;
 }
 

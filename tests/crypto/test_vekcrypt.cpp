@@ -4,7 +4,9 @@
 
 #include "CryptoTestFiles.h"
 #include "records/HexToBytes.h"
+#include "controller/core/WorkingFolder.h"
 #include "controller/crypto/VEKcrypt.h"
+#include "controller/log/LibraryLog.h"
 #include "engines/VUR3W_64/VUR3W_64.h"
 #include "modelio/crypto/CryptoLibrary.h"
 #include "platform/DataFolder.h"
@@ -12,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QLibrary>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -193,16 +196,24 @@ void TestVekcrypt::encodeFolderIsHandedOver()
     QCOMPARE(VEKcrypt::InitEncodeTempFolder(&stub), -2);
 }
 
+// With the library log on, each failed read says so in the log.
 void TestVekcrypt::missingLibraryGivesMinusOne()
 {
     QTemporaryDir empty;
     VEKcrypt::setLibraryFolder(empty.path());
+    const QString log = WorkingFolder::filePath(LibraryLog::logFileName());
+    QFile::remove(log);
+    LibraryLog::setEnabled(true);
+    const auto logOff = qScopeGuard([] { LibraryLog::setEnabled(false); });
     QByteArray out(40, '\x7f');
     QCOMPARE(VEKcrypt::aesEncrypt(QStringLiteral("text"), out.data()), -1);
     QCOMPARE(VEKcrypt::aesDecrypt(QStringLiteral("00112233445566778899aabbccddeeff"), out.data()), -1);
     QCOMPARE(out, QByteArray(40, '\x7f'));
     QCOMPARE(VEKcrypt::encryptWithFile(QStringLiteral("a"), QStringLiteral("b"), VUR3W_MODE_PRINT_FILE), -1);
     QCOMPARE(VEKcrypt::decryptWithFile(QStringLiteral("a"), QStringLiteral("b")), -1);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("read VUR3W fail\n"), 2);
 }
 
 void TestVekcrypt::misbehavingLibraryCannotOverrunTheBuffer()

@@ -354,6 +354,35 @@ private slots:
         QVERIFY2(redAfter > redBefore + 500, qPrintable(QStringLiteral("%1 -> %2").arg(redBefore).arg(redAfter)));
     }
 
+    // An OBJ cube and its material file written with tabs, as modelling
+    // tools write them: the material's colour reaches the plate.
+    void tabWrittenObjShowsItsMaterialColour()
+    {
+        window->objectPreview->container().deleteAllObjects();
+        window->checkAllObjectsStl();
+        writeFile(dir.filePath(QStringLiteral("tabbed.mtl")), "newmtl red\r\nKd\t1\t0 \t0\r\n");
+        QByteArray obj("mtllib tabbed.mtl\nusemtl red\n");
+        for (const StlTriangle &t : boxTriangles(QVector3D(-15, -15, 0), QVector3D(15, 15, 30)))
+            for (const QVector3D &corner : {t.a, t.b, t.c})
+                obj += "v\t" + QByteArray::number(corner.x()) + '\t' + QByteArray::number(corner.y()) + "\t\t"
+                    + QByteArray::number(corner.z()) + '\n';
+        for (int f = 0; f < 12; ++f)
+            obj += "f\t" + QByteArray::number(3 * f + 1) + '\t' + QByteArray::number(3 * f + 2) + '\t'
+                + QByteArray::number(3 * f + 3) + '\n';
+        chosen = writeFile(dir.filePath(QStringLiteral("tabbed.obj")), obj);
+        notices.clear();
+        window->on_btn_OpenRecently_clicked();
+        QVERIFY(notices.isEmpty());
+        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
+        QCOMPARE(objects.size(), std::size_t(1));
+        const std::vector<TextureMaterial> materials = objects.front()->modelDataRef().materials();
+        QCOMPARE(materials.size(), std::size_t(1));
+        QVERIFY(materials.front().hasColor);
+        QCOMPARE(materials.front().color, QVector4D(1, 0, 0, 1));
+        const int red = redPixels("open_obj_tabbed_material.png");
+        QVERIFY2(red > 500, qPrintable(QString::number(red)));
+    }
+
     // A plate of plain STL objects is drawn in extruder colours with the
     // texture button hidden; a coloured model joining it is drawn in its own
     // colours, and the STL objects keep their extruder colour.

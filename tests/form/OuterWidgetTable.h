@@ -350,7 +350,7 @@ inline const OuterWidgetRow outerWidgetRows[] = {
     {"btn_Retraction", "QPushButton", "scrollAreaWidgetContents_3", false, true, nullptr},
     {"btn_ExtrusionRatio", "QPushButton", "scrollAreaWidgetContents_3", false, true, nullptr},
     {"btn_Ironing", "QPushButton", "scrollAreaWidgetContents_3", true, true, nullptr},
-    {"btn_Reinforcement", "QPushButton", "scrollAreaWidgetContents_3", false, true, nullptr},
+    {"btn_Reinforcement", "QPushButton", "scrollAreaWidgetContents_3", true, true, nullptr},
     {"btn_Others", "QPushButton", "scrollAreaWidgetContents_3", false, true, nullptr},
     {"widget_20", "QWidget", "scrollAreaWidgetContents_3", false, true, nullptr},
     {"widget_3", "QWidget", "tabExport", false, true, nullptr},

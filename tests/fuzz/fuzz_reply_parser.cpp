@@ -28,13 +28,9 @@ const PrinterFormatTable &loadedTable()
 
 } // namespace
 
-// Qt's own JSON internals occasionally look leaked to the leak checker at exit
-// (their blocks are referenced only in packed form); our code holds no raw
-// allocations, so leaks reported inside Qt alone are not ours.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libQt5Core.so\n";
-}
+// Leaks are checked inside QtCore as everywhere else. The one leak of Qt's
+// own, its JSON parser losing half-built containers on malformed text, is
+// kept out of the report for that call alone (fuzz/json_leak_guard.cpp).
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -106,6 +102,15 @@ std::string mutate(std::mt19937 &random, const std::string &input)
     return s;
 }
 
+// Keeps one reference to a text's data that nothing drops: a block that
+// QtCore allocated and nothing frees, as a parser holding a Qt value past
+// its life would leave. Shows that the leak check sees such blocks.
+void plantLeakInsideQt()
+{
+    QString text(64, QLatin1Char('x'));
+    text.data_ptr()->ref.ref();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -113,9 +118,12 @@ int main(int argc, char **argv)
     // The parser's debug lines would drown the report.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     int seconds = 10;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "-max_total_time=", 16) == 0)
             seconds = std::atoi(argv[i] + 16);
+        if (std::strcmp(argv[i], "-plant_leak_inside_qt") == 0)
+            plantLeakInsideQt();
+    }
     std::mt19937 random(20240601u);
     std::vector<std::string> pool(std::begin(kSeeds), std::end(kSeeds));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);

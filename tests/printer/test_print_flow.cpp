@@ -156,7 +156,7 @@ class PrintFlowTest : public QObject
     void loadJob(const QString &modelCode, double use1, bool colour);
     // The interface language chosen in the preferences dialog, as a user does.
     void chooseLanguage(const QString &language);
-    QString writePrintFile(int lines = 4000);
+    QString writePrintFile(int lines = 4000, const QByteArray &machine = "ts1MW0C000");
 
 private slots:
     void initTestCase();
@@ -166,6 +166,9 @@ private slots:
     void errorCodes();
     void preprintDetection_data();
     void preprintDetection();
+    void reportedModelMustBeACode();
+    void inkChecksGoByThePrinter_data();
+    void inkChecksGoByThePrinter();
     void colourInkAlerts();
     void printRefusals_data();
     void printRefusals();
@@ -178,9 +181,12 @@ private slots:
     void finishedPrintIsConfirmedOnTheDashboard();
     void historyDetailShowsThePrintsSettings();
     void prepareOnTheConnectedPrinter();
+    void settingRowsStayAfterPickAndBack();
     void droppedTransferFails();
     void cancelEndsTheTransfer();
     void missingPrintFileFails();
+    void decryptingModelsReceivePlainGcode_data();
+    void decryptingModelsReceivePlainGcode();
 };
 
 SimulatedPrinter *PrintFlowTest::printerAt(const QString &address)
@@ -255,13 +261,13 @@ void PrintFlowTest::chooseLanguage(const QString &language)
 }
 
 // A print file as the slicing run leaves it: encrypted G-code at dataFolder/0.3w.
-QString PrintFlowTest::writePrintFile(int lines)
+QString PrintFlowTest::writePrintFile(int lines, const QByteArray &machine)
 {
     const QString plain = dataFolder + QStringLiteral("/job.gcode");
     QFile file(plain);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    file.write("; machine = ts1MW0C000\n");
+    file.write("; machine = " + machine + "\n");
     for (int i = 0; i < lines; ++i)
         file.write(QStringLiteral("G1 X%1 Y%2 E%3\n").arg(i % 20).arg(i % 17).arg(i * 0.01).toLatin1());
     file.close();
@@ -528,6 +534,74 @@ void PrintFlowTest::preprintDetection()
     QCOMPARE(w.lbl_BeforePrintError1->text(), message);
     QCOMPARE(w.btn_Print->isEnabled(), printOffered);
     QCOMPARE(w.lbl_CurrentCartridge1Value->isHidden(), !spoolShown);
+}
+
+// A printer whose reported model is no model code (too long to be one) but
+// begins with a code the nozzle check covers: the checks go by the last code
+// it reported, whether or not a spool comes with the text.
+void PrintFlowTest::reportedModelMustBeACode()
+{
+    RedEzuzaru &w = window();
+    choose(kMiniW);
+    QCOMPARE(w.printerInfo->printerModelName, QStringLiteral("ts1MW0C000"));
+    m_mini->setModelCode(QStringLiteral("ts1JPXA0") + QString(40, QLatin1Char('Z')));
+    const auto restore = qScopeGuard([this] { m_mini->setModelCode(QStringLiteral("ts1MW0C000")); });
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    w.printFileInfo.nozzleDiameter = QStringLiteral("0.6");
+    scriptPrinter(m_mini, R"({"nozzleDiameter":0.4,"spools":[{"materialCode":"50","remaining":90000}]})");
+    w.btn_Print->setEnabled(true);
+    w.DetectBeforePrint();
+    QCOMPARE(w.printerInfo->printerModelName, QStringLiteral("ts1MW0C000"));
+    QCOMPARE(w.lbl_BeforePrintError1->text(), QString());
+    QVERIFY(w.btn_Print->isEnabled());
+}
+
+// The ink check of a colour job goes by the printer: black is checked
+// wherever the printer has a black cartridge, and the low-ink notice is
+// given only by the printers that give it, whichever printer the file was
+// made for.
+void PrintFlowTest::inkChecksGoByThePrinter_data()
+{
+    QTest::addColumn<QString>("printerModel");
+    QTest::addColumn<QString>("fileModel");
+    QTest::addColumn<QString>("inkNeeded");   // C, M, Y, K
+    QTest::addColumn<bool>("notice");
+    QTest::addColumn<bool>("blackRed");
+    QTest::newRow("ts1JCXA0 printer, single-set file, cyan short")
+        << "ts1JCXA000" << "ts1MWCA000" << "30%,10%,10%,10%" << false << false;
+    QTest::newRow("ts1CP0A0 printer, single-set file, black short")
+        << "ts1CP0A000" << "ts1MWCA000" << "10%,10%,10%,30%" << true << true;
+    QTest::newRow("ts1CP0A0 printer, its own file, cyan short")
+        << "ts1CP0A000" << "ts1CP0A000" << "30%,10%,10%,10%" << true << false;
+}
+
+void PrintFlowTest::inkChecksGoByThePrinter()
+{
+    QFETCH(QString, printerModel);
+    QFETCH(QString, fileModel);
+    QFETCH(QString, inkNeeded);
+    QFETCH(bool, notice);
+    QFETCH(bool, blackRed);
+    RedEzuzaru &w = window();
+    choose(kColour);
+    m_colour->setModelCode(printerModel);
+    const auto restore = qScopeGuard([this] { m_colour->setModelCode(QStringLiteral("ts1CP0A000")); });
+    loadJob(fileModel, 1, true);
+    scriptPrinter(m_colour, R"({"spools":[{"materialCode":"50","remaining":90000}],
+        "inks":{"K":{"remaining":20},"C":{"remaining":20},"M":{"remaining":20},"Y":{"remaining":20}}})");
+    QCOMPARE(w.printerInfo->printerModelName, printerModel);
+    // The job's ink use, as the loaded file shows it.
+    const QStringList needed = inkNeeded.split(QLatin1Char(','));
+    QLabel *const labels[4] = {w.lbl_UseColorInkValue_C, w.lbl_UseColorInkValue_M, w.lbl_UseColorInkValue_Y,
+                               w.lbl_UseColorInkValue_K};
+    for (int i = 0; i < 4; ++i)
+        labels[i]->setText(needed.at(i));
+    w.btn_Print->setEnabled(true);
+    w.DetectBeforePrint();
+    const QString shown = w.lbl_BeforePrintError1->text();
+    QVERIFY2(shown.contains(QLatin1String("not be enough ink")) == notice, qPrintable(shown));
+    QCOMPARE(style(w.lbl_UseColorInkValue_K).contains(QLatin1String("red")), blackRed);
+    QVERIFY(w.btn_Print->isEnabled());
 }
 
 void PrintFlowTest::colourInkAlerts()
@@ -1080,6 +1154,57 @@ void PrintFlowTest::prepareOnTheConnectedPrinter()
     w.on_btn_Cancel_clicked();
 }
 
+// The settings column's category rows are the same whatever road led to
+// the panel: after the printer is chosen, after PREPARE, after the printer is
+// picked again in the preview's "Connected to" box and after BACK. The
+// basic form shows General and Supports.
+void PrintFlowTest::settingRowsStayAfterPickAndBack()
+{
+    RedEzuzaru &w = window();
+    m_mini->setScript(script(R"({"phase":"idle"})"));
+    choose(kMiniW);
+    QVERIFY(w.basicMode);
+    const auto rows = [&w] {
+        QStringList shown;
+        for (QPushButton *row : {w.btn_General, w.btn_Speed, w.btn_Supports, w.btn_Retraction, w.btn_ExtrusionRatio,
+                                 w.btn_Ironing, w.btn_Reinforcement, w.btn_Others, w.btn_ColorPrinting})
+            if (!row->isHidden())
+                shown << row->text();
+        return shown;
+    };
+    const QStringList basic = {QStringLiteral("General"), QStringLiteral("Supports")};
+    QCOMPARE(rows(), basic);
+
+    SliceEngineCalls &engine = sliceEngineCalls();
+    engine.sliceInitial = [](auto &&...) { return 0; };
+    engine.slice = [](int *progress) {
+        *progress = 100;
+        return 0;
+    };
+    engine.sliceExportMemory = [](int *progress, QString &text, int) {
+        *progress = 100;
+        text = QStringLiteral("; machine = ts1MW0C000\n; total_layers = 1\nG1 Z0.2\nG1 X10 Y10 E1\n");
+        return 0;
+    };
+    const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
+    clearPlate(w);
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+    w.toolbarChecker();
+    w.btn_Export->click();
+    QVERIFY(w.isSliced);
+    QCOMPARE(rows(), basic);
+
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
+    QCOMPARE(rows(), basic);
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    QVERIFY(!w.isSliced);
+    QCOMPARE(rows(), basic);
+    saveScreenshot(w, QStringLiteral("setting_rows_after_back"));
+}
+
 // CANCEL while the printer has stopped answering mid-transfer: the transfer
 // ends, nothing is printed, and the decrypted copy and the sent copy go.
 void PrintFlowTest::cancelEndsTheTransfer()
@@ -1155,6 +1280,66 @@ void PrintFlowTest::missingPrintFileFails()
     QCOMPARE(m_colour->uploads().size(), uploads);
     QVERIFY(m_colour->printingUpload().isEmpty());
     QFile::remove(dataFolder + "/Color3cp/0.3cp");
+}
+
+void PrintFlowTest::decryptingModelsReceivePlainGcode_data()
+{
+    QTest::addColumn<QByteArray>("machine");  // the print file's machine line
+    QTest::addColumn<bool>("decrypted");
+    QTest::newRow("A10a") << QByteArray("VozovezA10a") << true;
+    QTest::newRow("F100") << QByteArray("tsF100A000") << true;
+    QTest::newRow("another machine") << QByteArray("ts1MW0C000") << false;
+}
+
+// The machines of the A10 family print plain G-code: PRINT sends them the
+// print file decrypted, as "0_decrypted.3w"; other machines get the print
+// file itself under its time-stamped name. Either way the decrypted copy
+// is gone afterwards, and the print's record keeps the print's own name,
+// beside its picture and setting copy.
+void PrintFlowTest::decryptingModelsReceivePlainGcode()
+{
+    QFETCH(QByteArray, machine);
+    QFETCH(bool, decrypted);
+    RedEzuzaru &w = window();
+    choose(kVozo);
+    loadJob(QStringLiteral("tsF100A000"), 1, false);
+    printJobParameters.fileFormat = QStringLiteral(".3w");
+    const QString plain = writePrintFile(400, machine);
+    QVERIFY(!plain.isEmpty());
+    m_vozo->setScript(script("{}", R"("uploadHeatingPolls":0,"uploadPrintingPolls":2,)"));
+    QFile setting(dataFolder + "/LastSetting.txt");
+    QVERIFY(setting.open(QIODevice::WriteOnly));
+    setting.write("{}");
+    setting.close();
+    w.printPicturePath = dataFolder + "/plate.jpg";
+    QImage(8, 8, QImage::Format_RGB32).save(w.printPicturePath);
+    QFile::remove(dataFolder + "/RatePrinting/0_decrypted.json");
+
+    QByteArray received, receivedDecrypted;
+    const SimulatedPrinter::UploadHook decrypt = decryptUploadInto(receivedDecrypted);
+    m_vozo->setUploadHook([&](const UploadReceiver::File &file) {
+        received = file.data;
+        decrypt(file);
+    });
+    const int uploads = m_vozo->uploads().size();
+    w.on_btn_Print_clicked();
+    m_vozo->setUploadHook({});
+    QCOMPARE(m_vozo->uploads().size(), uploads + 1);
+    const QString stamp = w.printRecordName;
+    if (decrypted) {
+        QCOMPARE(m_vozo->printingUpload(), QStringLiteral("0_decrypted.3w"));
+        QCOMPARE(received, readAll(plain));
+    } else {
+        QCOMPARE(m_vozo->printingUpload(), stamp + ".3w");
+        QVERIFY(received != readAll(plain));
+        QCOMPARE(receivedDecrypted, readAll(plain));
+    }
+    QVERIFY(QDir(dataFolder).entryList({QStringLiteral("print-*")}, QDir::Dirs).isEmpty());
+    QVERIFY(!QFile::exists(dataFolder + "/0_decrypted.3w"));
+    for (const char *suffix : {".jpg", ".txt", ".json"})
+        QVERIFY2(QFile::exists(dataFolder + "/RatePrinting/" + stamp + suffix), suffix);
+    QVERIFY(!QFile::exists(dataFolder + "/RatePrinting/0_decrypted.json"));
+    QVERIFY(w.btn_Print->isEnabled());
 }
 
 PRIVATE_NETWORK_GUI_TEST_MAIN(PrintFlowTest)

@@ -610,9 +610,10 @@ void PrinterChoiceTest::myPrintersDialogApply()
     QListWidget *list = w.printerListView;
     QListWidgetItem *manage = list->item(list->count() - 1);
     QVERIFY(manage);
+    // The dialog opens once the click has been handled.
     w.clickedaction(manage);
+    QTRY_COMPARE(dialogs, 1);
     w.managePrintersRun = nullptr;
-    QCOMPARE(dialogs, 1);
     QCOMPARE(storedRecent(), QStringList({"P0=ts1CP0A000", "P2=do1VE0D000"}));
 
     w.showPrinterList();

@@ -44,9 +44,10 @@ void ExchangeSession::feed(const QByteArray &bytes)
         if (!replies.isEmpty())
             m_write(replies);
         if (completed && m_plan.goneAfterUpload) {
+            // Deaf from now on; off the line now or after the delay.
             m_pending.clear();
             m_closed = true;
-            (m_goAway ? m_goAway : m_close)();
+            QTimer::singleShot(m_plan.goneDelayMs, this, [this] { (m_goAway ? m_goAway : m_close)(); });
         }
         return;
     }

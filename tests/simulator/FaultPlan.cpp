@@ -39,9 +39,10 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
             result.dropAfterBytes = number;
         else if (key == QLatin1String("stall"))
             result.stallAfterBytes = number;
-        else if (key == QLatin1String("gone-after-upload"))
+        else if (key == QLatin1String("gone-after-upload")) {
             result.goneAfterUpload = true;
-        else {
+            result.goneDelayMs = number;
+        } else {
             *error = QStringLiteral("unknown fault \"%1\"").arg(part);
             return false;
         }

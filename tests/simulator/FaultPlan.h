@@ -12,7 +12,9 @@
 // "block-reply=TEXT" (every upload block answered TEXT and a line break, its data not kept),
 // "reply=TEXT" (the command answered TEXT and a line break in place of its own answer, and not acted on),
 // "gone-after-upload" (once the last block of an upload is answered, the printer goes away without
-// reading anything more: the connection closes, the pseudo-terminal hangs up for good).
+// reading anything more: the connection closes, the pseudo-terminal hangs up for good),
+// "gone-after-upload=MS" (the same, MS after the last block was answered; what arrives meanwhile,
+// the finish line included, is not read).
 struct FaultPlan
 {
     int delayMs = 0;
@@ -28,6 +30,7 @@ struct FaultPlan
     QByteArray blockReply;
     QByteArray commandReply;
     bool goneAfterUpload = false;
+    int goneDelayMs = 0;       // how long after the last block it goes
 
     static bool parse(const QString &text, FaultPlan *plan, QString *error);
     bool isNone() const;

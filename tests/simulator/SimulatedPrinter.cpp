@@ -88,6 +88,12 @@ void SimulatedPrinter::setScript(const StatusScript &script)
     m_cleaning.reset();
 }
 
+void SimulatedPrinter::setModelCode(const QString &code)
+{
+    QMutexLocker locker(&m_lock);
+    m_identity.modelCode = code;
+}
+
 void SimulatedPrinter::setMaterialReply(const QByteArray &reply)
 {
     QMutexLocker locker(&m_lock);

@@ -27,6 +27,8 @@ public:
     // Replaces the scripted run; the next status query reports its first step.
     void setScript(const StatusScript &script);
     void setCommandPort(quint16 port) { m_identity.commandPort = port; }
+    // The model text status replies report from the next query on.
+    void setModelCode(const QString &code);
 
     // The reply to one command line ("DAZe3/query=a", "DAZe3/action=...", ...).
     QByteArray reply(const QByteArray &command);

@@ -14,6 +14,7 @@
 #include "records/TexturedShapeData.h"
 #include "scene/TextureMaterial.h"
 #include "files/core/ModelOpenFlow.h"
+#include "files/core/RecentFileRecord.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
 #include "preview/gcode/GcodeTypeColors.h"
@@ -46,6 +47,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QSettings>
@@ -55,6 +57,7 @@
 #include <QDoubleSpinBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include "preview/PluginDoubleSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
@@ -129,6 +132,39 @@ QList<QRectF> plateBoxes(const std::vector<Shape *> &objects)
         boxes << QRectF(QPointF(b.minCorner().x(), b.minCorner().y()), QPointF(b.maxCorner().x(), b.maxCorner().y()));
     }
     return boxes;
+}
+
+// The corners of a binary PLY file as the colour export writes it (x, y, z
+// as floats, then red, green, blue, alpha as bytes), and whether its faces
+// carry texture coordinates.
+struct PlyCorners
+{
+    QList<QColor> colours;
+    bool hasTexCoords = false;
+};
+
+PlyCorners readPlyCorners(const QString &path)
+{
+    PlyCorners out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    int vertices = 0;
+    for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
+        line = line.trimmed();
+        if (line.startsWith("element vertex "))
+            vertices = line.mid(15).toInt();
+        out.hasTexCoords |= line.startsWith("property list") && line.endsWith(" texcoord");
+        if (line == "end_header")
+            break;
+    }
+    for (int i = 0; i < vertices; ++i) {
+        const QByteArray corner = file.read(16);
+        if (corner.size() < 16)
+            break;
+        out.colours << QColor(quint8(corner[12]), quint8(corner[13]), quint8(corner[14]), quint8(corner[15]));
+    }
+    return out;
 }
 
 } // namespace
@@ -663,6 +699,27 @@ private slots:
         return chosen;
     }
 
+    // Right click on an empty part of the plate and a choice from its menu.
+    // False when the menu did not offer it.
+    bool chooseFromPlateMenu(const QString &entry)
+    {
+        openGLWidget *view = w->objectPreview;
+        bool chosen = false;
+        view->setMenuRunner([&chosen, entry](QMenu &menu, const QPoint &) {
+            for (QAction *action : menu.actions())
+                if (action->text() == entry && action->isEnabled()) {
+                    action->trigger();
+                    chosen = true;
+                }
+        });
+        // The near edge of the view: plate, never an object.
+        const QPoint at(view->width() / 2, view->height() - 20);
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+        view->setMenuRunner(nullptr);
+        return chosen;
+    }
+
     // The nozzle switch of the object's row in the object list, clicked.
     // False when the list shows no switch for it.
     bool switchNozzleInObjectList(Shape *shape)
@@ -797,6 +854,149 @@ private slots:
         QTest::mouseClick(w->widget_AdvancedGcodeView_GL->form()->rb_Nozzle, Qt::LeftButton);
         QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
         w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/two_nozzles_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+        w->btn_Cancel->click();
+    }
+
+    // A multi-object AMF opened as a group and a cube beside it on the
+    // two-nozzle printer, the nozzles picked in the object list: PREPARE
+    // prints every member of the group with the group's nozzle and its
+    // settings (only nozzle 2 gets infill), and the cube with its own.
+    void groupMembersPrintWithTheirGroupsNozzle_data()
+    {
+        QTest::addColumn<int>("groupNozzle");
+        QTest::addColumn<int>("cubeNozzle");
+        QTest::newRow("group on nozzle 1, cube on nozzle 2") << 0 << 1;
+        QTest::newRow("group on nozzle 2, cube on nozzle 1") << 1 << 0;
+        QTest::newRow("group and cube on nozzle 1") << 0 << 0;
+    }
+
+    void groupMembersPrintWithTheirGroupsNozzle()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QFETCH(int, groupNozzle);
+        QFETCH(int, cubeNozzle);
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("zu1DA3V0")));
+        // The advanced form, where each nozzle's infill is a number.
+        chooseSlicingMode(false);
+        const auto basicAgain = qScopeGuard([this] { chooseSlicingMode(true); });
+        clearPlate(*w);
+        QTemporaryDir folder;
+        openModel(writeCubesAmf(folder.path(), {QVector3D(0, 0, 0), QVector3D(35, 0, 0)}));
+        openModel(writeCube20(folder.path()));
+        const std::vector<Shape *> objects = w->objectPreview->container().expandedObjects();
+        QCOMPARE(int(objects.size()), 2);
+        Shape *group = objects[0];
+        Shape *cube = objects[1];
+        QVERIFY(group->isUserGroup());
+        QCOMPARE(int(group->leafShapes().size()), 2);
+        for (const auto &[shape, nozzle] : {std::make_pair(group, groupNozzle), std::make_pair(cube, cubeNozzle)})
+            if (nozzle == 1)
+                QVERIFY2(switchNozzleInObjectList(shape), "the object list offers no nozzle switch");
+        QCOMPARE(group->nozzleIndex, groupNozzle);
+        QCOMPARE(cube->nozzleIndex, cubeNozzle);
+        for (auto toggle : {std::make_pair(&RedEzuzaru::brimEnabled, w->btn_BrimEnable),
+                            std::make_pair(&RedEzuzaru::raftEnabled, w->btn_RaftEnable),
+                            std::make_pair(&RedEzuzaru::supportsEnabled, w->btn_SupportsEnable)})
+            if (w->*toggle.first)
+                toggle.second->click();
+        // Each nozzle's own infill: none on nozzle 1, some on nozzle 2.
+        w->lne_InfillDensity->setValue(0);
+        w->lne_InfillDensity2->setValue(20);
+
+        // Each object as the plate shows it, with the nozzle it must print
+        // with: the group's members at the ends of the group's box, as the
+        // file lays them out.
+        struct Printed { QRectF box; int nozzle; QSet<int> tools; bool infill = false; };
+        const QRectF groupBox = plateBoxes({group}).first();
+        QCOMPARE(groupBox.size(), QSizeF(55, 20));
+        QVector<Printed> meshes = {{QRectF(groupBox.topLeft(), QSizeF(20, 20)), groupNozzle, {}},
+                                         {QRectF(groupBox.topRight() - QPointF(20, 0), QSizeF(20, 20)), groupNozzle, {}},
+                                         {plateBoxes({cube}).first(), cubeNozzle, {}}};
+        for (int i = 0; i < meshes.size(); ++i)
+            for (int j = i + 1; j < meshes.size(); ++j)
+                QVERIFY2(!meshes[i].box.intersects(meshes[j].box), "two objects overlap on the plate");
+
+        prepareTwoNozzlePrint();
+        if (QTest::currentTestFailed())
+            return;
+        QFile recordFile(dataFolder + QStringLiteral("/slicePara.txt"));
+        QVERIFY(recordFile.open(QIODevice::ReadOnly));
+        const QJsonObject record = QJsonDocument::fromJson(recordFile.readAll()).object();
+        const QStringList centre = record.value(QStringLiteral("PrintCenter")).toString().split(QLatin1Char(','));
+        QCOMPARE(centre.size(), 2);
+
+        // G-code (x, y) prints at plate (cx - x, cy - y).
+        const Extrusions printed = extrusionsOf(GcodeTemporary.toStringList());
+        QVERIFY(!printed.object.isEmpty());
+        for (int k = 0; k < printed.object.size(); ++k) {
+            const QPointF onPlate(centre[0].toDouble() - printed.object[k].x(),
+                                  centre[1].toDouble() - printed.object[k].y());
+            int in = -1;
+            for (int i = 0; i < meshes.size() && in < 0; ++i)
+                if (meshes[i].box.adjusted(-0.1, -0.1, 0.1, 0.1).contains(onPlate))
+                    in = i;
+            QVERIFY2(in >= 0, qPrintable(QStringLiteral("printed at plate %1, %2, outside every object")
+                                             .arg(onPlate.x()).arg(onPlate.y())));
+            meshes[in].tools.insert(printed.objectTools[k]);
+            meshes[in].infill |= printed.objectTypes[k] == QLatin1String("Internal infill");
+        }
+        for (int i = 0; i < meshes.size(); ++i) {
+            QList<int> tools = meshes[i].tools.values();
+            std::sort(tools.begin(), tools.end());
+            QStringList words;
+            for (int tool : tools)
+                words << QStringLiteral("T%1").arg(tool);
+            QVERIFY2(tools == QList<int>{meshes[i].nozzle} && meshes[i].infill == (meshes[i].nozzle == 1),
+                     qPrintable(QStringLiteral("object %1 of nozzle %2 printed with %3, %4 infill")
+                                    .arg(i).arg(meshes[i].nozzle + 1).arg(words.join(QStringLiteral(", ")))
+                                    .arg(meshes[i].infill ? QStringLiteral("with") : QStringLiteral("without"))));
+        }
+        // The page before printing names the nozzles that print.
+        const bool bothNozzles = groupNozzle != cubeNozzle;
+        QCOMPARE(w->usedNozzles, bothNozzles ? 0 : groupNozzle == 0 ? 1 : 2);
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/group_nozzles_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+        w->btn_Cancel->click();
+    }
+
+    // Synchronous printing on the large two-module printer: each head
+    // slices its own objects, and a group (a multi-object AMF) goes whole to
+    // the head it is on, the cube to the other.
+    void synchronousPrintGivesAGroupToItsHead()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("de1ZE1Z0")));
+        w->initialDefault();
+        w->BasicMode->click();
+        clearPlate(*w);
+        QTemporaryDir folder;
+        openModel(writeCubesAmf(folder.path(), {QVector3D(0, 0, 0), QVector3D(35, 0, 0)}));
+        openModel(writeCube20(folder.path()));
+        const std::vector<Shape *> objects = w->objectPreview->container().expandedObjects();
+        QCOMPARE(int(objects.size()), 2);
+        QVERIFY(objects[0]->isUserGroup());
+        w->btn_mode4->click();
+        QVERIFY(chooseFromObjectMenu(objects.at(1), QStringLiteral("&Extruder 2(Right)")));
+        // Each head's objects into its part of the plate.
+        QVERIFY(chooseFromPlateMenu(QStringLiteral("&Auto Placement")));
+        QVERIFY(w->btn_Export->isEnabled());
+
+        w->btn_Export->click();
+        QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
+        QVERIFY(w->isSliced);
+        // Head 1 prints the whole group (two cubes 15 mm apart), head 2 the cube.
+        QRectF head1, head2;
+        for (const QPointF &p : extrusionsOf(GcodeTemporary.toStringList()).object)
+            head1 |= QRectF(p, QSizeF(1e-6, 1e-6));
+        for (const QPointF &p : extrusionsOf(GcodeTemporary2.toStringList()).object)
+            head2 |= QRectF(p, QSizeF(1e-6, 1e-6));
+        const auto about = [](const QRectF &printed, const QSizeF &size) {
+            return qAbs(printed.width() - size.width()) < 1.2 && qAbs(printed.height() - size.height()) < 1.2;
+        };
+        QVERIFY2(about(head1, QSizeF(55, 20)), qPrintable(QStringLiteral("head 1 printed %1 x %2")
+                                                              .arg(head1.width()).arg(head1.height())));
+        QVERIFY2(about(head2, QSizeF(20, 20)), qPrintable(QStringLiteral("head 2 printed %1 x %2")
+                                                              .arg(head2.width()).arg(head2.height())));
         w->btn_Cancel->click();
     }
 
@@ -1114,6 +1314,18 @@ private slots:
         openModel(cube20);
         QCOMPARE(int(w->objectPreview->container().expandedObjects().size()), 1);
         const QColor modelColour = w->objectPreview->container().expandedObjects().front()->color();
+        // The recent-file picture of the opened model stands on grey, the
+        // print pictures below on the light gradient.
+        const auto backgroundGrey = [](const QImage &picture) {
+            return qGray(picture.pixel(1, 1)) + qGray(picture.pixel(picture.width() - 2, picture.height() - 2));
+        };
+        QTRY_COMPARE(RecentFileRecord(dataFolder).paths().value(0), cube20);
+        const QImage recentPicture(dataFolder + QStringLiteral("/OpenRecent/0/cube20.jpg"));
+        QVERIFY(!recentPicture.isNull());
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        recentPicture.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/recent_file_picture.png"));
+        QVERIFY2(std::abs(backgroundGrey(recentPicture) - 2 * 200) <= 12,
+                 qPrintable(QString::number(backgroundGrey(recentPicture) / 2)));
         QStringList names = {QStringLiteral("preview_small.jpg")};
         for (int i = 1; i <= 8; ++i)
             names << QStringLiteral("preview%1.jpg").arg(i);
@@ -1181,6 +1393,8 @@ private slots:
             QCOMPARE(picture.size(), QSize(size, size));
             picture.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_picture_") + QFileInfo(name).baseName() + QStringLiteral(".png"));
             QVERIFY2(showsTheModel(picture), qPrintable(name));
+            QVERIFY2(backgroundGrey(picture) >= 2 * 215, qPrintable(name + QLatin1Char(' ')
+                                                                     + QString::number(backgroundGrey(picture) / 2)));
         }
         QVERIFY(w->printPicturePath.endsWith(QStringLiteral("/RatePrinting/") + w->printRecordName + QStringLiteral(".jpg")));
         const QImage recordPicture(w->printPicturePath);
@@ -1677,7 +1891,11 @@ private slots:
     }
 
     // The colour engine's PLY input: the texture question of a plate opened
-    // from an STL or PLY file, and a write that fails.
+    // from an STL or PLY file, and a write that fails. Yes gives the textured
+    // faces their material's colour and leaves the mapping out of the file;
+    // a file format that keeps textures writes them as they are.
+    // (PREPARE hands the colour engine a textured plate as OBJ, so the
+    // question is reached only with this call.)
     void colourPlyExportAnswers_data()
     {
         QTest::addColumn<QString>("suffix");
@@ -1716,17 +1934,31 @@ private slots:
         record->positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
         record->normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
         record->colors = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+        record->texCoords = {{0, 0}, {1, 0}, {0, 1}};
+        record->faceRanges = {{0, 0, 0}};
         TextureMaterial material;
         material.hasTexture = textured;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::darkYellow);
+        material.texture.setPath(QStringLiteral("wood.png"));
+        material.texture.setImage(picture);
         record->materials = {material};
+        // The notices answered on screen, as the user answers them.
         QList<int> seen;
         const auto previous = w->noticeAnswer;
-        w->noticeAnswer = [&](int type, int kind) {
-            if ((type == 2 && kind == 2) || (type == 4 && kind == 1))  // the texture question, "Cannot save"
-                seen << type;
-            return answer;
-        };
+        w->noticeAnswer = nullptr;
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, this, [&] {
+            if (!w->feedBackDialog->isVisible())
+                return;
+            const int page = w->feedBackDialog->pageType();   // 2 the texture question, 4 "Cannot save"
+            seen << page;
+            const char *button = page == 2 && answer == 1 ? "btn_No" : "btn_Yes";
+            QTest::mouseClick(w->feedBackDialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+        });
+        answering.start(10);
         const bool result = w->exportColorModelPly(path, {record});
+        answering.stop();
         w->noticeAnswer = previous;
         w->presetModelDestination = preset;
         delete record;
@@ -1740,6 +1972,16 @@ private slots:
             QCOMPARE(w->modelSaveCompleted, presetSave);  // whether the workspace counts as saved
         if (!exported)
             QVERIFY(!seen.contains(4));
+        if (exported && !cannotSave && !presetSave) {
+            const PlyCorners ply = readPlyCorners(path);
+            QCOMPARE(ply.colours.size(), 3);
+            const bool filled = asks && answer == 0;
+            QCOMPARE(ply.hasTexCoords, textured && !filled);
+            // Yes: the textured material's own colour, white as the material
+            // carries none of its own; otherwise the corners keep theirs.
+            for (const QColor &colour : ply.colours)
+                QCOMPARE(colour, filled ? QColor(Qt::white) : QColor(Qt::red));
+        }
         if (cannotSave) {
             QVERIFY(seen.contains(4));
             QCOMPARE(w->feedBackDialog->findChild<QLabel *>(QStringLiteral("lbl_content"))->text(),
@@ -1781,6 +2023,35 @@ private slots:
         QVERIFY(!w->isSliced);
         QVERIFY(w->texturedModels.isEmpty());
         endlessFake = false;
+    }
+
+    // The print speed on the settings panel's General page follows a
+    // language change made in the preferences, and keeps the user's choice.
+    void speedPresetsFollowTheLanguage()
+    {
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("ts1SW0A0")));
+        chooseSlicingMode(true);
+        QTest::mouseClick(w->btn_General, Qt::LeftButton);
+        QVERIFY(w->cbb_Speed->isVisibleTo(w));
+        QCOMPARE(w->cbb_Speed->currentText(), QStringLiteral("Standard"));
+        w->cbb_Speed->setCurrentIndex(2);
+        const auto items = [](QComboBox *combo) {
+            QStringList texts;
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+            return texts;
+        };
+        for (int language : {3, 10, 0}) {   // Japanese, Russian, English
+            switchLanguage(language);
+            QStringList words;
+            for (const char *key : {"SPEED_SLOW", "SPEED_NORMAL", "SPEED_FAST"})
+                words << QCoreApplication::translate("RedEzuzaru", key);
+            QCOMPARE(words.contains(QStringLiteral("Standard")), language == 0);
+            for (QComboBox *speed : {w->cbb_Speed, w->cbb_Speed_2})
+                QCOMPARE(items(speed), words);
+            QCOMPARE(w->cbb_Speed->currentIndex(), 2);
+        }
+        w->panel->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/speed_after_language.png"));
     }
 
     // The OBJECT INFORMATION of a slice made the way a first user makes it

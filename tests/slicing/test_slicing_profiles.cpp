@@ -1320,16 +1320,19 @@ private slots:
         QCOMPARE(w->shapeDataListNozzle2.size(), 1);
         QCOMPARE(w->shapeDataListNozzle2.first()->objectIndex, b->id());
 
-        // A user group goes in as its members.
+        // A user group goes in as its members, both with the group's nozzle.
         a->setSelected(true);
         b->setSelected(true);
         plate().groupTemporarySelectedObjects();
         plate().groupSelectedObjects();
         QVERIFY(plate().hasUserGroup());
         w->prepareTexturedShapeData();
-        QCOMPARE(w->texturedModels.size(), 2);
-        QVERIFY(w->shapeDataListNozzle1.isEmpty());
+        QVERIFY(w->texturedModels.isEmpty());
+        QCOMPARE(w->shapeDataListNozzle1.size(), 2);
+        QVERIFY(w->shapeDataListNozzle2.isEmpty());
         w->printingMode = 1;
+        w->prepareTexturedShapeData();
+        QCOMPARE(w->texturedModels.size(), 2);
 
         // Tool preparers on an empty plate call nothing and succeed.
         plate().deleteAllObjects();

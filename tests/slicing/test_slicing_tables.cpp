@@ -1,6 +1,7 @@
 // The widget-free rules of the slicing panel: setting-record forms and file
 // writing, material and nozzle lists by model, material defaults and the
 // slicing lookups with their nozzle-temperature tables.
+#include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
 #include "slicing/core/BasicSlicePresets.h"
 #include "slicing/core/EngineModelData.h"
@@ -180,8 +181,9 @@ private slots:
         }
         QList<int> calls, before;
         bool textured = false;
+        const std::vector<EngineModelData::PlateMesh> meshes = EngineModelData::plateMeshes(objects);
         const int result = EngineModelData::runToolConverter(
-            objects,
+            meshes,
             [&](QVector<TexturedShapeData *> records, int count, int number, Shape *) {
                 [&] {
                     QCOMPARE(records.size(), 1);
@@ -199,13 +201,58 @@ private slots:
 
         calls.clear();
         QCOMPARE(EngineModelData::runToolConverter(
-                     objects, [&](QVector<TexturedShapeData *>, int, int n, Shape *) { calls << n; return 0; }, {},
+                     meshes, [&](QVector<TexturedShapeData *>, int, int n, Shape *) { calls << n; return 0; }, {},
                      textured),
                  0);
         QCOMPARE(calls, (QList<int>{1, 2, 3}));
         QCOMPARE(EngineModelData::runToolConverter({}, [](QVector<TexturedShapeData *>, int, int, Shape *) { return -1; },
                                                    {}, textured),
                  0);
+    }
+
+    // The engines get a group's members one by one, each with the group as
+    // the object it prints with; a multiple selection's members stay plate
+    // objects of their own, and a shape without a triangle is left out.
+    void plateMeshesTakeGroupMembersWithTheirGroup()
+    {
+        ObjectContainer plate;
+        Shape *a = makeBox({10, 10, 10}, {0, 0, 5});
+        Shape *b = makeBox({10, 10, 10}, {20, 0, 5});
+        Shape *c = makeBox({10, 10, 10}, {40, 0, 5});
+        Shape *d = makeBox({10, 10, 10}, {60, 0, 5});
+        auto *empty = new CloneableShape;
+        empty->setShapeType(Shape::Model);
+        plate.addObjects({a, b, c, d, empty});
+        a->setSelected(true);
+        b->setSelected(true);
+        plate.groupTemporarySelectedObjects();
+        plate.groupSelectedObjects();
+        Shape *group = plate.selectedObjects().front();
+        QVERIFY(group->isUserGroup());
+        group->nozzleIndex = 1;
+        // The group and c picked together: a multiple selection.
+        c->setSelected(true);
+        plate.groupTemporarySelectedObjects();
+        QVERIFY(plate.temporaryGroup());
+
+        const std::vector<EngineModelData::PlateMesh> meshes = EngineModelData::plateMeshes(plate.expandedObjects());
+        QList<QPair<Shape *, Shape *>> got;
+        for (const EngineModelData::PlateMesh &mesh : meshes)
+            got.append(qMakePair(mesh.leaf, mesh.owner));
+        QCOMPARE(got, (QList<QPair<Shape *, Shape *>>{{d, d}, {c, c}, {a, group}, {b, group}}));
+
+        // A moved group carries its members along: their records lie where
+        // the plate shows the group.
+        plate.dissolveTemporaryGroup();
+        group->setPositionX(group->position().x() + 100);
+        group->updateBoundingBox();
+        for (const EngineModelData::PlateMesh &mesh : EngineModelData::plateMeshes(plate.expandedObjects())) {
+            if (mesh.owner != group)
+                continue;
+            std::unique_ptr<TexturedShapeData> record(EngineModelData::buildRecord(mesh.leaf, true, mesh.frame));
+            for (const QVector3D &p : record->positions)
+                QVERIFY(p.x() >= group->bounds().minCorner().x() - 1e-3f && p.x() <= group->bounds().maxCorner().x() + 1e-3f);
+        }
     }
 
     void smartInfillDensities()

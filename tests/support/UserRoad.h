@@ -23,8 +23,10 @@ public:
     using Check = std::function<bool()>;
     using Act = std::function<void()>;
 
-    // Adds a step: once `ready` holds, and no sooner than `settleMs` after
-    // the step before (a user takes a moment to look), `act` runs.
+    // Adds a step: once `ready` has held for `settleMs` (a user takes a
+    // moment to look at what just appeared), `act` runs. The moment counts
+    // from what the user sees, not from the step before, so a loaded machine
+    // that shows it late does not shorten the look.
     void then(const QString &what, Check ready, Act act, int settleMs = 300)
     {
         m_steps.append({what, std::move(ready), std::move(act), settleMs});
@@ -106,7 +108,12 @@ private:
             if (!m_failure.isEmpty() || m_next == m_steps.size())
                 return;
             const Step &step = m_steps.at(m_next);
-            if (m_waiting.elapsed() < step.settleMs || !step.ready()) {
+            const bool ready = step.ready();
+            if (!ready)
+                m_readySince.invalidate();
+            else if (!m_readySince.isValid())
+                m_readySince.start();
+            if (!ready || m_readySince.elapsed() < step.settleMs) {
                 if (m_waiting.elapsed() > m_timeoutMs)
                     fail(QStringLiteral("gave up waiting for: ") + step.what);
                 else
@@ -116,6 +123,7 @@ private:
             const Act act = step.act;
             ++m_next;
             m_waiting.restart();
+            m_readySince.invalidate();
             // Scheduled first: an act that opens a modal dialog returns only
             // when it closes, and the next steps run inside it.
             poll();
@@ -127,6 +135,7 @@ private:
     int m_next = 0;
     int m_timeoutMs = 30000;
     QElapsedTimer m_waiting;
+    QElapsedTimer m_readySince;
     QString m_failure;
     std::function<void(const QString &)> m_onFailure;
 };
