@@ -18,7 +18,7 @@ set -euo pipefail
 
 # The names the code under RERUZ_TEST_HOOKS reads (controller/, the slicing
 # engine), the program's frame report (app/testhooks/) and the mesh-tools
-# library's VRML reader time limit (under VEZADAV_TEST_HOOKS): keep in step.
+# library's VRML reader time limit: keep in step.
 HOOK_NAMES=(RERUZ_TEST_SERIAL_PORTS RERUZ_TIMING_SCALE querya.txt paraparapara.txt VURSLIC_SLICER_PROGRAM
             VOZ_FRAME_REPORT VEZADAV_VRML_TIME_LIMIT_MS)
 

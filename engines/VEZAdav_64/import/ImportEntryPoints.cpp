@@ -68,7 +68,7 @@ void release(std::vector<T> &array)
 
 int readerTimeLimitMs()
 {
-#ifdef VEZADAV_TEST_HOOKS
+#ifdef RERUZ_TEST_HOOKS
     // Tests reach the time limit in seconds rather than minutes.
     if (const char *chosen = std::getenv("VEZADAV_VRML_TIME_LIMIT_MS")) {
         const long ms = std::strtol(chosen, nullptr, 10);
