@@ -517,6 +517,9 @@ public:
     QString bannerBaseFolder;
     QRect resolutionRect;
     bool shutdownDone = false;           // the close event's shut-down has run
+    // A worker the close's shut-down asked to stop was still running when
+    // its wait ended: the process ends without returning to its wait.
+    bool workersLeftRunning = false;
     QPoint dragOffset;
     bool mousePressed = false;
     bool pressedAtScreenSize = false;

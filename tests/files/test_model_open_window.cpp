@@ -22,6 +22,7 @@
 #include "scene/VertexKey.h"
 #include "tests/view/BoxStl.h"
 #include "tools/frame_object_list.h"
+#include "tests/support/OpenWatchdog.h"
 #include "tests/support/ViewPixels.h"
 #include "view/openGLWidget.h"
 
@@ -29,12 +30,15 @@
 #include <QDir>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace fixtures;
 
@@ -572,6 +576,40 @@ private slots:
         QTest::newRow("3MF cut short") << "cut.3mf" << QByteArray("PK\x03\x04\x14\x00\x00\x00", 8) << 3 << 1
                                        << "Cannot render the selected file/nThe file has missing or damaged file contents."
                                        << false;
+        // VRML scenes: an older format says which is read; a device, a FIFO
+        // as an Inline made the reader read for ever, and now make the scene
+        // damaged at once; scenes that expand past any printable model from
+        // a few kilobytes say so; a missing image is told as an OBJ's is.
+        const QString damaged = QStringLiteral("Cannot render the selected file/nThe file has missing or damaged "
+                                               "file contents.");
+        const QString tooLarge = QStringLiteral("Cannot open the selected file/nThe scene is too large: it makes "
+                                                "more than 5,000,000 triangles, or its files hold more than 512 MB.");
+        QTest::newRow("VRML 1.0 scene")
+            << "admesh.wrl"
+            << QByteArray("#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 10 0 0, 0 10 0 ] }\n"
+                          "IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n")
+            << 10 << 7
+            << "Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, "
+               "Inventor, or uses nodes VRML97 does not have."
+            << false;
+        QTest::newRow("VRML scene inlining /dev/zero")
+            << "zeros.wrl" << vrml::boxInlining("/dev/zero") << 3 << 1 << damaged << false;
+        QTest::newRow("VRML scene inlining /dev/urandom")
+            << "random.wrl" << vrml::boxInlining("/dev/urandom") << 3 << 1 << damaged << false;
+        QTest::newRow("VRML scene inlining a FIFO")
+            << "fifo.wrl" << vrml::boxInlining("pipe") << 3 << 1 << damaged << false;
+        QTest::newRow("VRML Extrusion of 3,001 x 3,000 points")
+            << "extrusion.wrl" << vrml::extrusion(3001, 3000) << 10 << 8 << tooLarge << false;
+        QTest::newRow("VRML Text of 100,000 letters")
+            << "text.wrl" << vrml::longText(100000) << 10 << 8 << tooLarge << false;
+        // Its reader's time limit shortened to a second through the test hook.
+        QTest::newRow("VRML scene that keeps its reader busy")
+            << "slow.wrl" << vrml::busyScene() << 10 << 9
+            << "Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped."
+            << false;
+        QTest::newRow("VRML scene whose image is missing")
+            << "no image.wrl" << vrml::scene(vrml::texturedSquare(0, 0, 0, 20, "missing picture.png")) << 0 << 4
+            << Ui::FeedBack::missingImageText() << true;
         QTest::newRow("OBJ without its material file")
             << "nomtl.obj" << QByteArray("mtllib missing.mtl\nv 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\nusemtl red\n"
                                          "f 1 3 2\nf 1 2 4\nf 2 3 4\nf 1 4 3\n")
@@ -616,6 +654,13 @@ private slots:
         } else if (!content.isEmpty()) {
             writeFile(chosen, content);
         }
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        if (!QFileInfo::exists(pipe))
+            QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        const OpenWatchdog watchdog(60);
+        if (name == QLatin1String("slow.wrl"))
+            qputenv("VEZADAV_VRML_TIME_LIMIT_MS", "1000");
+        const auto timeLimit = qScopeGuard([] { qunsetenv("VEZADAV_VRML_TIME_LIMIT_MS"); });
         QList<QPair<int, int>> asked;
         QString shownText;
         const auto answer = window->noticeAnswer;
@@ -624,6 +669,9 @@ private slots:
             // The page as prepared for the user.
             const Ui::FeedBack *ui = window->feedBackDialog->form();
             shownText = ui->stackedWidget->currentIndex() == 2 ? ui->lbl_contentOBJ->text() : ui->lbl_content->text();
+            QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+            window->feedBackDialog->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/open_problem_%1.png")
+                                                    .arg(QFileInfo(name).completeBaseName()));
             return 0;
         };
         const std::size_t before = window->objectPreview->container().expandedObjects().size();
@@ -633,7 +681,9 @@ private slots:
         QCOMPARE(shownText, text);
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + (loads ? 1 : 0));
         QCOMPARE(window->modelOpenFlow().loadFailed, !loads);
+        QCOMPARE(vrml::readersIn(dir.path()), 0);
     }
+
 
     // A ".gcode" that holds no G-code (random bytes, or nothing at all) says
     // so and leaves the window as it was: the plate, the side panel and the
