@@ -1130,7 +1130,6 @@ public slots:
     void CheckRating();
     void on_btn_History_clicked();
     void on_btn_OpenRecently_clicked();
-    void on_btn_OpenRecentlyGcodeV_clicked();
     void on_btn_AddFile_clicked();
     void on_btn_WindowClose_clicked();
     void on_btn_WindowShowmax_clicked();

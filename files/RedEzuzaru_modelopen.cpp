@@ -361,11 +361,6 @@ void RedEzuzaru::on_btn_OpenRecently_clicked()
     objectPreview->refreshView();
 }
 
-void RedEzuzaru::on_btn_OpenRecentlyGcodeV_clicked()
-{
-    on_btn_OpenRecently_clicked();
-}
-
 void RedEzuzaru::on_btn_AddFile_clicked()
 {
     if (modelOpenFlow().busy)

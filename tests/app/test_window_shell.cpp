@@ -837,6 +837,21 @@ private slots:
         QTRY_VERIFY(!w->titleClickTimer->isActive());
     }
 
+    // The toolpath view's Import panel: one click on its Open button opens
+    // one file dialog.
+    void toolpathOpenAsksForOneFile()
+    {
+        int dialogs = 0;
+        w->addFileDialogAnswer = [&dialogs](const QString &, const QString &) {
+            ++dialogs;
+            return QString();
+        };
+        QTest::mouseClick(w->btn_ImportFile_2, Qt::LeftButton);
+        QTest::mouseClick(w->btn_OpenRecentlyGcodeV, Qt::LeftButton);
+        w->addFileDialogAnswer = nullptr;
+        QCOMPARE(dialogs, 1);
+    }
+
     // Runs once start-up has connected the title guard timer.
     void titleDoubleClickTogglesAndGuardsFor500ms()
     {
