@@ -84,7 +84,10 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     tokenFileNames = QStringList{QStringLiteral("tokenstore"), QStringLiteral("tokenstorage.key"),
                       QStringLiteral("passkeystorage.key"), QStringLiteral("tokenClientRegister.key")};
     // The preferences, printer-management, About and shortcut-keys dialogs
-    // are made by their buttons, a new one per click.
+    // are made by their buttons, a new one per click. The program's Roboto
+    // font, which an About box sets, is set here once for the whole run,
+    // before any widget is made with the platform's font.
+    About::applyProgramFont();
 
     // Splash, painted before the long work starts.
     splash = new SplpshScreen();

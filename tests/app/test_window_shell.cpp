@@ -380,6 +380,23 @@ private slots:
         QVERIFY(w->printingModeToolTip->isHidden());
     }
 
+    // The program shows Roboto from the start (nothing before has opened
+    // About); opening About, whose box sets the same font, changes nothing.
+    void programFontIsRobotoFromTheStart()
+    {
+        const QFont atStart = QApplication::font();
+        QCOMPARE(atStart.family(), QStringLiteral("Roboto"));
+        QCOMPARE(atStart.pointSize(), 10);
+        QCOMPARE(w->font().family(), QStringLiteral("Roboto"));
+        QList<QDialog *> opened;
+        w->dialogRunner = [&](QDialog &dialog) { opened << &dialog; };
+        QTest::mouseClick(w->btn_About, Qt::LeftButton);
+        w->dialogRunner = nullptr;
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QApplication::font(), atStart);
+        QCOMPARE(w->font(), atStart);
+    }
+
     // Parts made after start-up take the dense-screen font steps the window's
     // own start-up pass gave its widgets.
     void latePartsTakeTheDensityFonts()
