@@ -213,8 +213,9 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // Set-up of the information and parameter pages.
     setUpInformationPages();
 
-    // The Mac log-in buttons have no use on this platform.
-    hideStartupWidgets({btn_UserLoginMac, btn_UserLoginMac_2, btn_UserLoginMacGL, btn_UserLoginMacGL_2});
+    // The material block shows only on the maker's test machines (General
+    // page); the Mac log-in buttons have no use on this platform.
+    hideStartupWidgets({WG_material, btn_UserLoginMac, btn_UserLoginMac_2, btn_UserLoginMacGL, btn_UserLoginMacGL_2});
 
     // Folder of the preview pictures and unrated print records.
     QDir().mkpath(dataFolder + QStringLiteral("/RatePrinting"));
