@@ -1635,6 +1635,8 @@ public slots:
     void on_userInfoReady();
     void on_btn_UserLogin_clicked();
     void detectSWNewVersion();
+    // Once start-up has completed, asks the update service, when one is set.
+    void checkForUpdateAfterStartup();
 public:
     // The chosen printer's state carried into the window; the internet probe.
     void setNozzlePreviewColor(int nozzle, QColor colour);

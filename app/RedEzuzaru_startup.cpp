@@ -82,6 +82,7 @@ void RedEzuzaru::renderPreview()
     openPendingStartupFile();
     btn_UserLogin->setEnabled(true);
     btn_UserLogin_2->setEnabled(true);
+    checkForUpdateAfterStartup();
 
     // An empty recent list leaves nothing worth keeping in "OpenRecent".
     QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());

@@ -121,11 +121,11 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
     h.askMeshNotice = [this](int kind) {
         // The notice's own page (repair offer or damaged mesh), prepared even
         // when a test answers, so its text can be read.
-        maskDialog->showNotice(kind);
+        maskDialog2->showNotice(kind);
         if (meshNoticeAnswer)
             return meshNoticeAnswer(kind);
-        maskDialog->move(-10, 29);
-        return maskDialog->exec();
+        maskDialog2->move(-10, 29);
+        return maskDialog2->exec();
     };
     h.loadCancelled = [this] { tabSwitchWidget->setEnabled(true); };
     h.repairMesh = [this] {

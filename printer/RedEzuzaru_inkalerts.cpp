@@ -34,17 +34,17 @@ int spoolPercent(const QString &remaining, int totalLength)
 int RedEzuzaru::runInkNotice(int notice, const QStringList &texts)
 {
     if (notice == 8)
-        maskDialog2->showShoppingNotice(texts.value(0));
+        maskDialog->showShoppingNotice(texts.value(0));
     else if (notice == 10)
-        maskDialog2->showTwoTextNotice(texts.value(0), texts.value(1));
+        maskDialog->showTwoTextNotice(texts.value(0), texts.value(1));
     else
-        maskDialog2->showNotice(notice);
-    maskDialog2->move(0, 29);
-    const int result = inkNoticeAnswer ? inkNoticeAnswer(notice, texts) : maskDialog2->exec();
+        maskDialog->showNotice(notice);
+    maskDialog->move(0, 29);
+    const int result = inkNoticeAnswer ? inkNoticeAnswer(notice, texts) : maskDialog->exec();
     if (result == 1 && (notice == 8 || notice == 10))
-        maskDialog2->confirmNotice(8);
+        maskDialog->confirmNotice(8);
     else if (result == 1 && notice == 5)
-        maskDialog2->confirmNotice(5);
+        maskDialog->confirmNotice(5);
     return result;
 }
 

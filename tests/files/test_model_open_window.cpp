@@ -14,6 +14,7 @@
 #include "dialogs/FeedBackForm.h"
 #include "dialogs/MaskDialog.h"
 #include "dialogs/MaskDialogForm.h"
+#include "tests/support/NoticeOverlay.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
 #include "modelio/MeshLibraryImporter.h"
@@ -275,14 +276,16 @@ private slots:
 
     // The mesh check's notice shows its own page: the repair offer for an
     // STL (as an open of an open mesh asks it), the damaged-mesh page for a
-    // format that cannot be repaired.
+    // format that cannot be repaired. Model loading has the second overlay.
     void meshNoticeShowsItsPage()
     {
-        QList<int> kinds;
+        QList<int> kinds, overlays;
         QString shownPage, shownText;
+        const auto answerLater = qScopeGuard([this] { window->meshNoticeAnswer = [](int) { return 0; }; });
         window->meshNoticeAnswer = [&](int kind) {
             kinds << kind;
-            const QWidget *current = window->maskDialog->form()->stackedWidget->currentWidget();
+            overlays << overlayShowingNotice(*window, kind);
+            const QWidget *current = window->maskDialog2->form()->stackedWidget->currentWidget();
             shownPage = current->objectName();
             const auto *text = current->findChild<QLabel *>(kind == 0 ? "lbl_RepairMsg" : "lbl_RepairMsg_color");
             shownText = text ? text->text() : QString();
@@ -296,9 +299,9 @@ private slots:
 
         window->modelOpenFlow().hooks.askMeshNotice(9);
         QCOMPARE(kinds, QList<int>({0, 9}));
+        QCOMPARE(overlays, QList<int>({2, 2}));
         QCOMPARE(shownPage, QStringLiteral("page_4"));
         QVERIFY2(shownText.contains("hole in your model"), qPrintable(shownText));
-        window->meshNoticeAnswer = [](int) { return 0; };
     }
 
     void stlTakesItsExtruderColour_data()

@@ -13,6 +13,7 @@
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/MaskDialog.h"
+#include "tests/support/NoticeOverlay.h"
 #include "dialogs/SettingDialog.h"
 #include "dialogs/SettingDialogForm.h"
 #include "history/HistoryParameter.h"
@@ -147,6 +148,8 @@ class PrintFlowTest : public QObject
     SimulatedPrinter *m_forma = nullptr;
     QTranslator m_english;
     QList<QPair<int, QStringList>> m_notices;   // colour-ink notices shown, in order
+    QList<int> m_noticeOverlays;                // which overlay showed each ink notice
+    QList<QPair<int, int>> m_maskNotices;       // other notices: number and overlay
     int m_noticeAnswer = 0;
     QList<QPair<int, int>> m_printFileErrors;   // print files the window could not make
 
@@ -177,6 +180,7 @@ private slots:
     void inkChecksGoByThePrinter_data();
     void inkChecksGoByThePrinter();
     void colourInkAlerts();
+    void nozzleCleaningNoticeAtPrint();
     void printRefusals_data();
     void printRefusals();
     void filamentWarningsInTheChosenLanguage_data();
@@ -332,9 +336,13 @@ void PrintFlowTest::initTestCase()
     RedEzuzaru &w = window();
     w.inkNoticeAnswer = [this](int notice, const QStringList &texts) {
         m_notices.append({notice, texts});
+        m_noticeOverlays.append(overlayShowingNotice(window(), notice));
         return m_noticeAnswer;
     };
-    w.maskNoticeAnswer = [](int) { return 0; };
+    w.maskNoticeAnswer = [this](int notice) {
+        m_maskNotices.append({notice, overlayShowingNotice(window(), notice)});
+        return 0;
+    };
     w.printFileErrorShown = [this](int message, int code) { m_printFileErrors.append({message, code}); };
     w.resize(1400, 900);
     w.show();
@@ -615,6 +623,7 @@ void PrintFlowTest::inkChecksGoByThePrinter()
 void PrintFlowTest::colourInkAlerts()
 {
     RedEzuzaru &w = window();
+    m_noticeOverlays.clear();
     // Spool 1 at 25 %: the shopping notice with "Buy Now" and "CANCEL".
     choose(kMiniW);
     loadJob(QStringLiteral("ts1MW0C000"), 1, false);
@@ -625,7 +634,7 @@ void PrintFlowTest::colourInkAlerts()
     QCOMPARE(m_notices.size(), 1);
     QCOMPARE(m_notices.at(0).first, 8);
     QCOMPARE(m_notices.at(0).second, QStringList{"Cartridge 1 is low on filament.(25%)"});
-    saveScreenshot(*w.maskDialog2, QStringLiteral("ink_alert_spool_low"));
+    saveScreenshot(*w.maskDialog, QStringLiteral("ink_alert_spool_low"));
 
     // A tag-less spool at 5 % warns of nothing.
     scriptPrinter(m_mini, R"({"spools":[{"serial":"--------------","remaining":5000}]})");
@@ -655,6 +664,29 @@ void PrintFlowTest::colourInkAlerts()
     m_notices.clear();
     w.showColorInkAlert();
     QVERIFY(m_notices.isEmpty());
+    // The ink notices are the first overlay's; the second stays for model
+    // loading and failed slicing.
+    QCOMPARE(m_noticeOverlays, QList<int>({1, 1, 1}));
+}
+
+// A Mini W whose nozzle has printed 50 hours since the last reminder: PRINT
+// asks first to clean the nozzle, on the first overlay; declined, the print
+// goes on to the printer's checks (here its missing SD card). The reminder
+// comes again only after the next 25 hours.
+void PrintFlowTest::nozzleCleaningNoticeAtPrint()
+{
+    RedEzuzaru &w = window();
+    choose(kMiniW);
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    QVERIFY(!writePrintFile().isEmpty());
+    m_mini->setScript(script(R"({"nozzleSerial":"N1-A2-B3-C4-D5-E6-3000","sdCard":false})"));
+    m_maskNotices.clear();
+    w.on_btn_Print_clicked();
+    QCOMPARE(m_maskNotices, (QList<QPair<int, int>>{{3, 1}}));
+    QVERIFY(w.lbl_BeforePrintError1->text().startsWith(QLatin1String("SD card not found")));
+    m_maskNotices.clear();
+    w.on_btn_Print_clicked();
+    QVERIFY(m_maskNotices.isEmpty());
 }
 
 // Refusals by printer state: nothing is sent.
