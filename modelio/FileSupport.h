@@ -13,7 +13,7 @@
 #include <functional>
 
 // A read that succeeded with a notice for the user, in the worker's
-// errorText (a 3MF package read from its model part).
+// errorText (a 3MF package read from its model part that lost something).
 constexpr int FileReadWithNotice = 53023;
 
 // Importers that live in other parts of the program plug in here; a missing
