@@ -65,17 +65,22 @@ inline FrameRun waitForReportedFrame(WatchedChild &child, const WindowPixels &pi
     return run;
 }
 
+// A window's picture is taken as final once it has stayed this long: a
+// program may keep a picture a second or more between its window's first
+// showing and its last frame.
+constexpr double SettleSeconds = 3;
+
 // A program's frame read back from the screen: the first grab of the
-// picture its window (the largest whose title matches) settles on for a
-// second, once `shows` accepts it and no other window of the program
-// covers it.
+// picture its window (the largest whose title matches) settles on (keeps
+// for settleSeconds; 0: the first picture accepted), once `shows` accepts
+// it and no other window of the program covers it.
 inline FrameRun waitForSettledFrame(WatchedChild &child, const WindowPixels &pixels, const QRegularExpression &title,
                                     const std::function<bool(const WindowPicture &)> &shows, double timeoutSeconds,
-                                    bool keepPicture = false)
+                                    bool keepPicture = false, double settleSeconds = SettleSeconds)
 {
     FrameRun run;
     SettlingWatch watch(pixels, child.pid(), title);
-    if (child.waitFor({}, timeoutSeconds, [&] { return watch.tick(child.seconds(), shows); }) < 0)
+    if (child.waitFor({}, timeoutSeconds, [&] { return watch.tick(child.seconds(), shows, settleSeconds); }) < 0)
         return run;
     run.seconds = watch.shownAt();
     run.peakMiB = child.peakKiB() / 1024.0;
@@ -148,7 +153,8 @@ private:
     // A data folder as after the first run: a printer set up (else its
     // configuration wizard opens over the main window) and the question
     // about sending system information answered for this version; no
-    // version check, no preset update (they would go to the network).
+    // version check, no preset update (they would go to the network), no
+    // hint of the day popping up over a picture once it is drawn.
     bool prepareDataFolder() const
     {
         QProcess help;
@@ -161,7 +167,8 @@ private:
         QFile settings(dataFolder_ + QStringLiteral("/PrusaSlicer.ini"));
         QFile printer(dataFolder_ + QStringLiteral("/printer/Bench printer.ini"));
         return settings.open(QIODevice::WriteOnly) && printer.open(QIODevice::WriteOnly)
-            && settings.write(QStringLiteral("version_check = 0\npreset_update = 0\nversion_system_info_sent = %1\n"
+            && settings.write(QStringLiteral("version_check = 0\npreset_update = 0\nshow_hints = 0\n"
+                                             "version_system_info_sent = %1\n"
                                              "\n[presets]\nprinter = Bench printer\n")
                                   .arg(found.captured(1))
                                   .toUtf8())

@@ -1,10 +1,10 @@
 // A model of 1.4 million triangles (a 70 mm sphere) as binary STL, and the
 // 3MF package and zipped AMF that prusa-slicer's command line exports of it
 // (made before the runs), each named on both programs' command line as a
-// user opens a file with them, up to the frame that shows the whole model:
-// ours as its test build reports it, prusa-slicer's read back from the
-// screen (the first grab of the picture with the model its main window
-// settles on); both windows are grabbed alike all along. Three starts per
+// user opens a file with them, up to the first frame that shows the whole
+// model: ours as its test build reports it, prusa-slicer's read back from
+// the screen (the first grab of its main window with the model in it, which
+// it draws whole in each frame); both windows are grabbed alike all along. Three starts per
 // format and program, medians kept. Per format it prints:
 // - command line to the drawn model, ours against prusa-slicer's (goal: no
 //   slower), and of ours the open: from the window's first frame to the
@@ -83,9 +83,10 @@ bool writeStl(const QString &path)
     return out.write(data) == data.size();
 }
 
-// The sphere fills a good part of prusa-slicer's view in its strong object
-// colour; its window without a model has a few coloured controls.
-constexpr double ModelShare = 0.03;
+// The sphere covers a share of prusa-slicer's window in its object colour
+// (green while selected, as an object it has just loaded is); its window
+// without a model has two small dots of these colours.
+constexpr double ModelShare = 0.004;
 
 struct Opened
 {
@@ -93,13 +94,24 @@ struct Opened
     bench::FrameRun model;
 };
 
+// With BENCH_PICTURES naming a folder, the screen at each program's frame
+// is kept there as NAME.png.
+void keepPicture(const bench::FrameRun &run, const QString &name)
+{
+    const QString pictures = qEnvironmentVariable("BENCH_PICTURES");
+    if (!pictures.isEmpty() && !run.picture.isNull())
+        run.picture.save(pictures + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 Opened ours(const QString &path, const bench::WindowPixels &pixels)
 {
     Opened opened;
     const auto child = bench::startProgram({path});
     opened.window = child->waitFor("voz-frame: window", TimeoutSeconds);
     if (opened.window >= 0)
-        opened.model = bench::waitForReportedFrame(*child, pixels, "model", TimeoutSeconds);
+        opened.model = bench::waitForReportedFrame(*child, pixels, "model", TimeoutSeconds, 0,
+                                                   qEnvironmentVariableIsSet("BENCH_PICTURES"));
+    keepPicture(opened.model, QStringLiteral("ours_") + QFileInfo(path).suffix());
     return opened;
 }
 
@@ -107,10 +119,14 @@ bench::FrameRun theirs(const bench::PeerSlicer &peer, const QString &path, const
 {
     const auto child = peer.start({path});
     // Its main window's title holds its name and version (its splash has
-    // no name).
-    return bench::waitForSettledFrame(*child, pixels, QRegularExpression(QStringLiteral("PrusaSlicer-[0-9]")),
-                                      [](const bench::WindowPicture &p) { return p.coloured >= ModelShare; },
-                                      TimeoutSeconds);
+    // no name). It draws a model whole in each frame: the first that shows
+    // it is the one.
+    const bench::FrameRun run = bench::waitForSettledFrame(
+        *child, pixels, QRegularExpression(QStringLiteral("PrusaSlicer-[0-9]")),
+        [](const bench::WindowPicture &p) { return p.greenOrYellow >= ModelShare; }, TimeoutSeconds,
+        qEnvironmentVariableIsSet("BENCH_PICTURES"), 0);
+    keepPicture(run, QStringLiteral("prusa-slicer_") + QFileInfo(path).suffix());
+    return run;
 }
 
 // Seconds of the fastest of three runs of `read`, from the page cache.
@@ -133,6 +149,8 @@ double bestOfThree(Read read)
 
 int main(int argc, char *argv[])
 {
+    // Each line as it is printed, also into a pipe or a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const bench::BenchHome home;
     QGuiApplication app(argc, argv);
     bench::BenchHome::answerFirstStart();

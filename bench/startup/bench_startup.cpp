@@ -1,7 +1,7 @@
 // Start-up as a user waits for it: from the command line to the main
 // window's complete picture, for both programs the same event read the same
 // way: the first grab of the picture their main window (found by its title)
-// settles on for a second, with no other window of theirs over it. Both
+// settles on (keeps for 3 s), with no other window of theirs over it. Both
 // windows are grabbed alike all along; our frame report of the window's
 // first frame is printed beside. Each program starts once on a new data
 // folder, then three times warm (the median of the warm starts is the
@@ -34,7 +34,8 @@ QStringList inNamespace(bool veth)
             setUp + QStringLiteral(" && exec \"$@\""), QStringLiteral("sh")};
 }
 
-const auto anyPicture = [](const bench::WindowPicture &) { return true; };
+// A window is first mapped blank, before anything is drawn in it.
+const auto drawnPicture = [](const bench::WindowPicture &picture) { return !picture.blank; };
 
 // With BENCH_PICTURES naming a folder, the screen over our window when its
 // picture settled is kept there.
@@ -45,7 +46,7 @@ double oursStarted(const bench::WindowPixels &pixels, bool veth)
     const QRegularExpression title(QStringLiteral("^%1$").arg(QRegularExpression::escape(voz::mainWindowTitle())));
     bench::SettlingWatch watch(pixels, child.pid(), title);
     bool settled = false;
-    const auto tick = [&] { return settled = watch.tick(child.seconds(), anyPicture); };
+    const auto tick = [&] { return settled = watch.tick(child.seconds(), drawnPicture, bench::SettleSeconds); };
     // The report of the first frame comes on the way, unless the wait for
     // it ended settled.
     const double reported = child.waitFor("voz-frame: window", TimeoutSeconds, tick);
@@ -66,7 +67,7 @@ double peerStarted(const bench::PeerSlicer &peer, const bench::WindowPixels &pix
                                                                         << peer.command({}));
     // Its main window's title starts with its name and version.
     return bench::waitForSettledFrame(child, pixels, QRegularExpression(QStringLiteral("^PrusaSlicer-[0-9]")),
-                                      anyPicture, TimeoutSeconds)
+                                      drawnPicture, TimeoutSeconds)
         .seconds;
 }
 
