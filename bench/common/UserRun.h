@@ -135,13 +135,17 @@ public:
     ChildRun run(const QStringList &arguments) const { return runChild(QStringLiteral("env"), command(arguments)); }
 
     // The model file exported as "3mf" or "amf" by the slicer's command
-    // line into `folder`, as a user of it writes one; empty on a failure.
-    // It names a zipped AMF "NAME.zip.amf" whatever it is told.
+    // line into `folder`, as a user of it writes one: the model stands in
+    // the middle of the bed (else its own windows show it outside the print
+    // area). Empty on a failure. It names a zipped AMF "NAME.zip.amf"
+    // whatever it is told.
     QString exportModel(const QString &model, const QString &format, const QString &folder) const
     {
         const QString base = QFileInfo(model).completeBaseName();
         const QString target = folder + QLatin1Char('/') + base + QLatin1Char('.') + format;
-        if (!run({QStringLiteral("--export-") + format, QStringLiteral("-o"), target, model}).finished)
+        if (!run({QStringLiteral("--center"), QStringLiteral("125,105"), QStringLiteral("--export-") + format,
+                  QStringLiteral("-o"), target, model})
+                 .finished)
             return {};
         for (const QString &written : {target, folder + QLatin1Char('/') + base + QStringLiteral(".zip.") + format})
             if (QFileInfo(written).isFile())
@@ -173,6 +177,7 @@ private:
                                   .arg(found.captured(1))
                                   .toUtf8())
                 > 0
+            // The bed's middle is (125, 105).
             && printer.write("printer_technology = FFF\nbed_shape = 0x0,250x0,250x210,0x210\n"
                              "nozzle_diameter = 0.4\n")
                 > 0;

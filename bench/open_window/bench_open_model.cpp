@@ -205,8 +205,9 @@ int main(int argc, char *argv[])
             peerPeaks.push_back(other.peakMiB);
         }
         if (drawn.size() != std::size_t(Runs) || (peer.available() && peerDrawn.size() != std::size_t(Runs))) {
+            // A run stops at the first program that showed no model.
             std::printf("%s: %s drew no model: not met\n", name.constData(),
-                        drawn.size() != std::size_t(Runs) ? "VOZazaro" : "prusa-slicer");
+                        !peer.available() || drawn.size() == peerDrawn.size() ? "VOZazaro" : "prusa-slicer");
             allMet = false;
             continue;
         }
