@@ -13,7 +13,7 @@
 #include <functional>
 
 // A read that succeeded with a notice for the user, in the worker's
-// errorText (a 3MF package read from its model part).
+// errorText (a 3MF package read from its model part that lost something).
 constexpr int FileReadWithNotice = 53023;
 // Reads that failed for a reason the user is told: a VRML file that is no
 // VRML97 scene, a scene over the triangle budget or the size limit, a scene

@@ -30,13 +30,17 @@
 #include <JlCompress.h>
 #include <QDir>
 #include <QListWidget>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <sys/stat.h>
@@ -79,6 +83,70 @@ void writePackageSkeleton(const QString &parts)
               "openxmlformats.org/package/2006/relationships\"><Relationship Target=\"/3D/3dmodel.model\" "
               "Id=\"rel0\" Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/>"
               "</Relationships>");
+}
+
+// The model exported as a 3MF package by prusa-slicer's command line, as
+// its users write them; false when it is not installed or fails.
+bool exportedBySlicer(const QString &model, const QString &package)
+{
+    const QString slicer = QStandardPaths::findExecutable(QStringLiteral("prusa-slicer"));
+    if (slicer.isEmpty())
+        return false;
+    QTemporaryDir data;
+    QProcess run;
+    run.start(slicer, {QStringLiteral("--datadir"), data.path(), QStringLiteral("--export-3mf"), QStringLiteral("-o"),
+                       package, model});
+    const bool done = run.waitForFinished(300000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    if (!done)
+        qWarning() << "prusa-slicer did not export the package:" << run.readAllStandardError().right(2000);
+    return done && QFileInfo(package).isFile();
+}
+
+// A 3MF mesh object of the triangles, their equal corners shared.
+QByteArray indexedObject(int id, const std::vector<StlTriangle> &triangles)
+{
+    QHash<QString, int> index;
+    QByteArray vertices, faces;
+    auto corner = [&](const QVector3D &p) {
+        const QString key = QStringLiteral("%1 %2 %3").arg(p.x()).arg(p.y()).arg(p.z());
+        if (!index.contains(key)) {
+            index.insert(key, index.size());
+            vertices += "<vertex x=\"" + QByteArray::number(p.x()) + "\" y=\"" + QByteArray::number(p.y())
+                + "\" z=\"" + QByteArray::number(p.z()) + "\"/>";
+        }
+        return QByteArray::number(index.value(key));
+    };
+    for (const StlTriangle &t : triangles)
+        faces += "<triangle v1=\"" + corner(t.a) + "\" v2=\"" + corner(t.b) + "\" v3=\"" + corner(t.c) + "\"/>";
+    return "<object id=\"" + QByteArray::number(id) + "\" type=\"model\"><mesh><vertices>" + vertices
+        + "</vertices><triangles>" + faces + "</triangles></mesh></object>";
+}
+
+// Triangles as comparable shapes: their corners (three a triangle) moved so
+// that the lowest corner of all lies at the origin, in hundredths of a
+// millimetre, each triangle begun at its least corner (its winding kept),
+// in order. Corners on a grid of whole millimetres round exactly.
+std::vector<std::array<int, 9>> triangleShapes(const std::vector<QVector3D> &corners)
+{
+    QVector3D low(1e9f, 1e9f, 1e9f);
+    for (const QVector3D &p : corners)
+        for (int a = 0; a < 3; ++a)
+            low[a] = std::min(low[a], p[a]);
+    std::vector<std::array<int, 9>> shapes;
+    for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
+        std::array<std::array<int, 3>, 3> c;
+        for (int k = 0; k < 3; ++k)
+            for (int a = 0; a < 3; ++a)
+                c[std::size_t(k)][std::size_t(a)] = int(std::lround((corners[t + std::size_t(k)][a] - low[a]) * 100));
+        const auto first = std::min_element(c.begin(), c.end()) - c.begin();
+        std::array<int, 9> shape;
+        for (int k = 0; k < 3; ++k)
+            for (int a = 0; a < 3; ++a)
+                shape[std::size_t(3 * k + a)] = c[std::size_t((first + k) % 3)][std::size_t(a)];
+        shapes.push_back(shape);
+    }
+    std::sort(shapes.begin(), shapes.end());
+    return shapes;
 }
 
 } // namespace
@@ -506,13 +574,51 @@ private slots:
         QVERIFY(!window->modelOpenFlow().busy);
     }
 
-    // A 3MF package whose relationships name a thumbnail it does not hold
-    // (as a slicer's command line writes it) opens whole, and the notice,
-    // here in German, says that nothing was lost.
-    void packageWithMissingPartOpensAndSaysSo()
+    // A package as a slicer's command line writes it (prusa-slicer's own
+    // when it is installed, else one of the same shape): its relationships
+    // name a thumbnail it does not hold, and the 3MF library refuses it.
+    // Nothing of the model is lost, so it opens with no notice to answer,
+    // with the triangles of the STL it was made of.
+    void slicerPackageOpensWithoutANotice()
     {
-        chosen = dir.filePath(QStringLiteral("cube from a slicer.3mf"));
-        writeThreeMfPackage(chosen, boxObject(1, QVector3D(20, 20, 20)),
+        const std::vector<StlTriangle> box = gridBoxTriangles(QVector3D(-10, -15, -5), QVector3D(10, 15, 20), 5);
+        const QString stl = dir.filePath(QStringLiteral("box for a slicer.stl"));
+        QVERIFY(writeBinaryStl(stl, box));
+        chosen = dir.filePath(QStringLiteral("box from a slicer.3mf"));
+        if (!exportedBySlicer(stl, chosen)) {
+            qInfo("prusa-slicer is not installed: the package is written here");
+            writeThreeMfPackage(chosen, indexedObject(1, box),
+                                "<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 0 0 5\"/>", true);
+        }
+        notices.clear();
+        int meshNotices = 0;
+        const auto meshAnswer = window->meshNoticeAnswer;
+        window->meshNoticeAnswer = [&meshNotices](int) {
+            ++meshNotices;
+            return 0;
+        };
+        const std::size_t before = window->objectPreview->container().expandedObjects().size();
+        window->on_btn_OpenRecently_clicked();
+        window->meshNoticeAnswer = meshAnswer;
+        QCOMPARE(notices, (QList<QPair<int, int>>{}));
+        QCOMPARE(meshNotices, 0);
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
+        QVERIFY(!window->modelOpenFlow().loadFailed);
+        std::vector<QVector3D> corners;
+        for (const StlTriangle &t : box)
+            corners.insert(corners.end(), {t.a, t.b, t.c});
+        QCOMPARE(triangleShapes(window->modelOpenFlow().modelRecords.front()->positions), triangleShapes(corners));
+    }
+
+    // A package the 3MF library refuses whose model part uses base
+    // materials: their colours are lost, and the notice, here in German,
+    // says so.
+    void packageThatLosesColoursSaysSo()
+    {
+        chosen = dir.filePath(QStringLiteral("coloured cube from a slicer.3mf"));
+        writeThreeMfPackage(chosen,
+                            "<basematerials id=\"7\"><base name=\"red\" displaycolor=\"#FF0000\"/></basematerials>"
+                                + boxObject(1, QVector3D(20, 20, 20), " pid=\"7\" p1=\"0\""),
                             "<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 100 100 10\"/>", true);
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(":/lang/translation/German.qm")));
@@ -540,10 +646,9 @@ private slots:
         window->noticeAnswer = answer;
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(shownPage, 2);
-        QVERIFY2(shownText.contains(QStringLiteral("Vom Modell fehlt nichts")), qPrintable(shownText));
+        QVERIFY2(shownText.contains(QStringLiteral("die Farben der Grundmaterialien")), qPrintable(shownText));
         QVERIFY2(shownText.contains(QStringLiteral("Could not create OPC Part")), qPrintable(shownText));
-        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
-        QCOMPARE(objects.size(), before + 1);
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
         QVERIFY(!window->modelOpenFlow().loadFailed);
         QCOMPARE(window->modelOpenFlow().modelRecords.front()->triangleIndices.size(), std::size_t(12));
     }
