@@ -310,7 +310,6 @@ public:
     double nozzleFilamentMetres[2] = {0, 0};
     double fileTotalFilament = 0;
     double printerTotalFilament = 0;
-    bool colorModeSwitchOffered = false;   // the preview offers its colour-mode switch
 
 public slots:
     void setPrinterBounds();
@@ -450,7 +449,10 @@ public:
     void setBeforePrintMessage(const QString &text, Qt::TextFormat format = Qt::AutoText);
     // Style of the transfer slider: 0 idle, 1 running, 2 done.
     static QString printSliderStyle(int state);
-    bool fullColorPrint = false;         // the loaded print file or the last PREPARE prints colour ink
+    // The shown print is a full-colour one: the last PREPARE had colour
+    // inkjet on, or the opened package brought its colour model. The
+    // preview offers the switch to the colour view only for it.
+    bool fullColorPrint = false;
     bool colorPackageLoaded = false;     // a two-part colour package is unpacked in Color3cp
     bool printToServer = false;          // this print goes to the printer's job queue
     QString printCopyPath;               // the time-stamped copy being sent

@@ -18,6 +18,7 @@
 #include "printer/VidIdodUzeziR.h"
 #include "view/openGLWidget.h"
 #include "scene/ObjectContainer.h"
+#include "slicing/run/CellularThread.h"
 
 #include <QDebug>
 #include <QSpinBox>
@@ -79,6 +80,10 @@ void RedEzuzaru::stopWorkersAndRelease()
     qDebug() << Q_FUNC_INFO << __LINE__ << "EXIT APP";
     closing = true;
     modelToolBuffers.cancelRequested = true;
+    // A cellular run whose worker has not begun yet skips its library call,
+    // which nothing could interrupt once made.
+    if (auto *cellular = qobject_cast<CellularThread *>(cellularThread))
+        cellular->cancelRequested = true;
     // A model's read, mesh check or repair under way reads the records and
     // the mesh-tools buffers released below: it is asked to stop (a scene
     // reader program is killed) and waited for, within a bound. One that

@@ -9,6 +9,7 @@
 #include "printer/InkIndicatorStyles.h"
 #include "printer/PrinterInfo.h"
 #include "records/ModelCodeTests.h"
+#include "slicing/SliceRunFlags.h"
 
 #include <QDate>
 #include <QPixmap>
@@ -82,7 +83,9 @@ void RedEzuzaru::showColorInkAlert()
     lbl_NoticeEstimated_K->hide();
 
     const bool colourPrinter = containsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"});
-    if (colourPrinter && connected && colorFileLoaded) {
+    // Whether this job prints ink: the last slice's colour switch, or the
+    // colour model of the print file opened since.
+    if (colourPrinter && connected && colorInkjetPrint) {
         const InkCartridgeInfo &ink = printerInfo->inkCartridges;
         const QPixmap empty(QStringLiteral(":/REDEzuzaru/Resource/kcmy_zero.png"));
         const auto low = [](const QString &serial, const QString &remaining) {
