@@ -64,7 +64,9 @@ int DetectSWNewVersion::GetVersionInt(QString str, int)
 
 bool DetectSWNewVersion::checkSWUpdate(QString local, QString server)
 {
-    return voz::isOtherVersion(local, server);
+    // Any difference counts, an older server version too: the service names
+    // the version users should run.
+    return GetVersionInt(local, 3) != GetVersionInt(server, 3);
 }
 
 QString DetectSWNewVersion::releaseNoteFor(const QString &languageName) const

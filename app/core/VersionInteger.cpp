@@ -21,9 +21,4 @@ int versionInteger(const QString &text)
     return int(result);
 }
 
-bool isOtherVersion(const QString &local, const QString &offered)
-{
-    return versionInteger(local) != versionInteger(offered);
-}
-
 } // namespace voz

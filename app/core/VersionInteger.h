@@ -10,7 +10,4 @@ namespace voz {
 // 20102, "1.0.a" 10010. A part that is no number counts 0.
 int versionInteger(const QString &text);
 
-// The update service offers any other version, an older one as well.
-bool isOtherVersion(const QString &local, const QString &offered);
-
 } // namespace voz

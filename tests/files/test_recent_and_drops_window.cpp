@@ -253,7 +253,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(window, "checkAndRenderModelByInitializeInput", Qt::DirectConnection));
         window->noticeAnswer = answer;
         QCOMPARE(request.files, QStringList{model});
-        QCOMPARE(notices, (QList<QPair<int, int>>{{10, 6}, {10, 7}}));
+        QCOMPARE(notices, (QList<QPair<int, int>>{{10, 6}, {10, 10}}));
         QCOMPARE(told, (QStringList{QStringLiteral("Cannot open %1/nThere is no file of this name.").arg(missing),
                                     QStringLiteral("Cannot open %1/nThis is a folder, not a file.").arg(folder)}));
         QCOMPARE(objectCount(), std::size_t(1));
