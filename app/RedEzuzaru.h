@@ -313,7 +313,6 @@ public:
     double nozzleFilamentMetres[2] = {0, 0};
     double fileTotalFilament = 0;
     double printerTotalFilament = 0;
-    bool colorModeSwitchOffered = false;   // the preview offers its colour-mode switch
 
 public slots:
     void setPrinterBounds();
@@ -453,7 +452,10 @@ public:
     void setBeforePrintMessage(const QString &text, Qt::TextFormat format = Qt::AutoText);
     // Style of the transfer slider: 0 idle, 1 running, 2 done.
     static QString printSliderStyle(int state);
-    bool fullColorPrint = false;         // the loaded print file or the last PREPARE prints colour ink
+    // The shown print is a full-colour one: the last PREPARE had colour
+    // inkjet on, or the opened package brought its colour model. The
+    // preview offers the switch to the colour view only for it.
+    bool fullColorPrint = false;
     bool colorPackageLoaded = false;     // a two-part colour package is unpacked in Color3cp
     bool printToServer = false;          // this print goes to the printer's job queue
     QString printCopyPath;               // the time-stamped copy being sent
@@ -508,6 +510,9 @@ public:
     void queueNextPrintPicture();
     void takePendingPrintPictures();
     void dropPrintPictures();
+    // The plate the pictures show is thrown away: a later print's record
+    // must not carry its picture.
+    void forgetPlatePicture();
     // False when no picture waits any more.
     bool takeOnePrintPicture();
     // The plate pictures into the colour-package folders of the passes
@@ -517,6 +522,9 @@ public:
     QString bannerBaseFolder;
     QRect resolutionRect;
     bool shutdownDone = false;           // the close event's shut-down has run
+    // A worker the close's shut-down asked to stop was still running when
+    // its wait ended: the process ends without returning to its wait.
+    bool workersLeftRunning = false;
     QPoint dragOffset;
     bool mousePressed = false;
     bool pressedAtScreenSize = false;
@@ -1132,8 +1140,9 @@ public slots:
     // Offers the rating dialog when the selected printer reports a print complete.
     void CheckRating();
     void on_btn_History_clicked();
+    // Also the click of btn_OpenRecentlyGcodeV (connected by the shell: a
+    // slot of that button's own name would run the command twice).
     void on_btn_OpenRecently_clicked();
-    void on_btn_OpenRecentlyGcodeV_clicked();
     void on_btn_AddFile_clicked();
     void on_btn_WindowClose_clicked();
     void on_btn_WindowShowmax_clicked();
@@ -1547,6 +1556,8 @@ private:
     void writePlateModels(const QString &destination, const QString &format, int fileType);
     // What the user reads when a model file could not be put on disk.
     QString modelWriteFailureText(const FileWriteFailure &failure, const QString &path);
+    // The same for a print file (".3w", ".3cp", ".gcode").
+    QString printFileWriteFailureText(const FileWriteFailure &failure, const QString &path);
     // A failed save, through saveFailureShown when a test set it.
     void showSaveFailure(const QString &text);
 public:
@@ -1584,6 +1595,10 @@ protected:
 private:
     void bindModelOpenFlow(ModelOpenFlow &flow);
     QString chooseModelFile();
+    // The two roads of the add-file command; false when the user's answer
+    // ended the command.
+    bool addModelToPlate(const QString &path);
+    bool openPrintFileOverPlate(const QString &path);
     std::shared_ptr<ModelOpenFlow> m_modelOpenFlow;
 
     void readPrinterCatalogueAndInformLibrary();
@@ -1627,6 +1642,8 @@ public slots:
     void on_userInfoReady();
     void on_btn_UserLogin_clicked();
     void detectSWNewVersion();
+    // Once start-up has completed, asks the update service, when one is set.
+    void checkForUpdateAfterStartup();
 public:
     // The chosen printer's state carried into the window; the internet probe.
     void setNozzlePreviewColor(int nozzle, QColor colour);

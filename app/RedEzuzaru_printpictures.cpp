@@ -96,6 +96,12 @@ void RedEzuzaru::dropPrintPictures()
     screenshotsDone = true;
 }
 
+void RedEzuzaru::forgetPlatePicture()
+{
+    dropPrintPictures();
+    printPicturePath.clear();
+}
+
 bool RedEzuzaru::takeOnePrintPicture()
 {
     if (nextPrintPicture < 0 || sliceRunActive)

@@ -97,7 +97,7 @@ void RedEzuzaru::toolbarChecker()
     } else {
         if (container.visibleShapeCount() > 0)
             btn_Export->setEnabled(true);
-        if (code.contains(QLatin1String("zu1DA3V0")) && buildZoneFlag && cleaningWallEnabled)
+        if (code.contains(QLatin1String("zu1DA3V0")) && dualNozzleMode && cleaningWallEnabled)
             checkCleaningWallOverlap();
         int printFileObjects = 0;
         static const QStringList printFileFormats = {"3CP", "GCODE", "3W", "QRT"};
@@ -110,7 +110,7 @@ void RedEzuzaru::toolbarChecker()
             if (container.visibleShapeCount() > 0)
                 btn_Export->setEnabled(true);
             const bool modeModel = code.contains(QLatin1String("vo1VE7D0")) || code.contains(QLatin1String("de1ZE1Z0"));
-            if ((modeModel || code.contains(QLatin1String("zu1DA3V0"))) && buildZoneFlag && cleaningWallEnabled)
+            if ((modeModel || code.contains(QLatin1String("zu1DA3V0"))) && dualNozzleMode && cleaningWallEnabled)
                 checkCleaningWallOverlap();
             else if (modeModel && chk_cleaningWall_1->isChecked() && printingMode == 4)
                 checkCleaningWallOverlap_N1();

@@ -21,6 +21,7 @@
 #include "preview/GcodeDrawer.h"
 #include "preview/gcode/GcodeTypeColors.h"
 #include "preview/gcode/GcodeViewParse.h"
+#include "preview/openGLGCodeWidget.h"
 #include "scene/Shape.h"
 #include "slicing/run/RepairThread.h"
 #include "tools/frame_object_list.h"
@@ -120,11 +121,11 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
     h.askMeshNotice = [this](int kind) {
         // The notice's own page (repair offer or damaged mesh), prepared even
         // when a test answers, so its text can be read.
-        maskDialog->showNotice(kind);
+        maskDialog2->showNotice(kind);
         if (meshNoticeAnswer)
             return meshNoticeAnswer(kind);
-        maskDialog->move(-10, 29);
-        return maskDialog->exec();
+        maskDialog2->move(-10, 29);
+        return maskDialog2->exec();
     };
     h.loadCancelled = [this] { tabSwitchWidget->setEnabled(true); };
     h.repairMesh = [this] {
@@ -136,8 +137,9 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         b.repairedBuffer = nullptr;
         b.repairedCount = 0;
         RepairThread repair;
-        // A close during the repair lets it finish before it releases the
-        // mesh-tools buffers the repair works in.
+        // A close during the repair waits for it, within its bound, before
+        // it releases the mesh-tools buffers the repair works in; a repair
+        // still running then keeps them until the program ends.
         const voz::JoinOnClose joinedOnClose(&repair);
         repair.start(QThread::InheritPriority);
         voz::waitUntil([&] {
@@ -176,6 +178,15 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
             on_tabSwitchWidget_tabBarClicked(0);
     };
     h.setProgressStatus = [this](int kind) { setProgressStatus(kind); };
+    h.plateHoldsObjects = [this] { return !objectPreview->container().expandedObjects().empty(); };
+    // While a model file is read, CANCEL stands in the place of PREPARE.
+    h.readUnderWay = [this, exportShown = std::make_shared<bool>(false)](bool underWay) {
+        if (underWay)
+            *exportShown = !btn_Export->isHidden();
+        btn_Export->setHidden(underWay || !*exportShown);
+        btn_CancelSlice->setEnabled(true);
+        btn_CancelSlice->setVisible(underWay);
+    };
     h.commandsChanged = [this] { toolbarChecker(); };
     h.afterLoad = [this] {
         widget_Properties->hide();
@@ -315,58 +326,108 @@ void RedEzuzaru::on_btn_OpenRecently_clicked()
     const QString suffix = QFileInfo(path).suffix().toLower();
     modelOpenFlow().openedFileSuffix = suffix;
     previewFromPrintFile = false;
-    if (!isPrintFileSuffix(suffix)) {
-        if (printFileShown) {
-            const int answer = askNotice(2, 2);
-            if (answer == 2)
-                return;
-            if (answer == 0 || answer == 1) {
-                btn_Export->setEnabled(false);
-                modelOpenFlow().modelRecords.clear();
-                removeAllObjects(objectPreview);
-                printFileShown = false;
-                btn_Export->show();
-                OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
-            }
-        } else {
-            OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
-        }
-    } else {
-        // A file that is no print leaves the plate and the preview alone.
-        NoticePage refusal;
-        if (printFileRefused(path, &refusal)) {
-            askNotice(refusal.type, refusal.kind);
-            return;
-        }
-        previewFromPrintFile = true;
-        const bool plateEmpty = objectPreview->container().expandedObjects().empty();
-        bool load = true;
-        if (printFileShown || !plateEmpty) {
-            const int answer = askNotice(printFileShown ? 2 : 1, printFileShown ? 2 : 3);
-            if (answer == 2)
-                return;
-            // Yes saves the plate first; a save that does not complete
-            // keeps it.
-            if (!printFileShown && answer == 0) {
-                on_btn_SaveFile_clicked();
-                if (!modelSaveCompleted)
-                    return;
-            }
-            load = answer == 0 || answer == 1;
-            if (load) {
-                modelOpenFlow().modelRecords.clear();
-                removeAllObjects(objectPreview);
-            }
-        }
-        if (load)
-            LoadThreeWFile(path);
-    }
-    objectPreview->refreshView();
+    const bool ended = isPrintFileSuffix(suffix) ? !openPrintFileOverPlate(path) : !addModelToPlate(path);
+    if (ended)
+        return;
+    // The check gives the toolpath view the selected printer's plate: a shown
+    // print stays on the plate it was sliced for (and its picture is not
+    // drawn anew).
+    const float printPlate[3] = {glwVisualizer->plateWidthHalf(), glwVisualizer->plateDepthHalf(),
+                                 glwVisualizer->plateBuildHeight()};
+    checkIfObjectIsOutofBounds();
+    if (printFileShown)
+        glwVisualizer->setBuildVolume(printPlate[0], printPlate[1], printPlate[2]);
+    toolbarChecker();
 }
 
-void RedEzuzaru::on_btn_OpenRecentlyGcodeV_clicked()
+bool RedEzuzaru::addModelToPlate(const QString &path)
 {
-    on_btn_OpenRecently_clicked();
+    if (!printFileShown) {
+        // The new objects join those on the plate.
+        OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
+        return true;
+    }
+    // A shown print is left as BACK leaves it, and the plate under it goes.
+    const int answer = askNotice(2, 2);
+    if (answer == 2)
+        return false;
+    if (answer == 0 || answer == 1) {
+        btn_Export->setEnabled(false);
+        // BACK puts back the plate's own records: there are none left.
+        freeTexturedModel();
+        removeAllObjects(objectPreview);
+        on_btn_Cancel_clicked();
+        btn_Export->show();
+        OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
+    }
+    return true;
+}
+
+bool RedEzuzaru::openPrintFileOverPlate(const QString &path)
+{
+    // A file that is no print leaves the plate and the preview alone.
+    NoticePage refusal;
+    if (printFileRefused(path, &refusal)) {
+        askNotice(refusal.type, refusal.kind);
+        return false;
+    }
+    previewFromPrintFile = true;
+
+    // The print is shown in the toolpath view's preview mode, on the prepare
+    // tab; its switcher comes up once the print is there. Set up only once
+    // the load goes on: a cancelled command leaves the plate's switcher and
+    // the print shown as they were.
+    auto setUpPrintPreview = [this] {
+        widget_PreviewAllMode_STL->setModeButtonsVisible(false, false, false, false, true);
+        widget_PreviewAllMode_GL->setModeButtonsVisible(false, false, false, false, true);
+        widget_PreviewAllMode_GL->setPreviewReady(true);
+        widget_PreviewAllMode_GL->applyMode(PreviewMode, false);
+        widget_PreviewAllMode_GL->hide();
+        // Switched to again, the prepare tab would draw the print about to
+        // be replaced once more, seconds for a large one.
+        if (tabSwitchWidget->currentIndex() != 0)
+            on_tabSwitchWidget_tabBarClicked(0);
+    };
+    // The plate, or the print shown, is thrown away before the load.
+    auto discardPlate = [this](bool disableDelete) {
+        forgetPlatePicture();
+        if (disableDelete)
+            for (QWidget *button : {btn_DeleteFile, btn_DeleteFile_2})
+                button->setEnabled(false);
+        modelOpenFlow().modelRecords.clear();
+        removeAllObjects(objectPreview);
+    };
+    bool load = true;
+    if (printFileShown) {
+        const int answer = askNotice(2, 2);
+        if (answer == 2)
+            return false;
+        load = answer == 0 || answer == 1;
+        if (load)
+            discardPlate(answer == 1);
+    } else if (objectPreview->container().expandedObjects().empty()) {
+        discardPlate(true);
+    } else {
+        const int answer = askNotice(1, 3);
+        if (answer == 2)
+            return false;
+        // Yes saves the plate first; a save that does not complete keeps it.
+        if (answer == 0) {
+            on_btn_SaveFile_clicked();
+            if (!modelSaveCompleted)
+                return false;
+        }
+        load = answer == 0 || answer == 1;
+        if (load)
+            discardPlate(answer == 1);
+    }
+    if (load) {
+        setUpPrintPreview();
+        LoadThreeWFile(path);
+    }
+    positionPreviewModeSwitcher(false, false);
+    widget_PreviewAllMode_GL->show();
+    return true;
 }
 
 void RedEzuzaru::on_btn_AddFile_clicked()
@@ -378,7 +439,7 @@ void RedEzuzaru::on_btn_AddFile_clicked()
     // Emptying the plate empties the toolpath preview too: a sliced or
     // opened print would otherwise stay on show (and be printed).
     auto clearPlate = [this] {
-        ratingPicturePath.clear();
+        forgetPlatePicture();
         freeTexturedModel();
         removeAllObjects(objectPreview);
         for (GcodeViewParse *view : viewParsers)

@@ -10,6 +10,7 @@
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
+#include "modelio/FileWriteFailure.h"
 #include "platform/WholeFileCommit.h"
 #include "preview/GcodeDrawer.h"
 #include "records/TexturedShapeData.h"
@@ -99,27 +100,36 @@ std::unique_ptr<RODIzezIzavozirIzivo> plateRecord(Shape *object, Shape *plateIte
 }
 
 // Copies a finished file over the destination through a temporary file
-// beside it: the old file is replaced only by a complete new one.
-bool replaceWithCopy(const QString &source, const QString &destination)
+// beside it: the old file is replaced only by a complete new one. A failed
+// copy says why, as far as the system names it.
+FileWriteFailure replaceWithCopy(const QString &source, const QString &destination)
 {
+    auto sourceFailure = [](const QFile &in) {
+        FileWriteFailure failure;
+        failure.kind = FileWriteFailure::Other;
+        failure.detail = in.errorString();
+        return failure;
+    };
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
+        return sourceFailure(in);
     QSaveFile out(destination);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return FileWriteFailure::of(out);
     char buffer[256 * 1024];
     qint64 got = 0;
     while ((got = in.read(buffer, sizeof buffer)) > 0)
-        if (out.write(buffer, got) != got) {
-            out.cancelWriting();
-            return false;
-        }
-    if (got < 0) {
-        out.cancelWriting();
-        return false;
+        if (out.write(buffer, got) != got)
+            return FileWriteFailure::of(out);
+    if (got < 0)
+        return sourceFailure(in);
+    if (!commitWholeFile(out)) {
+        FileWriteFailure failure = FileWriteFailure::of(out);
+        if (!failure.failed())
+            failure.kind = FileWriteFailure::Other;
+        return failure;
     }
-    return commitWholeFile(out);
+    return FileWriteFailure();
 }
 
 } // namespace
@@ -285,6 +295,21 @@ QString RedEzuzaru::modelWriteFailureText(const FileWriteFailure &failure, const
     }
 }
 
+QString RedEzuzaru::printFileWriteFailureText(const FileWriteFailure &failure, const QString &path)
+{
+    const QString where = QDir::toNativeSeparators(path);
+    switch (failure.kind) {
+    case FileWriteFailure::DiskFull:
+        return tr("The print file could not be saved to %1: the disk is full.").arg(where);
+    case FileWriteFailure::FolderNotWritable:
+        return tr("The print file could not be saved to %1: the folder cannot be written to.").arg(where);
+    default:
+        // A system that names no cause leaves the plain statement.
+        return failure.detail.isEmpty() ? tr("The print file could not be saved to %1.").arg(where)
+                                        : tr("The print file could not be saved to %1: %2").arg(where, failure.detail);
+    }
+}
+
 void RedEzuzaru::showSaveFailure(const QString &text)
 {
     if (saveFailureShown)
@@ -377,12 +402,13 @@ void RedEzuzaru::on_btn_Save_clicked()
         }
     }
 
-    if (!replaceWithCopy(temporary, destination)) {
+    const FileWriteFailure copyFailure = replaceWithCopy(temporary, destination);
+    if (copyFailure.failed()) {
         for (QWidget *button : buttons)
             button->setEnabled(true);
         ProgressBar_BeforePrint->setMaximum(100);
         lbl_busyProgress_print->setText(QString());
-        showSaveFailure(tr("The print file could not be saved to %1.").arg(QDir::toNativeSeparators(destination)));
+        showSaveFailure(printFileWriteFailureText(copyFailure, destination));
         return;
     }
     mOutputFile3W = destination;

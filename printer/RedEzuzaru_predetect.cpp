@@ -9,6 +9,7 @@
 #include "printer/FilamentCardCheck.h"
 #include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
+#include "slicing/SliceRunFlags.h"
 
 #include <QFontMetrics>
 
@@ -139,17 +140,18 @@ int RedEzuzaru::DetectBeforePrint()
         }
     } else if (zu) {
         if (queueEmpty) {
-            const bool dualZone = dualNozzleMode && buildZoneFlag;
-            if ((dualZone && job1 != QLatin1String("0") && printerInfo->nozzle1Filament == QLatin1String("2"))
+            const bool oneNozzleJob = dualNozzleMode && g_singleNozzleInUse;
+            if ((oneNozzleJob && job1 != QLatin1String("0") && printerInfo->nozzle1Filament == QLatin1String("2"))
                 || (!dualNozzleMode && printerInfo->nozzle2Filament == QLatin1String("2")))
                 return blockPrint(tr("M_NO_CASSETTE"));
-            if (dualNozzleMode && !buildZoneFlag) {
+            if (dualNozzleMode && !g_singleNozzleInUse) {
                 pending = tr("M_NO_CASSETTE");
                 showPrintNotice(pending);
                 btn_Print->setEnabled(false);
             }
         }
-        if (printerInfo->nozzle1Filament == QLatin1String("0") && dualNozzleMode && buildZoneFlag && usedNozzle == 1)
+        if (printerInfo->nozzle1Filament == QLatin1String("0") && dualNozzleMode && g_singleNozzleInUse
+            && usedNozzle == 1)
             return blockPrint(tr("M_NO_CASSETTE"));
     } else if (startsWithAny(model, {"tsF1WSA0", "tsF1W0A0", "ts1SW0A0", "ts1JP0A0", "ts1JPWA0", "ts1MX0B0",
                                      "ts1JA0A0", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0", "ts1FPEA0"})) {
@@ -172,15 +174,15 @@ int RedEzuzaru::DetectBeforePrint()
                 blockPrint(pending);
         } else {
             if (queueEmpty) {
-                const bool dualZone = dualNozzleMode && buildZoneFlag;
-                if ((dualZone && job2 != QLatin1String("0") && printerInfo->nozzle2Filament == QLatin1String("3"))
+                const bool oneNozzleJob = dualNozzleMode && g_singleNozzleInUse;
+                if ((oneNozzleJob && job2 != QLatin1String("0") && printerInfo->nozzle2Filament == QLatin1String("3"))
                     || (!dualNozzleMode && printerInfo->nozzle2Filament == QLatin1String("3")))
                     return blockPrint(tr("M_NO_CASSETTE1"));
-                if (dualNozzleMode && !buildZoneFlag)
+                if (dualNozzleMode && !g_singleNozzleInUse)
                     return blockPrint(pending.isEmpty() ? tr("M_NO_CASSETTE1")
                                                         : pending + QStringLiteral("\r\n") + tr("M_NO_CASSETTE1"));
             }
-            if (printerInfo->nozzle2Filament == QLatin1String("0") && dualNozzleMode && buildZoneFlag
+            if (printerInfo->nozzle2Filament == QLatin1String("0") && dualNozzleMode && g_singleNozzleInUse
                 && usedNozzle == 2)
                 return blockPrint(tr("M_NO_CASSETTE1"));
         }
@@ -218,6 +220,11 @@ int RedEzuzaru::DetectBeforePrint()
                         installed = spool2;
                         required = job2;
                     }
+                    // Another slicer's file names no material: "--" for it would tell nothing.
+                    if (required.isEmpty())
+                        return blockPrint(tr("You do not have proper printing material to print this file.(%1 is "
+                                             "installed; this file does not name the material it was sliced for)")
+                                              .arg(getMaterialstringByid(installed.toInt())));
                     return blockPrint(tr("You do not have proper printing material to print this file.(%1 is "
                                          "installed; %2 is required)")
                                           .arg(getMaterialstringByid(installed.toInt()),
@@ -283,7 +290,7 @@ int RedEzuzaru::DetectBeforePrint()
                 anyRed = true;
             }
         }
-        if (anyRed && colorFileLoaded && allReported
+        if (anyRed && colorInkjetPrint && allReported
             && (singleSetPrinter || startsWithAny(model, {"ts1CP0A0", "ts1CPSA0", "vo1VE7D0"}))) {
             const QString notice = tr("There may not be enough ink left to compete the print. If you print the "
                                       "color quality could be affected.");

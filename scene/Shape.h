@@ -256,6 +256,9 @@ public:
 
     // --- members read and written directly by the container, view and tools
     int nozzleIndex = 0;
+    // The file gave the mesh no colours: it is shown in its extruder's
+    // filament colour (see applyExtruderColorToModels), whatever its format.
+    bool plainModel = false;
     bool strengthOptimized = false;
     bool strengthAnalyzed = false;  // the orientation below is computed
     QVector3D rotationBeforeOptimize;  // the rotation fields when it was applied

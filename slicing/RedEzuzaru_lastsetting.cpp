@@ -63,9 +63,9 @@ void RedEzuzaru::switchToRecordPrinter(const QString &modelCode)
         const QStringList fields = printerEntries.at(i).split(QLatin1Char(','));
         if (fields.size() < 3 || fields.at(2).isEmpty() || findPrinterValueByName(fields.at(2)) != modelCode)
             continue;
+        // The picker's change handler makes the one switch.
         if (i < cbb_SelectPrinter->count())
             cbb_SelectPrinter->setCurrentIndex(i);
-        selectPrinterByName(modelCode);
         return;
     }
 }

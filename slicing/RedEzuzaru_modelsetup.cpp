@@ -10,6 +10,7 @@
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
 #include "slicing/SpinValues.h"
+#include "slicing/core/MaterialLists.h"
 #include "slicing/core/ModelCodeRules.h"
 #include "view/openGLWidget.h"
 
@@ -326,10 +327,15 @@ void RedEzuzaru::fillModelMaterialCombos(const QString &code)
         setItems(cbb_materialProfile1,
                  {"ABS", "Anti-Bact", "PLA", "Tough PLA", "TPU", "Flexible", "PETG", "Other Material"}, 0);
     } else if (code.contains(QLatin1String("zu1DA3V0"))) {
-        QStringList items = {"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA"};
-        if (cbb_nozzleType->currentText().contains(QLatin1String("Copper")))
-            items << "Water_Soluble";
+        // The nozzle types are listed later in the set-up, and the nozzle-type
+        // change that lists both nozzles' materials stands aside meanwhile:
+        // both nozzles get the materials of the model's first nozzle type.
+        const NozzleTypePlan types = nozzleTypeListFor(code);
+        const QString firstType = types.types.value(types.currentIndex);
+        const QStringList items = materialListFor(code, firstType).materials;
         setItems(cbb_materialProfile1, items, 0);
+        if (!firstType.contains(QLatin1String("Hardened Steel")))
+            setItems(cbb_materialProfile2, items, 0);
         btn_Reinforcement->hide();
     } else if (modelCodeContainsAny(code, {"VorevozJR10", "ts1MW0A0", "ts1MX0A0", "ts1MX0B0", "VorevozJR20W",
                                            "ts1JA0A0", "ts1JP0A0", "ts1JPWA0", "ts1MW0C0", "ro1RE0R0", "do1VE0D0"})) {
@@ -343,10 +349,13 @@ void RedEzuzaru::fillModelMaterialCombos(const QString &code)
     } else if (code.contains(QLatin1String("BW-300"))) {
         profileAndGeneral({"ABS", "PLA", "Other Material"});
     } else if (code.contains(QLatin1String("ts1FPEA0"))) {
-        setItems(cbb_materialGeneral,
-                 {"ABS", "Anti-Bact", "Nylon", "PETG", "PLA", "PP GF30", "Tough PLA", "TPU", "Premium Metallic PLA",
-                  "VUR Carbon Fiber", "Other Material"},
-                 9);
+        // The nozzle-1 combo gets the list too: the profile choice that would
+        // refill it stands aside while a model is set up, and a list left
+        // from the model before would hide this model's materials.
+        const QStringList materials = {"ABS", "Anti-Bact", "Nylon", "PETG", "PLA", "PP GF30", "Tough PLA", "TPU",
+                                       "Premium Metallic PLA", "VUR Carbon Fiber", "Other Material"};
+        setItems(cbb_materialProfile1, materials, 9);
+        setItems(cbb_materialGeneral, materials, 9);
     } else {
         profileAndGeneral({"ABS", "PLA", "Tough PLA", "Flexible"});
     }

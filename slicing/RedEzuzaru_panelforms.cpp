@@ -281,16 +281,12 @@ void RedEzuzaru::on_BasicMode_clicked()
     for (QWidget *w : {btn_Speed, btn_Retraction, btn_ExtrusionRatio, btn_Reinforcement, btn_Others, btn_ColorPrinting})
         w->hide();
 
-    QStringList qualities = {tr("Draft"), tr("Normal")};
-    if (colourInkjetActive(code, fullColorEnabled)) {
-        qualities << tr("High-detailed");
-        setItems(cbb_quality, qualities, 0);
-    } else {
-        if (!(code.contains(QLatin1String("zu1DA3V0")) && buildZoneFlag))
-            qualities << tr("High-detailed");
-        qualities << tr("Hollow mode");
-        for (QComboBox *combo : {cbb_quality, cbb_PrintType1, cbb_PrintType2})
-            setItems(combo, qualities, 0);
+    // With colour inkjet on, the print-type combos keep their items.
+    const bool colourItems = colourInkjetActive(code, fullColorEnabled);
+    fillQualityItems(cbb_quality, colourItems);
+    if (!colourItems) {
+        fillQualityItems(cbb_PrintType1, false);
+        fillQualityItems(cbb_PrintType2, false);
     }
     cbb_quality->setCurrentIndex(1);
     if (!isAdvancedFamilyModel(code)) {
@@ -302,7 +298,6 @@ void RedEzuzaru::on_BasicMode_clicked()
     cbb_InfillDensity->setCurrentIndex(2);
     cbb_InfillDensity_2->setCurrentIndex(2);
     cbb_Shells->setCurrentIndex(1);
-    restoreLayerHeightItems(code);
     cbb_LayerHeight->setCurrentIndex(1);
     if (code.startsWith(QLatin1String("zu1DA3V0"))) {
         if (cbb_nozzleType->currentIndex() == 0)

@@ -67,7 +67,7 @@ void RedEzuzaru::on_btn_Export_clicked()
 
     const QString material1 = cbb_materialProfile1->currentText();
     const QString material2 = cbb_materialProfile2->currentText();
-    if (dualNozzleMode && !buildZoneFlag && material1 != material2 && material1 != QLatin1String("Water_Soluble")
+    if (dualNozzleMode && !g_singleNozzleInUse && material1 != material2 && material1 != QLatin1String("Water_Soluble")
         && material2 != QLatin1String("Water_Soluble")) {
         if (runMaskNotice(maskDialog, 11, -10, 27) != 1)
             return;
@@ -189,7 +189,6 @@ void RedEzuzaru::on_btn_Export_clicked()
                 ++onNozzle1;
         usedNozzles = usedNozzlesOf(onNozzle1, objectPreview->container().visibleShapeCount(), supportsEnabled,
                                     cbb_SupportExtruder->currentText(), usedNozzles);
-        colorModeSwitchOffered = colorInkjetPrint;
         showAdvancedPreviewOfSlice(usedNozzles);
         releaseToolpaths.dismiss();
         glwVisualizer->setToolpathsHeld(false);

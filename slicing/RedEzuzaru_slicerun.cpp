@@ -175,7 +175,7 @@ void RedEzuzaru::doSlice()
             if (!zoneShown) {
                 zoneShown = true;
                 if (code.contains(QLatin1String("zu1DA3V0")) && dualNozzleMode) {
-                    if (buildZoneFlag)
+                    if (g_singleNozzleInUse)
                         objectPreview->setDualDisableZone(0, 0, 0, buildAreaSize[0], buildAreaSize[1],
                                                           buildAreaSize[2], zoneWarning, dualZoneSelector);
                     if (cleaningWallEnabled) {
@@ -184,7 +184,7 @@ void RedEzuzaru::doSlice()
                         if (lne_wallPositionX->value() > 161 || lne_wallPositionY->value() > 237)
                             btn_Export->setEnabled(false);
                     }
-                } else if (code.contains(QLatin1String("de1ZE1Z0")) && buildZoneFlag
+                } else if (code.contains(QLatin1String("de1ZE1Z0")) && g_singleNozzleInUse
                            && (printingMode == 1 || printingMode == 2)) {
                     objectPreview->setDualDisableZone(2, 0, 0, buildAreaSize[0], buildAreaSize[1], buildAreaSize[2],
                                                       zoneWarning, dualZoneSelector);

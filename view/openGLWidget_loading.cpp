@@ -44,6 +44,7 @@ QIcon colourSquare(const QColor &colour)
 Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFile, float &bottom, int vertexCount)
 {
     ModelVUR3D model = std::move(source);
+    const bool plain = model.binding(ContentColors) == 0 || carriesNoColoursOfItsOwn(model);
     if (model.binding(ContentColors) == 0)
         model.setColor(plainModelColour());
 
@@ -72,6 +73,7 @@ Shape *openGLWidget::shapeFromModel(ModelVUR3D &&source, int kind, bool suiteFil
         object->setKnownVertexCount(vertexCount);
     if (isAmf)
         object->setImportFormat(m_fileExtension);
+    object->plainModel = plain;
     if (isAmf && textured && m_applyNozzleColour) {
         object->setDisplayColor(m_nozzle1Colour);
         object->fillVertexColors();
@@ -106,6 +108,7 @@ void openGLWidget::renderFile(STLfile *file)
             object->setLocalMin(data.minCorner);
             object->setLocalMax(data.maxCorner);
             object->setDisplayColor(plainModelColour());
+            object->plainModel = true;
             object->centerOnMesh();
             object->setSuppressed(false);
             object->updateBoundingBox();
@@ -177,6 +180,7 @@ void openGLWidget::addRenderedShapes(std::vector<Shape *> shapes)
             object->setShapeType(Shape::PlacedModel);
             object->setModelData(model);
             object->setImportFormat(shape->importFormat());
+            object->plainModel = shape->plainModel;
             object->centerOnMesh();
         }
         object->setName(shape->name());

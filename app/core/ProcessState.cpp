@@ -11,7 +11,6 @@ bool colorFileLoaded = false;
 bool hasTexturedMaterial = false;
 QString printFileModelCode;
 bool smartInfillNozzle1 = false;
-bool buildZoneFlag = false;
 bool smartInfillNozzle2 = false;
 
 GcodeLineStore GcodeTemporary;

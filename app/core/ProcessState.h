@@ -25,7 +25,8 @@ inline bool currentModelHas(const char *code) { return currentModelCode().contai
 // Index (0 to 12) of the installed user-interface language.
 extern int uiLanguage;
 
-// Two-nozzle printing state of the current printer.
+// Two-nozzle printing state of the current printer: set while a nozzle mode
+// or the nozzle type restricts the print zone (the build-volume check keeps it).
 extern bool dualNozzleMode;
 
 // While dualNozzleMode is on: every object and support uses one nozzle.
@@ -45,10 +46,6 @@ extern QString printFileModelCode;
 // Raised before a slicing run that needs smart-infill data for nozzle 1 or 2.
 extern bool smartInfillNozzle1;
 extern bool smartInfillNozzle2;
-
-// Set by the build-volume check for the printer models and printing modes
-// whose build zone is split or reduced.
-extern bool buildZoneFlag;
 
 // The job parameters of the loaded print file; the print-information update
 // fills them and the print worker hands a copy to the printer-control library.

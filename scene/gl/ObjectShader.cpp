@@ -78,6 +78,7 @@ void ObjectShader::takePlacementFrom(const Shape &source)
     m_bakedTransform = source.bakedTransform();
     setPlacementMatrix(source.placementMatrix());
     m_importFormat = source.importFormat();
+    plainModel = source.plainModel;
     ensureVertexColors();
     updateBoundingBox();
 }

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -66,9 +65,17 @@ static bool present(const QJsonObject &o, const QString &key)
     return o.contains(key) && !o.value(key).isNull();
 }
 
+// A model code from a profile's content names one folder under the profile
+// root: it may hold a blank or a hyphen ("BW-300", "VorevozJR10S "), but
+// nothing that would lead the move elsewhere.
+static bool isOneFolderName(const QString &model)
+{
+    return !model.isEmpty() && !model.contains(QLatin1Char('/')) && !model.contains(QLatin1Char('\\'))
+        && !model.contains(QChar(0)) && !model.contains(QLatin1String(".."));
+}
+
 int migrateFlatProfiles(const QString &dataFolder)
 {
-    static const QRegularExpression plainCode(QStringLiteral("^[A-Za-z0-9]+$"));
     const QString root = profileRoot(dataFolder);
     int moved = 0;
     for (const QString &fileName : profileFiles(root)) {
@@ -77,7 +84,7 @@ int migrateFlatProfiles(const QString &dataFolder)
         if (!readRecord(source, record) || !present(record, QStringLiteral("PrinterModel")))
             continue;
         const QString model = record.value(QStringLiteral("PrinterModel")).toString();
-        if (!plainCode.match(model).hasMatch())
+        if (!isOneFolderName(model))
             continue;
         const QString folder = modelFolder(dataFolder, model);
         const QString target = folder + QLatin1Char('/') + fileName;

@@ -1,6 +1,7 @@
-// A model saved from the window onto a disk that takes no file: a folder on a
-// read-only file system, and a full disk. The user is told what happened,
-// in every model format, and the workspace does not count as saved.
+// A model or a shown print file saved from the window onto a disk that takes
+// no file: a folder on a read-only file system, and a full disk. The user is
+// told what happened, in every model format and for ".3w" and ".3cp" print
+// files, and the workspace does not count as saved.
 //
 // Both disks are file systems mounted in a mount namespace of this process's
 // own (entered before any thread starts), so nothing is seen outside it and
@@ -8,14 +9,18 @@
 // permissions alone.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
 #include "dialogs/FeedBack.h"
 #include "files/core/ModelOpenFlow.h"
+#include "tests/panel_support/PanelPrinter.h"
+#include "tests/support/SlicingEngine.h"
 #include "scene/Shape.h"
 #include "tests/view/BoxStl.h"
 #include "view/openGLWidget.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,6 +87,7 @@ class ModelSaveFailureTest : public QObject
     RedEzuzaru *window = nullptr;
     QTemporaryDir dir;
     QString readOnlyFolder, fullFolder;
+    QString slicedFor;  // the printer whose slice is shown
     QList<QPair<int, int>> notices;
     QStringList failures;
 
@@ -109,12 +115,23 @@ private slots:
             return 0;
         };
         window->saveFailureShown = [this](const QString &text) { failures << text; };
+        window->printFileErrorShown = [this](int message, int code) {
+            failures << QStringLiteral("print file error %1, %2").arg(message).arg(code);
+        };
         window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+        // Start-up as the program runs it, with consent given and a printer
+        // chosen before: it waits for nothing and wires the whole window.
+        QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W A");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->renderPreview();
         const QString model = dir.filePath(QStringLiteral("ball.stl"));
         QVERIFY(writeBinaryStl(model, sphere()));
         window->addFileDialogAnswer = [model](const QString &, const QString &) { return model; };
         window->on_btn_OpenRecently_clicked();
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), std::size_t(1));
+
     }
 
     void cleanupTestCase()
@@ -161,6 +178,56 @@ private slots:
         QVERIFY(!window->modelSaveCompleted);
         QVERIFY(!QFile::exists(destination));
         QVERIFY(window->btn_SaveFile->isEnabled());
+    }
+
+    // The plate sliced with PREPARE and saved with SAVE: a ".3w" print file,
+    // and a colour package on a printer that makes them.
+    void printFileSaysWhyTheDiskTookNoFile_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("why");
+        const QString readOnly = QStringLiteral("the folder cannot be written to.");
+        const QString full = QStringLiteral("the disk is full.");
+        const struct
+        {
+            const char *printer, *format;
+        } prints[] = {{"ts1MW0A0", "3w"}, {"ts1SW0A0", "3cp"}};
+        for (const auto &print : prints) {
+            QTest::newRow(QByteArray(print.format) + ", read-only folder")
+                << print.printer << print.format << false << readOnly;
+            QTest::newRow(QByteArray(print.format) + ", full disk") << print.printer << print.format << true << full;
+        }
+    }
+
+    void printFileSaysWhyTheDiskTookNoFile()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QString, format);
+        QFETCH(bool, full);
+        QFETCH(QString, why);
+        VOZ_REQUIRE_SLICING_ENGINE();
+        if (slicedFor != printer) {
+            if (window->printFileShown)
+                window->btn_Cancel->click();  // BACK to the plate
+            QVERIFY(selectCataloguePrinter(printer));
+            window->initialDefault();
+            window->toolbarChecker();
+            QVERIFY(window->btn_Export->isEnabled());
+            window->btn_Export->click();
+            QVERIFY(window->isSliced);
+            slicedFor = printer;
+        }
+        const QString destination = (full ? fullFolder : readOnlyFolder) + QStringLiteral("/ball.") + format;
+        window->printSaveDialogAnswer = [&](const QStringList &, const QString &) { return destination; };
+        failures.clear();
+        QVERIFY(window->btn_SaveFile_2->isEnabled());
+        window->btn_SaveFile_2->click();
+        QCOMPARE(failures, QStringList{QStringLiteral("The print file could not be saved to %1: %2")
+                                           .arg(QDir::toNativeSeparators(destination), why)});
+        QVERIFY(!QFile::exists(destination));
+        QVERIFY(window->btn_SaveFile_2->isEnabled());
     }
 };
 

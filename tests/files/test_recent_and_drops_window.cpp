@@ -225,8 +225,9 @@ private slots:
     }
 
     // Names on the command line that are no file, a missing path or a
-    // folder named like a model, are told to the user once start-up is done;
-    // the file named beside them still opens.
+    // folder named like a model, are told to the user once start-up is done,
+    // each as what it is; neither is queued, and the file named beside them
+    // still opens.
     void startupSaysWhichNamesAreNoFiles()
     {
         clearPlate();
@@ -251,9 +252,10 @@ private slots:
         };
         QVERIFY(QMetaObject::invokeMethod(window, "checkAndRenderModelByInitializeInput", Qt::DirectConnection));
         window->noticeAnswer = answer;
-        QCOMPARE(notices, (QList<QPair<int, int>>{{10, 6}, {10, 6}}));
+        QCOMPARE(request.files, QStringList{model});
+        QCOMPARE(notices, (QList<QPair<int, int>>{{10, 6}, {10, 7}}));
         QCOMPARE(told, (QStringList{QStringLiteral("Cannot open %1/nThere is no file of this name.").arg(missing),
-                                    QStringLiteral("Cannot open %1/nThere is no file of this name.").arg(folder)}));
+                                    QStringLiteral("Cannot open %1/nThis is a folder, not a file.").arg(folder)}));
         QCOMPARE(objectCount(), std::size_t(1));
         QCOMPARE(window->objectPreview->container().expandedObjects()[0]->name(), QString("named.stl"));
         window->commandLineFiles.clear();

@@ -3,8 +3,11 @@
 // panel mode and the basic and advanced forms.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
 #include "app/core/PrinterCatalogue.h"
 #include "app/core/ProcessState.h"
+#include "dialogs/SettingDialog.h"
+#include "dialogs/SettingDialogForm.h"
 #include "printer/PrinterInfo.h"
 #include "slicing/ShellLayerRules.h"
 #include "slicing/TabFontSize.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QtTest>
@@ -80,6 +84,34 @@ void setUpFor(const QString &code)
     window().initialDefault();
 }
 
+// The slicing option chosen in the preferences as a user does: the settings
+// button, the option ("Basic" or "Advanced") from its list, OK.
+bool chooseSlicingOption(const QString &option)
+{
+    RedEzuzaru &w = window();
+    // OK also stores the language shown; the stores keep only what they held.
+    QList<QSettings *> stores;
+    QSettings own(voz::settingsOrganisation(), voz::settingsApplication());
+    QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
+    for (QSettings *store : {&own, &suite})
+        if (!store->contains(QStringLiteral("language")))
+            stores << store;
+    const auto languageBack = qScopeGuard([&stores] {
+        for (QSettings *store : stores)
+            store->remove(QStringLiteral("language"));
+    });
+    bool chosen = false;
+    w.settingDialogRunner = [&](SettingDialog &dialog) {
+        dialog.show();
+        chosen = chooseComboItem(dialog.form()->cbB_SlicingOption, option);
+        QTest::mouseClick(dialog.form()->btn_Ok, Qt::LeftButton);
+        return dialog.result();
+    };
+    const auto runnerBack = qScopeGuard([&w] { w.settingDialogRunner = nullptr; });
+    QTest::mouseClick(w.btn_Setting, Qt::LeftButton);
+    return chosen;
+}
+
 void chooseMaterial(QComboBox *combo, const QString &name)
 {
     const QSignalBlocker block(combo);
@@ -131,6 +163,10 @@ private slots:
     void englishInfillStyleTip();
     void screenshots();
     void shownTabsAndCombosAreReadable();
+    // Printers chosen in the picker, materials and forms as a user picks them.
+    void recommendedFormInARestrictedZone();
+    void recommendedFormKeepsTheMaterialsLayers();
+    void chosenModelOffersItsMaterialsOnNozzle1();
 };
 
 void TestModelSetup::initTestCase()
@@ -249,6 +285,70 @@ void TestModelSetup::dualNozzleQualityList()
     const QStringList three = {RedEzuzaru::tr("Draft"), RedEzuzaru::tr("Normal"), RedEzuzaru::tr("Hollow mode")};
     for (QComboBox *combo : {w.cbb_quality, w.cbb_PrintType1, w.cbb_PrintType2})
         QCOMPARE(items(combo), three);
+}
+
+// The basic form chosen in the preferences on a zu1DA3V0 with its copper
+// nozzle, whose print zone is restricted: no print-type list offers
+// "High-detailed".
+void TestModelSetup::recommendedFormInARestrictedZone()
+{
+    RedEzuzaru &w = window();
+    panelSettings().setValue(QStringLiteral("BasicMode"), false);
+    QVERIFY(choosePrinterInPicker(w, QStringLiteral("zu1DA3V0")));
+    QCOMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Copper"));
+    QVERIFY(!w.basicMode);
+    QVERIFY(chooseSlicingOption(QStringLiteral("Basic")));
+    QVERIFY(w.basicMode);
+    const QStringList three = {RedEzuzaru::tr("Draft"), RedEzuzaru::tr("Normal"), RedEzuzaru::tr("Hollow mode")};
+    for (QComboBox *combo : {w.cbb_quality, w.cbb_PrintType1, w.cbb_PrintType2})
+        QCOMPARE(items(combo), three);
+    QCOMPARE(w.cbb_quality->currentText(), RedEzuzaru::tr("Normal"));
+}
+
+// PP GF30 on ts1FPEA0 prints no layer below 0.2 mm: the switch to the
+// basic form keeps the material's list, and the quality presets choose
+// from it.
+void TestModelSetup::recommendedFormKeepsTheMaterialsLayers()
+{
+    RedEzuzaru &w = window();
+    panelSettings().setValue(QStringLiteral("BasicMode"), false);
+    QVERIFY(choosePrinterInPicker(w, QStringLiteral("ts1FPEA0")));
+    QVERIFY(chooseComboItem(w.cbb_profiles, QStringLiteral("PP GF30 (Default)")));
+    const QStringList materialLayers = {"0.2", "0.3", "0.4"};
+    QCOMPARE(items(w.cbb_LayerHeight), materialLayers);
+    QVERIFY(chooseSlicingOption(QStringLiteral("Basic")));
+    QVERIFY(w.basicMode);
+    QCOMPARE(items(w.cbb_LayerHeight), materialLayers);
+    QCOMPARE(w.cbb_LayerHeight->currentText(), QStringLiteral("0.2"));
+    QVERIFY(chooseComboItem(w.cbb_quality, RedEzuzaru::tr("Draft")));
+    QVERIFY(chooseComboItem(w.cbb_quality, RedEzuzaru::tr("Normal")));
+    QCOMPARE(items(w.cbb_LayerHeight), materialLayers);
+    QCOMPARE(w.cbb_LayerHeight->currentText(), QStringLiteral("0.2"));
+}
+
+// ts1FPEA0 chosen after another model: nozzle 1 offers this model's
+// materials at the one the panel was set up for, and a material picked
+// there (on the General page of the testers' mode) is applied.
+void TestModelSetup::chosenModelOffersItsMaterialsOnNozzle1()
+{
+    RedEzuzaru &w = window();
+    panelSettings().setValue(QStringLiteral("BasicMode"), false);
+    const QString marker = dataFolder + QStringLiteral("/vozmatset.sw");
+    QFile markerFile(marker);
+    QVERIFY(markerFile.open(QIODevice::WriteOnly));
+    markerFile.close();
+    const auto removeMarker = qScopeGuard([&marker] { QFile::remove(marker); });
+
+    QVERIFY(choosePrinterInPicker(w, QStringLiteral("ts1JP0A0")));
+    QVERIFY(choosePrinterInPicker(w, QStringLiteral("ts1FPEA0")));
+    QCOMPARE(items(w.cbb_materialProfile1), items(w.cbb_materialGeneral));
+    QCOMPARE(w.cbb_materialProfile1->currentText(), QStringLiteral("VUR Carbon Fiber"));
+    QCOMPARE(w.cbb_profiles->currentText(), QStringLiteral("VUR Carbon Fiber (Default)"));
+
+    QTest::mouseClick(w.btn_General, Qt::LeftButton);
+    QVERIFY(chooseComboItem(w.cbb_materialProfile1, QStringLiteral("PP GF30")));
+    QCOMPARE(items(w.cbb_LayerHeight), QStringList({"0.2", "0.3", "0.4"}));
+    QCOMPARE(w.lne_LayerHeight->minimum(), 0.2);
 }
 
 // A spool whose serial carries "T" reports the material code 54.

@@ -7,6 +7,8 @@
 #include "tests/form/MainWindowFixture.h"
 #include "tests/panel_support/PanelPrinter.h"
 #include "tests/panel_support/PanelSnapshot.h"
+#include "tests/support/PlatePoint.h"
+#include "tests/support/UserRoad.h"
 #include "view/openGLWidget.h"
 
 #include <QDir>
@@ -149,6 +151,7 @@ private slots:
     void commonWallOnInRestrictedZone_data();
     void commonWallOnInRestrictedZone();
     void overlappingWallTurnsRed();
+    void pickingAnObjectOnTheWallKeepsPrepareOff();
 
     void categoryPages_data();
     void categoryPages();
@@ -798,6 +801,43 @@ void TestPanelControls::overlappingWallTurnsRed()
     over.save(screenshotFolder() + QStringLiteral("/wall_overlap.png"));
     QVERIFY(peachPixels(over) > 20);
     QVERIFY(w.grab().save(screenshotFolder() + QStringLiteral("/wall_overlap_window.png")));
+}
+
+// A zu1DA3V0 with its copper nozzle prints in a restricted zone, where the
+// tool-bar check tests the common wall as well: picking an object that
+// stands on the wall leaves PREPARE off and the wall red.
+void TestPanelControls::pickingAnObjectOnTheWallKeepsPrepareOff()
+{
+    RedEzuzaru &w = window();
+    QVERIFY(choosePrinterInPicker(w, QStringLiteral("zu1DA3V0")));
+    QCOMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Copper"));
+    Shape *box = placeBox(w, QVector3D(20, 20, 20), QPointF(-60, -60));
+    QVERIFY(box);
+    w.checkIfObjectIsOutofBounds();
+    QVERIFY(dualNozzleMode);
+    if (!w.chk_cleaningWall->isChecked())
+        w.chk_cleaningWall->setChecked(true);
+    QVERIFY(w.cleaningWallEnabled);
+    w.cbb_wallDirections->setCurrentIndex(0);
+    w.lne_wallPositionX->setValue(100);
+    w.lne_wallPositionY->setValue(100);
+    QVERIFY(w.btn_Export->isEnabled());
+    QVERIFY(!w.objectPreview->cleaningWall(0).red);
+
+    // Zone halves 145 x 135: the wall's first rectangle spans x 29..45,
+    // y 2..35. The box goes there, inside the printable zone.
+    QCOMPARE(w.buildAreaSize[0], 290.0f);
+    QCOMPARE(w.buildAreaSize[1], 270.0f);
+    box->setPosition(QVector3D(37, 18, box->position().z()));
+    box->updateBoundingBox();
+    w.objectPreview->refreshView();
+    UserRoad::click(w.objectPreview, widgetPointOf(w.objectPreview, QVector3D(37, 18, 20)));
+    QTRY_VERIFY(box->isSelected());
+    QVERIFY(w.allObjectsInside);
+    QVERIFY(!w.btn_Export->isEnabled());
+    QVERIFY(w.objectPreview->cleaningWall(0).red);
+    QCOMPARE(w.lbl_outOfBoundary->text(),
+             QStringLiteral("The object(s) and the cleaning wall overlap. Please resize or move the object(s)."));
 }
 
 // ---------------------------------------------------------- category pages

@@ -14,6 +14,7 @@
 #include "view/openGLWidget.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 
@@ -72,6 +73,7 @@ private slots:
     void initTestCase();
     void materialChangeOnNozzle1();
     void materialChangeOnNozzle2();
+    void supportRaftAndBridgeFollowTheChosenMaterial();
     void nozzleDiameter();
     void nozzleTypeWithAPrinter();
     void speedPresets();
@@ -171,6 +173,62 @@ void SlicingDefaultsTest::materialChangeOnNozzle2()
     chooseMaterial(w.cbb_materialProfile2, "Nylon");
     QCOMPARE(w.lne_RetractLength2->value(), 8.0);
     QCOMPARE(w.lne_Nozzle2->value(), qMin(255, w.lne_Nozzle2->maximum()));
+}
+
+// The supports, raft gap and bridge detection follow the material chosen in
+// the profile lists: nozzle 1's with its own material change, nozzle 2's
+// once nozzle 1's material changes.
+void SlicingDefaultsTest::supportRaftAndBridgeFollowTheChosenMaterial()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).setValue(QStringLiteral("BasicMode"), false);
+    // ts1SW0A0 is a consumer model whose raft gap follows the layer height.
+    QVERIFY(choosePrinterInPicker(w, QStringLiteral("ts1SW0A0")));
+    QVERIFY(chooseComboItem(w.cbb_profiles, QStringLiteral("PLA (Default)")));
+    QCOMPARE(w.cbb_materialProfile1->currentText(), QStringLiteral("PLA"));
+    QCOMPARE(w.cbb_SupportDensity->currentIndex(), 0);
+    QCOMPARE(w.lne_SupportDensity->value(), 15);
+    const QString layer = w.lne_LayerHeight->text().trimmed();
+    QCOMPARE(w.lne_RaftGapValue->value(), layer >= QLatin1String("0.02") && layer < QLatin1String("0.3") ? 0.25 : 0.3);
+    QVERIFY(!w.chk_bridgeDetect->isChecked());
+
+    QVERIFY(chooseComboItem(w.cbb_profiles, QStringLiteral("Flexible (Default)")));
+    QCOMPARE(w.cbb_materialProfile1->currentText(), QStringLiteral("Flexible"));
+    QCOMPARE(w.cbb_SupportDensity->currentIndex(), 2);
+    QCOMPARE(w.lne_SupportDensity->value(), 20);
+    QCOMPARE(w.lne_SmallSupportDensity->value(), 20);
+    QCOMPARE(w.lne_RaftGapValue->value(), 0.0);
+
+    // A soluble support material on the commercial two-nozzle de1ZE1Z0.
+    QVERIFY(choosePrinterInPicker(w, QStringLiteral("de1ZE1Z0")));
+    QVERIFY(chooseComboItem(w.cbb_profiles, QStringLiteral("Water_Soluble (Default)")));
+    QCOMPARE(w.cbb_materialProfile1->currentText(), QStringLiteral("Water_Soluble"));
+    QCOMPARE(w.cbb_SupportDensity->currentIndex(), 0);
+    QCOMPARE(w.lne_SupportDensity->value(), 15);
+    QCOMPARE(w.lne_SmallSupportDensity->value(), 15);
+    QCOMPARE(w.cbb_SupportType->currentIndex(), 2);
+    QCOMPARE(w.lne_RaftGapValue->value(), 0.0);
+    QVERIFY(w.chk_bridgeDetect->isChecked());
+
+    // Nozzle 2's soluble material on zu1DA3V0 takes its values when nozzle
+    // 1's material changes; both material combos show on the General page
+    // of the testers' mode.
+    const QString marker = dataFolder + QStringLiteral("/vozmatset.sw");
+    QFile markerFile(marker);
+    QVERIFY(markerFile.open(QIODevice::WriteOnly));
+    markerFile.close();
+    const auto removeMarker = qScopeGuard([&marker] { QFile::remove(marker); });
+    QVERIFY(choosePrinterInPicker(w, QStringLiteral("zu1DA3V0")));
+    QTest::mouseClick(w.btn_General, Qt::LeftButton);
+    QVERIFY(chooseComboItem(w.cbb_materialProfile2, QStringLiteral("Water_Soluble")));
+    QVERIFY(chooseComboItem(w.cbb_materialProfile1, QStringLiteral("PLA")));
+    QCOMPARE(w.cbb_SupportDensity_2->currentIndex(), 1);
+    QCOMPARE(w.lne_SupportDensity_2->value(), 17);
+    QCOMPARE(w.lne_RaftGapValue_2->value(), 0.0);
+    QVERIFY(w.chk_bridgeDetect_2->isChecked());
+    QCOMPARE(w.cbb_SupportDensity->currentIndex(), 0);
+    QCOMPARE(w.lne_SupportDensity->value(), 15);
+    w.panel->setCurrentIndex(0);
 }
 
 void SlicingDefaultsTest::nozzleDiameter()

@@ -39,6 +39,26 @@ bool catalogueEntry(const QString &code, PrinterModelRecord *entry)
     return false;
 }
 
+// The pointer goes from the combo down to the row of its open list and
+// clicks it. Until the pointer moves, the list takes no release: that would
+// be the opening click's own. Null when the list took the click and closed,
+// else what went wrong.
+const char *clickOpenListRow(QAbstractItemView *list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    const QPoint at = list->visualRect(index).center();
+    QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    QApplication::sendEvent(list->viewport(), &move);
+    if (list->currentIndex().row() != row)
+        return "its row is not under the pointer";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    if (list->isVisible())
+        return "the list stayed open";
+    return nullptr;
+}
+
 } // namespace
 
 bool selectCataloguePrinter(const QString &code)
@@ -98,21 +118,41 @@ bool choosePrinterInPicker(RedEzuzaru &window, const QString &code)
         return failed("the list did not open");
     if (row <= 0)
         return failed(qPrintable(QStringLiteral("not listed in ") + window.printerEntries.join(QLatin1Char(';'))));
-    // The pointer goes from the picker down to the row. Until it moves, the
-    // list takes no release: that would be the opening click's own.
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QSpontaneKeyEvent::setSpontaneous(&move);
-    QApplication::sendEvent(list->viewport(), &move);
-    if (list->currentIndex().row() != row)
-        return failed("its row is not under the pointer");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    if (picker->view()->isVisible())
-        return failed("the list stayed open");
+    if (const char *why = clickOpenListRow(list, row))
+        return failed(why);
     if (picker->currentIndex() != row)
         return failed(qPrintable(QStringLiteral("the picker shows row %1").arg(picker->currentIndex())));
     if (currentPrinter.File3wModelName != model.File3wModelName || window.printerSelectionBusy)
         return failed("the choice did not make it the selected printer");
+    return true;
+}
+
+bool chooseComboItem(QComboBox *combo, const QString &text)
+{
+    const auto failed = [combo, &text](const char *why) {
+        qWarning("choosing %s in %s: %s", qPrintable(text), qPrintable(combo->objectName()), why);
+        combo->hidePopup();
+        return false;
+    };
+    if (!combo->isVisible() || !combo->isEnabled())
+        return failed("the combo is not offered");
+    const int row = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row < 0) {
+        QStringList offered;
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        return failed(qPrintable(QStringLiteral("not listed in ") + offered.join(QLatin1Char(';'))));
+    }
+    if (!waitForSettledKeyboardFocus())
+        return failed("the keyboard focus did not settle");
+    QTest::mouseClick(combo, Qt::LeftButton);
+    const QPointer<QAbstractItemView> list = combo->view();
+    if (!QTest::qWaitFor([&list] { return list && list->isVisible(); }))
+        return failed("the list did not open");
+    if (const char *why = clickOpenListRow(list, row))
+        return failed(why);
+    if (combo->currentIndex() != row)
+        return failed("the combo shows another row");
     return true;
 }
 

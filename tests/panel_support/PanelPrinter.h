@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector3D>
 
+class QComboBox;
 class RedEzuzaru;
 class Shape;
 
@@ -23,6 +24,12 @@ bool selectCataloguePrinter(const QString &code);
 // False, with a warning saying which step failed, when the choice did not
 // make it the selected printer.
 bool choosePrinterInPicker(RedEzuzaru &window, const QString &code);
+
+// Chooses the item with exactly this text in a combo on screen, as the user
+// does: a click opens its list, the pointer moves onto the row and clicks
+// it. False, with a warning saying which step failed, when the combo is not
+// offered, lacks the item or did not take the choice.
+bool chooseComboItem(QComboBox *combo, const QString &text);
 
 // Removes every object from the plate.
 void clearPlate(RedEzuzaru &window);

@@ -238,6 +238,52 @@ private slots:
         QCOMPARE(notices, (QList<int>{8, 2}));
     }
 
+    // A nozzle-2 profile of a two-nozzle printer through its own buttons:
+    // Create writes nozzle 2's material, temperature, retraction and
+    // supports under the record's keys and becomes nozzle 2's choice; Save
+    // writes the chosen profile again.
+    void nozzle2ProfileThroughItsButtons()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto hideAgain = qScopeGuard([this] { w->hide(); });
+        w->panel->setCurrentWidget(w->page_Main);
+        QSettings("VOZazaro", "dizazevozu").setValue("BasicMode", false);
+        QVERIFY(choosePrinterInPicker(*w, "zu1DA3V0"));
+        const QString folder = dataFolder + "/Profiles/" + currentModelCode();
+        QVERIFY(chooseComboItem(w->cbb_profiles2, "PETG (Default)"));
+        QCOMPARE(w->cbb_materialProfile2->currentText(), QString("PETG"));
+        QVERIFY(!profileButtonsEnabled(2));
+        w->lne_Nozzle1->setValue(201);
+        w->lne_Nozzle2->setValue(236);
+        w->lne_RetractLength->setValue(1.5);
+        w->lne_RetractLength2->setValue(3.5);
+        if (w->supportsEnabled)
+            w->btn_SupportsEnable->click();
+        if (!w->supportsEnabled2)
+            w->btn_SupportsEnable_2->click();
+        QVERIFY(!w->supportsEnabled && w->supportsEnabled2);
+
+        clickWithDialog(w->btn_materialProfile2Plus, [this] { typeAndSave("mine"); });
+        const QString mine = folder + "/PETG - mine.ini";
+        QVERIFY(QFileInfo::exists(mine));
+        QJsonObject record = readRecord(mine);
+        QCOMPARE(record.value("record_Nozzle1Temperature").toInt(), 236);
+        QCOMPARE(record.value("record_RetractLength").toDouble(), 3.5);
+        QCOMPARE(record.value("record_Support").toBool(), true);
+        QCOMPARE(w->cbb_profiles2->currentText(), QString("PETG - mine"));
+        QCOMPARE(lastProfile("LastProfile2"), QString("PETG - mine"));
+        QVERIFY(profileButtonsEnabled(2));
+
+        w->lne_Nozzle2->setValue(241);
+        w->lne_RetractLength2->setValue(2.5);
+        QTest::mouseClick(w->btn_materialProfile2Save, Qt::LeftButton);
+        record = readRecord(mine);
+        QCOMPARE(record.value("record_Nozzle1Temperature").toInt(), 241);
+        QCOMPARE(record.value("record_RetractLength").toDouble(), 2.5);
+        QFile::remove(mine);
+    }
+
     // "PLA.initial.ini" and "PLA.INI" are chosen, applied and removed as their own files.
     void entriesKeepTheirFiles()
     {

@@ -19,6 +19,7 @@
 #include "ui_ProfilesDialog.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
@@ -607,28 +608,29 @@ private slots:
         QCOMPARE(w->cbb_materialProfile1->currentText(), QString("ABS"));
     }
 
+    // A record of a recent printer other than the chosen one makes the
+    // picker take that printer's row, one switch, before it is applied.
     void recordOfARecentPrinterSwitchesFirst()
     {
-        selectModel("ts1JP0A000");
-        PrinterModelRecord other;
-        other.PrinterName = "Other Printer";
-        other.File3wModelName = "ts1MW0C000";
-        w->printerModels.append(other);
+        choosePrinter("ts1JP0A000", false);
         QSettings settings("VOZazaro", "dizazevozu");
-        settings.remove("recentlyPrinters");
         const QString path = dataFolder + "/switch.txt";
         writeText(path, R"({"PrinterModel": "ts1MW0C000"})");
-        w->printerEntries = QStringList{"", "a,b", "1,2,Other Printer,3"};
-
         w->readTheLastSlicerSetting(path, QString());
         QCOMPARE(currentModelCode(), QString("ts1JP0A000")); // not a recent printer
 
-        settings.setValue("recentlyPrinters/P0", "ts1MW0C000");
+        // Both printers used before: the picker lists both.
+        settings.remove("recentlyPrinters");
+        settings.setValue("recentlyPrinters/P0", "ts1JP0A000");
+        settings.setValue("recentlyPrinters/P1", "ts1MW0C000");
         settings.sync();
+        w->showPrinterList();
+        const int setUps = w->modelSetupRuns;
         w->readTheLastSlicerSetting(path, QString());
         QCOMPARE(currentModelCode(), QString("ts1MW0C000"));
-        w->printerModels.removeLast();
-        w->printerEntries.clear();
+        QCOMPARE(w->modelSetupRuns, setUps + 1);
+        QCOMPARE(w->printerEntries.value(w->cbb_SelectPrinter->currentIndex()),
+                 QStringLiteral("3,,") + currentPrinter.PrinterName + QLatin1Char(','));
         settings.remove("recentlyPrinters");
     }
 
@@ -660,6 +662,41 @@ private slots:
         QCOMPARE(w->cbb_profiles->currentText(), QString("Zeta"));
         w->rememberedProfile1Name.clear();
         QFile::remove(root + "/escape.ini");
+    }
+
+    // Flat profiles of the model codes the catalogue really has, a hyphen or
+    // a trailing blank included, move under their model when the printer is
+    // chosen and are offered there; a model text that names another place
+    // leaves its file where it is.
+    void flatProfilesOfRealModelCodesMove()
+    {
+        const QString root = dataFolder + "/Profiles";
+        for (const char *model : {"BW-300", "VorevozJR10S "})
+            QDir(root + "/" + model).removeRecursively();
+        writeText(root + "/PLA - bw.ini", R"({"PrinterModel":"BW-300"})");
+        writeText(root + "/PLA - jr.ini", R"({"PrinterModel":"VorevozJR10S "})");
+        const QStringList refused = {"../x", "a/b", "a\\b", ".."};
+        for (int i = 0; i < refused.size(); ++i)
+            writeText(root + QStringLiteral("/refused%1.ini").arg(i),
+                      QJsonDocument(QJsonObject{{"PrinterModel", refused.at(i)}}).toJson());
+        const auto removeRefused = qScopeGuard([&] {
+            for (int i = 0; i < refused.size(); ++i)
+                QFile::remove(root + QStringLiteral("/refused%1.ini").arg(i));
+        });
+
+        const struct { const char *model, *file, *entry; } moved[] = {
+            {"BW-300", "PLA - bw.ini", "PLA - bw"}, {"VorevozJR10S ", "PLA - jr.ini", "PLA - jr"}};
+        for (const auto &m : moved) {
+            choosePrinter(m.model, true);
+            QCOMPARE(currentModelCode(), QString(m.model));
+            QVERIFY2(QFile::exists(root + "/" + m.model + "/" + m.file), m.model);
+            QVERIFY(!QFile::exists(root + "/" + m.file));
+            QVERIFY2(w->cbb_profiles->findText(m.entry) >= 0, m.entry);
+        }
+        for (int i = 0; i < refused.size(); ++i)
+            QVERIFY2(QFile::exists(root + QStringLiteral("/refused%1.ini").arg(i)), qPrintable(refused.at(i)));
+        QVERIFY(!QDir(dataFolder + "/x").exists());
+        QVERIFY(!QDir(root + "/a").exists());
     }
 
     void nozzle2ProfileList()
