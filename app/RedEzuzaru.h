@@ -194,6 +194,9 @@ private:
                        const QString &suffix = QString());
     bool fixedNozzleModel() const;
     QEventLoop *firstChoiceLoop = nullptr;
+    int lastPrinterRow() const;
+    bool choosingStandInPrinter = false;  // the start-up's stand-in choice is under way
+    bool standInPrinterShown = false;     // the stand-in shows until start-up reselects
     QObject *comboPressWatcher = nullptr;  // rebuilds the list on a press on either combo
 public:
 
@@ -1316,6 +1319,8 @@ public:
     // The last printer's connection entries, read from the settings.
     QStringList lastPrinterEntry;
     void restoreLastPrinter();
+    // The printer the column shows while start-up asks its questions.
+    void showStartupPrinter();
     // Status pass of the per-model set-up: nesting depth, passes superseded
     // while an outer one still waits, and a count of set-up runs begun.
     int statusPassDepth = 0;

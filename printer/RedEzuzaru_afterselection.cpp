@@ -104,7 +104,9 @@ void RedEzuzaru::animateTimeout()
     else
         takeRememberedNozzle(settingsGroupForModel(modelCode));
 
-    if (!awaitingFirstPrinter)
+    // Neither a first run's choices nor the printer standing in during
+    // start-up count as used.
+    if (!awaitingFirstPrinter && !standInPrinterShown)
         updateRecentPrinters(modelCode);
     if (loginDialogsCreated)
         checkInternetAccess();

@@ -11,12 +11,20 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMap>
+#include <QScopedValueRollback>
 #include <QSettings>
+
+#include <utility>
 
 // A complete connection gives its kind, address or port and name, then the
 // offline model when one is kept; an offline model alone is entry kind "3".
 void RedEzuzaru::restoreLastPrinter()
 {
+    // A choice stores the model and the offline name with the connection;
+    // connection entries without them are what a damaged file left. Nothing
+    // then counts as remembered, and the start is a first start.
+    if (!printerRemembered())
+        return;
     const QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
     const bool hasAddress = settings.contains(QStringLiteral("LastPrinterIP"))
         || settings.contains(QStringLiteral("LastPrinterPort"));
@@ -133,11 +141,12 @@ void RedEzuzaru::AutoAddPrinter_ProX(QStringList names)
         showPrinterList();
 }
 
-void RedEzuzaru::reselectLastPrinter()
+// The row of the picker the remembered printer is chosen by; -1 for none.
+int RedEzuzaru::lastPrinterRow() const
 {
     const QStringList &last = lastPrinterEntry;
     if (last.isEmpty())
-        return;
+        return -1;
     const bool offlineChoiceStored = QSettings(voz::settingsOrganisation(), voz::settingsApplication()).contains(QStringLiteral("UserSelectOfflinePrinter"));
     for (int row = 0; row < cbb_SelectPrinter->count() && row < printerEntries.size(); ++row) {
         const QString entry = printerEntries.at(row);
@@ -157,18 +166,49 @@ void RedEzuzaru::reselectLastPrinter()
         } else if (last.size() == 1) {
             chosen = d.at(0) == last.at(0);
         }
-        if (chosen) {
-            cbb_SelectPrinter->setCurrentIndex(row);
-            return;
-        }
+        if (chosen)
+            return row;
     }
+    return -1;
+}
+
+// Until start-up has asked its questions and reselects the remembered
+// printer, the column shows a printer's settings, as a first start does: the
+// remembered printer's row when "My Printers" lists it, else the first row.
+// With a printer remembered, that choice only stands in: nothing of it is
+// remembered, so that a start closed before the reselection leaves the
+// remembered printers as they were.
+void RedEzuzaru::showStartupPrinter()
+{
+    if (cbb_SelectPrinter->count() <= 1)
+        return;
+    if (lastPrinterEntry.isEmpty()) {
+        cbb_SelectPrinter->setCurrentIndex(1);
+        return;
+    }
+    const int row = lastPrinterRow();
+    const QScopedValueRollback<bool> choosing(choosingStandInPrinter, true);
+    standInPrinterShown = true;
+    cbb_SelectPrinter->setCurrentIndex(row > 0 ? row : 1);
+}
+
+void RedEzuzaru::reselectLastPrinter()
+{
+    const bool standInShown = std::exchange(standInPrinterShown, false);
+    if (lastPrinterEntry.isEmpty())
+        return;
+    int row = lastPrinterRow();
     // The remembered printer is not in the list (a model listed only while
     // connected, say): rather than a picker showing nothing, the start takes
     // row 1 as a start with nothing remembered does.
     const QString shown = printerEntries.value(cbb_SelectPrinter->currentIndex());
-    if ((shown.isEmpty() || shown.section(QLatin1Char(','), 0, 0) == QLatin1String("2"))
+    if (row < 0 && (shown.isEmpty() || shown.section(QLatin1Char(','), 0, 0) == QLatin1String("2"))
         && cbb_SelectPrinter->count() > 1)
-        cbb_SelectPrinter->setCurrentIndex(1);
+        row = 1;
+    if (row >= 0 && row != cbb_SelectPrinter->currentIndex())
+        cbb_SelectPrinter->setCurrentIndex(row);
+    else if (standInShown)
+        reSelectPrinter();  // the printer standing in stays: chosen in full now
 }
 
 void RedEzuzaru::waitForFirstPrinterChoice()

@@ -142,6 +142,9 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
         return;
     }
     printerSelectionBusy = true;
+    // A choice, the user's or the start-up's reselection, ends the stand-in.
+    if (!choosingStandInPrinter)
+        standInPrinterShown = false;
     QString address;
     try {
         const PrinterRowStyle style{tr("(Offline)"), true, lbl_SelectedPrinterName, true, false};
@@ -227,6 +230,9 @@ void RedEzuzaru::updateFirstRunState()
 
 void RedEzuzaru::rememberAfterSelection()
 {
+    // The printer standing in during start-up is no choice (showStartupPrinter).
+    if (choosingStandInPrinter)
+        return;
     QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
     if (!printerRemembered()) {
         if (startupPromptDone)

@@ -103,9 +103,7 @@ void RedEzuzaru::wireSettingsPanel()
     fillStartupDensityAndExtruderCombos();
     lne_SupportsGap->setToolTip(QStringLiteral("0~3 ") + tr("layers"));
     lne_SupportsExpand->setToolTip(QStringLiteral("0~5 ") + tr("mm"));
-    // Without a last printer the list starts on its first real entry.
-    if (lastPrinterEntry.isEmpty() && cbb_SelectPrinter->count() > 1)
-        cbb_SelectPrinter->setCurrentIndex(1);
+    showStartupPrinter();
     widget_Properties->hide();
     initialMaterialColorTable();
 

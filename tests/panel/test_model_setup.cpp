@@ -832,8 +832,13 @@ void TestModelSetup::lastPrinterFromTheSettings_data()
     QTest::addColumn<QStringList>("entry");
     QTest::newRow("nothing") << QVariantMap() << QStringList();
     QTest::newRow("network") << QVariantMap {{"LastPrinterConnection", 1}, {"LastPrinterIP", "10.0.0.5"},
-                                             {"LastPrinterName", "Lab"}}
+                                             {"LastPrinterName", "Lab"}, {"LastPrinterModel", "ts1MW0C000"}}
                              << QStringList {"1", "10.0.0.5", "Lab"};
+    // A choice stores the model or the offline name with its connection: a
+    // connection alone is what a damaged file left, and nothing is remembered.
+    QTest::newRow("connection without model or offline name")
+        << QVariantMap {{"LastPrinterConnection", 1}, {"LastPrinterIP", "10.0.0.5"}, {"LastPrinterName", "Lab"}}
+        << QStringList();
     QTest::newRow("usb with offline model")
         << QVariantMap {{"LastPrinterConnection", 0}, {"LastPrinterPort", "ttyUSB0"}, {"LastPrinterName", "Desk"},
                         {"OfflinePrinter", "Vorevoz mini w"}}
@@ -850,7 +855,12 @@ void TestModelSetup::lastPrinterFromTheSettings()
     RedEzuzaru &w = window();
     QSettings settings = panelSettings();
     const QStringList keys = {"LastPrinterConnection", "LastPrinterIP", "LastPrinterPort", "LastPrinterName",
-                              "OfflinePrinter"};
+                              "OfflinePrinter", "LastPrinterModel"};
+    const QVariant model = settings.value(QStringLiteral("LastPrinterModel"));
+    const auto restoreModel = qScopeGuard([model] {
+        if (model.isValid())
+            panelSettings().setValue(QStringLiteral("LastPrinterModel"), model);
+    });
     for (const QString &key : keys)
         settings.remove(key);
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
