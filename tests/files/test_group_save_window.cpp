@@ -194,12 +194,13 @@ private slots:
 
     void savedGroupStandsWhereThePlateShowsIt_data()
     {
-        QTest::addColumn<QString>("move");    // "fields", "mouse" or "none"
+        QTest::addColumn<QString>("move");    // "fields", "mouse", "turn" or "none"
         QTest::addColumn<QString>("filter");  // the format chosen in the save dialog
         QTest::newRow("placed on open, AMF") << "none" << "AMF Files (*.amf)";
         QTest::newRow("moved with the move fields, AMF") << "fields" << "AMF Files (*.amf)";
         QTest::newRow("dragged with the mouse, AMF") << "mouse" << "AMF Files (*.amf)";
         QTest::newRow("moved with the move fields, STL") << "fields" << "STL Files (*.stl)";
+        QTest::newRow("turned with the rotate fields, AMF") << "turn" << "AMF Files (*.amf)";
     }
 
     void savedGroupStandsWhereThePlateShowsIt()
@@ -222,6 +223,12 @@ private slots:
             typeInto(w->widget_MoveY_Slider, QStringLiteral("25"));
             QCOMPARE(group->position().x(), -30.0f);
             QCOMPARE(group->position().y(), 25.0f);
+        } else if (move == QLatin1String("turn")) {
+            QTest::mouseClick(w->objectPreview, Qt::LeftButton, Qt::NoModifier, firstMemberTop(group));
+            QVERIFY(group->isSelected());
+            w->btn_rotate->click();
+            typeInto(w->widget_RotateZ_Slider, QStringLiteral("90"));
+            QCOMPARE(group->displayAngleZ(), 90.0f);
         } else if (move == QLatin1String("mouse")) {
             const QPoint from = firstMemberTop(group);
             mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
@@ -234,7 +241,8 @@ private slots:
         const QList<Box> shown = shownMemberBoxes(group);
         QCOMPARE(shown.size(), 2);
         // The file lays the cubes out 35 mm apart; the plate keeps that.
-        QVERIFY(qAbs(shown[1].min.x() - shown[0].min.x() - 35) < 0.01f);
+        const int along = move == QLatin1String("turn") ? 1 : 0;
+        QVERIFY(qAbs(qAbs(shown[1].min[along] - shown[0].min[along]) - 35) < 0.01f);
 
         const QString suffix = filter.left(3).toLower();
         const QString saved = dir.filePath(QStringLiteral("group_%1.%2").arg(move, suffix));
