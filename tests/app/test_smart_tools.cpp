@@ -523,6 +523,8 @@ private slots:
             // Turned a quarter about Y, the 55 mm row of cubes stands upright.
             QVERIFY(qAbs(group->boundsSize().z() - 55) < 0.01f);
             QVERIFY(qAbs(group->boundsSize().x() - 20) < 0.01f);
+            // And it is landed: it stands on the plate.
+            QVERIFY(qAbs(group->bounds().minCorner().z()) < 0.01f);
         };
 
         pickGroup();
