@@ -14,6 +14,7 @@
 #include "platform/WholeFileCommit.h"
 #include "preview/GcodeDrawer.h"
 #include "records/TexturedShapeData.h"
+#include "slicing/core/EngineModelData.h"
 #include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
 #include "slicing/run/TexturedMeshArrays.h"
@@ -80,22 +81,14 @@ bool isColourPackagePrinter(const QString &code)
     return false;
 }
 
-// The plate object as the window's per-object record: its own corners in
-// world space, every triangle with its own three.
-std::unique_ptr<RODIzezIzavozirIzivo> plateRecord(Shape *object, Shape *plateItem)
+// One mesh of the plate as the window's per-object record: its corners
+// where the plate shows them (a group's member in the group's frame), every
+// triangle with its own three, and the position of the plate object it
+// belongs to.
+std::unique_ptr<RODIzezIzavozirIzivo> plateRecord(const EngineModelData::PlateMesh &mesh)
 {
-    auto record = std::make_unique<RODIzezIzavozirIzivo>();
-    record->positions = object->worldVertices();
-    record->normals = object->worldNormals();
-    record->color = object->color();
-    record->text = object->name();
-    record->colors = object->vertexColors();
-    record->offset = plateItem->position();
-    const ModelVUR3D mesh = object->modelData();
-    record->texCoords = mesh.texCoords();
-    record->materials = mesh.materials();
-    record->faceRanges = mesh.faceRanges();
-    record->indexTrianglesInOrder();
+    std::unique_ptr<RODIzezIzavozirIzivo> record(EngineModelData::buildRecord(mesh.leaf, true, mesh.frame));
+    record->offset = mesh.owner->position();
     return record;
 }
 
@@ -219,38 +212,43 @@ void RedEzuzaru::writePlateModels(const QString &destination, const QString &for
         }
     };
 
-    ModelDataList records;
     const std::vector<Shape *> items = container.expandedObjects();
-    records.reserve(int(items.size()));
-    bool textureLossAccepted = false;
-    const bool flatFormat = format == QLatin1String("ply") || format == QLatin1String("stl");
     for (Shape *item : items)
-        for (Shape *object : item->leafShapes()) {
-            if (object->vertices().empty()) {
+        for (Shape *object : item->leafShapes())
+            if (object->modelDataRef().cornerCount() == 0) {
                 abandon(true);
                 return;
             }
-            const std::unique_ptr<RODIzezIzavozirIzivo> shape = plateRecord(object, item);
-            ModelDataRecord record;
-            buildTexturedMeshArrays(*shape, record, records.size());
-            if (flatFormat && hasTexture(*shape)) {
-                const int answer = textureLossAccepted ? 0 : askNotice(2, 2, QStringLiteral("ply"));
-                if (answer == 1) {
-                    abandon(false);
-                    return;
-                }
-                if (answer == 0) {
-                    textureLossAccepted = true;
-                    fillFaceColorsFromMaterials(record);
-                    for (GcodeViewParse *view : viewParsers)
-                        view->reset();
-                    gcodeParser.reset();
-                    for (GcodeDrawer *drawer : gcodeDrawers)
-                        drawer->requestUpdate();
-                }
+    // The meshes the engines get, in their order: a moved group's members
+    // are written where the plate shows them, not where they lay in the
+    // group when it was made.
+    const std::vector<EngineModelData::PlateMesh> meshes = EngineModelData::plateMeshes(items);
+    ModelDataList records;
+    records.reserve(int(meshes.size()));
+    bool textureLossAccepted = false;
+    const bool flatFormat = format == QLatin1String("ply") || format == QLatin1String("stl");
+    for (const EngineModelData::PlateMesh &mesh : meshes) {
+        const std::unique_ptr<RODIzezIzavozirIzivo> shape = plateRecord(mesh);
+        ModelDataRecord record;
+        buildTexturedMeshArrays(*shape, record, records.size());
+        if (flatFormat && hasTexture(*shape)) {
+            const int answer = textureLossAccepted ? 0 : askNotice(2, 2, QStringLiteral("ply"));
+            if (answer == 1) {
+                abandon(false);
+                return;
             }
-            records.append(std::move(record));
+            if (answer == 0) {
+                textureLossAccepted = true;
+                fillFaceColorsFromMaterials(record);
+                for (GcodeViewParse *view : viewParsers)
+                    view->reset();
+                gcodeParser.reset();
+                for (GcodeDrawer *drawer : gcodeDrawers)
+                    drawer->requestUpdate();
+            }
         }
+        records.append(std::move(record));
+    }
 
     worker.outputModels = &records;
     worker.mode = 1;

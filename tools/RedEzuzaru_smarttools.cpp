@@ -5,7 +5,9 @@
 
 #include "dialogs/FeedBack.h"
 #include "preview/PluginDoubleSliderWidget.h"
+#include "scene/GroupObject.h"
 #include "scene/Shape.h"
+#include "slicing/core/EngineModelData.h"
 #include "slicing/run/EngineCalls.h"
 #include "view/openGLWidget.h"
 
@@ -15,6 +17,32 @@
 namespace {
 
 const std::initializer_list<int> kAxes = {0, 1, 2};
+
+// The object's facets, three corners of x, y, z each, as it lies with its
+// rotation reset. A group's own shape holds no mesh: a user group turns as
+// one body, so its members are taken in its frame without its rotation; a
+// multiple selection turns each member on its own, each without its own.
+void appendUnrotatedFacets(Shape *shape, std::vector<float> &facets)
+{
+    auto *group = dynamic_cast<GroupObject *>(shape);
+    if (group && group->isTemporaryGroup()) {
+        for (Shape *member : group->members())
+            appendUnrotatedFacets(member, facets);
+        return;
+    }
+    Shape unrotated(*shape);
+    unrotated.resetRotation();
+    // Takes the object's placement, members' frames included, over to the
+    // placement without the rotation.
+    const QMatrix4x4 unturn = unrotated.modelMatrix() * shape->modelMatrix().inverted();
+    for (const EngineModelData::PlateMesh &mesh : EngineModelData::plateMeshes({shape})) {
+        const std::vector<QVector3D> corners = mesh.leaf->worldVertices(unturn * mesh.frame);
+        facets.reserve(facets.size() + corners.size() / 3 * 9);
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+            for (std::size_t k = i; k < i + 3; ++k)
+                facets.insert(facets.end(), {corners[k].x(), corners[k].y(), corners[k].z()});
+    }
+}
 
 } // namespace
 
@@ -38,14 +66,8 @@ void RedEzuzaru::setRotationFields(const QVector3D &angles, bool quietly)
 // its angles are applied from there. Nothing of the object changes here.
 bool RedEzuzaru::runOrientationOptimization(Shape *shape, int goal, QVector3D &angles)
 {
-    Shape unrotated(*shape);
-    unrotated.resetRotation();
-    const std::vector<QVector3D> corners = unrotated.worldVertices();
     std::vector<float> facets;
-    facets.reserve(corners.size() / 3 * 9);
-    for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
-        for (std::size_t k = i; k < i + 3; ++k)
-            facets.insert(facets.end(), {corners[k].x(), corners[k].y(), corners[k].z()});
+    appendUnrotatedFacets(shape, facets);
     double rotation[3] = {0, 0, 0};
     MeshToolCalls &calls = meshToolCalls();
     const int result = calls.orientation ? calls.orientation(facets.data(), int(facets.size() / 9), rotation, goal)

@@ -4,9 +4,11 @@
 #include "dialogs/FeedBack.h"
 #include "modelio/STLfile.h"
 #include "preview/PluginDoubleSliderWidget.h"
+#include "scene/GroupObject.h"
 #include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
 #include "slicing/run/EngineCalls.h"
+#include "tests/support/PrintedCube.h"
 #include "tests/view/BoxStl.h"
 #include "tests/view/ViewBoxLoader.h"
 #include "tools/Decomposition.h"
@@ -15,6 +17,8 @@
 
 #include <QDir>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -459,6 +463,90 @@ private slots:
         w->chk_support_generation_settings->click();
         QVERIFY(!w->rb_material_saving->isEnabled() && !w->rb_high_quality_finish->isEnabled());
         QCOMPARE(a->displayAngleY(), 0.0f);
+    }
+
+    // A multi-object AMF opened as one group and picked in the view: auto
+    // rotate and the strength optimisation hand the mesh tools the members'
+    // facets where the plate shows them, and the group turns as one body.
+    void orientationToolsTurnAGroupAsOneBody()
+    {
+        QTemporaryDir folder;
+        const QString cubes = writeCubesAmf(folder.path(), {QVector3D(0, 0, 0), QVector3D(35, 0, 0)});
+        w->addFileDialogAnswer = [cubes](const QString &, const QString &) { return cubes; };
+        w->on_btn_OpenRecently_clicked();
+        w->addFileDialogAnswer = nullptr;
+        QCOMPARE(int(plate().objects().size()), 1);
+        Shape *group = plate().objects().front();
+        QVERIFY(group->isUserGroup());
+        view->refreshView();
+
+        // As the mesh-tools library does, a call without facets turns nothing.
+        QList<int> goals, facets;
+        QList<QVector3D> lows, highs;
+        meshToolCalls().orientation = [&](const float *v, int n, double *r, int goal) {
+            goals << goal;
+            facets << n;
+            QVector3D lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
+            for (int i = 0; i < n * 3; ++i)
+                for (int k = 0; k < 3; ++k) {
+                    lo[k] = std::min(lo[k], v[i * 3 + k]);
+                    hi[k] = std::max(hi[k], v[i * 3 + k]);
+                }
+            lows << lo;
+            highs << hi;
+            if (n > 0)
+                r[1] = 90;
+            return 0;
+        };
+        meshToolCalls().weaknessDetect = [](const float *, int, float **, float **, int **, int *, int *) {};
+        auto pickGroup = [&] {
+            group->updateBoundingBox();
+            QVector3D mn, mx;
+            static_cast<GroupObject *>(group)->members().front()->transformedBounds(group->modelMatrix(), mn, mx);
+            const QPoint at = screenOf(QVector3D((mn.x() + mx.x()) / 2, (mn.y() + mx.y()) / 2, mx.z()));
+            mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            QCOMPARE(plate().selectedObjects(), std::vector<Shape *>({group}));
+        };
+        group->updateBoundingBox();
+        const ShapeBounds lying = group->bounds();
+        auto checkTurned = [&](int goal) {
+            QCOMPARE(goals.last(), goal);
+            QCOMPARE(facets.last(), 24);  // both cubes
+            // The facets as the group lies unturned on the plate.
+            QVERIFY2((lows.last() - lying.minCorner()).length() < 0.01f && (highs.last() - lying.maxCorner()).length() < 0.01f,
+                     qPrintable(QStringLiteral("facets from (%1, %2, %3) to (%4, %5, %6)")
+                                    .arg(lows.last().x()).arg(lows.last().y()).arg(lows.last().z())
+                                    .arg(highs.last().x()).arg(highs.last().y()).arg(highs.last().z())));
+            QCOMPARE(group->displayAngleY(), 90.0f);
+            group->updateBoundingBox();
+            // Turned a quarter about Y, the 55 mm row of cubes stands upright.
+            QVERIFY(qAbs(group->boundsSize().z() - 55) < 0.01f);
+            QVERIFY(qAbs(group->boundsSize().x() - 20) < 0.01f);
+            // And it is landed: it stands on the plate.
+            QVERIFY(qAbs(group->bounds().minCorner().z()) < 0.01f);
+        };
+
+        pickGroup();
+        {
+            const auto autoRotateOff = qScopeGuard([this] {
+                if (w->chk_support_generation_settings->isChecked())
+                    w->chk_support_generation_settings->click();
+            });
+            w->chk_support_generation_settings->click();
+            checkTurned(0);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(group->displayAngleY(), 0.0f);
+
+        w->on_btn_strength_analysis_clicked();
+        const auto leave = qScopeGuard([this] { w->on_btn_StrengthCancel_clicked(); });
+        pickGroup();
+        QCOMPARE(w->amSelectedShape, group);
+        w->btn_StrengthOptimize->click();
+        checkTurned(2);
+        QCOMPARE(notices, 0);
     }
 
     // ------------------------------------------------ lamp shade
