@@ -3,6 +3,8 @@
 #include "account/AccountServices.h"
 #include "account/CenterDialog.h"
 #include "app/core/AppVersion.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/VersionInteger.h"
 #include "platform/ProgramLauncher.h"
 
 #include <QCoreApplication>
@@ -57,26 +59,12 @@ QString DetectSWNewVersion::pluginApplicationId()
 
 int DetectSWNewVersion::GetVersionInt(QString str, int)
 {
-    const QStringList parts = str.split(QLatin1Char('.'));
-    int result = 0;
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString &part = parts.at(i);
-        int value = 0;
-        const ushort c = part.size() == 1 ? part.at(0).unicode() : 0;
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-            value = QChar(c).toLower().unicode() - 87;
-        else
-            value = part.toInt();
-        result += value;
-        if (i + 1 < parts.size())
-            result *= 100;
-    }
-    return result;
+    return voz::versionInteger(str);
 }
 
 bool DetectSWNewVersion::checkSWUpdate(QString local, QString server)
 {
-    return GetVersionInt(local, 3) != GetVersionInt(server, 3);
+    return voz::isOtherVersion(local, server);
 }
 
 QString DetectSWNewVersion::releaseNoteFor(const QString &languageName) const
@@ -102,7 +90,8 @@ bool DetectSWNewVersion::detectNewVersion(int width, int height, float x, float 
     mainX = x;
     mainY = y;
     getLatestSW();
-    if (latestVersion.isEmpty())
+    // The program is closing: nothing is offered.
+    if (latestVersion.isEmpty() || voz::requestedProgramExit())
         return false;
     if (!checkSWUpdate(voz::appVersion(), latestVersion))
         return false;
@@ -120,7 +109,7 @@ void DetectSWNewVersion::offer(const QString &releaseNote)
     dialog->showNewVersion(releaseNote);
     const int result = dialog->exec();
     QCoreApplication::processEvents();
-    if (result != QDialog::Accepted)
+    if (result != QDialog::Accepted || voz::requestedProgramExit())
         return;
 
     forwardProgress = true;
@@ -136,6 +125,10 @@ void DetectSWNewVersion::offer(const QString &releaseNote)
     downloadMode = true;
     const bool completed = downloadFile(QUrl(downloadUrl));
     forwardProgress = false;
+    if (voz::requestedProgramExit()) {
+        dialog->hide();
+        return;
+    }
 
     if (completed && installerVerified()) {
         qDebug() << Q_FUNC_INFO << __LINE__ << "====== downloading SW finish ======";
@@ -200,7 +193,7 @@ void DetectSWNewVersion::waitForReply(int seconds)
     do {
         QCoreApplication::processEvents();
         QThread::msleep(50);
-    } while (!replyDone && QDateTime::currentSecsSinceEpoch() - start < seconds);
+    } while (!replyDone && QDateTime::currentSecsSinceEpoch() - start < seconds && !voz::requestedProgramExit());
 }
 
 void DetectSWNewVersion::startRequest(QUrl requestedUrl)
@@ -257,7 +250,7 @@ bool DetectSWNewVersion::downloadFile(QUrl requestedUrl)
         QCoreApplication::processEvents();
         QThread::msleep(50);
         if (QDateTime::currentSecsSinceEpoch() - start >= downloadWaitSeconds
-            || (dialog && dialog->isDownloadCancelled())) {
+            || (dialog && dialog->isDownloadCancelled()) || voz::requestedProgramExit()) {
             downloadMode = true;
             return false;
         }

@@ -2,7 +2,11 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "account/AccountServices.h"
 #include "account/DetectSWNewVersion.h"
+#include "app/core/ProgramExit.h"
+
+#include <QTimer>
 
 void RedEzuzaru::detectSWNewVersion()
 {
@@ -12,4 +16,17 @@ void RedEzuzaru::detectSWNewVersion()
     // The check and its dialog live until the program ends.
     auto *check = new DetectSWNewVersion();
     check->detectNewVersion(width(), height(), static_cast<float>(geometry().x()), static_cast<float>(geometry().y()));
+}
+
+// The check runs in nested event loops and may show its offer: it starts
+// once renderPreview has returned, with the window up and start-up done.
+// Without an update service address nothing is asked.
+void RedEzuzaru::checkForUpdateAfterStartup()
+{
+    if (voz::AccountServices::webUrl(QStringLiteral("/")).isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!closing && !voz::requestedProgramExit())
+            detectSWNewVersion();
+    });
 }

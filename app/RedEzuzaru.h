@@ -310,7 +310,6 @@ public:
     double nozzleFilamentMetres[2] = {0, 0};
     double fileTotalFilament = 0;
     double printerTotalFilament = 0;
-    bool colorModeSwitchOffered = false;   // the preview offers its colour-mode switch
 
 public slots:
     void setPrinterBounds();
@@ -450,7 +449,10 @@ public:
     void setBeforePrintMessage(const QString &text, Qt::TextFormat format = Qt::AutoText);
     // Style of the transfer slider: 0 idle, 1 running, 2 done.
     static QString printSliderStyle(int state);
-    bool fullColorPrint = false;         // the loaded print file or the last PREPARE prints colour ink
+    // The shown print is a full-colour one: the last PREPARE had colour
+    // inkjet on, or the opened package brought its colour model. The
+    // preview offers the switch to the colour view only for it.
+    bool fullColorPrint = false;
     bool colorPackageLoaded = false;     // a two-part colour package is unpacked in Color3cp
     bool printToServer = false;          // this print goes to the printer's job queue
     QString printCopyPath;               // the time-stamped copy being sent
@@ -517,6 +519,9 @@ public:
     QString bannerBaseFolder;
     QRect resolutionRect;
     bool shutdownDone = false;           // the close event's shut-down has run
+    // A worker the close's shut-down asked to stop was still running when
+    // its wait ended: the process ends without returning to its wait.
+    bool workersLeftRunning = false;
     QPoint dragOffset;
     bool mousePressed = false;
     bool pressedAtScreenSize = false;
@@ -1632,6 +1637,8 @@ public slots:
     void on_userInfoReady();
     void on_btn_UserLogin_clicked();
     void detectSWNewVersion();
+    // Once start-up has completed, asks the update service, when one is set.
+    void checkForUpdateAfterStartup();
 public:
     // The chosen printer's state carried into the window; the internet probe.
     void setNozzlePreviewColor(int nozzle, QColor colour);

@@ -18,6 +18,7 @@
 #include "printer/VidIdodUzeziR.h"
 #include "view/openGLWidget.h"
 #include "scene/ObjectContainer.h"
+#include "slicing/run/CellularThread.h"
 
 #include <QDebug>
 #include <QSpinBox>
@@ -59,6 +60,8 @@ void RedEzuzaru::closeProgram()
 {
     saveWindowPlacement();
     stopWorkersAndRelease();
+    if (workersLeftRunning)
+        voz::endProgramAtOnce(voz::kExitCodeClose);
     voz::requestProgramExit(voz::kExitCodeClose);
 }
 
@@ -77,11 +80,20 @@ void RedEzuzaru::stopWorkersAndRelease()
     qDebug() << Q_FUNC_INFO << __LINE__ << "EXIT APP";
     closing = true;
     modelToolBuffers.cancelRequested = true;
+    // A cellular run whose worker has not begun yet skips its library call,
+    // which nothing could interrupt once made.
+    if (auto *cellular = qobject_cast<CellularThread *>(cellularThread))
+        cellular->cancelRequested = true;
     // A model's read, mesh check or repair under way reads the records and
-    // the mesh-tools buffers released below: it ends first. The process
-    // could not end before it anyway, its wait lies below on this stack.
-    voz::joinWorkersBeforeRelease();
+    // the mesh-tools buffers released below: it is asked to stop (a scene
+    // reader program is killed) and waited for, within a bound. One that
+    // is still running then keeps what it uses, and the process ends when
+    // the close is done, without returning to the wait below on this stack.
+    workersLeftRunning = !voz::stopWorkersBeforeRelease();
+    if (workersLeftRunning)
+        qWarning() << "A worker did not stop in time: the program ends without waiting for it";
     const bool sliceStopped = stopRunningSlice(kWorkerJoinTimeoutMs);
+    const bool modelDataFree = sliceStopped && !workersLeftRunning;
     for (QThread *worker : {repairThread, printThread, loadDataThread, cellularThread, hollowThread,
                             static_cast<QThread *>(listenThread), static_cast<QThread *>(discoveryThread)}) {
         if (!worker)
@@ -124,9 +136,8 @@ void RedEzuzaru::stopWorkersAndRelease()
     gcodeParser.reset();
     for (GcodeDrawer *drawer : qAsConst(gcodeDrawers))
         drawer->requestUpdate();
-    if (sliceStopped)
+    if (modelDataFree) {
         freeTexturedModel();
-    {
         STLfile meshes;
         meshes.releaseMeshData();
     }
@@ -139,14 +150,14 @@ void RedEzuzaru::stopWorkersAndRelease()
     // starts the load). Before that there is nothing to free, and asking
     // would load the library or wait for its load, seconds on a busy
     // machine, with the window still up after the close.
-    if (meshToolsPreloaded())
+    if (meshToolsPreloaded() && modelDataFree)
         meshRelease();
     modelToolBuffers.progress = 0;
     modelToolBuffers.workerResult = 0;
-    // A slice that outlived its wait may still read the records (see the
-    // model release above): the process ends soon, so they stay rather than
-    // be freed under it.
-    if (sliceStopped)
+    // A slice or a model-open worker that outlived its wait may still read
+    // the records (see the model release above): the process ends soon, so
+    // they stay rather than be freed under it.
+    if (modelDataFree)
         releaseTexturedModels();
 
     btn_Cancel->setEnabled(true);
@@ -165,5 +176,7 @@ void RedEzuzaru::closeEvent(QCloseEvent *event)
     updateCheckStarted = false;
     stopWorkersAndRelease();
     event->accept();
+    if (workersLeftRunning)
+        voz::endProgramAtOnce(0);
     voz::requestProgramExit(0);
 }

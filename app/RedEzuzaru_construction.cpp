@@ -84,7 +84,10 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     tokenFileNames = QStringList{QStringLiteral("tokenstore"), QStringLiteral("tokenstorage.key"),
                       QStringLiteral("passkeystorage.key"), QStringLiteral("tokenClientRegister.key")};
     // The preferences, printer-management, About and shortcut-keys dialogs
-    // are made by their buttons, a new one per click.
+    // are made by their buttons, a new one per click. The program's Roboto
+    // font, which an About box sets, is set here once for the whole run,
+    // before any widget is made with the platform's font.
+    About::applyProgramFont();
 
     // Splash, painted before the long work starts.
     splash = new SplpshScreen();
@@ -210,8 +213,9 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // Set-up of the information and parameter pages.
     setUpInformationPages();
 
-    // The Mac log-in buttons have no use on this platform.
-    hideStartupWidgets({btn_UserLoginMac, btn_UserLoginMac_2, btn_UserLoginMacGL, btn_UserLoginMacGL_2});
+    // The material block shows only on the maker's test machines (General
+    // page); the Mac log-in buttons have no use on this platform.
+    hideStartupWidgets({WG_material, btn_UserLoginMac, btn_UserLoginMac_2, btn_UserLoginMacGL, btn_UserLoginMacGL_2});
 
     // Folder of the preview pictures and unrated print records.
     QDir().mkpath(dataFolder + QStringLiteral("/RatePrinting"));

@@ -4,6 +4,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
+#include "app/core/VersionInteger.h"
 #include "app/overlays/Top.h"
 #include "preview/PluginDoubleSliderWidget.h"
 #include "scene/ObjectContainer.h"
@@ -168,21 +169,7 @@ QString RedEzuzaru::modelZOffsetText()
 int RedEzuzaru::GetVersionInt(QString str, int splitNumber)
 {
     Q_UNUSED(splitNumber)
-    const QStringList parts = str.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    int result = 0;
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString &part = parts.at(i);
-        int value = 0;
-        const QChar c = part.size() == 1 ? part.at(0) : QChar();
-        if (part.size() == 1 && c.unicode() < 128 && c.isLetter())
-            value = c.toLower().unicode() - 87;
-        else
-            value = part.trimmed().toInt();
-        result += value;
-        if (i != parts.size() - 1)
-            result *= 100;
-    }
-    return result;
+    return voz::versionInteger(str);
 }
 
 int RedEzuzaru::prepareSmartInfillIfNeeded()

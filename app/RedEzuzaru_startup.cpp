@@ -82,6 +82,7 @@ void RedEzuzaru::renderPreview()
     openPendingStartupFile();
     btn_UserLogin->setEnabled(true);
     btn_UserLogin_2->setEnabled(true);
+    checkForUpdateAfterStartup();
 
     // An empty recent list leaves nothing worth keeping in "OpenRecent".
     QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
@@ -141,7 +142,7 @@ void RedEzuzaru::openPendingStartupFile()
     // is there, and is told as what it is.
     const QStringList unopenable = std::exchange(unopenableStartupArguments, QStringList());
     for (const QString &name : unopenable)
-        askNotice(10, QFileInfo(name).isDir() ? 7 : 6, QDir::toNativeSeparators(name));
+        askNotice(10, QFileInfo(name).isDir() ? 10 : 6, QDir::toNativeSeparators(name));
     if (pendingStartupFile.isEmpty())
         return;
     pendingStartupFileOpened = true;

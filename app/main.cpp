@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     facade.reset();
     app.reset();
     guard.reset();
-    const int status = result == voz::kExitCodeClose ? 0 : result;
+    const int status = voz::processExitStatus(result);
     // A close soon after the start can come while the mesh tools' library is
     // still loading on its thread. The ordinary end of the process would wait
     // for that load (it takes the loader's lock); everything of ours is saved

@@ -190,15 +190,13 @@ About::About(QWidget *parent)
     setAutoFillBackground(true);
     ui->testing_4->setGeometry(155, 70, 150, 120);
     screenDpiX = voz::screenLogicalDpiX();
-    QFontDatabase::addApplicationFont(QStringLiteral(":/roboto/Fonts/Roboto-Medium.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/roboto/Fonts/Roboto-Regular.ttf"));
+    applyProgramFont();
     QFont heading(QStringLiteral("Roboto Medium"), 12);
     QFont body(QStringLiteral("Roboto"), 10);
     if (screenDpiX > 70) {
         heading.setPixelSize(14);
         body.setPixelSize(11);
     }
-    QApplication::setFont(fontDatabase.font(QStringLiteral("Roboto"), QStringLiteral("normal"), 10));
     ui->label_4->setFont(heading);
     ui->lblMaker->setFont(heading);
     for (QLabel *l : {static_cast<QLabel *>(ui->lblVUR), static_cast<QLabel *>(ui->label_3),
@@ -210,6 +208,20 @@ About::About(QWidget *parent)
 About::~About()
 {
     delete ui;
+}
+
+void About::applyProgramFont()
+{
+    static const bool registered = [] {
+        QFontDatabase::addApplicationFont(QStringLiteral(":/roboto/Fonts/Roboto-Medium.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral(":/roboto/Fonts/Roboto-Regular.ttf"));
+        return true;
+    }();
+    Q_UNUSED(registered)
+    // Setting the same font again would still visit every widget.
+    const QFont roboto = QFontDatabase().font(QStringLiteral("Roboto"), QStringLiteral("normal"), 10);
+    if (QApplication::font() != roboto)
+        QApplication::setFont(roboto);
 }
 
 QString About::versionLine() const

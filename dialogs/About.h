@@ -20,6 +20,11 @@ public:
     explicit About(QWidget *parent = nullptr);
     ~About() override;
 
+    // Registers the Roboto fonts and makes Roboto 10 pt the program's default
+    // font. The main window runs it before it builds its form; an About box
+    // runs it again, which then changes nothing.
+    static void applyProgramFont();
+
     // "VOZazaro Beta Version 2.1.2 (2V15777)" in the installed language.
     QString versionLine() const;
     // The page of a system locale name; empty while its setting is unset.

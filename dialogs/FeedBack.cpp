@@ -282,6 +282,16 @@ void FeedBack::preparePage(int type, int option, QString text)
         else if (option == 6)
             ui->lbl_content->setText(tr("Cannot open %1/nThere is no file of this name.").arg(text));
         else if (option == 7)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be "
+                                        "opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not "
+                                        "have."));
+        else if (option == 8)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nThe scene is too large: it makes more than "
+                                        "5,000,000 triangles, or its files hold more than 512 MB."));
+        else if (option == 9)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nReading the scene took longer than 3 "
+                                        "minutes and was stopped."));
+        else if (option == 10)
             ui->lbl_content->setText(tr("Cannot open %1/nThis is a folder, not a file.").arg(text));
         else
             ui->lbl_content->setText(

@@ -121,11 +121,11 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
     h.askMeshNotice = [this](int kind) {
         // The notice's own page (repair offer or damaged mesh), prepared even
         // when a test answers, so its text can be read.
-        maskDialog->showNotice(kind);
+        maskDialog2->showNotice(kind);
         if (meshNoticeAnswer)
             return meshNoticeAnswer(kind);
-        maskDialog->move(-10, 29);
-        return maskDialog->exec();
+        maskDialog2->move(-10, 29);
+        return maskDialog2->exec();
     };
     h.loadCancelled = [this] { tabSwitchWidget->setEnabled(true); };
     h.repairMesh = [this] {
@@ -137,8 +137,9 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         b.repairedBuffer = nullptr;
         b.repairedCount = 0;
         RepairThread repair;
-        // A close during the repair lets it finish before it releases the
-        // mesh-tools buffers the repair works in.
+        // A close during the repair waits for it, within its bound, before
+        // it releases the mesh-tools buffers the repair works in; a repair
+        // still running then keeps them until the program ends.
         const voz::JoinOnClose joinedOnClose(&repair);
         repair.start(QThread::InheritPriority);
         voz::waitUntil([&] {
@@ -178,6 +179,14 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
     };
     h.setProgressStatus = [this](int kind) { setProgressStatus(kind); };
     h.plateHoldsObjects = [this] { return !objectPreview->container().expandedObjects().empty(); };
+    // While a model file is read, CANCEL stands in the place of PREPARE.
+    h.readUnderWay = [this, exportShown = std::make_shared<bool>(false)](bool underWay) {
+        if (underWay)
+            *exportShown = !btn_Export->isHidden();
+        btn_Export->setHidden(underWay || !*exportShown);
+        btn_CancelSlice->setEnabled(true);
+        btn_CancelSlice->setVisible(underWay);
+    };
     h.commandsChanged = [this] { toolbarChecker(); };
     h.afterLoad = [this] {
         widget_Properties->hide();

@@ -18,15 +18,17 @@ trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
 export QT_QPA_PLATFORM=offscreen
 
-# fuzz_target NAME SECONDS: runs one target on the seeds in $work/NAME.
+# fuzz_target NAME SECONDS [OPTION...]: runs one target on the seeds in
+# $work/NAME, with the fuzzer's further options.
 fuzz_target() {
   local name=$1 seconds=${FUZZ_SECONDS:-$2}
+  shift 2
   local corpus=$work/$name
   # Readers print a line per step; -close_fd_mask keeps the run fast while the
   # fuzzer and the sanitizers still report on their own descriptor.
   set +e
   "$BUILD/$name" -max_total_time="$seconds" -close_fd_mask=3 -max_len=4096 -print_final_stats=1 \
-    -artifact_prefix="$work/$name-" "$corpus" > "$work/$name.log" 2>&1
+    -artifact_prefix="$work/$name-" "$@" "$corpus" > "$work/$name.log" 2>&1
   local status=$?
   set -e
   tail -n 12 "$work/$name.log"
@@ -180,6 +182,21 @@ for limit in 0 1; do
   { printf "\\00$limit"; cat "$HERE/seeds/fav_document"; } > "$work/fuzz_fav_reader/doc$limit"
 done
 run_target fuzz_fav_reader 30
+
+# VRML scenes: the first byte even -> a scene (the seeds: colours per face
+# and per vertex, a texture, a grid, an extrusion, text, a prototype, a
+# shared node and an inlined file), odd -> the reader's output. Coin parses
+# each scene within the small limits of the target: a second is plenty, and
+# an input that takes 10 s is reported.
+vrml=$work/fuzz_vrml_reader
+mkdir -p "$vrml"
+printf '\000#VRML V2.0 utf8\nDEF B Transform { translation 1 0 0 scale 1 -1 1 children Shape { appearance Appearance { material Material { diffuseColor 1 0 0 } texture ImageTexture { url "t.png" } } geometry IndexedFaceSet { ccw FALSE coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0, 1 1 0 ] } coordIndex [ 0 1 3 2 -1 ] color Color { color [ 1 0 0, 0 1 0 ] } colorPerVertex FALSE texCoord TextureCoordinate { point [ 0 0, 1 0, 0 1, 1 1 ] } } } }\nGroup { children [ USE B USE B ] }\n' \
+  > "$vrml/faces"
+printf '\000#VRML V2.0 utf8\nPROTO P [ field SFColor c 0 1 0 ] { Shape { appearance Appearance { material Material { diffuseColor IS c } } geometry ElevationGrid { xDimension 3 zDimension 2 height [ 0 1 0 1 0 1 ] } } }\nP { c 0 0 1 }\nShape { geometry Extrusion { crossSection [ 1 0, 0 1, -1 0, 1 0 ] spine [ 0 0 0, 0 1 0, 0 2 1 ] } }\nShape { geometry Text { string [ "ab" ] } }\nShape { geometry Sphere {} }\nInline { url "part.wrl" }\n' \
+  > "$vrml/nodes"
+{ printf '\001'; printf '\001\000\000\000\000\000\000\000'; head -c 100 /dev/zero; printf '\000\000\000\000\000\000\000\000\001\000\000\000\000\000\000\000\001\000\000\000\000\000\000\000t'; } \
+  > "$vrml/output"
+run_target fuzz_vrml_reader 30 -timeout=10 -rss_limit_mb=2048
 
 wait
 failed=0

@@ -10,7 +10,7 @@ bool isAmfFile(const QString &path, QString *errorText)
     return isXmlModelFile(path, QStringLiteral("amf"), errorText);
 }
 
-bool isXmlModelFile(const QString &path, const QString &suffix, QString *errorText)
+bool openXmlModelFile(const QString &path, const QString &suffix, QFile &file, QString *errorText)
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
@@ -22,15 +22,25 @@ bool isXmlModelFile(const QString &path, const QString &suffix, QString *errorTe
     };
     if (info.suffix().toLower() != suffix)
         return fail(QStringLiteral("Invalid File Extension Name"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Cannot Open the File"));
+    return true;
+}
+
+bool isXmlModelFile(const QString &path, const QString &suffix, QString *errorText)
+{
+    QFile file;
+    if (!openXmlModelFile(path, suffix, file, errorText))
+        return false;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError()) {
         qDebug() << xml.errorString();
-        return fail(QStringLiteral("Cannot read the Content."));
+        if (errorText)
+            *errorText = QStringLiteral("Cannot read the Content.");
+        return false;
     }
     return true;
 }

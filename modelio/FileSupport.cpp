@@ -23,9 +23,19 @@ FileSupportImporters &FileSupport::importers()
         t.amf = amfFileStep;
         t.threeMf = threeMfFileStep;
         t.meshLibrary = meshLibraryFileStep;
+        t.cancelMeshLibrary = MeshLibraryImporter::cancelImports;
         return t;
     }();
     return table;
+}
+
+void FileSupport::cancel()
+{
+    m_cancelled.store(true, std::memory_order_relaxed);
+    const FileSupportImporters &plug = importers();
+    if (mode == 0 && (fileType == FILE_VRML || fileType == FILE_STEP || fileType == FILE_IGES || fileType == FILE_FAV)
+        && plug.cancelMeshLibrary)
+        plug.cancelMeshLibrary();
 }
 
 void FileSupport::ensureFileSuffix(QString &path, const QString &extension)
@@ -117,7 +127,14 @@ void FileSupport::run()
         done.store(true, std::memory_order_release);
         return;
     }
+    const int before = outputModels->size();
     result = dispatch();
+    // A cancelled read hands over nothing, whatever it had read by then.
+    if (mode == 0 && cancelled()) {
+        result = FileReadCancelled;
+        errorText = QStringLiteral("Cancelled");
+        outputModels->erase(outputModels->begin() + before, outputModels->end());
+    }
     success = result >= 0;
     done.store(true, std::memory_order_release);
     emit finish();
@@ -182,6 +199,8 @@ int FileSupport::dispatch()
 int FileSupport::readThroughMeshLibrary()
 {
     const FileSupportImporters &plug = importers();
+    if (cancelled())
+        return FileReadCancelled;
     const int before = outputModels->size();
     const int value = plug.meshLibrary
                           ? plug.meshLibrary(fileType, filePath, *outputModels, errorText, &progress, &stateText)
@@ -206,8 +225,11 @@ int FileSupport::readThroughMeshLibrary()
         errorText = QStringLiteral("Model data is empty...");
         return -1;
     }
+    // The texture images the scene names that were not found: the model
+    // opens untextured, with the notice an OBJ's missing image gives.
     if (value == 1 && fileType != FILE_FAV) {
         errorText = QStringLiteral("Texture material data lost...");
+        warning = true;
         return 53022;
     }
     return value;

@@ -13,8 +13,15 @@
 #include <functional>
 
 // A read that succeeded with a notice for the user, in the worker's
-// errorText (a 3MF package read from its model part).
+// errorText (a 3MF package read from its model part that lost something).
 constexpr int FileReadWithNotice = 53023;
+// Reads that failed for a reason the user is told: a VRML file that is no
+// VRML97 scene, a scene over the triangle budget or the size limit, a scene
+// whose reading ran past its time limit; and a read the user cancelled.
+constexpr int FileReadNotVrml97 = -53063;
+constexpr int FileReadTooLarge = -53064;
+constexpr int FileReadTooSlow = -53065;
+constexpr int FileReadCancelled = -53066;
 
 // Importers that live in other parts of the program plug in here; a missing
 // one makes its formats fail as a failed read does.
@@ -31,6 +38,8 @@ struct FileSupportImporters
     std::function<int(int fileType, const QString &path, ModelDataList &models, QString &errorText,
                       ProgressCounter *progress, QString *stateText)>
         meshLibrary;
+    // Stops the mesh-tools library's imports under way (any thread).
+    std::function<void()> cancelMeshLibrary;
 };
 
 class FileSupport : public QObject
@@ -68,6 +77,11 @@ public:
     int mode = 0;
     ProgressCounter progress{0};
 
+    // Stops a read under way from any thread: it ends soon with
+    // FileReadCancelled and hands over nothing. Writes are not stopped.
+    void cancel();
+    bool cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+
     // The read steps; each appends to models and returns the worker's code.
     int openFile_STL(const QString &path, ModelDataList &models);
     int openFile_OBJ(const QString &path, ModelDataList &models);
@@ -82,6 +96,7 @@ public slots:
     void run();
 
 private:
+    std::atomic<bool> m_cancelled{false};
     int dispatch();
     int writeSTL(const ModelDataList &models);
     int writeOBJ(const ModelDataList &models);

@@ -17,6 +17,7 @@ int FileSupport::openFile_STL(const QString &path, ModelDataList &models)
 {
     STLReader reader;
     reader.processRate = &progress;
+    reader.stop = &m_cancelled;
     std::string error;
     stateText = QStringLiteral("Parse stl file...");
     int value = reader.parseSTLFile(path.toStdWString(), error);

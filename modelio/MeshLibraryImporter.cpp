@@ -1,5 +1,7 @@
 #include "MeshLibraryImporter.h"
 
+#include "FileSupport.h"
+
 #include "engines/VEZAdav_64/VEZAdav_64.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@ using ImportTriangles = int (*)(const char *, float **, int *);
 using ImportVrml = int (*)(const char *, float **, float **, float **, int **, int *, char ***, int *);
 using ImportFav = int (*)(const char *, float **, void **, void **, void **, int **, int *);
 using FreeAllArray = void (*)();
+using CancelImports = void (*)();
 
 const QVector4D PartGrey(0.7f, 0.7f, 0.7f, 1.0f);
 
@@ -30,7 +33,42 @@ void appendTriangle(ModelDataRecord &r, const float *nine, const QVector4D c[3])
     r.colors << c[0] << c[1] << c[2];
 }
 
+// A VRML scene the library turned away for a reason the user is told:
+// the worker's code for it, with its error text; 0 for any other result
+// (a damaged scene hands over no triangles, which the worker reports).
+int vrmlRefusal(int entryResult, QString &errorText)
+{
+    switch (entryResult) {
+    case VEZADAV_IMPORT_NOT_VRML97:
+        errorText = QStringLiteral("Not a VRML97 scene");
+        return FileReadNotVrml97;
+    case VEZADAV_IMPORT_TOO_LARGE:
+        errorText = QStringLiteral("The scene is over the triangle budget");
+        return FileReadTooLarge;
+    case VEZADAV_IMPORT_TOO_SLOW:
+        errorText = QStringLiteral("Reading the scene ran past its time limit");
+        return FileReadTooSlow;
+    case VEZADAV_IMPORT_CANCELLED:
+        errorText = QStringLiteral("Cancelled");
+        return FileReadCancelled;
+    default:
+        return 0;
+    }
+}
+
 }  // namespace
+
+void MeshLibraryImporter::cancelImports()
+{
+    // The same file as the imports load: its handle is shared, and the
+    // load below only counts once more while the call runs.
+    QLibrary library(defaultLibraryPath());
+    if (!library.isLoaded() || !library.load())
+        return;
+    if (auto cancel = reinterpret_cast<CancelImports>(library.resolve("cancelModelImports")))
+        cancel();
+    library.unload();
+}
 
 QString &MeshLibraryImporter::libraryFolder()
 {
@@ -126,8 +164,9 @@ int MeshLibraryImporter::importWith(Format format, const QString &path, ModelDat
             reinterpret_cast<ImportTriangles>(entry)(path.toUtf8().constData(), &vertices, &triangleCount);
             break;
         case Format::Vrml:
-            reinterpret_cast<ImportVrml>(entry)(path.toUtf8().constData(), &vertices, &colors, &texCoords,
-                                                &textureIndices, &triangleCount, &textureNames, &textureCount);
+            entryResult = reinterpret_cast<ImportVrml>(entry)(path.toUtf8().constData(), &vertices, &colors,
+                                                              &texCoords, &textureIndices, &triangleCount,
+                                                              &textureNames, &textureCount);
             break;
         case Format::Fav:
             entryResult = reinterpret_cast<ImportFav>(entry)(QDir::toNativeSeparators(path).toUtf8().constData(),
@@ -138,7 +177,10 @@ int MeshLibraryImporter::importWith(Format format, const QString &path, ModelDat
         report(60, "Transform model data...");
         if (format == Format::Step)
             report(70, nullptr);
-        if (format == Format::Fav) {
+        const int refusal = format == Format::Vrml ? vrmlRefusal(entryResult, errorText) : 0;
+        if (refusal != 0) {
+            result = refusal;
+        } else if (format == Format::Fav) {
             favArraysToRecords(vertices, static_cast<const float *>(favFurther[0]), objectCounts, objectCount, models);
             if (entryResult != 0) {
                 errorText = QStringLiteral("load_failed_error");
@@ -217,7 +259,10 @@ int MeshLibraryImporter::triangleArraysToRecord(const float *vertices, const flo
     int s = 0;
     for (int k = 0; k < textureCount; ++k) {
         const QString name = QString::fromUtf8(textureNames[k] ? textureNames[k] : "");
-        const QImage image(folder + QLatin1Char('/') + name);
+        // Only a regular file: a device or a FIFO named as an image would
+        // keep the read going for ever.
+        const QString file = folder + QLatin1Char('/') + name;
+        const QImage image = QFileInfo(file).isFile() ? QImage(file) : QImage();
         if (image.isNull()) {
             untextured.insert(untextured.end(), groups[std::size_t(k)].begin(), groups[std::size_t(k)].end());
             groups[std::size_t(k)].clear();

@@ -32,6 +32,10 @@ public:
     static int favArraysToRecords(const float *vertices, const float *colors, const int *objectTriangleCounts,
                                   int objectCount, ModelDataList &models);
 
+    // Stops the library's imports under way (a VRML scene's reader), from
+    // any thread; nothing happens while the library is not loaded.
+    static void cancelImports();
+
     // The library file: the application folder's, never a search path.
     static QString defaultLibraryPath();
     // The application folder when it is not the running program's (tests

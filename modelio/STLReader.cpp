@@ -217,6 +217,8 @@ int STLReader::to_triangle_mesh_ascii(TriangleMesh &out, std::string &error)
     const std::size_t count = m_tokens.size();
     for (std::size_t k = 0; k < count && m_parseState != 7; ++k) {
         reportProgress(k, count);
+        if ((k & 0xfff) == 0 && stopRequested())
+            return fail(-1, "The read was stopped");
         const std::string_view tok = m_tokens[k];
         switch (m_parseState) {
         case 0:
@@ -371,7 +373,7 @@ int STLReader::forEachBinaryFacetRange(
         for (qint32 r; !stopped.load(std::memory_order_relaxed) && (r = nextRange.fetch_add(1)) < ranges;) {
             const qint32 first = r * RangeFacets;
             const qint32 count = std::min(RangeFacets, n - first);
-            if (!visit(first, count, facets + BinaryFacetSize * qint64(first))) {
+            if (stopRequested() || !visit(first, count, facets + BinaryFacetSize * qint64(first))) {
                 stopped.store(true, std::memory_order_relaxed);
                 return;
             }
@@ -423,6 +425,8 @@ int STLReader::to_triangle_mesh_binary(TriangleMesh &out, std::string &error)
             *processRate = int(processRateStart);
         for (qint32 i = 0; i < n; ++i) {
             reportProgress(std::size_t(i), std::size_t(n));
+            if ((i & 0x7fff) == 0 && stopRequested())
+                return fail(" stopped");
             const char *f = data + BinaryHeaderSize + BinaryFacetSize * qint64(i);
             double v[12];
             for (int k = 0; k < 12; ++k)

@@ -513,13 +513,18 @@ int threeMfFileStep(const QString &path, ModelDataList &models, QString &errorTe
     if (result != 0) {
         qDebug() << importError;
         // lib3mf refuses a whole package for faults outside the model (a
-        // relationship naming a missing thumbnail) or for triangles other
-        // readers take: the model part itself may still be whole.
+        // relationship naming a missing thumbnail, as slicers write their
+        // packages) or for triangles other readers take: the model part
+        // itself may still be whole. The user hears of it only when
+        // something of the model is lost.
         QStringList lost;
-        if (!importError.startsWith("could not read file: ") || readThreeMfModelPart(path, models, lost) != 0)
+        if (!importError.startsWith("could not read file: ")
+            || readThreeMfModelPart(path, models, lost, progress) != 0)
             return result;
         if (progress)
             progress->store(100, std::memory_order_relaxed);
+        if (lost.isEmpty())
+            return 0;
         errorText = threeMfModelPartNote(QString::fromUtf8(importError), lost);
         return FileReadWithNotice;
     }

@@ -59,6 +59,6 @@ public:
 
 // The model-file worker's 3MF step: import, then the merged record. A
 // package lib3mf refuses is read from its model part when that part is
-// whole; the result is then FileReadWithNotice and errorText tells the user
-// what happened and what, if anything, was lost.
+// whole: as any package when nothing of the model is lost, else with the
+// result FileReadWithNotice and errorText telling the user what was lost.
 int threeMfFileStep(const QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress);

@@ -64,9 +64,13 @@ ThreeMFMesh meshOf(const ModelVUR3D &object)
 {
     ThreeMFMesh mesh;
     mesh.resourceId = std::uint32_t(object.objectIndex());
+    mesh.vertices.reserve(object.flatVertices().size());
     for (const QVector3D &p : object.flatVertices())
         mesh.vertices.push_back({p.x(), p.y(), p.z()});
     const std::vector<MeshFace> faces = object.faces();
+    mesh.triangles.reserve(faces.size());
+    mesh.triangleColors.reserve(faces.size());
+    mesh.triangleTextures.reserve(faces.size());
     const std::vector<QVector4D> &colours = object.flatColors();
     const std::vector<QVector2D> &coords = object.flatTexCoords();
     const std::vector<TexCoordTriple> triples = object.texCoordTripleList();
@@ -115,7 +119,7 @@ ThreeMFMesh meshOf(const ModelVUR3D &object)
 
 }  // namespace
 
-int readThreeMfModelPart(const QString &package, ModelDataList &models, QStringList &lost)
+int readThreeMfModelPart(const QString &package, ModelDataList &models, QStringList &lost, ProgressCounter *progress)
 {
     lost.clear();
     AMFFileFactory::Zipper zip;
@@ -124,32 +128,44 @@ int readThreeMfModelPart(const QString &package, ModelDataList &models, QStringL
     if (entries.isEmpty() || !folder.isValid())
         return -1;
     const QString part = startPart(zip, package, entries, folder.path());
-    // The reader takes a document with the 3MF suffix, and finds pictures
-    // by file name beside it.
-    const QString document = folder.filePath(QStringLiteral("model.3mf"));
-    if (part.isEmpty() || !zip.extract(package, part, document))
+    if (part.isEmpty())
         return -1;
+    // The reader finds pictures by file name in the folder they are put in.
+    qint64 partSize = -1;
     int otherParts = 0;
     for (const AMFFileFactory::Zipper::Entry &e : entries) {
+        if (e.name == part)
+            partSize = qint64(e.size);
         if (e.symlink || !AMFFileFactory::Zipper::isSafeEntryName(e.name))
             continue;
         if (e.name != part && e.name.endsWith(QLatin1String(".model"), Qt::CaseInsensitive))
             ++otherParts;
         const QString name = e.name.section(QLatin1Char('/'), -1);
-        if (isPicture(name) && name != QLatin1String("model.3mf") && !QFile::exists(folder.filePath(name)))
+        if (isPicture(name) && !QFile::exists(folder.filePath(name)))
             zip.extract(package, e.name, folder.filePath(name));
     }
 
+    // The model part is read as it inflates: no copy of it goes to disk.
     threeMFreader reader;
-    if (!reader.read(document)) {
+    reader.progress = progress;
+    reader.progressStart = 0;
+    reader.progressEnd = 80;
+    const bool read = zip.readEntry(package, part, [&](QIODevice &entry) {
+        return reader.read(entry, folder.path(), partSize, qint64(AMFFileFactory::Zipper::MaxEntrySize));
+    });
+    if (!read) {
         qDebug() << "3MF model part" << part << "unreadable:" << reader.errorString();
         return -1;
     }
     ThreeMFImporter importer;
+    importer.progress = progress;
+    importer.progressStart = 80;
+    importer.progressEnd = 100;
     int triangles = 0;
-    for (const ModelVUR3D &object : reader.models()) {
+    for (ModelVUR3D &object : reader.takeModels()) {
         importer.meshes.push_back(meshOf(object));
         triangles += int(object.faceCount());
+        object = ModelVUR3D();  // its copy is made: the memory goes back now
     }
     importer.applyPlacements(reader.build().placements());
     const int before = models.size();
@@ -175,10 +191,6 @@ QString threeMfModelPartNote(const QString &libraryError, const QStringList &los
     // The library's own words follow its error number.
     const int at = libraryError.lastIndexOf(QLatin1String(": "));
     const QString reason = at >= 0 ? libraryError.mid(at + 2).trimmed() : libraryError;
-    if (lost.isEmpty())
-        return tr("The 3MF library could not read this package (%1). Its model part was read directly: "
-                  "nothing of the model is lost.")
-            .arg(reason);
     return tr("The 3MF library could not read this package (%1). Its model part was read directly, "
               "but these could not be read: %2.")
         .arg(reason, lost.join(QStringLiteral("; ")));

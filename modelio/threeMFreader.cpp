@@ -1,12 +1,13 @@
 #include "threeMFreader.h"
 
 #include "AmfFileCheck.h"
+#include "amf/AmfXmlPull.h"
+#include "amf/AmfXmlText.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QXmlStreamReader>
 #include <optional>
 
 namespace {
@@ -16,21 +17,40 @@ namespace {
 // a required extension builds a different model than its maker meant).
 const QStringList kKnownExtensions = {QStringLiteral("http://schemas.microsoft.com/3dmanufacturing/material/2015/02")};
 
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+// A number attribute; absent or not a number gives 0.
+unsigned unsignedOr0(std::string_view text)
+{
+    unsigned value = 0;
+    return amfxml::toUnsigned(text, value) ? value : 0;
+}
+
+int intOr0(std::string_view text)
+{
+    int value = 0;
+    return amfxml::toInt(text, value) ? value : 0;
+}
+
 // The required extensions of a model element the reader does not know.
-QStringList unknownRequiredExtensions(const QXmlStreamReader &xml)
+QStringList unknownRequiredExtensions(const AmfXmlPull &xml)
 {
     QStringList unknown;
-    const QString required = xml.attributes().value(QLatin1String("requiredextensions")).toString();
+    const QString required = qText(xml.attribute("requiredextensions"));
     for (const QString &prefix : required.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QString uri = prefix;
-        for (const QXmlStreamNamespaceDeclaration &d : xml.namespaceDeclarations())
-            if (d.prefix() == prefix)
-                uri = d.namespaceUri().toString();
+        const std::string_view declared = xml.attribute(("xmlns:" + prefix).toStdString());
+        const QString uri = declared.data() ? qText(declared) : prefix;
         if (!kKnownExtensions.contains(uri))
             unknown << uri;
     }
     return unknown;
 }
+
+// Progress is reported once per this many elements.
+constexpr std::size_t ElementsPerReport = 1 << 16;
 
 }  // namespace
 
@@ -45,17 +65,27 @@ bool threeMFreader::check(const QString &path)
     return isXmlModelFile(path, QStringLiteral("3mf"), &errorText);
 }
 
+// The document's form is tested by the one pass that reads it.
 bool threeMFreader::read(const QString &path)
 {
-    if (!check(path))
+    QFile file;
+    if (!openXmlModelFile(path, QStringLiteral("3mf"), file, &errorText))
         return false;
-    qDebug() << path << "path";
-    filePath = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        errorText = QStringLiteral("Cannot Open the File");
-        return false;
-    }
+    return read(file, QFileInfo(path).absolutePath(), file.size());
+}
+
+bool threeMFreader::read(QIODevice &document, const QString &folder, qint64 size, qint64 maxBytes)
+{
+    pictureFolder = folder;
+    AmfXmlPull xml(document, maxBytes);
+    if (readDocument(xml, size))
+        return true;
+    modelList.clear();
+    return false;
+}
+
+bool threeMFreader::readDocument(AmfXmlPull &xml, qint64 size)
+{
     modelList.clear();
     m_build = ThreeMFBuild();
     m_objectId = 0;
@@ -64,77 +94,87 @@ bool threeMFreader::read(const QString &path)
     previousPid = 0;
     previousHasTexCoords = false;
 
-    QXmlStreamReader xml(&file);
+    int depth = 0, objectDepth = -1;
+    std::size_t elements = 0;
     while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const QStringRef element = xml.name();
-            if (element == QLatin1String("model")) {
-                const QStringList unknown = unknownRequiredExtensions(xml);
-                if (!unknown.isEmpty()) {
-                    errorText = QStringLiteral("the model requires extensions this reader lacks: ")
-                                + unknown.join(QStringLiteral(", "));
-                    return false;
-                }
-            } else if (element == QLatin1String("object")) {
-                mesh.reset();
-                mesh.setFaceMode(true);
-                objectFaceRanges.clear();
-                const QStringRef id = xml.attributes().value(QLatin1String("id"));
-                m_objectId = id.toUInt();
-                if (!id.isEmpty())
-                    mesh.setObjectIndex(int(id.toUInt()));
-            } else if (element == QLatin1String("component")) {
-                readPlacement(xml, false);
-            } else if (element == QLatin1String("item")) {
-                readPlacement(xml, true);
-            } else if (element == QLatin1String("basematerials")) {
-                ++m_baseMaterialGroups;
-            } else if (element == QLatin1String("texture2d")) {
-                ++m_textureElements;
-                readTexture(xml);
-            } else if (element == QLatin1String("colorgroup")) {
-                colorGroupId = xml.attributes().value(QLatin1String("id")).toString();
-            } else if (element == QLatin1String("color")) {
-                colorStrings.append(xml.attributes().value(QLatin1String("color")).toString());
-            } else if (element == QLatin1String("texture2dgroup")) {
-                readTextureGroup(xml);
-            } else if (element == QLatin1String("tex2coord")) {
-                readTexCoord(xml);
-            } else if (element == QLatin1String("vertex")) {
-                const QXmlStreamAttributes a = xml.attributes();
-                mesh.addVertex(QVector3D(a.value(QLatin1String("x")).toFloat(), a.value(QLatin1String("y")).toFloat(),
-                                         a.value(QLatin1String("z")).toFloat()));
-            } else if (element == QLatin1String("triangle")) {
-                ++m_triangleElements;
-                readTriangle(xml, mesh);
+        const AmfXmlPull::Token token = xml.readNext();
+        if (token == AmfXmlPull::EndElement) {
+            if (depth == objectDepth) {
+                mesh.setFaceRanges(objectFaceRanges);
+                mesh.setMaterials(sharedMaterials);
+                mesh.setIndexedMode(1);
+                mesh.setNormalBinding(BindingPerFace);
+                modelList.push_back(std::move(mesh));
+                mesh = ModelVUR3D();
+                objectDepth = -1;
             }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("object")) {
-            mesh.setFaceRanges(objectFaceRanges);
-            mesh.setMaterials(sharedMaterials);
-            mesh.setIndexedMode(1);
-            mesh.setNormalBinding(BindingPerFace);
-            modelList.push_back(mesh);
+            --depth;
+            continue;
+        }
+        if (token != AmfXmlPull::StartElement)
+            continue;
+        ++depth;
+        if (progress && size > 0 && ++elements % ElementsPerReport == 0)
+            progress->store(progressValue(unsigned(progressStart), unsigned(progressEnd),
+                                          double(qMin(xml.position(), size)), double(size)),
+                            std::memory_order_relaxed);
+        const std::string_view element = xml.name();
+        if (element == "vertex") {
+            mesh.addVertex(QVector3D(amfxml::toFloat(xml.attribute("x")), amfxml::toFloat(xml.attribute("y")),
+                                     amfxml::toFloat(xml.attribute("z"))));
+        } else if (element == "triangle") {
+            ++m_triangleElements;
+            readTriangle(xml, mesh);
+        } else if (element == "model") {
+            const QStringList unknown = unknownRequiredExtensions(xml);
+            if (!unknown.isEmpty()) {
+                errorText = QStringLiteral("the model requires extensions this reader lacks: ")
+                            + unknown.join(QStringLiteral(", "));
+                return false;
+            }
+        } else if (element == "object") {
+            mesh.reset();
+            mesh.setFaceMode(true);
+            objectFaceRanges.clear();
+            const std::string_view id = xml.attribute("id");
+            m_objectId = unsignedOr0(id);
+            if (!id.empty())
+                mesh.setObjectIndex(int(m_objectId));
+            objectDepth = depth;
+        } else if (element == "component") {
+            readPlacement(xml, false);
+        } else if (element == "item") {
+            readPlacement(xml, true);
+        } else if (element == "basematerials") {
+            ++m_baseMaterialGroups;
+        } else if (element == "texture2d") {
+            ++m_textureElements;
+            readTexture(xml);
+        } else if (element == "colorgroup") {
+            colorGroupId = xml.attribute("id");
+        } else if (element == "color") {
+            colorStrings.append(qText(xml.attribute("color")));
+        } else if (element == "texture2dgroup") {
+            readTextureGroup(xml);
+        } else if (element == "tex2coord") {
+            readTexCoord(xml);
         }
     }
-    file.close();
     if (xml.hasError()) {
-        errorText = xml.errorString();
+        qDebug() << "3MF document:" << xml.errorString();
+        errorText = QStringLiteral("Cannot read the Content.");
         return false;
     }
-    filePath = path;
     return true;
 }
 
-void threeMFreader::readPlacement(const QXmlStreamReader &xml, bool buildItem)
+void threeMFreader::readPlacement(const AmfXmlPull &xml, bool buildItem)
 {
-    const QXmlStreamAttributes a = xml.attributes();
-    bool ok = false;
-    const std::uint32_t object = a.value(QLatin1String("objectid")).toUInt(&ok);
-    if (!ok)
+    std::uint32_t object = 0;
+    if (!amfxml::toUnsigned(xml.attribute("objectid"), object))
         return;
     QMatrix4x4 transform;
-    const QString text = a.value(QLatin1String("transform")).toString();
+    const QString text = qText(xml.attribute("transform"));
     if (!text.isEmpty() && !ThreeMFBuild::parseTransform(text, transform))
         qDebug() << "3MF transform is not twelve numbers:" << text;
     if (buildItem)
@@ -143,17 +183,16 @@ void threeMFreader::readPlacement(const QXmlStreamReader &xml, bool buildItem)
         m_build.addComponent(m_objectId, object, transform);
 }
 
-void threeMFreader::readTexture(const QXmlStreamReader &xml)
+void threeMFreader::readTexture(const AmfXmlPull &xml)
 {
-    const QXmlStreamAttributes a = xml.attributes();
-    const unsigned id = a.value(QLatin1String("id")).toUInt();
+    const unsigned id = unsignedOr0(xml.attribute("id"));
     // Only the file name of the package path counts: the picture lies beside
     // the document.
-    const QString packagePath = a.value(QLatin1String("path")).toString();
+    const QString packagePath = qText(xml.attribute("path"));
     const QString fileName = packagePath.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
     if (fileName.isEmpty())
         return;
-    const QImage image(QFileInfo(filePath).absolutePath() + QLatin1Char('/') + fileName);
+    const QImage image(pictureFolder + QLatin1Char('/') + fileName);
     if (image.isNull())
         return;
     TextureMaterial material;
@@ -164,15 +203,18 @@ void threeMFreader::readTexture(const QXmlStreamReader &xml)
         textureMaterials.insert(id, material);
 }
 
-void threeMFreader::readTextureGroup(const QXmlStreamReader &xml)
+// Attributes are taken in document order, as the texture group, texture
+// coordinate and triangle readings are defined.
+void threeMFreader::readTextureGroup(const AmfXmlPull &xml)
 {
     int groupId = 0;
-    for (const QXmlStreamAttribute &a : xml.attributes()) {
-        if (a.name() == QLatin1String("id")) {
-            textureGroupIdText = a.value().toString();
-            groupId = a.value().toInt();
-        } else if (a.name() == QLatin1String("texid")) {
-            const int texid = a.value().toInt();
+    for (int i = 0; i < xml.attributeCount(); ++i) {
+        const std::string_view key = xml.attributeName(i), value = xml.attributeValue(i);
+        if (key == "id") {
+            textureGroupIdText = value;
+            groupId = intOr0(value);
+        } else if (key == "texid") {
+            const int texid = intOr0(value);
             qDebug() << texid << "textureGroupDetails";
             qDebug() << groupId << "textureGroupDetails";
             if (!textureGroups.contains(groupId))
@@ -181,45 +223,45 @@ void threeMFreader::readTextureGroup(const QXmlStreamReader &xml)
     }
 }
 
-void threeMFreader::readTexCoord(const QXmlStreamReader &xml)
+void threeMFreader::readTexCoord(const AmfXmlPull &xml)
 {
     QVector2D coord(0, 0);
-    for (const QXmlStreamAttribute &a : xml.attributes()) {
-        if (a.name() == QLatin1String("u")) {
-            coord.setX(a.value().toFloat());
-        } else if (a.name() == QLatin1String("v")) {
-            coord.setY(a.value().toFloat());
-            const auto group = textureGroups.find(int(textureGroupIdText.toUInt()));
+    for (int i = 0; i < xml.attributeCount(); ++i) {
+        const std::string_view key = xml.attributeName(i), value = xml.attributeValue(i);
+        if (key == "u") {
+            coord.setX(amfxml::toFloat(value));
+        } else if (key == "v") {
+            coord.setY(amfxml::toFloat(value));
+            const auto group = textureGroups.find(int(unsignedOr0(textureGroupIdText)));
             if (group != textureGroups.end())
                 group->coords.push_back(coord);
         }
     }
 }
 
-void threeMFreader::readTriangle(const QXmlStreamReader &xml, ModelVUR3D &mesh)
+void threeMFreader::readTriangle(const AmfXmlPull &xml, ModelVUR3D &mesh)
 {
-    std::vector<int> indices;
     QVector2D uv[3];
     triangleTexCoords.clear();
+    triangleCorners.clear();
     bool rejected = false;
-    for (const QXmlStreamAttribute &a : xml.attributes()) {
-        const QStringRef key = a.name();
-        if (key == QLatin1String("v1") || key == QLatin1String("v2") || key == QLatin1String("v3")) {
-            bool ok = false;
-            const unsigned v = a.value().toUInt(&ok);
-            if (!ok || v >= mesh.positionCount())
+    for (int i = 0; i < xml.attributeCount(); ++i) {
+        const std::string_view key = xml.attributeName(i), value = xml.attributeValue(i);
+        if (key == "v1" || key == "v2" || key == "v3") {
+            unsigned v = 0;
+            if (!amfxml::toUnsigned(value, v) || v >= mesh.positionCount())
                 rejected = true;
-            indices.push_back(int(v));
+            triangleCorners.push_back(int(v));
             continue;
         }
-        if (key == QLatin1String("pid")) {
-            currentPid = a.value().toString();
+        if (key == "pid") {
+            currentPid = value;
             continue;
         }
-        const int corner = key == QLatin1String("p1") ? 0 : key == QLatin1String("p2") ? 1 : key == QLatin1String("p3") ? 2 : -1;
+        const int corner = key == "p1" ? 0 : key == "p2" ? 1 : key == "p3" ? 2 : -1;
         if (corner < 0)
             continue;
-        const unsigned index = a.value().toUInt();
+        const unsigned index = unsignedOr0(value);
         if (corner == 0 && currentPid == colorGroupId) {
             pendingColor = true;
             QString text = int(index) >= 0 && int(index) < colorStrings.size() ? colorStrings.at(int(index)) : QString();
@@ -227,7 +269,7 @@ void threeMFreader::readTriangle(const QXmlStreamReader &xml, ModelVUR3D &mesh)
             lastColor = QColor(text);
             continue;
         }
-        const auto group = textureGroups.constFind(currentPid.toInt());
+        const auto group = textureGroups.constFind(intOr0(currentPid));
         if (group == textureGroups.constEnd())
             continue;
         qDebug() << "textureID" << group->id;
@@ -242,14 +284,15 @@ void threeMFreader::readTriangle(const QXmlStreamReader &xml, ModelVUR3D &mesh)
             triangleHasTexCoords = true;
         }
     }
-    if (indices.size() != 3)
+    if (triangleCorners.size() != 3)
         rejected = true;
-    const int p = currentPid.toInt();
+    const int p = intOr0(currentPid);
     if (rejected) {
         pendingColor = false;
         triangleHasTexCoords = false;
         return;
     }
+    const std::vector<int> &indices = triangleCorners;
 
     const std::vector<QVector3D> &positions = mesh.flatVertices();
     const QVector3D a = positions[std::size_t(indices[0])], b = positions[std::size_t(indices[1])],
@@ -311,7 +354,7 @@ bool read3mfForLoader(const QString &path, std::vector<ModelVUR3D> &models)
     threeMFreader reader;
     if (!reader.read(path))
         return false;
-    models = reader.models();
+    models = reader.takeModels();
     const QHash<std::uint32_t, QMatrix4x4> placements = reader.build().placements();
     for (ModelVUR3D &model : models) {
         const QMatrix4x4 placement = placements.value(std::uint32_t(model.objectIndex()));

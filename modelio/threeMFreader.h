@@ -2,7 +2,10 @@
 // Reader of a plain 3MF model document (the XML itself, not a zip package):
 // one mesh per object, with per-triangle colours from colour groups and
 // per-triangle texture coordinates and pictures from 2D texture groups.
-// Texture pictures are looked up by file name beside the document.
+// Texture pictures are looked up by file name beside the document. The
+// document is streamed once through expat, so a model part of millions of
+// triangles reads at the pace of the AMF reader.
+#include "ProgressCounter.h"
 #include "ThreeMFBuild.h"
 #include "amf/FileReader.h"
 #include "scene/ModelVUR3D.h"
@@ -11,9 +14,12 @@
 #include <QMap>
 #include <QVector2D>
 #include <QVector4D>
+#include <string>
+#include <string_view>
 #include <vector>
 
-class QXmlStreamReader;
+class AmfXmlPull;
+class QIODevice;
 
 class threeMFreader : public FileReader
 {
@@ -22,7 +28,16 @@ public:
 
     bool check(const QString &path) override;
     bool read(const QString &path) override;
-    std::vector<ModelVUR3D> models() const { return modelList; }
+    // The document from a device (a package's model part as it inflates),
+    // its pictures looked up in pictureFolder; `size` is its length when
+    // known, for the progress. More than maxBytes (when not negative) fails.
+    bool read(QIODevice &document, const QString &pictureFolder, qint64 size = -1, qint64 maxBytes = -1);
+    const std::vector<ModelVUR3D> &models() const { return modelList; }
+    std::vector<ModelVUR3D> takeModels() { return std::move(modelList); }
+    // Filled from start to end while a document is read.
+    ProgressCounter *progress = nullptr;
+    int progressStart = 0;
+    int progressEnd = 100;
     // The build items and component objects of the document.
     const ThreeMFBuild &build() const { return m_build; }
     // What the document holds, to tell what a read could not carry over.
@@ -39,30 +54,32 @@ private:
         std::vector<QVector2D> coords;
     };
 
-    void readTexture(const QXmlStreamReader &xml);
-    void readTextureGroup(const QXmlStreamReader &xml);
-    void readTexCoord(const QXmlStreamReader &xml);
-    void readTriangle(const QXmlStreamReader &xml, ModelVUR3D &mesh);
+    bool readDocument(AmfXmlPull &xml, qint64 size);
+    void readTexture(const AmfXmlPull &xml);
+    void readTextureGroup(const AmfXmlPull &xml);
+    void readTexCoord(const AmfXmlPull &xml);
+    void readTriangle(const AmfXmlPull &xml, ModelVUR3D &mesh);
 
-    void readPlacement(const QXmlStreamReader &xml, bool buildItem);
+    void readPlacement(const AmfXmlPull &xml, bool buildItem);
 
-    QString filePath;
+    QString pictureFolder;
     std::vector<ModelVUR3D> modelList;
     ThreeMFBuild m_build;
     std::uint32_t m_objectId = 0;
     int m_triangleElements = 0;
     int m_baseMaterialGroups = 0;
     int m_textureElements = 0;
-    QString colorGroupId;
+    std::string colorGroupId;
     QStringList colorStrings;
-    QString textureGroupIdText;
+    std::string textureGroupIdText;
     QMap<int, TextureGroup> textureGroups;
     QMap<unsigned, TextureMaterial> textureMaterials;
-    QString currentPid;
+    std::string currentPid;
     bool pendingColor = false;
     QColor lastColor;
     QVector4D colorVector;
     bool triangleHasTexCoords = false;
+    std::vector<int> triangleCorners;
     std::vector<QVector2D> triangleTexCoords;
     std::vector<FaceRange> objectFaceRanges;
     std::vector<TextureMaterial> sharedMaterials;

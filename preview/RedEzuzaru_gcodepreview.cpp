@@ -192,7 +192,7 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
             widget_AdvancedGcodeView_GL->setGcodeContentFlags(
                 false, btn_SupportsEnable->isChecked(), btn_SupportsEnable_2->isChecked(), btn_RaftEnable->isChecked(),
                 btn_RaftEnable_2->isChecked(), btn_BrimEnable->isChecked(), btn_BrimEnable_2->isChecked(),
-                currentPrinter.ColorInkType.contains(QLatin1String("NA")), colorModeSwitchOffered,
+                currentPrinter.ColorInkType.contains(QLatin1String("NA")), fullColorPrint,
                 currentPrinter.PrinterName.contains(QLatin1String("KelVan700 xTC")), false, false, markersSeen);
         }
 

@@ -76,7 +76,7 @@ void RedEzuzaru::setUpAdvancedPreviewPanel()
     panel->resetControls();
     panel->setLanguageFonts(uiLanguage);
     panel->update();
-    panel->UpdateAdvnacedGcodeUI(colorModeSwitchOffered);
+    panel->UpdateAdvnacedGcodeUI(fullColorPrint);
     placeAdvancedPreviewPanels();
     panel->show();
     panel->raise();
@@ -98,7 +98,7 @@ void RedEzuzaru::NewColorMode_Switch(bool openORclose)
         objectPreview->setSelectionEnabled(false);
         showObject->setCurrentIndex(0);
         stackedWidget_toolbar->setCurrentIndex(0);
-        if (colorModeSwitchOffered) {
+        if (fullColorPrint) {
             widget_AdvancedGcodeView_STL->show();
             widget_AdvancedGcodeView_STL->setLanguageFonts(uiLanguage);
             widget_AdvancedGcodeView_STL->setGeometry(10, 6, 196, 37);
@@ -116,7 +116,7 @@ void RedEzuzaru::NewColorMode_Switch(bool openORclose)
     stackedWidget_toolbar->setCurrentIndex(1);
     widget_AdvancedGcodeView_STL->hide();
     widget_AdvancedGcodeView_GL->show();
-    if (!colorModeSwitchOffered)
+    if (!fullColorPrint)
         widget_AdvancedGcodeView_GL->UpdateAdvnacedGcodeUI(false);
     widget_AdvancedGcodeView_GL->setEnabled(advancedGcodeView);
     widget_AdvancedGcodeView_GL->restoreLayerRange();

@@ -280,7 +280,8 @@ void RedEzuzaru::fillPrintJobRecord(const PrintInformationRoles &roles)
     job.extrusionMultiplierPerimeterFirst = toDouble(first(info.extrusionMultiplierPerimeter));
     job.extrusionMultiplierInfillFirst = toDouble(first(info.extrusionMultiplierInfill));
 
-    // Nozzle 2.
+    // Nozzle 2: what the file does not give for it is unstated, never the
+    // previous file's value.
     QString value = second(info.shells, present);
     job.shellsSecond = present ? toInt(value) : kAbsent;
     value = second(info.topSolidLayers, present);
@@ -297,32 +298,23 @@ void RedEzuzaru::fillPrintJobRecord(const PrintInformationRoles &roles)
             return;
         }
         const QStringList list = text.split(QLatin1Char(','));
-        if (list.size() == 2 && !doubled)
-            field = toInt(dropZeros(list.at(1)));
+        field = list.size() == 2 && !doubled ? toInt(dropZeros(list.at(1))) : kAbsent;
     };
     speedSecond(info.externalPerimeterSpeed, job.externalPerimeterSpeedSecond);
     speedSecond(info.smallPerimeterSpeed, job.smallPerimeterSpeedSecond);
     speedSecond(info.speed, job.printSpeedSecond);
     speedSecond(info.topSolidInfillSpeed, job.topSolidInfillSpeedSecond);
     speedSecond(info.solidInfillSpeed, job.solidInfillSpeedSecond);
-    // On a two-nozzle head whose second role is not in use the field keeps
-    // the previous file's value.
     value = second(info.perimeterSpeed, present);
-    if (present)
-        job.perimeterSpeedSecond = toInt(dropZeros(value));
-    else if (!roles.doubleHead || info.perimeterSpeed.isEmpty())
-        job.perimeterSpeedSecond = kAbsent;
+    job.perimeterSpeedSecond = present ? toInt(dropZeros(value)) : kAbsent;
     const QStringList retractSpeeds = info.retractSpeed.split(QLatin1Char(','));
     const bool secondEntry = roles.nozzles.first == kNoPosition || twoRoles;
-    if (retractSpeeds.size() == 2 && secondEntry)
-        job.retractSpeedSecond = toInt(dropZeros(retractSpeeds.at(1)));
-    if (lengths.size() == 2 && secondEntry)
-        job.retractLengthSecond = toDouble(lengths.at(1));
+    job.retractSpeedSecond = retractSpeeds.size() == 2 && secondEntry ? toInt(dropZeros(retractSpeeds.at(1))) : kAbsent;
+    job.retractLengthSecond = lengths.size() == 2 && secondEntry ? toDouble(lengths.at(1)) : kAbsent;
     const QStringList unretractSpeeds = info.unretractSpeed.split(QLatin1Char(','));
     job.unretractSpeedSecond =
         unretractSpeeds.size() == 2 && secondEntry ? toInt(dropZeros(unretractSpeeds.at(1))) : kAbsentRestart;
-    if (restarts.size() == 2 && twoRoles)
-        job.retractRestartExtraSecond = toDouble(restarts.at(1));
+    job.retractRestartExtraSecond = restarts.size() == 2 && twoRoles ? toDouble(restarts.at(1)) : kAbsent;
     value = second(info.extrusionMultiplierPerimeter, present);
     job.extrusionMultiplierPerimeterSecond = present ? toDouble(value) : kAbsent;
     value = second(info.extrusionMultiplierInfill, present);
@@ -332,8 +324,7 @@ void RedEzuzaru::fillPrintJobRecord(const PrintInformationRoles &roles)
     job.bridgeFlowRatio = info.bridgeDetect != QLatin1String("0") ? toDouble(info.bridgeFlowRatio) : kAbsent;
     const QStringList gapFill = info.extrusionMultiplierGapFill.split(QLatin1Char(','));
     job.gapFillExtrusionPercentFirst = toDouble(gapFill.at(0)) * 100;
-    if (gapFill.size() >= 2)
-        job.gapFillExtrusionPercentSecond = toDouble(gapFill.at(1)) * 100;
+    job.gapFillExtrusionPercentSecond = gapFill.size() >= 2 ? toDouble(gapFill.at(1)) * 100 : kAbsent;
     job.raftDensity = toDouble(dropZeros(info.raftDensity));
     job.supportBottomSolid = info.supportMaterialBottomSolid.isEmpty()
                                  ? QStringLiteral("N/A")

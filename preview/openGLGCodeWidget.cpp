@@ -277,8 +277,12 @@ void openGLGCodeWidget::paintGL()
     }
     drawMoreTubes(modelView);
     sinceShown.start();
-    if (!pass.complete)
+    if (!pass.complete) {
         scheduleContinuation();
+    } else if (paintingForScreen && pass.drewTubes && !pass.shownWhole) {
+        pass.shownWhole = true;
+        ++shownPictures;
+    }
 }
 
 // The next slice of the tubes still to make.

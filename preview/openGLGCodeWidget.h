@@ -46,6 +46,10 @@ public:
     // and then kept as it is until what it shows changes; each picture with
     // tubes in it counts once.
     int toolpathFrameCount() const { return toolpathFrames; }
+    // Pictures of the toolpaths the screen has shown complete: each picture
+    // with tubes in it counts once, with the paint on screen that shows it
+    // whole (a grab draws off the screen and changes nothing here).
+    int shownToolpathPictures() const { return shownPictures; }
     // The picture shows every tube of the layers shown: all are made and
     // drawn.
     bool toolpathsComplete() const;
@@ -125,6 +129,7 @@ private:
     QList<ShaderDrawable *> drawables;
     bool holdToolpaths = false;
     int toolpathFrames = 0;
+    int shownPictures = 0;
     // The picture being drawn into the widget's framebuffer, which keeps
     // what earlier frames drew.
     struct Picture
@@ -133,6 +138,7 @@ private:
         bool stale = true;      // framebuffer new or lost: draw from scratch
         bool complete = false;
         bool drewTubes = false;
+        bool shownWhole = false;  // counted in shownPictures
         int drawable = 0;       // into drawables: the one drawn now
         int step = 0;           // its next step
     } pass;

@@ -188,6 +188,7 @@ QString FirmwareUpgrade::askForImage()
 
 void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
 {
+    upgradeSucceeded = false;
     const bool testMode = voz::platform::testMarkerPresent() && useLocalImage;
     const bool box = printerInfo->printerSerial.endsWith(QLatin1String(",8RWB1"));
     if (!testMode && printerInfo->connectionType != 0 && !box) {
@@ -256,6 +257,7 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
     }
     ui->progressBar->hide();
     ui->btn_FirmwareUpgrade_Upgrade->setEnabled(true);
+    upgradeSucceeded = true;
 }
 
 // The printer restarts with its new firmware; some models take longer.

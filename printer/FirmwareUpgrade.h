@@ -33,6 +33,10 @@ public:
     ~FirmwareUpgrade() override;
 
     int upgradeState() const { return state; }
+    // Whether the last UPGRADE NOW wrote an image into the device: false after
+    // a refused download, no image to send, a failed write or a printer that
+    // needs USB.
+    bool lastUpgradeSucceeded() const { return upgradeSucceeded; }
     // Re-reads the device and runs the update check when it is due.
     void refreshFirmwareInfo();
     // 2 a built-in image must be written, 1 a newer image can be downloaded, 0 none,
@@ -114,6 +118,7 @@ private:
     voz::ReplyText replyBody;
     // Outcome of the last finished request.
     bool lastFailed = false;
+    bool upgradeSucceeded = false;
     int lastStatus = 0;
     qint64 expectedBytes = -1;
     qint64 receivedBytes = 0;

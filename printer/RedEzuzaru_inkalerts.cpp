@@ -9,6 +9,7 @@
 #include "printer/InkIndicatorStyles.h"
 #include "printer/PrinterInfo.h"
 #include "records/ModelCodeTests.h"
+#include "slicing/SliceRunFlags.h"
 
 #include <QDate>
 #include <QPixmap>
@@ -34,17 +35,17 @@ int spoolPercent(const QString &remaining, int totalLength)
 int RedEzuzaru::runInkNotice(int notice, const QStringList &texts)
 {
     if (notice == 8)
-        maskDialog2->showShoppingNotice(texts.value(0));
+        maskDialog->showShoppingNotice(texts.value(0));
     else if (notice == 10)
-        maskDialog2->showTwoTextNotice(texts.value(0), texts.value(1));
+        maskDialog->showTwoTextNotice(texts.value(0), texts.value(1));
     else
-        maskDialog2->showNotice(notice);
-    maskDialog2->move(0, 29);
-    const int result = inkNoticeAnswer ? inkNoticeAnswer(notice, texts) : maskDialog2->exec();
+        maskDialog->showNotice(notice);
+    maskDialog->move(0, 29);
+    const int result = inkNoticeAnswer ? inkNoticeAnswer(notice, texts) : maskDialog->exec();
     if (result == 1 && (notice == 8 || notice == 10))
-        maskDialog2->confirmNotice(8);
+        maskDialog->confirmNotice(8);
     else if (result == 1 && notice == 5)
-        maskDialog2->confirmNotice(5);
+        maskDialog->confirmNotice(5);
     return result;
 }
 
@@ -82,7 +83,9 @@ void RedEzuzaru::showColorInkAlert()
     lbl_NoticeEstimated_K->hide();
 
     const bool colourPrinter = containsAny(code, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0"});
-    if (colourPrinter && connected && colorFileLoaded) {
+    // Whether this job prints ink: the last slice's colour switch, or the
+    // colour model of the print file opened since.
+    if (colourPrinter && connected && colorInkjetPrint) {
         const InkCartridgeInfo &ink = printerInfo->inkCartridges;
         const QPixmap empty(QStringLiteral(":/REDEzuzaru/Resource/kcmy_zero.png"));
         const auto low = [](const QString &serial, const QString &remaining) {

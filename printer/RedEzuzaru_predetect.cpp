@@ -9,6 +9,7 @@
 #include "printer/FilamentCardCheck.h"
 #include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
+#include "slicing/SliceRunFlags.h"
 
 #include <QFontMetrics>
 
@@ -289,7 +290,7 @@ int RedEzuzaru::DetectBeforePrint()
                 anyRed = true;
             }
         }
-        if (anyRed && colorFileLoaded && allReported
+        if (anyRed && colorInkjetPrint && allReported
             && (singleSetPrinter || startsWithAny(model, {"ts1CP0A0", "ts1CPSA0", "vo1VE7D0"}))) {
             const QString notice = tr("There may not be enough ink left to compete the print. If you print the "
                                       "color quality could be affected.");

@@ -123,7 +123,7 @@ bool RedEzuzaru::checkExtruderLife()
         notice = 3;
     else if (startsWithAny(code, {"ro1RE0R0", "do1VE0D0"}))
         notice = 4;
-    return runMaskNotice(maskDialog2, notice, -10, 160) == 1;
+    return runMaskNotice(maskDialog, notice, -10, 160) == 1;
 }
 
 // A refused job: the message stays, PRINT is offered again.

@@ -438,40 +438,68 @@ void WirelessSetting::on_btn_Info_clicked()
 
 void WirelessSetting::on_btn_fw_update_clicked(bool isTestingBUT)
 {
+    updateBoxFirmware(isTestingBUT);
+}
+
+bool WirelessSetting::updateBoxFirmware(bool isTestingBUT)
+{
     poll();
     const QString boxIp = printerInfo->printerIp;
+    const QString versionBefore = printerInfo->wifiBoxFirmwareVersion;
     showPage(printerInfo->wifiBoxFirmwareVersion.isEmpty() ? 1 : 13);
     QCoreApplication::processEvents();
     firmwareUpgradePage->useLocalImage = isTestingBUT;
     firmwareUpgradePage->on_btn_FirmwareUpgrade_Upgrade_clicked();
+    // No image reached the box (refused download, none chosen, failed write):
+    // the box is where it was, so finding it would prove nothing.
+    if (!firmwareUpgradePage->lastUpgradeSucceeded()) {
+        showPage(6, 1);
+        return false;
+    }
     voz::pacedWait(50, 40);
+    // The library keeps a silent box listed for half a minute, so being listed
+    // is no sign of a restart: the box is back once it has been away (unlisted
+    // or unanswered) or answers with another firmware version.
+    bool wasAway = false;
     for (int attempt = 0; attempt < 20; ++attempt) {
         startScheduledDiscovery(0);
         printerInfo->updatePrinterList();
+        const PrinterListEntry *listed = nullptr;
         for (const PrinterListEntry &entry : printerInfo->printerList)
-            if (!entry.ipv4.isEmpty() && entry.ipv4 == boxIp) {
-                ui->lbl_Serial_Number->setText(entry.SN);
-                ui->lbl_FW_version->setText(entry.WiFiBoxFWversion);
-                ui->lbl_Network_Port->setText(entry.portName);
+            if (!entry.ipv4.isEmpty() && entry.ipv4 == boxIp)
+                listed = &entry;
+        if (!listed) {
+            wasAway = true;
+        } else {
+            const PrinterListEntry found = *listed;
+            poll();
+            if (!printerInfo->isConnected) {
+                wasAway = true;
+            } else if (wasAway || printerInfo->wifiBoxFirmwareVersion != versionBefore) {
+                ui->lbl_Serial_Number->setText(found.SN);
+                ui->lbl_FW_version->setText(found.WiFiBoxFWversion);
+                ui->lbl_Network_Port->setText(found.portName);
                 showPage(9);
-                return;
+                return true;
             }
-        // The box reboots: keep the window alive while it comes back.
+        }
+        // The box restarts: keep the window alive while it comes back.
         voz::pacedWait(10, 300);
     }
     showPage(0);
+    return true;
 }
 
 void WirelessSetting::on_pushButton_clicked()
 {
-    on_btn_fw_update_clicked(true);
-    refreshBoxInfo();
+    if (updateBoxFirmware(true))
+        refreshBoxInfo();
 }
 
 void WirelessSetting::on_btn_CheckFW_Start_clicked()
 {
-    on_btn_fw_update_clicked(false);
-    refreshBoxInfo();
+    if (updateBoxFirmware(false))
+        refreshBoxInfo();
 }
 
 void WirelessSetting::on_btn_CheckFW_Cancel_clicked()

@@ -126,6 +126,9 @@ private:
     void stationSearchB();
     void stationFailed();
     void fillBoxFromList(const QString &boxIp, bool withName);
+    // The box firmware update; false when no image reached the box (the
+    // failure page shows), true once the search for the restarted box ended.
+    bool updateBoxFirmware(bool isTestingBUT);
 
     QByteArray ssidLatin1, keyLatin1;
 };

@@ -189,7 +189,6 @@ void RedEzuzaru::on_btn_Export_clicked()
                 ++onNozzle1;
         usedNozzles = usedNozzlesOf(onNozzle1, objectPreview->container().visibleShapeCount(), supportsEnabled,
                                     cbb_SupportExtruder->currentText(), usedNozzles);
-        colorModeSwitchOffered = colorInkjetPrint;
         showAdvancedPreviewOfSlice(usedNozzles);
         releaseToolpaths.dismiss();
         glwVisualizer->setToolpathsHeld(false);

@@ -27,6 +27,13 @@
 
 void RedEzuzaru::on_btn_CancelSlice_clicked()
 {
+    // During a model's read the button cancels the read.
+    if (modelOpenFlow().reading()) {
+        modelOpenFlow().cancelRead();
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
+        btn_CancelSlice->setEnabled(false);
+        return;
+    }
     if (sliceWorker && !sliceWorker->done.load(std::memory_order_acquire)) {
         modelToolBuffers.cancelRequested = true;
         sliceWorker->stop.store(true, std::memory_order_release);

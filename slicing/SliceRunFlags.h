@@ -9,5 +9,7 @@
 extern int slicePassIndex;
 // Passes of this slice: 1, or 2 for a two-pass colour slice.
 extern int slicePassCount;
-// The slice being run uses colour inkjet.
+// The current job prints colour ink: set by each slice from the colour-inkjet
+// switch on a colour printer, and by each print-file load from whether the
+// file brought a colour model. The ink checks before a print read it.
 extern bool colorInkjetPrint;

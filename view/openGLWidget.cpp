@@ -404,6 +404,8 @@ void openGLWidget::paintGL()
     m_frameDrawnBefore = cut ? slice->drawnSoFar() : 0;
     if (!cut)
         ++m_completedFrames;
+    if (m_paintingForScreen)
+        m_objectsShownWhole = cut ? 0 : int(m_container.objects().size());
     if (cut || screenshotRequest.pending)
         update();
 }

@@ -199,6 +199,10 @@ public:
     // A frame is being drawn over several paints; frames drawn to their end.
     bool frameUnderWay() const { return m_frameDrawnBefore > 0; }
     int completedFrames() const { return m_completedFrames; }
+    // Objects the screen shows drawn whole: those of the last paint on
+    // screen once it drew its frame to the end; 0 while a frame is under way
+    // (a grab draws off the screen and changes nothing here).
+    int objectsShownWhole() const { return m_objectsShownWhole; }
     // The time a paint on screen may spend on meshes (tests shorten it).
     static int frameSliceMs() { return s_frameSliceMs; }
     static void setFrameSliceMs(int ms) { s_frameSliceMs = ms; }
@@ -349,6 +353,7 @@ private:
     static int s_frameSliceMs;
     qint64 m_frameDrawnBefore = 0;
     int m_completedFrames = 0;
+    int m_objectsShownWhole = 0;
     // The picture under way over several paints, and what it was asked as.
     std::unique_ptr<FBO_MultiSampling> m_pictureTarget;
     qint64 m_pictureDrawnBefore = 0;

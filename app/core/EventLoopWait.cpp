@@ -99,7 +99,7 @@ bool detail::runOnPlainThread(QObject &worker, const std::function<void()> &run,
     }
     std::optional<JoinOnClose> joined;
     if (JoinPlainWorkersOnClose::active())
-        joined.emplace(&thread);
+        joined.emplace(&thread, JoinPlainWorkersOnClose::currentStop());
     thread.start();
     const bool inTime = waitForThread(&thread, bound);
     progressLook.stop();

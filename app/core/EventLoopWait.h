@@ -42,8 +42,8 @@ bool runOnPlainThread(Worker &worker, const WaitBound *bound = nullptr)
 }
 
 // Runs `run` on a new plain thread the same way, for work that needs no
-// worker object of its own. A close of the window during the wait joins it
-// (see JoinOnClose.h).
+// worker object of its own. A close of the window during the wait waits
+// for it (see JoinOnClose.h).
 bool runOnPlainThread(const std::function<void()> &run, const WaitBound *bound = nullptr);
 
 // The same without a bound, passing on the progress the worker writes (its

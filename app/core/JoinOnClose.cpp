@@ -3,53 +3,88 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace voz {
 
 namespace {
 
-std::vector<QThread *> &registered()
+struct Registered
 {
-    static std::vector<QThread *> threads;
+    QThread *thread;
+    std::function<void()> stop;
+};
+
+std::vector<Registered> &registered()
+{
+    static std::vector<Registered> threads;
     return threads;
 }
 
-int plainWorkerScopes = 0;
+std::vector<std::function<void()>> &plainWorkerStops()
+{
+    static std::vector<std::function<void()>> stops;
+    return stops;
+}
+
+// How often a close's wait asks again and looks whether all have ended.
+constexpr int kStopLookMs = 10;
 
 } // namespace
 
-JoinOnClose::JoinOnClose(QThread *thread)
+JoinOnClose::JoinOnClose(QThread *thread, std::function<void()> stop)
     : m_thread(thread)
 {
-    registered().push_back(thread);
+    registered().push_back({thread, std::move(stop)});
 }
 
 JoinOnClose::~JoinOnClose()
 {
     auto &threads = registered();
-    threads.erase(std::find(threads.begin(), threads.end(), m_thread));
+    threads.erase(std::find_if(threads.begin(), threads.end(),
+                               [this](const Registered &r) { return r.thread == m_thread; }));
 }
 
-JoinPlainWorkersOnClose::JoinPlainWorkersOnClose()
+JoinPlainWorkersOnClose::JoinPlainWorkersOnClose(std::function<void()> stop)
 {
-    ++plainWorkerScopes;
+    plainWorkerStops().push_back(std::move(stop));
 }
 
 JoinPlainWorkersOnClose::~JoinPlainWorkersOnClose()
 {
-    --plainWorkerScopes;
+    plainWorkerStops().pop_back();
 }
 
 bool JoinPlainWorkersOnClose::active()
 {
-    return plainWorkerScopes > 0;
+    return !plainWorkerStops().empty();
 }
 
-void joinWorkersBeforeRelease()
+const std::function<void()> &JoinPlainWorkersOnClose::currentStop()
 {
-    for (QThread *thread : registered())
-        thread->wait();
+    return plainWorkerStops().back();
+}
+
+bool stopWorkersBeforeRelease(int waitMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        bool running = false;
+        for (const Registered &r : registered()) {
+            if (r.thread->isFinished() || !r.thread->isRunning())
+                continue;
+            running = true;
+            if (r.stop)
+                r.stop();
+        }
+        if (!running)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStopLookMs));
+    }
 }
 
 } // namespace voz

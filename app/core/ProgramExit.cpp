@@ -1,6 +1,11 @@
 #include "app/core/ProgramExit.h"
 
+#include "app/core/AppVersion.h"
+
 #include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace voz {
 
@@ -18,6 +23,17 @@ void requestProgramExit(int exitCode)
 std::optional<int> requestedProgramExit()
 {
     return requestedExit;
+}
+
+int processExitStatus(int exitCode)
+{
+    return exitCode == kExitCodeClose ? 0 : exitCode;
+}
+
+void endProgramAtOnce(int exitCode)
+{
+    std::fflush(nullptr);
+    std::_Exit(processExitStatus(exitCode));
 }
 
 } // namespace voz

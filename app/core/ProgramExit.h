@@ -13,4 +13,14 @@ void requestProgramExit(int exitCode);
 // The code of the request made so far, if any.
 std::optional<int> requestedProgramExit();
 
+// The process's exit status for a program exit code: the close button's
+// kExitCodeClose is a normal end (exit statuses only hold 0 to 255).
+int processExitStatus(int exitCode);
+
+// Ends the process now, without unwinding: for a close that left a worker
+// running whose wait lies below on the stack. Unwinding would wait for it;
+// everything of ours has been saved and shut down by then, and what the
+// worker still uses goes with the process.
+[[noreturn]] void endProgramAtOnce(int exitCode);
+
 } // namespace voz

@@ -2,7 +2,6 @@
 
 #include "app/RedEzuzaru.h"
 #include "preview/openGLGCodeWidget.h"
-#include "scene/ObjectContainer.h"
 #include "view/openGLWidget.h"
 
 #include <QPushButton>
@@ -13,7 +12,7 @@ namespace voz {
 namespace {
 
 // Unbuffered, so that the line leaves with the frame it reports.
-void report(const char *event)
+void writeLine(const char *event)
 {
     const QByteArray line = QByteArray("voz-frame: ") + event + '\n';
     [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line.constData(), size_t(line.size()));
@@ -25,42 +24,48 @@ void installFrameReport(RedEzuzaru &window)
 {
     if (qEnvironmentVariableIsEmpty("VOZ_FRAME_REPORT"))
         return;
-    const bool pressPrepare = qEnvironmentVariable("VOZ_FRAME_REPORT_PRESS") == QLatin1String("PREPARE");
+    installFrameReport(window, writeLine, qEnvironmentVariable("VOZ_FRAME_REPORT_PRESS") == QLatin1String("PREPARE"));
+}
+
+void installFrameReport(RedEzuzaru &window, std::function<void(const char *event)> sink, bool pressPrepare)
+{
+    // Every view's frameSwapped comes with each composition of the window,
+    // also one for another widget's repaint: what a frame shows is asked of
+    // the views, which know what their last paint on screen drew.
     auto *firstWindowFrame = new QObject(&window);
-    const auto windowShown = [firstWindowFrame] {
+    const auto windowShown = [firstWindowFrame, sink] {
         delete firstWindowFrame;
-        report("window");
+        sink("window");
     };
     QObject::connect(window.objectPreview, &QOpenGLWidget::frameSwapped, firstWindowFrame, windowShown);
     QObject::connect(window.glwVisualizer, &QOpenGLWidget::frameSwapped, firstWindowFrame, windowShown);
 
     auto *firstModelFrame = new QObject(&window);
     QObject::connect(window.objectPreview, &QOpenGLWidget::frameSwapped, firstModelFrame,
-                     [&window, firstModelFrame, pressPrepare] {
-                         if (window.objectPreview->container().objects().empty())
+                     [&window, firstModelFrame, pressPrepare, sink] {
+                         if (window.objectPreview->objectsShownWhole() == 0)
                              return;
                          delete firstModelFrame;
-                         report("model");
+                         sink("model");
                          // The press waits for the event loop, as a user's
                          // click comes after the frame.
                          if (pressPrepare)
-                             QTimer::singleShot(0, &window, [&window] {
-                                 report("pressed");
+                             QTimer::singleShot(0, &window, [&window, sink] {
+                                 sink("pressed");
                                  window.btn_Export->click();
                              });
                      });
 
-    // Every frame that drew tubes while nothing holds them back: the file's
-    // toolpaths may be drawn again once coloured, and the last such frame
-    // before the preview falls quiet is the one the user is left with.
+    // The file's toolpaths may be drawn again once coloured: the last
+    // complete picture before the preview falls quiet is the one the user
+    // is left with.
     QObject::connect(window.glwVisualizer, &QOpenGLWidget::frameSwapped, &window,
-                     [&window, seen = window.glwVisualizer->toolpathFrameCount()]() mutable {
-                         openGLGCodeWidget &view = *window.glwVisualizer;
-                         const int frames = view.toolpathFrameCount();
-                         const bool drewTubes = frames != seen;
-                         seen = frames;
-                         if (drewTubes && !view.toolpathsHeld())
-                             report("toolpath");
+                     [&window, sink, reported = window.glwVisualizer->shownToolpathPictures()]() mutable {
+                         const int shown = window.glwVisualizer->shownToolpathPictures();
+                         if (shown == reported)
+                             return;
+                         reported = shown;
+                         sink("toolpath");
                      });
 }
 

@@ -2,6 +2,8 @@
 // Test builds only: says on standard output when the user first sees each
 // kind of frame, so that a benchmark can time the program from its command
 // line to what is on the screen, as a user waits.
+#include <functional>
+
 class RedEzuzaru;
 
 namespace voz {
@@ -9,11 +11,18 @@ namespace voz {
 // With VOZ_FRAME_REPORT set in the environment, prints one line per event
 // as its frame has been swapped to the screen:
 //   "voz-frame: window"    the main window's first frame (once)
-//   "voz-frame: model"     the first frame with a model on the plate (once)
-//   "voz-frame: toolpath"  every frame that drew toolpaths while no load
-//                          held them back
+//   "voz-frame: model"     the first frame that shows a model on the plate
+//                          drawn whole (once): a large model's frame is
+//                          drawn over several paints, and only the last of
+//                          them shows what a grab of the view would give
+//   "voz-frame: toolpath"  every frame that shows a picture of toolpaths
+//                          complete, once per picture: a large print's
+//                          picture grows over several frames
 // With VOZ_FRAME_REPORT_PRESS=PREPARE as well, PREPARE is pressed once the
 // model frame is out, announced by "voz-frame: pressed" just before.
 void installFrameReport(RedEzuzaru &window);
+
+// The same whatever the environment, each event handed to `sink` (tests).
+void installFrameReport(RedEzuzaru &window, std::function<void(const char *event)> sink, bool pressPrepare);
 
 } // namespace voz

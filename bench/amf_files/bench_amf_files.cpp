@@ -3,8 +3,9 @@
 // alone, the worker's whole read of the archive into records with its peak
 // memory against the mesh data (the size of the same mesh as binary STL),
 // and compacting a grid lying in one plane x = const against a grid with
-// distinct x. Each ratio is printed with its limit.
-#include "../common/ChildRun.h"
+// distinct x. Each ratio is printed with its limit. (The open of an AMF file
+// against prusa-slicer's is bench_open_model's: both programs from the
+// command line to the drawn model.)
 #include "../common/ProcessMemory.h"
 #include "modelio/amf/AMFFileFactoryReader.h"
 #include "modelio/amf/AmfFileBridge.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
@@ -133,22 +133,6 @@ int main(int argc, char **argv)
                 "worker reads the archive into records", workerRead, peakMB, peakMB / meshMB, meshMB,
                 peakMB / meshMB <= 5 ? "met" : "not met");
     allMet = peakMB / meshMB <= 5 && allMet;
-    // The same archive read by prusa-slicer, which reports on it (best of two).
-    const QString prusa = QStandardPaths::findExecutable(QStringLiteral("prusa-slicer"));
-    double prusaRead = -1;
-    long prusaPeakKiB = 0;
-    for (int run = 0; !prusa.isEmpty() && run < 2; ++run) {
-        const bench::ChildRun info = bench::runChild(prusa, {QStringLiteral("--info"), target});
-        if (info.finished && (prusaRead < 0 || info.seconds < prusaRead)) {
-            prusaRead = info.seconds;
-            prusaPeakKiB = info.peakKiB;
-        }
-    }
-    if (prusaRead > 0) {
-        allMet = line("worker read / prusa-slicer --info", workerRead, prusaRead, 1) && allMet;
-        std::printf("%-44s %8.1f MiB peak\n", "prusa-slicer --info", prusaPeakKiB / 1024.0);
-    }
-
     const double flat = compactGrid(708, true);
     const double distinct = compactGrid(708, false);
     allMet = line("compact 500k vertices at x = const / distinct", flat, distinct, 2) && allMet;

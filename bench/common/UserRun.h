@@ -12,7 +12,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <functional>
 #include <memory>
 
 namespace bench {
@@ -27,6 +29,64 @@ inline std::unique_ptr<WatchedChild> startProgram(const QStringList &arguments, 
     else
         qunsetenv("VOZ_FRAME_REPORT_PRESS");
     return std::make_unique<WatchedChild>(QStringLiteral(VOZ_PROGRAM), arguments);
+}
+
+// A program's run from its command line to a frame: the seconds to the
+// frame (-1: none within the time), the peak resident memory up to it, and
+// (when asked for) the screen over its window then.
+struct FrameRun
+{
+    double seconds = -1;
+    double peakMiB = 0;
+    QImage picture;
+};
+
+// Our program's frame as it reports it: the report `event` (with
+// quietSeconds > 0, the last one before that long without another). Its
+// window is grabbed meanwhile as the peer's is watched, so both programs
+// pay for the watching alike.
+inline FrameRun waitForReportedFrame(WatchedChild &child, const WindowPixels &pixels, const QByteArray &event,
+                                     double timeoutSeconds, double quietSeconds = 0, bool keepPicture = false)
+{
+    FrameRun run;
+    SettlingWatch watch(pixels, child.pid());
+    const auto watchAlong = [&] {
+        watch.tick(child.seconds(), [](const WindowPicture &) { return false; });
+        return false;
+    };
+    const QByteArray line = "voz-frame: " + event;
+    run.seconds = quietSeconds > 0 ? child.waitForLast(line, quietSeconds, timeoutSeconds, watchAlong)
+                                   : child.waitFor(line, timeoutSeconds, watchAlong);
+    if (run.seconds < 0)
+        return run;
+    run.peakMiB = child.peakKiB() / 1024.0;
+    if (keepPicture)
+        run.picture = pixels.grab(pixels.windowOf(child.pid()), true).image;
+    return run;
+}
+
+// A window's picture is taken as final once it has stayed this long: a
+// program may keep a picture a second or more between its window's first
+// showing and its last frame.
+constexpr double SettleSeconds = 3;
+
+// A program's frame read back from the screen: the first grab of the
+// picture its window (the largest whose title matches) settles on (keeps
+// for settleSeconds; 0: the first picture accepted), once `shows` accepts
+// it and no other window of the program covers it.
+inline FrameRun waitForSettledFrame(WatchedChild &child, const WindowPixels &pixels, const QRegularExpression &title,
+                                    const std::function<bool(const WindowPicture &)> &shows, double timeoutSeconds,
+                                    bool keepPicture = false, double settleSeconds = SettleSeconds)
+{
+    FrameRun run;
+    SettlingWatch watch(pixels, child.pid(), title);
+    if (child.waitFor({}, timeoutSeconds, [&] { return watch.tick(child.seconds(), shows, settleSeconds); }) < 0)
+        return run;
+    run.seconds = watch.shownAt();
+    run.peakMiB = child.peakKiB() / 1024.0;
+    if (keepPicture)
+        run.picture = watch.picture(true).image;
+    return run;
 }
 
 class PeerSlicer
@@ -74,11 +134,31 @@ public:
     }
     ChildRun run(const QStringList &arguments) const { return runChild(QStringLiteral("env"), command(arguments)); }
 
+    // The model file exported as "3mf" or "amf" by the slicer's command
+    // line into `folder`, as a user of it writes one: the model stands in
+    // the middle of the bed (else its own windows show it outside the print
+    // area). Empty on a failure. It names a zipped AMF "NAME.zip.amf"
+    // whatever it is told.
+    QString exportModel(const QString &model, const QString &format, const QString &folder) const
+    {
+        const QString base = QFileInfo(model).completeBaseName();
+        const QString target = folder + QLatin1Char('/') + base + QLatin1Char('.') + format;
+        if (!run({QStringLiteral("--center"), QStringLiteral("125,105"), QStringLiteral("--export-") + format,
+                  QStringLiteral("-o"), target, model})
+                 .finished)
+            return {};
+        for (const QString &written : {target, folder + QLatin1Char('/') + base + QStringLiteral(".zip.") + format})
+            if (QFileInfo(written).isFile())
+                return written;
+        return {};
+    }
+
 private:
     // A data folder as after the first run: a printer set up (else its
     // configuration wizard opens over the main window) and the question
     // about sending system information answered for this version; no
-    // version check, no preset update (they would go to the network).
+    // version check, no preset update (they would go to the network), no
+    // hint of the day popping up over a picture once it is drawn.
     bool prepareDataFolder() const
     {
         QProcess help;
@@ -91,11 +171,13 @@ private:
         QFile settings(dataFolder_ + QStringLiteral("/PrusaSlicer.ini"));
         QFile printer(dataFolder_ + QStringLiteral("/printer/Bench printer.ini"));
         return settings.open(QIODevice::WriteOnly) && printer.open(QIODevice::WriteOnly)
-            && settings.write(QStringLiteral("version_check = 0\npreset_update = 0\nversion_system_info_sent = %1\n"
+            && settings.write(QStringLiteral("version_check = 0\npreset_update = 0\nshow_hints = 0\n"
+                                             "version_system_info_sent = %1\n"
                                              "\n[presets]\nprinter = Bench printer\n")
                                   .arg(found.captured(1))
                                   .toUtf8())
                 > 0
+            // The bed's middle is (125, 105).
             && printer.write("printer_technology = FFF\nbed_shape = 0x0,250x0,250x210,0x210\n"
                              "nozzle_diameter = 0.4\n")
                 > 0;

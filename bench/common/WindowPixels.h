@@ -26,6 +26,8 @@ struct WindowPicture
     bool ok = false;
     quint64 hash = 0;     // of all the pixels: equal pictures, equal hashes
     double coloured = 0;  // share of strongly coloured pixels (neither grey nor near it)
+    bool blank = true;    // every pixel the same (a window mapped before anything is drawn in it)
+    double greenOrYellow = 0;  // share of green or yellow pixels: prusa-slicer draws its objects so
     QImage image;         // kept only when asked for
 };
 
@@ -112,16 +114,20 @@ public:
             return picture;
         const uint32_t *data = reinterpret_cast<const uint32_t *>(xcb_get_image_data(reply.get()));
         quint64 hash = 1469598103934665603ull;  // FNV-1a over the pixels
-        int coloured = 0;
+        int coloured = 0, greenOrYellow = 0;
+        const uint32_t first = data[0] & 0xffffff;
         for (int i = 0; i < pixels; ++i) {
             const uint32_t p = data[i] & 0xffffff;
+            picture.blank = picture.blank && p == first;
             hash = (hash ^ p) * 1099511628211ull;
             const int r = int(p >> 16), g = int((p >> 8) & 0xff), b = int(p & 0xff);
             coloured += std::max({r, g, b}) - std::min({r, g, b}) > 80;
+            greenOrYellow += (g > r + 80 && g > b + 80) || (r > 150 && g > 150 && b + 100 < std::min(r, g));
         }
         picture.ok = true;
         picture.hash = hash;
         picture.coloured = double(coloured) / pixels;
+        picture.greenOrYellow = double(greenOrYellow) / pixels;
         if (keepImage)
             picture.image = QImage(reinterpret_cast<const uchar *>(data), clipped.width(), clipped.height(),
                                    QImage::Format_RGB32)

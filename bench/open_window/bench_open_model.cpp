@@ -1,24 +1,24 @@
-// A model of 1.4 million triangles (a 70 mm sphere) as binary STL, 3MF
-// package and zipped AMF, each named on our program's command line as a
-// user opens a file with it, up to the frame with the model on the plate
-// (as its test build reports it); three starts per format, medians kept.
-// Per format it prints:
-// - command line to the drawn model, and of it the open: from the window's
-//   first frame to the model's, against prusa-slicer --info reading the
-//   same file (goal: no slower) and, for STL, against the STL reader alone
-//   in this process (goal: within 5x);
-// - the process's peak resident memory up to the model's frame against the
-//   mesh data, 36 bytes a triangle (goal: at most 5x).
-// Exits non-zero when a goal is missed; without prusa-slicer its goal is
-// left out.
+// A model of 1.4 million triangles (a 70 mm sphere) as binary STL, and the
+// 3MF package and zipped AMF that prusa-slicer's command line exports of it
+// (made before the runs), each named on both programs' command line as a
+// user opens a file with them, up to the first frame that shows the whole
+// model: ours as its test build reports it, prusa-slicer's read back from
+// the screen (the first grab of its main window with the model in it, which
+// it draws whole in each frame); both windows are grabbed alike all along. Three starts per
+// format and program, medians kept. Per format it prints:
+// - command line to the drawn model, ours against prusa-slicer's (goal: no
+//   slower), and of ours the open: from the window's first frame to the
+//   model's, for STL against the STL reader alone in this process (goal:
+//   within 5x);
+// - our process's peak resident memory up to the model's frame against the
+//   mesh data, 36 bytes a triangle (goal: at most 5x); prusa-slicer's beside.
+// Exits non-zero when a goal is missed; without prusa-slicer only the STL
+// runs, and its yardstick is left out.
 #include "../common/BenchHome.h"
 #include "../common/Goal.h"
 #include "../common/SphereStl.h"
-#include "../common/ThreeMfPackage.h"
 #include "../common/UserRun.h"
 #include "modelio/STLfile.h"
-
-#include <JlCompress.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,7 +34,8 @@ constexpr double TimeoutSeconds = 240;
 constexpr double Radius = 35;
 
 // The sphere of the other benchmarks without its degenerate triangles at the
-// poles (two corners on the pole): a 3MF mesh may not have them.
+// poles (two corners on the pole), which the program offers to repair before
+// the model shows.
 constexpr int IndexedTriangles = 2 * bench::SphereSegments * (bench::SphereRings - 2);
 
 // A corner of the sphere, the south pole's exactly on the pole (sin(pi) is
@@ -66,9 +67,6 @@ void forEachTriangle(Take take)
         }
 }
 
-// Binary STL of the same triangles: the STL sphere of the other benchmarks
-// keeps degenerate triangles at the poles, which the program offers to
-// repair before the model shows.
 bool writeStl(const QString &path)
 {
     QFile out(path);
@@ -85,79 +83,50 @@ bool writeStl(const QString &path)
     return out.write(data) == data.size();
 }
 
-bool write3mf(const QString &path)
-{
-    using namespace NMR;
-    std::vector<MODELMESHVERTEX> vertices;
-    for (int r = 0; r < bench::SphereRings; ++r)
-        for (int s = 0; s < bench::SphereSegments; ++s) {
-            const QVector3D p = corner(r, s);
-            vertices.push_back({{p.x(), p.y(), p.z()}});
-        }
-    std::vector<MODELMESHTRIANGLE> triangles;
-    forEachTriangle([&](int a, int b, int c) { triangles.push_back({{DWORD(a), DWORD(b), DWORD(c)}}); });
-    return bench::writeThreeMfPackage(path, vertices, triangles);
-}
+// The sphere covers a share of prusa-slicer's window in its object colour
+// (green while selected, as an object it has just loaded is); its window
+// without a model has two small dots of these colours.
+constexpr double ModelShare = 0.004;
 
-// The document written plainly, then zipped as an AMF archive is.
-bool writeAmf(const QString &path, const QString &folder)
+struct Opened
 {
-    const QString document = folder + QStringLiteral("/sphere.amf");
-    {
-        QFile out(document);
-        if (!out.open(QIODevice::WriteOnly))
-            return false;
-        QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<amf unit=\"millimeter\">\n"
-                          "<object id=\"0\">\n<mesh>\n<vertices>\n";
-        for (int r = 0; r < bench::SphereRings; ++r) {
-            for (int s = 0; s < bench::SphereSegments; ++s) {
-                const QVector3D p = corner(r, s);
-                text += "<vertex><coordinates><x>" + QByteArray::number(p.x(), 'g', 9) + "</x><y>"
-                    + QByteArray::number(p.y(), 'g', 9) + "</y><z>" + QByteArray::number(p.z(), 'g', 9)
-                    + "</z></coordinates></vertex>\n";
-            }
-            if (out.write(text) != text.size())
-                return false;
-            text.clear();
-        }
-        text += "</vertices>\n<volume>\n";
-        int inRing = 0;
-        bool written = true;
-        forEachTriangle([&](int a, int b, int c) {
-            text += "<triangle><v1>" + QByteArray::number(a) + "</v1><v2>" + QByteArray::number(b) + "</v2><v3>"
-                + QByteArray::number(c) + "</v3></triangle>\n";
-            if (++inRing == 2 * bench::SphereSegments) {
-                written = written && out.write(text) == text.size();
-                text.clear();
-                inRing = 0;
-            }
-        });
-        text += "</volume>\n</mesh>\n</object>\n</amf>\n";
-        if (!written || out.write(text) != text.size())
-            return false;
-    }
-    const bool zipped = JlCompress::compressFile(path, document);
-    QFile::remove(document);
-    return zipped;
-}
-
-struct Start
-{
-    double window = -1;  // seconds to the window's first frame
-    double model = -1;   // seconds to the model's frame
-    double peakMiB = 0;
+    double window = -1;  // seconds to our window's first frame
+    bench::FrameRun model;
 };
 
-Start startWith(const QString &path)
+// With BENCH_PICTURES naming a folder, the screen at each program's frame
+// is kept there as NAME.png.
+void keepPicture(const bench::FrameRun &run, const QString &name)
 {
-    Start start;
+    const QString pictures = qEnvironmentVariable("BENCH_PICTURES");
+    if (!pictures.isEmpty() && !run.picture.isNull())
+        run.picture.save(pictures + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+Opened ours(const QString &path, const bench::WindowPixels &pixels)
+{
+    Opened opened;
     const auto child = bench::startProgram({path});
-    start.window = child->waitFor("voz-frame: window", TimeoutSeconds);
-    if (start.window < 0)
-        return start;
-    start.model = child->waitFor("voz-frame: model", TimeoutSeconds);
-    start.peakMiB = child->peakKiB() / 1024.0;
-    return start;
+    opened.window = child->waitFor("voz-frame: window", TimeoutSeconds);
+    if (opened.window >= 0)
+        opened.model = bench::waitForReportedFrame(*child, pixels, "model", TimeoutSeconds, 0,
+                                                   qEnvironmentVariableIsSet("BENCH_PICTURES"));
+    keepPicture(opened.model, QStringLiteral("ours_") + QFileInfo(path).suffix());
+    return opened;
+}
+
+bench::FrameRun theirs(const bench::PeerSlicer &peer, const QString &path, const bench::WindowPixels &pixels)
+{
+    const auto child = peer.start({path});
+    // Its main window's title holds its name and version (its splash has
+    // no name). It draws a model whole in each frame: the first that shows
+    // it is the one.
+    const bench::FrameRun run = bench::waitForSettledFrame(
+        *child, pixels, QRegularExpression(QStringLiteral("PrusaSlicer-[0-9]")),
+        [](const bench::WindowPicture &p) { return p.greenOrYellow >= ModelShare; }, TimeoutSeconds,
+        qEnvironmentVariableIsSet("BENCH_PICTURES"), 0);
+    keepPicture(run, QStringLiteral("prusa-slicer_") + QFileInfo(path).suffix());
+    return run;
 }
 
 // Seconds of the fastest of three runs of `read`, from the page cache.
@@ -180,17 +149,34 @@ double bestOfThree(Read read)
 
 int main(int argc, char *argv[])
 {
+    // Each line as it is printed, also into a pipe or a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const bench::BenchHome home;
     QGuiApplication app(argc, argv);
     bench::BenchHome::answerFirstStart();
-    const QString stl = home.filePath(QStringLiteral("sphere.stl"));
-    const QString threeMf = home.filePath(QStringLiteral("sphere.3mf"));
-    const QString amf = home.filePath(QStringLiteral("sphere_amf.amf"));
-    if (!writeStl(stl) || !write3mf(threeMf) || !writeAmf(amf, home.path())) {
-        std::fprintf(stderr, "bench_open_model: cannot write the models\n");
+    const bench::WindowPixels pixels;
+    if (!pixels.connected()) {
+        std::fprintf(stderr, "bench_open_model: no X display\n");
         return 1;
     }
+    const QString stl = home.filePath(QStringLiteral("sphere.stl"));
+    if (!writeStl(stl)) {
+        std::fprintf(stderr, "bench_open_model: cannot write the model\n");
+        return 1;
+    }
+    // The files a user of prusa-slicer has of the model.
     const bench::PeerSlicer peer(home);
+    QStringList files {stl};
+    if (peer.available()) {
+        for (const QString format : {QStringLiteral("3mf"), QStringLiteral("amf")}) {
+            const QString exported = peer.exportModel(stl, format, home.path());
+            if (exported.isEmpty()) {
+                std::fprintf(stderr, "bench_open_model: prusa-slicer wrote no %s file\n", qPrintable(format));
+                return 1;
+            }
+            files << exported;
+        }
+    }
     const double stlRead = bestOfThree([&stl] {
         STLfile reader;
         reader.loadFile(stl);
@@ -198,45 +184,52 @@ int main(int argc, char *argv[])
     });
 
     bool allMet = true;
-    for (const QString &path : {stl, threeMf, amf}) {
+    const double meshMiB = 36.0 * IndexedTriangles / 1048576.0;
+    for (const QString &path : qAsConst(files)) {
         const QString format = QFileInfo(path).suffix().toUpper();
-        const int triangles = IndexedTriangles;
-        const double meshMiB = 36.0 * triangles / 1048576.0;
-        std::vector<double> drawn, opens, peaks;
-        for (int run = 0; run < Runs; ++run) {
-            const Start start = startWith(path);
-            if (start.model < 0)
-                break;
-            drawn.push_back(start.model);
-            opens.push_back(start.model - start.window);
-            peaks.push_back(start.peakMiB);
-        }
         const QByteArray name = "bench_open_model: " + format.toLatin1();
-        if (drawn.size() != std::size_t(Runs)) {
-            std::printf("%s: the model was not drawn: not met\n", name.constData());
+        std::vector<double> drawn, opens, peaks, peerDrawn, peerPeaks;
+        for (int run = 0; run < Runs; ++run) {
+            const Opened mine = ours(path, pixels);
+            if (mine.model.seconds < 0)
+                break;
+            drawn.push_back(mine.model.seconds);
+            opens.push_back(mine.model.seconds - mine.window);
+            peaks.push_back(mine.model.peakMiB);
+            if (!peer.available())
+                continue;
+            const bench::FrameRun other = theirs(peer, path, pixels);
+            if (other.seconds < 0)
+                break;
+            peerDrawn.push_back(other.seconds);
+            peerPeaks.push_back(other.peakMiB);
+        }
+        if (drawn.size() != std::size_t(Runs) || (peer.available() && peerDrawn.size() != std::size_t(Runs))) {
+            // A run stops at the first program that showed no model.
+            std::printf("%s: %s drew no model: not met\n", name.constData(),
+                        !peer.available() || drawn.size() == peerDrawn.size() ? "VOZazaro" : "prusa-slicer");
             allMet = false;
             continue;
         }
-        const double open = bench::median(opens), peak = bench::median(peaks);
-        std::printf("%s (%.1f MiB file, %d triangles, mesh data %.1f MiB): command line to the drawn model %.2f s "
-                    "(runs %.2f, %.2f, %.2f s), of which the open after the window's first frame %.2f s; "
-                    "peak %.0f MiB\n",
-                    name.constData(), QFileInfo(path).size() / 1048576.0, triangles, meshMiB,
-                    bench::median(drawn), drawn[0], drawn[1], drawn[2], open, peak);
+        const double ourTime = bench::median(drawn), open = bench::median(opens), peak = bench::median(peaks);
+        std::printf("%s (%.1f MiB file, %d triangles, mesh data %.1f MiB): VOZazaro, command line to the drawn "
+                    "model %.2f s (runs %.2f, %.2f, %.2f s), of which the open after the window's first frame "
+                    "%.2f s; peak %.0f MiB\n",
+                    name.constData(), QFileInfo(path).size() / 1048576.0, IndexedTriangles, meshMiB, ourTime,
+                    drawn[0], drawn[1], drawn[2], open, peak);
         allMet = bench::judge(name + ": peak memory / mesh data", peak / meshMiB, 5) && allMet;
         if (path == stl && stlRead > 0) {
             std::printf("%s: the STL reader alone %.2f s\n", name.constData(), stlRead);
             allMet = bench::judge(name + ": open to the drawn model / the reader", open / stlRead, 5) && allMet;
         }
         if (peer.available()) {
-            // Once: it takes longer than our open.
-            const bench::ChildRun info = peer.run({QStringLiteral("--info"), path});
-            if (info.finished) {
-                std::printf("%s: prusa-slicer --info %.2f s, peak %.0f MiB\n", name.constData(), info.seconds,
-                            info.peakKiB / 1024.0);
-                allMet = bench::judge(name + ": open to the drawn model / prusa-slicer --info", open / info.seconds, 1)
-                    && allMet;
-            }
+            const double peerTime = bench::median(peerDrawn);
+            std::printf("%s: prusa-slicer, command line to the drawn model %.2f s (runs %.2f, %.2f, %.2f s), "
+                        "peak %.0f MiB\n",
+                        name.constData(), peerTime, peerDrawn[0], peerDrawn[1], peerDrawn[2],
+                        bench::median(peerPeaks));
+            allMet = bench::judge(name + ": command line to the drawn model / prusa-slicer's", ourTime / peerTime, 1)
+                && allMet;
         }
     }
     return allMet ? 0 : 1;

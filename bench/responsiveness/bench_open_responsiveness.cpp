@@ -79,11 +79,11 @@ int openOne(const QString &path)
             return;
         if (firstToolpaths < 0)
             firstToolpaths = now;
-        if (completeToolpaths < 0 && preview->toolpathsComplete())
+        if (completeToolpaths < 0 && preview->shownToolpathPictures() > 0)
             completeToolpaths = shown = now;
     });
     QObject::connect(window->objectPreview, &QOpenGLWidget::frameSwapped, [&] {
-        if (!gcode && shown < 0 && !window->objectPreview->container().objects().empty())
+        if (!gcode && shown < 0 && window->objectPreview->objectsShownWhole() > 0)
             shown = clock.nsecsElapsed() / 1e9;
     });
 
@@ -104,7 +104,7 @@ int openOne(const QString &path)
         std::printf("  from the start: first frame with toolpaths %.2f s, complete toolpath picture %.2f s\n",
                     firstToolpaths, completeToolpaths);
     else
-        std::printf("  from the start: the model on the plate %.2f s\n", shown);
+        std::printf("  from the start: the model drawn whole on the plate %.2f s\n", shown);
     if (gcode)
         std::printf("  peak memory %.0f MB = %.2fx the file (goal <= %.0fx): %s\n", peakMB, peakMB / fileMB,
                     kGcodePeakGoal, peakMB / fileMB <= kGcodePeakGoal ? "met" : "not met");

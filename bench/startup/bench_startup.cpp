@@ -1,12 +1,14 @@
 // Start-up as a user waits for it: from the command line to the main
-// window's first drawn frame. Our program reports that frame itself (its
-// test build); prusa-slicer's main window is watched on the screen until its
-// pixels settle. Each program starts once on a new data folder, then three
-// times warm (the median of the warm starts is the figure), in two network
-// namespaces: loopback only, and with a veth pair as well, which gives the
-// printer discovery a local IPv4 network to wait on (both ends stay inside
-// the namespace, so no packet leaves it). Goal: no later than prusa-slicer,
-// both ways. Exits non-zero when a goal is missed.
+// window's complete picture, for both programs the same event read the same
+// way: the first grab of the picture their main window (found by its title)
+// settles on (keeps for 3 s), with no other window of theirs over it. Both
+// windows are grabbed alike all along; our frame report of the window's
+// first frame is printed beside. Each program starts once on a new data
+// folder, then three times warm (the median of the warm starts is the
+// figure), in two network namespaces: loopback only, and with a veth pair
+// as well, which gives the printer discovery a local IPv4 network to wait
+// on (both ends stay inside the namespace, so no packet leaves it). Goal: no
+// later than prusa-slicer, both ways. Exits non-zero when a goal is missed.
 #include "../common/BenchHome.h"
 #include "../common/Goal.h"
 #include "../common/UserRun.h"
@@ -32,17 +34,31 @@ QStringList inNamespace(bool veth)
             setUp + QStringLiteral(" && exec \"$@\""), QStringLiteral("sh")};
 }
 
-// With BENCH_PICTURES naming a folder, the screen over our window when it
-// reported its frame is kept there.
+// A window is first mapped blank, before anything is drawn in it.
+const auto drawnPicture = [](const bench::WindowPicture &picture) { return !picture.blank; };
+
+// With BENCH_PICTURES naming a folder, the screen over our window when its
+// picture settled is kept there.
 double oursStarted(const bench::WindowPixels &pixels, bool veth)
 {
     qputenv("VOZ_FRAME_REPORT", "1");
     bench::WatchedChild child(QStringLiteral("unshare"), inNamespace(veth) << QStringLiteral(VOZ_PROGRAM));
-    const double seconds = child.waitFor("voz-frame: window", TimeoutSeconds);
+    const QRegularExpression title(QStringLiteral("^%1$").arg(QRegularExpression::escape(voz::mainWindowTitle())));
+    bench::SettlingWatch watch(pixels, child.pid(), title);
+    bool settled = false;
+    const auto tick = [&] { return settled = watch.tick(child.seconds(), drawnPicture, bench::SettleSeconds); };
+    // The report of the first frame comes on the way, unless the wait for
+    // it ended settled.
+    const double reported = child.waitFor("voz-frame: window", TimeoutSeconds, tick);
+    const double firstFrame = settled ? -1 : reported;
+    if (!settled && child.waitFor({}, TimeoutSeconds, tick) < 0)
+        return -1;
+    if (firstFrame >= 0)
+        std::printf("  (its first frame reported at %.2f s)\n", firstFrame);
     const QString pictures = qEnvironmentVariable("BENCH_PICTURES");
-    if (seconds > 0 && !pictures.isEmpty())
-        pixels.grab(pixels.windowOf(child.pid()), true).image.save(pictures + QStringLiteral("/started.png"));
-    return seconds;
+    if (!pictures.isEmpty())
+        watch.picture(true).image.save(pictures + QStringLiteral("/started.png"));
+    return watch.shownAt();
 }
 
 double peerStarted(const bench::PeerSlicer &peer, const bench::WindowPixels &pixels, bool veth)
@@ -50,11 +66,9 @@ double peerStarted(const bench::PeerSlicer &peer, const bench::WindowPixels &pix
     bench::WatchedChild child(QStringLiteral("unshare"), inNamespace(veth) << QStringLiteral("env")
                                                                         << peer.command({}));
     // Its main window's title starts with its name and version.
-    bench::SettlingWatch watch(pixels, child.pid(), QRegularExpression(QStringLiteral("^PrusaSlicer-[0-9]")));
-    const auto any = [](const bench::WindowPicture &) { return true; };
-    if (child.waitFor({}, TimeoutSeconds, [&] { return watch.tick(child.seconds(), any); }) < 0)
-        return -1;
-    return watch.shownAt();
+    return bench::waitForSettledFrame(child, pixels, QRegularExpression(QStringLiteral("^PrusaSlicer-[0-9]")),
+                                      drawnPicture, TimeoutSeconds)
+        .seconds;
 }
 
 // The cold start's time and the warm starts' median; -1 when a start failed.
@@ -65,7 +79,7 @@ double measure(const char *label, const char *network, Start start)
     for (int run = 0; run <= WarmRuns; ++run) {
         const double seconds = start();
         if (seconds < 0) {
-            std::printf("bench_startup: %s, %s: no drawn main window\n", label, network);
+            std::printf("bench_startup: %s, %s: no settled main window\n", label, network);
             return -1;
         }
         std::printf("bench_startup: %-13s %-9s %-30s %.2f s\n", label, network,
@@ -105,7 +119,7 @@ int main(int argc, char *argv[])
             continue;
         std::printf("bench_startup: %s: medians of the warm starts, VOZazaro %.2f s, prusa-slicer %.2f s\n", network,
                     ours, theirs);
-        const QByteArray what = QByteArray("bench_startup: command line to the drawn main window, ") + network
+        const QByteArray what = QByteArray("bench_startup: command line to the settled main window, ") + network
             + " namespace, / prusa-slicer";
         allMet = bench::judge(what.constData(), ours / theirs, 1) && allMet;
     }

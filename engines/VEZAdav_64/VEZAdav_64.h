@@ -164,7 +164,12 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 // the index of its texture in *textureNames (-1 for none); the names are the
 // ImageTexture files relative to the scene's folder, the images unread.
 // Each returns 0 once read, -1 when the file cannot be read (the outputs then
-// hold nothing).
+// hold nothing). VRML also returns (the outputs holding nothing):
+// VEZADAV_IMPORT_NOT_VRML97 for a VRML 1.0 or Inventor file, or nodes that
+// VRML97 does not have; VEZADAV_IMPORT_TOO_LARGE for a scene over the
+// triangle budget (5,000,000 triangles) or its files over 512 MiB;
+// VEZADAV_IMPORT_TOO_SLOW when the reading ran past its time limit;
+// VEZADAV_IMPORT_CANCELLED when cancelModelImports stopped it.
 // FAV (version 1.0): the closed surface of each object's filled voxels, in
 // millimetres from the object's grid, objects one after the other in
 // *vertices with their triangle counts in *objectTriangleCounts
@@ -173,11 +178,19 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 // (0 to 1) of every corner in the layout of *vertices, else null; the two
 // further outputs are always null. Returns 0 once read, else the reason as
 // vezadav::fav::FavStatus numbers it (the outputs then hold nothing).
+#define VEZADAV_IMPORT_NOT_VRML97 (-3)
+#define VEZADAV_IMPORT_TOO_LARGE (-4)
+#define VEZADAV_IMPORT_TOO_SLOW (-5)
+#define VEZADAV_IMPORT_CANCELLED (-6)
 VEZADAV_EXPORT int importFileStep(const char *path, float **vertices, int *triangleCount);
 VEZADAV_EXPORT int importFileIges(const char *path, float **vertices, int *triangleCount);
 VEZADAV_EXPORT int importFileVRML(const char *path, float **vertices, float **colours, float **texCoords,
                                   int **textureIndices, int *triangleCount, char ***textureNames,
                                   int *textureCount);
+// Stops every VRML import under way (each returns
+// VEZADAV_IMPORT_CANCELLED); imports started later are not affected. Any
+// thread may call it.
+VEZADAV_EXPORT void cancelModelImports(void);
 VEZADAV_EXPORT int importFileFav(const char *path, float **vertices, void **colours, void **further2,
                                  void **further3, int **objectTriangleCounts, int *objectCount);
 

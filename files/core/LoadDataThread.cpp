@@ -25,10 +25,11 @@ void LoadDataThread::run()
                        return counts;
                    }).share();
     ModelToolBuffers &b = modelToolBuffers;
+    auto stopped = [this] { return stop && stop->load(std::memory_order_relaxed); };
     if (!m_models.empty()) {
         b.triangleCount = 0;
         b.progress.store(0, std::memory_order_relaxed);
-        if (!skipCheck) {
+        if (!skipCheck && !stopped()) {
             // A single record's corners are already one packed float array:
             // the check reads them in place. Several records are gathered.
             std::vector<float> gathered;
@@ -40,20 +41,27 @@ void LoadDataThread::run()
                 corners = reinterpret_cast<const float *>(m_models.front()->positions.data());
             } else {
                 gathered.reserve(3 * total);
-                for (const RODIzezIzavozirIzivo *r : m_models)
+                for (const RODIzezIzavozirIzivo *r : m_models) {
+                    if (stopped())
+                        break;
                     for (const QVector3D &p : r->positions)
                         gathered.insert(gathered.end(), {p.x(), p.y(), p.z()});
+                }
                 corners = gathered.data();
             }
+            // A stop while the corners were gathered: the check is not begun.
+            const bool check = !stopped();
             qDebug() << "meshReduceDetectFromData() s";
             float *in = const_cast<float *>(corners);
             int inCount = int(total / 3);
             float *out = nullptr;
             int outCount = 0;
             int checkProgress = 0;
-            const int value = meshReduceDetectFromData(&in, &inCount, &out, &outCount, &checkProgress);
+            const int value = check ? meshReduceDetectFromData(&in, &inCount, &out, &outCount, &checkProgress) : 0;
             qDebug() << "meshReduceDetectFromData() e";
-            if (value < 0) {
+            if (!check) {
+                qDebug() << "Mesh check skipped: the window is closing";
+            } else if (value < 0) {
                 // Without the mesh-tools library the model is shown as read.
                 toolsMissing = true;
                 qWarning() << "Mesh check unavailable (mesh-tools library missing); the model is loaded unchecked";

@@ -27,6 +27,9 @@ public:
     // made); without one the run counts itself.
     std::shared_future<std::vector<int>> countsUnderWay;
     bool skipCheck = false;     // textured models are shown unchecked
+    // Raised from another thread (the window closing): the run skips the
+    // check if it has not begun; one under way in the library runs out.
+    const std::atomic<bool> *stop = nullptr;
     bool toolsMissing = false;  // the mesh-tools library could not run the check
 
 signals:

@@ -31,9 +31,33 @@ struct PlainTask : QObject
     void run() { work(); }
 };
 
+// How often a cancelled read is asked again to stop.
+constexpr int kCancelAgainMs = 100;
+
 }  // namespace
 
-ModelOpenFlow::ModelOpenFlow() = default;
+ModelOpenFlow::ModelOpenFlow()
+{
+    m_cancelAgain.setInterval(kCancelAgainMs);
+    QObject::connect(&m_cancelAgain, &QTimer::timeout, [this] {
+        if (m_reading)
+            m_reading->cancel();
+    });
+}
+
+std::function<void()> ModelOpenFlow::stopAll()
+{
+    return [this] { m_stopRequested = true; };
+}
+
+void ModelOpenFlow::cancelRead()
+{
+    if (!m_reading)
+        return;
+    m_reading->cancel();
+    m_cancelAgain.start();
+}
+
 ModelOpenFlow::~ModelOpenFlow() = default;
 
 void ModelOpenFlow::ask(int type, int kind)
@@ -74,6 +98,7 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             hooks.afterLoad();
         return;
     }
+    m_stopRequested = false;
     NoticePage refusal;
     if (printFileRefused(path, &refusal)) {
         ask(refusal.type, refusal.kind);
@@ -110,18 +135,39 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     busy = true;
     if (hooks.commandsChanged)
         hooks.commandsChanged();
-    // A close during the read lets it finish before it releases anything.
-    const voz::JoinPlainWorkersOnClose joinedOnClose;
-    voz::runOnPlainThread(worker, worker.progress, [this](int progress) {
-        loadProgress = progress / 2;
-        if (hooks.showProgress)
-            hooks.showProgress(loadProgress);
-        if (hooks.setProgressStatus)
-            hooks.setProgressStatus(1);
-    });
-    if (!worker.success) {
-        const NoticePage page = openFailureNotice(path, code);
-        ask(page.type, page.kind);
+    {
+        // A close during the read asks it to stop and waits for it before it
+        // releases anything.
+        const voz::JoinPlainWorkersOnClose joinedOnClose([this, &worker] {
+            m_stopRequested = true;
+            worker.cancel();
+        });
+        m_reading = &worker;
+        if (hooks.readUnderWay)
+            hooks.readUnderWay(true);
+        voz::runOnPlainThread(worker, worker.progress, [this](int progress) {
+            loadProgress = progress / 2;
+            if (hooks.showProgress)
+                hooks.showProgress(loadProgress);
+            if (hooks.setProgressStatus)
+                hooks.setProgressStatus(1);
+        });
+        m_cancelAgain.stop();
+        m_reading = nullptr;
+        if (hooks.readUnderWay)
+            hooks.readUnderWay(false);
+    }
+    // A read that ended just as the window closed goes no further either.
+    readCancelled = worker.result == FileReadCancelled || m_stopRequested;
+    if (readCancelled && worker.success) {
+        busy = false;
+        loadFailed = true;
+    } else if (!worker.success) {
+        // A cancelled read needs no notice: the user asked for its end.
+        if (!readCancelled) {
+            const NoticePage page = openFailureNotice(path, code, worker.result);
+            ask(page.type, page.kind);
+        }
         // "Please load a model..." only when the plate is empty; a plate
         // with models is still ready to slice.
         const bool plateEmpty = !hooks.plateHoldsObjects || !hooks.plateHoldsObjects();
@@ -182,7 +228,7 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
                                      return counts;
                                  }).share();
             }
-            for (int k = 0; k < records.size(); ++k) {
+            for (int k = 0; k < records.size() && !m_stopRequested; ++k) {
                 if (plyTextures && exportMaterialTextures(records[k], folder))
                     fillFaceColorsFromMaterials(records[k]);
                 bool textured = false;
@@ -192,10 +238,16 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             }
         };
         {
-            // A close meanwhile lets the worker finish before it releases
-            // anything.
-            const voz::JoinPlainWorkersOnClose joinedOnClose;
+            // A close meanwhile stops the making of the records between two
+            // records, and waits for it before it releases anything.
+            const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
             voz::runOnPlainThread(conversion);
+        }
+        if (m_stopRequested) {
+            // The window is closing: nothing more is made of the file.
+            readCancelled = true;
+            endLoad();
+            return;
         }
         texturedModelLoaded = lastTextured;
         RecordList &target = forColorPreview == 0 ? modelRecords : colorModelRecords;
@@ -235,19 +287,26 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         check.setModels(models);
         check.countsUnderWay = std::exchange(m_vertexCounts, {});
         check.skipCheck = texturedModelLoaded;
+        check.stop = &m_stopRequested;
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix == QLatin1String("fav")) {
             check.done = true;
         } else {
             // The check fills the bar from where the read left it up to
-            // checkedProgress; the plate objects are built after it. A close
-            // during the check lets it finish: the check reads the records
-            // and the mesh-tools buffers the close releases.
-            const voz::JoinPlainWorkersOnClose joinedOnClose;
+            // checkedProgress; the plate objects are built after it. The
+            // check reads the records and the mesh-tools buffers the close
+            // releases: a close before it begins skips it, one under way in
+            // the library is waited for within the close's bound.
+            const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
             voz::runOnPlainThread(check, b.progress, [this](int progress) {
                 if (hooks.showProgress)
                     hooks.showProgress(loadProgress + progress * (checkedProgress - loadProgress) / 100);
             });
+        }
+        if (m_stopRequested) {
+            // The window is closing: the plate gets nothing more.
+            endLoad();
+            return;
         }
         meshCheckResult = b.workerResult == 1 ? 1 : 0;
         meshToolsMissing = check.toolsMissing;
@@ -362,7 +421,7 @@ bool ModelOpenFlow::applyCheckedMeshesOnWorker(const QVector<const float *> &buf
     bool changed = false;
     PlainTask task;
     task.work = [&] { changed = applyCheckedMeshes(buffers, counts); };
-    const voz::JoinPlainWorkersOnClose joinedOnClose;
+    const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
     voz::runOnPlainThread(task);
     return changed;
 }
@@ -377,7 +436,7 @@ std::vector<int> ModelOpenFlow::countCornersOnWorker(void *spare, std::size_t sp
         for (const auto &r : modelRecords)
             counts.push_back(countDistinctCentredCorners(r->positions.data(), r->positions.size(), spare, spareBytes));
     };
-    const voz::JoinPlainWorkersOnClose joinedOnClose;
+    const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
     voz::runOnPlainThread(task);
     return counts;
 }
@@ -403,9 +462,11 @@ void ModelOpenFlow::presentLoadedModels(std::vector<int> vertexCounts)
     {
         PlainTask task;
         task.work = [&] { file = createStlFileFromModels(colour ? colorModelRecords : modelRecords); };
-        const voz::JoinPlainWorkersOnClose joinedOnClose;
+        const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
         voz::runOnPlainThread(task);
     }
+    if (m_stopRequested)
+        return;
     if (!colour)
         file->setVertexCounts(std::move(vertexCounts));
     stage(80);

@@ -10,11 +10,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
 #include <vector>
 
+class FileSupport;
 class STLfile;
 
 using RecordList = std::vector<std::unique_ptr<RODIzezIzavozirIzivo>>;
@@ -47,6 +50,9 @@ struct ModelOpenHooks
     std::function<void(const QString &path, const QString &baseName, int index)> recordRecent;
     // The view builds the plate objects from the loader front and lands them.
     std::function<void(STLfile &models, bool groupObjects)> presentOnPlate;
+    // The model file's read starts (true) or has ended (false): while it
+    // runs, the user can cancel it.
+    std::function<void(bool underWay)> readUnderWay;
 };
 
 class ModelOpenFlow
@@ -56,6 +62,11 @@ public:
     ~ModelOpenFlow();
 
     void open(const QString &path, int forColorPreview, int recentIndex);
+    // Whether a model file's read is under way, and the user's cancel of
+    // it: the read ends soon (a scene reader program is stopped at once)
+    // and the plate keeps what it had.
+    bool reading() const { return m_reading != nullptr; }
+    void cancelRead();
     // Makes the recent-file record of the last open now if it still waits.
     void flushPendingRecord();
     void finishedLoadingFile(const QString &path);
@@ -89,6 +100,7 @@ public:
     bool meshToolsMissing = false;
     bool modelRepaired = false;  // the user accepted the repair and it gave a mesh
     bool loadCancelled = false;  // the last load was cancelled at the repair question
+    bool readCancelled = false;  // the last load's read was cancelled
 
 private:
     void endLoad();
@@ -108,4 +120,13 @@ private:
     // next turn of the event loop), or at the start of the next open.
     std::function<void()> m_pendingRecord;
     QObject m_recordQueue;  // context of the queued record; goes with the flow
+
+    // The read under way, and the cancel asked again until it ends: a
+    // helper program the read starts after the first ask is stopped too.
+    FileSupport *m_reading = nullptr;
+    QTimer m_cancelAgain;
+    // Raised when the window closes during the open: each step's worker
+    // stops at its next look at it, and no later step begins.
+    std::atomic<bool> m_stopRequested{false};
+    std::function<void()> stopAll();
 };

@@ -1,6 +1,7 @@
 #include "OpenFailureNotice.h"
 
 #include "GcodeFileCheck.h"
+#include "modelio/FileSupport.h"
 #include "modelio/ModelDataRecord.h"
 #include "platform/ZipArchiver.h"
 
@@ -15,6 +16,9 @@ const NoticePage unreadable{10, 2};
 const NoticePage unsupportedContent{10, 3};
 const NoticePage missingModelPart{10, 4};
 const NoticePage notGcode{10, 5};
+const NoticePage notVrml97{10, 7};
+const NoticePage sceneTooLarge{10, 8};
+const NoticePage sceneTooSlow{10, 9};
 const NoticePage missingImage{0, 4};
 const NoticePage missingMaterialFile{0, 5};
 
@@ -65,10 +69,16 @@ bool printFileRefused(const QString &path, NoticePage *page)
     return true;
 }
 
-NoticePage openFailureNotice(const QString &path, int fileType)
+NoticePage openFailureNotice(const QString &path, int fileType, int readResult)
 {
     if (!readable(path))
         return unreadable;
+    if (readResult == FileReadNotVrml97)
+        return notVrml97;
+    if (readResult == FileReadTooLarge)
+        return sceneTooLarge;
+    if (readResult == FileReadTooSlow)
+        return sceneTooSlow;
     if (fileType == FILE_NONE)
         return unsupportedFormat;
     // A 3MF package other programs wrote may use parts of the format the

@@ -11,8 +11,9 @@ struct NoticePage
     bool operator==(const NoticePage &other) const { return type == other.type && kind == other.kind; }
 };
 
-// The page for a failed read of path with the worker's format code.
-NoticePage openFailureNotice(const QString &path, int fileType);
+// The page for a failed read of path with the worker's format code and
+// result (a VRML scene refused for a reason of its own has a page of its own).
+NoticePage openFailureNotice(const QString &path, int fileType, int readResult = -1);
 
 // Whether a print file must not be opened, and the page that says why: a
 // plain G-code file that cannot be read or holds no G-code leaves the window

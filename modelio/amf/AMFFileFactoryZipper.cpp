@@ -85,6 +85,20 @@ bool Zipper::extract(QString archivePath, QString entryName, QString target, qui
     return true;
 }
 
+bool Zipper::readEntry(const QString &archivePath, const QString &entryName,
+                       const std::function<bool(QIODevice &)> &read)
+{
+    QuaZip zip(archivePath);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(entryName))
+        return false;
+    QuaZipFile entry(&zip);
+    if (!entry.open(QIODevice::ReadOnly))
+        return false;
+    const bool ok = read(entry) && entry.getZipError() == UNZ_OK;
+    entry.close();
+    return ok && entry.getZipError() == UNZ_OK;
+}
+
 bool Zipper::isSafeEntryName(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))

@@ -3,6 +3,9 @@
 // entry, and compressing one file into an archive.
 #include <QObject>
 #include <QStringList>
+#include <functional>
+
+class QIODevice;
 
 namespace AMFFileFactory {
 
@@ -28,6 +31,10 @@ public:
     // Writes the named entry's bytes to target (never to a path taken from
     // the archive); false when it is missing, larger than maxSize or unreadable.
     bool extract(QString archivePath, QString entryName, QString target, quint64 maxSize = MaxEntrySize);
+    // Hands the named entry to `read` as a device while it inflates, with no
+    // copy on disk: true when read returns true and the entry's bytes match
+    // the archive's checksum (tested as an entry read to its end closes).
+    bool readEntry(const QString &archivePath, const QString &entryName, const std::function<bool(QIODevice &)> &read);
 
     // An entry name that stays inside the folder it is extracted to: not
     // absolute, no "..", no drive, not a folder.

@@ -77,20 +77,13 @@ bool AmfFileBridge::readArchive(const QString &archivePath, AMFFileFactory::AMFR
     const AMFFileFactory::Zipper::Entry &first = entries.first();
     if (first.size > AMFFileFactory::Zipper::MaxEntrySize)
         return false;
-    QuaZip zip(archivePath);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(first.name))
-        return false;
-    QuaZipFile entry(&zip);
-    if (!entry.open(QIODevice::ReadOnly))
-        return false;
     report(0, "START READING FILE");
-    bool ok = reader.read(entry, QFileInfo(first.name).fileName(), qint64(first.size),
-                          qint64(AMFFileFactory::Zipper::MaxEntrySize));
-    // Closing a wholly read entry tests its checksum: a document that parses
-    // is still refused when its bytes are not the archived ones.
-    ok = ok && entry.getZipError() == UNZ_OK;
-    entry.close();
-    return ok && entry.getZipError() == UNZ_OK;
+    // A document that parses is still refused when its bytes are not the
+    // archived ones.
+    return zipper.readEntry(archivePath, first.name, [&](QIODevice &entry) {
+        return reader.read(entry, QFileInfo(first.name).fileName(), qint64(first.size),
+                           qint64(AMFFileFactory::Zipper::MaxEntrySize));
+    });
 }
 
 int AmfFileBridge::writeFile(const QString &path, QString &errorText)

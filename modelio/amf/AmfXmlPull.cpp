@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -134,6 +136,7 @@ private:
         if (m_parser) {
             XML_SetUserData(m_parser, this);
             XML_SetElementHandler(m_parser, &Parser::onStart, &Parser::onEnd);
+            XML_SetStartNamespaceDeclHandler(m_parser, &Parser::onNamespace);
             XML_SetCharacterDataHandler(m_parser, &Parser::onText);
             XML_SetProcessingInstructionHandler(m_parser, &Parser::onInstruction);
             XML_SetCommentHandler(m_parser, &Parser::onComment);
@@ -230,9 +233,21 @@ private:
             const std::size_t nameBegin = b.store(a[0], nameSize);
             b.attributes.push_back({nameBegin, nameSize, b.store(a[1], valueSize), valueSize});
         }
+        for (const auto &[prefix, uri] : p->m_declared) {
+            const std::string attribute = prefix.empty() ? std::string("xmlns") : "xmlns:" + prefix;
+            const std::size_t nameBegin = b.store(attribute.data(), attribute.size());
+            b.attributes.push_back({nameBegin, attribute.size(), b.store(uri.data(), uri.size()), uri.size()});
+        }
+        p->m_declared.clear();
         e.attrEnd = std::uint32_t(b.attributes.size());
         b.events.push_back(e);
         p->m_textBreak = false;
+    }
+
+    // Comes before the start of the element that declares the namespace.
+    static void onNamespace(void *self, const char *prefix, const char *uri)
+    {
+        static_cast<Parser *>(self)->m_declared.emplace_back(prefix ? prefix : "", uri ? uri : "");
     }
 
     static void onEnd(void *self, const char *)
@@ -275,6 +290,7 @@ private:
     XML_Parser m_parser = nullptr;
     std::unique_ptr<Batch> m_batch;
     bool m_textBreak = false;
+    std::vector<std::pair<std::string, std::string>> m_declared;
 };
 
 AmfXmlPull::AmfXmlPull(QIODevice &device, qint64 maxBytes)
@@ -407,4 +423,24 @@ std::string_view AmfXmlPull::attribute(std::string_view name) const
             return m_batch->view(a.valueBegin, a.valueSize);
     }
     return std::string_view();
+}
+
+int AmfXmlPull::attributeCount() const
+{
+    if (m_token != StartElement)
+        return 0;
+    const Batch::Event &e = m_batch->events[m_current];
+    return int(e.attrEnd - e.attrBegin);
+}
+
+std::string_view AmfXmlPull::attributeName(int index) const
+{
+    const Batch::Attribute &a = m_batch->attributes[m_batch->events[m_current].attrBegin + std::size_t(index)];
+    return m_batch->view(a.nameBegin, a.nameSize);
+}
+
+std::string_view AmfXmlPull::attributeValue(int index) const
+{
+    const Batch::Attribute &a = m_batch->attributes[m_batch->events[m_current].attrBegin + std::size_t(index)];
+    return m_batch->view(a.valueBegin, a.valueSize);
 }

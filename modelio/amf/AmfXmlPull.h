@@ -6,6 +6,8 @@
 // ever held.
 // Names are local names (namespaces are processed) and texts are UTF-8. A
 // text run comes whole, as one Characters token, as QXmlStreamReader gives it.
+// Namespace declarations come as attributes of the element that makes them,
+// named as written ("xmlns", "xmlns:p").
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -51,6 +53,11 @@ public:
     // The current start element's attribute; absent gives a null view
     // (data() is null), an empty value a non-null one.
     std::string_view attribute(std::string_view name) const;
+    // The current start element's attributes in document order (namespace
+    // declarations last).
+    int attributeCount() const;
+    std::string_view attributeName(int index) const;
+    std::string_view attributeValue(int index) const;
 
     // The bytes read from the device up to the tokens being pulled.
     qint64 position() const { return m_position; }

@@ -10,6 +10,7 @@
 #include "account/UserInfoStore.h"
 #include "account/VURLogin.h"
 #include "app/core/AppVersion.h"
+#include "app/core/VersionInteger.h"
 #include "platform/DataFolder.h"
 #include "support/LocalHttpsServer.h"
 
@@ -97,11 +98,20 @@ private slots:
         QTest::newRow("2..2") << "2..2" << 20002;
         QTest::newRow("2.1.b2") << "2.1.b2" << 20100;
         QTest::newRow("2.1.z") << "2.1.z" << 20135;
+        QTest::newRow("padded part") << "2.1.02" << 20102;
+        QTest::newRow("one part") << "3" << 3;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("blanks around a part") << "2. 1 .2" << 20102;
+        QTest::newRow("wide parts overlap") << "1.10.100" << 11100;
+        QTest::newRow("letter and digit") << "1.2a" << 100;
+        QTest::newRow("non-ASCII letter") << QString::fromUtf8("1.\xc3\xa9") << 100;
     }
+    // One rule for the update check and the window's version slot.
     void versionIntegers()
     {
         QFETCH(QString, version);
         QFETCH(int, expected);
+        QCOMPARE(voz::versionInteger(version), expected);
         DetectSWNewVersion check;
         QCOMPARE(check.GetVersionInt(version, 3), expected);
     }

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# A close at any moment of a large model's opening ends the program cleanly:
-# the program is started on a sphere of 1.4 million triangles named on the
-# command line, and its window is asked to close (as alt+F4 does) at moments
-# spread over the read and the mesh check that follows it, each moment twice.
-# The check lasts a fraction of a second on a fast machine: those closes are
-# timed from the line the check's worker writes to the log as it starts
-# ("LoadDataThread() s"). Each time the process must end by itself with
-# status 0 and leave no crash dump.
+# A close at any moment of a large model's opening ends the program cleanly
+# and soon: the program is started on a sphere of 1.4 million triangles
+# named on the command line, and its window is asked to close (as alt+F4
+# does) at moments spread over the read and the mesh check that follows it,
+# each moment twice. The read and the check last a fraction of a second on
+# a fast machine: those closes are timed from the lines the workers write
+# to the log as they start ("fileAnalyze" for the read, "LoadDataThread() s"
+# for the check). Each time the process must end by itself with status 0,
+# within 5 s of the close, and leave no crash dump. A close during the read
+# stops the read at its next look at the stop flag, and the open goes no
+# further: the mesh check never begins (the close used to wait for the read
+# and let the open run on through the check, 1 to 2.2 s on a busy machine).
 # $1: the program, $2: the close_window helper.
 set -euo pipefail
 program=$1
@@ -54,9 +58,10 @@ wait_for_log() {
   return 1
 }
 
-# "window:S" closes S seconds after the window appears, "check:S" S seconds
-# after the mesh check starts.
-moments=${CLOSE_MOMENTS:-window:0.3 window:0.6 window:1 check:0 check:0.03 check:0.06 check:0.1 check:0.2 window:3}
+# "window:S" closes S seconds after the window appears, "read:S" S seconds
+# after the model's read starts, "check:S" S seconds after the mesh check
+# starts.
+moments=${CLOSE_MOMENTS:-window:0.3 window:0.6 window:1 read:0 read:0.05 check:0 check:0.03 check:0.06 check:0.1 check:0.2 window:3}
 failures=0
 closes=0
 for round in 1 2; do
@@ -69,10 +74,15 @@ for round in 1 2; do
     if [ "$from" = check ] && ! wait_for_log "$home/log" $pid "LoadDataThread() s"; then
       fail "the mesh check did not start"
     fi
+    if [ "$from" = read ] && ! wait_for_log "$home/log" $pid "fileAnalyze"; then
+      fail "the read did not start"
+    fi
     sleep "$delay"
+    closed_at=$(date +%s%N)
     "$close_window" "$title" || echo "no window to close at $moment"
     closes=$((closes + 1))
     wait_for_end $pid 30
+    took_ms=$(( ($(date +%s%N) - closed_at) / 1000000 ))
     dump=$(find "$home/data" -name crash.dmp 2>/dev/null | head -n 1)
     if [ "$end_status" = running ]; then
       echo "FAIL: closed at $moment: the process is still running 30 s later"
@@ -81,8 +91,14 @@ for round in 1 2; do
       echo "FAIL: closed at $moment: exit status $end_status${dump:+, crash dump left}"
       if [ -n "$dump" ]; then head -n 12 "$dump"; fi
       failures=$((failures + 1))
+    elif [ "$took_ms" -gt 5000 ]; then
+      echo "FAIL: closed at $moment: the process ended $took_ms ms after the close"
+      failures=$((failures + 1))
+    elif [ "$from" = read ] && grep -qF "LoadDataThread() s" "$home/log"; then
+      echo "FAIL: closed at $moment: the open went on to the mesh check"
+      failures=$((failures + 1))
     else
-      echo "closed at $moment: the process ended"
+      echo "closed at $moment: the process ended $took_ms ms after the close"
     fi
   done
 done

@@ -380,6 +380,23 @@ private slots:
         QVERIFY(w->printingModeToolTip->isHidden());
     }
 
+    // The program shows Roboto from the start (nothing before has opened
+    // About); opening About, whose box sets the same font, changes nothing.
+    void programFontIsRobotoFromTheStart()
+    {
+        const QFont atStart = QApplication::font();
+        QCOMPARE(atStart.family(), QStringLiteral("Roboto"));
+        QCOMPARE(atStart.pointSize(), 10);
+        QCOMPARE(w->font().family(), QStringLiteral("Roboto"));
+        QList<QDialog *> opened;
+        w->dialogRunner = [&](QDialog &dialog) { opened << &dialog; };
+        QTest::mouseClick(w->btn_About, Qt::LeftButton);
+        w->dialogRunner = nullptr;
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QApplication::font(), atStart);
+        QCOMPARE(w->font(), atStart);
+    }
+
     // Parts made after start-up take the dense-screen font steps the window's
     // own start-up pass gave its widgets.
     void latePartsTakeTheDensityFonts()
@@ -835,6 +852,21 @@ private slots:
         // The title guard timer stops itself when it runs out.
         w->titleClickTimer->start(1);
         QTRY_VERIFY(!w->titleClickTimer->isActive());
+    }
+
+    // The toolpath view's Import panel: one click on its Open button opens
+    // one file dialog.
+    void toolpathOpenAsksForOneFile()
+    {
+        int dialogs = 0;
+        w->addFileDialogAnswer = [&dialogs](const QString &, const QString &) {
+            ++dialogs;
+            return QString();
+        };
+        QTest::mouseClick(w->btn_ImportFile_2, Qt::LeftButton);
+        QTest::mouseClick(w->btn_OpenRecentlyGcodeV, Qt::LeftButton);
+        w->addFileDialogAnswer = nullptr;
+        QCOMPARE(dialogs, 1);
     }
 
     // Runs once start-up has connected the title guard timer.

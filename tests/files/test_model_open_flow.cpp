@@ -342,7 +342,8 @@ private slots:
 
     // 3MF packages as other programs write them: relationships naming a part
     // the package lacks, triangles lib3mf rejects, build items and
-    // components that place and turn the objects.
+    // components that place and turn the objects. Only a package that loses
+    // something of its model on the way tells the user.
     void threeMfPackagesFromOtherPrograms_data()
     {
         QTest::addColumn<QByteArray>("resources");
@@ -353,16 +354,15 @@ private slots:
         QTest::addColumn<QVector3D>("high");
         QTest::addColumn<QString>("notice");  // a part of the notice, empty: none
         const QVector3D cube(20, 20, 20), box(10, 20, 30);
-        const QString whole = QStringLiteral("nothing of the model is lost");
         QTest::newRow("thumbnail named, not held") << boxObject(1, cube)
                                                    << QByteArray("<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 "
                                                                  "100 90 10\"/>")
                                                    << true << 12 << QVector3D(100, 90, 0) << QVector3D(120, 110, 20)
-                                                   << whole;
+                                                   << QString();
         QTest::newRow("degenerate triangles kept")
             << boxObject(1, cube, "", "<triangle v1=\"0\" v2=\"0\" v3=\"5\"/><triangle v1=\"3\" v2=\"6\" v3=\"3\"/>")
             << QByteArray("<item objectid=\"1\"/>") << false << 14 << QVector3D(0, 0, 0) << QVector3D(20, 20, 20)
-            << whole;
+            << QString();
         QTest::newRow("build item turns Y into Z")
             << boxObject(1, box) << QByteArray("<item objectid=\"1\" transform=\"1 0 0 0 0 1 0 -1 0 5 0 0\"/>")
             << false << 12 << QVector3D(5, -30, 0) << QVector3D(15, 0, 20) << QString();

@@ -14,6 +14,7 @@
 #include "dialogs/FeedBackForm.h"
 #include "dialogs/MaskDialog.h"
 #include "dialogs/MaskDialogForm.h"
+#include "tests/support/NoticeOverlay.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
 #include "modelio/MeshLibraryImporter.h"
@@ -22,19 +23,27 @@
 #include "scene/VertexKey.h"
 #include "tests/view/BoxStl.h"
 #include "tools/frame_object_list.h"
+#include "tests/support/OpenWatchdog.h"
 #include "tests/support/ViewPixels.h"
 #include "view/openGLWidget.h"
 
 #include <JlCompress.h>
 #include <QDir>
 #include <QListWidget>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace fixtures;
 
@@ -74,6 +83,70 @@ void writePackageSkeleton(const QString &parts)
               "openxmlformats.org/package/2006/relationships\"><Relationship Target=\"/3D/3dmodel.model\" "
               "Id=\"rel0\" Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/>"
               "</Relationships>");
+}
+
+// The model exported as a 3MF package by prusa-slicer's command line, as
+// its users write them; false when it is not installed or fails.
+bool exportedBySlicer(const QString &model, const QString &package)
+{
+    const QString slicer = QStandardPaths::findExecutable(QStringLiteral("prusa-slicer"));
+    if (slicer.isEmpty())
+        return false;
+    QTemporaryDir data;
+    QProcess run;
+    run.start(slicer, {QStringLiteral("--datadir"), data.path(), QStringLiteral("--export-3mf"), QStringLiteral("-o"),
+                       package, model});
+    const bool done = run.waitForFinished(300000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    if (!done)
+        qWarning() << "prusa-slicer did not export the package:" << run.readAllStandardError().right(2000);
+    return done && QFileInfo(package).isFile();
+}
+
+// A 3MF mesh object of the triangles, their equal corners shared.
+QByteArray indexedObject(int id, const std::vector<StlTriangle> &triangles)
+{
+    QHash<QString, int> index;
+    QByteArray vertices, faces;
+    auto corner = [&](const QVector3D &p) {
+        const QString key = QStringLiteral("%1 %2 %3").arg(p.x()).arg(p.y()).arg(p.z());
+        if (!index.contains(key)) {
+            index.insert(key, index.size());
+            vertices += "<vertex x=\"" + QByteArray::number(p.x()) + "\" y=\"" + QByteArray::number(p.y())
+                + "\" z=\"" + QByteArray::number(p.z()) + "\"/>";
+        }
+        return QByteArray::number(index.value(key));
+    };
+    for (const StlTriangle &t : triangles)
+        faces += "<triangle v1=\"" + corner(t.a) + "\" v2=\"" + corner(t.b) + "\" v3=\"" + corner(t.c) + "\"/>";
+    return "<object id=\"" + QByteArray::number(id) + "\" type=\"model\"><mesh><vertices>" + vertices
+        + "</vertices><triangles>" + faces + "</triangles></mesh></object>";
+}
+
+// Triangles as comparable shapes: their corners (three a triangle) moved so
+// that the lowest corner of all lies at the origin, in hundredths of a
+// millimetre, each triangle begun at its least corner (its winding kept),
+// in order. Corners on a grid of whole millimetres round exactly.
+std::vector<std::array<int, 9>> triangleShapes(const std::vector<QVector3D> &corners)
+{
+    QVector3D low(1e9f, 1e9f, 1e9f);
+    for (const QVector3D &p : corners)
+        for (int a = 0; a < 3; ++a)
+            low[a] = std::min(low[a], p[a]);
+    std::vector<std::array<int, 9>> shapes;
+    for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
+        std::array<std::array<int, 3>, 3> c;
+        for (int k = 0; k < 3; ++k)
+            for (int a = 0; a < 3; ++a)
+                c[std::size_t(k)][std::size_t(a)] = int(std::lround((corners[t + std::size_t(k)][a] - low[a]) * 100));
+        const auto first = std::min_element(c.begin(), c.end()) - c.begin();
+        std::array<int, 9> shape;
+        for (int k = 0; k < 3; ++k)
+            for (int a = 0; a < 3; ++a)
+                shape[std::size_t(3 * k + a)] = c[std::size_t((first + k) % 3)][std::size_t(a)];
+        shapes.push_back(shape);
+    }
+    std::sort(shapes.begin(), shapes.end());
+    return shapes;
 }
 
 } // namespace
@@ -271,14 +344,16 @@ private slots:
 
     // The mesh check's notice shows its own page: the repair offer for an
     // STL (as an open of an open mesh asks it), the damaged-mesh page for a
-    // format that cannot be repaired.
+    // format that cannot be repaired. Model loading has the second overlay.
     void meshNoticeShowsItsPage()
     {
-        QList<int> kinds;
+        QList<int> kinds, overlays;
         QString shownPage, shownText;
+        const auto answerLater = qScopeGuard([this] { window->meshNoticeAnswer = [](int) { return 0; }; });
         window->meshNoticeAnswer = [&](int kind) {
             kinds << kind;
-            const QWidget *current = window->maskDialog->form()->stackedWidget->currentWidget();
+            overlays << overlayShowingNotice(*window, kind);
+            const QWidget *current = window->maskDialog2->form()->stackedWidget->currentWidget();
             shownPage = current->objectName();
             const auto *text = current->findChild<QLabel *>(kind == 0 ? "lbl_RepairMsg" : "lbl_RepairMsg_color");
             shownText = text ? text->text() : QString();
@@ -292,9 +367,9 @@ private slots:
 
         window->modelOpenFlow().hooks.askMeshNotice(9);
         QCOMPARE(kinds, QList<int>({0, 9}));
+        QCOMPARE(overlays, QList<int>({2, 2}));
         QCOMPARE(shownPage, QStringLiteral("page_4"));
         QVERIFY2(shownText.contains("hole in your model"), qPrintable(shownText));
-        window->meshNoticeAnswer = [](int) { return 0; };
     }
 
     void stlTakesItsExtruderColour_data()
@@ -499,13 +574,51 @@ private slots:
         QVERIFY(!window->modelOpenFlow().busy);
     }
 
-    // A 3MF package whose relationships name a thumbnail it does not hold
-    // (as a slicer's command line writes it) opens whole, and the notice,
-    // here in German, says that nothing was lost.
-    void packageWithMissingPartOpensAndSaysSo()
+    // A package as a slicer's command line writes it (prusa-slicer's own
+    // when it is installed, else one of the same shape): its relationships
+    // name a thumbnail it does not hold, and the 3MF library refuses it.
+    // Nothing of the model is lost, so it opens with no notice to answer,
+    // with the triangles of the STL it was made of.
+    void slicerPackageOpensWithoutANotice()
     {
-        chosen = dir.filePath(QStringLiteral("cube from a slicer.3mf"));
-        writeThreeMfPackage(chosen, boxObject(1, QVector3D(20, 20, 20)),
+        const std::vector<StlTriangle> box = gridBoxTriangles(QVector3D(-10, -15, -5), QVector3D(10, 15, 20), 5);
+        const QString stl = dir.filePath(QStringLiteral("box for a slicer.stl"));
+        QVERIFY(writeBinaryStl(stl, box));
+        chosen = dir.filePath(QStringLiteral("box from a slicer.3mf"));
+        if (!exportedBySlicer(stl, chosen)) {
+            qInfo("prusa-slicer is not installed: the package is written here");
+            writeThreeMfPackage(chosen, indexedObject(1, box),
+                                "<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 0 0 5\"/>", true);
+        }
+        notices.clear();
+        int meshNotices = 0;
+        const auto meshAnswer = window->meshNoticeAnswer;
+        window->meshNoticeAnswer = [&meshNotices](int) {
+            ++meshNotices;
+            return 0;
+        };
+        const std::size_t before = window->objectPreview->container().expandedObjects().size();
+        window->on_btn_OpenRecently_clicked();
+        window->meshNoticeAnswer = meshAnswer;
+        QCOMPARE(notices, (QList<QPair<int, int>>{}));
+        QCOMPARE(meshNotices, 0);
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
+        QVERIFY(!window->modelOpenFlow().loadFailed);
+        std::vector<QVector3D> corners;
+        for (const StlTriangle &t : box)
+            corners.insert(corners.end(), {t.a, t.b, t.c});
+        QCOMPARE(triangleShapes(window->modelOpenFlow().modelRecords.front()->positions), triangleShapes(corners));
+    }
+
+    // A package the 3MF library refuses whose model part uses base
+    // materials: their colours are lost, and the notice, here in German,
+    // says so.
+    void packageThatLosesColoursSaysSo()
+    {
+        chosen = dir.filePath(QStringLiteral("coloured cube from a slicer.3mf"));
+        writeThreeMfPackage(chosen,
+                            "<basematerials id=\"7\"><base name=\"red\" displaycolor=\"#FF0000\"/></basematerials>"
+                                + boxObject(1, QVector3D(20, 20, 20), " pid=\"7\" p1=\"0\""),
                             "<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 100 100 10\"/>", true);
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(":/lang/translation/German.qm")));
@@ -533,10 +646,9 @@ private slots:
         window->noticeAnswer = answer;
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(shownPage, 2);
-        QVERIFY2(shownText.contains(QStringLiteral("Vom Modell fehlt nichts")), qPrintable(shownText));
+        QVERIFY2(shownText.contains(QStringLiteral("die Farben der Grundmaterialien")), qPrintable(shownText));
         QVERIFY2(shownText.contains(QStringLiteral("Could not create OPC Part")), qPrintable(shownText));
-        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
-        QCOMPARE(objects.size(), before + 1);
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
         QVERIFY(!window->modelOpenFlow().loadFailed);
         QCOMPARE(window->modelOpenFlow().modelRecords.front()->triangleIndices.size(), std::size_t(12));
     }
@@ -572,6 +684,40 @@ private slots:
         QTest::newRow("3MF cut short") << "cut.3mf" << QByteArray("PK\x03\x04\x14\x00\x00\x00", 8) << 3 << 1
                                        << "Cannot render the selected file/nThe file has missing or damaged file contents."
                                        << false;
+        // VRML scenes: an older format says which is read; a device, a FIFO
+        // as an Inline made the reader read for ever, and now make the scene
+        // damaged at once; scenes that expand past any printable model from
+        // a few kilobytes say so; a missing image is told as an OBJ's is.
+        const QString damaged = QStringLiteral("Cannot render the selected file/nThe file has missing or damaged "
+                                               "file contents.");
+        const QString tooLarge = QStringLiteral("Cannot open the selected file/nThe scene is too large: it makes "
+                                                "more than 5,000,000 triangles, or its files hold more than 512 MB.");
+        QTest::newRow("VRML 1.0 scene")
+            << "admesh.wrl"
+            << QByteArray("#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 10 0 0, 0 10 0 ] }\n"
+                          "IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n")
+            << 10 << 7
+            << "Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, "
+               "Inventor, or uses nodes VRML97 does not have."
+            << false;
+        QTest::newRow("VRML scene inlining /dev/zero")
+            << "zeros.wrl" << vrml::boxInlining("/dev/zero") << 3 << 1 << damaged << false;
+        QTest::newRow("VRML scene inlining /dev/urandom")
+            << "random.wrl" << vrml::boxInlining("/dev/urandom") << 3 << 1 << damaged << false;
+        QTest::newRow("VRML scene inlining a FIFO")
+            << "fifo.wrl" << vrml::boxInlining("pipe") << 3 << 1 << damaged << false;
+        QTest::newRow("VRML Extrusion of 3,001 x 3,000 points")
+            << "extrusion.wrl" << vrml::extrusion(3001, 3000) << 10 << 8 << tooLarge << false;
+        QTest::newRow("VRML Text of 100,000 letters")
+            << "text.wrl" << vrml::longText(100000) << 10 << 8 << tooLarge << false;
+        // Its reader's time limit shortened to a second through the test hook.
+        QTest::newRow("VRML scene that keeps its reader busy")
+            << "slow.wrl" << vrml::busyScene() << 10 << 9
+            << "Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped."
+            << false;
+        QTest::newRow("VRML scene whose image is missing")
+            << "no image.wrl" << vrml::scene(vrml::texturedSquare(0, 0, 0, 20, "missing picture.png")) << 0 << 4
+            << Ui::FeedBack::missingImageText() << true;
         QTest::newRow("OBJ without its material file")
             << "nomtl.obj" << QByteArray("mtllib missing.mtl\nv 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\nusemtl red\n"
                                          "f 1 3 2\nf 1 2 4\nf 2 3 4\nf 1 4 3\n")
@@ -616,6 +762,13 @@ private slots:
         } else if (!content.isEmpty()) {
             writeFile(chosen, content);
         }
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        if (!QFileInfo::exists(pipe))
+            QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        const OpenWatchdog watchdog(60);
+        if (name == QLatin1String("slow.wrl"))
+            qputenv("VEZADAV_VRML_TIME_LIMIT_MS", "1000");
+        const auto timeLimit = qScopeGuard([] { qunsetenv("VEZADAV_VRML_TIME_LIMIT_MS"); });
         QList<QPair<int, int>> asked;
         QString shownText;
         const auto answer = window->noticeAnswer;
@@ -624,6 +777,9 @@ private slots:
             // The page as prepared for the user.
             const Ui::FeedBack *ui = window->feedBackDialog->form();
             shownText = ui->stackedWidget->currentIndex() == 2 ? ui->lbl_contentOBJ->text() : ui->lbl_content->text();
+            QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+            window->feedBackDialog->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/open_problem_%1.png")
+                                                    .arg(QFileInfo(name).completeBaseName()));
             return 0;
         };
         const std::size_t before = window->objectPreview->container().expandedObjects().size();
@@ -633,7 +789,9 @@ private slots:
         QCOMPARE(shownText, text);
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + (loads ? 1 : 0));
         QCOMPARE(window->modelOpenFlow().loadFailed, !loads);
+        QCOMPARE(vrml::readersIn(dir.path()), 0);
     }
+
 
     // A ".gcode" that holds no G-code (random bytes, or nothing at all) says
     // so and leaves the window as it was: the plate, the side panel and the

@@ -7,6 +7,7 @@
 #include "../modelio/ModelRecordFixtures.h"
 #include "../panel_support/PanelPrinter.h"
 #include "../support/FileDialogAnswer.h"
+#include "../support/PrintedCube.h"
 #include "../support/SlicingEngine.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
@@ -26,6 +27,7 @@
 #include "preview/openGLGCodeWidget.h"
 #include "printer/PrinterInfo.h"
 #include "scene/ObjectContainer.h"
+#include "slicing/run/EngineCalls.h"
 #include "slicing/run/PrintFileWriter.h"
 #include "view/openGLWidget.h"
 
@@ -33,6 +35,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -158,6 +161,77 @@ class PrintFilesWindowTest : public QObject
         notices.clear();
         w->previewFromPrintFile = true;
         w->LoadThreeWFile(path);
+    }
+
+    // Import, then Open in the panel it shows, the file dialog answered
+    // with the path; what the window showed is given up without saving.
+    void openThroughAddFile(const QString &path)
+    {
+        notices.clear();
+        const auto previous = w->noticeAnswer;
+        w->noticeAnswer = [this](int type, int kind) {
+            notices.append({type, kind});
+            return 1;
+        };
+        const auto restore = qScopeGuard([this, previous] { w->noticeAnswer = previous; });
+        QPushButton *import = w->btn_ImportFile_2->isVisible() ? w->btn_ImportFile_2 : w->btn_ImportFile;
+        QPushButton *openButton = import == w->btn_ImportFile_2 ? w->btn_OpenRecentlyGcodeV : w->btn_OpenRecently;
+        QVERIFY2(import->isVisible() || openButton->isVisible(), "neither Import button is in sight");
+        // The panel with Open may be in sight already; Import would close it.
+        if (!openButton->isVisible())
+            QTest::mouseClick(import, Qt::LeftButton);
+        QTRY_VERIFY(openButton->isVisible());
+        FileDialogAnswer answer({path});
+        QTest::mouseClick(openButton, Qt::LeftButton);
+        QVERIFY(answer.answered() >= 1);
+        QCOMPARE(answer.titles.first(), QStringLiteral("Add file"));
+        QTRY_VERIFY(!w->modelOpenFlow().busy);
+        if (QStringList{"3w", "3cp", "gcode"}.contains(QFileInfo(path).suffix()))
+            QCOMPARE(w->lbl_FileNameValue->text(), QFileInfo(path).fileName());
+    }
+
+    // The slicing engine's stand-in, plain and colour: one short G-code
+    // text per pass.
+    static void installSliceEngine()
+    {
+        SliceEngineCalls &engine = sliceEngineCalls();
+        engine.sliceInitial = [](auto &&...) { return 0; };
+        engine.sliceInitialColor = [](auto &&...) { return 0; };
+        const auto run = [](int *progress) {
+            *progress = 100;
+            return 0;
+        };
+        engine.slice = run;
+        engine.sliceColor = run;
+        engine.sliceExportMemory = [](int *progress, QString &text, int) {
+            *progress = 100;
+            text = QString::fromLatin1("; machine = %1\n; total_layers = 2\nG1 Z0.2 F600\nG1 X60 Y60\n"
+                                       "G1 X80 Y60 E1\nG1 Z0.4\nG1 X80 Y80 E2\n")
+                       .arg(currentModelCode());
+            return 0;
+        };
+    }
+
+    // PREPARE of a 20 mm cube opened on the chosen printer, the colour
+    // switch as asked, after New file (nothing saved).
+    void prepareBlock(bool colour)
+    {
+        w->noticeAnswer = [](int, int) { return 1; };
+        (w->btn_AddFile_2->isVisible() ? w->btn_AddFile_2 : w->btn_AddFile)->click();
+        w->noticeAnswer = [this](int type, int kind) {
+            notices.append({type, kind});
+            return 0;
+        };
+        QVERIFY(w->objectPreview->container().expandedObjects().empty());
+        QVERIFY(setColourSwitch(*w, colour));
+        openThroughAddFile(writeCube20(dir.path()));
+        QCOMPARE(w->objectPreview->container().expandedObjects().size(), std::size_t(1));
+        QCOMPARE(w->fullColorEnabled, colour);
+        QVERIFY(w->btn_Export->isVisible());
+        notices.clear();
+        QTest::mouseClick(w->btn_Export, Qt::LeftButton);
+        QCOMPARE(notices, (QList<QPair<int, int>>{}));
+        QVERIFY(w->isSliced);
     }
 
 private slots:
@@ -482,6 +556,55 @@ private slots:
         QVERIFY(w->objectPreview->container().expandedObjects().empty());
         QVERIFY(w->modelOpenFlow().plateReplacedByPreview);
         QCOMPARE(w->showObject->currentIndex(), 0);
+    }
+
+    // The panel's colour-mode toggle goes with the print shown: an opened
+    // colour package offers it and it shows the package's colour model on
+    // the plate; a plain print file opened after a colour slice offers none.
+    void colourPackageOffersItsColourView()
+    {
+        const auto back = qScopeGuard([this] {
+            resetEngineCalls();
+            selectCataloguePrinter(QStringLiteral("ts1MW0A0"));
+        });
+        QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MWCA0")));
+        w->initialDefault();
+        const QByteArray ply = "ply\nformat ascii 1.0\nelement vertex 4\nproperty float x\nproperty float y\n"
+                               "property float z\nproperty uchar red\nproperty uchar green\nproperty uchar blue\n"
+                               "element face 4\nproperty list uchar int vertex_indices\nend_header\n"
+                               "0 0 0 255 0 0\n20 0 0 255 0 0\n0 20 0 255 0 0\n5 5 20 255 0 0\n"
+                               "3 0 2 1\n3 0 1 3\n3 1 2 3\n3 2 0 3\n";
+        const QString folder = dir.filePath("offered.d");
+        QVERIFY(!writePrintFile(folder + "/print.3w", cubeGcode(6)).isEmpty());
+        writeFile(folder + "/0.ply", ply);
+        const QString package = pack(dir.filePath("offered.3cp"), folder);
+        QVERIFY(!package.isEmpty());
+        GcodeAdvancedView::Form *panel = w->widget_AdvancedGcodeView_GL->form();
+
+        openThroughAddFile(package);
+        QVERIFY(!damagedPageShown());
+        QCOMPARE(w->showObject->currentIndex(), 1);
+        QVERIFY(w->widget_AdvancedGcodeView_GL->isVisible());
+        QVERIFY(panel->widget_ColorModeSwitch->isVisible());
+        QTest::mouseClick(panel->pb_ColorModeSwitch, Qt::LeftButton);
+        QCOMPARE(w->showObject->currentIndex(), 0);
+        QVERIFY(w->widget_AdvancedGcodeView_STL->isVisible());
+        QVERIFY(!w->widget_AdvancedGcodeView_GL->isVisible());
+        QVERIFY(!w->objectPreview->container().expandedObjects().empty());
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_file_colour_package_toggled.png"));
+        QTest::mouseClick(w->widget_AdvancedGcodeView_STL->form()->pb_ColorModeSwitch, Qt::LeftButton);
+        QCOMPARE(w->showObject->currentIndex(), 1);
+
+        // A colour slice, then a plain print file from the disk.
+        installSliceEngine();
+        prepareBlock(true);
+        QVERIFY(panel->widget_ColorModeSwitch->isVisible());
+        openThroughAddFile(writePrintFile(dir.filePath("after_colour.3w"), cubeGcode(6)));
+        QVERIFY(!damagedPageShown());
+        QCOMPARE(w->showObject->currentIndex(), 1);
+        QVERIFY(w->widget_AdvancedGcodeView_GL->isVisible());
+        QVERIFY(!panel->widget_ColorModeSwitch->isVisible());
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/print_file_plain_after_colour_slice.png"));
     }
 
     void materialColourTellsThePanel_data()
@@ -832,6 +955,66 @@ private slots:
 
         w->btn_Cancel->click();
         QVERIFY(!w->printFileShown);
+    }
+
+    // The colour package of the printers that take both ink types, saved
+    // as a user saves it: PREPARE with colour inkjet on, SAVE, a ".3cp"
+    // name typed into the dialog. The package holds exactly the two ink
+    // parts. With the switch turned off between the slice and the save the
+    // package cannot be made: the save says so and writes nothing.
+    void savesTheTwoInkColourPackage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("switchedOff");
+        QTest::newRow("Color Pro") << "ts1CP0A0" << false;
+        QTest::newRow("Color Pro S") << "ts1CPSA0" << false;
+        QTest::newRow("Color Pro S, switched off") << "ts1CPSA0" << true;
+    }
+
+    void savesTheTwoInkColourPackage()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, switchedOff);
+        const auto back = qScopeGuard([this] {
+            resetEngineCalls();
+            selectCataloguePrinter(QStringLiteral("ts1MW0A0"));
+        });
+        QVERIFY(selectCataloguePrinter(code));
+        QVERIFY(currentPrinter.ColorInkType.contains(QLatin1String("JB;VUR;")));
+        w->initialDefault();
+        w->printSaveDialogAnswer = nullptr;
+        installSliceEngine();
+        prepareBlock(true);
+        QVERIFY(w->isMulti3CP);
+        if (switchedOff)
+            QVERIFY(setColourSwitch(*w, false));
+
+        const QString target = dir.filePath(code + (switchedOff ? "_off.3cp" : ".3cp"));
+        QFile::remove(target);
+        printFileErrors.clear();
+        FileDialogAnswer answer({target});
+        QVERIFY(w->btn_SaveFile_2->isVisible());
+        QTest::mouseClick(w->btn_SaveFile_2, Qt::LeftButton);
+        QCOMPARE(answer.answered(), 1);
+        QCOMPARE(answer.titles.first(), QStringLiteral("Save As (*3cp)"));
+        if (switchedOff) {
+            QCOMPARE(printFileErrors, QList<int>{7});
+            QVERIFY(!QFile::exists(target));
+            return;
+        }
+        QCOMPARE(printFileErrors, QList<int>());
+        const QString unpacked = dir.filePath(code + ".unpacked");
+        QDir(unpacked).removeRecursively();
+        QCOMPARE(voz::platform::zipExtract(target, unpacked), int(voz::platform::ZipExtracted));
+        QStringList parts = QDir(unpacked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        parts.sort();
+        QCOMPARE(parts, (QStringList{QStringLiteral("K01.3cp"), QStringLiteral("Z01.3cp")}));
+        // Each part is a package of its own, with the print file inside.
+        for (const QString &part : parts) {
+            const QString inner = unpacked + "/" + part + ".d";
+            QCOMPARE(voz::platform::zipExtract(unpacked + "/" + part, inner), int(voz::platform::ZipExtracted));
+            QVERIFY2(QFile::exists(inner + "/print.3w"), qPrintable(QDir(inner).entryList().join(' ')));
+        }
     }
 
     void backToTheSavingPrinter() { QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0"))); }

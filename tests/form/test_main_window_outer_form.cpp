@@ -4,10 +4,14 @@
 
 #include "MainWindowFixture.h"
 #include "OuterWidgetTable.h"
+#include "history/RatingDialog.h"
 #include "app/core/ProcessState.h"
 
 #include <QSet>
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
@@ -66,6 +70,10 @@ private slots:
     void stackingOfOverlappingWidgets();
     void inkLabelsStandBesideTheirValues();
     void testWidgetsFollowTheMarkerFile();
+    void materialBlockStaysHiddenWithoutTheMarker();
+    void styledScrollBarsKeepTheirWidths_data();
+    void styledScrollBarsKeepTheirWidths();
+    void ratingPromptScrollBarsKeepTheirWidths();
     void englishTexts_data();
     void englishTexts();
     void screenshots_data();
@@ -281,6 +289,81 @@ void TestMainWindowOuterForm::testWidgetsFollowTheMarkerFile()
     QVERIFY(marker.remove());
 }
 
+// The General page's material block belongs to the maker's test machines.
+void TestMainWindowOuterForm::materialBlockStaysHiddenWithoutTheMarker()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    QVERIFY(w.WG_material->isHidden());
+    w.panel->setCurrentWidget(w.page_5);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.btn_General, Qt::LeftButton);
+    QVERIFY(!w.lbl_LayerHeight->isHidden() || !w.lbl_FirstLayerHeight->isHidden());
+    QVERIFY(w.WG_material->isHidden());
+}
+
+// Each styled scroll area of the shown window draws its vertical bar as its
+// style sheet gives it, not as the platform's default bar; the pre-print
+// page's contents fit beside its thin bar, with no horizontal bar.
+void TestMainWindowOuterForm::styledScrollBarsKeepTheirWidths_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("width");
+    QTest::newRow("settings panel") << "scrollArea_slicerSetting" << "page_5" << 4;
+    QTest::newRow("print information") << "scrollArea_ObjectInfo" << "page_ObjectInfo" << 4;
+    QTest::newRow("print information pro") << "scrollArea_ObjectInfo_Pro" << "page_ObjectInfoPro" << 4;
+    QTest::newRow("pre-print page") << "BeforePrint_ScrollArea" << "page_BeforePrint" << 4;
+    QTest::newRow("dashboard tab") << "scrollArea_Dashboard" << "page_Main" << 4;
+    QTest::newRow("categories") << "scrollArea" << "page_Main" << 7;
+    QTest::newRow("recommended settings") << "treeWidget" << "page_Main" << 7;
+    QTest::newRow("recommended settings 2") << "treeWidget2" << "page_Main" << 7;
+    QTest::newRow("set-up tree") << "treeWidget_Setup" << "page_Main" << 8;
+    QTest::newRow("set-up tree 2") << "treeWidget_Setup2" << "page_Main" << 8;
+    QTest::newRow("printers") << "listWidgetPrinters" << "page_Main" << 10;
+}
+
+void TestMainWindowOuterForm::styledScrollBarsKeepTheirWidths()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, page);
+    QFETCH(int, width);
+    RedEzuzaru &w = sharedMainWindow();
+    auto *scrolled = w.findChild<QAbstractScrollArea *>(area);
+    QVERIFY(scrolled);
+    w.panel->setCurrentWidget(w.findChild<QWidget *>(page));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(scrolled->verticalScrollBar()->sizeHint().width(), width);
+    if (auto *prePrint = qobject_cast<QScrollArea *>(scrolled); area == QLatin1String("BeforePrint_ScrollArea")) {
+        QTRY_VERIFY(prePrint->widget() && prePrint->widget()->isVisible());
+        QVERIFY2(!prePrint->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("contents %1 wide in a viewport of %2, range %3")
+                                .arg(prePrint->widget()->width()).arg(prePrint->viewport()->width())
+                                .arg(prePrint->horizontalScrollBar()->maximum())));
+    }
+}
+
+// The rating prompt's form goes through the same page building.
+void TestMainWindowOuterForm::ratingPromptScrollBarsKeepTheirWidths()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    RatingDialog *rating = w.ratingDialog.get();
+    rating->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rating));
+    const struct
+    {
+        const char *area;
+        int width;
+    } bars[] = {{"scrollArea", 4}, {"edit_content", 7}};
+    for (const auto &bar : bars) {
+        auto *area = rating->findChild<QAbstractScrollArea *>(QLatin1String(bar.area));
+        QVERIFY2(area, bar.area);
+        QCOMPARE(area->verticalScrollBar()->sizeHint().width(), bar.width);
+    }
+    rating->hide();
+}
+
 void TestMainWindowOuterForm::englishTexts_data()
 {
     QTest::addColumn<QString>("widget");
@@ -340,6 +423,7 @@ void TestMainWindowOuterForm::screenshots_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("preparation page") << 0 << "main_window_preparation.png";
     QTest::newRow("pre-print page") << 1 << "main_window_preprint.png";
+    QTest::newRow("settings panel") << 4 << "main_window_settings.png";
 }
 
 void TestMainWindowOuterForm::screenshots()

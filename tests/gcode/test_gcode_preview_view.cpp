@@ -614,7 +614,7 @@ void TestGcodePreviewView::sidePanelColoursAndLayouts()
 
     // A colour printer gets the colour-mode strip; its toggle goes to the
     // colour view, and the twin strip over the build plate comes back.
-    window.colorModeSwitchOffered = true;
+    window.fullColorPrint = true;
     showCube();
     QVERIFY(f->widget_ColorModeSwitch->isVisibleTo(panel));
     QCOMPARE(f->widget_LayerControl->y(), 40);
@@ -630,7 +630,7 @@ void TestGcodePreviewView::sidePanelColoursAndLayouts()
     QCOMPARE(window.showObject->currentIndex(), 1);
     QVERIFY(panel->isVisibleTo(&window));
     QVERIFY(!strip->isVisibleTo(&window));
-    window.colorModeSwitchOffered = false;
+    window.fullColorPrint = false;
 
     // G-code without structure markers: the layer controls only.
     window.showGcodeInPreview(oneText({QStringLiteral("G1 Z0.2 F600"), QStringLiteral("G1 X10 Y10 E1"),

@@ -14,6 +14,10 @@
 #include "tests/form/MainWindowFixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -495,42 +499,93 @@ private slots:
         }
     }
 
-    // What a file leaves out keeps the previous fill's value in the job
-    // record; temperatures written with decimals are whole degrees.
-    void jobRecordKeepsWhatAFileLeavesOut()
+    // A print file opened after another, as the user opens it (Import, then
+    // Open and the file chosen): what it states fills the job record, and a
+    // file with one value per setting leaves every second-nozzle field at
+    // its unstated value (999, -999 for the unretract speed), never at the
+    // previous file's. Temperatures written with decimals are whole degrees.
+    void jobRecordTakesOnlyWhatAFileStates()
     {
         RedEzuzaru &window = sharedMainWindow();
-        const auto savedModels = window.printerModels;
-        const bool savedDual = dualNozzleMode;
-        window.printerModels.append(printer(QStringLiteral("vo1VE7D000"), true, false));
-        window.printerModels.append(printer(QStringLiteral("ts1MW0C000"), false, false));
-        dualNozzleMode = false;  // one nozzle of a two-nozzle head prints
-        auto show = [&window](const QString &machine, const QStringList &settings) {
-            window.showGcodeInPreview(oneText(QStringList{QStringLiteral("; machine = ") + machine,
-                                                   QStringLiteral("; layer_height = 0.2")}
-                                       + settings
-                                       + QStringList{QStringLiteral("M109 S210.000"), QStringLiteral("G1 X10 Y10 E1"),
-                                                     QStringLiteral("G1 X20 Y10 Z0.2 E2")}),
-                                      false);
+        window.noticeAnswer = [](int, int) { return 0; };
+        window.temperatureNoticeAnswer = [] { return 0; };
+        QTemporaryDir folder;
+        int opened = 0;
+        auto open = [&](const QString &machine, const QStringList &settings) {
+            const QString path = folder.filePath(QStringLiteral("print%1.gcode").arg(++opened));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QStringList lines = QStringList{QStringLiteral("; machine = ") + machine,
+                                                  QStringLiteral("; layer_height = 0.2")}
+                                      + settings
+                                      + QStringList{QStringLiteral("M109 S210.000"), QStringLiteral("G1 X10 Y10 E1"),
+                                                    QStringLiteral("G1 X20 Y10 Z0.2 E2")};
+            file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+            file.close();
+            window.addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
+            window.btn_ImportFile->click();
+            QTest::mouseClick(window.btn_OpenRecently, Qt::LeftButton);
+            window.addFileDialogAnswer = nullptr;
+            QCOMPARE(window.lbl_FileNameValue->text(), QFileInfo(path).fileName());
         };
-        show(QStringLiteral("ts1MW0C000"), {QStringLiteral("; extrusion_multiplier_gapfill = 0.9,0.8"),
-                                            QStringLiteral("; temperature = 215.000")});
-        QCOMPARE(printJobParameters.gapFillExtrusionPercentSecond, 80.0);
+
+        // A file with values for both nozzles.
+        open(QStringLiteral("ts1MW0C000"),
+             {"; shells = 2,3", "; top_solid_layers = 4,5", "; bottom_solid_layers = 4,6", "; fill_density = 0.2,0.3",
+              "; fill_pattern = 1,2", "; speed = 40,45", "; external_perimeter_speed = 20,25",
+              "; small_perimeter_speed = 20,26", "; top_solid_infill_speed = 30,35", "; solid_infill_speed = 30,36",
+              "; perimeter_speed = 40.000,50.000", "; retract_speed = 30,31", "; retract_length = 1.5,1.6",
+              "; unretract_speed = 20,21", "; retract_restart_extra = 0.1,0.2",
+              "; extrusion_multiplier_perimeter = 1,1.1", "; extrusion_multiplier_infill = 1,1.2",
+              "; extrusion_multiplier_gapfill = 0.9,0.8", "; temperature = 215.000,220.000"});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(printJobParameters.nozzleTemperatureFirst, 215);
         QCOMPARE(printJobParameters.firstLayerNozzleTemperatureFirst, 210);
-
-        show(QStringLiteral("ts1MW0C000"), {QStringLiteral("; extrusion_multiplier_gapfill = 0.95")});
-        QCOMPARE(printJobParameters.gapFillExtrusionPercentFirst, 95.0);
+        QCOMPARE(printJobParameters.nozzleTemperatureSecond, 220);
         QCOMPARE(printJobParameters.gapFillExtrusionPercentSecond, 80.0);
 
-        printJobParameters.perimeterSpeedSecond = 77;
-        show(QStringLiteral("vo1VE7D000"), {QStringLiteral("; perimeter_speed = 40.000,50.000")});
-        QCOMPARE(printJobParameters.perimeterSpeedSecond, 77);
-        show(QStringLiteral("ts1MW0C000"), {QStringLiteral("; perimeter_speed = 40.000")});
-        QCOMPARE(printJobParameters.perimeterSpeedSecond, 999);
-
-        window.printerModels = savedModels;
-        dualNozzleMode = savedDual;
+        // Then one with one value per setting.
+        open(QStringLiteral("ts1MW0C000"),
+             {"; shells = 2", "; top_solid_layers = 4", "; bottom_solid_layers = 4", "; fill_density = 0.2",
+              "; fill_pattern = 1", "; speed = 40", "; external_perimeter_speed = 20", "; small_perimeter_speed = 20",
+              "; top_solid_infill_speed = 30", "; solid_infill_speed = 30", "; perimeter_speed = 40.000",
+              "; retract_speed = 30", "; retract_length = 1.5", "; unretract_speed = 20",
+              "; retract_restart_extra = 0.1", "; extrusion_multiplier_perimeter = 1",
+              "; extrusion_multiplier_infill = 1", "; extrusion_multiplier_gapfill = 0.95", "; temperature = 215.000"});
+        if (QTest::currentTestFailed())
+            return;
+        const PrintJobParameters &job = printJobParameters;
+        QCOMPARE(job.gapFillExtrusionPercentFirst, 95.0);
+        QCOMPARE(job.nozzleTemperatureFirst, 215);
+        const struct
+        {
+            const char *field;
+            double value;
+        } second[] = {
+            {"nozzle temperature", double(job.nozzleTemperatureSecond)},
+            {"first-layer nozzle temperature", double(job.firstLayerNozzleTemperatureSecond)},
+            {"shells", double(job.shellsSecond)},
+            {"top solid layers", double(job.topSolidLayersSecond)},
+            {"bottom solid layers", double(job.bottomSolidLayersSecond)},
+            {"fill density", job.fillDensitySecond},
+            {"infill pattern", double(job.infillPatternSecond)},
+            {"external perimeter speed", double(job.externalPerimeterSpeedSecond)},
+            {"small perimeter speed", double(job.smallPerimeterSpeedSecond)},
+            {"perimeter speed", double(job.perimeterSpeedSecond)},
+            {"print speed", double(job.printSpeedSecond)},
+            {"top solid infill speed", double(job.topSolidInfillSpeedSecond)},
+            {"solid infill speed", double(job.solidInfillSpeedSecond)},
+            {"retract speed", double(job.retractSpeedSecond)},
+            {"retract length", job.retractLengthSecond},
+            {"retract restart extra", job.retractRestartExtraSecond},
+            {"perimeter extrusion multiplier", job.extrusionMultiplierPerimeterSecond},
+            {"infill extrusion multiplier", job.extrusionMultiplierInfillSecond},
+            {"gap-fill extrusion", job.gapFillExtrusionPercentSecond},
+        };
+        for (const auto &field : second)
+            QVERIFY2(field.value == 999, qPrintable(QStringLiteral("%1: %2").arg(field.field).arg(field.value)));
+        QCOMPARE(job.unretractSpeedSecond, -999);
     }
 
     // Every language carries the panel, the window's value words and the

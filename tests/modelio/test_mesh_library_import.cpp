@@ -11,7 +11,19 @@
 #include <QLibrary>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <functional>
 #include <future>
+#include <thread>
+
+#include <zlib.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +49,80 @@ int importWithProgramLibrary(const QString &path, ModelDataList &models, QString
     if (error)
         *error = text;
     return result;
+}
+
+// Runs `import` on a thread of its own and returns its result. A read that
+// does not end within `seconds` ends the test as failed, rather than
+// leaving it hanging (its reader program dies with the test).
+int importWithin(int seconds, const std::function<int()> &import)
+{
+    auto done = std::make_shared<std::promise<int>>();
+    std::future<int> result = done->get_future();
+    std::thread([done, import] { done->set_value(import()); }).detach();
+    if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready)
+        qFatal("The import did not end within %d s", seconds);
+    return result.get();
+}
+
+// A socket file at `path`, as a local server leaves it.
+bool makeSocketFile(const QString &path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || std::size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const bool bound = bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
+}
+
+// Raw deflate data of `bytes`, ending on a byte boundary and referring to
+// nothing before it, without a final block: copies of it can follow each
+// other in one stream.
+QByteArray rawDeflated(const QByteArray &bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FULL_FLUSH);
+    out.resize(out.size() - int(stream.avail_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+// A gzip-compressed file of `text` followed by `megabytes` MiB of blanks:
+// a few hundred kilobytes on disk, made at once, for any size inflated.
+bool writeGzipWithBlanks(const QString &path, const QByteArray &text, int megabytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray blanks(1 << 20, ' ');
+    const QByteArray block = rawDeflated(blanks);
+    const auto crcOf = [](const QByteArray &bytes) {
+        return crc32(0, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()));
+    };
+    uLong crc = crcOf(text);
+    const uLong blanksCrc = crcOf(blanks);
+    file.write(QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10));
+    file.write(rawDeflated(text));
+    for (int i = 0; i < megabytes; ++i) {
+        file.write(block);
+        crc = crc32_combine(crc, blanksCrc, blanks.size());
+    }
+    file.write(QByteArray("\x03\x00", 2));  // an empty final block
+    const quint32 length = quint32(text.size()) + quint32(megabytes) * quint32(blanks.size());
+    for (const quint32 value : {quint32(crc), length})
+        for (int shift = 0; shift < 32; shift += 8)
+            file.putChar(char((value >> shift) & 0xff));
+    return file.error() == QFile::NoError;
 }
 
 int freeCalls()
@@ -149,6 +235,8 @@ private slots:
         worker.run();
         QCOMPARE(worker.result, 53022);
         QVERIFY(worker.success);
+        // The window tells the user, as for an OBJ's missing image.
+        QVERIFY(worker.warning);
         QCOMPARE(models.size(), 1);
         const ModelDataRecord &r = models[0];
         // The triangle naming texture 7 of three is left out.
@@ -399,6 +487,166 @@ private slots:
         QCOMPARE(without[0].vertices[3 * 12 + 2], QVector3D(10, 30, 0));
     }
 
+    // The scene of the issue inlines a device: the reader read /dev/zero
+    // for ever, and the open never ended. An Inline (or an image) naming a
+    // device, a FIFO, a socket, a folder or nothing at all is turned away at
+    // once: the Inline's scene is damaged (one empty record, which the
+    // window reports as such), the image is lost (the geometry stays). No
+    // reader is left running.
+    void vrmlNamingNoRegularFile_data()
+    {
+        QTest::addColumn<QByteArray>("url");
+        QTest::addColumn<bool>("image");
+        const QList<QPair<const char *, QByteArray>> urls = {
+            {"zeros", "/dev/zero"}, {"random bytes", "/dev/urandom"}, {"FIFO", "named pipe"},
+            {"socket", "socket"},   {"folder", "."},                  {"missing file", "gone.wrl"},
+            {"web address", "http://127.0.0.1:9/scene.wrl"}};
+        for (const auto &url : urls) {
+            QTest::newRow(qPrintable(QStringLiteral("Inline: %1").arg(url.first))) << url.second << false;
+            if (url.second != "." && !url.second.startsWith("http"))
+                QTest::newRow(qPrintable(QStringLiteral("ImageTexture: %1").arg(url.first))) << url.second << true;
+        }
+    }
+
+    void vrmlNamingNoRegularFile()
+    {
+        QFETCH(QByteArray, url);
+        QFETCH(bool, image);
+        QTemporaryDir folder;
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath("named pipe")).constData(), 0600) == 0);
+        QVERIFY(makeSocketFile(folder.filePath("socket")));
+        const QByteArray text = image ? vrml::scene(vrml::texturedSquare(0, 0, 0, 10, url)) : vrml::boxInlining(url);
+        const QString path = fixtures::writeFile(folder.filePath("scene.wrl"), text);
+        if (url == "/dev/zero" && !image)
+            QCOMPARE(text.size(), 81);
+        ModelDataList models;
+        QString error;
+        const int result = importWithin(30, [&] { return importWithProgramLibrary(path, models, &error); });
+        QCOMPARE(vrml::readersIn(folder.path()), 0);
+        QCOMPARE(models.size(), 1);
+        if (image) {
+            QCOMPARE(result, 1);
+            QCOMPARE(models[0].triangleCount, 2);
+            QCOMPARE(models[0].materialCount, 0);
+        } else {
+            QCOMPARE(result, 0);
+            QCOMPARE(models[0].triangleCount, 0);
+        }
+    }
+
+    // Inlined files are read when they are regular files, named relative to
+    // the folder of the file that names them or absolutely, one alternative
+    // after the other; an inlined file's image is named relative to its own
+    // folder.
+    void vrmlInlinesRegularFiles()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("parts/deeper"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(folder.filePath("parts/wood.png")));
+        fixtures::writeFile(folder.filePath("parts/deeper/box.wrl"),
+                            vrml::scene(vrml::colouredBox(QVector3D(0, 0, 0), 10, QVector3D(1, 0, 0))));
+        fixtures::writeFile(folder.filePath("parts/textured part.wrl"),
+                            vrml::scene(vrml::texturedSquare(0, 0, 20, 10, "wood.png")
+                                        + "Inline { url \"deeper/box.wrl\" }\n"));
+        const QByteArray absolute = QFile::encodeName(folder.filePath("parts/deeper/box.wrl"));
+        const QString path = fixtures::writeFile(
+            folder.filePath("scene.wrl"),
+            vrml::scene("Inline { url [ \"missing.wrl\" \"file:parts/textured%20part.wrl\" ] }\n"
+                        "Transform { translation 30 0 0 children Inline { url \"" + absolute + "\" } }\n"));
+        ModelDataList models;
+        const int result = importWithin(30, [&] { return importWithProgramLibrary(path, models); });
+        QCOMPARE(result, 0);
+        QCOMPARE(models.size(), 1);
+        QCOMPARE(models[0].triangleCount, 2 + 12 + 12);
+        QCOMPARE(models[0].materialCount, 1);
+        QCOMPARE(models[0].materials[0].texture.path, QString("parts/wood.png"));
+        QCOMPARE(models[0].materials[0].texture.image.pixelColor(0, 0), QColor(Qt::green));
+        QCOMPARE(vrml::readersIn(folder.path()), 0);
+    }
+
+    // Scenes the reader refuses, each for a reason the user is told: not
+    // VRML97; or, from a few kilobytes, more triangles or more nodes than
+    // any printable model (an 83 KB Extrusion of 3,001 x 3,000 points grew
+    // past 735 MB in the reader, a Text of 100,000 letters wrote 188 MB in
+    // 20 s). Each is refused before Coin builds it, within seconds.
+    void vrmlRefusedScenes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("result");
+        QTest::newRow("VRML 1.0, as admesh writes it")
+            << QByteArray("#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
+                          "IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n")
+            << FileReadNotVrml97;
+        QTest::newRow("Inventor") << QByteArray("#Inventor V2.1 ascii\nCube {}\n") << FileReadNotVrml97;
+        QTest::newRow("Inventor node in a VRML97 scene") << vrml::scene("Cube {}\n") << FileReadNotVrml97;
+        QTest::newRow("Extrusion of 3,001 x 3,000 points") << vrml::extrusion(3001, 3000) << FileReadTooLarge;
+        QTest::newRow("Text of 100,000 letters") << vrml::longText(100000) << FileReadTooLarge;
+        QTest::newRow("box used 2^40 times")
+            << vrml::doubling(40, "Shape { geometry Box {} }") << FileReadTooLarge;
+        QTest::newRow("empty group used 2^60 times") << vrml::doubling(60, "Group {}") << FileReadTooLarge;
+        QByteArray prototypes = "PROTO P0 [] { Shape { geometry Box {} } }\n";
+        for (int i = 1; i <= 40; ++i)
+            prototypes += "PROTO P" + QByteArray::number(i) + " [] { Group { children [ P" + QByteArray::number(i - 1)
+                          + " {} P" + QByteArray::number(i - 1) + " {} ] } }\n";
+        QTest::newRow("prototype doubled 40 times") << vrml::scene(prototypes + "P40 {}\n") << FileReadTooLarge;
+        QTest::newRow("Inline of a file inflating to 600 MB")
+            << vrml::boxInlining("blanks.wrl") << FileReadTooLarge;
+    }
+
+    void vrmlRefusedScenes()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, result);
+        QTemporaryDir folder;
+        // Scene files past the size limit, counted as they are read: 600 MB
+        // of blanks in 600 KB of gzip.
+        if (text.contains("blanks.wrl"))
+            QVERIFY(writeGzipWithBlanks(folder.filePath("blanks.wrl"), vrml::scene(""), 600));
+        const QString path = fixtures::writeFile(folder.filePath("scene.wrl"), text);
+        ModelDataList models;
+        QString error;
+        QCOMPARE(importWithin(30, [&] { return importWithProgramLibrary(path, models, &error); }), result);
+        QVERIFY(models.isEmpty());
+        QVERIFY(error != QString("No Error!"));
+        QCOMPARE(vrml::readersIn(folder.path()), 0);
+    }
+
+    // A scene within every limit that keeps the reader busy: a cancel stops
+    // its reader at once, and the time limit stops it too (shortened here
+    // through the test hook).
+    void vrmlReaderStopsAtCancelAndTimeLimit()
+    {
+        MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
+        QTemporaryDir folder;
+        const QString path = fixtures::writeFile(folder.filePath("busy.wrl"), vrml::busyScene());
+        ModelDataList models;
+        QString error;
+        const int cancelled = importWithin(60, [&] {
+            std::thread cancel([&folder] {
+                for (int i = 0; i < 1000 && vrml::readersIn(folder.path()) == 0; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                MeshLibraryImporter::cancelImports();
+            });
+            const int result = importWithProgramLibrary(path, models, &error);
+            cancel.join();
+            return result;
+        });
+        QCOMPARE(cancelled, FileReadCancelled);
+        QVERIFY(models.isEmpty());
+        QCOMPARE(vrml::readersIn(folder.path()), 0);
+
+        qputenv("VEZADAV_VRML_TIME_LIMIT_MS", "1000");
+        const auto started = std::chrono::steady_clock::now();
+        const int timedOut = importWithin(60, [&] { return importWithProgramLibrary(path, models, &error); });
+        qunsetenv("VEZADAV_VRML_TIME_LIMIT_MS");
+        QCOMPARE(timedOut, FileReadTooSlow);
+        QVERIFY(std::chrono::steady_clock::now() - started < std::chrono::seconds(15));
+        QVERIFY(models.isEmpty());
+        QCOMPARE(vrml::readersIn(folder.path()), 0);
+    }
+
     // A scene the library cannot read, whose face sets index past their
     // arrays, or that crashes the reader, is read as nothing: one empty
     // record, as for any file the library returns no triangles for; never a
@@ -424,7 +672,6 @@ private slots:
             << vrml::scene("Shape { geometry ElevationGrid { xDimension 2 zDimension 2 height [ 0 1 2 3 ]\n"
                            "color Color { color [ 1 0 0, 0 1 0 ] } } }\n");
         QTest::newRow("cut short") << vrml::scene("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0");
-        QTest::newRow("not VRML97") << QByteArray("#Inventor V2.1 ascii\nCube {}\n");
         QTest::newRow("not a scene") << QByteArray("solid x\nendsolid x\n");
         QTest::newRow("no shapes") << vrml::scene("");
         // Scenes that bring the reader itself down, not the program.

@@ -1,21 +1,33 @@
-// The printer dashboard, its round progress ring and the filament wizards,
-// against a simulated network printer inside a private network namespace.
+// The printer dashboard, its round progress ring, its menus and page openers
+// and the filament wizards, against simulated printers (on the network, on
+// USB, a Wi-Fi box) inside a private network namespace.
 
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
+#include "../platform/FakeWirelessState.h"
+#include "WirelessTestKit.h"
 #include "../support/PaintCounter.h"
 #include "app/ScreenDensity.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "printer/ExtruderInfo.h"
+#include "printer/FilamentInfo.h"
 #include "printer/FilamentLoad.h"
 #include "printer/FilamentLoadForm.h"
 #include "printer/FilamentUnload.h"
 #include "printer/FilamentUnloadForm.h"
+#include "printer/FirmwareUpgrade.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
+#include "printer/PrinterMonitor.h"
+#include "printer/PrinterMonitorForm.h"
 #include "printer/QRoundProgressBar.h"
 #include "printer/VidIdodUzeziR.h"
 #include "printer/VidIdodUzeziRForm.h"
+#include "printer/WirelessSetting.h"
+#include "printer/WirelessSettingForm.h"
+#include "printer/WirelessSetup.h"
+#include "printer/WirelessSetupForm.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -23,6 +35,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSlider>
 #include <QTranslator>
@@ -31,6 +44,14 @@
 namespace {
 
 const QString kPrinter = QStringLiteral("10.213.7.41");
+// A Wi-Fi box in access-point mode with no printer behind it.
+const QString kBox = QStringLiteral("10.213.7.43");
+const QString kBoxName = QStringLiteral("ZIDorizuza_43");
+
+const char kMenuWhite[] =
+    "color:rgb(255, 255, 255);background-color: Transparent;border: 0px;border-radius: 0px;text-align: bottom;";
+const char kMenuGrey[] =
+    "color:Lightgrey;background-color:rgba(205, 205,205,110);border: 0px;border-radius: 0px;text-align: bottom;";
 
 constexpr auto script = &StatusScript::fromSteps;
 
@@ -89,6 +110,13 @@ private slots:
     void unconfirmedRequestGivesButtonsBack();
     void errorsAndFilamentButtons();
     void helpLinksNeedTheirHost();
+    void menusFollowPrinterAndLink_data();
+    void menusFollowPrinterAndLink();
+    void firmwareButtonWaitsForAnIdlePrinter_data();
+    void firmwareButtonWaitsForAnIdlePrinter();
+    void cameraButton_data();
+    void cameraButton();
+    void wirelessPagesOpenAndReportBack();
 
     // Wizards.
     void loadWizardRun();
@@ -111,6 +139,9 @@ private:
 
     SimulatorRig m_rig;
     SimulatedPrinter *m_printer = nullptr;
+    SimulatedPrinter *m_usb = nullptr;
+    SimulatedPrinter *m_box = nullptr;
+    QString m_tty;
     VidIdodUzeziR *m_dashboard = nullptr;
     QTranslator *m_translator = nullptr;
     QTimer *m_keeper = nullptr;
@@ -130,6 +161,21 @@ void DashboardTest::initTestCase()
     PrinterInfo probe;
     probe.updatePrinterInfo();
     QVERIFY(probe.isConnected);
+    m_usb = &m_rig.addSerialPrinter(&m_tty);
+    QVERIFY(!m_tty.isEmpty());
+    qputenv("RERUZ_TEST_SERIAL_PORTS", (m_tty + QStringLiteral("|Sim USB printer|28e7|302")).toLocal8Bit());
+    QVERIFY(PrivateTestNetwork::addAddress(kBox));
+    PrinterIdentity box;
+    box.address = kBox;
+    box.discoveryTag = QStringLiteral("8R1JPP");
+    box.relayName = kBoxName;
+    box.serialNumber = QStringLiteral("WB0000043,8RWB1");
+    m_box = &m_rig.addNetworkPrinter(box);
+    m_box->wifiFeatures().activate();
+    m_box->wifiFeatures().setBoxModes(true);
+    m_box->wifiFeatures().setNetwork(kBoxName, kBox);
+    m_box->wifiFeatures().setMode(QStringLiteral("AP"), kBoxName);
+    m_box->wifiFeatures().setBoxPrinterAttached(false);
 
     currentPrinter = PrinterModelRecord();
     currentPrinter.PrinterName = QStringLiteral("Mini W Plus");
@@ -570,6 +616,264 @@ void DashboardTest::helpLinksNeedTheirHost()
     QCOMPARE(catcher.opened, (QList<QUrl> {QUrl(QStringLiteral("https://127.0.0.1:8443/support/en/")),
                                            QUrl(QStringLiteral("https://127.0.0.1:8444/gallery/en/"))}));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+// ---------------------------------------------------------------- menus and page openers
+
+void DashboardTest::menusFollowPrinterAndLink_data()
+{
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("supportWiFi");
+    QTest::addColumn<bool>("subMenus");       // Extruder and Filament open stack pages 0 and 1, else their pages
+    QTest::addColumn<int>("setUpPage");       // 2 the full set-up menu, 5 the short one
+    QTest::addColumn<bool>("wireless");       // the Wi-Fi set-up item is offered
+    QTest::addColumn<QPoint>("infoAt");       // where the information item sits
+    QTest::addColumn<int>("backgroundHeight"); // of the full menu
+    QTest::newRow("Wi-Fi, full menu") << false << "ts1MW0C000" << true << true << 2 << false << QPoint(236, 148) << 265;
+    QTest::newRow("USB, full menu with Wi-Fi") << true << "ts1MW0C000" << true << true << 2 << true << QPoint(12, 260) << 375;
+    QTest::newRow("USB, full menu without Wi-Fi") << true << "ts1MW0C000" << false << true << 2 << false << QPoint(236, 148) << 265;
+    QTest::newRow("Wi-Fi, short menu of a Pro X") << false << "ts1JPXB000" << true << false << 5 << true << QPoint(236, 36) << -1;
+    QTest::newRow("Wi-Fi, short menu") << false << "ts1JW0A000" << true << false << 5 << false << QPoint(124, 36) << -1;
+    QTest::newRow("USB, short menu with Wi-Fi") << true << "ts1JW0A000" << true << false << 5 << true << QPoint(236, 36) << -1;
+}
+
+// The three menu buttons, clicked on a printer that reports its model over
+// the link it is reached by.
+void DashboardTest::menusFollowPrinterAndLink()
+{
+    QFETCH(bool, usb);
+    QFETCH(QString, model);
+    QFETCH(bool, supportWiFi);
+    QFETCH(bool, subMenus);
+    QFETCH(int, setUpPage);
+    QFETCH(bool, wireless);
+    QFETCH(QPoint, infoAt);
+    QFETCH(int, backgroundHeight);
+    const PrinterModelRecord kept = currentPrinter;
+    const auto restore = qScopeGuard([&] {
+        currentPrinter = kept;
+        m_printer->setModelCode(QStringLiteral("ts1MW0C0"));
+        m_usb->setModelCode(QStringLiteral("ts1MW0C0"));
+        reconnect();
+        m_dashboard->ui->stkW_SubMenu->hide();
+        m_dashboard->ui->stackedWidget_SingleDual->setCurrentIndex(0);
+    });
+    currentPrinter.File3wModelName = model;
+    currentPrinter.PrinterModels = model.left(8) + QLatin1Char(';');
+    currentPrinter.SupportWiFi = supportWiFi;
+    currentPrinter.connectionKind = usb ? 0 : 1;
+    useScript("{\"phase\":\"idle\"}");
+    (usb ? m_usb : m_printer)->setModelCode(model);
+    if (usb)
+        QCOMPARE(openWithSerialPort(m_tty.toLocal8Bit().constData()), 0);
+    refresh();
+    Ui::VidIdodUzeziR *ui = m_dashboard->ui;
+    QCOMPARE(m_dashboard->printerInfo->connectionType, usb ? 0 : 1);
+    QWidget *stack = ui->stkW_SubMenu;
+    const auto stylesAre = [&](QPushButton *white) {
+        for (QPushButton *b : {ui->btn_Extruder_Image, ui->btn_Filament_Image, ui->btn_SetUp_Image})
+            if (b->styleSheet() != QLatin1String(!white || b == white ? kMenuWhite : kMenuGrey))
+                return false;
+        return true;
+    };
+
+    ui->btn_Extruder_Image->click();
+    if (subMenus) {
+        QVERIFY(stack->isVisibleTo(m_dashboard));
+        QCOMPARE(ui->stkW_SubMenu->currentIndex(), 0);
+        QCOMPARE(stack->pos(), QPoint(4, 126));
+        QVERIFY(stylesAre(ui->btn_Extruder_Image));
+        ui->btn_Filament_Image->click();
+        QCOMPARE(ui->stkW_SubMenu->currentIndex(), 1);
+        QVERIFY(stylesAre(ui->btn_Filament_Image));
+    } else {
+        // The information pages open at once.
+        QVERIFY(!stack->isVisibleTo(m_dashboard));
+        QVERIFY(stylesAre(nullptr));
+        QVERIFY(m_dashboard->extruderInfo->isVisible());
+        m_dashboard->hideAllPages();
+        ui->btn_Filament_Image->click();
+        QVERIFY(m_dashboard->filamentInfo->isVisible());
+        m_dashboard->hideAllPages();
+    }
+
+    ui->btn_SetUp_Image->click();
+    QVERIFY(stack->isVisibleTo(m_dashboard));
+    QCOMPARE(ui->stkW_SubMenu->currentIndex(), setUpPage);
+    QVERIFY(stylesAre(ui->btn_SetUp_Image));
+    if (setUpPage == 2) {
+        QCOMPARE(ui->btn_WirelessSetup_Info_Image->isVisibleTo(m_dashboard), wireless);
+        QCOMPARE(ui->lbl_WirelessSetup_Image->isVisibleTo(m_dashboard), wireless);
+        QCOMPARE(ui->btn_SetUp_Info_Image->pos(), infoAt);
+        QCOMPARE(ui->lbl_SetUp_Info_Image->pos(), infoAt);
+        QCOMPARE(ui->lbl_SetUp_SubMenu_Image_2->size(), QSize(350, backgroundHeight));
+        saveScreenshot(QStringLiteral("setup_menu_%1").arg(usb && wireless ? "usb_wifi" : "plain"));
+        ui->btn_SubMenu_Close_2->click();
+    } else {
+        QCOMPARE(ui->btn_WirelessSetup_Info_Image_2->isVisibleTo(m_dashboard), wireless);
+        if (wireless)
+            QCOMPARE(ui->btn_WirelessSetup_Info_Image_2->pos(), QPoint(124, 36));
+        QCOMPARE(ui->btn_SetUp_Info_Image_2->pos(), infoAt);
+        QCOMPARE(ui->lbl_SetUp_Info_Image_2->pos(), infoAt);
+        ui->btn_SubMenu_Close_5->click();
+    }
+    QVERIFY(!stack->isVisibleTo(m_dashboard));
+    QVERIFY(stylesAre(nullptr));
+
+    // The dual layout's set-up button: the short menu lower down, Wi-Fi set-up unless reached over Wi-Fi.
+    ui->stackedWidget_SingleDual->setCurrentIndex(1);
+    ui->btn_SetUp_Image_Dual->click();
+    QCOMPARE(stack->pos(), QPoint(4, 346));
+    QCOMPARE(ui->stkW_SubMenu->currentIndex(), 5);
+    QCOMPARE(ui->btn_WirelessSetup_Info_Image_2->isVisibleTo(m_dashboard), usb);
+    QCOMPARE(ui->btn_SetUp_Info_Image_2->pos(), usb ? QPoint(236, 36) : QPoint(124, 36));
+}
+
+void DashboardTest::firmwareButtonWaitsForAnIdlePrinter_data()
+{
+    QTest::addColumn<QByteArray>("step");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("printing") << QByteArray("{\"phase\":\"printing\",\"status\":\"9505\"}") << false;
+    QTest::newRow("status 10") << QByteArray("{\"phase\":\"idle\",\"status\":\"10\"}") << true;
+    QTest::newRow("ready") << QByteArray("{\"phase\":\"idle\"}") << true;
+}
+
+void DashboardTest::firmwareButtonWaitsForAnIdlePrinter()
+{
+    QFETCH(QByteArray, step);
+    QFETCH(bool, opens);
+    useScript(step);
+    refresh();
+    Ui::VidIdodUzeziR *ui = m_dashboard->ui;
+    ui->btn_FwUpgrade_Image->setEnabled(true);
+    ui->btn_FwUpgrade_Image_2->setEnabled(true);
+    MessageCatcher catcher;
+    ui->btn_FwUpgrade_Image->click();
+    QCOMPARE(m_dashboard->firmwareUpgrade->isVisible(), opens);
+    QCOMPARE(ui->btn_FwUpgrade_Image->isEnabled(), opens);
+    QCOMPARE(ui->btn_FwUpgrade_Image_2->isEnabled(), opens);
+    QCOMPARE(catcher.texts, opens ? QStringList() : QStringList {QStringLiteral("Printer is busy. Please try again later.")});
+    if (opens)
+        QCOMPARE(m_dashboard->firmwareUpgrade->pos(), QPoint(0, 0));
+    m_dashboard->hideAllPages();
+}
+
+void DashboardTest::cameraButton_data()
+{
+    QTest::addColumn<bool>("cameraAnswers");
+    QTest::newRow("camera on") << true;
+    QTest::newRow("camera refused") << false;
+}
+
+void DashboardTest::cameraButton()
+{
+    QFETCH(bool, cameraAnswers);
+    useScript("{\"phase\":\"idle\"}");
+    refresh();
+    const int before = m_printer->commandsSeen().size();
+    // A refused command never reaches the printer's own handling.
+    if (!cameraAnswers) {
+        FaultPlan refusal;
+        QVERIFY(FaultPlan::parse(QStringLiteral("reply=E0"), &refusal, nullptr));
+        m_printer->queueFault(refusal);
+    }
+    QSignalSpy shown(m_dashboard, &VidIdodUzeziR::dashboardfuncShow);
+    m_dashboard->ui->stkW_SubMenu->show();
+    m_dashboard->ui->btn_Camera_Image->click();
+    QCOMPARE(sentOf(*m_printer, "webcam[", before), cameraAnswers ? QList<QByteArray> {"webcam[on]"} : QList<QByteArray>());
+    PrinterMonitor *monitor = m_dashboard->printerMonitor;
+    QCOMPARE(monitor->isVisible(), cameraAnswers);
+    QVERIFY(!m_dashboard->ui->stkW_SubMenu->isVisibleTo(m_dashboard));
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(m_dashboard->pollTimer->isActive());
+    QCOMPARE(m_dashboard->pollTimer->interval(), 5000);
+    if (cameraAnswers) {
+        QCOMPARE(monitor->pos(), QPoint(0, 0));
+        monitor->ui->btn_back->click();   // the page switches the camera off as it goes
+        QVERIFY(monitor->isHidden());
+        QCOMPARE(sentOf(*m_printer, "webcam[", before).last(), QByteArray("webcam[off]"));
+    }
+}
+
+// The dashboard's three ways into the Wi-Fi pages, and what those pages
+// report back to the main window through it.
+void DashboardTest::wirelessPagesOpenAndReportBack()
+{
+    const PrinterModelRecord kept = currentPrinter;
+    const auto restore = qScopeGuard([&] {
+        currentPrinter = kept;
+        reconnect();
+        refresh();
+    });
+    FakeWirelessState wireless;
+    wireless.write("visible", {"homenet:6", kBoxName + ":1"});
+    Ui::VidIdodUzeziR *ui = m_dashboard->ui;
+    QSignalSpy addresses(m_dashboard, &VidIdodUzeziR::SelectPrinterbyIP);
+    QSignalSpy offline(m_dashboard, &VidIdodUzeziR::switchToApMode);
+
+    // The printer's Wi-Fi set-up from the set-up menu, which offers it over USB.
+    useScript("{\"phase\":\"idle\"}");
+    currentPrinter.connectionKind = 0;
+    QCOMPARE(openWithSerialPort(m_tty.toLocal8Bit().constData()), 0);
+    refresh();
+    WirelessSetup *setup = m_dashboard->wirelessSetup;
+    ui->btn_SetUp_Image->click();
+    QVERIFY(ui->btn_WirelessSetup_Info_Image->isVisible());
+    ui->btn_WirelessSetup_Info_Image->click();
+    QVERIFY(setup->isVisible());
+    QCOMPARE(setup->pos(), QPoint(0, 0));
+    QCOMPARE(setup->ui->stackedWidget->currentIndex(), 8);
+    QVERIFY(m_dashboard->pollTimer->isActive());
+    QCOMPARE(m_dashboard->pollTimer->interval(), 5000);
+    ui->btn_SubMenu_Close_2->click();
+    // A switch to access-point mode takes the printer off the network: the main window is told its model.
+    emit setup->switchToApMode1(QStringLiteral("ts1MW0C000"));
+    QCOMPARE(offline.count(), 1);
+    QCOMPARE(offline.first().first().toString(), QStringLiteral("ts1MW0C000"));
+    m_dashboard->hideAllPages();
+
+    // A Wi-Fi box without a printer behind it: the dashboard offers the box's page.
+    currentPrinter.PrinterName = QStringLiteral("WiFi Box");
+    currentPrinter.PrinterModels = QStringLiteral("ts1WB0A0;");
+    currentPrinter.File3wModelName = QStringLiteral("ts1WB0A000");
+    openWithIP4(kBox.toLatin1().constData(), QByteArray::number(m_box->identity().commandPort).constData());
+    refresh();
+    QVERIFY(ui->btn_WifiBox_Image->isVisibleTo(m_dashboard) && ui->btn_WifiBox_Image->isEnabled());
+    WirelessSetting *boxPage = m_dashboard->wirelessSetting;
+    ui->btn_WifiBox_Image->click();
+    QVERIFY(boxPage->isVisible());
+    QCOMPARE(boxPage->pos(), QPoint(0, 0));
+    QCOMPARE(boxPage->ui->stackedWidget->currentIndex(), 0);
+    QCOMPARE(boxPage->ui->lb_NetworkValue->text(), kBoxName);
+    QCOMPARE(boxPage->ui->lb_WiFiBoxIPValue->text(), kBox);
+    QCOMPARE(boxPage->ui->lbl_WFIBOX_Mode_Off->text(), QStringLiteral("On"));
+    QVERIFY(m_dashboard->pollTimer->isActive());
+    saveScreenshot(QStringLiteral("wifi_box_page"));
+    m_dashboard->hideAllPages();
+
+    // "ADD WiFi Box (AP MODE)" lists the device access points the PC sees.
+    // Nothing in the program selects the page that holds it; it is shown here.
+    ui->stackedWidget->setCurrentIndex(4);
+    QCOMPARE(ui->btn_Connecting_WB->text(), QCoreApplication::translate("VidIdodUzeziR", "ADD WiFi Box (AP MODE)"));
+    ui->btn_Connecting_WB->click();
+    QVERIFY(boxPage->isVisible());
+    QCOMPARE(boxPage->ui->stackedWidget->currentIndex(), 1);
+    QCOMPARE(boxPage->ui->stackedWidget_Connecting->currentIndex(), 1);
+    QCOMPARE(boxPage->ui->lbl_ConnectingAPmodeSSIDTitle->text(), kBoxName + QStringLiteral(" found"));
+    // CANCEL hands the main window back its printer list.
+    QVERIFY(addresses.isEmpty());
+    boxPage->ui->btn_search_back->click();
+    QVERIFY(boxPage->isHidden());
+    QCOMPARE(addresses.count(), 1);
+    QCOMPARE(addresses.first().first().toString(), QStringLiteral("showPrinterList"));
+    // An address a set-up flow reached goes the same way.
+    emit boxPage->callbackIP(kBox);
+    emit setup->callbackIP(kPrinter);
+    QCOMPARE(addresses.count(), 3);
+    QCOMPARE(addresses.at(1).first().toString(), kBox);
+    QCOMPARE(addresses.at(2).first().toString(), kPrinter);
+    ui->stackedWidget->setCurrentIndex(0);
 }
 
 // ---------------------------------------------------------------- wizards

@@ -6,13 +6,17 @@
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
 #include "../panel_support/PanelPrinter.h"
+#include "../support/FileDialogAnswer.h"
 #include "app/DeferredScrollContents.h"
 #include "app/overlays/TransparentMask.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
+#include "dialogs/FeedBack.h"
 #include "dialogs/MaskDialog.h"
+#include "tests/support/NoticeOverlay.h"
+#include "dialogs/MaskDialogForm.h"
 #include "dialogs/SettingDialog.h"
 #include "dialogs/SettingDialogForm.h"
 #include "history/HistoryParameter.h"
@@ -26,13 +30,18 @@
 #include "ui_RatingDialog.h"
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/crypto/CryptoLibrary.h"
+#include "platform/ZipArchiver.h"
 #include "preview/GcodeAdvancedView.h"
 #include "printer/DashboardComplete.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
+#include "slicing/core/ModelCodeRules.h"
 #include "slicing/run/EngineCalls.h"
 #include "printer/VidIdodUzeziRForm.h"
+#include "scene/ObjectContainer.h"
+#include "view/openGLWidget.h"
 #include "tests/form/MainWindowFixture.h"
+#include "tests/support/PrintedCube.h"
 #include "tests/support/SlicingEngine.h"
 
 #include <QApplication>
@@ -49,6 +58,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -64,6 +74,7 @@ const QString kColour = QStringLiteral("10.213.7.32");   // ts1CP0A000, four ink
 const QString kJade = QStringLiteral("10.213.7.33");     // ts1JPXA000, nozzle diameter checked
 const QString kVozo = QStringLiteral("10.213.7.34");     // tsF100A000, numeric error codes
 const QString kForma = QStringLiteral("10.213.7.35");    // ts1FPEA000, other makers' filament cards pass
+const QString kJadeW = QStringLiteral("10.213.7.36");   // ts1JPWA000, listed as itself: takes G-code
 
 QtMessageHandler defaultHandler = nullptr;
 void quietNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -145,10 +156,14 @@ class PrintFlowTest : public QObject
     SimulatedPrinter *m_jade = nullptr;
     SimulatedPrinter *m_vozo = nullptr;
     SimulatedPrinter *m_forma = nullptr;
+    SimulatedPrinter *m_jadeW = nullptr;
     QTranslator m_english;
     QList<QPair<int, QStringList>> m_notices;   // colour-ink notices shown, in order
+    QList<int> m_noticeOverlays;                // which overlay showed each ink notice
+    QList<QPair<int, int>> m_maskNotices;       // other notices: number and overlay
     int m_noticeAnswer = 0;
     QList<QPair<int, int>> m_printFileErrors;   // print files the window could not make
+    QTemporaryDir m_files;                      // print files the user keeps
 
     RedEzuzaru &window() { return sharedMainWindow(); }
     SimulatedPrinter *printerAt(const QString &address);
@@ -156,7 +171,21 @@ class PrintFlowTest : public QObject
     int printerRow(const QString &address);
     // A new scripted state, one status pass, and the window's record refreshed.
     void scriptPrinter(SimulatedPrinter *printer, const QByteArray &steps, const QByteArray &extra = QByteArray());
+    // The job of a print file kept on disk, opened as a user opens it where
+    // its colour matters; the header values the cases vary are then set on
+    // the window.
     void loadJob(const QString &modelCode, double use1, bool colour);
+    // A print file as the program saves one: the encrypted G-code, and for
+    // a colour job the package that carries the colour model with it.
+    QString keptPrintFile(const QString &modelCode, bool colour);
+    // Import, then Open in the panel it shows (on the plate or on the print
+    // side), the file dialog answered with `path`; a shown print or plate is
+    // given up without saving.
+    void openThroughAddFile(const QString &path);
+    // The slicing engine's stand-in, plain and colour: one short G-code text.
+    void installSliceEngine();
+    // Back to an empty plate the user's way: New file, nothing saved.
+    void newPlate();
     // The interface language chosen in the preferences dialog, as a user does.
     void chooseLanguage(const QString &language);
     QString writePrintFile(int lines = 4000, const QByteArray &machine = "ts1MW0C000");
@@ -177,6 +206,9 @@ private slots:
     void inkChecksGoByThePrinter_data();
     void inkChecksGoByThePrinter();
     void colourInkAlerts();
+    void nozzleCleaningNoticeAtPrint();
+    void colourSliceChecksTheCartridges();
+    void openedGcodePrintsAsOneGcode();
     void printRefusals_data();
     void printRefusals();
     void filamentWarningsInTheChosenLanguage_data();
@@ -200,7 +232,7 @@ private slots:
 SimulatedPrinter *PrintFlowTest::printerAt(const QString &address)
 {
     const QPair<QString, SimulatedPrinter *> printers[] = {
-        {kMiniW, m_mini}, {kColour, m_colour}, {kJade, m_jade}, {kVozo, m_vozo}, {kForma, m_forma}};
+        {kMiniW, m_mini}, {kColour, m_colour}, {kJade, m_jade}, {kVozo, m_vozo}, {kForma, m_forma}, {kJadeW, m_jadeW}};
     for (const auto &p : printers)
         if (p.first == address)
             return p.second;
@@ -242,14 +274,106 @@ void PrintFlowTest::scriptPrinter(SimulatedPrinter *printer, const QByteArray &s
 void PrintFlowTest::loadJob(const QString &modelCode, double use1, bool colour)
 {
     RedEzuzaru &w = window();
+    // Whether the job prints ink is the opened file's to say: a colour job,
+    // and any job for a colour printer, arrives as its print file.
+    if (colour || isColourModel(currentModelCode()))
+        openThroughAddFile(keptPrintFile(modelCode, colour));
     printFileModelCode = modelCode;
     w.plainGcodeLoaded = false;
     w.nozzleFilamentMetres[0] = use1;
     w.nozzleFilamentMetres[1] = 0;
-    w.fullColorPrint = colour;
-    colorFileLoaded = colour;
     w.printFileInfo = PrintFileInfo();
     w.filamentIds[0] = w.filamentIds[1] = QString();
+}
+
+QString PrintFlowTest::keptPrintFile(const QString &modelCode, bool colour)
+{
+    const QString name = modelCode + (colour ? QStringLiteral("_colour") : QStringLiteral("_plain"));
+    const QString target = m_files.filePath(name + (colour ? QStringLiteral(".3cp") : QStringLiteral(".3w")));
+    if (QFile::exists(target))
+        return target;
+    const QString folder = m_files.filePath(name + QStringLiteral(".d"));
+    QDir().mkpath(folder);
+    const QString plain = folder + QStringLiteral("/print.gcode");
+    QFile gcode(plain);
+    if (!gcode.open(QIODevice::WriteOnly))
+        return QString();
+    gcode.write("; machine = " + modelCode.toLatin1() + "\n; total_layers = 2\nG21\nG1 Z0.2 F600\n"
+                "G1 X60 Y60\nG1 X80 Y60 E1\nG1 X80 Y80 E2\nG1 Z0.4\nG1 X60 Y80 E3\n");
+    gcode.close();
+    const QString sealed = colour ? folder + QStringLiteral("/print.3w") : target;
+    const int sealedResult = crypto().encryptFile(QFile::encodeName(plain).constData(),
+                                                  QFile::encodeName(sealed).constData(), 0x464A7250u);
+    QFile::remove(plain);
+    if (sealedResult != 0)
+        return QString();
+    if (!colour)
+        return target;
+    // The colour model: a red tetrahedron standing 20 mm tall.
+    QFile ply(folder + QStringLiteral("/0.ply"));
+    if (!ply.open(QIODevice::WriteOnly))
+        return QString();
+    ply.write("ply\nformat ascii 1.0\nelement vertex 4\nproperty float x\nproperty float y\nproperty float z\n"
+              "property uchar red\nproperty uchar green\nproperty uchar blue\nelement face 4\n"
+              "property list uchar int vertex_indices\nend_header\n"
+              "0 0 0 255 0 0\n20 0 0 255 0 0\n0 20 0 255 0 0\n5 5 20 255 0 0\n"
+              "3 0 2 1\n3 0 1 3\n3 1 2 3\n3 2 0 3\n");
+    ply.close();
+    return voz::platform::zipAddFolder(target, folder) == 0 ? target : QString();
+}
+
+void PrintFlowTest::openThroughAddFile(const QString &path)
+{
+    RedEzuzaru &w = window();
+    QVERIFY2(!path.isEmpty(), "the print file was not written");
+    const auto previous = w.noticeAnswer;
+    w.noticeAnswer = [](int, int) { return 1; };
+    const auto answerAsBefore = qScopeGuard([&w, previous] { w.noticeAnswer = previous; });
+    QPushButton *import = w.btn_ImportFile_2->isVisible() ? w.btn_ImportFile_2 : w.btn_ImportFile;
+    QPushButton *open = import == w.btn_ImportFile_2 ? w.btn_OpenRecentlyGcodeV : w.btn_OpenRecently;
+    QVERIFY2(import->isVisible() || open->isVisible(), "neither Import button is in sight");
+    // The panel with Open may be in sight already; Import would close it.
+    if (!open->isVisible())
+        QTest::mouseClick(import, Qt::LeftButton);
+    QTRY_VERIFY(open->isVisible());
+    FileDialogAnswer answer({path});
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(answer.answered() >= 1);
+    QCOMPARE(answer.titles.first(), QStringLiteral("Add file"));
+    QTRY_VERIFY(!w.modelOpenFlow().busy);
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == QLatin1String("3w") || suffix == QLatin1String("3cp") || suffix == QLatin1String("gcode"))
+        QCOMPARE(w.lbl_FileNameValue->text(), QFileInfo(path).fileName());
+}
+
+void PrintFlowTest::installSliceEngine()
+{
+    SliceEngineCalls &engine = sliceEngineCalls();
+    engine.sliceInitial = [](auto &&...) { return 0; };
+    engine.sliceInitialColor = [](auto &&...) { return 0; };
+    const auto run = [](int *progress) {
+        *progress = 100;
+        return 0;
+    };
+    engine.slice = run;
+    engine.sliceColor = run;
+    engine.sliceExportMemory = [](int *progress, QString &text, int) {
+        *progress = 100;
+        text = QStringLiteral("; machine = %1\n; filamentid = 50,50,\n; total_layers = 1\nG1 Z0.2\nG1 X10 Y10 E1\n")
+                   .arg(currentModelCode());
+        return 0;
+    };
+}
+
+void PrintFlowTest::newPlate()
+{
+    RedEzuzaru &w = window();
+    const auto previous = w.noticeAnswer;
+    w.noticeAnswer = [](int, int) { return 1; };
+    QPushButton *newFile = w.btn_AddFile_2->isVisible() ? w.btn_AddFile_2 : w.btn_AddFile;
+    QTest::mouseClick(newFile, Qt::LeftButton);
+    w.noticeAnswer = previous;
+    QVERIFY(w.objectPreview->container().expandedObjects().empty());
 }
 
 void PrintFlowTest::chooseLanguage(const QString &language)
@@ -292,7 +416,7 @@ void PrintFlowTest::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietNoise);
     QVERIFY(PrivateTestNetwork::isSealed());
-    for (const QString &address : {kMiniW, kColour, kJade, kVozo, kForma})
+    for (const QString &address : {kMiniW, kColour, kJade, kVozo, kForma, kJadeW})
         QVERIFY(PrivateTestNetwork::addAddress(address));
     qputenv("RERUZ_TIMING_SCALE", "0.2");
     QVERIFY(m_english.load(QStringLiteral(":/lang/translation/English.qm")));
@@ -317,7 +441,8 @@ void PrintFlowTest::initTestCase()
         QString address, tag, model;
     } others[] = {{&m_jade, kJade, "8RM3WP", "ts1JPXA000"},
                   {&m_vozo, kVozo, "8RM3WP", "tsF100A000"},
-                  {&m_forma, kForma, "8RM3WP", "ts1FPEA000"}};
+                  {&m_forma, kForma, "8RM3WP", "ts1FPEA000"},
+                  {&m_jadeW, kJadeW, "8RJPWP", "ts1JPWA000"}};
     for (const auto &o : others) {
         PrinterIdentity id;
         id.address = o.address;
@@ -332,9 +457,17 @@ void PrintFlowTest::initTestCase()
     RedEzuzaru &w = window();
     w.inkNoticeAnswer = [this](int notice, const QStringList &texts) {
         m_notices.append({notice, texts});
+        m_noticeOverlays.append(overlayShowingNotice(window(), notice));
         return m_noticeAnswer;
     };
-    w.maskNoticeAnswer = [](int) { return 0; };
+    w.maskNoticeAnswer = [this](int notice) {
+        m_maskNotices.append({notice, overlayShowingNotice(window(), notice)});
+        return 0;
+    };
+    w.objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+    // The print side's toolbar, wired as the end of start-up wires it.
+    w.connectMenuSignals();
+    QVERIFY(m_files.isValid());
     w.printFileErrorShown = [this](int message, int code) { m_printFileErrors.append({message, code}); };
     w.resize(1400, 900);
     w.show();
@@ -615,6 +748,7 @@ void PrintFlowTest::inkChecksGoByThePrinter()
 void PrintFlowTest::colourInkAlerts()
 {
     RedEzuzaru &w = window();
+    m_noticeOverlays.clear();
     // Spool 1 at 25 %: the shopping notice with "Buy Now" and "CANCEL".
     choose(kMiniW);
     loadJob(QStringLiteral("ts1MW0C000"), 1, false);
@@ -625,7 +759,7 @@ void PrintFlowTest::colourInkAlerts()
     QCOMPARE(m_notices.size(), 1);
     QCOMPARE(m_notices.at(0).first, 8);
     QCOMPARE(m_notices.at(0).second, QStringList{"Cartridge 1 is low on filament.(25%)"});
-    saveScreenshot(*w.maskDialog2, QStringLiteral("ink_alert_spool_low"));
+    saveScreenshot(*w.maskDialog, QStringLiteral("ink_alert_spool_low"));
 
     // A tag-less spool at 5 % warns of nothing.
     scriptPrinter(m_mini, R"({"spools":[{"serial":"--------------","remaining":5000}]})");
@@ -655,6 +789,163 @@ void PrintFlowTest::colourInkAlerts()
     m_notices.clear();
     w.showColorInkAlert();
     QVERIFY(m_notices.isEmpty());
+    // The ink notices are the first overlay's; the second stays for model
+    // loading and failed slicing.
+    QCOMPARE(m_noticeOverlays, QList<int>({1, 1, 1}));
+}
+
+// A Mini W whose nozzle has printed 50 hours since the last reminder: PRINT
+// asks first to clean the nozzle, on the first overlay; declined, the print
+// goes on to the printer's checks (here its missing SD card). The reminder
+// comes again only after the next 25 hours.
+void PrintFlowTest::nozzleCleaningNoticeAtPrint()
+{
+    RedEzuzaru &w = window();
+    choose(kMiniW);
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    QVERIFY(!writePrintFile().isEmpty());
+    m_mini->setScript(script(R"({"nozzleSerial":"N1-A2-B3-C4-D5-E6-3000","sdCard":false})"));
+    m_maskNotices.clear();
+    w.on_btn_Print_clicked();
+    QCOMPARE(m_maskNotices, (QList<QPair<int, int>>{{3, 1}}));
+    QVERIFY(w.lbl_BeforePrintError1->text().startsWith(QLatin1String("SD card not found")));
+    m_maskNotices.clear();
+    w.on_btn_Print_clicked();
+    QVERIFY(m_maskNotices.isEmpty());
+}
+
+// The cartridge checks follow the job the user made: after PREPARE with
+// colour inkjet on, a low cartridge is named and fitted cartridges are
+// welcome; after a plain slice (a colour package opened before it) no
+// cartridge is named, and fitted cartridges are advised out.
+void PrintFlowTest::colourSliceChecksTheCartridges()
+{
+    RedEzuzaru &w = window();
+    const QByteArray lowBlack = R"({"spools":[{"materialCode":"50","remaining":90000}],
+        "inks":{"K":{"serial":"SIMINKK0K000","remaining":15},"C":{"serial":"SIMINKC0K000","remaining":50},
+        "M":{"serial":"SIMINKM0K000","remaining":50},"Y":{"serial":"SIMINKY0K000","remaining":50}}})";
+    const QByteArray allFine = R"({"spools":[{"materialCode":"50","remaining":90000}],
+        "inks":{"K":{"serial":"SIMINKK0K000","remaining":60},"C":{"serial":"SIMINKC0K000","remaining":50},
+        "M":{"serial":"SIMINKM0K000","remaining":50},"Y":{"serial":"SIMINKY0K000","remaining":50}}})";
+    QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    store.remove(QStringLiteral("ColorInkCHKDate"));
+    installSliceEngine();
+    const auto engineBack = qScopeGuard([] { resetEngineCalls(); });
+    choose(kColour);
+    scriptPrinter(m_colour, lowBlack);
+    QVERIFY(currentModelCode().startsWith(QLatin1String("ts1CP0A0")));
+    const QString cube20 = writeCube20(m_files.path());
+    // Every question of the window is noted and answered No: none may come.
+    QList<QPair<int, int>> asked;
+    w.noticeAnswer = [&asked](int type, int kind) {
+        asked.append({type, kind});
+        return 1;
+    };
+    const auto answerNoMore = qScopeGuard([&w] { w.noticeAnswer = nullptr; });
+    const auto slice = [&](bool colour) {
+        newPlate();
+        QVERIFY(setColourSwitch(w, colour));
+        openThroughAddFile(cube20);
+        QCOMPARE(w.objectPreview->container().expandedObjects().size(), std::size_t(1));
+        QCOMPARE(w.fullColorEnabled, colour);
+        asked.clear();
+        m_notices.clear();
+        QVERIFY(w.btn_Export->isEnabled());
+        QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+        QCOMPARE(asked, (QList<QPair<int, int>>{}));
+        QVERIFY(w.isSliced);
+    };
+
+    // Black at 15 %: named on the shopping notice.
+    slice(true);
+    QCOMPARE(m_notices.size(), 1);
+    QCOMPARE(m_notices.at(0).first, 8);
+    QCOMPARE(m_notices.at(0).second, QStringList{"Insufficient ink, please replace (K) ink cartridges."});
+    QVERIFY(!w.lbl_Notice_CurrentInk_K->isHidden());
+
+    // All four fitted and full: the ink-care page, never the advice to take
+    // the cartridges out, and PRINT stays offered.
+    scriptPrinter(m_colour, allFine);
+    slice(true);
+    QCOMPARE(m_notices.size(), 1);
+    QCOMPARE(m_notices.at(0).first, 5);
+    QVERIFY2(w.btn_Print->isEnabled(), qPrintable(w.lbl_BeforePrintError1->text()));
+
+    // A colour package opened from the disk is a colour job too.
+    scriptPrinter(m_colour, lowBlack);
+    m_notices.clear();
+    openThroughAddFile(keptPrintFile(QStringLiteral("ts1CP0A000"), true));
+    QCOMPARE(m_notices.size(), 1);
+    QCOMPARE(m_notices.at(0).second, QStringList{"Insufficient ink, please replace (K) ink cartridges."});
+
+    // Then a plain slice: no ink to check, and the fitted cartridges are
+    // advised out.
+    slice(false);
+    QCOMPARE(m_notices.size(), 1);
+    QCOMPARE(m_notices.at(0).first, 7);
+    QVERIFY(w.lbl_Notice_CurrentInk_K->isHidden());
+    newPlate();
+}
+
+// Another slicer's G-code opened through the add-file dialog on a printer
+// that takes G-code: PRINT asks about the temperatures the printer does not
+// take. Answered with "Apply modified setting", the printer receives
+// "1.gcode" with the program's header and the nozzle held to its 230 °C;
+// answered with Cancel, nothing is sent and PRINT is offered again.
+void PrintFlowTest::openedGcodePrintsAsOneGcode()
+{
+    RedEzuzaru &w = window();
+    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"spools":[{"materialCode":"50","remaining":90000}]})",
+                             R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
+    choose(kJadeW);
+    QVERIFY(currentPrinter.GCodeSave);
+    const QString path = m_files.filePath(QStringLiteral("other_slicer.gcode"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(";FLAVOR:Marlin\r\n;TIME:5400\r\n;Filament used: 2.5m\r\n;Generated with Cura_SteamEngine 4.8\r\n"
+               "M104 S275 ; hot\r\nM190 S95\r\nG28\r\nG1 Z0.2 F600\r\nG1 X60 Y60\r\nG1 X80 Y60 E1\r\n");
+    file.close();
+    openThroughAddFile(path);
+    QVERIFY(w.plainGcodeLoaded);
+    QCOMPARE(w.lbl_FileFormatValue->text(), QStringLiteral(".gcode"));
+
+    // The notice answered on its own buttons.
+    QStringList answers;
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, &answering, [&] {
+        MaskDialog *notice = w.maskDialog.existing();
+        if (!notice || !notice->form()->btn_ApplyModiSet->isVisible() || answers.isEmpty())
+            return;
+        QTest::mouseClick(answers.takeFirst() == QLatin1String("apply") ? notice->form()->btn_ApplyModiSet
+                                                                       : notice->form()->btn_Cancel,
+                          Qt::LeftButton);
+    });
+    answering.start(20);
+
+    answers = QStringList{QStringLiteral("cancel")};
+    const int uploads = m_jadeW->uploads().size();
+    QVERIFY(w.btn_Print->isEnabled());
+    QTest::mouseClick(w.btn_Print, Qt::LeftButton);
+    QVERIFY(answers.isEmpty());
+    QCOMPARE(m_jadeW->uploads().size(), uploads);
+    QVERIFY(w.btn_Print->isEnabled());
+    QVERIFY(!w.btn_Print->isHidden());
+    QVERIFY(w.btn_CancelPrint->isHidden());
+
+    answers = QStringList{QStringLiteral("apply")};
+    QByteArray received;
+    m_jadeW->setUploadHook(decryptUploadInto(received));
+    QTest::mouseClick(w.btn_Print, Qt::LeftButton);
+    m_jadeW->setUploadHook({});
+    QVERIFY(answers.isEmpty());
+    QCOMPARE(m_jadeW->uploads().size(), uploads + 1);
+    QCOMPARE(m_jadeW->uploads().last().name, QStringLiteral("1.gcode"));
+    QVERIFY2(received.startsWith("; filename = 1.gcode\r\n"), received.left(80).constData());
+    QVERIFY(received.contains("M104 S230 ; hot\r\n"));
+    QVERIFY(!received.contains("S275"));
+    QCOMPARE(m_jadeW->printingUpload(), QStringLiteral("1.gcode"));
+    QVERIFY(w.btn_Print->isEnabled());
+    newPlate();
 }
 
 // Refusals by printer state: nothing is sent.

@@ -15,6 +15,8 @@
 #include "printer/PrinterList.h"
 #include "printer/VidIdodUzeziR.h"
 #include "printer/VidIdodUzeziRForm.h"
+#include "printer/WirelessSetting.h"
+#include "printer/WirelessSetup.h"
 #include "tests/form/MainWindowFixture.h"
 
 #include <QAbstractItemView>
@@ -154,6 +156,7 @@ private slots:
     void dashboardLookAfterSelection();
     void internetProbe();
     void lostPrinterMovesToItsOfflineRow();
+    void wirelessPagesChooseThePrinter();
 
 private:
     void discover();
@@ -930,6 +933,37 @@ void PrinterChoiceTest::lostPrinterMovesToItsOfflineRow()
     // The dashboard follows the offline choice.
     QTRY_COMPARE(w.dashboard->ui->lbl_PrinterStatus->text(), QStringLiteral("Offline"));
     saveScreenshot(QStringLiteral("printer_lost_offline_row"));
+}
+
+// The Wi-Fi pages of the dashboard report through it: an address a set-up
+// flow reached selects that printer, a switch to access-point mode takes the
+// printer's offline row, and "showPrinterList" brings the printer list back.
+void PrinterChoiceTest::wirelessPagesChooseThePrinter()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    clearRemembered();
+    setRecent({"ts1MW0C000", "ts1MWCA000"});
+    qputenv("RERUZ_TEST_SERIAL_PORTS", "");
+    discover();
+    w.showPrinterList();
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "3,,Mini Color,"));
+    QVERIFY(!w.printerInfo->isConnected);
+    VidIdodUzeziR *board = w.dashboard;
+
+    emit board->wirelessSetting->callbackIP(kPrinterA);
+    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), "1," + kPrinterA + ",Mini W C");
+    QVERIFY(w.printerInfo->isConnected);
+    QCOMPARE(w.printerInfo->printerIp, kPrinterA);
+    QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), kPrinterA);
+
+    emit board->wirelessSetup->switchToApMode1(QStringLiteral("ts1MW0C000"));
+    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), QStringLiteral("3,,Mini W C,"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini W C"));
+
+    w.widgetSelectPrinter->hide();
+    emit board->wirelessSetting->callbackIP(QStringLiteral("showPrinterList"));
+    QVERIFY(!w.widgetSelectPrinter->isHidden());
+    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), QStringLiteral("3,,Mini W C,"));
 }
 
 PRIVATE_NETWORK_GUI_TEST_MAIN(PrinterChoiceTest)

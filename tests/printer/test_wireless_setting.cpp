@@ -1,6 +1,7 @@
 // The Wi-Fi box page against simulated boxes in a private network namespace
 // (one at the box's fixed access-point address, one at a user-network
-// address), with the wireless client's stand-in in place of the PC's Wi-Fi.
+// address), with the wireless client's stand-in in place of the PC's Wi-Fi
+// and a local update service offering the box a newer firmware.
 
 #include "../support/LanguageSwitch.h"
 #include "../controller/PrivateTestNetwork.h"
@@ -20,12 +21,17 @@
 #include "printer/WirelessSetting.h"
 #include "printer/WirelessSettingForm.h"
 #include "printer/WlanProfile.h"
+#include "support/LocalHttpsServer.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +42,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
@@ -88,6 +95,8 @@ private slots:
     void cancelEndsTheJoinOfTheUsersNetwork();
     void homePageFollowsTheBoxMode();
     void informationSheet();
+    void boxFirmwareUpdate_data();
+    void boxFirmwareUpdate();
     void destroyingThePageStopsTheStationSwitch();
     void deviceModeHandsTheNetworkOver_data();
     void deviceModeHandsTheNetworkOver();
@@ -114,6 +123,11 @@ private:
     QWidget *m_host = nullptr;
     LanguageSwitch m_language;
     std::unique_ptr<FakeWirelessState> m_wireless;
+    // The update service: names a newer box firmware and serves its image.
+    LocalHttpsServer m_server;
+    QTemporaryDir m_serverDir;
+    QByteArray m_image;
+    int m_imageStatus = 200;
 };
 
 void WirelessSettingTest::initTestCase()
@@ -158,6 +172,23 @@ void WirelessSettingTest::initTestCase()
     m_host->resize(370, 820);
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host));
+
+    // A box image starts with a 16-byte header naming the box; the box takes what follows.
+    m_image = QByteArray("ts1WB0A000").leftJustified(16, '\0');
+    for (int i = 0; i < 70000; ++i)
+        m_image.append(char((i * 11 + i / 89) & 0xff));
+    QVERIFY(m_serverDir.isValid());
+    QVERIFY(m_server.start(m_serverDir.path()));
+    m_server.handler = [this](const LocalHttpsServer::Request &request) {
+        if (request.path() == QLatin1String("/files/box.bin"))
+            return LocalHttpsServer::Response {m_imageStatus, m_image, {}, false};
+        const QJsonObject entry {{"latest_version", "2.2.0"},
+                                 {"download_url", m_server.baseUrl() + "/files/box.bin"},
+                                 {"fingerprint", QString::fromLatin1(QCryptographicHash::hash(m_image, QCryptographicHash::Sha256).toHex())},
+                                 {"description", ""}};
+        return LocalHttpsServer::Response {200, QJsonDocument(QJsonObject {{"ts1WB0A000", entry}}).toJson(),
+                                           {{"Content-Type", "application/json"}}, false};
+    };
 }
 
 void WirelessSettingTest::cleanupTestCase()
@@ -174,6 +205,10 @@ void WirelessSettingTest::init()
     m_boxHome->wifiFeatures().setBoxModes(true);
     m_boxHome->wifiFeatures().setNetwork(QStringLiteral("homenet"), kBoxOnHomeNet);
     m_boxHome->wifiFeatures().setMode(QStringLiteral("station"), kBoxName);
+    for (SimulatedPrinter *box : {m_boxAp, m_boxHome}) {
+        box->wifiFeatures().setBoxFirmware(QString());
+        box->wifiFeatures().setBoxFirmwareAfterUpgrade(QString(), 0);
+    }
     // One box answers discovery at a time: the box on its access point.
     m_boxAp->wifiFeatures().setAnswersDiscovery(true);
     m_boxHome->wifiFeatures().setAnswersDiscovery(false);
@@ -711,6 +746,115 @@ void WirelessSettingTest::informationSheet()
     QVERIFY(QDateTime::fromString(ui.lbl_SystemTime->text(), QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid());
     ui.pushButton_2->click();
     QCOMPARE(ui.stackedWidget->currentIndex(), 0);
+}
+
+void WirelessSettingTest::boxFirmwareUpdate_data()
+{
+    QTest::addColumn<QString>("button");    // UPDATE on the information page, UPDATE NOW on the offer, the test button
+    QTest::addColumn<QString>("outcome");   // restarts, keeps running, image refused, no image chosen
+    QTest::addColumn<QList<int>>("road");   // the pages shown from the click on
+    QTest::addColumn<bool>("uploaded");
+    QTest::newRow("UPDATE, the box comes back") << "UPDATE" << "restarts" << QList<int> {13, 9} << true;
+    QTest::newRow("UPDATE NOW, the box comes back") << "UPDATE NOW" << "restarts" << QList<int> {13, 9, 0} << true;
+    QTest::newRow("test button, a chosen image") << "test" << "restarts" << QList<int> {13, 9, 0} << true;
+    QTest::newRow("UPDATE, the box never restarts") << "UPDATE" << "keeps running" << QList<int> {13, 0} << true;
+    QTest::newRow("UPDATE NOW, the image is refused") << "UPDATE NOW" << "image refused" << QList<int> {13, 6} << false;
+    QTest::newRow("test button, no image chosen") << "test" << "no image chosen" << QList<int> {13, 6} << false;
+}
+
+// The box in station mode hears of a newer firmware from the update service;
+// the user starts the update from one of the page's three buttons.
+void WirelessSettingTest::boxFirmwareUpdate()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, outcome);
+    QFETCH(QList<int>, road);
+    QFETCH(bool, uploaded);
+    QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
+    settings.setValue(QStringLiteral("Services/WebHost"), m_server.baseUrl());
+    settings.setValue(QStringLiteral("Services/ExtraCaFile"), m_server.certificatePath());
+    const QString marker = voz::platform::dataFolderPath() + QStringLiteral("/wwoqbhpxy.zn");
+    const auto restore = qScopeGuard([&] {
+        settings.remove(QStringLiteral("Services"));
+        QFile::remove(marker);
+        m_imageStatus = 200;
+    });
+    // Nothing downloaded on this PC before.
+    QDir(voz::platform::dataFolderPath() + QStringLiteral("/firmware")).removeRecursively();
+    if (button == QLatin1String("test")) {
+        QDir().mkpath(voz::platform::dataFolderPath());
+        QFile(marker).open(QIODevice::WriteOnly);
+    }
+    m_imageStatus = outcome == QLatin1String("image refused") ? 404 : 200;
+    m_boxAp->wifiFeatures().setAnswersDiscovery(false);
+    m_boxHome->wifiFeatures().setAnswersDiscovery(true);
+    m_boxHome->wifiFeatures().setBoxFirmware(QStringLiteral("2.1.1"));
+    m_boxHome->wifiFeatures().setBoxFirmwareAfterUpgrade(outcome == QLatin1String("restarts") ? QStringLiteral("2.2.0")
+                                                                                             : QString(), 1);
+    openBox(kBoxOnHomeNet);
+    const int uploadsBefore = m_boxHome->uploads().size();
+
+    auto page = makePage();
+    Ui::WirelessSetting &ui = *page->ui;
+    QTemporaryDir chosenDir;
+    const QString chosen = chosenDir.filePath(QStringLiteral("box.bin"));
+    {
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(m_image);
+    }
+    page->firmwareUpgradePage->imageDialogAnswer = [&](QFileDialog &) {
+        return outcome == QLatin1String("no image chosen") ? QString() : chosen;
+    };
+    page->refreshBoxInfo();   // as the dashboard's box button opens the page
+    QCOMPARE(ui.stackedWidget->currentIndex(), 10);
+    QList<int> shown;
+    bool backWhenUpdatedShown = false;
+    QObject::connect(ui.stackedWidget, &QStackedWidget::currentChanged, page.get(), [&](int index) {
+        shown << index;
+        if (index == 9)
+            backWhenUpdatedShown = !m_boxHome->isRestarting();
+    });
+    if (button == QLatin1String("UPDATE NOW")) {
+        ui.btn_CheckFW_Start->click();
+    } else {
+        ui.btn_CheckFW_Cancel->click();   // NEXT TIME
+        QCOMPARE(ui.stackedWidget->currentIndex(), 0);
+        shown.clear();
+        if (button == QLatin1String("test")) {
+            QVERIFY(ui.pushButton->isVisible());
+            ui.pushButton->click();
+        } else {
+            ui.btn_Info->click();
+            QCOMPARE(ui.stackedWidget->currentIndex(), 8);
+            QVERIFY(ui.btn_fw_update->isVisible());
+            shown.clear();
+            ui.btn_fw_update->click();
+        }
+    }
+    QCOMPARE(shown, road);
+    QCOMPARE(m_boxHome->uploads().size(), uploadsBefore + (uploaded ? 1 : 0));
+    if (uploaded) {
+        const UploadReceiver::File file = m_boxHome->uploads().last();
+        QCOMPARE(file.kind, QStringLiteral("firmware"));
+        QVERIFY(file.data == m_image.mid(16));
+    }
+    if (road.contains(9))
+        QVERIFY2(backWhenUpdatedShown, "\"updated\" shows only once the box answers again after its restart");
+    if (road.last() == 6) {
+        QCOMPARE(ui.stackedWidget_error->currentIndex(), 1);
+        shoot(page.get(), QStringLiteral("firmware_failed"));
+        return;
+    }
+    if (road.last() == 9) {
+        shoot(page.get(), QStringLiteral("firmware_updated"));
+        ui.btn_FWupdated_ok->click();
+        QCOMPARE(ui.stackedWidget->currentIndex(), 0);
+        QVERIFY(ui.lb_notice->isHidden() && ui.btn_fw_update->isHidden());
+    }
+    // With the new firmware installed nothing more is offered.
+    if (outcome == QLatin1String("restarts") && button != QLatin1String("UPDATE"))
+        QVERIFY(ui.lb_notice->isHidden() && ui.btn_fw_update->isHidden());
 }
 
 void WirelessSettingTest::destroyingThePageStopsTheStationSwitch()

@@ -115,6 +115,11 @@ void SimulatedPrinter::queueFault(const FaultPlan &plan)
 FaultPlan SimulatedPrinter::takeFault()
 {
     QMutexLocker locker(&m_lock);
+    if (m_wifi.isActive() && m_wifi.takeRestartDrop()) {
+        FaultPlan restarting;
+        restarting.drop = true;
+        return restarting;
+    }
     return m_faults.isEmpty() ? FaultPlan {} : m_faults.dequeue();
 }
 
@@ -122,6 +127,12 @@ QByteArray SimulatedPrinter::lastCommand() const
 {
     QMutexLocker locker(&m_lock);
     return m_commands.isEmpty() ? QByteArray() : m_commands.last();
+}
+
+bool SimulatedPrinter::isRestarting() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_wifi.isRestarting();
 }
 
 QString SimulatedPrinter::currentStatus() const
@@ -174,6 +185,8 @@ void SimulatedPrinter::storeUpload(const UploadReceiver::File &file)
     QMutexLocker locker(&m_lock);
     m_uploads.append(file);
     m_setup.uploaded(file);
+    if (m_wifi.isActive() && file.kind == QLatin1String("firmware"))
+        m_wifi.firmwareUploaded();
     if (file.kind == QLatin1String("upload") || file.kind == QLatin1String("printserverupload")) {
         // A received print file is printed at once.
         m_printingUpload = QFileInfo(file.name).fileName();

@@ -59,6 +59,8 @@ public:
     int statusQueries() const;
     QList<QByteArray> commandsSeen() const;
     QByteArray lastCommand() const;   // empty before the first
+    // A Wi-Fi box restarting after a firmware upload (see WifiFeatures).
+    bool isRestarting() const;
     // The status the next query would report.
     QString currentStatus() const;
     // The file of the print a completed upload started; empty when none.

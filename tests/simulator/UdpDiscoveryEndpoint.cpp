@@ -40,7 +40,10 @@ void UdpDiscoveryEndpoint::readProbes()
                 continue;
             if (m_printers[i]->wifiFeatures().isActive() && !m_printers[i]->wifiFeatures().answersDiscovery())
                 continue;
-            m_senders[i]->writeDatagram(DiscoveryReply::build(m_printers[i]->identity()),
+            PrinterIdentity id = m_printers[i]->identity();
+            if (!m_printers[i]->wifiFeatures().boxFirmware().isEmpty())
+                id.moduleFirmware = m_printers[i]->wifiFeatures().boxFirmware();
+            m_senders[i]->writeDatagram(DiscoveryReply::build(id),
                                         probe.senderAddress(), quint16(probe.senderPort()));
             ++m_answered;
         }

@@ -85,14 +85,47 @@ void WifiFeatures::countQuery()
     }
 }
 
+void WifiFeatures::setBoxFirmwareAfterUpgrade(const QString &version, int restartConnections)
+{
+    m_boxFirmwareAfter = version;
+    m_restartConnections = restartConnections;
+    m_restartLeft = 0;
+}
+
+void WifiFeatures::firmwareUploaded()
+{
+    if (!m_box || m_boxFirmwareAfter.isEmpty())
+        return;
+    m_boxFirmware = m_boxFirmwareAfter;
+    m_restartLeft = m_restartConnections;
+}
+
+bool WifiFeatures::takeRestartDrop()
+{
+    if (m_restartLeft == 0)
+        return false;
+    --m_restartLeft;
+    return true;
+}
+
 QByteArray WifiFeatures::decorate(const QByteArray &reply) const
 {
     const QJsonObject wlan {{"ip", m_address}, {"ssid", m_ssid}, {"rssiValue", "-40"}, {"mode", m_mode},
                             {"APMode_ssid", m_apName}};
     const QByteArray line = "4:" + QJsonDocument(QJsonObject {{"wlan", wlan}}).toJson(QJsonDocument::Compact);
     QList<QByteArray> lines = reply.split('\n');
-    for (QByteArray &l : lines)
-        if (l.startsWith("4:"))
+    bool full = false;
+    for (QByteArray &l : lines) {
+        if (l.startsWith("4:")) {
             l = line;
+            full = true;
+        }
+        if (m_box && !m_printerAttached && l.startsWith("s:"))
+            l.replace("\"wc\":\"1\"", "\"wc\":\"0\"");
+    }
+    if (full && !m_boxFirmware.isEmpty()) {
+        const int end = lines.lastIndexOf("$");
+        lines.insert(end < 0 ? lines.size() : end, "V:" + m_boxFirmware.toLatin1());
+    }
     return lines.join('\n');
 }

@@ -28,9 +28,25 @@ public:
     // A Wi-Fi box: its modes read "AP" and "station", and a mode switch
     // takes it off its present address (it answers no discovery after).
     void setBoxModes(bool box) { m_box = box; }
-    bool answersDiscovery() const { return !m_moved; }
+    bool answersDiscovery() const { return !m_moved && m_restartLeft == 0; }
     // Whether it answers discovery now (a box that has not moved, or moved back).
     void setAnswersDiscovery(bool on) { m_moved = !on; }
+
+    // Whether a printer is plugged into the box (its status "wc" flag).
+    void setBoxPrinterAttached(bool attached) { m_printerAttached = attached; }
+    // A box's firmware version: reported on a status line ("V:") and in
+    // discovery replies in place of the identity's module firmware.
+    void setBoxFirmware(const QString &version) { m_boxFirmware = version; }
+    QString boxFirmware() const { return m_boxFirmware; }
+    // A firmware upload restarts a box: the next `restartConnections`
+    // connections close unanswered and it answers no discovery meanwhile;
+    // then it reports `version`. Without a version the box keeps running
+    // its old firmware (an upload it took and never installed).
+    void setBoxFirmwareAfterUpgrade(const QString &version, int restartConnections);
+    void firmwareUploaded();
+    bool isRestarting() const { return m_restartLeft > 0; }
+    // One connection arrived: true when the restarting box leaves it unanswered.
+    bool takeRestartDrop();
 
     QString customerName() const { return m_name; }
     QString mode() const { return m_mode; }
@@ -54,4 +70,8 @@ private:
     int m_pendingPolls = -1;
     int m_leaveDelay = 0;
     int m_leavePolls = -1;
+    bool m_printerAttached = true;
+    QString m_boxFirmware, m_boxFirmwareAfter;
+    int m_restartConnections = 0;
+    int m_restartLeft = 0;
 };

@@ -26,6 +26,7 @@
 #include "scene/Shape.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/EngineCalls.h"
+#include "slicing/run/CellularThread.h"
 #include "slicing/run/SlicerThread.h"
 #include "view/openGLWidget.h"
 #include "tests/support/SlicingEngine.h"
@@ -1604,6 +1605,73 @@ private slots:
         w->cbb_InfillType->setCurrentIndex(0);
     }
 
+    // PREPARE on the two-nozzle printer with lightweight on for nozzle 1:
+    // its object is hollowed, never given cellular infill; the object of
+    // nozzle 2, with neither, goes to the engine as it is, its input and an
+    // empty result, and leaves the bar where the first object took it.
+    void lightweightObjectIsHollowedThroughPrepare()
+    {
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("zu1DA3V0")));
+        w->initialDefault();
+        w->BasicMode->click();
+        QVERIFY(dualNozzleMode);
+        clearPlate(*w);
+        QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30, 0), 0));
+        QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(30, 0), 1));
+        w->modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
+        w->toolbarChecker();
+        if (!w->chk_lightweight1->isChecked())
+            w->btn_lightweight->click();
+        QVERIFY(w->chk_lightweight1->isChecked());
+        QVERIFY(!w->chk_lightweight2->isChecked());
+        QVERIFY(w->cbb_InfillType2->currentText() != QStringLiteral("Cellular"));
+        const auto lightweightOff = qScopeGuard([this] {
+            if (w->chk_lightweight1->isChecked())
+                w->btn_lightweight->click();
+        });
+
+        static float shell[9] = {};
+        std::atomic<int> hollowRuns {0};
+        std::atomic<int> cellularRuns {0};
+        std::atomic<int> hollowInput {0};
+        meshToolCalls().hollow = [&](float, const float *, int count, float **out, int *outCount, int *progress) {
+            ++hollowRuns;
+            hollowInput = count;
+            *progress = 100;
+            *out = shell;
+            *outCount = 1;
+        };
+        meshToolCalls().cellularInfill = [&](float, float, const float *, int, float **, int *, int *) {
+            ++cellularRuns;
+        };
+        installFake();
+        // What the engine is handed: the exchange pair as the slice starts.
+        QVector<int> counts;
+        QVector<const float *> buffers;
+        const auto plainSlice = sliceEngineCalls().slice;
+        sliceEngineCalls().slice = [&, plainSlice](int *progress) {
+            counts = modelToolBuffers.resultCounts;
+            buffers = modelToolBuffers.resultBuffers;
+            return plainSlice(progress);
+        };
+        noticeAnswer = 1;
+        w->btn_Export->click();
+        QVERIFY(w->isSliced);
+        QVERIFY(fakeCalls.contains(QStringLiteral("slice")));
+        QCOMPARE(hollowRuns.load(), 1);
+        QCOMPARE(hollowInput.load(), 12);
+        QCOMPARE(cellularRuns.load(), 0);
+        QCOMPARE(counts, (QVector<int>{12, 1, 12, 0}));
+        QCOMPARE(buffers.size(), 4);
+        QCOMPARE(buffers.at(1), static_cast<const float *>(shell));
+        QVERIFY(buffers.at(0) && buffers.at(2));
+        QVERIFY(!buffers.at(3));
+        QCOMPARE(w->progressBase, 50);
+        // The exchange pair goes with the run.
+        QVERIFY(modelToolBuffers.resultCounts.isEmpty());
+        w->on_btn_Cancel_clicked();
+    }
+
     void emptyCellularResultStopsTheExport()
     {
         usePrinter(QStringLiteral("ts1MW0A0"));
@@ -1991,7 +2059,8 @@ private slots:
 
     // Runs last: it shuts the window down. Closing while the engine runs
     // stops the engine and joins its worker, well inside the join bound,
-    // before the plate's records are released.
+    // before the plate's records are released; a cellular run not yet
+    // begun is told to skip its call.
     void closingDuringASliceStopsItFirst()
     {
         usePrinter(QStringLiteral("ts1MW0A0"));
@@ -2002,6 +2071,14 @@ private slots:
         QGuiApplication::setQuitOnLastWindowClosed(false);
         qint64 closeTook = -1;
         bool workerDoneAtClose = false;
+        // A cellular worker made but whose run has not begun: the close may
+        // come between its start and its run, a moment no test can hold
+        // open, so it stands here as the window would hold it.
+        std::atomic<int> cellularRuns {0};
+        meshToolCalls().cellularInfill = [&](float, float, const float *, int, float **, int *, int *) {
+            ++cellularRuns;
+        };
+        CellularThread pendingCellular;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             if (closeTook >= 0 || !w->sliceWorker || w->sliceWorker->slicingStatus < 100)
@@ -2009,7 +2086,9 @@ private slots:
             poll.stop();
             QElapsedTimer clock;
             clock.start();
+            w->cellularThread = &pendingCellular;
             w->close();
+            w->cellularThread = nullptr;
             closeTook = clock.elapsed();
             workerDoneAtClose = !w->sliceWorker || w->sliceWorker->done;
         });
@@ -2023,6 +2102,11 @@ private slots:
         QVERIFY(!w->isSliced);
         QVERIFY(w->texturedModels.isEmpty());
         endlessFake = false;
+        // Begun after the close, the cellular run skips the library's call.
+        pendingCellular.start();
+        QVERIFY(pendingCellular.wait(10000));
+        QVERIFY(pendingCellular.finished.load());
+        QCOMPARE(cellularRuns.load(), 0);
     }
 
     // The print speed on the settings panel's General page follows a

@@ -47,3 +47,36 @@ inline std::vector<StlTriangle> boxTriangles(const QVector3D &mn, const QVector3
     }
     return out;
 }
+
+// The box from min to max with each side a grid of n x n squares, two
+// outward triangles each: thousands of triangles, closed, none degenerate.
+inline std::vector<StlTriangle> gridBoxTriangles(const QVector3D &mn, const QVector3D &mx, int n)
+{
+    std::vector<StlTriangle> out;
+    const QVector3D size = mx - mn;
+    for (int axis = 0; axis < 3; ++axis) {
+        // u x v points along the axis.
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (const bool top : {false, true}) {
+            auto point = [&](int i, int j) {
+                QVector3D p = mn;
+                p[axis] = top ? mx[axis] : mn[axis];
+                p[u] += size[u] * float(i) / float(n);
+                p[v] += size[v] * float(j) / float(n);
+                return p;
+            };
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const QVector3D a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1), d = point(i, j + 1);
+                    if (top) {
+                        out.push_back({a, b, c});
+                        out.push_back({a, c, d});
+                    } else {
+                        out.push_back({a, c, b});
+                        out.push_back({a, d, c});
+                    }
+                }
+        }
+    }
+    return out;
+}

@@ -12,6 +12,7 @@
 #include "engines/VEZAdav_64/import/ModelImportRun.h"
 #include "engines/VEZAdav_64/import/VrmlSceneRun.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -59,6 +60,37 @@ int importInto(ImportFormat format, const char *path, float **vertices, int *tri
     return result;
 }
 
+template <typename T>
+void release(std::vector<T> &array)
+{
+    std::vector<T>().swap(array);
+}
+
+int readerTimeLimitMs()
+{
+#ifdef RERUZ_TEST_HOOKS
+    // Tests reach the time limit in seconds rather than minutes.
+    if (const char *chosen = std::getenv("VEZADAV_VRML_TIME_LIMIT_MS")) {
+        const long ms = std::strtol(chosen, nullptr, 10);
+        if (ms > 0 && ms < VrmlReaderTimeLimitMs)
+            return int(ms);
+    }
+#endif
+    return VrmlReaderTimeLimitMs;
+}
+
+int vrmlImportResult(VrmlStatus status)
+{
+    switch (status) {
+    case VrmlStatus::Read: return 0;
+    case VrmlStatus::NotVrml97: return VEZADAV_IMPORT_NOT_VRML97;
+    case VrmlStatus::TooLarge: return VEZADAV_IMPORT_TOO_LARGE;
+    case VrmlStatus::TooSlow: return VEZADAV_IMPORT_TOO_SLOW;
+    case VrmlStatus::Cancelled: return VEZADAV_IMPORT_CANCELLED;
+    default: return -1;
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -89,14 +121,21 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
     if (!path)
         return -1;
     VrmlTriangles scene;
-    const int result = runVrmlReader(path, scene);
-    if (result != 0 || scene.textureIndices.empty())
-        return result;
+    const VrmlStatus status = runVrmlReader(path, scene, VrmlLimits(), readerTimeLimitMs());
+    if (status != VrmlStatus::Read)
+        return vrmlImportResult(status);
+    if (scene.textureIndices.empty())
+        return 0;
+    // Each array goes as soon as it is copied: a large scene is not held
+    // twice over.
     handOver(scene.vertices, vertices, triangleCount);
+    release(scene.vertices);
     if (colours)
         *colours = ResultArrays::copyOf(scene.colours);
+    release(scene.colours);
     if (texCoords)
         *texCoords = ResultArrays::copyOf(scene.texCoords);
+    release(scene.texCoords);
     if (textureIndices)
         *textureIndices = ResultArrays::copyOf(scene.textureIndices);
     if (textureNames && !scene.textureNames.empty())
@@ -104,6 +143,11 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
     if (textureCount)
         *textureCount = int(scene.textureNames.size());
     return 0;
+}
+
+void cancelModelImports()
+{
+    cancelVrmlReaders();
 }
 
 int importFileFav(const char *path, float **vertices, void **colours, void **further2, void **further3,

@@ -1,15 +1,21 @@
-// The VRML reader program: reads the scene named by its one argument and
-// writes its triangles to standard output. Exit code 0 once written, 1 when
-// the scene cannot be read, 2 for a wrong call, 3 when the output fails.
+// The VRML reader program: reads the scene named by its first argument and
+// writes its triangles to standard output as they are made. The second
+// argument, when given, is the process that started it: the reader dies
+// with it. The exit code is the VrmlStatus of the read.
 #include "engines/VEZAdav_64/import/VrmlSceneRun.h"
+#include "platform/ChildProcess.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <new>
 
 namespace {
+
+using vezadav::VrmlStatus;
 
 bool writeAll(int fd, const std::string &bytes)
 {
@@ -25,24 +31,41 @@ bool writeAll(int fd, const std::string &bytes)
     return true;
 }
 
+int exitCode(VrmlStatus status)
+{
+    return int(status);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2)
-        return 2;
+    if (argc != 2 && argc != 3)
+        return exitCode(VrmlStatus::WrongCall);
+    if (argc == 3 && !voz::platform::dieWithParent(pid_t(std::strtol(argv[2], nullptr, 10))))
+        return exitCode(VrmlStatus::Cancelled);
+    voz::platform::limitAddressSpace(vezadav::VrmlReaderAddressSpace);
     // The scene goes out on a descriptor of its own: whatever Coin prints
     // lands on standard error, never in the middle of the triangles.
     const int out = dup(STDOUT_FILENO);
     if (out < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
-        return 3;
-    vezadav::VrmlTriangles scene;
+        return exitCode(VrmlStatus::OutputFailed);
     try {
-        if (vezadav::readVrmlScene(argv[1], scene) != 0)
-            return 1;
-        return writeAll(out, vezadav::encodeTriangles(scene)) ? 0 : 3;
+        std::vector<std::string> textureNames;
+        const VrmlStatus status = vezadav::readVrmlScene(
+            argv[1], vezadav::VrmlLimits(),
+            [out](const vezadav::VrmlTriangles &part) { return writeAll(out, vezadav::encodeTrianglePart(part)); },
+            textureNames);
+        if (status != VrmlStatus::Read)
+            return exitCode(status);
+        return exitCode(writeAll(out, vezadav::encodeSceneEnd(textureNames)) ? VrmlStatus::Read
+                                                                             : VrmlStatus::OutputFailed);
+    } catch (const std::bad_alloc &) {
+        // The address-space ceiling: the scene needs more than any model.
+        std::fprintf(stderr, "VEZAdav_64: VRML: the scene needs more memory than the reader may take\n");
+        return exitCode(VrmlStatus::TooLarge);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "VEZAdav_64: VRML: %s\n", e.what());
-        return 1;
+        return exitCode(VrmlStatus::Unreadable);
     }
 }

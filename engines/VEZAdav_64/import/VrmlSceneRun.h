@@ -2,8 +2,12 @@
 // VRML scenes are read with Coin in a program of its own beside the
 // mesh-tools library, started for each VRML import: Coin stays out of every
 // session that never opens one, and a scene that brings Coin's reader down
-// (a node used inside itself, a prototype made of itself) ends that program,
-// not the caller's.
+// ends that program, not the caller's. Scenes are outside data that can ask
+// for unbounded work from a few bytes (a file that never ends, a node that
+// multiplies); every such road ends at one of the limits below.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,23 +24,76 @@ struct VrmlTriangles
     // The texture images, each named relative to the scene file's folder
     // (as its url gives it), in the order the triangles first show them.
     std::vector<std::string> textureNames;
+
+    std::size_t triangleCount() const { return textureIndices.size(); }
 };
+
+// How a read ended. The numbers are the reader program's exit codes.
+enum class VrmlStatus : int {
+    Read = 0,
+    Unreadable = 1,   // damaged, or a file it names is no regular file
+    WrongCall = 2,
+    OutputFailed = 3,
+    NotVrml97 = 4,    // VRML 1.0, Inventor, or nodes VRML97 does not have
+    TooLarge = 5,     // over the triangle budget or the size limit
+    TooSlow = 6,      // the reader ran past its time limit
+    Cancelled = 7,    // the caller stopped it
+};
+
+// No VRML scene a printer takes comes near these; a scene that does is
+// refused before it can fill the memory of the reader or the program.
+struct VrmlLimits
+{
+    // Triangles of the whole scene, every instance of a shared node counted.
+    std::uint64_t triangles = 5'000'000;
+    // Bytes of the scene file and every file it inlines, together.
+    std::uint64_t fileBytes = std::uint64_t(512) << 20;
+    // Nodes a traversal of the scene visits, every instance counted: a
+    // traversal takes a few microseconds a node.
+    std::uint64_t visits = 10'000'000;
+};
+
+// The reader's own ceiling on its address space.
+constexpr std::uint64_t VrmlReaderAddressSpace = std::uint64_t(3) << 30;
+// Reading a scene within the limits above takes half a minute at most (a
+// 5,000,000-triangle scene of 180 MB reads in 22 s); this is for scenes
+// that keep the reader busy without making anything.
+constexpr int VrmlReaderTimeLimitMs = 180'000;
 
 constexpr const char *VrmlReaderFileName = "VEZAdav_64_vrmlread";
 
-// In the reader program: reads the scene with Coin; 0, or -1 when the file
-// cannot be read (then `scene` holds nothing).
-int readVrmlScene(const char *path, VrmlTriangles &scene);
+// Takes the triangles of a read as they come, some at a time; false stops
+// the read (then it ends with OutputFailed).
+using VrmlTriangleSink = std::function<bool(const VrmlTriangles &part)>;
+
+// In the reader program: reads the scene with Coin, handing its triangles
+// to `sink` as they are made, and leaves the texture names in `textureNames`.
+VrmlStatus readVrmlScene(const char *path, const VrmlLimits &limits, const VrmlTriangleSink &sink,
+                         std::vector<std::string> &textureNames);
 
 // What the reader writes to its standard output and the mesh-tools library
-// reads back: the scene as bytes. Parsing checks every count against the
-// bytes there are and against each other; false for anything else.
-std::string encodeTriangles(const VrmlTriangles &scene);
-bool decodeTriangles(const std::string &bytes, VrmlTriangles &scene);
+// reads back: parts of triangles, each led by its count, then a zero count
+// and the texture names.
+std::string encodeTrianglePart(const VrmlTriangles &part);
+std::string encodeSceneEnd(const std::vector<std::string> &textureNames);
+
+// Reads that stream back through `readExact` (false when the bytes asked
+// for are not there), appending to `scene`. Every count is checked against
+// the triangle budget before anything is allocated for it, and the texture
+// indices against the names. TooLarge past the budget, Unreadable for
+// anything else that is not a whole stream, Read once whole.
+VrmlStatus decodeTriangleStream(const std::function<bool(void *to, std::size_t bytes)> &readExact,
+                                const VrmlLimits &limits, VrmlTriangles &scene);
 
 // In the mesh-tools library: runs the reader found beside the library on the
-// file; 0 with the scene, or -1 when the reader is missing, fails or ends
-// abnormally (then `scene` holds nothing).
-int runVrmlReader(const char *path, VrmlTriangles &scene);
+// file, in a process group of its own that dies with this process, and
+// takes its triangles within the limits. Read with the scene, or why not
+// (then `scene` holds nothing).
+VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const VrmlLimits &limits = {},
+                         int timeLimitMs = VrmlReaderTimeLimitMs);
+
+// Stops every reader run under way (they end with Cancelled); runs started
+// later are not affected.
+void cancelVrmlReaders();
 
 } // namespace vezadav

@@ -1,10 +1,11 @@
 // The scene as it travels from the VRML reader program to the mesh-tools
-// library: counts as 64-bit numbers, then the arrays as they lie in memory
-// (reader and library are built together for one machine).
+// library: counts as 64-bit numbers, the arrays as they lie in memory
+// (reader and library are built together for one machine). The triangles
+// come in parts as the reader makes them, so that neither side holds the
+// scene twice.
 #include "engines/VEZAdav_64/import/VrmlSceneRun.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace vezadav {
 namespace {
@@ -21,88 +22,78 @@ void putCount(std::string &out, std::size_t count)
     put(out, &n, 1);
 }
 
-class Cursor
-{
-public:
-    explicit Cursor(const std::string &bytes) : m_bytes(bytes) {}
-
-    bool count(std::size_t &n)
-    {
-        std::uint64_t value = 0;
-        if (!take(&value, 1) || value > m_bytes.size())
-            return false;
-        n = std::size_t(value);
-        return true;
-    }
-
-    template <typename T>
-    bool array(std::vector<T> &out, std::size_t n)
-    {
-        if (n > (m_bytes.size() - m_at) / sizeof(T))
-            return false;
-        out.resize(n);
-        return take(out.data(), n);
-    }
-
-    bool atEnd() const { return m_at == m_bytes.size(); }
-
-private:
-    template <typename T>
-    bool take(T *to, std::size_t n)
-    {
-        const std::size_t bytes = n * sizeof(T);
-        if (bytes > m_bytes.size() - m_at)
-            return false;
-        if (bytes)
-            std::memcpy(to, m_bytes.data() + m_at, bytes);
-        m_at += bytes;
-        return true;
-    }
-
-    const std::string &m_bytes;
-    std::size_t m_at = 0;
-};
+// Names are short paths: a longer one is no stream of ours.
+constexpr std::uint64_t MaxNameBytes = 1 << 16;
 
 } // namespace
 
-std::string encodeTriangles(const VrmlTriangles &scene)
+std::string encodeTrianglePart(const VrmlTriangles &part)
 {
     std::string out;
-    putCount(out, scene.textureIndices.size());
-    put(out, scene.vertices.data(), scene.vertices.size());
-    put(out, scene.colours.data(), scene.colours.size());
-    put(out, scene.texCoords.data(), scene.texCoords.size());
-    put(out, scene.textureIndices.data(), scene.textureIndices.size());
-    putCount(out, scene.textureNames.size());
-    for (const std::string &name : scene.textureNames) {
+    const std::size_t n = part.triangleCount();
+    if (n == 0)
+        return out;
+    putCount(out, n);
+    put(out, part.vertices.data(), 9 * n);
+    put(out, part.colours.data(), 9 * n);
+    put(out, part.texCoords.data(), 6 * n);
+    put(out, part.textureIndices.data(), n);
+    return out;
+}
+
+std::string encodeSceneEnd(const std::vector<std::string> &textureNames)
+{
+    std::string out;
+    putCount(out, 0);
+    putCount(out, textureNames.size());
+    for (const std::string &name : textureNames) {
         putCount(out, name.size());
         put(out, name.data(), name.size());
     }
     return out;
 }
 
-bool decodeTriangles(const std::string &bytes, VrmlTriangles &scene)
+VrmlStatus decodeTriangleStream(const std::function<bool(void *, std::size_t)> &readExact,
+                                const VrmlLimits &limits, VrmlTriangles &scene)
 {
-    scene = VrmlTriangles();
-    Cursor in(bytes);
-    std::size_t triangles = 0, names = 0;
-    bool whole = in.count(triangles) && in.array(scene.vertices, 9 * triangles)
-                 && in.array(scene.colours, 9 * triangles) && in.array(scene.texCoords, 6 * triangles)
-                 && in.array(scene.textureIndices, triangles) && in.count(names);
-    for (std::size_t i = 0; whole && i < names; ++i) {
-        std::size_t length = 0;
-        std::vector<char> name;
-        whole = in.count(length) && in.array(name, length);
-        if (whole)
-            scene.textureNames.emplace_back(name.begin(), name.end());
+    auto count = [&](std::uint64_t &n) { return readExact(&n, sizeof n); };
+    auto append = [&](auto &array, std::size_t values) {
+        const std::size_t at = array.size();
+        array.resize(at + values);
+        return readExact(array.data() + at, values * sizeof(array[0]));
+    };
+    auto fail = [&](VrmlStatus status) {
+        scene = VrmlTriangles();
+        return status;
+    };
+    for (;;) {
+        std::uint64_t n = 0;
+        if (!count(n))
+            return fail(VrmlStatus::Unreadable);
+        if (n == 0)
+            break;
+        if (n > limits.triangles || scene.triangleCount() + n > limits.triangles)
+            return fail(VrmlStatus::TooLarge);
+        if (!append(scene.vertices, 9 * n) || !append(scene.colours, 9 * n) || !append(scene.texCoords, 6 * n)
+            || !append(scene.textureIndices, n))
+            return fail(VrmlStatus::Unreadable);
+    }
+    std::uint64_t names = 0;
+    if (!count(names) || names > scene.triangleCount())
+        return fail(VrmlStatus::Unreadable);
+    for (std::uint64_t i = 0; i < names; ++i) {
+        std::uint64_t length = 0;
+        if (!count(length) || length > MaxNameBytes)
+            return fail(VrmlStatus::Unreadable);
+        std::string name(length, '\0');
+        if (!readExact(name.data(), length))
+            return fail(VrmlStatus::Unreadable);
+        scene.textureNames.push_back(std::move(name));
     }
     for (const int index : scene.textureIndices)
-        whole = whole && index >= -1 && index < int(scene.textureNames.size());
-    if (!whole || !in.atEnd()) {
-        scene = VrmlTriangles();
-        return false;
-    }
-    return true;
+        if (index < -1 || index >= int(scene.textureNames.size()))
+            return fail(VrmlStatus::Unreadable);
+    return VrmlStatus::Read;
 }
 
 } // namespace vezadav

@@ -158,5 +158,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>无法打开 %1。
 没有此名称的文件。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>无法打开所选文件。
+只能打开 VRML97（VRML V2.0）场景。此文件是 VRML 1.0 或 Inventor 格式，或使用了 VRML97 中没有的节点。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>无法打开所选文件。
+场景太大：超过 5,000,000 个三角形，或其文件超过 512 MB。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>无法打开所选文件。
+读取场景超过 3 分钟，已停止。</translation>
+    </message>
 </context>
 </TS>

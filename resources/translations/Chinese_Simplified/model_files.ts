@@ -20,10 +20,6 @@
         <translation>其他模型部件中的对象（%1）</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>3MF 库无法读取此文件包（%1）。已直接读取其模型部件：模型没有任何丢失。</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>3MF 库无法读取此文件包（%1）。已直接读取其模型部件，但以下内容无法读取：%2。</translation>
     </message>

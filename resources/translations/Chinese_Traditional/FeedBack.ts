@@ -158,5 +158,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>無法開啟 %1。
 沒有此名稱的檔案。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>無法開啟所選檔案。
+只能開啟 VRML97（VRML V2.0）場景。此檔案是 VRML 1.0 或 Inventor 格式，或使用了 VRML97 中沒有的節點。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>無法開啟所選檔案。
+場景太大：超過 5,000,000 個三角形，或其檔案超過 512 MB。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>無法開啟所選檔案。
+讀取場景超過 3 分鐘，已停止。</translation>
+    </message>
 </context>
 </TS>

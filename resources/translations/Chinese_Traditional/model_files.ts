@@ -20,10 +20,6 @@
         <translation>其他模型部件中的物件（%1）</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>3MF 程式庫無法讀取此檔案包（%1）。已直接讀取其模型部件：模型沒有任何遺失。</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>3MF 程式庫無法讀取此檔案包（%1）。已直接讀取其模型部件，但以下內容無法讀取：%2。</translation>
     </message>

@@ -158,5 +158,20 @@ This file is not a G-code file.</translation>
         <translation>Cannot open %1.
 There is no file of this name.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>Cannot open the selected file.
+Only VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>Cannot open the selected file.
+The scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>Cannot open the selected file.
+Reading the scene took longer than 3 minutes and was stopped.</translation>
+    </message>
 </context>
 </TS>

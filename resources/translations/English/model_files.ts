@@ -20,10 +20,6 @@
         <translation>the objects of further model parts (%1)</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</translation>
     </message>

@@ -158,5 +158,20 @@ Ce fichier n&apos;est pas un fichier G-code.</translation>
         <translation>Impossible d&apos;ouvrir %1.
 Aucun fichier ne porte ce nom.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>Impossible d&apos;ouvrir le fichier sélectionné.
+Seules les scènes VRML97 (VRML V2.0) peuvent être ouvertes. Ce fichier est au format VRML 1.0 ou Inventor, ou utilise des nœuds que VRML97 ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>Impossible d&apos;ouvrir le fichier sélectionné.
+La scène est trop grande : elle produit plus de 5 000 000 de triangles, ou ses fichiers dépassent 512 Mo.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>Impossible d&apos;ouvrir le fichier sélectionné.
+La lecture de la scène a duré plus de 3 minutes et a été arrêtée.</translation>
+    </message>
 </context>
 </TS>

@@ -20,10 +20,6 @@
         <translation>les objets d'autres parties de modèle (%1)</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>La bibliothèque 3MF n'a pas pu lire ce paquet (%1). Sa partie modèle a été lue directement : rien du modèle n'est perdu.</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>La bibliothèque 3MF n'a pas pu lire ce paquet (%1). Sa partie modèle a été lue directement, mais ceci n'a pas pu être lu : %2.</translation>
     </message>

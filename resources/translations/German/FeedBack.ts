@@ -158,5 +158,20 @@ Diese Datei ist keine G-Code-Datei.</translation>
         <translation>%1 kann nicht geöffnet werden.
 Es gibt keine Datei mit diesem Namen.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Nur VRML97-Szenen (VRML V2.0) können geöffnet werden. Diese Datei ist VRML 1.0 oder Inventor oder verwendet Knoten, die es in VRML97 nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Die Szene ist zu groß: Sie ergibt mehr als 5.000.000 Dreiecke, oder ihre Dateien umfassen mehr als 512 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Das Lesen der Szene dauerte länger als 3 Minuten und wurde abgebrochen.</translation>
+    </message>
 </context>
 </TS>

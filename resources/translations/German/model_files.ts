@@ -20,10 +20,6 @@
         <translation>die Objekte weiterer Modellteile (%1)</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>Die 3MF-Bibliothek konnte dieses Paket nicht lesen (%1). Sein Modellteil wurde direkt gelesen: Vom Modell fehlt nichts.</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>Die 3MF-Bibliothek konnte dieses Paket nicht lesen (%1). Sein Modellteil wurde direkt gelesen, aber Folgendes konnte nicht gelesen werden: %2.</translation>
     </message>

@@ -158,5 +158,20 @@ Questo file non è un file G-code.</translation>
         <translation>Impossibile aprire %1.
 Non esiste alcun file con questo nome.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>Impossibile aprire il file selezionato.
+Si possono aprire solo scene VRML97 (VRML V2.0). Questo file è VRML 1.0 o Inventor, oppure usa nodi che VRML97 non prevede.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>Impossibile aprire il file selezionato.
+La scena è troppo grande: produce più di 5.000.000 di triangoli, oppure i suoi file superano 512 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>Impossibile aprire il file selezionato.
+La lettura della scena ha richiesto più di 3 minuti ed è stata interrotta.</translation>
+    </message>
 </context>
 </TS>

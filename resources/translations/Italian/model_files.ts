@@ -20,10 +20,6 @@
         <translation>gli oggetti di altre parti del modello (%1)</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>La libreria 3MF non ha potuto leggere questo pacchetto (%1). La sua parte modello è stata letta direttamente: nulla del modello è andato perso.</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>La libreria 3MF non ha potuto leggere questo pacchetto (%1). La sua parte modello è stata letta direttamente, ma non è stato possibile leggere: %2.</translation>
     </message>

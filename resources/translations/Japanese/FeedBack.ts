@@ -158,5 +158,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>%1 を開けません。
 この名前のファイルはありません。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>選択したファイルを開けません。
+開けるのは VRML97 (VRML V2.0) のシーンだけです。このファイルは VRML 1.0 または Inventor の形式か、VRML97 にないノードを使っています。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>選択したファイルを開けません。
+シーンが大きすぎます: 三角形が 5,000,000 を超えるか、ファイルの合計が 512 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>選択したファイルを開けません。
+シーンの読み込みが 3 分を超えたため中止しました。</translation>
+    </message>
 </context>
 </TS>

@@ -20,10 +20,6 @@
         <translation>ほかのモデルパーツのオブジェクト（%1）</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>3MF ライブラリはこのパッケージを読み込めませんでした（%1）。モデルパーツを直接読み込みました。モデルは何も失われていません。</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>3MF ライブラリはこのパッケージを読み込めませんでした（%1）。モデルパーツを直接読み込みましたが、次のものは読み込めませんでした：%2。</translation>
     </message>

@@ -158,5 +158,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>%1을(를) 열 수 없습니다.
 이 이름의 파일이 없습니다.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+VRML97(VRML V2.0) 장면만 열 수 있습니다. 이 파일은 VRML 1.0이나 Inventor 형식이거나 VRML97에 없는 노드를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+장면이 너무 큽니다: 삼각형이 5,000,000개를 넘거나 파일 크기가 512MB를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+장면을 읽는 데 3분 넘게 걸려 중지했습니다.</translation>
+    </message>
 </context>
 </TS>

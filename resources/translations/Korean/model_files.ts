@@ -20,10 +20,6 @@
         <translation>다른 모델 파트의 개체 (%1)</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>3MF 라이브러리가 이 패키지를 읽지 못했습니다 (%1). 모델 파트를 직접 읽었습니다: 모델에서 손실된 것은 없습니다.</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>3MF 라이브러리가 이 패키지를 읽지 못했습니다 (%1). 모델 파트를 직접 읽었지만 다음을 읽지 못했습니다: %2.</translation>
     </message>

@@ -158,5 +158,20 @@ Este arquivo não é um arquivo G-code.</translation>
         <translation>Não é possível abrir %1.
 Não existe nenhum arquivo com este nome.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+Só é possível abrir cenas VRML97 (VRML V2.0). Este arquivo é VRML 1.0 ou Inventor, ou usa nós que o VRML97 não tem.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+A cena é grande demais: gera mais de 5.000.000 de triângulos, ou seus arquivos ocupam mais de 512 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+A leitura da cena levou mais de 3 minutos e foi interrompida.</translation>
+    </message>
 </context>
 </TS>

@@ -20,10 +20,6 @@
         <translation>os objetos de outras partes do modelo (%1)</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>A biblioteca 3MF não conseguiu ler este pacote (%1). A sua parte de modelo foi lida diretamente: nada do modelo se perdeu.</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>A biblioteca 3MF não conseguiu ler este pacote (%1). A sua parte de modelo foi lida diretamente, mas não foi possível ler: %2.</translation>
     </message>

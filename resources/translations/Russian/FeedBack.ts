@@ -158,5 +158,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>Не удаётся открыть %1.
 Файла с таким именем нет.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>Не удаётся открыть выбранный файл.
+Открываются только сцены VRML97 (VRML V2.0). Этот файл — VRML 1.0 или Inventor, либо в нём есть узлы, которых нет в VRML97.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>Не удаётся открыть выбранный файл.
+Сцена слишком велика: в ней больше 5 000 000 треугольников, или её файлы занимают больше 512 МБ.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>Не удаётся открыть выбранный файл.
+Чтение сцены заняло больше 3 минут и было остановлено.</translation>
+    </message>
 </context>
 </TS>

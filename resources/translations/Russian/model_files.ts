@@ -20,10 +20,6 @@
         <translation>объекты других частей модели (%1)</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>Библиотека 3MF не смогла прочитать этот пакет (%1). Его часть с моделью прочитана напрямую: ничего из модели не потеряно.</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>Библиотека 3MF не смогла прочитать этот пакет (%1). Его часть с моделью прочитана напрямую, но не удалось прочитать: %2.</translation>
     </message>

@@ -158,5 +158,20 @@ Este archivo no es un archivo G-code.</translation>
         <translation>No se puede abrir %1.
 No existe ningún archivo con este nombre.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+Solo se pueden abrir escenas VRML97 (VRML V2.0). Este archivo es VRML 1.0 o Inventor, o usa nodos que VRML97 no tiene.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+La escena es demasiado grande: genera más de 5.000.000 de triángulos, o sus archivos ocupan más de 512 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+La lectura de la escena tardó más de 3 minutos y se detuvo.</translation>
+    </message>
 </context>
 </TS>

@@ -20,10 +20,6 @@
         <translation>los objetos de otras partes del modelo (%1)</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>La biblioteca 3MF no pudo leer este paquete (%1). Su parte de modelo se leyó directamente: no se ha perdido nada del modelo.</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>La biblioteca 3MF no pudo leer este paquete (%1). Su parte de modelo se leyó directamente, pero no se pudo leer: %2.</translation>
     </message>

@@ -158,5 +158,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>ไม่สามารถเปิด %1 ได้
 ไม่มีไฟล์ชื่อนี้</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+เปิดได้เฉพาะฉาก VRML97 (VRML V2.0) เท่านั้น ไฟล์นี้เป็น VRML 1.0 หรือ Inventor หรือใช้โหนดที่ VRML97 ไม่มี</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+ฉากมีขนาดใหญ่เกินไป: สร้างสามเหลี่ยมมากกว่า 5,000,000 รูป หรือไฟล์มีขนาดรวมเกิน 512 MB</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+การอ่านฉากใช้เวลานานกว่า 3 นาทีจึงถูกหยุด</translation>
+    </message>
 </context>
 </TS>

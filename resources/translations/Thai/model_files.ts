@@ -20,10 +20,6 @@
         <translation>วัตถุในส่วนโมเดลอื่น (%1)</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>ไลบรารี 3MF อ่านแพ็กเกจนี้ไม่ได้ (%1) จึงอ่านส่วนโมเดลโดยตรง: ไม่มีส่วนใดของโมเดลสูญหาย</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>ไลบรารี 3MF อ่านแพ็กเกจนี้ไม่ได้ (%1) จึงอ่านส่วนโมเดลโดยตรง แต่อ่านรายการต่อไปนี้ไม่ได้: %2</translation>
     </message>

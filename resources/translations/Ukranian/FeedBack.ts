@@ -158,5 +158,20 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>Не вдається відкрити %1.
 Файлу з такою назвою немає.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, Inventor, or uses nodes VRML97 does not have.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Відкриваються лише сцени VRML97 (VRML V2.0). Цей файл — VRML 1.0 або Inventor, або в ньому є вузли, яких немає у VRML97.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene is too large: it makes more than 5,000,000 triangles, or its files hold more than 512 MB.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Сцена завелика: у ній понад 5 000 000 трикутників, або її файли займають понад 512 МБ.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Читання сцени тривало понад 3 хвилини й було зупинено.</translation>
+    </message>
 </context>
 </TS>

@@ -20,10 +20,6 @@
         <translation>об'єкти інших частин моделі (%1)</translation>
     </message>
     <message>
-        <source>The 3MF library could not read this package (%1). Its model part was read directly: nothing of the model is lost.</source>
-        <translation>Бібліотека 3MF не змогла прочитати цей пакет (%1). Його частину з моделлю прочитано напряму: нічого з моделі не втрачено.</translation>
-    </message>
-    <message>
         <source>The 3MF library could not read this package (%1). Its model part was read directly, but these could not be read: %2.</source>
         <translation>Бібліотека 3MF не змогла прочитати цей пакет (%1). Його частину з моделлю прочитано напряму, але не вдалося прочитати: %2.</translation>
     </message>
