@@ -80,6 +80,37 @@ void RedEzuzaru::fillNozzleTypeList()
     }
     if (!plan.enabled)
         cbb_nozzleType->setEnabled(false);
+    // The nozzle-type handler that lists the two-nozzle materials stands
+    // aside while a printer is set up; without this the lists of the printer
+    // chosen before would stay.
+    if (defaultHandlersHeld())
+        fillTwoNozzleLists();
+}
+
+// The nozzle-1 type decides both nozzles' materials and which nozzles can
+// print supports on the two-nozzle printers; other printers keep theirs.
+void RedEzuzaru::fillTwoNozzleLists()
+{
+    const TwoNozzleLists lists = twoNozzleListsFor(currentModelCode(), cbb_nozzleType->currentText());
+    if (lists.materials.isEmpty())
+        return;
+    fill(cbb_materialProfile1, lists.materials);
+    if (lists.bothNozzles)
+        fill(cbb_materialProfile2, lists.materials);
+    fillSupportExtruderList(lists.supportExtruders);
+}
+
+// The extruders that can print supports, raft and brim: nozzle 1, then
+// nozzle 2; zero leaves the list as it is.
+void RedEzuzaru::fillSupportExtruderList(int nozzles)
+{
+    if (nozzles <= 0)
+        return;
+    cbb_SupportExtruder->clear();
+    cbb_SupportExtruder->addItem(QStringLiteral("%1 1").arg(tr("Extruder")) + QStringLiteral("(%1)").arg(tr("Left")));
+    if (nozzles > 1)
+        cbb_SupportExtruder->addItem(QStringLiteral("%1 2").arg(tr("Extruder"))
+                                     + QStringLiteral("(%1)").arg(tr("Right")));
 }
 
 void RedEzuzaru::updateNozzleTypeLabels()
