@@ -248,7 +248,6 @@ public:
     // Material and nozzle-type lists of the printer model.
     void refreshMaterialList(QString material);
     void fillNozzleTypeList();
-    void fillTwoNozzleLists();
     void fillSupportExtruderList(int nozzles);
     void updateNozzleTypeLabels();
     // Support, raft-gap and bridge values of nozzle 1 (B) and nozzle 2 (A).

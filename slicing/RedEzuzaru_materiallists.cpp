@@ -80,24 +80,16 @@ void RedEzuzaru::fillNozzleTypeList()
     }
     if (!plan.enabled)
         cbb_nozzleType->setEnabled(false);
-    // The nozzle-type handler that lists the two-nozzle materials stands
-    // aside while a printer is set up; without this the lists of the printer
-    // chosen before would stay.
-    if (defaultHandlersHeld())
-        fillTwoNozzleLists();
-}
-
-// The nozzle-1 type decides both nozzles' materials and which nozzles can
-// print supports on the two-nozzle printers; other printers keep theirs.
-void RedEzuzaru::fillTwoNozzleLists()
-{
-    const TwoNozzleLists lists = twoNozzleListsFor(currentModelCode(), cbb_nozzleType->currentText());
-    if (lists.materials.isEmpty())
-        return;
-    fill(cbb_materialProfile1, lists.materials);
-    if (lists.bothNozzles)
-        fill(cbb_materialProfile2, lists.materials);
-    fillSupportExtruderList(lists.supportExtruders);
+    // The nozzle-type handler that lists nozzle 2's materials and the
+    // support extruders stands aside while a printer is set up; without
+    // this the lists of the printer chosen before would stay. Nozzle 1's
+    // list is the set-up's own.
+    if (defaultHandlersHeld()) {
+        const TwoNozzleLists lists = twoNozzleListsFor(currentModelCode(), cbb_nozzleType->currentText());
+        if (lists.bothNozzles)
+            fill(cbb_materialProfile2, lists.materials);
+        fillSupportExtruderList(lists.supportExtruders);
+    }
 }
 
 // The extruders that can print supports, raft and brim: nozzle 1, then
