@@ -251,6 +251,7 @@ public:
     // Material and nozzle-type lists of the printer model.
     void refreshMaterialList(QString material);
     void fillNozzleTypeList();
+    void fillSupportExtruderList(int nozzles);
     void updateNozzleTypeLabels();
     // Support, raft-gap and bridge values of nozzle 1 (B) and nozzle 2 (A).
     void applyMaterialDefaultsB();

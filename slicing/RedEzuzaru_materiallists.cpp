@@ -80,6 +80,29 @@ void RedEzuzaru::fillNozzleTypeList()
     }
     if (!plan.enabled)
         cbb_nozzleType->setEnabled(false);
+    // The nozzle-type handler that lists nozzle 2's materials and the
+    // support extruders stands aside while a printer is set up; without
+    // this the lists of the printer chosen before would stay. Nozzle 1's
+    // list is the set-up's own.
+    if (defaultHandlersHeld()) {
+        const TwoNozzleLists lists = twoNozzleListsFor(currentModelCode(), cbb_nozzleType->currentText());
+        if (lists.bothNozzles)
+            fill(cbb_materialProfile2, lists.materials);
+        fillSupportExtruderList(lists.supportExtruders);
+    }
+}
+
+// The extruders that can print supports, raft and brim: nozzle 1, then
+// nozzle 2; zero leaves the list as it is.
+void RedEzuzaru::fillSupportExtruderList(int nozzles)
+{
+    if (nozzles <= 0)
+        return;
+    cbb_SupportExtruder->clear();
+    cbb_SupportExtruder->addItem(QStringLiteral("%1 1").arg(tr("Extruder")) + QStringLiteral("(%1)").arg(tr("Left")));
+    if (nozzles > 1)
+        cbb_SupportExtruder->addItem(QStringLiteral("%1 2").arg(tr("Extruder"))
+                                     + QStringLiteral("(%1)").arg(tr("Right")));
 }
 
 void RedEzuzaru::updateNozzleTypeLabels()

@@ -90,6 +90,11 @@ void RedEzuzaru::resetPanelForModelSetup()
     updateTemperatureOffsetRange();
     chk_PrintBed->setChecked(true);
     chk_PrintBed_FirstLayer->setChecked(true);
+    // The nozzle and material handlers that narrow the layer heights stand
+    // aside during the set-up; the limits the printer before left must not
+    // stay, so the set-up starts from the form's.
+    for (QDoubleSpinBox *box : {lne_LayerHeight, lne_FirstLayerHeight})
+        box->setRange(0.0, 0.4);
 }
 
 // Every switch off: the flag set and the slot called, which flips it off.

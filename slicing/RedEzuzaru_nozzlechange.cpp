@@ -4,6 +4,7 @@
 // and colours the models with the filament on nozzle 1.
 
 #include "app/RedEzuzaru.h"
+#include "slicing/core/MaterialLists.h"
 #include "slicing/core/ModelCodeRules.h"
 #include "slicing/core/PanelDefaults.h"
 
@@ -535,27 +536,21 @@ void RedEzuzaru::on_cbb_nozzleType_currentIndexChanged(const QString &arg1)
     dualNozzleMode = false;
     btn_Reinforcement->hide();
 
-    const QString extruder1 = QStringLiteral("%1 1").arg(tr("Extruder")) + QStringLiteral("(%1)").arg(tr("Left"));
     const QString layerTable = buildToolTipTable(tr("The height of each printing layer. The higher the print "
                                                     "thickness, the faster the printing speed and the lower the "
                                                     "fineness."));
     if (zu || vode) {
         cbb_nozzelDiameter->setEnabled(true);
-        if (arg1.contains(QLatin1String("Hardened Steel"))) {
+        const TwoNozzleLists lists = twoNozzleListsFor(code, arg1);
+        if (!lists.bothNozzles) {
             cbb_materialProfile1->clear();
-            if (zu)
-                cbb_materialProfile1->addItems({"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", "PC",
-                                                "Premium Metallic PLA", "VUR Carbon Fiber"});
-            else
-                cbb_materialProfile1->addItems({"Anti-Bact", "PETG", "PLA", "Tough PLA", "Water_Soluble",
-                                                "Premium Metallic PLA", "VUR Carbon Fiber"});
+            cbb_materialProfile1->addItems(lists.materials);
             if (zu) {
                 objectPreview->setExtruderMenuEnabled(false);
                 dualNozzleMode = false;
                 btn_Reinforcement->hide();
                 objectPreview->objResetNozzleSetting();
-                cbb_SupportExtruder->clear();
-                cbb_SupportExtruder->addItem(extruder1);
+                fillSupportExtruderList(lists.supportExtruders);
                 chk_cleaningWall->setChecked(false);
                 checkIfObjectIsOutofBounds();
                 dualModuleUseNozzleRefresh();
@@ -587,20 +582,13 @@ void RedEzuzaru::on_cbb_nozzleType_currentIndexChanged(const QString &arg1)
         } else {
             lbl_profile->setText(tr("Nozzle 01 (Left)"));
             lbl_profile_2->setText(tr("Nozzle 02 (Right)"));
-            const QStringList materials =
-                zu ? QStringList{"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", "Water_Soluble"}
-                   : QStringList{"Anti-Bact", "Color Inkjet PLA", "Flexible", "PETG", "PLA", "Tough PLA",
-                                 "Water_Soluble"};
             for (QComboBox *combo : {cbb_materialProfile1, cbb_materialProfile2}) {
                 combo->clear();
-                combo->addItems(materials);
+                combo->addItems(lists.materials);
             }
             cbb_nozzelDiameter->setCurrentIndex(0);
             dualNozzleMode = true;
-            cbb_SupportExtruder->clear();
-            cbb_SupportExtruder->addItem(extruder1);
-            cbb_SupportExtruder->addItem(QStringLiteral("%1 2").arg(tr("Extruder"))
-                                         + QStringLiteral("(%1)").arg(tr("Right")));
+            fillSupportExtruderList(lists.supportExtruders);
             chk_cleaningWall->setChecked(true);
             checkIfObjectIsOutofBounds();
             dualModuleUseNozzleRefresh();

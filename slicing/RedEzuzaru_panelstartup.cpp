@@ -164,9 +164,7 @@ void RedEzuzaru::fillStartupDensityAndExtruderCombos()
                                    tr("Medium") + " (30%)", tr("High") + " (50%)",  tr("Solid") + " (90%)"};
     for (QComboBox *combo : {cbb_InfillDensity, cbb_InfillDensity_2})
         setItems(combo, densities, 2);
-    cbb_SupportExtruder->clear();
-    cbb_SupportExtruder->addItem(QStringLiteral("%1 1").arg(tr("Extruder")) + QStringLiteral("(%1)").arg(tr("Left")));
-    cbb_SupportExtruder->addItem(QStringLiteral("%1 2").arg(tr("Extruder")) + QStringLiteral("(%1)").arg(tr("Right")));
+    fillSupportExtruderList(2);
 }
 
 // The edition name follows the presence of the "TORVA" key, whatever its value.

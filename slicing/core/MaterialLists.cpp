@@ -110,6 +110,29 @@ NozzleTypePlan nozzleTypeListFor(const QString &modelCode)
     return plan;
 }
 
+TwoNozzleLists twoNozzleListsFor(const QString &modelCode, const QString &nozzleType)
+{
+    TwoNozzleLists lists;
+    if (!isTwoNozzleModel(modelCode))
+        return lists;
+    const bool zu = modelCode.contains(QLatin1String("zu1DA3V0"));
+    if (nozzleType.contains(QLatin1String("Hardened Steel"))) {
+        // Only nozzle 1 takes the abrasive materials; on zu1DA3V0 it then
+        // prints alone.
+        lists.materials = zu ? QStringList{"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", "PC"}
+                             : QStringList{"Anti-Bact", "PETG", "PLA", "Tough PLA", "Water_Soluble"};
+        lists.materials += hardenedSteelMaterials();
+        lists.supportExtruders = zu ? 1 : 0;
+        return lists;
+    }
+    lists.materials = zu ? QStringList{"ABS", "Anti-Bact", "PETG", "PLA", "Tough PLA", "Water_Soluble"}
+                         : QStringList{"Anti-Bact", "Color Inkjet PLA", "Flexible", "PETG", "PLA", "Tough PLA",
+                                       "Water_Soluble"};
+    lists.bothNozzles = true;
+    lists.supportExtruders = 2;
+    return lists;
+}
+
 QString nozzleTypeLabel(const QString &nozzleType, const QString &currentLabel)
 {
     if (nozzleType == QLatin1String("Stainless Steel"))

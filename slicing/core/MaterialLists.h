@@ -37,5 +37,18 @@ struct NozzleTypePlan
 
 NozzleTypePlan nozzleTypeListFor(const QString &modelCode);
 
+// What a nozzle type lists on the two-nozzle printers: the materials of
+// nozzle 1 (and of nozzle 2 too, unless the nozzle is hardened steel) and
+// how many nozzles can print supports (0: the list stays as it is).
+// Empty materials on every other printer.
+struct TwoNozzleLists
+{
+    QStringList materials;
+    bool bothNozzles = false;
+    int supportExtruders = 0;
+};
+
+TwoNozzleLists twoNozzleListsFor(const QString &modelCode, const QString &nozzleType);
+
 // The short label shown for a nozzle type; the current label when none fits.
 QString nozzleTypeLabel(const QString &nozzleType, const QString &currentLabel);
