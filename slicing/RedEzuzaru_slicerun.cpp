@@ -12,6 +12,7 @@
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
+#include "preview/PrintInformationPanels.h"
 #include "preview/openGLGCodeWidget.h"
 #include "records/ModelCodeTests.h"
 #include "slicing/SliceRunFlags.h"
@@ -62,6 +63,21 @@ void removeFolder(const QString &path)
     QDir folder(path);
     if (folder.exists())
         folder.removeRecursively();
+}
+
+// What the result's preview needs of the window is made while the engine
+// slices, not after it: the print-information panels the G-code fills and
+// the toolpath view's context, framebuffer and drawing programs, made by a
+// picture drawn off the screen while the view has never been shown (on a
+// software rasteriser their making takes as long as slicing a small model).
+void readyResultViewsBesideTheEngine(RedEzuzaru &window)
+{
+    voz::ensurePrintInformationPanels(window, isSyncPrinting ? 0 : 1);
+    openGLGCodeWidget *view = window.glwVisualizer;
+    if (view->isValid() || view->isVisible())
+        return;
+    view->grabFramebuffer();
+    view->doneCurrent();
 }
 
 } // namespace
@@ -137,6 +153,7 @@ void RedEzuzaru::doSlice()
     sliceWorker->moveToThread(slicerThread);
     QMetaObject::Connection started = connect(slicerThread, &QThread::started, sliceWorker, &SlicerThread::run);
     slicerThread->start(QThread::InheritPriority);
+    readyResultViewsBesideTheEngine(*this);
 
     bool zoneShown = false;
     bool cancelled = false;
