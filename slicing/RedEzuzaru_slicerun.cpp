@@ -74,7 +74,9 @@ void readyResultViewsBesideTheEngine(RedEzuzaru &window)
 {
     voz::ensurePrintInformationPanels(window, isSyncPrinting ? 0 : 1);
     openGLGCodeWidget *view = window.glwVisualizer;
-    if (view->isValid() || view->isVisible())
+    // A context made before the window has one of its own to share with
+    // could draw off the screen only.
+    if (view->isValid() || view->isVisible() || !view->window()->isVisible() || !view->window()->windowHandle())
         return;
     view->grabFramebuffer();
     view->doneCurrent();
@@ -153,10 +155,10 @@ void RedEzuzaru::doSlice()
     sliceWorker->moveToThread(slicerThread);
     QMetaObject::Connection started = connect(slicerThread, &QThread::started, sliceWorker, &SlicerThread::run);
     slicerThread->start(QThread::InheritPriority);
-    readyResultViewsBesideTheEngine(*this);
 
     bool zoneShown = false;
     bool cancelled = false;
+    bool resultViewsReady = false;
     // Between looks the GUI thread sleeps in the event loop: a loop that
     // spun on processEvents, restyling the bar each pass, kept a core and
     // the window's compositing busy beside the engine for the whole slice.
@@ -217,6 +219,11 @@ void RedEzuzaru::doSlice()
                     || statuses() != seen;
             },
             nullptr, voz::kWorkerProgressLookMs);
+        // Once the bar has shown the run under way.
+        if (!resultViewsReady) {
+            resultViewsReady = true;
+            readyResultViewsBesideTheEngine(*this);
+        }
     }
 
     disconnect(started);
