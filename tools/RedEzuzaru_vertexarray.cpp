@@ -12,7 +12,7 @@ namespace {
 int fillTriangleBuffer(const QVector<TexturedShapeData *> &records, std::vector<float> &buffer)
 {
     // Sized once: grown corner by corner, a large plate's buffer was moved
-    // over and over on its way to hundreds of megabytes.
+    // over and over on its way to tens of megabytes.
     std::size_t corners = 0;
     for (const TexturedShapeData *record : records)
         corners += record->positions.size() / 3 * 3;
