@@ -1,6 +1,6 @@
 // The print record's pictures of a slice: a thumbnail and eight views around
 // the plate. They are taken after the slice, once its preview has been
-// drawn, one picture per pass of the event loop: drawn beside the engine
+// drawn whole, one picture per pass of the event loop: drawn beside the engine
 // they took its processor, and waited for they held the preview back,
 // seconds for a large model. What needs them before then (the colour
 // package, the print's record) takes the rest at once.
@@ -52,8 +52,10 @@ void RedEzuzaru::takePrintPicturesAfterPreviewFrame()
     disconnect(previewFrameWatch);
     previewFrameWatch = connect(glwVisualizer, &QOpenGLWidget::frameSwapped, this, [this] {
         // A frame drawn while the toolpaths are held is not yet the preview
-        // the user waits for.
-        if (glwVisualizer->toolpathsHeld())
+        // the user waits for, nor is one of a picture still growing: a large
+        // model's pictures drawn between its slices held the last of them
+        // back for seconds.
+        if (glwVisualizer->toolpathsHeld() || !glwVisualizer->toolpathsComplete())
             return;
         disconnect(previewFrameWatch);
         previewDrawnForPictures = true;

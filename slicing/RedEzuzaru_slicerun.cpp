@@ -12,6 +12,7 @@
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
+#include "preview/PrintInformationPanels.h"
 #include "preview/openGLGCodeWidget.h"
 #include "records/ModelCodeTests.h"
 #include "slicing/SliceRunFlags.h"
@@ -62,6 +63,23 @@ void removeFolder(const QString &path)
     QDir folder(path);
     if (folder.exists())
         folder.removeRecursively();
+}
+
+// What the result's preview needs of the window is made while the engine
+// slices, not after it: the print-information panels the G-code fills and
+// the toolpath view's context, framebuffer and drawing programs, made by a
+// picture drawn off the screen while the view has never been shown (on a
+// software rasteriser their making takes as long as slicing a small model).
+void readyResultViewsBesideTheEngine(RedEzuzaru &window)
+{
+    voz::ensurePrintInformationPanels(window, isSyncPrinting ? 0 : 1);
+    openGLGCodeWidget *view = window.glwVisualizer;
+    // A context made before the window has one of its own to share with
+    // could draw off the screen only.
+    if (view->isValid() || view->isVisible() || !view->window()->isVisible() || !view->window()->windowHandle())
+        return;
+    view->grabFramebuffer();
+    view->doneCurrent();
 }
 
 } // namespace
@@ -140,6 +158,7 @@ void RedEzuzaru::doSlice()
 
     bool zoneShown = false;
     bool cancelled = false;
+    bool resultViewsReady = false;
     // Between looks the GUI thread sleeps in the event loop: a loop that
     // spun on processEvents, restyling the bar each pass, kept a core and
     // the window's compositing busy beside the engine for the whole slice.
@@ -200,6 +219,11 @@ void RedEzuzaru::doSlice()
                     || statuses() != seen;
             },
             nullptr, voz::kWorkerProgressLookMs);
+        // Once the bar has shown the run under way.
+        if (!resultViewsReady) {
+            resultViewsReady = true;
+            readyResultViewsBesideTheEngine(*this);
+        }
     }
 
     disconnect(started);

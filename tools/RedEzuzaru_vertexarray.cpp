@@ -11,12 +11,20 @@ namespace {
 
 int fillTriangleBuffer(const QVector<TexturedShapeData *> &records, std::vector<float> &buffer)
 {
+    // Sized once: grown corner by corner, a large plate's buffer was moved
+    // over and over on its way to tens of megabytes.
+    std::size_t corners = 0;
+    for (const TexturedShapeData *record : records)
+        corners += record->positions.size() / 3 * 3;
     buffer.clear();
+    buffer.reserve(corners * 3);
     for (const TexturedShapeData *record : records) {
         const std::size_t whole = record->positions.size() / 3 * 3;
         for (std::size_t i = 0; i < whole; ++i) {
             const QVector3D &p = record->positions[i];
-            buffer.insert(buffer.end(), {p.x(), p.y(), p.z()});
+            buffer.push_back(p.x());
+            buffer.push_back(p.y());
+            buffer.push_back(p.z());
         }
     }
     return int(buffer.size() / 9);

@@ -1333,7 +1333,14 @@ private slots:
         for (const QString &name : names)
             QFile::remove(dataFolder + QLatin1Char('/') + name);
 
+        // Drawn a few tubes a frame, the preview's picture grows over
+        // several frames: the pictures wait for the one that shows it whole.
+        const qint64 usualFrame = openGLGCodeWidget::frameTriangles();
+        const auto restoreFrame = qScopeGuard([usualFrame] { openGLGCodeWidget::setFrameTriangles(usualFrame); });
+        openGLGCodeWidget::setFrameTriangles(200);
+        const int wholeBefore = w->glwVisualizer->shownToolpathPictures();
         int pictures = 0, picturesBesideTheEngine = 0, previewFrames = 0, previewFramesBeforePictures = -1;
+        int wholePicturesBeforePictures = -1;
         const QMetaObject::Connection frames =
             connect(w->glwVisualizer, &QOpenGLWidget::frameSwapped, this, [&] { ++previewFrames; });
         const QMetaObject::Connection taken =
@@ -1344,8 +1351,10 @@ private slots:
                     return;
                 if (w->sliceWorker)
                     ++picturesBesideTheEngine;
-                if (pictures++ == 0)
+                if (pictures++ == 0) {
                     previewFramesBeforePictures = previewFrames;
+                    wholePicturesBeforePictures = w->glwVisualizer->shownToolpathPictures() - wholeBefore;
+                }
             });
         const auto disconnectAll = qScopeGuard([&] {
             disconnect(frames);
@@ -1363,6 +1372,8 @@ private slots:
         QCOMPARE(pictures, 9);
         QCOMPARE(picturesBesideTheEngine, 0);
         QVERIFY2(previewFramesBeforePictures >= 1, qPrintable(QString::number(previewFramesBeforePictures)));
+        QVERIFY2(wholePicturesBeforePictures >= 1, qPrintable(QString::number(wholePicturesBeforePictures)));
+        openGLGCodeWidget::setFrameTriangles(usualFrame);
 
         // The model's colour, lit brighter or darker, over a fair part of
         // the picture: a blank picture or the background alone fails.
