@@ -401,7 +401,9 @@ private slots:
         QCOMPARE(notices, (QList<QPair<int, int>>{}));
         QCOMPARE(flow.modelRecords.size(), std::size_t(1));
         const RODIzezIzavozirIzivo &r = *flow.modelRecords.front();
-        QCOMPARE(int(r.triangleIndices.size()), triangles);
+        // The triangles are the corners in threes.
+        QCOMPARE(int(r.positions.size()), 3 * triangles);
+        QVERIFY(r.triangleIndices.empty());
         QVector3D lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
         for (const QVector3D &p : r.positions)
             for (int a = 0; a < 3; ++a) {
