@@ -1,6 +1,7 @@
 #include "STLReader.h"
 #include "StlBinaryLayout.h"
 
+#include "platform/HugePages.h"
 #include "platform/WorkerThreads.h"
 
 #include <QFile>
@@ -377,6 +378,11 @@ int STLReader::forEachBinaryFacetRange(
                 stopped.store(true, std::memory_order_relaxed);
                 return;
             }
+            // Read: the range's pages go, so that the file is never
+            // resident whole beside the mesh made of it.
+            if (mapped)
+                voz::platform::dropReadPages(facets + BinaryFacetSize * qint64(first),
+                                             std::size_t(BinaryFacetSize) * std::size_t(count));
             const qint32 done = rangesDone.fetch_add(1) + 1;
             // One thread reports, so the bar never steps back.
             if (w == 0)

@@ -332,7 +332,8 @@ int ThreeMFImporter::import3MF(const QByteArray &path, QByteArray &errorText)
             reserveLarge(mesh.triangles, n);
             for (const MODELMESHTRIANGLE &t : indices)
                 mesh.triangles.push_back({t.m_nIndices[0], t.m_nIndices[1], t.m_nIndices[2]});
-            indices = {};
+            // Swapped, not assigned `{}`: that keeps the capacity.
+            std::vector<MODELMESHTRIANGLE>().swap(indices);
 
             DWORD vertexCount = 0;
             if (!failed(lib3mf_meshobject_getvertexcount(resource.get(), &vertexCount)) && vertexCount > 0) {

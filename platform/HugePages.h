@@ -59,4 +59,24 @@ inline void faultInPages(void *block, std::size_t bytes)
 #endif
 }
 
+// Lets go of the whole pages inside [block, block + bytes) of a read-only
+// mapping of a file once they are read: they stay in the page cache but no
+// longer count in this process, so a file read through its mapping is never
+// resident whole. A later read of them faults them in again.
+inline void dropReadPages(const void *block, std::size_t bytes)
+{
+#if defined(MADV_DONTNEED)
+    if (!block || bytes == 0)
+        return;
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto begin = (std::uintptr_t(block) + page - 1) & ~(page - 1);
+    const auto end = (std::uintptr_t(block) + bytes) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
 } // namespace voz::platform

@@ -285,9 +285,11 @@ void TubeBuffer::putIntoGl(LayerTubes &layer)
         buffer.vertices.write(buffer.vertexCount * stride, layer.packed.data(), int(layer.packed.size()));
     }
     buffer.vertexCount += layer.vertexCount;
-    // Its vertices are in GL now.
-    layer.lists = {};
-    layer.packed = {};
+    // Its vertices are in GL now. Swapped with empty ones: `= {}` would keep
+    // their capacity, and with it a second copy of every tube until the last
+    // layer is made.
+    std::vector<LayerTubes::TypeList>().swap(layer.lists);
+    std::vector<char>().swap(layer.packed);
     layer.strips = nullptr;
 }
 

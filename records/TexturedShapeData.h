@@ -29,7 +29,10 @@ struct TexturedShapeData
     // millions of equal entries.
     bool singleColor = false;
     QVector4D cornerColor;
-    std::vector<std::array<int, 3>> triangleIndices;  // (0, 1, 2), (3, 4, 5), ...; not read by the loader
+    // (0, 1, 2), (3, 4, 5), ...; not read by the loader. Empty in the
+    // records of an opened model file: the triangles are the corners in
+    // threes.
+    std::vector<std::array<int, 3>> triangleIndices;
     std::vector<QVector2D> texCoords;  // one per position
     std::vector<TextureMaterial> materials;
     std::vector<FaceRange> faceRanges; // first face, last face, material index or -1

@@ -8,7 +8,8 @@
 // 50 MB, sliced by its command line before the runs. Each side started
 // three times, the medians compared: goal no slower (1x).
 // Memory: our process's peak resident memory up to that frame against the
-// file's size (goal at most 6x); the viewer's is printed beside it.
+// file's size (goal at most 6x), split into the window's own before the file
+// and the open's; the viewer's is printed beside it.
 // Exits non-zero when a goal is missed.
 // Arguments: a G-code file, or a size in MB for a generated one (the
 // synthetic file also serves when prusa-slicer is missing).
@@ -71,12 +72,16 @@ int main(int argc, char **argv)
     std::printf("bench_gcode_open: %.1f MiB of G-code, opened from the command line to the complete toolpath "
                 "picture\n",
                 fileMiB);
-    std::vector<double> ourTimes, ourPeaks, peerTimes, peerPeaks;
+    std::vector<double> ourTimes, ourPeaks, windowPeaks, peerTimes, peerPeaks;
     for (int run = 0; run < Runs; ++run) {
         // With BENCH_PICTURES naming a folder, the last pictures taken for
         // drawn are kept there.
         const QString pictures = qEnvironmentVariable("BENCH_PICTURES");
         const auto child = bench::startProgram({path});
+        // The process's peak at its window's first frame: what it holds
+        // before the file, which the goal counts too.
+        child->waitFor("voz-frame: window", TimeoutSeconds);
+        windowPeaks.push_back(child->peakKiB() / 1024.0);
         const bench::FrameRun mine = bench::waitForReportedFrame(*child, pixels, "toolpath", TimeoutSeconds,
                                                                  QuietSeconds, !pictures.isEmpty());
         child->end();
@@ -113,6 +118,10 @@ int main(int argc, char **argv)
     }
 
     const double ourTime = bench::median(ourTimes), ourPeak = bench::median(ourPeaks);
+    const double windowPeak = bench::median(windowPeaks);
+    std::printf("bench_gcode_open: of the peak, the window before the file %.0f MiB (%.2fx the file), the file's "
+                "open %.0f MiB (%.2fx)\n",
+                windowPeak, windowPeak / fileMiB, ourPeak - windowPeak, (ourPeak - windowPeak) / fileMiB);
     bool met = bench::judge("bench_gcode_open: peak memory / G-code file", ourPeak / fileMiB, 6);
     if (peerTimes.size() == std::size_t(Runs)) {
         const double peerTime = bench::median(peerTimes), peerPeak = bench::median(peerPeaks);

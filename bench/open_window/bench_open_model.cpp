@@ -11,7 +11,8 @@
 //   model's, for STL against the STL reader alone in this process (goal:
 //   within 5x);
 // - our process's peak resident memory up to the model's frame against the
-//   mesh data, 36 bytes a triangle (goal: at most 5x); prusa-slicer's beside.
+//   mesh data, 36 bytes a triangle (goal: at most 5x), split into the
+//   window's own before the model and the open's; prusa-slicer's beside.
 // Exits non-zero when a goal is missed; without prusa-slicer only the STL
 // runs, and its yardstick is left out.
 #include "../common/BenchHome.h"
@@ -91,6 +92,7 @@ constexpr double ModelShare = 0.004;
 struct Opened
 {
     double window = -1;  // seconds to our window's first frame
+    double windowPeakMiB = 0;  // the process's peak up to then, before any model
     bench::FrameRun model;
 };
 
@@ -108,6 +110,7 @@ Opened ours(const QString &path, const bench::WindowPixels &pixels)
     Opened opened;
     const auto child = bench::startProgram({path});
     opened.window = child->waitFor("voz-frame: window", TimeoutSeconds);
+    opened.windowPeakMiB = child->peakKiB() / 1024.0;
     if (opened.window >= 0)
         opened.model = bench::waitForReportedFrame(*child, pixels, "model", TimeoutSeconds, 0,
                                                    qEnvironmentVariableIsSet("BENCH_PICTURES"));
@@ -188,7 +191,7 @@ int main(int argc, char *argv[])
     for (const QString &path : qAsConst(files)) {
         const QString format = QFileInfo(path).suffix().toUpper();
         const QByteArray name = "bench_open_model: " + format.toLatin1();
-        std::vector<double> drawn, opens, peaks, peerDrawn, peerPeaks;
+        std::vector<double> drawn, opens, peaks, windowPeaks, peerDrawn, peerPeaks;
         for (int run = 0; run < Runs; ++run) {
             const Opened mine = ours(path, pixels);
             if (mine.model.seconds < 0)
@@ -196,6 +199,7 @@ int main(int argc, char *argv[])
             drawn.push_back(mine.model.seconds);
             opens.push_back(mine.model.seconds - mine.window);
             peaks.push_back(mine.model.peakMiB);
+            windowPeaks.push_back(mine.windowPeakMiB);
             if (!peer.available())
                 continue;
             const bench::FrameRun other = theirs(peer, path, pixels);
@@ -217,6 +221,12 @@ int main(int argc, char *argv[])
                     "%.2f s; peak %.0f MiB\n",
                     name.constData(), QFileInfo(path).size() / 1048576.0, IndexedTriangles, meshMiB, ourTime,
                     drawn[0], drawn[1], drawn[2], open, peak);
+        // What the goal leaves the model once the window itself is counted.
+        const double windowPeak = bench::median(windowPeaks);
+        std::printf("%s: of the peak, the window before the model %.0f MiB (%.2fx the mesh data), the model's "
+                    "open %.0f MiB (%.2fx)\n",
+                    name.constData(), windowPeak, windowPeak / meshMiB, peak - windowPeak,
+                    (peak - windowPeak) / meshMiB);
         allMet = bench::judge(name + ": peak memory / mesh data", peak / meshMiB, 5) && allMet;
         if (path == stl && stlRead > 0) {
             std::printf("%s: the STL reader alone %.2f s\n", name.constData(), stlRead);

@@ -7,7 +7,8 @@
 // the file is shown. Prints that delay against the goal (0.5 s), for the
 // G-code the time from the start to the first frame with toolpaths and to
 // the complete toolpath picture, and the process's peak memory against the
-// file. Exits non-zero when a delay goal is missed. Arguments: the G-code's
+// file (G-code, goal 6x) or the mesh data (STL, 36 bytes a triangle, goal
+// 5x). Exits non-zero when a delay goal is missed. Arguments: the G-code's
 // size in MB (default 200) or a G-code file, then the STL's triangles in
 // millions (default 5).
 #include "../common/BenchHome.h"
@@ -40,6 +41,7 @@ namespace {
 
 constexpr double kDelayGoal = 0.5;      // seconds
 constexpr double kGcodePeakGoal = 6.0;  // peak memory / G-code file
+constexpr double kModelPeakGoal = 5.0;  // peak memory / mesh data, 36 bytes a triangle
 constexpr int kWatchAfterShownMs = 2000;
 constexpr int kGiveUpMs = 20 * 60 * 1000;
 
@@ -49,6 +51,10 @@ int openOne(const QString &path)
 {
     const bool gcode = QFileInfo(path).suffix().toLower() == QLatin1String("gcode");
     const double fileMB = QFileInfo(path).size() / 1e6;
+    // Memory in MiB on both sides of a ratio, as the process's figures come.
+    const double fileMiB = QFileInfo(path).size() / 1048576.0;
+    // A binary STL: an 84-byte header, then 50 bytes a triangle.
+    const double meshMiB = 36.0 * double((QFileInfo(path).size() - 84) / 50) / 1048576.0;
     QElapsedTimer clock;
     clock.start();
 
@@ -92,7 +98,7 @@ int openOne(const QString &path)
     // What the open leaves to the event loop after it shows counts too.
     QTest::qWait(kWatchAfterShownMs);
     probe.stop();
-    const double peakMB = bench::peakRssKiB() / 1024.0;
+    const double peakMiB = bench::peakRssKiB() / 1024.0;
 
     const bool delayMet = done && probe.longestDelay() <= kDelayGoal;
     std::printf("%s %.1f MB: %s\n", gcode ? "G-code" : "STL", fileMB,
@@ -106,10 +112,12 @@ int openOne(const QString &path)
     else
         std::printf("  from the start: the model drawn whole on the plate %.2f s\n", shown);
     if (gcode)
-        std::printf("  peak memory %.0f MB = %.2fx the file (goal <= %.0fx): %s\n", peakMB, peakMB / fileMB,
-                    kGcodePeakGoal, peakMB / fileMB <= kGcodePeakGoal ? "met" : "not met");
+        std::printf("  peak memory %.0f MiB = %.2fx the file (goal <= %.0fx): %s\n", peakMiB, peakMiB / fileMiB,
+                    kGcodePeakGoal, peakMiB / fileMiB <= kGcodePeakGoal ? "met" : "not met");
     else
-        std::printf("  peak memory %.0f MB = %.2fx the file\n", peakMB, peakMB / fileMB);
+        std::printf("  peak memory %.0f MiB = %.2fx the file, %.2fx the mesh data (goal <= %.0fx): %s\n", peakMiB,
+                    peakMiB / fileMiB, peakMiB / meshMiB, kModelPeakGoal,
+                    peakMiB / meshMiB <= kModelPeakGoal ? "met" : "not met");
     std::fflush(stdout);
     // The window's own close would wait for its timers and workers; the
     // figures are out.

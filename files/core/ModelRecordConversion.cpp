@@ -90,10 +90,9 @@ RODIzezIzavozirIzivo *recordFromModelData(ModelDataRecord &&record, int objectId
         out->materials.push_back(plateMaterial(record.materials.at(i), i, dataFolder));
         textured = textured || record.materials.at(i).texture.hasTexture;
     }
-    const int corners = int(out->positions.size());
-    reserveLarge(out->triangleIndices, std::size_t(corners / 3));
-    for (int t = 0; t + 2 < corners; t += 3)
-        out->triangleIndices.push_back({{t, t + 1, t + 2}});
+    // No triangle list either: the triangles are the corners in threes, as
+    // an empty list says to every reader, and a list of millions of
+    // (3i, 3i + 1, 3i + 2) would cost a third of the corners again.
     for (const MaterialFaceRange &range : record.faceRanges) {
         FaceRange r;
         r.firstFace = range.first;

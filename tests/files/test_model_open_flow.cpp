@@ -25,9 +25,9 @@ namespace {
 double signedVolume(const RODIzezIzavozirIzivo &r)
 {
     double sum = 0;
-    for (const auto &t : r.triangleIndices) {
-        const QVector3D a = r.positions[std::size_t(t[0])], b = r.positions[std::size_t(t[1])],
-                        c = r.positions[std::size_t(t[2])];
+    // The triangles are the corners in threes.
+    for (std::size_t t = 0; t + 2 < r.positions.size(); t += 3) {
+        const QVector3D a = r.positions[t], b = r.positions[t + 1], c = r.positions[t + 2];
         sum += double(QVector3D::dotProduct(a, QVector3D::crossProduct(b, c)));
     }
     return sum;
@@ -201,7 +201,8 @@ private slots:
         QCOMPARE(flow.modelRecords.size(), std::size_t(1));
         const RODIzezIzavozirIzivo &r = *flow.modelRecords.front();
         QCOMPARE(r.positions.size(), std::size_t(12));
-        QCOMPARE(r.triangleIndices.back(), (std::array<int, 3>{{9, 10, 11}}));
+        // Four triangles, the corners in threes: no list of them is kept.
+        QVERIFY(r.triangleIndices.empty());
         QCOMPARE(r.objectIndex, 1);
         QCOMPARE(r.text, QFileInfo(path).fileName());
         if (type == FILE_STL) {
@@ -400,7 +401,9 @@ private slots:
         QCOMPARE(notices, (QList<QPair<int, int>>{}));
         QCOMPARE(flow.modelRecords.size(), std::size_t(1));
         const RODIzezIzavozirIzivo &r = *flow.modelRecords.front();
-        QCOMPARE(int(r.triangleIndices.size()), triangles);
+        // The triangles are the corners in threes.
+        QCOMPARE(int(r.positions.size()), 3 * triangles);
+        QVERIFY(r.triangleIndices.empty());
         QVector3D lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
         for (const QVector3D &p : r.positions)
             for (int a = 0; a < 3; ++a) {

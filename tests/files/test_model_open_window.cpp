@@ -650,7 +650,7 @@ private slots:
         QVERIFY2(shownText.contains(QStringLiteral("Could not create OPC Part")), qPrintable(shownText));
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
         QVERIFY(!window->modelOpenFlow().loadFailed);
-        QCOMPARE(window->modelOpenFlow().modelRecords.front()->triangleIndices.size(), std::size_t(12));
+        QCOMPARE(window->modelOpenFlow().modelRecords.front()->positions.size(), std::size_t(36));
     }
 
     // A file that does not open says why: a format the program does not
