@@ -16,27 +16,62 @@ set(VOZ_TEST_COMMON_HEADERS <QtTest> <QApplication> <QWidget> <QLabel> <QPushBut
 # Options every test unit is compiled with. Line tables are enough for a
 # test's own code (a failure's backtrace still names file and line); full
 # debug information makes the tests a quarter slower to compile, and CI
-# builds every one of them from scratch.
+# builds every one of them from scratch. The code under test keeps the
+# build's optimisation; a test's own code, which drives it, is compiled with
+# -Og: -O2 spends nearly two thirds of a test unit's compile time optimising
+# code that runs once.
 function(voz_test_compile_options target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-g1;-Og>")
   endif()
 endfunction()
 
 if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
   file(WRITE ${CMAKE_BINARY_DIR}/voz_test_pch.cpp "// holds the tests' shared precompiled header\n")
   add_library(voz_test_pch STATIC ${CMAKE_BINARY_DIR}/voz_test_pch.cpp)
+  set_target_properties(voz_test_pch PROPERTIES AUTOMOC OFF)
   target_link_libraries(voz_test_pch PRIVATE ${VOZ_TEST_QT_LIBS})
   voz_test_compile_options(voz_test_pch)
   target_precompile_headers(voz_test_pch PRIVATE ${VOZ_TEST_COMMON_HEADERS})
 endif()
+
+# Tests of the main window (the units that include its class, directly or
+# through a fixture) share a second precompiled header that holds the class
+# and its form too: they are a third of the test units, and parsing the two
+# headers is most of what each spends before its own code.
+set(VOZ_MAIN_WINDOW_INCLUDE "^#include \"[^\"]*(RedEzuzaru|MainWindowFixture|NoticeOverlay)\\.h\"")
+function(voz_main_window_test_pch out)
+  if(NOT TARGET voz_main_window_test_pch)
+    file(WRITE ${CMAKE_BINARY_DIR}/voz_main_window_test_pch.cpp
+         "// holds the main-window tests' shared precompiled header\n")
+    add_library(voz_main_window_test_pch STATIC ${CMAKE_BINARY_DIR}/voz_main_window_test_pch.cpp)
+    set_target_properties(voz_main_window_test_pch PROPERTIES AUTOMOC OFF)
+    target_link_libraries(voz_main_window_test_pch PRIVATE ${VOZ_TEST_QT_LIBS} voz_gui)
+    target_compile_definitions(voz_main_window_test_pch PRIVATE VOZ_APP_DIR="${VOZ_APP_DIR}"
+                               VOZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    voz_test_compile_options(voz_main_window_test_pch)
+    target_precompile_headers(voz_main_window_test_pch PRIVATE ${VOZ_TEST_COMMON_HEADERS}
+                              ${CMAKE_SOURCE_DIR}/app/RedEzuzaru.h)
+  endif()
+  set(${out} voz_main_window_test_pch PARENT_SCOPE)
+endfunction()
 
 function(voz_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${VOZ_TEST_QT_LIBS} ${T_LIBS})
   if(TARGET voz_test_pch)
-    target_precompile_headers(${T_NAME} REUSE_FROM voz_test_pch)
+    set(pch voz_test_pch)
+    foreach(source IN LISTS T_SOURCES)
+      if(source MATCHES "\\.cpp$")
+        get_filename_component(source ${source} ABSOLUTE)
+        file(STRINGS ${source} main_window_lines REGEX "${VOZ_MAIN_WINDOW_INCLUDE}")
+        if(main_window_lines)
+          voz_main_window_test_pch(pch)
+        endif()
+      endif()
+    endforeach()
+    target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
     # Most tests keep their meta-object code in their own unit, so this file
     # is all but empty: loading the shared header would cost it seconds.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp

@@ -79,32 +79,24 @@ def source_files():
                 yield os.path.join(folder, name)
 
 
+# A comment, or a quoted literal with its escapes (one left open runs to the
+# end of the file).
+COMMENT_OR_LITERAL = re.compile(r"""//[^\n]*|/\*.*?(?:\*/|\Z)"""
+                                r"""|(")((?:[^"\\]+|\\(?:.|\Z))*)("?)"""
+                                r"""|(')((?:[^'\\]+|\\(?:.|\Z))*)('?)""", re.S)
+NOT_NEWLINE = re.compile(r"[^\n]")
+
+
 def mask_comments_and_strings(text):
     """Returns text with comments blanked and string contents kept; used to
     match braces without being fooled by either."""
-    out = list(text)
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out[i:j] = " " * (j - i)
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out[i:j] = [ch if ch == "\n" else " " for ch in text[i:j]]
-            i = j
-        elif c == '"' or c == "'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out[i + 1:j] = ["x" if ch not in "\n" else ch for ch in text[i + 1:j]]
-            i = j + 1
-        else:
-            i += 1
-    return "".join(out)
+    def mask(m):
+        if m.group(1) is not None:
+            return m.group(1) + NOT_NEWLINE.sub("x", m.group(2)) + m.group(3)
+        if m.group(4) is not None:
+            return m.group(4) + NOT_NEWLINE.sub("x", m.group(5)) + m.group(6)
+        return NOT_NEWLINE.sub(" ", m.group(0))
+    return COMMENT_OR_LITERAL.sub(mask, text)
 
 
 def unescape_c(literal):

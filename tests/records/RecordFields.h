@@ -14,7 +14,6 @@
 #include <QStringList>
 
 #include <array>
-#include <tuple>
 
 // Binding names for the fields of each record, in order.
 #define FIELDS_0_TO_47 \
@@ -32,11 +31,21 @@
     PRINT_JOB_PARAMETERS_FIELDS, \
     f111, f112, f113, f114, f115, f116, f117, f118, f119, f120, f121, f122
 
+// Calls visit on each field in order. The fields go to one variadic call, not
+// into a tuple: a tuple of 123 references instantiates templates for every
+// prefix of it, most of these tests' compile time.
+template <typename Visit, typename... Field>
+void visitEach(Visit &visit, const Field &...field)
+{
+    (visit(field), ...);
+}
+
 #define DEFINE_FIELDS_OF(Record, FIELDS) \
-    inline auto fieldsOf(const Record &record) \
+    template <typename Visit> \
+    void forEachField(const Record &record, Visit visit) \
     { \
         const auto &[FIELDS] = record; \
-        return std::tie(FIELDS); \
+        visitEach(visit, FIELDS); \
     }
 
 DEFINE_FIELDS_OF(PrintFileInfo, PRINT_FILE_INFO_FIELDS)
@@ -76,8 +85,7 @@ template <typename Record>
 QString fieldKinds(const Record &record)
 {
     QString kinds;
-    std::apply([&](const auto &...field) { (kinds.append(QLatin1Char(kindOf(field))), ...); },
-               fieldsOf(record));
+    forEachField(record, [&](const auto &field) { kinds.append(QLatin1Char(kindOf(field))); });
     return kinds;
 }
 
@@ -87,7 +95,10 @@ QList<int> nonBlankFields(const Record &record)
 {
     QList<int> positions;
     int position = 0;
-    std::apply([&](const auto &...field) { ((isBlank(field) ? void() : positions.append(position), ++position), ...); },
-               fieldsOf(record));
+    forEachField(record, [&](const auto &field) {
+        if (!isBlank(field))
+            positions.append(position);
+        ++position;
+    });
     return positions;
 }
