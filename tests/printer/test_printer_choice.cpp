@@ -145,7 +145,6 @@ private slots:
     void rememberedPrinterNotListedLeavesNoBlankPicker();
     void wiredAddressKind();
     void firstRunWaitsForAChoice();
-    void addDeviceMaskKeepsThePageFreeOnResize();
     void recentModels();
     void myPrintersDialog();
     void myPrintersDialogApply();
@@ -159,6 +158,8 @@ private slots:
     void internetProbe();
     void lostPrinterMovesToItsOfflineRow();
     void wirelessPagesChooseThePrinter();
+    // Last: it leaves the dashboard's device search under way.
+    void addDeviceMaskKeepsThePageFreeOnResize();
 
 private:
     void discover();
