@@ -584,7 +584,9 @@ private slots:
         w->widget_MoveX_Slider->setValue(-40);
         group->updateBoundingBox();
         const ShapeBounds shown = group->bounds();
-        QVERIFY(qAbs(shown.minCorner().x() + 50) < 0.01f);  // moved and turned: 20 wide in x
+        // Turned a quarter: the 55 mm row of cubes lies along y, moved to x = -60.
+        QVERIFY((shown.minCorner() - QVector3D(-60, 0, 0)).length() < 0.01f);
+        QVERIFY((shown.maxCorner() - QVector3D(-40, 55, 20)).length() < 0.01f);
 
         int triangles = -1;
         std::vector<QVector3D> corners;  // in plate coordinates; none where the tool only counts
