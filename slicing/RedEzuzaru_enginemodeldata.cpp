@@ -47,8 +47,10 @@ void RedEzuzaru::prepareTexturedShapeData()
 void RedEzuzaru::prepareSelectedTexturedShapeData()
 {
     freeTexturedModel();
-    for (Shape *object : objectPreview->container().selectedObjects())
-        texturedModels.append(EngineModelData::buildRecord(object, true));
+    // A selected group gives its members' records, where the plate shows them.
+    for (const EngineModelData::PlateMesh &mesh :
+         EngineModelData::plateMeshes(objectPreview->container().selectedObjects()))
+        texturedModels.append(EngineModelData::buildRecord(mesh.leaf, true, mesh.frame));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "scene/gl/GenerateTex.h"
 #include "scene/gl/FrameSlice.h"
 #include "scene/gl/ObjectDrawPasses.h"
+#include "slicing/core/EngineModelData.h"
 #include "view/FBO_MultiSampling.h"
 #include "view/FrameMultisampler.h"
 #include "view/PlateGeometry.h"
@@ -519,9 +520,10 @@ void openGLWidget::countTotals()
     } else {
         objects = m_container.expandedObjects();
     }
-    for (Shape *shape : objects) {
-        vertices += shape->vertexCount();
-        triangles += shape->faceCount();
+    // A group counts its members' meshes; it has none of its own.
+    for (const EngineModelData::PlateMesh &mesh : EngineModelData::plateMeshes(objects)) {
+        vertices += mesh.leaf->vertexCount();
+        triangles += mesh.leaf->faceCount();
     }
     m_totalVertices = vertices;
     m_totalTriangles = triangles;

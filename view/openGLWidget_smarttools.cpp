@@ -6,6 +6,7 @@
 
 #include "scene/GroupObject.h"
 #include "scene/Shape.h"
+#include "slicing/core/EngineModelData.h"
 #include "tools/Decomposition.h"
 #include "tools/LampShade.h"
 #include "view/StrengthThread.h"
@@ -115,7 +116,9 @@ void openGLWidget::slot_StrengthAnalysis()
     m_weaknessContourCounts.clear();
     StrengthExchange exchange;
     for (Shape *shape : m_container.expandedObjects()) {
-        const std::vector<QVector3D> corners = shape->vertices();
+        // A group holds no mesh of its own: its members are analysed as one
+        // body, in the group's coordinates the results are drawn in.
+        const std::vector<QVector3D> corners = EngineModelData::cornersInOwnFrame(shape);
         exchange.triangleCount = int(corners.size() / 3);
         exchange.vertices.resize(corners.size() * 3);
         for (std::size_t i = 0; i < corners.size(); ++i) {

@@ -58,6 +58,21 @@ std::vector<PlateMesh> plateMeshes(const std::vector<Shape *> &expandedObjects)
     return meshes;
 }
 
+std::vector<QVector3D> cornersInOwnFrame(Shape *object)
+{
+    // A plain object is sent as it is, a mesh of fewer than three corners
+    // included.
+    if (!object->isGroup())
+        return object->vertices();
+    const QMatrix4x4 toOwn = object->modelMatrix().inverted();
+    std::vector<QVector3D> corners;
+    for (const PlateMesh &mesh : plateMeshes({object})) {
+        const std::vector<QVector3D> part = mesh.leaf->worldVertices(toOwn * mesh.frame);
+        corners.insert(corners.end(), part.begin(), part.end());
+    }
+    return corners;
+}
+
 bool hasTexturedMaterial(const TexturedShapeData &record)
 {
     for (const TextureMaterial &material : record.materials)

@@ -36,6 +36,11 @@ struct PlateMesh
 // i. A leaf without a whole triangle is left out: no engine slices it.
 std::vector<PlateMesh> plateMeshes(const std::vector<Shape *> &expandedObjects);
 
+// The object's triangle corners in its own coordinates, three per
+// triangle: a group's members where they lie in it. For tools that hand
+// their results back in the object's coordinates.
+std::vector<QVector3D> cornersInOwnFrame(Shape *object);
+
 // A new record from the object; the name only where the consumer shows it.
 // `frame` places a group's member where the plate shows it.
 TexturedShapeData *buildRecord(Shape *shape, bool withName, const QMatrix4x4 &frame = QMatrix4x4());

@@ -4,6 +4,7 @@
 #include "dialogs/FeedBack.h"
 #include "modelio/STLfile.h"
 #include "preview/PluginDoubleSliderWidget.h"
+#include "records/TexturedShapeData.h"
 #include "scene/GroupObject.h"
 #include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
@@ -89,6 +90,33 @@ class SmartToolsTest : public QObject
     {
         QMouseEvent event(type, at, view->mapToGlobal(at), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(view, &event);
+    }
+
+    // Two 20 mm cubes in one AMF, opened through the open dialog: one group
+    // on the plate, holding no mesh of its own.
+    Shape *openCubeGroup(const QString &folder)
+    {
+        const QString cubes = writeCubesAmf(folder, {QVector3D(0, 0, 0), QVector3D(35, 0, 0)});
+        w->addFileDialogAnswer = [cubes](const QString &, const QString &) { return cubes; };
+        w->on_btn_OpenRecently_clicked();
+        w->addFileDialogAnswer = nullptr;
+        const std::vector<Shape *> objects = plate().objects();
+        if (objects.size() != 1 || !objects.front()->isUserGroup())
+            return nullptr;
+        view->refreshView();
+        return objects.front();
+    }
+
+    // A click on the group's first member, as the user picks the group.
+    bool pickGroup(Shape *group)
+    {
+        group->updateBoundingBox();
+        QVector3D mn, mx;
+        static_cast<GroupObject *>(group)->members().front()->transformedBounds(group->modelMatrix(), mn, mx);
+        const QPoint at = screenOf(QVector3D((mn.x() + mx.x()) / 2, (mn.y() + mx.y()) / 2, mx.z()));
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        return plate().selectedObjects() == std::vector<Shape *>({group});
     }
 
     // Pixels of the frame within `tolerance` of the colour.
@@ -471,14 +499,8 @@ private slots:
     void orientationToolsTurnAGroupAsOneBody()
     {
         QTemporaryDir folder;
-        const QString cubes = writeCubesAmf(folder.path(), {QVector3D(0, 0, 0), QVector3D(35, 0, 0)});
-        w->addFileDialogAnswer = [cubes](const QString &, const QString &) { return cubes; };
-        w->on_btn_OpenRecently_clicked();
-        w->addFileDialogAnswer = nullptr;
-        QCOMPARE(int(plate().objects().size()), 1);
-        Shape *group = plate().objects().front();
-        QVERIFY(group->isUserGroup());
-        view->refreshView();
+        Shape *group = openCubeGroup(folder.path());
+        QVERIFY(group);
 
         // As the mesh-tools library does, a call without facets turns nothing.
         QList<int> goals, facets;
@@ -499,15 +521,6 @@ private slots:
             return 0;
         };
         meshToolCalls().weaknessDetect = [](const float *, int, float **, float **, int **, int *, int *) {};
-        auto pickGroup = [&] {
-            group->updateBoundingBox();
-            QVector3D mn, mx;
-            static_cast<GroupObject *>(group)->members().front()->transformedBounds(group->modelMatrix(), mn, mx);
-            const QPoint at = screenOf(QVector3D((mn.x() + mx.x()) / 2, (mn.y() + mx.y()) / 2, mx.z()));
-            mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-            mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-            QCOMPARE(plate().selectedObjects(), std::vector<Shape *>({group}));
-        };
         group->updateBoundingBox();
         const ShapeBounds lying = group->bounds();
         auto checkTurned = [&](int goal) {
@@ -527,7 +540,7 @@ private slots:
             QVERIFY(qAbs(group->bounds().minCorner().z()) < 0.01f);
         };
 
-        pickGroup();
+        QVERIFY(pickGroup(group));
         {
             const auto autoRotateOff = qScopeGuard([this] {
                 if (w->chk_support_generation_settings->isChecked())
@@ -542,11 +555,74 @@ private slots:
 
         w->on_btn_strength_analysis_clicked();
         const auto leave = qScopeGuard([this] { w->on_btn_StrengthCancel_clicked(); });
-        pickGroup();
+        QVERIFY(pickGroup(group));
         QCOMPARE(w->amSelectedShape, group);
         w->btn_StrengthOptimize->click();
         checkTurned(2);
         QCOMPARE(notices, 0);
+    }
+
+    // The tools that read a plate object's mesh, on a group picked in the
+    // view after it was turned and moved: each must see both members' facets
+    // where the plate shows them, not the group's own empty mesh.
+    void toolsReadAGroupsMembers_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("strength analysis") << QStringLiteral("strength");
+        QTest::newRow("records of the selection") << QStringLiteral("selection");
+        QTest::newRow("vertex and triangle totals") << QStringLiteral("totals");
+    }
+
+    void toolsReadAGroupsMembers()
+    {
+        QFETCH(QString, tool);
+        QTemporaryDir folder;
+        Shape *group = openCubeGroup(folder.path());
+        QVERIFY(group);
+        QVERIFY(pickGroup(group));
+        w->widget_RotateZ_Slider->setValue(90);
+        w->widget_MoveX_Slider->setValue(-40);
+        group->updateBoundingBox();
+        const ShapeBounds shown = group->bounds();
+        // Turned a quarter: the 55 mm row of cubes lies along y, moved to x = -60.
+        QVERIFY((shown.minCorner() - QVector3D(-60, 0, 0)).length() < 0.01f);
+        QVERIFY((shown.maxCorner() - QVector3D(-40, 55, 20)).length() < 0.01f);
+
+        int triangles = -1;
+        std::vector<QVector3D> corners;  // in plate coordinates; none where the tool only counts
+        if (tool == QLatin1String("strength")) {
+            meshToolCalls().weaknessDetect = [&](const float *v, int n, float **, float **, int **, int *, int *) {
+                triangles = n;
+                // The view draws the results in the object's own coordinates.
+                for (int i = 0; i < n * 3; ++i)
+                    corners.push_back(group->modelMatrix().map(QVector3D(v[i * 3], v[i * 3 + 1], v[i * 3 + 2])));
+            };
+            w->on_btn_strength_analysis_clicked();
+            w->on_btn_strength_analysis_done_clicked();
+        } else if (tool == QLatin1String("selection")) {
+            QVERIFY(QMetaObject::invokeMethod(w, "prepareSelectedTexturedShapeData"));
+            triangles = 0;
+            for (const TexturedShapeData *record : w->texturedModels) {
+                triangles += int(record->positions.size() / 3);
+                corners.insert(corners.end(), record->positions.begin(), record->positions.end());
+            }
+        } else {
+            view->grabFramebuffer();
+            QCOMPARE(view->totalVertices(), 16);
+            triangles = view->totalTriangles();
+        }
+        QCOMPARE(triangles, 24);
+        if (corners.empty())
+            return;
+        QVector3D lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
+        for (const QVector3D &c : corners)
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], c[k]);
+                hi[k] = std::max(hi[k], c[k]);
+            }
+        QVERIFY2((lo - shown.minCorner()).length() < 0.01f && (hi - shown.maxCorner()).length() < 0.01f,
+                 qPrintable(QStringLiteral("facets from (%1, %2, %3) to (%4, %5, %6)")
+                                .arg(lo.x()).arg(lo.y()).arg(lo.z()).arg(hi.x()).arg(hi.y()).arg(hi.z())));
     }
 
     // ------------------------------------------------ lamp shade
