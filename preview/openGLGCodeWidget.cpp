@@ -4,6 +4,7 @@
 #include "preview/ShaderHandler.h"
 #include "preview/TubeBuffer.h"
 #include "platform/HeapTrim.h"
+#include "platform/ThreadPriority.h"
 #include "scene/GeometryFunctions.h"
 
 #include <GL/gl.h>
@@ -18,7 +19,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QDataStream>
-#include <QDeadlineTimer>
 
 #include <algorithm>
 
@@ -27,6 +27,12 @@ namespace {
 // No more than about a quarter of a second of a software rasteriser's work
 // on two cores.
 qint64 g_frameTriangles = 300000;
+
+// A slice's drawing ends in about this time, whatever the machine draws in
+// it, or earlier when input waits: the first slice of a picture is drawn
+// with the frame that shows it, the others between frames.
+constexpr qint64 kPaintSliceMs = 30;
+constexpr qint64 kContinuationSliceMs = 80;
 
 constexpr double kZoomIn = 1 / 1.1;
 constexpr double kZoomOut = 1.1;
@@ -134,6 +140,9 @@ void openGLGCodeWidget::getCameraState(double &minDistance, double &homeDistance
 void openGLGCodeWidget::initializeGL()
 {
     initializeOpenGLFunctions();
+    // The rasteriser's threads, shared by every context, draw below the GUI
+    // thread.
+    voz::platform::lowerSoftwareRasteriser(reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
     // A context made again (the widget moved to another window) starts with
     // nothing of the old one; free what was built for the old one first.
     releaseGlResources();
@@ -266,16 +275,23 @@ void openGLGCodeWidget::paintGL()
             drawable->uploadGeometry(quadProgram);
         rebuilt = true;
     }
-    makeMoreTubes();
 
     const quint64 signature = pictureSignature();
-    if (pass.stale || rebuilt || signature != pass.signature) {
+    const bool begins = pass.stale || rebuilt || signature != pass.signature;
+    if (begins) {
         pass = Picture();
         pass.signature = signature;
         pass.stale = false;
         beginPicture();
     }
-    drawMoreTubes(modelView);
+    // A frame on the screen shows the picture as far as it has grown, and
+    // grows it only when it begins: the growth goes on between frames, where
+    // it gives way to the user's input, and the frame that shows a click
+    // waits for no slice of it.
+    if (begins || !paintingForScreen) {
+        makeMoreTubes();
+        drawMoreTubes(modelView, kPaintSliceMs);
+    }
     sinceShown.start();
     if (!pass.complete) {
         scheduleContinuation();
@@ -320,7 +336,7 @@ void openGLGCodeWidget::continuePicture()
         // The picture under way on screen grows by a bounded slice.
         const QScopedValueRollback<bool> forScreen(paintingForScreen, true);
         makeMoreTubes();
-        drawMoreTubes(view * gcodeModelTransform());
+        drawMoreTubes(view * gcodeModelTransform(), kContinuationSliceMs);
     }
     doneCurrent();
     constexpr qint64 kShowEveryMs = 1000;
@@ -385,7 +401,7 @@ void openGLGCodeWidget::beginPicture()
     drawDrawables(projection, view * gcodeModelTransform());
 }
 
-void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
+void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView, qint64 sliceMs)
 {
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
@@ -393,11 +409,7 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
     glEnable(GL_MULTISAMPLE);
     const bool drawing = !holdToolpaths && shaderHandler;
     qint64 budget = paintingForScreen ? frameTriangles() : -1;
-    // A slice's drawing ends in about this time, whatever the machine draws
-    // in it: with the rest of a frame the window answers within half a
-    // second.
-    constexpr qint64 kSliceMs = 80;
-    const QDeadlineTimer deadline = paintingForScreen ? QDeadlineTimer(kSliceMs) : QDeadlineTimer(QDeadlineTimer::Forever);
+    const SliceEnd end = paintingForScreen ? SliceEnd(sliceMs) : SliceEnd();
     bool drewNow = false;
     bool stepsLeft = false;
     while (drawing && pass.drawable < drawables.size()) {
@@ -406,7 +418,7 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
             bool drawableComplete = false;
             const int from = pass.step;
             pass.step =
-                drawable->drawSteps(shaderHandler, projection, modelView, from, budget, drawableComplete, deadline);
+                drawable->drawSteps(shaderHandler, projection, modelView, from, budget, drawableComplete, end);
             drewNow = drewNow || pass.step > from;
             if (!drawableComplete) {
                 stepsLeft = true;

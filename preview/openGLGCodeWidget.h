@@ -106,7 +106,9 @@ private:
     void makeMoreTubes();
     void continuePicture();
     void scheduleContinuation();
-    void drawMoreTubes(const QMatrix4x4 &modelView);
+    // Draws on until the picture is complete or, on the screen, for about
+    // sliceMs.
+    void drawMoreTubes(const QMatrix4x4 &modelView, qint64 sliceMs);
     quint64 pictureSignature() const;
     // What was drawn is no longer what the view would show.
     bool pictureOutdated() const;
