@@ -2,9 +2,7 @@
 
 #include "platform/WorkerThreads.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSet>
+#include <QByteArray>
 
 #include <algorithm>
 #include <cerrno>
@@ -40,36 +38,6 @@ void lowerCurrentThreadPriority()
     if (!lowered)
         lowered = lowerThread(pid_t(syscall(SYS_gettid)));
 #endif
-}
-
-int lowerThreadsNamed(const QByteArray &prefix)
-{
-#if defined(__linux__)
-    static std::mutex lock;
-    static QSet<int> lowered;
-    const std::lock_guard<std::mutex> hold(lock);
-    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    int count = 0;
-    for (const QString &task : tasks) {
-        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith(prefix))
-            continue;
-        const int tid = task.toInt();
-        if (lowered.contains(tid) || lowerThread(pid_t(tid)))
-            lowered.insert(tid);
-        count += lowered.contains(tid);
-    }
-    return count;
-#else
-    Q_UNUSED(prefix);
-    return 0;
-#endif
-}
-
-void lowerSoftwareRasteriser(const QByteArray &glRenderer)
-{
-    if (glRenderer.contains("llvmpipe"))
-        lowerThreadsNamed("llvmpipe-");
 }
 
 int softwareRasteriserThreads()

@@ -1,10 +1,10 @@
 #pragma once
 // Keeping the GUI thread ahead of the program's own background work on a
-// machine with few cores: workers and the software rasteriser's threads run
-// at a lower priority than the thread that answers the user, which then gets
-// a core as soon as input comes.
-
-#include <QByteArray>
+// machine with few cores: workers run at a lower priority than the thread
+// that answers the user, and a software OpenGL renderer leaves it a core.
+// The renderer's threads keep their priority: the GUI thread waits for them
+// with every frame it shows, and lowered they would keep it waiting behind
+// any other program's work.
 
 namespace voz::platform {
 
@@ -18,12 +18,6 @@ constexpr int kBackgroundNiceSteps = 5;
 // has no per-thread priority or refuses.
 void lowerCurrentThreadPriority();
 
-// Lowers the priority of this process's threads whose name starts with
-// `prefix` (the software rasteriser names its threads) by
-// kBackgroundNiceSteps. Those already lowered are left. Returns how many
-// threads now run lowered.
-int lowerThreadsNamed(const QByteArray &prefix);
-
 // Rasteriser threads the software OpenGL renderer should start: all usable
 // cores but one, which the GUI thread keeps for the user's input and the
 // window's own frames; at least one.
@@ -33,9 +27,5 @@ int softwareRasteriserThreads();
 // reads LP_NUM_THREADS; a hardware driver ignores it) how many rasteriser
 // threads to start, unless the user set it. Once per process.
 void limitSoftwareRasteriserThreads();
-
-// With `glRenderer` (GL_RENDERER of a context just made) naming the
-// software rasteriser: lowers its threads as lowerThreadsNamed does.
-void lowerSoftwareRasteriser(const QByteArray &glRenderer);
 
 } // namespace voz::platform

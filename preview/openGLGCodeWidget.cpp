@@ -4,7 +4,6 @@
 #include "preview/ShaderHandler.h"
 #include "preview/TubeBuffer.h"
 #include "platform/HeapTrim.h"
-#include "platform/ThreadPriority.h"
 #include "scene/GeometryFunctions.h"
 
 #include <GL/gl.h>
@@ -140,9 +139,6 @@ void openGLGCodeWidget::getCameraState(double &minDistance, double &homeDistance
 void openGLGCodeWidget::initializeGL()
 {
     initializeOpenGLFunctions();
-    // The rasteriser's threads, shared by every context, draw below the GUI
-    // thread.
-    voz::platform::lowerSoftwareRasteriser(reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
     // A context made again (the widget moved to another window) starts with
     // nothing of the old one; free what was built for the old one first.
     releaseGlResources();

@@ -20,7 +20,6 @@
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
-#include "platform/ThreadPriority.h"
 #include <cmath>
 #include <optional>
 
@@ -249,7 +248,6 @@ std::unique_ptr<QOpenGLShaderProgram> openGLWidget::buildProgram(const QString &
 void openGLWidget::initializeGL()
 {
     initializeOpenGLFunctions();
-    voz::platform::lowerSoftwareRasteriser(reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
     const QSurfaceFormat format = context()->format();
     const int major = m_versionOverrideMajor >= 0 ? m_versionOverrideMajor : format.majorVersion();
     const int minor = m_versionOverrideMajor >= 0 ? m_versionOverrideMinor : format.minorVersion();
