@@ -272,22 +272,25 @@ void openGLGCodeWidget::paintGL()
         rebuilt = true;
     }
 
+    // A frame on the screen shows the picture as far as it has grown, and
+    // grows it only when it begins: the growth goes on between frames, where
+    // it gives way to the user's input, and the frame that shows a click
+    // waits for no slice of it.
+    const bool begins = pass.stale || rebuilt || pictureSignature() != pass.signature;
+    const bool grows = begins || !paintingForScreen;
+    // Tubes are made before the picture's signature is taken: the first
+    // slice sets up the buffers the signature names.
+    if (grows)
+        makeMoreTubes();
     const quint64 signature = pictureSignature();
-    const bool begins = pass.stale || rebuilt || signature != pass.signature;
-    if (begins) {
+    if (begins || signature != pass.signature) {
         pass = Picture();
         pass.signature = signature;
         pass.stale = false;
         beginPicture();
     }
-    // A frame on the screen shows the picture as far as it has grown, and
-    // grows it only when it begins: the growth goes on between frames, where
-    // it gives way to the user's input, and the frame that shows a click
-    // waits for no slice of it.
-    if (begins || !paintingForScreen) {
-        makeMoreTubes();
+    if (grows)
         drawMoreTubes(modelView, kPaintSliceMs);
-    }
     sinceShown.start();
     if (!pass.complete) {
         scheduleContinuation();
