@@ -335,7 +335,9 @@ void RedEzuzaru::resizeEvent(QResizeEvent *event)
         // The first-run printer-choice mask follows the window while it is up.
         if (suite.contains(QStringLiteral("FeedBack")) && tipOverlays[0] && tipOverlays[0]->isVisible()) {
             if (suite.value(QStringLiteral("FeedBack")).toBool()) {
-                printerChoiceMaskState = 0;
+                // The Wi-Fi set-up page opened from the list keeps the left
+                // column's mask that leaves the page free.
+                printerChoiceMaskState = dashboard && dashboard->isWirelessSettingShown() ? 1 : 0;
                 showPrinterChoiceMask(true, W, H);
             } else {
                 printerChoiceMaskState = 0;

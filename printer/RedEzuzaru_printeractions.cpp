@@ -135,7 +135,7 @@ void RedEzuzaru::clickedaction(QListWidgetItem *listitem)
             on_btn_ManagePrinters_clicked();
             return;
         }
-        if (!dashboard->isDeviceSetupShown())
+        if (!dashboard->isWirelessSettingShown())
             dashboard->ScanVURDevice();
         if (awaitingFirstPrinter) {
             printerChoiceMaskState = 1;

@@ -233,11 +233,6 @@ int VidIdodUzeziR::totalLayers() const
     return printerInfo->totalLayers;
 }
 
-bool VidIdodUzeziR::isDeviceSetupShown() const
-{
-    return wirelessSetting && !wirelessSetting->isHidden();
-}
-
 bool VidIdodUzeziR::isWirelessSettingShown() const
 {
     return wirelessSetting && !wirelessSetting->isHidden();

@@ -104,7 +104,6 @@ public:
     void showConnectionState(bool ready);
 
     // Whether the device set-up (wireless) pages are open.
-    bool isDeviceSetupShown() const;
     bool isWirelessSettingShown() const;
 
     // How long a print-control request waits for the printer to confirm,

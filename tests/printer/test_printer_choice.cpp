@@ -5,6 +5,7 @@
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
 #include "app/core/PrinterCatalogue.h"
 #include "app/overlays/Top.h"
 #include "app/core/ProcessState.h"
@@ -144,6 +145,7 @@ private slots:
     void rememberedPrinterNotListedLeavesNoBlankPicker();
     void wiredAddressKind();
     void firstRunWaitsForAChoice();
+    void addDeviceMaskKeepsThePageFreeOnResize();
     void recentModels();
     void myPrintersDialog();
     void myPrintersDialogApply();
@@ -455,6 +457,54 @@ void PrinterChoiceTest::firstRunWaitsForAChoice()
 
     // Remembered already: no wait at all.
     w.waitForFirstPrinterChoice();
+}
+
+// First run, "Add Device (AP mode)" clicked in the printer list (listed when
+// a printer's own network is in reach): the Wi-Fi set-up page opens beside the
+// mask that leaves the left column free, and a resize of the window keeps that
+// mask rather than the one that covers the page.
+void PrinterChoiceTest::addDeviceMaskKeepsThePageFreeOnResize()
+{
+    RedEzuzaru &w = sharedMainWindow();
+    clearRemembered();
+    QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
+    setRecent({"ts1MWCA000"});
+    w.showPrinterList();
+    // The row the list adds when a printer's access point is in reach.
+    auto *addDevice = new QListWidgetItem(QStringLiteral("Add Device (AP mode)"), w.printerListView);
+    addDevice->setStatusTip(QStringLiteral("Add Device"));
+    w.awaitingFirstPrinter = true;
+    const QSize before = w.size();
+    QRect maskAfterResize;
+    bool pageFree = false;
+    int pickedRow = -1;
+    QTimer::singleShot(200, [&] {
+        w.printerListView->scrollToItem(addDevice);
+        QTest::mouseClick(w.printerListView->viewport(), Qt::LeftButton, {},
+                          w.printerListView->visualItemRect(addDevice).center());
+        QTimer::singleShot(300, [&] {
+            w.resize(before + QSize(60, 40));
+            QTimer::singleShot(200, [&] {
+                maskAfterResize = w.tipOverlays[1]->geometry();
+                // The page lies in the left column, under no part of the mask.
+                QWidget *page = w.dashboard->wirelessSetting;
+                const QPoint centre = page->mapTo(&w, page->rect().center());
+                QWidget *hit = w.childAt(centre);
+                pageFree = !page->isHidden() && hit && !qobject_cast<Top *>(hit);
+                for (Top *overlay : w.tipOverlays)
+                    pageFree = pageFree && !(overlay->isVisible() && overlay->geometry().contains(centre));
+                // A printer chosen ends the wait.
+                w.showPrinterList();
+                pickedRow = rowOf(w.printerEntries, "3,,Mini Color,");
+                w.cbb_SelectPrinter->setCurrentIndex(pickedRow);
+            });
+        });
+    });
+    w.waitForFirstPrinterChoice();
+    w.resize(before);
+    QVERIFY(pickedRow > 0);
+    QCOMPARE(maskAfterResize.topLeft(), QPoint(375, 84));
+    QVERIFY(pageFree);
 }
 
 void PrinterChoiceTest::recentModels()
