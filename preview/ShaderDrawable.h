@@ -55,10 +55,12 @@ public:
     // is current.
     virtual void uploadPendingTubes() {}
     // The same a slice at a time: makes tubes of about `points` strip points
-    // (all when negative); true when none is left to make.
-    virtual bool makeMoreTubes(qint64 points)
+    // (all when negative), fewer once `end` is reached; true when none is
+    // left to make.
+    virtual bool makeMoreTubes(qint64 points, const SliceEnd &end = SliceEnd())
     {
         Q_UNUSED(points);
+        Q_UNUSED(end);
         uploadPendingTubes();
         return true;
     }

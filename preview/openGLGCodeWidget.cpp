@@ -27,9 +27,10 @@ namespace {
 // on two cores.
 qint64 g_frameTriangles = 300000;
 
-// A slice's drawing ends in about this time, whatever the machine draws in
-// it, or earlier when input waits: the first slice of a picture is drawn
-// with the frame that shows it, the others between frames.
+// A slice (its tube-making and drawing) ends in about this time, whatever
+// the machine makes and draws in it, or earlier when input waits: the first
+// slice of a picture is made with the frame that shows it, the others
+// between frames.
 constexpr qint64 kPaintSliceMs = 30;
 constexpr qint64 kContinuationSliceMs = 80;
 
@@ -278,10 +279,12 @@ void openGLGCodeWidget::paintGL()
     // waits for no slice of it.
     const bool begins = pass.stale || rebuilt || pictureSignature() != pass.signature;
     const bool grows = begins || !paintingForScreen;
+    // The slice's tube-making and drawing end together.
+    const SliceEnd end = paintingForScreen ? SliceEnd(kPaintSliceMs) : SliceEnd();
     // Tubes are made before the picture's signature is taken: the first
     // slice sets up the buffers the signature names.
     if (grows)
-        makeMoreTubes();
+        makeMoreTubes(end);
     const quint64 signature = pictureSignature();
     if (begins || signature != pass.signature) {
         pass = Picture();
@@ -290,7 +293,7 @@ void openGLGCodeWidget::paintGL()
         beginPicture();
     }
     if (grows)
-        drawMoreTubes(modelView, kPaintSliceMs);
+        drawMoreTubes(modelView, end);
     sinceShown.start();
     if (!pass.complete) {
         scheduleContinuation();
@@ -301,13 +304,13 @@ void openGLGCodeWidget::paintGL()
 }
 
 // The next slice of the tubes still to make.
-void openGLGCodeWidget::makeMoreTubes()
+void openGLGCodeWidget::makeMoreTubes(const SliceEnd &end)
 {
     if (holdToolpaths || !shaderHandler)
         return;
     for (ShaderDrawable *drawable : QList<ShaderDrawable *>(drawables))
         if (drawable->visible && drawable->renderMode && drawable->tubesInProgress()) {
-            drawable->makeMoreTubes(paintingForScreen ? TubeBuffer::slicePoints() : -1);
+            drawable->makeMoreTubes(paintingForScreen ? TubeBuffer::slicePoints() : -1, end);
             if (paintingForScreen)
                 break;
         }
@@ -334,8 +337,9 @@ void openGLGCodeWidget::continuePicture()
     if (!changed) {
         // The picture under way on screen grows by a bounded slice.
         const QScopedValueRollback<bool> forScreen(paintingForScreen, true);
-        makeMoreTubes();
-        drawMoreTubes(view * gcodeModelTransform(), kContinuationSliceMs);
+        const SliceEnd end(kContinuationSliceMs);
+        makeMoreTubes(end);
+        drawMoreTubes(view * gcodeModelTransform(), end);
     }
     doneCurrent();
     constexpr qint64 kShowEveryMs = 1000;
@@ -400,7 +404,7 @@ void openGLGCodeWidget::beginPicture()
     drawDrawables(projection, view * gcodeModelTransform());
 }
 
-void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView, qint64 sliceMs)
+void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView, const SliceEnd &end)
 {
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
@@ -408,7 +412,6 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView, qint64 sliceM
     glEnable(GL_MULTISAMPLE);
     const bool drawing = !holdToolpaths && shaderHandler;
     qint64 budget = paintingForScreen ? frameTriangles() : -1;
-    const SliceEnd end = paintingForScreen ? SliceEnd(sliceMs) : SliceEnd();
     bool drewNow = false;
     bool stepsLeft = false;
     while (drawing && pass.drawable < drawables.size()) {
