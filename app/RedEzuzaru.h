@@ -1667,10 +1667,12 @@ public:
     bool dashboardRefreshAllowed = false;
     void setDashboardRefresh(bool allowed);
     // The dashboard's polls; before the window's first frame they are only
-    // marked due, and the dashboard is made once that frame is on screen.
+    // marked due, and the dashboard is made once that frame is on screen;
+    // later, once the frame showing the dashboard side is.
     void startDashboardPolling();
     void startDueDashboardPolling();
     bool dashboardPollingDue = false;
+    bool dashboardMakingDue = false;
     bool firstFrameShown = false;
     // The size the print-information page has once its stack shows it.
     QSize informationPageSize();

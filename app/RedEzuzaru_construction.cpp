@@ -29,6 +29,7 @@
 #include "history/RatingDialog.h"
 #include "platform/DataFolder.h"
 #include "platform/GlLibraryPreloader.h"
+#include "platform/ThreadPriority.h"
 #include "preview/GCodeRenderControlTest.h"
 #include "preview/GcodeAdvancedView.h"
 #include "preview/GcodeDrawer.h"
@@ -63,6 +64,9 @@
 RedEzuzaru::RedEzuzaru(QWidget *parent)
     : QWidget(parent)
 {
+    // Before the views' first OpenGL context: a software renderer leaves a
+    // core to the GUI thread.
+    voz::platform::limitSoftwareRasteriserThreads();
     // A frameless top-level window. Set before the form exists: changing the
     // flags of a window full of styled widgets repolishes every one of them.
     setWindowFlags(windowFlags() | Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint

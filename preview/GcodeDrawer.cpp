@@ -114,7 +114,7 @@ void GcodeDrawer::beginTubes()
     tubesMade = false;
 }
 
-bool GcodeDrawer::makeMoreTubes(qint64 points)
+bool GcodeDrawer::makeMoreTubes(qint64 points, const SliceEnd &end)
 {
     beginTubes();
     if (tubesMade)
@@ -125,7 +125,7 @@ bool GcodeDrawer::makeMoreTubes(qint64 points)
     for (const std::unique_ptr<TubeBuffer> &tubes : tubeBuffers) {
         if (tubes->complete())
             continue;
-        tubes->buildMore(left);
+        tubes->buildMore(left, end);
         if (points >= 0)
             break;
     }

@@ -36,7 +36,7 @@ public:
     void prepareStrips();
     // Makes every tube still to make.
     void uploadPendingTubes() override;
-    bool makeMoreTubes(qint64 points) override;
+    bool makeMoreTubes(qint64 points, const SliceEnd &end = SliceEnd()) override;
     bool tubesInProgress() const override { return tubesPending || !tubesMade; }
     // Drops all it draws: the render data, the tubes' GL buffers and strips
     // not yet made into tubes. The buffers are freed at once with the

@@ -128,7 +128,7 @@ void ShaderDrawable::draw(ShaderHandler *handler, const QMatrix4x4 &projection, 
 
 int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projection, const QMatrix4x4 &modelView,
                               int firstStep, qint64 &budget, bool &complete,
-                              const QDeadlineTimer &deadline)
+                              const SliceEnd &end)
 {
     complete = true;
     if (!renderMode || !handler->isLinked()) {
@@ -178,7 +178,7 @@ int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projecti
                         if (step++ < firstStep)
                             continue;
                         const bool spent = budget >= 0 && drawnTriangles >= budget;
-                        if (spent || (drawnTriangles > 0 && deadline.hasExpired())) {
+                        if (spent || (drawnTriangles > 0 && end.reached())) {
                             budget = 0;
                             complete = false;
                             --step;
@@ -193,8 +193,8 @@ int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projecti
                             // the time it looks at is the time drawing took.
                             constexpr qint64 kSliceBatch = 16384;
                             backlog = std::make_unique<DrawBacklogLimit>(
-                                deadline.isForever() ? DrawBacklogLimit::defaultBatch()
-                                                     : std::min(DrawBacklogLimit::defaultBatch(), kSliceBatch));
+                                !end.bounded() ? DrawBacklogLimit::defaultBatch()
+                                               : std::min(DrawBacklogLimit::defaultBatch(), kSliceBatch));
                             programBound = true;
                         }
                         if (!tubesBound) {

@@ -4,7 +4,8 @@
 #include "preview/TubeBuffer.h"
 #include "preview/gcode/GcodeRenderData.h"
 
-#include <QDeadlineTimer>
+#include "preview/SliceEnd.h"
+
 #include <QMatrix4x4>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
@@ -54,10 +55,12 @@ public:
     // is current.
     virtual void uploadPendingTubes() {}
     // The same a slice at a time: makes tubes of about `points` strip points
-    // (all when negative); true when none is left to make.
-    virtual bool makeMoreTubes(qint64 points)
+    // (all when negative), fewer once `end` is reached; true when none is
+    // left to make.
+    virtual bool makeMoreTubes(qint64 points, const SliceEnd &end = SliceEnd())
     {
         Q_UNUSED(points);
+        Q_UNUSED(end);
         uploadPendingTubes();
         return true;
     }
@@ -72,13 +75,14 @@ public:
     // A step is one layer list: per nozzle, mesh and layer (lowest first),
     // each shown type, the top layer's highlight before its colour. Draws
     // the steps from `firstStep` on until `budget` triangles are drawn
-    // (none when negative), the deadline has passed with something drawn,
+    // (none when negative), the slice has reached its end with something
+    // drawn,
     // or a layer whose tubes are not made yet comes;
     // returns the step to go on from. `complete` tells whether every step
     // is drawn.
     int drawSteps(ShaderHandler *handler, const QMatrix4x4 &projection, const QMatrix4x4 &modelView, int firstStep,
                   qint64 &budget, bool &complete,
-                  const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+                  const SliceEnd &end = SliceEnd());
     // What the render drawing shows, for telling one picture from another:
     // layer range, switches, colours and meshes.
     quint64 renderSignature() const;

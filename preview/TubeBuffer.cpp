@@ -222,7 +222,7 @@ std::unique_ptr<TubeBuffer> TubeBuffer::begin(const NozzleModelHandler &handler,
     return tubes;
 }
 
-bool TubeBuffer::buildMore(qint64 points)
+bool TubeBuffer::buildMore(qint64 points, const SliceEnd &end)
 {
     // The layers' vertices are made on all cores, a window of layers at a
     // time (so only that window's vertices are ever held on the CPU), and
@@ -230,26 +230,40 @@ bool TubeBuffer::buildMore(qint64 points)
     const std::size_t threads = voz::platform::usableCores();
     const std::size_t window = threads * 4;
     qint64 made = 0;
-    while (!complete() && (points < 0 || made < points)) {
+    bool ended = false;
+    while (!complete() && !ended && (points < 0 || made < points)) {
         const std::size_t first = m_nextWork;
-        std::size_t end = first;
+        std::size_t last = first;
         // A window no larger than the slice asks for, and at least a layer.
         qint64 windowPoints = 0;
-        while (end < m_work.size() && end - first < window
-               && (end == first || points < 0 || made + windowPoints < points)) {
-            windowPoints += m_work[end].points;
-            ++end;
+        while (last < m_work.size() && last - first < window
+               && (last == first || points < 0 || made + windowPoints < points)) {
+            windowPoints += m_work[last].points;
+            ++last;
         }
         // Layers differ widely in size: each worker takes the next one left.
+        // This thread, which alone can see its event loop, stops the taking
+        // when the slice ends; the layers taken by then are finished, and
+        // they are the window's first ones.
         std::atomic<std::size_t> next{first};
-        voz::platform::runOnWorkers(int(std::min(threads, end - first)), [&](int) {
-            for (std::size_t i = next++; i < end; i = next++)
+        std::atomic<bool> stop{false};
+        voz::platform::runOnWorkers(int(std::min(threads, last - first)), [&](int worker) {
+            while (!stop) {
+                const std::size_t i = next++;
+                if (i >= last)
+                    return;
                 m_work[i].build(m_radius, m_sides, m_packedNormals);
+                if (worker == 0 && end.reached())
+                    stop = true;
+            }
         });
-        for (std::size_t i = first; i < end; ++i)
+        const std::size_t taken = std::min(next.load(), last);
+        ended = taken < last;
+        for (std::size_t i = first; i < taken; ++i) {
             putIntoGl(m_work[i]);
-        made += windowPoints;
-        m_nextWork = end;
+            made += m_work[i].points;
+        }
+        m_nextWork = taken;
         m_readyBelow = complete() ? std::numeric_limits<int>::max() : m_work[m_nextWork].layer;
     }
     QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preview/SliceEnd.h"
+
 #include <QByteArray>
 #include <QOpenGLBuffer>
 #include <QtGlobal>
@@ -45,8 +47,9 @@ public:
     // Makes the tubes of the next layers, lowest first, until at least
     // `points` strip points went into tubes (all that are left when
     // negative), and puts them into GL; the context that began it current.
-    // True when every layer is made.
-    bool buildMore(qint64 points);
+    // Stops sooner, at a layer's end, once `end` is reached. True when every
+    // layer is made.
+    bool buildMore(qint64 points, const SliceEnd &end = SliceEnd());
     bool complete() const { return m_nextWork >= m_workCount; }
     // Whether the tubes of a layer are made (a layer without tubes is).
     bool layerReady(int layer) const { return layer < m_readyBelow; }

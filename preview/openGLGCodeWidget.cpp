@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QDataStream>
-#include <QDeadlineTimer>
 
 #include <algorithm>
 
@@ -27,6 +26,13 @@ namespace {
 // No more than about a quarter of a second of a software rasteriser's work
 // on two cores.
 qint64 g_frameTriangles = 300000;
+
+// A slice (its tube-making and drawing) ends in about this time, whatever
+// the machine makes and draws in it, or earlier when input waits: the first
+// slice of a picture is made with the frame that shows it, the others
+// between frames.
+constexpr qint64 kPaintSliceMs = 30;
+constexpr qint64 kContinuationSliceMs = 80;
 
 constexpr double kZoomIn = 1 / 1.1;
 constexpr double kZoomOut = 1.1;
@@ -266,16 +272,28 @@ void openGLGCodeWidget::paintGL()
             drawable->uploadGeometry(quadProgram);
         rebuilt = true;
     }
-    makeMoreTubes();
 
+    // A frame on the screen shows the picture as far as it has grown, and
+    // grows it only when it begins: the growth goes on between frames, where
+    // it gives way to the user's input, and the frame that shows a click
+    // waits for no slice of it.
+    const bool begins = pass.stale || rebuilt || pictureSignature() != pass.signature;
+    const bool grows = begins || !paintingForScreen;
+    // The slice's tube-making and drawing end together.
+    const SliceEnd end = paintingForScreen ? SliceEnd(kPaintSliceMs) : SliceEnd();
+    // Tubes are made before the picture's signature is taken: the first
+    // slice sets up the buffers the signature names.
+    if (grows)
+        makeMoreTubes(end);
     const quint64 signature = pictureSignature();
-    if (pass.stale || rebuilt || signature != pass.signature) {
+    if (begins || signature != pass.signature) {
         pass = Picture();
         pass.signature = signature;
         pass.stale = false;
         beginPicture();
     }
-    drawMoreTubes(modelView);
+    if (grows)
+        drawMoreTubes(modelView, end);
     sinceShown.start();
     if (!pass.complete) {
         scheduleContinuation();
@@ -286,13 +304,13 @@ void openGLGCodeWidget::paintGL()
 }
 
 // The next slice of the tubes still to make.
-void openGLGCodeWidget::makeMoreTubes()
+void openGLGCodeWidget::makeMoreTubes(const SliceEnd &end)
 {
     if (holdToolpaths || !shaderHandler)
         return;
     for (ShaderDrawable *drawable : QList<ShaderDrawable *>(drawables))
         if (drawable->visible && drawable->renderMode && drawable->tubesInProgress()) {
-            drawable->makeMoreTubes(paintingForScreen ? TubeBuffer::slicePoints() : -1);
+            drawable->makeMoreTubes(paintingForScreen ? TubeBuffer::slicePoints() : -1, end);
             if (paintingForScreen)
                 break;
         }
@@ -319,8 +337,9 @@ void openGLGCodeWidget::continuePicture()
     if (!changed) {
         // The picture under way on screen grows by a bounded slice.
         const QScopedValueRollback<bool> forScreen(paintingForScreen, true);
-        makeMoreTubes();
-        drawMoreTubes(view * gcodeModelTransform());
+        const SliceEnd end(kContinuationSliceMs);
+        makeMoreTubes(end);
+        drawMoreTubes(view * gcodeModelTransform(), end);
     }
     doneCurrent();
     constexpr qint64 kShowEveryMs = 1000;
@@ -385,7 +404,7 @@ void openGLGCodeWidget::beginPicture()
     drawDrawables(projection, view * gcodeModelTransform());
 }
 
-void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
+void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView, const SliceEnd &end)
 {
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));
@@ -393,11 +412,6 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
     glEnable(GL_MULTISAMPLE);
     const bool drawing = !holdToolpaths && shaderHandler;
     qint64 budget = paintingForScreen ? frameTriangles() : -1;
-    // A slice's drawing ends in about this time, whatever the machine draws
-    // in it: with the rest of a frame the window answers within half a
-    // second.
-    constexpr qint64 kSliceMs = 80;
-    const QDeadlineTimer deadline = paintingForScreen ? QDeadlineTimer(kSliceMs) : QDeadlineTimer(QDeadlineTimer::Forever);
     bool drewNow = false;
     bool stepsLeft = false;
     while (drawing && pass.drawable < drawables.size()) {
@@ -406,7 +420,7 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView)
             bool drawableComplete = false;
             const int from = pass.step;
             pass.step =
-                drawable->drawSteps(shaderHandler, projection, modelView, from, budget, drawableComplete, deadline);
+                drawable->drawSteps(shaderHandler, projection, modelView, from, budget, drawableComplete, end);
             drewNow = drewNow || pass.step > from;
             if (!drawableComplete) {
                 stepsLeft = true;

@@ -16,6 +16,7 @@ class QKeyEvent;
 class QOpenGLShaderProgram;
 class ShaderDrawable;
 class ShaderHandler;
+class SliceEnd;
 
 // The toolpath preview: the plate, grid, volume frame and logo of the file's
 // printer, and above them the registered drawables (origin axes, G-code tubes,
@@ -103,10 +104,11 @@ private:
     void drawLogo(float x, float y);
     void drawDrawables(const QMatrix4x4 &projectionMatrix, const QMatrix4x4 &modelView);
     void beginPicture();
-    void makeMoreTubes();
+    void makeMoreTubes(const SliceEnd &end);
     void continuePicture();
     void scheduleContinuation();
-    void drawMoreTubes(const QMatrix4x4 &modelView);
+    // Draws on until the picture is complete or `end` is reached.
+    void drawMoreTubes(const QMatrix4x4 &modelView, const SliceEnd &end);
     quint64 pictureSignature() const;
     // What was drawn is no longer what the view would show.
     bool pictureOutdated() const;

@@ -3,6 +3,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/AfterNextPaint.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "preview/GcodeAdvancedView.h"
@@ -168,6 +169,21 @@ void RedEzuzaru::startDashboardPolling()
 {
     if (!dashboard && !firstFrameShown && !isVisible()) {
         dashboardPollingDue = true;
+        return;
+    }
+    if (!dashboard) {
+        // Its making holds the window for some tenths of a second: the frame
+        // that shows the dashboard side comes first, and the dashboard in it
+        // right after, unless the user left that side meanwhile.
+        dashboardPollingDue = true;
+        if (!dashboardMakingDue) {
+            dashboardMakingDue = true;
+            AfterNextPaint::run(WDashboard, [this] {
+                dashboardMakingDue = false;
+                if (dashboardPollingDue && !dashboard)
+                    dashboard.get();
+            });
+        }
         return;
     }
     dashboardPollingDue = false;

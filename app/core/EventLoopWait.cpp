@@ -2,6 +2,7 @@
 
 #include "app/core/JoinOnClose.h"
 #include "app/core/WaitBound.h"
+#include "platform/ThreadPriority.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -81,6 +82,8 @@ bool detail::runOnPlainThread(QObject &worker, const std::function<void()> &run,
     // Called on the new thread, where the worker now lives. The quit comes
     // before the thread's own loop starts, which then ends at once.
     const QMetaObject::Connection started = QObject::connect(&thread, &QThread::started, &worker, [&] {
+        // Below the GUI thread, which waits for it with the window answering.
+        voz::platform::lowerCurrentThreadPriority();
         run();
         thread.quit();
     });

@@ -6,7 +6,31 @@
 #include "printer/VidIdodUzeziR.h"
 
 #include <QSettings>
+#include <QWidget>
 #include <QtTest>
+
+#include <functional>
+
+// Calls back on each paint of a widget.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *widget, std::function<void()> painted) : m_painted(std::move(painted))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
+};
 
 // A start with no file, as the entry point runs it, on a machine where the
 // consent is given and a printer remembered: once the window is up and its
@@ -53,11 +77,18 @@ private slots:
         QVERIFY(!window->dashboard || !window->dashboard->isPolling());
 
         // DASHBOARD still brings the dashboard, polling, and PRINT takes the
-        // user back.
+        // user back. The dashboard, made on this first use, comes after the
+        // frame that shows the click: its making would hold that frame back.
+        bool paintedBeforeMade = false;
+        PaintWatch watch(window->WDashboard, [&] {
+            if (!window->dashboard.existing())
+                paintedBeforeMade = true;
+        });
         QTest::mouseClick(window->tabSwitchWidget->tabBar(), Qt::LeftButton, Qt::NoModifier,
                           window->tabSwitchWidget->tabBar()->tabRect(1).center());
         QCOMPARE(window->tabWidget->currentWidget(), window->tabDashboard);
-        QVERIFY(window->dashboard.existing());
+        QTRY_VERIFY(window->dashboard.existing());
+        QVERIFY(paintedBeforeMade);
         QTRY_VERIFY(window->dashboard->isVisible());
         QVERIFY(window->dashboard->isPolling());
         QVERIFY(!window->btn_Export->isVisible());
