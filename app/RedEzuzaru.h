@@ -1376,6 +1376,7 @@ private:
     void applyNozzle1DiameterList(const QString &material);
     void applyNozzle2DiameterList();
     void applyDiameterValues(const QString &diameter);
+    void applyNozzleDiameter(const QString &diameter);
     void applyAdvancedDiameterPreset(const QString &preset);
     void applyNozzle1FilamentColour(bool keepStoredColour);
     void selectZuLayerList();

@@ -84,6 +84,9 @@ void RedEzuzaru::initialDefaultRangesAndValues()
         setValue(lne_SupportsGap_2, 1);
         setValue(lne_SupportsExpand_2, 0);
         applyStoredNozzleDiameter(code);
+        // The diameter handler stands aside during the set-up: the diameter
+        // in force brings its layer choices and limits here.
+        applyNozzleDiameter(cbb_nozzelDiameter->currentText());
         applyNozzle2DiameterList();
         applyStoredPanelMode(code);
         applyStoredAutoPlacement();
@@ -189,6 +192,10 @@ void RedEzuzaru::applyNozzleTemperatureRanges(const QString &code)
 
     const QString r190 = QStringLiteral("190~240 °C"), r170_260 = QStringLiteral("170~260 °C"),
                   r170_240 = QStringLiteral("170~240 °C");
+    // Nozzle 2 starts from the common ranges: the one-nozzle models below
+    // leave its field alone, which would keep the printer before's limits.
+    setRange(lne_Nozzle2, r170_240, 170, 240);
+    setRange(lne_Nozzle2_FirstLayer, r170_260, 170, 260);
     if (modelCodeContainsAny(code, {"ts1JP0A0", "ts1JPWA0", "ts1JSOA0"})) {
         setRange({lne_Nozzle1, lne_Nozzle1_FirstLayer}, r190, 190, 240);
     } else if (modelCodeContainsAny(code, {"ZezovorUZ10", "DudidarER10", "ts1JPXA0", "ts1JPXB0", "ts1JPXC0", "ts1JPXD0",
@@ -517,8 +524,10 @@ void RedEzuzaru::applyProfessionalBlock(const QString &code)
     const bool largePair = modelCodeContainsAny(code, {"de1ZE1Z0", "vo1VE7D0"});
     const bool byCatalogue = catalogueSetUpRunning;
     const double bottomSpeed = largePair && !byCatalogue ? 30 : 10;
-    if (!byCatalogue)
+    if (!byCatalogue) {
         setItems(cbb_nozzelDiameter, {"0.4"}, 0);
+        applyNozzleDiameter(cbb_nozzelDiameter->currentText());
+    }
 
     const QString wide = kTravelWide;
     setRange({lne_Nozzle1, lne_Nozzle2}, QStringLiteral("170~260 °C"), 170, 260);
@@ -730,6 +739,9 @@ void RedEzuzaru::applyFanWidgets(const QString &code)
         } else {
             lbl_SystemFan->show();
             btn_SystemFan->show();
+            // The fan-speed value feeds only the layer G-code of the model above.
+            lbl_SideFan_value->hide();
+            lne_SideFan_value->hide();
         }
     } else if (modelCodeContainsAny(code, {"vo1VE7D0", "de1ZE1Z0"})) {
         for (QWidget *w : {static_cast<QWidget *>(lbl_WarmFan), static_cast<QWidget *>(btn_WarmFan),

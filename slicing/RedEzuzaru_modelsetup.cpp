@@ -71,6 +71,10 @@ void RedEzuzaru::initialDefault()
     fillQualityCombos(code);
     fillModelMaterialCombos(code);
     fillNozzleDiameterCombo(code);
+    // The diameter handler stands aside while the combo is refilled; the
+    // diameter the printer starts with brings its layer choices and limits
+    // here, whatever the printer before left.
+    applyNozzleDiameter(cbb_nozzelDiameter->currentText());
 
     initialDefaultRangesAndValues();
 }
@@ -90,11 +94,6 @@ void RedEzuzaru::resetPanelForModelSetup()
     updateTemperatureOffsetRange();
     chk_PrintBed->setChecked(true);
     chk_PrintBed_FirstLayer->setChecked(true);
-    // The nozzle and material handlers that narrow the layer heights stand
-    // aside during the set-up; the limits the printer before left must not
-    // stay, so the set-up starts from the form's.
-    for (QDoubleSpinBox *box : {lne_LayerHeight, lne_FirstLayerHeight})
-        box->setRange(0.0, 0.4);
 }
 
 // Every switch off: the flag set and the slot called, which flips it off.

@@ -45,7 +45,15 @@ void RedEzuzaru::on_cbb_nozzelDiameter2_currentIndexChanged(const QString &)
 
 void RedEzuzaru::on_cbb_nozzelDiameter_currentIndexChanged(const QString &arg1)
 {
-    if (!cbb_LayerHeight || arg1.isEmpty() || defaultHandlersHeld())
+    if (!defaultHandlersHeld())
+        applyNozzleDiameter(arg1);
+}
+
+// What a nozzle-1 diameter brings: layer-height choices and limits, first
+// layer, retraction and per-model presets, overlap and insets.
+void RedEzuzaru::applyNozzleDiameter(const QString &arg1)
+{
+    if (!cbb_LayerHeight || arg1.isEmpty())
         return;
     ++defaultHandlerRuns;
     if (arg1 == QLatin1String("0.3") || arg1 == QLatin1String("0.4") || arg1 == QLatin1String("0.6")

@@ -93,6 +93,8 @@ private slots:
     void twoNozzleListsAfterAnyPrinter();
     void layerLimitsAfterANozzleChoice();
     void everyPrinterWhateverCameBefore();
+    void layerLimitsOfTheDiameter_data();
+    void layerLimitsOfTheDiameter();
 };
 
 void TestPrinterSequence::initTestCase()
@@ -160,6 +162,36 @@ void TestPrinterSequence::layerLimitsAfterANozzleChoice()
         QCOMPARE(after.value(field), own.value(field));
 }
 
+// The layer-height limits a printer's start diameter brings, after a
+// printer that narrowed or widened them.
+void TestPrinterSequence::layerLimitsOfTheDiameter_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("layer");
+    QTest::addColumn<QString>("firstLayer");
+    QTest::newRow("ts1JA0A0 after zu1DA3V0") << "zu1DA3V0" << "ts1JA0A0" << "0.02..0.4" << "0.02..0.4";
+    QTest::newRow("ts1JPXA0 after ts1FPEA0") << "ts1FPEA0" << "ts1JPXA0" << "0.02..0.4" << "0.2..0.35";
+    QTest::newRow("ts1FPEA0 after ts1JA0A0") << "ts1JA0A0" << "ts1FPEA0" << "0.05..0.4" << "0.2..0.35";
+    QTest::newRow("zu1DA3V0 after ts1JPXA0") << "ts1JPXA0" << "zu1DA3V0" << "0.2..0.4" << "0.02..0.4";
+}
+
+void TestPrinterSequence::layerLimitsOfTheDiameter()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, chosen);
+    QFETCH(QString, layer);
+    QFETCH(QString, firstLayer);
+    RedEzuzaru &w = sharedMainWindow();
+    QVERIFY(choosePrinterInPicker(w, before));
+    QVERIFY(choosePrinterInPicker(w, chosen));
+    auto limits = [](const QDoubleSpinBox *box) {
+        return QStringLiteral("%1..%2").arg(box->minimum()).arg(box->maximum());
+    };
+    QCOMPARE(limits(w.lne_LayerHeight), layer);
+    QCOMPARE(limits(w.lne_FirstLayerHeight), firstLayer);
+}
+
 // Every printer the picker offers, chosen in three orders: its lists and
 // limits are those of the first time it was chosen.
 void TestPrinterSequence::everyPrinterWhateverCameBefore()
@@ -200,10 +232,6 @@ void TestPrinterSequence::everyPrinterWhateverCameBefore()
     }
     for (const QString &difference : differences)
         qWarning("%s", qPrintable(difference));
-    // Still open: the speed lists, the nozzle-2 temperature range and the
-    // layer-height list of the two-nozzle printer follow the printer before.
-    QEXPECT_FAIL("", "speed lists, nozzle-2 temperature range and zu1DA3V0 layer list still follow the printer before",
-                 Continue);
     QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("%1 lists or limits follow the printer chosen before")
                                                    .arg(differences.size())));
 }

@@ -367,6 +367,10 @@ private slots:
         usePrinter(QStringLiteral("ts1MW0A0"));
         w->cbb_LayerHeight->setCurrentText(QStringLiteral("0.2"));
         QCOMPARE(w->cbb_LayerHeight->currentText().toDouble(), 0.2);
+        // The 0.4 mm nozzle starts the first layer at 0.35 mm; at 0.2 mm
+        // too the cube is its own 100 layers.
+        QCOMPARE(w->lne_FirstLayerHeight->value(), 0.35);
+        w->lne_FirstLayerHeight->setValue(0.2);
         // No raft or brim: the cube's own 100 layers.
         if (w->raftEnabled)
             w->btn_RaftEnable->click();
