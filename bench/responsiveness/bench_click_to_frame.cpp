@@ -10,8 +10,8 @@
 // click, read back from the X display. Prints every click, the worst against
 // the goal (0.5 s), the event loop's longest delay and the time to the
 // complete toolpath picture; exits non-zero when the goal is missed or the
-// picture is never complete. Arguments: the G-code's size in MB (default
-// 200) or a G-code file.
+// picture is never complete. Arguments: a G-code file, or the size in MB
+// of the G-code it writes (by default 200).
 #include "../common/BenchHome.h"
 #include "../common/EventLoopLatency.h"
 #include "../common/Goal.h"
