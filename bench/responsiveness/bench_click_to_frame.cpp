@@ -15,13 +15,12 @@
 #include "../common/BenchHome.h"
 #include "../common/EventLoopLatency.h"
 #include "../common/Goal.h"
+#include "../common/InProcessWindow.h"
 #include "../common/WindowPixels.h"
 #include "../gcode/SyntheticGcode.h"
 
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
-#include "app/core/AppVersion.h"
-#include "dialogs/FeedBack.h"
 #include "preview/openGLGCodeWidget.h"
 #include "view/openGLWidget.h"
 
@@ -250,16 +249,10 @@ int openAndClick(const QString &path)
 {
     QElapsedTimer clock;
     clock.start();
-    bench::BenchHome::answerFirstStart();
     PrinterConnection facade;
-    facade.commandLineFiles << path;
-    facade.initializePlugin();
-    RedEzuzaru *window = facade.mainWindow();
+    RedEzuzaru *window = bench::openInProcess(facade, path);
     if (!window)
         return 2;
-    window->noticeAnswer = [](int, int) { return 0; };
-    window->meshNoticeAnswer = [](int) { return 0; };
-    window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
 
     const auto shown = [window] { return window->windowHandle() && window->windowHandle()->isExposed(); };
     bench::EventLoopLatency probe(20, shown);

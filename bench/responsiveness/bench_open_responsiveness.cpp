@@ -13,14 +13,13 @@
 // millions (default 5).
 #include "../common/BenchHome.h"
 #include "../common/EventLoopLatency.h"
+#include "../common/InProcessWindow.h"
 #include "../common/ProcessMemory.h"
 #include "../common/SphereStl.h"
 #include "../gcode/SyntheticGcode.h"
 
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
-#include "app/core/AppVersion.h"
-#include "dialogs/FeedBack.h"
 #include "preview/openGLGCodeWidget.h"
 #include "scene/ObjectContainer.h"
 #include "view/openGLWidget.h"
@@ -30,7 +29,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
-#include <QSettings>
 #include <QTest>
 #include <QWindow>
 
@@ -58,17 +56,10 @@ int openOne(const QString &path)
     QElapsedTimer clock;
     clock.start();
 
-    QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-    QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
     PrinterConnection facade;
-    facade.commandLineFiles << path;
-    facade.initializePlugin();
-    RedEzuzaru *window = facade.mainWindow();
+    RedEzuzaru *window = bench::openInProcess(facade, path);
     if (!window)
         return 2;
-    window->noticeAnswer = [](int, int) { return 0; };
-    window->meshNoticeAnswer = [](int) { return 0; };
-    window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
 
     // Delays count from the window's first showing on.
     bench::EventLoopLatency probe(20, [window] {
