@@ -96,7 +96,6 @@ void RedEzuzaru::on_btn_Export_clicked()
     btn_DeleteFile->setEnabled(false);
     Slider_progressbar->setValue(0);
     Slider_progressbar->setStyleSheet(idleProgressSliderStyle());
-    QCoreApplication::processEvents();
     btn_Print->setEnabled(true);
     rd_GcodeMode->setChecked(true);
     rd_GcodeMode_2->setChecked(true);
