@@ -26,9 +26,6 @@ bool isAdvancedFamily(const QString &code)
                                        "ts1MX0B0", "vo1VE7D0", "de1ZE1Z0", "ts1FPEA0"});
 }
 
-// About what a frame of the window costs a software rasteriser.
-constexpr unsigned long kQuickStatusPassMs = 50;
-
 } // namespace
 
 bool RedEzuzaru::isAdvancedFamilyModel(const QString &code)
@@ -215,11 +212,7 @@ void RedEzuzaru::runModelSetupStatusPass()
     ListenThread *pass = new ListenThread(nullptr);
     listenThread = pass;
     pass->start(QThread::InheritPriority);
-    // A pass that ends at once (no printer to ask) is waited for without a
-    // round of the event loop, whose frames would show a window half-way
-    // through the change that asked for the pass.
-    if (!pass->wait(kQuickStatusPassMs))
-        voz::waitForThread(pass);
+    voz::waitForThread(pass);
     pass->wait();
     if (--statusPassDepth == 0) {
         qDeleteAll(supersededStatusPasses);
