@@ -4,6 +4,7 @@
 #include "account/LogInForm.h"
 #include "account/StoredPasswordCipher.h"
 #include "account/VURLogin.h"
+#include "app/core/WaitBound.h"
 #include "platform/DataFolder.h"
 #include "platform/KeyboardIndicator.h"
 #include "preview/ElidedLabel.h"
@@ -28,6 +29,10 @@ namespace {
 // after twice the previous pause.
 constexpr int kMemberDataRetries = 3;
 constexpr int kFirstRetryPauseMs = 1000;
+// How long a message or balloon shows, and how long a log-in waits for the
+// service before it says there is no connection.
+constexpr int kMessageShownMs = 4000;
+constexpr int kLogInAnswerWaitMs = 12000;
 const char *const kReplyKind = "accountReplyKind";
 const QString kRedLine = QStringLiteral("QLabel { color : red; }");
 } // namespace
@@ -149,7 +154,7 @@ void LogIn::showInstructionError(const QString &text)
 {
     ui->label->setText(text);
     ui->label->setStyleSheet(kRedLine);
-    resetTimer.start(4000);
+    resetTimer.start(voz::scaledMs(kMessageShownMs));
 }
 
 void LogIn::on_Show()
@@ -188,7 +193,7 @@ void LogIn::startLogIn()
     if (!e.isEmpty() && !p.isEmpty()) {
         loginClient->setEmail(e);
         loginClient->setPassword(p);
-        connectionTimer.start(12000);
+        connectionTimer.start(voz::scaledMs(kLogInAnswerWaitMs));
         loginClient->logIn();
         return;
     }
@@ -200,7 +205,7 @@ void LogIn::startLogIn()
         ui->label_emailNotif->setText(e.isEmpty() && !p.isEmpty() ? emailMissingText : bothMissingText);
         ui->widgetEmailMs->show();
     }
-    resetTimer.start(4000);
+    resetTimer.start(voz::scaledMs(kMessageShownMs));
 }
 
 void LogIn::on_vurTokenReceived()
@@ -281,7 +286,7 @@ void LogIn::on_errorReceived(QString error, QString code)
         ui->label->setStyleSheet(kRedLine);
         failedPasswordCount = 0;
     }
-    resetTimer.start(4000);
+    resetTimer.start(voz::scaledMs(kMessageShownMs));
 }
 
 void LogIn::on_resetInstruction()
@@ -350,7 +355,7 @@ void LogIn::on_netMan_replyFinished(QNetworkReply *reply)
                 return;
             const int pause = kFirstRetryPauseMs << memberDataRetryCount;
             ++memberDataRetryCount;
-            QTimer::singleShot(pause, this, &LogIn::requestMemberData);
+            QTimer::singleShot(voz::scaledMs(pause), this, &LogIn::requestMemberData);
             return;
         }
         QSaveFile file(userInfoFile);

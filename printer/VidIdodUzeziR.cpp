@@ -179,7 +179,7 @@ void VidIdodUzeziR::adjustFontsToScreen()
 
 void VidIdodUzeziR::startPolling()
 {
-    pollTimer->start(5000);
+    pollTimer->start(pollIntervalMs);
 }
 
 void VidIdodUzeziR::stopPolling()

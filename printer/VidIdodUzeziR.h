@@ -74,6 +74,9 @@ public:
     PrinterMonitor *printerMonitor = nullptr;
     PrintQueue *printQueue = nullptr;
     QTimer *pollTimer = nullptr;
+    // Between two status passes while the dashboard polls; a test that
+    // follows a print through several states may shorten it.
+    int pollIntervalMs = 5000;
     QList<QPushButton *> hoverButtons;
     bool completeRequested = false;
     bool cancelRequested = false;

@@ -64,7 +64,7 @@ int VidIdodUzeziR::runPrintRequest(const QList<QPushButton *> &buttons, int (*re
     const int result = request();
     if (network && !pauseBefore)
         voz::pacedWait(20);
-    pollTimer->start(5000);
+    pollTimer->start(pollIntervalMs);
     if (result == -1) {
         for (QPushButton *b : buttons)
             b->setEnabled(true);
@@ -250,7 +250,7 @@ void VidIdodUzeziR::openPage(QWidget *page, const std::function<void()> &prepare
     page->move(0, 0);
     page->show();
     page->raise();
-    pollTimer->start(5000);
+    pollTimer->start(pollIntervalMs);
 }
 
 void VidIdodUzeziR::on_btn_Extruder_CleanNozzle_Image_clicked()
@@ -309,7 +309,7 @@ void VidIdodUzeziR::on_btn_Filament_Load_Image_clicked()
         filamentLoad->show();
         filamentLoad->raise();
     }
-    pollTimer->start(5000);
+    pollTimer->start(pollIntervalMs);
 }
 
 void VidIdodUzeziR::on_btn_Filament_UnLoad_Image_clicked()
@@ -321,7 +321,7 @@ void VidIdodUzeziR::on_btn_Filament_UnLoad_Image_clicked()
         filamentUnload->show();
         filamentUnload->raise();
     }
-    pollTimer->start(5000);
+    pollTimer->start(pollIntervalMs);
 }
 
 void VidIdodUzeziR::on_btn_SetUp_Cal_Image_clicked()
@@ -405,7 +405,7 @@ void VidIdodUzeziR::on_btn_Camera_Image_clicked()
         printerMonitor->show();
         printerMonitor->raise();
     }
-    pollTimer->start(5000);
+    pollTimer->start(pollIntervalMs);
     emit dashboardfuncShow();
 }
 

@@ -16,6 +16,7 @@
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
+#include "app/core/WaitBound.h"
 #include "dialogs/FeedBack.h"
 #include "platform/DataFolder.h"
 #include "platform/KeyboardIndicator.h"
@@ -23,9 +24,11 @@
 #include "preview/ElidedLabel.h"
 #include "view/openGLWidget.h"
 #include "support/LocalHttpsServer.h"
+#include "tests/form/MainWindowFixture.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +42,12 @@ namespace {
 
 QSettings appSettings() { return QSettings(voz::settingsOrganisation(), voz::settingsApplication()); }
 QSettings suiteSettings() { return QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()); }
+
+// The dialog's times in this test, a quarter of the program's: a message
+// still shows for a second, plenty to be seen by the checks.
+constexpr double kWaitScale = 0.25;
+// Qt may fire a timer up to 5 % early.
+constexpr double kTimerFloor = 0.94;
 
 const QString kToken = QStringLiteral("T0123456789012345678901234567890123456789abcde"); // 46 characters
 
@@ -196,6 +205,9 @@ class AccountWindowTest : public QObject
 private slots:
     void initTestCase()
     {
+        // The dialog's messages, its wait for the service and its pauses
+        // between asks, shortened alike.
+        voz::setWaitTimeScale(kWaitScale);
         QVERIFY(temp.isValid());
         voz::AccountKeyring::setFileStoreOnly(true);
         StoredPasswordCipher::setLibraryFolder(QStringLiteral(VOZ_APP_DIR));
@@ -208,6 +220,7 @@ private slots:
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
+        drawPlateViewPlain(*w);
         w->noticeAnswer = [](int, int) { return 0; };
         w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         w->feedbackPromptDone = true;
@@ -248,6 +261,8 @@ private slots:
             {"", "p", true, "Please input your email"},
         };
         for (const auto &c : cases) {
+            QElapsedTimer shown;
+            shown.start();
             typeAndLogIn(c.email, c.password);
             QWidget *balloon = c.emailBalloon ? form()->widgetEmailMs : form()->widgetPasswordMsg;
             ElidedLabel *text = c.emailBalloon ? form()->label_emailNotif : form()->label_passwordNotif;
@@ -257,6 +272,7 @@ private slots:
                 QCOMPARE(text->toolTip(), QString(c.text));
             saveScreenshot(dialog(), "login_balloon");
             QTRY_VERIFY_WITH_TIMEOUT(!balloon->isVisible(), 6000);
+            QVERIFY2(shown.elapsed() >= kTimerFloor * voz::scaledMs(4000), c.text);
             QCOMPARE(form()->label->text(), QStringLiteral("Please login with DEZadiderar account"));
         }
         QCOMPARE(server.requests.size(), 0);
@@ -297,13 +313,15 @@ private slots:
         QVERIFY(form()->label->styleSheet().contains("red"));
         QTRY_VERIFY_WITH_TIMEOUT(!form()->label->styleSheet().contains("red"), 6000);
 
-        // No answer within 12 seconds.
+        // No answer within 12 seconds: not before.
         checkAnswer = QByteArray();
+        QElapsedTimer waited;
+        waited.start();
         typeAndLogIn("a@x.y", "p");
-        QTest::qWait(10000);
         QVERIFY(!form()->label->styleSheet().contains("red"));
-        QTRY_COMPARE_WITH_TIMEOUT(form()->label->text(), QStringLiteral("No internet connection."), 4000);
-        QVERIFY(form()->label->styleSheet().contains("red"));
+        QTRY_VERIFY_WITH_TIMEOUT(form()->label->styleSheet().contains("red"), 20000);
+        QVERIFY2(waited.elapsed() >= kTimerFloor * voz::scaledMs(12000), qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(form()->label->text(), QStringLiteral("No internet connection."));
         saveScreenshot(dialog(), "login_no_connection");
         // The network layer asks again once after a dropped connection.
         checkAnswer = "";
@@ -435,7 +453,7 @@ private slots:
         typeAndLogIn("ann@x.y", "secret");
         QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/WITHTOKEN/JSON"), 4, 12000);
-        QTest::qWait(3000);
+        QTest::qWait(voz::scaledMs(3000));
         QCOMPARE(requestsTo("/WITHTOKEN/JSON"), 4);
     }
 

@@ -48,10 +48,28 @@ bool PrivateTestNetwork::isSealed()
     return true;
 }
 
+namespace {
+
+// Whether this machine holds an address of its own in ip's /24 network.
+bool holdsAddressInNetworkOf(const QHostAddress &ip)
+{
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces())
+        for (const QNetworkAddressEntry &entry : iface.addressEntries())
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && entry.ip().isInSubnet(ip, 24))
+                return true;
+    return false;
+}
+
+} // namespace
+
 bool PrivateTestNetwork::addAddress(const QString &address)
 {
-    if (!isTestAddress(QHostAddress(address)))
+    const QHostAddress ip(address);
+    if (!isTestAddress(ip) || ip == QHostAddress(QString::fromLatin1(kDeviceNetworkOwnAddress)))
         return false;
-    const QByteArray command = "ip addr add " + address.toLatin1() + "/24 dev vzt0";
+    QByteArray command;
+    if (!holdsAddressInNetworkOf(ip))
+        command = QByteArray("ip addr add ") + kDeviceNetworkOwnAddress + "/24 dev vzt0 && ";
+    command += "ip route add local " + address.toLatin1() + "/32 dev vzt0";
     return std::system(command.constData()) == 0;
 }

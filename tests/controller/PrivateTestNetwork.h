@@ -16,9 +16,16 @@ public:
     static bool enter(QString *error);
     // True when every interface is loopback or the test pair.
     static bool isSealed();
-    // A further test address on the pair, for one more simulated printer:
-    // in the test network or at a device's fixed address (192.168.1.x).
+    // A further test address, for one more simulated printer: in the test
+    // network or at a device's fixed address (192.168.1.x). The address is
+    // the printer's, not one of this machine's own: a local route delivers
+    // what is sent to it, so this machine's networks stay the ones it holds
+    // an address in, as on a real one (discovery probes each of them and
+    // waits out each one's silence). In the devices' network this machine
+    // holds kDeviceNetworkOwnAddress, as a PC joined to a device's access
+    // point does.
     static bool addAddress(const QString &address);
+    static constexpr const char *kDeviceNetworkOwnAddress = "192.168.1.100";
 };
 
 // main() of a test that talks to simulated printers: the namespace first,

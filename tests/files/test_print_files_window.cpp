@@ -7,6 +7,7 @@
 #include "../modelio/ModelRecordFixtures.h"
 #include "../panel_support/PanelPrinter.h"
 #include "../support/FileDialogAnswer.h"
+#include "tests/form/MainWindowFixture.h"
 #include "../support/PrintedCube.h"
 #include "../support/SlicingEngine.h"
 #include "app/PrinterConnection.h"
@@ -308,6 +309,7 @@ private slots:
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
+        drawPlateViewPlain(*w);
         w->noticeAnswer = [this](int type, int kind) {
             notices.append({type, kind});
             return 0;

@@ -6,6 +6,8 @@
 
 #include "app/RedEzuzaru.h"
 #include "dialogs/SplpshScreen.h"
+#include "view/FrameMultisampler.h"
+#include "view/openGLWidget.h"
 
 #include <QCoreApplication>
 
@@ -21,4 +23,13 @@ inline RedEzuzaru &sharedMainWindow()
         QCoreApplication::processEvents();
     }
     return *window;
+}
+
+// For tests that never look at the plate view's pixels, before the window
+// shows: the view's frames drawn plain. Multisampling every frame of a
+// window-sized view is near half of what the test display's software
+// renderer spends on such a test; the view's own tests draw it multisampled.
+inline void drawPlateViewPlain(RedEzuzaru &window)
+{
+    delete FrameMultisampler::of(window.objectPreview);
 }

@@ -101,6 +101,7 @@ void TestPrinterSequence::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietNoise);
     RedEzuzaru &w = sharedMainWindow();
+    drawPlateViewPlain(w);
     w.resize(1600, 1000);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

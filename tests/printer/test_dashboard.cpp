@@ -243,7 +243,7 @@ void DashboardTest::keepPolling(bool on)
         connect(m_keeper, &QTimer::timeout, this, [] { startScheduledListener(0); });
     }
     if (on)
-        m_keeper->start(20);
+        m_keeper->start(100);
     else
         m_keeper->stop();
 }

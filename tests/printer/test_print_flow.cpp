@@ -12,6 +12,7 @@
 #include "app/RedEzuzaru.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
+#include "app/core/WaitBound.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/FeedBack.h"
 #include "dialogs/MaskDialog.h"
@@ -239,17 +240,23 @@ SimulatedPrinter *PrintFlowTest::printerAt(const QString &address)
     return nullptr;
 }
 
-// The combo row of the network printer at an address, after a discovery pass.
+// The combo row of the network printer at an address, after discovery
+// passes until it is listed (a pass whose reply came late lists nothing new).
 int PrintFlowTest::printerRow(const QString &address)
 {
     RedEzuzaru &w = window();
-    startScheduledDiscovery(0);
-    w.showPrinterList();
-    for (int i = 0; i < w.printerEntries.size(); ++i)
-        if (w.printerEntries.at(i).startsWith("1," + address + ","))
-            return i;
-    qWarning() << "no row for" << address << w.printerEntries;
-    return -1;
+    int row = -1;
+    QTest::qWaitFor([&] {
+        startScheduledDiscovery(0);
+        w.showPrinterList();
+        for (int i = 0; i < w.printerEntries.size() && row < 0; ++i)
+            if (w.printerEntries.at(i).startsWith("1," + address + ","))
+                row = i;
+        return row >= 0;
+    }, 15000);
+    if (row < 0)
+        qWarning() << "no row for" << address << w.printerEntries;
+    return row;
 }
 
 void PrintFlowTest::choose(const QString &address)
@@ -419,6 +426,9 @@ void PrintFlowTest::initTestCase()
     for (const QString &address : {kMiniW, kColour, kJade, kVozo, kForma, kJadeW})
         QVERIFY(PrivateTestNetwork::addAddress(address));
     qputenv("RERUZ_TIMING_SCALE", "0.2");
+    // The window's paced waits and bounds (a print request's pause and its
+    // wait for the printer to confirm) shortened alike.
+    voz::setWaitTimeScale(0.05);
     QVERIFY(m_english.load(QStringLiteral(":/lang/translation/English.qm")));
     QCoreApplication::installTranslator(&m_english);
 
@@ -455,6 +465,7 @@ void PrintFlowTest::initTestCase()
     QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
 
     RedEzuzaru &w = window();
+    drawPlateViewPlain(w);
     w.inkNoticeAnswer = [this](int notice, const QStringList &texts) {
         m_notices.append({notice, texts});
         m_noticeOverlays.append(overlayShowingNotice(window(), notice));
@@ -1292,12 +1303,17 @@ void PrintFlowTest::finishedPrintIsConfirmedOnTheDashboard()
     });
     answer.start(50);
 
-    // The user follows the print on the dashboard.
+    // The user follows the print on the dashboard, which polls by itself;
+    // more often than the program's five seconds, as the print passes
+    // through several states.
+    VidIdodUzeziR *board = w.dashboard.get();
+    Ui::VidIdodUzeziR *ui = board->ui;
+    const int pollInterval = board->pollIntervalMs;
+    board->pollIntervalMs = 300;
+    const auto restoreInterval = qScopeGuard([board, pollInterval] { board->pollIntervalMs = pollInterval; });
     QTabBar *bar = w.tabSwitchWidget_Print->findChild<QTabBar *>();
     QVERIFY(bar);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    VidIdodUzeziR *board = w.dashboard.get();
-    Ui::VidIdodUzeziR *ui = board->ui;
     QTRY_VERIFY(board->isPolling());
     QTRY_COMPARE_WITH_TIMEOUT(ui->lbl_PrinterStatus->text(), QStringLiteral("Completed..."), 60000);
     QVERIFY(board->dashboardComplete->isVisible());

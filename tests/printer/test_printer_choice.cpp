@@ -220,6 +220,7 @@ void PrinterChoiceTest::initTestCase()
     qputenv("RERUZ_TEST_SERIAL_PORTS", (m_tty + QStringLiteral("|Sim USB printer|28e7|2532")).toLocal8Bit());
 
     RedEzuzaru &w = sharedMainWindow();
+    drawPlateViewPlain(w);
     w.resize(1400, 900);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

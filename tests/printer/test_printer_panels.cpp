@@ -584,7 +584,13 @@ void PrinterPanelsTest::cleaningRun()
     QCOMPARE(wizard->RoundBar->value(), 240.0);
     QVERIFY(wizard->btn_ExtruderClean_Retry->isVisible());
     saveScreenshot(wizard, "cleaning_window");
-    QVERIFY(tickUntil([&] { return wizard->cleanSeconds == 300; }, 400));
+    {
+        // The five minutes' ticks without the window's pause between each
+        // poll and its reading: the count is what this follows.
+        voz::setWaitTimeScale(0.001);
+        const auto restore = qScopeGuard([] { voz::setWaitTimeScale(0.01); });
+        QVERIFY(tickUntil([&] { return wizard->cleanSeconds == 300; }, 400));
+    }
     QCOMPARE(wizard->lbl_CoolDownAfterValue->text(), QStringLiteral("00:00"));
     QVERIFY(wizard->isVisible());
     QMetaObject::invokeMethod(wizard, "timerCleanTick");

@@ -1,22 +1,20 @@
 #include "AddressPolicy.h"
 
-#include <QNetworkInterface>
+#include <QUdpSocket>
 
 bool AddressPolicy::mayListenOn(const QHostAddress &address)
 {
     if (address.isLoopback())
         return true;
-    if (address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6)
+    if (address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6
+        || address.isMulticast())
         return false;
-    for (const QHostAddress &local : QNetworkInterface::allAddresses())
-        if (local.isEqual(address, QHostAddress::ConvertV4MappedToIPv4))
-            return true;
-    // A network's broadcast address, so discovery broadcasts arrive.
-    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces())
-        for (const QNetworkAddressEntry &entry : iface.addressEntries())
-            if (entry.broadcast() == address)
-                return true;
-    return false;
+    // Only an address this machine holds, or a network's broadcast address
+    // (where discovery broadcasts arrive), can be bound: one that routes
+    // elsewhere cannot. A test network gives a simulated printer its address
+    // with a local route, so no list of interface addresses names it.
+    QUdpSocket probe;
+    return probe.bind(address, 0);
 }
 
 bool AddressPolicy::mayAnswer(const QHostAddress &sender, const QHostAddress &listening)
