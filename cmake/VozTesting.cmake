@@ -14,16 +14,14 @@ set(VOZ_TEST_COMMON_HEADERS <QtTest> <QApplication> <QWidget> <QLabel> <QPushBut
     <QComboBox> <QSpinBox> <QDoubleSpinBox> <QLineEdit> <QListWidget> <QStackedWidget>
     <QImage> <QScreen> <QWindow> <QMessageBox> <QTcpServer> <QTcpSocket> <QHostAddress>)
 
-# Options every test unit is compiled with. Line tables are enough for a
-# test's own code (a failure's backtrace still names file and line); full
-# debug information makes the tests a quarter slower to compile, and CI
-# builds every one of them from scratch. The code under test keeps the
+# Options every test unit is compiled with. The code under test keeps the
 # build's optimisation; a test's own code, which drives it, is compiled with
 # -Og: -O2 spends nearly two thirds of a test unit's compile time optimising
-# code that runs once.
+# code that runs once (and -O0, which writes out every temporary, is slower
+# still to compile).
 function(voz_test_compile_options target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-g1;-Og>")
+    target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-Og>")
   endif()
 endfunction()
 

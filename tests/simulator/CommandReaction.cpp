@@ -1,5 +1,7 @@
 #include "CommandReaction.h"
 
+#include "ControlCommand.h"
+
 namespace {
 
 PrinterSnapshot withStatus(const PrinterSnapshot &base, const char *status, const char *subStatus = "0")
@@ -14,11 +16,7 @@ PrinterSnapshot withStatus(const PrinterSnapshot &base, const char *status, cons
 
 bool CommandReaction::apply(const QByteArray &command, const PrinterSnapshot &current)
 {
-    static const QByteArray config = "DAZe3/config=";
-    static const QByteArray action = "DAZe3/action=";
-    const QByteArray verb = command.startsWith(config) ? command.mid(config.size())
-                            : command.startsWith(action) ? command.mid(action.size())
-                                                         : QByteArray();
+    const QByteArray verb = ControlCommand::verbOf(command);
     if (verb.isEmpty())
         return false;
     const PrinterSnapshot now = shape(current);

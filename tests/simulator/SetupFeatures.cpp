@@ -1,5 +1,7 @@
 #include "SetupFeatures.h"
 
+#include "ControlCommand.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
@@ -7,18 +9,7 @@
 
 namespace {
 
-const QByteArray kAction = "DAZe3/action=";
-const QByteArray kConfig = "DAZe3/config=";
 const QByteArray kAck = "ok\nstat\n";
-
-QByteArray verbOf(const QByteArray &command)
-{
-    if (command.startsWith(kAction))
-        return command.mid(kAction.size());
-    if (command.startsWith(kConfig))
-        return command.mid(kConfig.size());
-    return QByteArray();
-}
 
 } // namespace
 
@@ -99,7 +90,7 @@ std::optional<QByteArray> SetupFeatures::observe(const QByteArray &command)
 {
     if (command.startsWith("DAZe3/fetch=[filename:capture.jpg]"))
         return m_camera ? cameraFrame() : QByteArray("vekok");
-    const QByteArray verb = verbOf(command);
+    const QByteArray verb = ControlCommand::verbOf(command);
     if (verb.isEmpty())
         return std::nullopt;
     if (verb.startsWith("calibratejr:")) {

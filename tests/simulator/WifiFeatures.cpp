@@ -1,11 +1,9 @@
 #include "WifiFeatures.h"
 
+#include "ControlCommand.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-const QByteArray kConfig = "DAZe3/config=";
-}
 
 void WifiFeatures::setJoinOutcome(const QString &address, int pollsUntilAddress)
 {
@@ -29,9 +27,9 @@ void WifiFeatures::setMode(const QString &mode, const QString &accessPointName)
 
 std::optional<QByteArray> WifiFeatures::observe(const QByteArray &command)
 {
-    if (!command.startsWith(kConfig))
+    if (!command.startsWith(ControlCommand::configPrefix))
         return std::nullopt;
-    const QByteArray verb = command.mid(kConfig.size());
+    const QByteArray verb = command.mid(ControlCommand::configPrefix.size());
     if (verb.startsWith("ssid:[") && verb.endsWith("]")) {
         if (m_refuseNext) {
             m_refuseNext = false;
