@@ -70,6 +70,13 @@ const std::function<void()> &JoinPlainWorkersOnClose::currentStop()
 bool stopWorkersBeforeRelease(int waitMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    // A worker that has just ended, whose wait below on this stack has not
+    // returned yet, is told as well: the code after that wait must see the
+    // close and go no further.
+    for (const Registered &r : registered()) {
+        if (r.stop)
+            r.stop();
+    }
     for (;;) {
         bool running = false;
         for (const Registered &r : registered()) {

@@ -9,8 +9,9 @@
 # for the check). Each time the process must end by itself with status 0,
 # within 5 s of the close, and leave no crash dump. A close during the read
 # stops the read at its next look at the stop flag, and the open goes no
-# further: the mesh check never begins (the close used to wait for the read
-# and let the open run on through the check, 1 to 2.2 s on a busy machine).
+# further: the mesh check never begins after the close (the close used to
+# wait for the read and let the open run on through the check, 1 to 2.2 s on
+# a busy machine).
 # $1: the program, $2: the close_window helper.
 set -euo pipefail
 program=$1
@@ -60,6 +61,16 @@ wait_for_log() {
   return 1
 }
 
+# Whether the log of a closed program shows the mesh check beginning after the
+# program took the close ("EXIT APP" is written as the close begins to stop
+# the workers).
+check_began_after_close() {
+  local log=$1 close_line check_line
+  close_line=$(grep -nF "EXIT APP" "$log" | head -n 1 | cut -d: -f1)
+  check_line=$(grep -nF "LoadDataThread() s" "$log" | head -n 1 | cut -d: -f1)
+  [ -n "$check_line" ] && { [ -z "$close_line" ] || [ "$check_line" -gt "$close_line" ]; }
+}
+
 # "window:S" closes S seconds after the window appears, "read:S" S seconds
 # after the model's read starts, "check:S" S seconds after the mesh check
 # starts.
@@ -96,9 +107,13 @@ for round in 1 2; do
     elif [ "$took_ms" -gt 5000 ]; then
       echo "FAIL: closed at $moment: the process ended $took_ms ms after the close"
       failures=$((failures + 1))
-    elif [ "$from" = read ] && grep -qF "LoadDataThread() s" "$home/log"; then
+    elif [ "$from" = read ] && check_began_after_close "$home/log"; then
       echo "FAIL: closed at $moment: the open went on to the mesh check"
       failures=$((failures + 1))
+    elif [ "$from" = read ] && grep -qF "LoadDataThread() s" "$home/log"; then
+      # A fast machine can finish the read before the close arrives: that
+      # close fell in the mesh check, which may have begun.
+      echo "closed at $moment, after the read had ended: the process ended $took_ms ms after the close"
     else
       echo "closed at $moment: the process ended $took_ms ms after the close"
     fi

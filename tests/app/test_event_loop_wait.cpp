@@ -1,4 +1,5 @@
 #include "app/core/EventLoopWait.h"
+#include "app/core/JoinOnClose.h"
 #include "app/core/WaitBound.h"
 
 #include <QDeadlineTimer>
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -34,6 +36,13 @@ struct HeldWorker : QObject
         QThread::msleep(ulong(holdAfterReleaseMs));
         ended = true;
     }
+};
+
+// Hands its thread to `atEnd` as its run ends.
+struct CloseAtTheEnd : QObject
+{
+    std::function<void(QThread *)> atEnd;
+    void run() { atEnd(QThread::currentThread()); }
 };
 
 // A thread whose memory is spoilt, not returned, when it is deleted: a wait
@@ -113,6 +122,32 @@ private slots:
         const voz::WaitBound generous(5000);
         QVERIFY(voz::waitForThread(thread, &generous));
         QVERIFY(nestedJoined);
+    }
+
+    // A close taken by the wait's event loop just after the worker ended,
+    // before the wait returned, must still raise the stop: the code after
+    // the wait goes on to the next step unless it sees the close.
+    void closeBetweenTheWorkersEndAndTheWaitsReturnStillStops()
+    {
+        bool stopRaised = false;
+        bool closeSawTheEnd = false;
+        const voz::JoinPlainWorkersOnClose joined([&] { stopRaised = true; });
+        QThread *const gui = QThread::currentThread();
+        CloseAtTheEnd worker;
+        worker.atEnd = [&, gui](QThread *thread) {
+            // Posted before the thread's end, so the wait handles it first.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [&, gui, thread] {
+                    QVERIFY(QThread::currentThread() == gui);
+                    closeSawTheEnd = thread->wait(5000);
+                    QVERIFY(voz::stopWorkersBeforeRelease());
+                },
+                Qt::QueuedConnection);
+        };
+        QVERIFY(voz::runOnPlainThread(worker));
+        QVERIFY(closeSawTheEnd);
+        QVERIFY(stopRaised);
     }
 
     void waitUntilEndsOnTheConditionOrTheBound()
