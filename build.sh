@@ -154,9 +154,10 @@ case "$MODE" in
     exec "$BUILD_DIR/bin/VOZazaro" "$@"
     ;;
   test)
-    # The fuzz targets run first, for the time each is given, so that ctest's
-    # summary closes the run.
-    in_private_network "$ROOT/fuzz/run_fuzz.sh"
+    # The fuzz targets run first, so that ctest's summary closes the run; each
+    # for a third of its time, which still runs every seed and explores a
+    # while (`./build.sh fuzz` gives them their whole time and more).
+    FUZZ_TIME_DIVISOR=${FUZZ_TIME_DIVISOR:-3} in_private_network "$ROOT/fuzz/run_fuzz.sh"
     cd "$BUILD_DIR"
     # prusa-slicer is in PACKAGES: a test that finds no engine here fails.
     export VOZ_ENGINE_REQUIRED=1

@@ -1,8 +1,9 @@
-# voz_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [GUI])
+# voz_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [GUI [SCREEN <WxHxD>]])
 # Builds one QtTest executable and registers it with ctest. Every test runs
 # with its own temporary XDG_DATA_HOME and XDG_CONFIG_HOME, so the data folder
 # and the settings it sees are fresh. Tests without GUI run on the offscreen
-# platform; each GUI test gets an X server of its own (tests/with_own_display.sh).
+# platform; each GUI test gets an X server of its own (tests/with_own_display.sh),
+# whose screen SCREEN gives (1920x1080x24 without it).
 #
 # Every test links Qt Test, Widgets and Network, so that all of them share one
 # precompiled header of the Qt headers nearly every test includes: it is
@@ -57,7 +58,7 @@ function(voz_main_window_test_pch out)
 endfunction()
 
 function(voz_add_test)
-  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;SCREEN" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${VOZ_TEST_QT_LIBS} ${T_LIBS})
   if(TARGET voz_test_pch)
@@ -81,7 +82,9 @@ function(voz_add_test)
   target_compile_definitions(${T_NAME} PRIVATE VOZ_APP_DIR="${VOZ_APP_DIR}"
                              VOZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   voz_test_compile_options(${T_NAME})
-  if(T_GUI)
+  if(T_GUI AND T_SCREEN)
+    set(platform "x11:${T_SCREEN}")
+  elseif(T_GUI)
     set(platform "x11")
   else()
     set(platform "offscreen")

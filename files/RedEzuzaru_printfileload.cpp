@@ -76,6 +76,14 @@ bool RedEzuzaru::DecryptReadGCode(QString mode)
     // can't be read leaves the preview as it was.
     QList<GcodeLineStore> texts;
     bool plain = false;
+    // The slice's own text is in memory already: taken at once, with no
+    // round of the event loop (whose frames would come before the result's).
+    if (mode.isEmpty()) {
+        texts << GcodeTemporary;
+        printFileTexts = texts;
+        showGcodeInPreview(texts, plain);
+        return true;
+    }
     // Reading (and decrypting) a large print file takes a while: the window
     // goes on answering meanwhile.
     bool read = true;
@@ -92,8 +100,6 @@ bool RedEzuzaru::DecryptReadGCode(QString mode)
                 read = readPrintFileLines(file, lines, plain);
                 texts << lines;
             }
-        } else if (mode.isEmpty()) {
-            texts << GcodeTemporary;
         } else if (QFile::exists(mode)) {
             GcodeLineStore lines;
             read = readPrintFileLines(mode, lines, plain);

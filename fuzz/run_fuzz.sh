@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for its time (FUZZ_SECONDS
-# overrides them all). Any crash or sanitizer report fails the run.
+# overrides them all; FUZZ_TIME_DIVISOR divides each, as the test run does to
+# keep to its time on a small machine). Any crash or sanitizer report fails
+# the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 HERE=$PWD
@@ -21,7 +23,7 @@ export QT_QPA_PLATFORM=offscreen
 # fuzz_target NAME SECONDS [OPTION...]: runs one target on the seeds in
 # $work/NAME, with the fuzzer's further options.
 fuzz_target() {
-  local name=$1 seconds=${FUZZ_SECONDS:-$2}
+  local name=$1 seconds=${FUZZ_SECONDS:-$(( ($2 + ${FUZZ_TIME_DIVISOR:-1} - 1) / ${FUZZ_TIME_DIVISOR:-1} ))}
   shift 2
   local corpus=$work/$name
   # Readers print a line per step; -close_fd_mask keeps the run fast while the

@@ -27,7 +27,25 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <new>
+
+namespace {
+
+// A text this small is parsed in less time than the event loop takes to come
+// round to the worker's end, and the frames that loop paints meanwhile would
+// come before the result's: it is parsed on the GUI thread.
+constexpr qsizetype kParsedAtOnceBytes = 1 << 20;
+
+void parseBesideTheWindow(const GcodeLineStore &lines, const std::function<void()> &work)
+{
+    if (lines.textBytes() < kParsedAtOnceBytes)
+        work();
+    else
+        voz::runOnPlainThread(work);
+}
+
+} // namespace
 
 void RedEzuzaru::connectToolpathPreview()
 {
@@ -167,7 +185,7 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
         bool markersSeen = false;
         int layers = 0;
         std::exception_ptr failure;
-        voz::runOnPlainThread([&] {
+        parseBesideTheWindow(lines, [&] {
             try {
                 gcodeParser.reserveForText(static_cast<std::size_t>(lines.textBytes()));
                 for (int i = 0; i < lines.size(); ++i) {
@@ -198,7 +216,7 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
 
         GcodeDrawer *drawer = gcodeDrawers.value(viewParsers.indexOf(view), nullptr);
         if (view) {
-            voz::runOnPlainThread([&] {
+            parseBesideTheWindow(lines, [&] {
                 try {
                     layers = view->buildLines(gcodeParser, 5.0, true);
                     // The strips the first paint would join, joined here.

@@ -33,6 +33,8 @@ qint64 g_frameTriangles = 300000;
 // between frames.
 constexpr qint64 kPaintSliceMs = 30;
 constexpr qint64 kContinuationSliceMs = 80;
+// A picture of at most this share of a frame's triangles is small.
+constexpr qint64 kSmallPictureShare = 4;
 
 constexpr double kZoomIn = 1 / 1.1;
 constexpr double kZoomOut = 1.1;
@@ -292,8 +294,13 @@ void openGLGCodeWidget::paintGL()
         pass.stale = false;
         beginPicture();
     }
+    // A small picture is drawn whole by the frame that begins it: the
+    // frame's triangle budget bounds it already, and cut at the slice's end
+    // (a first drawing waits for the renderer to build its programs) it
+    // would cost a continuation and another frame of the window more than
+    // it saves.
     if (grows)
-        drawMoreTubes(modelView, end);
+        drawMoreTubes(modelView, begins && paintingForScreen && pictureSmall() ? SliceEnd() : end);
     sinceShown.start();
     if (!pass.complete) {
         scheduleContinuation();
@@ -347,6 +354,21 @@ void openGLGCodeWidget::continuePicture()
         update();
     else
         scheduleContinuation();
+}
+
+bool openGLGCodeWidget::pictureSmall() const
+{
+    // A tube's quads join its rings: about two triangles a vertex.
+    qint64 triangles = 0;
+    for (const ShaderDrawable *drawable : drawables) {
+        if (!drawable->visible || !drawable->renderMode)
+            continue;
+        if (drawable->tubesInProgress())
+            return false;
+        for (const std::unique_ptr<TubeBuffer> &tubes : drawable->tubes())
+            triangles += 2 * qint64(tubes->vertexCount());
+    }
+    return triangles <= frameTriangles() / kSmallPictureShare;
 }
 
 bool openGLGCodeWidget::pictureOutdated() const

@@ -112,6 +112,9 @@ private:
     quint64 pictureSignature() const;
     // What was drawn is no longer what the view would show.
     bool pictureOutdated() const;
+    // Every tube the picture shows is made, and all of them are a small
+    // part of what one frame may draw.
+    bool pictureSmall() const;
     void zoomStep(double factor);
     QMatrix4x4 lookAt() const;
 

@@ -208,15 +208,18 @@ bool FirmwareUpgrade::downloadFile(QUrl requestedUrl)
     lastStatus = 0;
     startRequest_download(requestedUrl);
     // The download ends when the reply finishes, or when no byte arrived for
-    // downloadStallMs.
+    // downloadStallMs. A redirect's new request is progress too: a chain of
+    // slow answers is not one stall.
     qint64 seen = -1;
+    const QNetworkReply *current = nullptr;
     QElapsedTimer quiet;
     quiet.start();
     while (!requestFinished) {
         QCoreApplication::processEvents();
         voz::scaledSleep(50);
-        if (receivedBytes != seen) {
+        if (receivedBytes != seen || reply != current) {
             seen = receivedBytes;
+            current = reply;
             quiet.restart();
         } else if (quiet.elapsed() >= voz::scaledMs(downloadStallMs) && reply) {
             QNetworkReply *stalled = reply;

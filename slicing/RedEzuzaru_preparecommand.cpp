@@ -28,6 +28,10 @@
 
 namespace {
 
+// A plate of more triangles takes the engines' preparation a noticeable
+// moment.
+constexpr int kPressShownFirstTriangles = 200000;
+
 // Which nozzles a result uses: 0 both, 1 nozzle 1 only, 2 nozzle 2 only;
 // previous when no rule applies.
 int usedNozzlesOf(int onNozzle1, int visible, bool supportsOn, const QString &supportExtruder, int previous)
@@ -96,7 +100,12 @@ void RedEzuzaru::on_btn_Export_clicked()
     btn_DeleteFile->setEnabled(false);
     Slider_progressbar->setValue(0);
     Slider_progressbar->setStyleSheet(idleProgressSliderStyle());
-    QCoreApplication::processEvents();
+    // The press is shown before the plate is flattened for the engines only
+    // where that takes a while (a large plate, whose slice is long anyway):
+    // a small plate's slicing run starts first, and the press shows while it
+    // runs.
+    if (objectPreview->totalTriangles() > kPressShownFirstTriangles)
+        QCoreApplication::processEvents();
     btn_Print->setEnabled(true);
     rd_GcodeMode->setChecked(true);
     rd_GcodeMode_2->setChecked(true);

@@ -7,6 +7,7 @@
 #include "app/StatusLineText.h"
 
 #include "app/ProgressSliderStyles.h"
+#include "app/HiddenPageLayout.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/WaitBound.h"
 #include "app/core/ModelToolBuffers.h"
@@ -67,18 +68,22 @@ void removeFolder(const QString &path)
 
 // What the result's preview needs of the window is made while the engine
 // slices, not after it: the print-information panels the G-code fills and
-// the toolpath view's context, framebuffer and drawing programs, made by a
-// picture drawn off the screen while the view has never been shown (on a
-// software rasteriser their making takes as long as slicing a small model).
+// the toolpath view's context, framebuffer and drawing programs. The view's
+// page is laid out at the size it will be shown at, so that the view makes
+// them now, with a frame drawn off the screen, and its showing later resizes
+// nothing (on a software rasteriser making them takes as long as slicing a
+// small model).
 void readyResultViewsBesideTheEngine(RedEzuzaru &window)
 {
     voz::ensurePrintInformationPanels(window, isSyncPrinting ? 0 : 1);
     openGLGCodeWidget *view = window.glwVisualizer;
     // A context made before the window has one of its own to share with
     // could draw off the screen only.
-    if (view->isValid() || view->isVisible() || !view->window()->isVisible() || !view->window()->windowHandle())
+    if (view->isVisible() || !view->window()->isVisible() || !view->window()->windowHandle())
         return;
-    view->grabFramebuffer();
+    voz::layOutHiddenPage(*window.showObject, *window.GLView);
+    if (!view->isValid())
+        view->grabFramebuffer();
     view->doneCurrent();
 }
 
@@ -291,13 +296,14 @@ void RedEzuzaru::doSlice()
             printFileShown = true;  // the model save now saves the print
             BeforePrintStatusCheck();
             DetectErrorCode();
-            QCoreApplication::processEvents();
+            // The result's pages replace the plate in one frame, painted once
+            // the run has ended: a frame on the way would cost as much as the
+            // result's own.
             maskDialog->hide();
             widget_AdvancedGcodeView_GL->hide();
             for (QStackedWidget *stack : {panel, stackedWidget_print_dashboard, showObject, stackedWidget_toolbar})
                 stack->setCurrentIndex(1);
             widget_Properties->hide();
-            QCoreApplication::processEvents();
             showColorInkAlert();
             btn_Cancel->show();
             btn_Cancel->setEnabled(true);

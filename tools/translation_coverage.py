@@ -35,13 +35,14 @@ read as the English one where tools/translation_allowlist.txt says so.
 English is only checked for overrides left unfinished or empty.
 
 Usage: tools/translation_coverage.py [--list] [--check] [--language NAME] [--context NAME]
-                                    [--catalogues FOLDER]
+                                    [--catalogues FOLDER] [--texts FILE]
 Exit status 0 unless the sources or catalogues cannot be read, or --check
 finds a gap in the chosen languages and contexts.
 """
 
 import argparse
 import collections
+import json
 import os
 import re
 import shutil
@@ -448,6 +449,18 @@ def defined_texts():
     return {(c, s) for c, s in found if s.strip() and c}
 
 
+def texts_of_sources(store=None):
+    """defined_texts(), kept in the file store across runs when one is named."""
+    if store and os.path.exists(store):
+        with open(store, encoding="utf-8") as f:
+            return {tuple(pair) for pair in json.load(f)}
+    texts = defined_texts()
+    if store:
+        with open(store, "w", encoding="utf-8") as f:
+            json.dump(sorted(texts), f)
+    return texts
+
+
 def languages():
     return sorted(d for d in os.listdir(TRANSLATIONS) if os.path.isdir(os.path.join(TRANSLATIONS, d)))
 
@@ -519,13 +532,15 @@ def main():
     parser.add_argument("--language", action="append", help="only this language (repeatable)")
     parser.add_argument("--context", action="append", help="only this context (repeatable)")
     parser.add_argument("--catalogues", help="the folder of language folders (default: the program's own)")
+    parser.add_argument("--texts", help="read the gathered texts from this file when it exists, else gather "
+                        "them and write them there (runs on unchanged sources need not gather them again)")
     parser.add_argument("--check", action="store_true",
                         help="exit with status 1 when a chosen language leaves a chosen text untranslated")
     args = parser.parse_args()
     if args.catalogues:
         TRANSLATIONS = os.path.abspath(args.catalogues)
 
-    texts = defined_texts()
+    texts = texts_of_sources(args.texts)
     if args.context:
         unknown = sorted(set(args.context) - {c for c, _ in texts})
         if unknown:

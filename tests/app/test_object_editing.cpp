@@ -9,6 +9,7 @@
 #include "modelio/STLfile.h"
 #include "tests/panel_support/PanelPrinter.h"
 #include "tests/scene/SceneFixtures.h"
+#include "tests/support/TestWindowSize.h"
 #include "tests/view/BoxStl.h"
 #include "tests/view/ViewBoxLoader.h"
 #include "tools/frame_object_list.h"
@@ -180,7 +181,7 @@ private slots:
         view->setScalePromptRunner([](FeedBack &) { return 1; });
         recordMenus();
         w->meshNoticeAnswer = [](int) { return 0; };
-        w->resize(1600, 1000);
+        w->resize(testWindowSize());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         choosePrinter(startPrinter);

@@ -10,6 +10,7 @@
 #include "scene/Shape.h"
 #include "slicing/run/EngineCalls.h"
 #include "tests/support/PrintedCube.h"
+#include "tests/support/TestWindowSize.h"
 #include "tests/view/BoxStl.h"
 #include "tests/view/ViewBoxLoader.h"
 #include "tools/Decomposition.h"
@@ -238,7 +239,7 @@ private slots:
             return 0;
         };
         view->setScalePromptRunner([](FeedBack &) { return 1; });
-        w->resize(1600, 1000);
+        w->resize(testWindowSize());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         currentPrinter.File3wModelName = QStringLiteral("ts1MW0A000");

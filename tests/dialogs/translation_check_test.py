@@ -27,10 +27,13 @@ def replace_translation(path, source, translation):
         f.write(text)
 
 
-def check_fails(edits, expected, arguments=()):
+def check_fails(edits, expected, arguments=(), texts=None):
     """Runs the check on a copy of the catalogues with edits applied
     ((language, file, source, translation) each); True when it exits 1 and
-    lists exactly the expected gaps."""
+    lists exactly the expected gaps. texts: the tool's store of the texts it
+    gathers from the sources, shared by runs on the same sources."""
+    if texts:
+        arguments = list(arguments) + ["--texts", texts]
     with tempfile.TemporaryDirectory() as tmp:
         catalogues = os.path.join(tmp, "translations")
         shutil.copytree(os.path.join(ROOT, "resources", "translations"), catalogues)
@@ -51,17 +54,23 @@ PRE_PRINT_WARNINGS = ["Print quality may vary with 3rd party filament",
 
 
 def main():
+    with tempfile.TemporaryDirectory() as store:
+        return check_all(os.path.join(store, "texts.json"))
+
+
+def check_all(texts):
+    # The first run gathers the texts from the sources; the others read them back.
     ok = check_fails([("German", "FeedBack.ts", "Object is too small", "Object is too small"),
                       ("Russian", "FeedBack.ts", "Cannot save with this file format %1",
                        "Невозможно сохранить в этом формате"),
                       ("German", "preferences.ts", "No printer connected", "No printer connected")],
                      [["German", "FeedBack", "Object is too small", "English"],
                       ["Russian", "FeedBack", "Cannot save with this file format %1", "placeholders"],
-                      ["German", "RedEzuzaru", "No printer connected", "English"]])
+                      ["German", "RedEzuzaru", "No printer connected", "English"]], texts=texts)
     for warning in PRE_PRINT_WARNINGS:
         ok &= check_fails([(language, "print_flow.ts", warning, warning) for language in ("German", "Japanese")],
                           [[language, "RedEzuzaru", warning, "English"] for language in ("German", "Japanese")],
-                          ["--context", "RedEzuzaru"])
+                          ["--context", "RedEzuzaru"], texts)
     return 0 if ok else 1
 
 

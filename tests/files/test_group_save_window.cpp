@@ -16,6 +16,7 @@
 #include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
 #include "tests/support/PrintedCube.h"
+#include "tests/support/TestWindowSize.h"
 #include "view/openGLWidget.h"
 
 #include <QApplication>
@@ -178,7 +179,7 @@ private slots:
         w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
         QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W A");
-        w->resize(1600, 1000);
+        w->resize(testWindowSize());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->renderPreview();

@@ -249,6 +249,11 @@ private slots:
         window->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         // VRML scenes are read by the program's own mesh-tools library.
         MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
+        // On screen, as the user opens models: an open records the plate's
+        // picture for the recent files, which a view never shown never draws
+        // (the open would wait out the picture's time limit).
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
     // The picture of an opened model, pixel for pixel: how the view uploads

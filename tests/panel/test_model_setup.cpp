@@ -13,6 +13,7 @@
 #include "slicing/TabFontSize.h"
 #include "tests/form/MainWindowFixture.h"
 #include "tests/panel_support/PanelPrinter.h"
+#include "tests/support/TestWindowSize.h"
 #include "view/openGLWidget.h"
 
 #include <QAbstractSpinBox>
@@ -173,7 +174,7 @@ void TestModelSetup::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietNoise);
     RedEzuzaru &w = window();
-    w.resize(1600, 1000);
+    w.resize(testWindowSize());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // A desktop activates the shown window, which finishes its layout.

@@ -8,6 +8,7 @@
 #include "tests/panel_support/PanelPrinter.h"
 #include "tests/panel_support/PanelSnapshot.h"
 #include "tests/support/PlatePoint.h"
+#include "tests/support/TestWindowSize.h"
 #include "tests/support/UserRoad.h"
 #include "view/openGLWidget.h"
 
@@ -170,7 +171,7 @@ void TestPanelControls::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietNoise);
     RedEzuzaru &w = window();
-    w.resize(1600, 1000);
+    w.resize(testWindowSize());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 }

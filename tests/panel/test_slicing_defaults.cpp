@@ -11,6 +11,7 @@
 #include "scene/Shape.h"
 #include "tests/form/MainWindowFixture.h"
 #include "tests/panel_support/PanelPrinter.h"
+#include "tests/support/TestWindowSize.h"
 #include "view/openGLWidget.h"
 
 #include <QDir>
@@ -89,7 +90,7 @@ void SlicingDefaultsTest::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietNoise);
     RedEzuzaru &w = sharedMainWindow();
-    w.resize(1600, 1000);
+    w.resize(testWindowSize());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.connectSettingSignals();

@@ -902,6 +902,9 @@ void SetupPagesTest::firmwareDownloadRefused()
     m_latest = QStringLiteral("3.5.0");
     m_deviceKey = QStringLiteral("ts1CP0A000");
     std::unique_ptr<FirmwareUpgrade> page(makePage<FirmwareUpgrade>());
+    // Every row ends on the server's answer, none on a stall: a busy machine's
+    // slow handshakes must not end a download early.
+    page->downloadStallMs = 3000000;
     page->refreshFirmwareInfo();
     QCOMPARE(page->prepareBundledFirmware(), 1);
     page->show();

@@ -461,6 +461,97 @@ private slots:
         QCOMPARE(frames.shown, 1);
     }
 
+    // PREPARE as the user waits for it: the slicing run is under way before
+    // the window paints the press; once the engine has ended, the window
+    // paints no frames of its own until the result is ready, and the first
+    // frame after it shows the small picture's toolpaths whole. The toolpath view, left at its
+    // old size while the window changed size on the plate, takes the new one
+    // while the engine runs, not when the result is shown.
+    void prepareShowsItsResultInOneFrame()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        cube();
+        installFake();
+        slowFake = true;
+        const QString usualGcode = fakeGcode;
+        const auto restoreGcode = qScopeGuard([this, usualGcode] { fakeGcode = usualGcode; });
+        // Made for the chosen printer, as the engine makes it.
+        fakeGcode = QStringLiteral("; machine = ") + currentModelCode()
+            + QStringLiteral("\nG1 Z0.2 F600\nG1 X10 Y10 E1\nG1 X20 Y10 E2\nG1 X20 Y20 E3\n"
+                                   "G1 Z0.4\nG1 X10 Y20 E4\nG1 X10 Y10 E5\n");
+        const QSize windowSize = w->size();
+        const auto restoreSize = qScopeGuard([this, windowSize] { w->resize(windowSize); });
+        w->resize(windowSize - QSize(60, 40));
+        QTRY_COMPARE(w->size(), windowSize - QSize(60, 40));
+
+        std::atomic<bool> engineEnded {false};
+        SliceEngineCalls &c = sliceEngineCalls();
+        const auto exportText = c.sliceExportMemory;
+        c.sliceExportMemory = [&engineEnded, exportText](int *progress, QString &text, int kind) {
+            const int result = exportText(progress, text, kind);
+            engineEnded = true;
+            return result;
+        };
+        bool clickReturned = false;
+        int frames = 0, framesBeforeTheRun = 0, framesOnTheWay = 0, framesToTheResult = -1;
+        const int shownBefore = w->glwVisualizer->shownToolpathPictures();
+        bool shownWholeAtOnce = false;
+        // Every composition of the window comes with a frame of each view on
+        // the screen; the two are never shown together.
+        const auto frameShown = [&] {
+            ++frames;
+            if (!w->sliceWorker && !engineEnded)
+                ++framesBeforeTheRun;
+            if (engineEnded && !w->sliceWorker && !clickReturned)
+                ++framesOnTheWay;
+            if (framesToTheResult < 0 && w->glwVisualizer->shownToolpathPictures() > shownBefore) {
+                framesToTheResult = frames;
+                shownWholeAtOnce = w->glwVisualizer->toolpathsComplete();
+            }
+        };
+        int resizesWhileRunning = 0, resizesAfterTheEngine = 0;
+        struct ResizeWatch : QObject
+        {
+            std::function<void()> seen;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Resize)
+                    seen();
+                return false;
+            }
+        } watch;
+        watch.seen = [&] {
+            if (w->sliceWorker)
+                ++resizesWhileRunning;
+            else if (engineEnded)
+                ++resizesAfterTheEngine;
+        };
+        w->glwVisualizer->installEventFilter(&watch);
+        const QMetaObject::Connection plateFrames =
+            connect(w->objectPreview, &QOpenGLWidget::frameSwapped, this, frameShown);
+        const QMetaObject::Connection previewFrames =
+            connect(w->glwVisualizer, &QOpenGLWidget::frameSwapped, this, frameShown);
+        const auto disconnectAll = qScopeGuard([&] {
+            disconnect(plateFrames);
+            disconnect(previewFrames);
+            w->glwVisualizer->removeEventFilter(&watch);
+        });
+
+        w->btn_Export->click();
+        clickReturned = true;
+        const int framesInTheRun = frames;
+        QVERIFY(w->isSliced);
+        QTRY_VERIFY_WITH_TIMEOUT(framesToTheResult > 0, 20000);
+        QCOMPARE(framesBeforeTheRun, 0);
+        // The printer's status pass after the slice turns the event loop,
+        // which may paint once while the pass runs; nothing else does.
+        QVERIFY2(framesOnTheWay <= 1, qPrintable(QString::number(framesOnTheWay)));
+        QCOMPARE(framesToTheResult - framesInTheRun, 1);
+        QVERIFY(shownWholeAtOnce);
+        QVERIFY(resizesWhileRunning >= 1);
+        QCOMPARE(resizesAfterTheEngine, 0);
+    }
+
     // After a real slice the information pages show the slice's settings
     // read from its header, in words and units: never a G-code comment, an
     // engine option line or a value another setting overwrote.
