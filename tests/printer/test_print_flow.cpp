@@ -42,6 +42,7 @@
 #include "scene/ObjectContainer.h"
 #include "view/openGLWidget.h"
 #include "tests/form/MainWindowFixture.h"
+#include "tests/support/TestWindowSize.h"
 #include "tests/support/PrintedCube.h"
 #include "tests/support/SlicingEngine.h"
 
@@ -496,7 +497,7 @@ void PrintFlowTest::initTestCase()
     w.connectMenuSignals();
     QVERIFY(m_files.isValid());
     w.printFileErrorShown = [this](int message, int code) { m_printFileErrors.append({message, code}); };
-    w.resize(1400, 900);
+    w.resize(testWindowSize());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.startupPromptDone = true;
