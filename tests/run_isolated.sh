@@ -5,7 +5,14 @@
 # "x11:WIDTHxHEIGHTxDEPTH[:DPI]" ("" counts as "x11"); then the command.
 set -euo pipefail
 platform=$1; shift
-tmp=$(mktemp -d)
+# The folders live in memory where the machine has a memory file system
+# that runs programs: the program syncs its settings and records to disk as
+# it writes them, which on a disk costs the tests time and tells them nothing.
+base=${TMPDIR:-/tmp}
+if [ -d /dev/shm ] && [ -w /dev/shm ] && ! findmnt -no OPTIONS /dev/shm 2>/dev/null | grep -qw noexec; then
+  base=/dev/shm
+fi
+tmp=$(mktemp -d "$base/voz-test.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/data" "$tmp/config" "$tmp/runtime"
 chmod 700 "$tmp/runtime"

@@ -5,6 +5,7 @@
 #include "app/RedEzuzaru.h"
 #include "app/core/PrinterCatalogue.h"
 #include "tests/form/MainWindowFixture.h"
+#include "tests/support/TestWindowSize.h"
 #include "tests/panel_support/PanelPrinter.h"
 
 #include <QComboBox>
@@ -102,7 +103,7 @@ void TestPrinterSequence::initTestCase()
     defaultHandler = qInstallMessageHandler(quietNoise);
     RedEzuzaru &w = sharedMainWindow();
     drawPlateViewPlain(w);
-    w.resize(1600, 1000);
+    w.resize(testWindowSize());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // A desktop activates the shown window, which finishes its layout.

@@ -42,6 +42,7 @@
 #include "scene/ObjectContainer.h"
 #include "view/openGLWidget.h"
 #include "tests/form/MainWindowFixture.h"
+#include "tests/support/TestWindowSize.h"
 #include "tests/support/PrintedCube.h"
 #include "tests/support/SlicingEngine.h"
 
@@ -137,6 +138,22 @@ void dropFaults(SimulatedPrinter *printer)
 {
     while (!printer->takeFault().isNone()) {
     }
+}
+
+// The dashboard polling every `ms` while a case follows a print through its
+// states, in place of the program's five seconds; the interval, a running
+// poll's too, is the program's again when the guard goes.
+auto pollDashboardEvery(VidIdodUzeziR *board, int ms)
+{
+    const int interval = board->pollIntervalMs;
+    board->pollIntervalMs = ms;
+    if (board->isPolling())
+        board->pollTimer->setInterval(ms);
+    return qScopeGuard([board, interval] {
+        board->pollIntervalMs = interval;
+        if (board->isPolling())
+            board->pollTimer->setInterval(interval);
+    });
 }
 
 void saveScreenshot(QWidget &w, const QString &name)
@@ -480,7 +497,7 @@ void PrintFlowTest::initTestCase()
     w.connectMenuSignals();
     QVERIFY(m_files.isValid());
     w.printFileErrorShown = [this](int message, int code) { m_printFileErrors.append({message, code}); };
-    w.resize(1400, 900);
+    w.resize(testWindowSize());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.startupPromptDone = true;
@@ -1245,10 +1262,13 @@ void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
         w.ratingDialog->form()->btn_Skip->click();
     });
     answer.start(50);
+    // The confirmation is waited for until a poll of the dashboard reads it.
+    const auto programsInterval = pollDashboardEvery(board, 300);
     ui->btn_Complete->click();
     const QList<QByteArray> commands = m_mini->commandsSeen();
     QVERIFY(std::any_of(commands.begin(), commands.end(),
                         [](const QByteArray &c) { return c.contains("print:[complete]"); }));
+    QVERIFY(!ui->lbl_Warning->text().contains(QLatin1String("did not confirm")));
     board->timerMenuTick();
     QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Ready..."));
     QVERIFY(board->dashboardComplete->isHidden());
@@ -1303,14 +1323,10 @@ void PrintFlowTest::finishedPrintIsConfirmedOnTheDashboard()
     });
     answer.start(50);
 
-    // The user follows the print on the dashboard, which polls by itself;
-    // more often than the program's five seconds, as the print passes
-    // through several states.
+    // The user follows the print on the dashboard, which polls by itself.
     VidIdodUzeziR *board = w.dashboard.get();
     Ui::VidIdodUzeziR *ui = board->ui;
-    const int pollInterval = board->pollIntervalMs;
-    board->pollIntervalMs = 300;
-    const auto restoreInterval = qScopeGuard([board, pollInterval] { board->pollIntervalMs = pollInterval; });
+    const auto programsInterval = pollDashboardEvery(board, 300);
     QTabBar *bar = w.tabSwitchWidget_Print->findChild<QTabBar *>();
     QVERIFY(bar);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());

@@ -19,6 +19,7 @@
 #include "printer/WirelessSetting.h"
 #include "printer/WirelessSetup.h"
 #include "tests/form/MainWindowFixture.h"
+#include "tests/support/TestWindowSize.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -221,7 +222,7 @@ void PrinterChoiceTest::initTestCase()
 
     RedEzuzaru &w = sharedMainWindow();
     drawPlateViewPlain(w);
-    w.resize(1400, 900);
+    w.resize(testWindowSize());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.connectSettingSignals();
