@@ -95,19 +95,23 @@ configure_and_build() {
   # The tests share a precompiled header; ccache caches the units that use it
   # only with these allowances (the header is rebuilt moments before them).
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  # A new build folder gets Ninja; one made earlier keeps its choices.
   # Precompiled headers speed up a build from scratch, but ccache cannot reuse
   # units built with them in another folder (every CI clone), so a new folder
-  # uses them only when nothing would come from the cache.
+  # uses them only when nothing would come from the cache. Decided before this
+  # build fills the cache, for the fuzz build's new folder too (run_fuzz.sh).
+  local cached
+  cached=$(ccache --print-stats 2>/dev/null | awk '$1 == "files_in_cache" { print $2 }')
+  if [ -n "${CCACHE_DISABLE:-}" ] || [ "${cached:-0}" = 0 ]; then
+    export VOZ_PRECOMPILED_HEADERS=ON
+  else
+    export VOZ_PRECOMPILED_HEADERS=OFF
+  fi
+  # A new build folder gets Ninja; one made earlier keeps its choices.
   local first_configure=()
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    local cached
-    cached=$(ccache --print-stats 2>/dev/null | awk '$1 == "files_in_cache" { print $2 }')
-    if [ -n "${CCACHE_DISABLE:-}" ] || [ "${cached:-0}" = 0 ]; then
-      first_configure=(-G Ninja -DCMAKE_DISABLE_PRECOMPILE_HEADERS=OFF)
-    else
-      first_configure=(-G Ninja -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON)
-    fi
+    local disable=ON
+    [ "$VOZ_PRECOMPILED_HEADERS" = ON ] && disable=OFF
+    first_configure=(-G Ninja -DCMAKE_DISABLE_PRECOMPILE_HEADERS=$disable)
   fi
   # Benchmarks are built in bench mode only; the other modes leave them out
   # of a folder a bench run configured too.

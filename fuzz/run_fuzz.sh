@@ -9,9 +9,15 @@ HERE=$PWD
 BUILD=${FUZZ_BUILD_DIR:-$HERE/../build-fuzz}
 
 export CCACHE_BASEDIR=$(cd "$HERE/.." && pwd) CCACHE_NOHASHDIR=1
-generator=()
-[ -f "$BUILD/CMakeCache.txt" ] || generator=(-G Ninja)
-cmake -S "$HERE" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# A new folder gets Ninja, and precompiled headers when build.sh found the
+# cache empty (VOZ_PRECOMPILED_HEADERS; see build.sh).
+first_configure=()
+if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+  disable=ON
+  [ "${VOZ_PRECOMPILED_HEADERS:-OFF}" = ON ] && disable=OFF
+  first_configure=(-G Ninja -DCMAKE_DISABLE_PRECOMPILE_HEADERS=$disable)
+fi
+cmake -S "$HERE" -B "$BUILD" "${first_configure[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 
