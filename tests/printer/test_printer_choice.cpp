@@ -646,6 +646,9 @@ void PrinterChoiceTest::myPrintersDialogApply()
     RedEzuzaru &w = sharedMainWindow();
     const PrinterModelList visible = w.printerModels;
     w.printerModels = seriesCatalogue();
+    // A printer chosen by the tests before records itself as used 100 ms
+    // after its choice: that comes before the list is set, not after APPLY.
+    QTest::qWait(250);
     setRecent({"ts1CPSA000"});
     w.showPrinterList();
     QCOMPARE(w.myPrinters, QStringList({"ZaviDev200 xTCS (Color AiO)"}));

@@ -1,0 +1,71 @@
+#include "slicing/ResultViewsReady.h"
+
+#include "app/HiddenPageLayout.h"
+#include "app/RedEzuzaru.h"
+#include "app/core/ProcessState.h"
+#include "files/core/ModelOpenFlow.h"
+#include "preview/PrintInformationPanels.h"
+#include "preview/openGLGCodeWidget.h"
+#include "view/openGLWidget.h"
+
+#include <QApplication>
+
+namespace voz {
+
+void readyResultViews(RedEzuzaru &window)
+{
+    ensurePrintInformationPanels(window, isSyncPrinting ? 0 : 1);
+    openGLGCodeWidget *view = window.glwVisualizer;
+    // A context made before the window has one of its own to share with
+    // could draw off the screen only.
+    if (view->isVisible() || !view->window()->isVisible() || !view->window()->windowHandle())
+        return;
+    layOutHiddenPage(*window.showObject, *window.GLView);
+    if (!view->isValid())
+        view->grabFramebuffer();
+    view->doneCurrent();
+}
+
+ResultViewsWarmUp::ResultViewsWarmUp(RedEzuzaru &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &ResultViewsWarmUp::look);
+}
+
+bool resultViewsReady(const RedEzuzaru &window)
+{
+    const QWidget *shown = window.showObject->currentWidget();
+    return window.glwVisualizer->isValid() && shown && shown != window.GLView
+        && window.GLView->size() == shown->size();
+}
+
+void ResultViewsWarmUp::modelPlaced()
+{
+    if (resultViewsReady(m_window))
+        return;
+    m_looks = 0;
+    m_timer.start(kQuietMs);
+}
+
+bool ResultViewsWarmUp::windowBusy() const
+{
+    return !m_window.isVisible() || m_window.sliceRunActive || m_window.modelOpenFlow().busy
+        || m_window.objectPreview->frameUnderWay() || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget() || QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void ResultViewsWarmUp::look()
+{
+    if (m_window.glwVisualizer->isVisible() || resultViewsReady(m_window))
+        return;
+    if (windowBusy()) {
+        if (++m_looks < kMostLooks)
+            m_timer.start(kLookAgainMs);
+        return;
+    }
+    readyResultViews(m_window);
+}
+
+} // namespace voz

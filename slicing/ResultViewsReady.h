@@ -1,0 +1,53 @@
+#pragma once
+// What the slice's result needs of the window, made before it is shown: the
+// print-information panels the G-code fills and the toolpath view's context,
+// framebuffer and drawing programs. On a software rasteriser making them
+// takes as long as slicing a small model; made beforehand, the result page
+// shows in one frame.
+
+#include <QObject>
+#include <QTimer>
+
+class RedEzuzaru;
+
+namespace voz {
+
+// Makes them now, with the toolpath view's page laid out at the size it will
+// be shown at (a frame drawn off the screen), so that showing it later
+// resizes nothing. Cheap once made at that size. Does nothing while the page
+// is on the screen or before the window has a context to share.
+void readyResultViews(RedEzuzaru &window);
+
+// Whether they are made, the toolpath view's page laid out at the size the
+// plate's page has now.
+bool resultViewsReady(const RedEzuzaru &window);
+
+// Makes them once the window is idle after a model came onto the plate, so
+// that the first PREPARE finds them made. Waits while a model is read, a
+// slice runs, a plate picture is drawn over several frames, a dialog is open
+// or a mouse button is held; gives up for this model after a while of such
+// waits.
+class ResultViewsWarmUp : public QObject
+{
+public:
+    explicit ResultViewsWarmUp(RedEzuzaru &window);
+
+    // A model has come onto the plate.
+    void modelPlaced();
+
+    // Quiet time after a model's open before the views are made, and the
+    // time between two looks while the window is busy.
+    static constexpr int kQuietMs = 500;
+    static constexpr int kLookAgainMs = 250;
+    static constexpr int kMostLooks = 40;
+
+private:
+    bool windowBusy() const;
+    void look();
+
+    RedEzuzaru &m_window;
+    QTimer m_timer;
+    int m_looks = 0;
+};
+
+} // namespace voz
