@@ -23,6 +23,7 @@
 #include "preview/gcode/GcodeViewParse.h"
 #include "preview/openGLGCodeWidget.h"
 #include "scene/Shape.h"
+#include "slicing/ResultViewsReady.h"
 #include "slicing/run/RepairThread.h"
 #include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
@@ -188,9 +189,12 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         btn_CancelSlice->setVisible(underWay);
     };
     h.commandsChanged = [this] { toolbarChecker(); };
-    h.afterLoad = [this] {
+    // The first PREPARE after a model's open finds the result's views made.
+    h.afterLoad = [this, warmUp = new voz::ResultViewsWarmUp(*this)] {
         widget_Properties->hide();
         toolbarChecker();
+        if (!modelOpenFlow().loadFailed && !objectPreview->container().expandedObjects().empty())
+            warmUp->modelPlaced();
     };
     // The mesh-tools importer runs on the worker thread: its warnings are
     // shown on this one.

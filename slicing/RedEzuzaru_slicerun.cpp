@@ -7,7 +7,6 @@
 #include "app/StatusLineText.h"
 
 #include "app/ProgressSliderStyles.h"
-#include "app/HiddenPageLayout.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/WaitBound.h"
 #include "app/core/ModelToolBuffers.h"
@@ -16,6 +15,7 @@
 #include "preview/PrintInformationPanels.h"
 #include "preview/openGLGCodeWidget.h"
 #include "records/ModelCodeTests.h"
+#include "slicing/ResultViewsReady.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/EngineCalls.h"
 #include "slicing/run/SlicerThread.h"
@@ -64,27 +64,6 @@ void removeFolder(const QString &path)
     QDir folder(path);
     if (folder.exists())
         folder.removeRecursively();
-}
-
-// What the result's preview needs of the window is made while the engine
-// slices, not after it: the print-information panels the G-code fills and
-// the toolpath view's context, framebuffer and drawing programs. The view's
-// page is laid out at the size it will be shown at, so that the view makes
-// them now, with a frame drawn off the screen, and its showing later resizes
-// nothing (on a software rasteriser making them takes as long as slicing a
-// small model).
-void readyResultViewsBesideTheEngine(RedEzuzaru &window)
-{
-    voz::ensurePrintInformationPanels(window, isSyncPrinting ? 0 : 1);
-    openGLGCodeWidget *view = window.glwVisualizer;
-    // A context made before the window has one of its own to share with
-    // could draw off the screen only.
-    if (view->isVisible() || !view->window()->isVisible() || !view->window()->windowHandle())
-        return;
-    voz::layOutHiddenPage(*window.showObject, *window.GLView);
-    if (!view->isValid())
-        view->grabFramebuffer();
-    view->doneCurrent();
 }
 
 } // namespace
@@ -227,7 +206,9 @@ void RedEzuzaru::doSlice()
         // Once the bar has shown the run under way.
         if (!resultViewsReady) {
             resultViewsReady = true;
-            readyResultViewsBesideTheEngine(*this);
+            // Made while the engine slices, if the window has not made
+            // them before.
+            voz::readyResultViews(*this);
         }
     }
 

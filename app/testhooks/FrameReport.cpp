@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 #include <unistd.h>
 
 namespace voz {
@@ -24,10 +26,12 @@ void installFrameReport(RedEzuzaru &window)
 {
     if (qEnvironmentVariableIsEmpty("VOZ_FRAME_REPORT"))
         return;
-    installFrameReport(window, writeLine, qEnvironmentVariable("VOZ_FRAME_REPORT_PRESS") == QLatin1String("PREPARE"));
+    installFrameReport(window, writeLine, qEnvironmentVariable("VOZ_FRAME_REPORT_PRESS") == QLatin1String("PREPARE"),
+                       qEnvironmentVariableIntValue("VOZ_FRAME_REPORT_PRESS_AFTER_MS"));
 }
 
-void installFrameReport(RedEzuzaru &window, std::function<void(const char *event)> sink, bool pressPrepare)
+void installFrameReport(RedEzuzaru &window, std::function<void(const char *event)> sink, bool pressPrepare,
+                        int pressAfterMs)
 {
     // Every view's frameSwapped comes with each composition of the window,
     // also one for another widget's repaint: what a frame shows is asked of
@@ -42,7 +46,7 @@ void installFrameReport(RedEzuzaru &window, std::function<void(const char *event
 
     auto *firstModelFrame = new QObject(&window);
     QObject::connect(window.objectPreview, &QOpenGLWidget::frameSwapped, firstModelFrame,
-                     [&window, firstModelFrame, pressPrepare, sink] {
+                     [&window, firstModelFrame, pressPrepare, pressAfterMs, sink] {
                          if (window.objectPreview->objectsShownWhole() == 0)
                              return;
                          delete firstModelFrame;
@@ -50,7 +54,7 @@ void installFrameReport(RedEzuzaru &window, std::function<void(const char *event
                          // The press waits for the event loop, as a user's
                          // click comes after the frame.
                          if (pressPrepare)
-                             QTimer::singleShot(0, &window, [&window, sink] {
+                             QTimer::singleShot(std::max(pressAfterMs, 0), &window, [&window, sink] {
                                  sink("pressed");
                                  window.btn_Export->click();
                              });

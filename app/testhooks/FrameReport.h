@@ -19,10 +19,13 @@ namespace voz {
 //                          complete, once per picture: a large print's
 //                          picture grows over several frames
 // With VOZ_FRAME_REPORT_PRESS=PREPARE as well, PREPARE is pressed once the
-// model frame is out, announced by "voz-frame: pressed" just before.
+// model frame is out, announced by "voz-frame: pressed" just before; with
+// VOZ_FRAME_REPORT_PRESS_AFTER_MS, that many milliseconds after the frame,
+// as a user looks at the model before the click.
 void installFrameReport(RedEzuzaru &window);
 
 // The same whatever the environment, each event handed to `sink` (tests).
-void installFrameReport(RedEzuzaru &window, std::function<void(const char *event)> sink, bool pressPrepare);
+void installFrameReport(RedEzuzaru &window, std::function<void(const char *event)> sink, bool pressPrepare,
+                        int pressAfterMs = 0);
 
 } // namespace voz

@@ -21,13 +21,17 @@ namespace bench {
 
 // A start of our program with `arguments`; its frames are reported as
 // "voz-frame: ..." lines (see app/testhooks/FrameReport.h).
-inline std::unique_ptr<WatchedChild> startProgram(const QStringList &arguments, bool pressPrepare = false)
+// With `pressPrepare`, PREPARE is pressed `pressAfterMs` after the model is
+// drawn.
+inline std::unique_ptr<WatchedChild> startProgram(const QStringList &arguments, bool pressPrepare = false,
+                                                  int pressAfterMs = 0)
 {
     qputenv("VOZ_FRAME_REPORT", "1");
     if (pressPrepare)
         qputenv("VOZ_FRAME_REPORT_PRESS", "PREPARE");
     else
         qunsetenv("VOZ_FRAME_REPORT_PRESS");
+    qputenv("VOZ_FRAME_REPORT_PRESS_AFTER_MS", QByteArray::number(pressAfterMs));
     return std::make_unique<WatchedChild>(QStringLiteral(VOZ_PROGRAM), arguments);
 }
 

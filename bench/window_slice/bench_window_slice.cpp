@@ -1,5 +1,6 @@
 // PREPARE as a user waits for it: our program started with a model on its
-// command line, PREPARE pressed once the model is drawn, and the time from
+// command line, PREPARE pressed a moment (UserPauseMs) after the model is
+// drawn, as a user looks at it before the click, and the time from
 // the press to the frame that leaves the sliced toolpaths on the screen: the
 // last one that draws them before the preview falls quiet (as the test
 // build reports its frames). Against it, in the same run:
@@ -36,6 +37,8 @@ namespace {
 
 constexpr int Runs = 3;
 constexpr double TimeoutSeconds = 600;
+// The time a user takes between the model's appearing and the press.
+constexpr int UserPauseMs = 1500;
 
 struct Prepared
 {
@@ -46,7 +49,7 @@ struct Prepared
 Prepared prepareInWindow(const QString &model)
 {
     Prepared prepared;
-    const auto child = bench::startProgram({model}, true);
+    const auto child = bench::startProgram({model}, true, UserPauseMs);
     const double pressed = child->waitFor("voz-frame: pressed", TimeoutSeconds);
     if (pressed < 0)
         return prepared;

@@ -18,6 +18,7 @@
 #include "files/core/ModelOpenFlow.h"
 #include "modelio/FileSupport.h"
 #include "modelio/MeshLibraryImporter.h"
+#include "preview/openGLGCodeWidget.h"
 #include "scene/GeometryFunctions.h"
 #include "scene/Shape.h"
 #include "scene/VertexKey.h"
@@ -254,6 +255,30 @@ private slots:
         // (the open would wait out the picture's time limit).
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    // Once an opened model is on the plate and the window is idle, the
+    // slice result's toolpath view is made behind the plate at the size it
+    // will be shown at, so the first PREPARE does not make it.
+    void resultViewIsMadeWhileTheWindowIsIdleAfterAnOpen()
+    {
+        const openGLGCodeWidget &toolpaths = *window->glwVisualizer;
+        const QWidget &plate = *window->showObject->currentWidget();
+        QVERIFY(&plate != window->GLView);
+        QVERIFY(window->GLView->size() != plate.size());
+        chosen = dir.filePath(QStringLiteral("idle.stl"));
+        QVERIFY(writeBinaryStl(chosen, sphereTriangles()));
+        window->on_btn_OpenRecently_clicked();
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), std::size_t(1));
+        QTRY_COMPARE_WITH_TIMEOUT(window->GLView->size(), plate.size(), 15000);
+        QVERIFY(toolpaths.isValid());
+        QCOMPARE(toolpaths.size(), window->glwVisualizer->parentWidget()->contentsRect().size());
+        QCOMPARE(window->showObject->currentWidget(), &plate);
+        QVERIFY(!toolpaths.isVisible());
+        window->objectPreview->makeCurrent();
+        window->objectPreview->removeAllObjects();
+        window->objectPreview->doneCurrent();
+        window->modelOpenFlow().modelRecords.clear();
     }
 
     // The picture of an opened model, pixel for pixel: how the view uploads
