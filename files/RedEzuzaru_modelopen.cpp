@@ -193,7 +193,8 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
     h.afterLoad = [this, warmUp = new voz::ResultViewsWarmUp(*this)] {
         widget_Properties->hide();
         toolbarChecker();
-        if (!modelOpenFlow().loadFailed && !objectPreview->container().expandedObjects().empty())
+        const ModelOpenFlow &flow = modelOpenFlow();
+        if (!flow.loadFailed && flow.hooks.plateHoldsObjects())
             warmUp->modelPlaced();
     };
     // The mesh-tools importer runs on the worker thread: its warnings are
