@@ -181,6 +181,7 @@ private:
     bool offlineFallback(const QString &name, QComboBox *combo);
     void updateFirstRunState();
     void rememberAfterSelection();
+    void adoptStandInPrinter();
     void rememberBeforePrintSelection();
     void adviseInkRemoval();
     void updatePrinterButtons();
@@ -197,6 +198,7 @@ private:
     int lastPrinterRow() const;
     bool choosingStandInPrinter = false;  // the start-up's stand-in choice is under way
     bool standInPrinterShown = false;     // the stand-in shows until start-up reselects
+    QString standInPrinterEntry;           // the stand-in's row, as a printer-list entry
     QObject *comboPressWatcher = nullptr;  // rebuilds the list on a press on either combo
 public:
 
@@ -1200,6 +1202,7 @@ public:
     QTimer *enableTickTimer = nullptr;
     ListenThread_UDP *discoveryThread = nullptr;
     bool firstDiscoveryPassStarted = false;
+    std::function<void()> afterFirstDiscoveryPass;  // start-up's steps waiting for the pass
     LazyChild<VidIdodUzeziR> dashboard;  // made on first use: makeDashboard
     QTimer *tickTimer = nullptr;
     LazyChild<Privacy> privacyDialog;  // made when the consent is asked
@@ -1606,6 +1609,7 @@ private:
     void readPrinterCatalogueAndInformLibrary();
     void openPendingStartupFile();
     void finishFirstDiscoveryPass();
+    void completeStartup();
     void saveWindowPlacement();
     void stopWorkersAndRelease();
     // Hides form widgets that start hidden; the form builds every widget visible.

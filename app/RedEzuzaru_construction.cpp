@@ -61,6 +61,8 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <utility>
+
 RedEzuzaru::RedEzuzaru(QWidget *parent)
     : QWidget(parent)
 {
@@ -516,19 +518,23 @@ void RedEzuzaru::startFirstDiscoveryPass()
 void RedEzuzaru::finishFirstDiscoveryPass()
 {
     startFirstDiscoveryPass();
-    if (!discoveryThread)
-        return;
-    voz::waitForThread(discoveryThread);
-    // A press on a printer picker meanwhile may have joined it already.
-    if (!discoveryThread)
-        return;
-    discoveryThread->wait();
-    delete discoveryThread;
-    discoveryThread = nullptr;
-    // A selection under way owns the lists; the pass's printers show at the
-    // next refresh (a press on a printer picker refreshes them).
-    if (!printerSelectionBusy)
-        showPrinterList();
+    if (discoveryThread) {
+        voz::waitForThread(discoveryThread);
+        // A press on a printer picker meanwhile may have joined it already.
+        if (discoveryThread) {
+            discoveryThread->wait();
+            delete discoveryThread;
+            discoveryThread = nullptr;
+            // A selection under way owns the lists; the pass's printers show
+            // at the next refresh (a press on a printer picker refreshes them).
+            if (!printerSelectionBusy)
+                showPrinterList();
+        }
+    }
+    // Start-up's last steps wait for the pass. They run after the caller
+    // (a press on a picker, say) is done, never inside it.
+    if (afterFirstDiscoveryPass && !discoveryThread)
+        QTimer::singleShot(0, this, std::exchange(afterFirstDiscoveryPass, {}));
 }
 
 void RedEzuzaru::timerSplash()

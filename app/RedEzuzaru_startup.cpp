@@ -49,14 +49,6 @@ void RedEzuzaru::renderPreview()
     // Closed meanwhile: nothing more is set up, and nothing opens.
     if (voz::requestedProgramExit())
         return;
-    // The reselection reads the printer list: the window is on screen while
-    // the first discovery pass ends.
-    finishFirstDiscoveryPass();
-    if (voz::requestedProgramExit())
-        return;
-    reselectLastPrinter();
-    if (voz::requestedProgramExit())
-        return;
     layoutSmartBanner();
     loadUnitSetting();
     loginSetupRunning = true;
@@ -77,12 +69,8 @@ void RedEzuzaru::renderPreview()
     }
     loginSetupRunning = false;
     toolbarChecker();
-
-    startupCompleted = true;
-    openPendingStartupFile();
     btn_UserLogin->setEnabled(true);
     btn_UserLogin_2->setEnabled(true);
-    checkForUpdateAfterStartup();
 
     // An empty recent list leaves nothing worth keeping in "OpenRecent".
     QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
@@ -92,6 +80,31 @@ void RedEzuzaru::renderPreview()
     QDir recentFolder(dataFolder + QStringLiteral("/OpenRecent"));
     if (noRecentFiles && !dataFolder.isEmpty() && recentFolder.exists())
         recentFolder.removeRecursively();
+
+    // The reselection reads the printer list, which the first discovery pass
+    // completes; on a network that pass waits a second for replies. The
+    // window shows its complete picture meanwhile, with the remembered
+    // printer standing in, and the reselection and the file named on the
+    // command line follow when the pass ends.
+    afterFirstDiscoveryPass = [this] { completeStartup(); };
+    if (!discoveryThread || discoveryThread->isFinished())
+        finishFirstDiscoveryPass();
+    else
+        connect(discoveryThread, &QThread::finished, this, &RedEzuzaru::finishFirstDiscoveryPass,
+                Qt::QueuedConnection);
+}
+
+// Start-up's steps that need the first discovery pass's printers.
+void RedEzuzaru::completeStartup()
+{
+    if (voz::requestedProgramExit())
+        return;
+    reselectLastPrinter();
+    if (voz::requestedProgramExit())
+        return;
+    startupCompleted = true;
+    openPendingStartupFile();
+    checkForUpdateAfterStartup();
     qDebug() << Q_FUNC_INFO << __LINE__ << "renderPreview E";
 }
 

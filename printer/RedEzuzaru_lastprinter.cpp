@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QScopedValueRollback>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <QTimer>
 
 #include <utility>
 
@@ -190,6 +192,7 @@ void RedEzuzaru::showStartupPrinter()
     const QScopedValueRollback<bool> choosing(choosingStandInPrinter, true);
     standInPrinterShown = true;
     cbb_SelectPrinter->setCurrentIndex(row > 0 ? row : 1);
+    standInPrinterEntry = printerEntries.value(cbb_SelectPrinter->currentIndex());
 }
 
 void RedEzuzaru::reselectLastPrinter()
@@ -205,10 +208,29 @@ void RedEzuzaru::reselectLastPrinter()
     if (row < 0 && (shown.isEmpty() || shown.section(QLatin1Char(','), 0, 0) == QLatin1String("2"))
         && cbb_SelectPrinter->count() > 1)
         row = 1;
-    if (row >= 0 && row != cbb_SelectPrinter->currentIndex())
+    if (standInShown && row >= 0 && printerEntries.value(row) == standInPrinterEntry
+        && standInPrinterEntry.section(QLatin1Char(','), 0, 0) == QLatin1String("3")) {
+        // The first discovery pass rebuilt the rows, which moved no choice.
+        const QSignalBlocker quiet(cbb_SelectPrinter);
         cbb_SelectPrinter->setCurrentIndex(row);
-    else if (standInShown)
+        adoptStandInPrinter();
+    } else if (row >= 0 && row != cbb_SelectPrinter->currentIndex()) {
+        cbb_SelectPrinter->setCurrentIndex(row);
+    } else if (standInShown) {
         reSelectPrinter();  // the printer standing in stays: chosen in full now
+    }
+}
+
+// The offline printer standing in is the one the reselection chose: it is set
+// up as choosing it again would set it up (an offline row opens no
+// connection, and nothing the discovery pass found changes it), so only what
+// the stand-in left out follows: it is remembered as the printer used, and
+// the selection's follow-up counts it among the recent printers. Choosing it
+// again would only redraw the column through the same states.
+void RedEzuzaru::adoptStandInPrinter()
+{
+    rememberAfterSelection();
+    QTimer::singleShot(100, this, &RedEzuzaru::animateTimeout);
 }
 
 void RedEzuzaru::waitForFirstPrinterChoice()

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
+#include <QtGlobal>
 
 #include <xcb/xcb.h>
 
@@ -189,6 +190,14 @@ public:
             seen_ = true;
             last_ = picture;
             since_ = now;
+            // With BENCH_TRACE_PICTURES naming a folder, every picture the
+            // window shows on its way is kept there, named by the program's
+            // process and the milliseconds since its start: what changes
+            // after the first frame is what the settling waits for.
+            static const QString trace = qEnvironmentVariable("BENCH_TRACE_PICTURES");
+            if (!trace.isEmpty())
+                pixels_.grab(area_, true).image.save(
+                    trace + QStringLiteral("/%1-%2.png").arg(pid_).arg(qRound(now * 1000), 6, 10, QLatin1Char('0')));
             return false;
         }
         return !covered && now - since_ >= settleSeconds && shows(last_);

@@ -5,6 +5,7 @@
 #include "app/core/EventLoopWait.h"
 #include "app/core/JoinOnClose.h"
 #include "app/core/ModelToolBuffers.h"
+#include "app/core/ProgramExit.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "ModelRecordConversion.h"
 #include "OpenFailureNotice.h"
@@ -135,7 +136,11 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     busy = true;
     if (hooks.commandsChanged)
         hooks.commandsChanged();
-    {
+    if (voz::requestedProgramExit()) {
+        // The steps above let events through: a close taken meanwhile leaves
+        // nothing to read, and the open ends as a cancelled read does.
+        m_stopRequested = true;
+    } else {
         // A close during the read asks it to stop and waits for it before it
         // releases anything.
         const voz::JoinPlainWorkersOnClose joinedOnClose([this, &worker] {

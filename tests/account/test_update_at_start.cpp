@@ -122,7 +122,7 @@ private slots:
         lookForOffer.start(50);
         if (!startTheProgram())
             QSKIP("a program start happens once in a process; each start runs in a process of its own");
-        QVERIFY(window()->startupCompleted);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->startupCompleted, 30000);
         // Nothing is asked while start-up runs.
         QCOMPARE(checkRequests(), 0);
 

@@ -130,6 +130,8 @@ private slots:
         // to the model named on the command line, opened at the last step:
         // the dashboard side never shows and its 5 s tick never runs.
         QCOMPARE(window->tickTimer->interval(), 5000);
+        // Start-up's last steps follow the first discovery pass.
+        QTRY_VERIFY_WITH_TIMEOUT(window->startupCompleted, 30000);
         QCOMPARE(sides.size(), 0);
         QVERIFY(window->pendingStartupFileOpened);
         QVERIFY(!window->tickTimer->isActive());

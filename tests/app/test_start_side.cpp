@@ -55,7 +55,7 @@ private slots:
         facade.LoadPreview();
         facade.texturedModelDataAvailable();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(window->startupCompleted);
+        QTRY_VERIFY_WITH_TIMEOUT(window->startupCompleted, 30000);
         // The first frame is what the user first sees; whatever start-up left
         // for it has run by then.
         QTRY_VERIFY_WITH_TIMEOUT(window->firstFrameShown, 30000);

@@ -1,0 +1,114 @@
+#include "../controller/PrivateTestNetwork.h"
+#include "app/PrinterConnection.h"
+#include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include <functional>
+
+// Counts a widget's showing and hiding.
+class VisibilityWatch : public QObject
+{
+public:
+    explicit VisibilityWatch(QWidget *widget) { widget->installEventFilter(this); }
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            ++changes;
+        return false;
+    }
+};
+
+// Calls back once, as the window paints its first frame.
+class FirstPaintWatch : public QObject
+{
+public:
+    FirstPaintWatch(QWidget *window, std::function<void()> painted) : m_painted(std::move(painted))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_painted) {
+            watched->removeEventFilter(this);
+            std::exchange(m_painted, {})();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
+// A start with nothing to ask (consent given, an offline printer remembered)
+// on a machine with a network beside loopback, where the first discovery
+// pass waits a second for printers to answer. The window's first frame is
+// already the started window: the account button usable and the plate in its
+// unit. When the pass ends without a printer, the remembered printer that
+// stood in is the one chosen: it is remembered as used, and its column is not
+// set up a second time (that redrew the rows through the states between, a
+// colour-printing row showing and going).
+class StartSettledTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    PrinterConnection facade;
+
+private slots:
+    void firstFrameShowsTheStartedWindow()
+    {
+        QVERIFY(PrivateTestNetwork::isSealed());
+        QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+        facade.initializePlugin();
+        RedEzuzaru *window = facade.mainWindow();
+        QVERIFY(window);
+        window->noticeAnswer = [](int, int) { return 0; };
+        const QString modelCode = window->findPrinterValueByName(QStringLiteral("Mini W C"));
+        QVERIFY(!modelCode.isEmpty());
+        QVERIFY(!window->recentPrinterModels().contains(modelCode));
+        VisibilityWatch colourRow(window->btn_ColorPrinting);
+        // What the first frame shows.
+        bool painted = false, loginUsable = false, unitShown = false;
+        QString unitText, shownEntry;
+        int colourRowChangesBefore = 0;
+        FirstPaintWatch firstPaint(window, [&] {
+            painted = true;
+            loginUsable = window->btn_UserLogin->isEnabled();
+            unitShown = window->btn_SwitchUnit->isVisible();
+            unitText = window->btn_SwitchUnit->text();
+            shownEntry = window->printerEntries.value(window->cbb_SelectPrinter->currentIndex());
+            colourRowChangesBefore = colourRow.changes;
+        });
+
+        facade.LoadPreview();
+        facade.texturedModelDataAvailable();
+        QTRY_VERIFY_WITH_TIMEOUT(painted, 30000);
+        QVERIFY(loginUsable);
+        QVERIFY(unitShown);
+        QCOMPARE(unitText, QStringLiteral("inch"));
+        QCOMPARE(shownEntry, QStringLiteral("3,,Mini W C,"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(window->startupCompleted, 30000);
+        QVERIFY(!window->discoveryThread);
+        QCOMPARE(window->printerEntries.value(window->cbb_SelectPrinter->currentIndex()), shownEntry);
+        QCOMPARE(window->lbl_SelectedPrinterName->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Mini W C"));
+        // The choice's follow-up counts it among the printers used.
+        QTRY_VERIFY_WITH_TIMEOUT(window->recentPrinterModels().contains(modelCode), 30000);
+        QCOMPARE(QSettings(voz::settingsOrganisation(), voz::settingsApplication()).value("OfflinePrinter").toString(),
+                 QStringLiteral("Mini W C"));
+        QCOMPARE(colourRow.changes, colourRowChangesBefore);
+    }
+};
+
+PRIVATE_NETWORK_GUI_TEST_MAIN(StartSettledTest)
+#include "test_start_settled.moc"
