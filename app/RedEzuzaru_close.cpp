@@ -79,6 +79,7 @@ void RedEzuzaru::stopWorkersAndRelease()
     shutdownDone = true;
     qDebug() << Q_FUNC_INFO << __LINE__ << "EXIT APP";
     closing = true;
+    voz::noteProgramClosing();
     modelToolBuffers.cancelRequested = true;
     // A cellular run whose worker has not begun yet skips its library call,
     // which nothing could interrupt once made.

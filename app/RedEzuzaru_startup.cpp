@@ -97,10 +97,12 @@ void RedEzuzaru::renderPreview()
 // Start-up's steps that need the first discovery pass's printers.
 void RedEzuzaru::completeStartup()
 {
-    if (voz::requestedProgramExit())
+    // A close under way waits for its workers in nested loops, where this
+    // can come in: nothing more starts then.
+    if (voz::programClosing())
         return;
     reselectLastPrinter();
-    if (voz::requestedProgramExit())
+    if (voz::programClosing())
         return;
     startupCompleted = true;
     openPendingStartupFile();

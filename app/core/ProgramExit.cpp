@@ -11,6 +11,7 @@ namespace voz {
 
 namespace {
 std::optional<int> requestedExit;
+bool closeBegun = false;
 } // namespace
 
 void requestProgramExit(int exitCode)
@@ -23,6 +24,16 @@ void requestProgramExit(int exitCode)
 std::optional<int> requestedProgramExit()
 {
     return requestedExit;
+}
+
+void noteProgramClosing()
+{
+    closeBegun = true;
+}
+
+bool programClosing()
+{
+    return closeBegun || requestedExit.has_value();
 }
 
 int processExitStatus(int exitCode)

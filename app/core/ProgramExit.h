@@ -13,6 +13,13 @@ void requestProgramExit(int exitCode);
 // The code of the request made so far, if any.
 std::optional<int> requestedProgramExit();
 
+// A close has begun: the window stops its workers (waiting for them in
+// nested loops, where queued work would otherwise run) before it asks for
+// the program's end.
+void noteProgramClosing();
+// True from the start of a close or an end's request: no new work starts.
+bool programClosing();
+
 // The process's exit status for a program exit code: the close button's
 // kExitCodeClose is a normal end (exit statuses only hold 0 to 255).
 int processExitStatus(int exitCode);

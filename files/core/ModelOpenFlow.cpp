@@ -136,9 +136,10 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     busy = true;
     if (hooks.commandsChanged)
         hooks.commandsChanged();
-    if (voz::requestedProgramExit()) {
-        // The steps above let events through: a close taken meanwhile leaves
-        // nothing to read, and the open ends as a cancelled read does.
+    if (voz::programClosing()) {
+        // The steps above let events through, as does a close's own wait for
+        // the workers: an open that comes in once a close has begun reads
+        // nothing, and ends as a cancelled read does.
         m_stopRequested = true;
     } else {
         // A close during the read asks it to stop and waits for it before it
