@@ -166,7 +166,11 @@ case "$MODE" in
     # prusa-slicer is in PACKAGES: a test that finds no engine here fails.
     export VOZ_ENGINE_REQUIRED=1
     # Each GUI test starts an X server of its own (tests/run_isolated.sh).
-    in_private_network ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"
+    # A busy test takes two of ctest's slots, one that mostly waits takes one
+    # (tests/CMakeLists.txt): one slot more than twice the cores runs a busy
+    # test per core and a waiting one beside them, or fewer busy tests and
+    # more waiting ones.
+    in_private_network ctest --output-on-failure --timeout 600 -j"$(( 2 * $(nproc) + 1 ))" "$@"
     ;;
   bench)
     # Benchmarks that need a library beside them sit in a folder of their own.

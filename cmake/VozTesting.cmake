@@ -1,3 +1,27 @@
+# Every test counts for two of ctest's slots (`-j`), except those that mostly
+# wait for printer replies, timed silences or a user's paced steps
+# (VOZ_TEST_WAITS, set in tests/CMakeLists.txt), which count for one:
+# `ctest -j<twice the cores, plus one>` then runs no more busy tests than
+# there are cores and fills the time they leave with the waiting ones.
+function(voz_set_test_slots)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    if(test IN_LIST VOZ_TEST_WAITS)
+      set_tests_properties(${test} PROPERTIES PROCESSORS 1)
+    else()
+      set_tests_properties(${test} PROPERTIES PROCESSORS 2)
+    endif()
+  endforeach()
+endfunction()
+# Sets the slots of every test of the calling folder once the folder is read.
+function(voz_test_slots_at_end)
+  get_property(deferred DIRECTORY PROPERTY VOZ_TEST_SLOTS_DEFERRED)
+  if(NOT deferred)
+    set_property(DIRECTORY PROPERTY VOZ_TEST_SLOTS_DEFERRED ON)
+    cmake_language(DEFER CALL voz_set_test_slots)
+  endif()
+endfunction()
+
 # voz_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [GUI [SCREEN <WxHxD>]])
 # Builds one QtTest executable and registers it with ctest. Every test runs
 # with its own temporary XDG_DATA_HOME and XDG_CONFIG_HOME, so the data folder
@@ -89,6 +113,7 @@ function(voz_add_test)
   endif()
   add_test(NAME ${T_NAME}
            COMMAND ${CMAKE_SOURCE_DIR}/tests/run_isolated.sh "${platform}" $<TARGET_FILE:${T_NAME}>)
+  voz_test_slots_at_end()
   if(DEFINED VOZ_TEST_COST_${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES COST ${VOZ_TEST_COST_${T_NAME}})
   endif()
