@@ -1,7 +1,7 @@
 #include "../controller/PrivateTestNetwork.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
-#include "app/core/AppVersion.h"
+#include "../support/StartAnswered.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -27,8 +27,7 @@ private slots:
     void pressesDuringTheStartAreSafe()
     {
         QVERIFY(PrivateTestNetwork::isSealed());
-        QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+        answerStartQuestionsBefore();
         facade.initializePlugin();
         RedEzuzaru *window = facade.mainWindow();
         QVERIFY(window);

@@ -1,13 +1,14 @@
 #include "../controller/PrivateTestNetwork.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
-#include "app/core/AppVersion.h"
+#include "../support/PaintWatch.h"
+#include "../support/StartAnswered.h"
 
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
 
-#include <functional>
+#include <utility>
 
 // Counts a widget's showing and hiding.
 class VisibilityWatch : public QObject
@@ -23,29 +24,6 @@ protected:
             ++changes;
         return false;
     }
-};
-
-// Calls back once, as the window paints its first frame.
-class FirstPaintWatch : public QObject
-{
-public:
-    FirstPaintWatch(QWidget *window, std::function<void()> painted) : m_painted(std::move(painted))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_painted) {
-            watched->removeEventFilter(this);
-            std::exchange(m_painted, {})();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_painted;
 };
 
 // A start with nothing to ask (consent given, an offline printer remembered)
@@ -67,8 +45,7 @@ private slots:
     void firstFrameShowsTheStartedWindow()
     {
         QVERIFY(PrivateTestNetwork::isSealed());
-        QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+        answerStartQuestionsBefore();
         facade.initializePlugin();
         RedEzuzaru *window = facade.mainWindow();
         QVERIFY(window);
@@ -81,8 +58,9 @@ private slots:
         bool painted = false, loginUsable = false, unitShown = false;
         QString unitText, shownEntry;
         int colourRowChangesBefore = 0;
-        FirstPaintWatch firstPaint(window, [&] {
-            painted = true;
+        PaintWatch firstPaint(window, [&] {
+            if (std::exchange(painted, true))
+                return;
             loginUsable = window->btn_UserLogin->isEnabled();
             unitShown = window->btn_SwitchUnit->isVisible();
             unitText = window->btn_SwitchUnit->text();

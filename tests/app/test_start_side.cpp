@@ -4,33 +4,14 @@
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "printer/VidIdodUzeziR.h"
+#include "../support/PaintWatch.h"
+#include "../support/StartAnswered.h"
 
 #include <QSettings>
 #include <QWidget>
 #include <QtTest>
 
 #include <functional>
-
-// Calls back on each paint of a widget.
-class PaintWatch : public QObject
-{
-public:
-    PaintWatch(QWidget *widget, std::function<void()> painted) : m_painted(std::move(painted))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted();
-        return false;
-    }
-
-private:
-    std::function<void()> m_painted;
-};
 
 // A start with no file, as the entry point runs it, on a machine where the
 // consent is given and a printer remembered: once the window is up and its
@@ -46,8 +27,7 @@ private:
 private slots:
     void aStartWithNoFileShowsThePrintSide()
     {
-        QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+        answerStartQuestionsBefore();
         facade.initializePlugin();
         RedEzuzaru *window = facade.mainWindow();
         QVERIFY(window);
