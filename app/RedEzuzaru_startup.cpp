@@ -86,12 +86,14 @@ void RedEzuzaru::renderPreview()
     // window shows its complete picture meanwhile, with the remembered
     // printer standing in, and the reselection and the file named on the
     // command line follow when the pass ends.
+    // Watched before its state is read, so that an end in between is not
+    // missed; a join that comes twice finds nothing left to do.
     afterFirstDiscoveryPass = [this] { completeStartup(); };
-    if (!discoveryThread || discoveryThread->isFinished())
-        finishFirstDiscoveryPass();
-    else
+    if (discoveryThread)
         connect(discoveryThread, &QThread::finished, this, &RedEzuzaru::finishFirstDiscoveryPass,
                 Qt::QueuedConnection);
+    if (!discoveryThread || discoveryThread->isFinished())
+        finishFirstDiscoveryPass();
 }
 
 // Start-up's steps that need the first discovery pass's printers.
