@@ -247,6 +247,11 @@ void RedEzuzaru::doSlice()
     } else {
         setNewColorFilePreview();
         if (pass == passes - 1) {
+            // The result's pages replace the plate in one frame: a wait on the
+            // way (the printer-status pass) draws no frame of the states
+            // between, each as costly as the result's own.
+            setUpdatesEnabled(false);
+            const auto drawAgain = qScopeGuard([this] { setUpdatesEnabled(true); });
             QElapsedTimer timer;
             timer.start();
             setSliceFinishUI();
