@@ -85,9 +85,9 @@ void RedEzuzaru::renderPreview()
     // completes; on a network that pass waits a second for replies. The
     // window shows its complete picture meanwhile, with the remembered
     // printer standing in, and the reselection and the file named on the
-    // command line follow when the pass ends.
-    // Watched before its state is read, so that an end in between is not
-    // missed; a join that comes twice finds nothing left to do.
+    // command line follow when the pass ends. The pass is watched before its
+    // state is read, so that an end in between is not missed; a second join
+    // finds nothing left to do.
     afterFirstDiscoveryPass = [this] { completeStartup(); };
     if (discoveryThread)
         connect(discoveryThread, &QThread::finished, this, &RedEzuzaru::finishFirstDiscoveryPass,
