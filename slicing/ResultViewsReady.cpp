@@ -51,8 +51,11 @@ void ResultViewsWarmUp::modelPlaced()
 
 bool ResultViewsWarmUp::windowBusy() const
 {
+    // The window itself turns application-modal once its printer picker is
+    // shown: only a dialog above it counts.
+    const QWidget *modal = QApplication::activeModalWidget();
     return !m_window.isVisible() || m_window.sliceRunActive || m_window.modelOpenFlow().busy
-        || m_window.objectPreview->frameUnderWay() || QApplication::activeModalWidget()
+        || m_window.objectPreview->frameUnderWay() || (modal && modal != &m_window)
         || QApplication::activePopupWidget() || QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 

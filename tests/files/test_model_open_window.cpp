@@ -252,9 +252,13 @@ private slots:
         MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
         // On screen, as the user opens models: an open records the plate's
         // picture for the recent files, which a view never shown never draws
-        // (the open would wait out the picture's time limit).
+        // (the open would wait out the picture's time limit). Application-
+        // modal, as the program's window turns once its printer picker has
+        // shown.
+        window->setWindowModality(Qt::ApplicationModal);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(QApplication::activeModalWidget(), window);
     }
 
     // Once an opened model is on the plate and the window is idle, the
