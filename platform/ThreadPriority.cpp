@@ -42,7 +42,7 @@ void lowerCurrentThreadPriority()
 
 int softwareRasteriserThreads()
 {
-    return int(std::max<std::size_t>(1, usableCores() - 1));
+    return int(std::max<std::size_t>(1, usableCores()));
 }
 
 void limitSoftwareRasteriserThreads()

@@ -1,10 +1,9 @@
 #pragma once
 // Keeping the GUI thread ahead of the program's own background work on a
 // machine with few cores: workers run at a lower priority than the thread
-// that answers the user, and a software OpenGL renderer leaves it a core.
-// The renderer's threads keep their priority: the GUI thread waits for them
-// with every frame it shows, and lowered they would keep it waiting behind
-// any other program's work.
+// that answers the user. A software OpenGL renderer's threads keep their
+// priority: the GUI thread waits for them with every frame it shows, and
+// lowered they would keep it waiting behind any other program's work.
 
 namespace voz::platform {
 
@@ -18,9 +17,10 @@ constexpr int kBackgroundNiceSteps = 5;
 // has no per-thread priority or refuses.
 void lowerCurrentThreadPriority();
 
-// Rasteriser threads the software OpenGL renderer should start: all usable
-// cores but one, which the GUI thread keeps for the user's input and the
-// window's own frames; at least one.
+// Rasteriser threads the software OpenGL renderer should start: one for
+// each core the process may use (left alone, the renderer may count the
+// machine's cores instead). The GUI thread waits for them with each frame,
+// so a core kept from them would stand idle while a frame is drawn.
 int softwareRasteriserThreads();
 
 // Before the first OpenGL context: tells the software renderer (which alone
