@@ -196,6 +196,14 @@ int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projecti
                                 !end.bounded() ? DrawBacklogLimit::defaultBatch()
                                                : std::min(DrawBacklogLimit::defaultBatch(), kSliceBatch));
                             programBound = true;
+                            // A tube is closed around its path, its quads
+                            // wound counter-clockwise seen from outside: the
+                            // half turned away lies behind the half facing the
+                            // eye, and a software rasteriser would fill it for
+                            // nothing.
+                            glEnable(GL_CULL_FACE);
+                            glCullFace(GL_BACK);
+                            glFrontFace(GL_CCW);
                         }
                         if (!tubesBound) {
                             if (!tubes.bind(*this, positionLocation, normalLocation))
@@ -224,6 +232,7 @@ int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projecti
             if (location >= 0)
                 glDisableVertexAttribArray(GLuint(location));
         handler->release();
+        glDisable(GL_CULL_FACE);
     }
     return step;
 }

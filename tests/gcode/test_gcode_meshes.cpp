@@ -163,6 +163,50 @@ private slots:
         QCOMPARE(makeRingQuads(4, 0, 4), (QVector<int>{4, 0, 1, 5, 5, 1, 2, 6, 6, 2, 3, 7, 7, 3, 0, 4}));
     }
 
+    // The preview culls the faces turned away from the eye: every quad of a
+    // tube must be wound counter-clockwise seen from outside, whichever way
+    // its path runs and bends, or a visible face would be dropped.
+    void tubeQuadsFaceOutward_data()
+    {
+        QTest::addColumn<QVector<QVector3D>>("path");
+        QTest::newRow("along +x") << QVector<QVector3D>{{0, 0, 0}, {10, 0, 0}};
+        QTest::newRow("along -y") << QVector<QVector3D>{{0, 0, 0}, {0, -10, 0}};
+        QTest::newRow("diagonal") << QVector<QVector3D>{{3, 4, 0.2f}, {-5, -7, 0.2f}};
+        QTest::newRow("up") << QVector<QVector3D>{{1, 1, 0}, {1, 1, 5}};
+        QTest::newRow("down") << QVector<QVector3D>{{1, 1, 5}, {1, 1, 0}};
+        QTest::newRow("climbing") << QVector<QVector3D>{{0, 0, 0}, {2, 1, 3}};
+        QTest::newRow("square loop") << QVector<QVector3D>{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
+        QTest::newRow("zigzag infill") << QVector<QVector3D>{{0, 0, 0}, {10, 1, 0}, {0, 2, 0}, {10, 3, 0}, {0, 4, 0}};
+        QTest::newRow("sharp turns") << QVector<QVector3D>{{0, 0, 0}, {10, 0, 0}, {0, 0.3f, 0}, {-3, -8, 0}};
+    }
+
+    void tubeQuadsFaceOutward()
+    {
+        QFETCH(QVector<QVector3D>, path);
+        QVector<QVector3D> positions, normals;
+        QVector<int> indices;
+        makeTube(0.25f, 4, path, positions, normals, indices, 0);
+        QCOMPARE(indices.size() % 4, 0);
+        int checked = 0;
+        for (int q = 0; q < indices.size(); q += 4) {
+            // Newell's normal of the quad as wound, and the outward normal
+            // its corners carry.
+            QVector3D wound, outward;
+            for (int c = 0; c < 4; ++c) {
+                const QVector3D &a = positions[indices[q + c]];
+                const QVector3D &b = positions[indices[q + (c + 1) % 4]];
+                wound += QVector3D((a.y() - b.y()) * (a.z() + b.z()), (a.z() - b.z()) * (a.x() + b.x()),
+                                   (a.x() - b.x()) * (a.y() + b.y()));
+                outward += normals[indices[q + c]];
+            }
+            if (wound.length() < 1e-6f)
+                continue;   // a quad with no area shows nothing
+            ++checked;
+            QVERIFY2(QVector3D::dotProduct(wound, outward) > 0, qPrintable(QStringLiteral("quad %1").arg(q / 4)));
+        }
+        QVERIFY(checked >= 4 * (path.size() - 1) - 4);
+    }
+
     void stripMeshes()
     {
         GCodeStripModelParser parser;
