@@ -621,6 +621,9 @@ public slots:
     // Writes slicePara.txt, LastSetting.txt, its rating copy and the slice note.
     void RunCSliceNew();
 public:
+    // The record slicePara.txt is written from, made from the panel without
+    // writing anything.
+    SliceParameterRecord sliceParameters();
     void writeSliceNote();
     // --- slice-parameter presets and colour keys (slicing/) ---
     BasicSlicePresets::Choices basicPresetChoices();
@@ -899,6 +902,8 @@ public:
     QString modelZOffsetText();
     // 0 to go on with the export, -1 when the smart-infill preparation was cancelled.
     int prepareSmartInfillIfNeeded();
+    // Whether the panel asks each nozzle's objects for smart infill.
+    void smartInfillWanted(bool &nozzle1, bool &nozzle2);
     void resetRecentFileIcons(bool gcodePanel);
     // Records the size of the last plate object and the lowest bounding-box
     // corner below the plate.
@@ -1469,6 +1474,14 @@ public slots:
     void on_btn_Export_clicked();
     void doSlice();
     void cleanSliceTempFile();
+public:
+    void runSliceWorker(const QString &code, int passes, int pass);
+    bool takeSliceMadeAhead();
+    // Hands the slice PREPARE would make now to the run ahead of the press,
+    // where the plate is small and the slice a plain one; false when it
+    // would not.
+    bool sliceAheadOfPress();
+public slots:
     void on_btn_CancelSlice_clicked();
     void on_btn_release_clicked();
     void on_pushButton_GCodeControler_clicked();

@@ -19,6 +19,7 @@
 #include "view/openGLWidget.h"
 #include "scene/ObjectContainer.h"
 #include "slicing/run/CellularThread.h"
+#include "slicing/run/SliceAhead.h"
 
 #include <QDebug>
 #include <QSpinBox>
@@ -94,6 +95,9 @@ void RedEzuzaru::stopWorkersAndRelease()
     if (workersLeftRunning)
         qWarning() << "A worker did not stop in time: the program ends without waiting for it";
     const bool sliceStopped = stopRunningSlice(kWorkerJoinTimeoutMs);
+    // A slice made ahead of a press works on copies of its own, but keeps
+    // the engine and its slicer program running.
+    SliceAhead::instance().stop();
     const bool modelDataFree = sliceStopped && !workersLeftRunning;
     for (QThread *worker : {repairThread, printThread, loadDataThread, cellularThread, hollowThread,
                             static_cast<QThread *>(listenThread), static_cast<QThread *>(discoveryThread)}) {

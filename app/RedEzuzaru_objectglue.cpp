@@ -176,15 +176,24 @@ int RedEzuzaru::prepareSmartInfillIfNeeded()
 {
     resetModelToolVertexOffset();
     // An earlier export's request never carries over into this one.
-    smartInfillNozzle1 = false;
-    smartInfillNozzle2 = false;
+    smartInfillWanted(smartInfillNozzle1, smartInfillNozzle2);
+    if (smartInfillNozzle1 || smartInfillNozzle2) {
+        if (prepareTexturedShapeDataToSmartInfill_dualnozzle() == -1)
+            return -1;
+    }
+    return 0;
+}
 
+void RedEzuzaru::smartInfillWanted(bool &nozzle1, bool &nozzle2)
+{
+    nozzle1 = false;
+    nozzle2 = false;
     const bool cellularChosen = cbb_InfillType->currentIndex() == 3 || cbb_InfillType2->currentIndex() == 3;
     if (basicMode) {
         if ((cbb_quality->currentIndex() == 3 || cbb_InfillDensity->currentIndex() == 0) && cellularChosen)
-            return 0;
+            return;
     } else if (lne_InfillDensity->cleanText() == QLatin1String("0") && cellularChosen) {
-        return 0;
+        return;
     }
 
     const std::vector<Shape *> objects = objectPreview->container().expandedObjects();
@@ -196,15 +205,10 @@ int RedEzuzaru::prepareSmartInfillIfNeeded()
     };
     const QString cellular = tr("Cellular");
     if ((cbb_InfillType->currentText() == cellular || chk_lightweight1->isChecked()) && anyOnNozzle(0))
-        smartInfillNozzle1 = true;
+        nozzle1 = true;
     if ((cbb_InfillType2->currentText() == cellular || chk_lightweight2->isChecked())
         && currentModelCode().contains(QLatin1String("zu1DA3V0")) && dualNozzleMode && anyOnNozzle(1))
-        smartInfillNozzle2 = true;
-    if (smartInfillNozzle1 || smartInfillNozzle2) {
-        if (prepareTexturedShapeDataToSmartInfill_dualnozzle() == -1)
-            return -1;
-    }
-    return 0;
+        nozzle2 = true;
 }
 
 void RedEzuzaru::transferObject(Shape *shape)

@@ -24,6 +24,7 @@
 #include "preview/openGLGCodeWidget.h"
 #include "scene/Shape.h"
 #include "slicing/ResultViewsReady.h"
+#include "slicing/SliceAheadStarter.h"
 #include "slicing/run/RepairThread.h"
 #include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
@@ -189,13 +190,17 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         btn_CancelSlice->setVisible(underWay);
     };
     h.commandsChanged = [this] { toolbarChecker(); };
-    // The first PREPARE after a model's open finds the result's views made.
-    h.afterLoad = [this, warmUp = new voz::ResultViewsWarmUp(*this)] {
+    // The first PREPARE after a model's open finds the result's views made,
+    // and a small plate's slice made.
+    h.afterLoad = [this, warmUp = new voz::ResultViewsWarmUp(*this),
+                   sliceAhead = new voz::SliceAheadStarter(*this)] {
         widget_Properties->hide();
         toolbarChecker();
         const ModelOpenFlow &flow = modelOpenFlow();
-        if (!flow.loadFailed && flow.hooks.plateHoldsObjects())
+        if (!flow.loadFailed && flow.hooks.plateHoldsObjects()) {
             warmUp->modelPlaced();
+            sliceAhead->plateMayHaveChanged();
+        }
     };
     // The mesh-tools importer runs on the worker thread: its warnings are
     // shown on this one.

@@ -20,6 +20,7 @@
 #include "preview/openGLGCodeWidget.h"
 #include "printer/PrinterInfo.h"
 #include "slicing/SliceRunFlags.h"
+#include "slicing/run/SliceAhead.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -215,6 +216,9 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
         QDir(inData(folder)).removeRecursively();
     QDir().mkpath(inData("/Color3cp"));
     QDir().mkpath(inData("/ColorTemp"));
+    // A slice made ahead of a press would write its G-code beside the print
+    // file's: it is left.
+    SliceAhead::instance().stop();
     for (const char *leftover : {"/0.3w", "/1.3w", "/header.3w", "/headerDe.3w", "/0.gcode", "/1.gcode"})
         if (QFileInfo::exists(inData(leftover)))
             DeleteRealonlyFile(inData(leftover));

@@ -24,6 +24,23 @@ namespace spf = SliceParameterFile;
 
 void RedEzuzaru::RunCSliceNew()
 {
+    const SliceParameterRecord r = sliceParameters();
+    hideFanInformationLabels();
+
+    // The setting record of this slice, and its copy for the print's rating,
+    // written once per print record.
+    const QString lastSetting = dataFolder + QStringLiteral("/LastSetting.txt");
+    writeSettingRecord(lastSetting);
+    QFile::copy(lastSetting, dataFolder + QStringLiteral("/RatePrinting/") + printRecordName + QStringLiteral(".txt"));
+
+    if (!SliceParameterFile::write(dataFolder + QStringLiteral("/slicePara.txt"), r.object()))
+        qWarning() << "RedEzuzaru::RunCSliceNew() : slicePara.txt cannot be written";
+
+    writeSliceNote();
+}
+
+SliceParameterRecord RedEzuzaru::sliceParameters()
+{
     const QString &model = currentModelCode();
     const QString nozzleDiameter = cbb_nozzelDiameter->currentText();
     const QString material = cbb_materialProfile1->currentText();
@@ -221,7 +238,6 @@ void RedEzuzaru::RunCSliceNew()
     if (fullColorEnabled && modelCodeContainsAny(model, {"ts1CP0A0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0"}))
         r.set("multi_color_inkjet_around", QStringLiteral("1"));
 
-    hideFanInformationLabels();
     if (!basicMode) {
         r.set("InfillExtrusionWidth", lne_infillLineWidth->text());
         r.set("PerimeterExtrusionWidth", lne_shellLineWidth->text());
@@ -247,12 +263,6 @@ void RedEzuzaru::RunCSliceNew()
         r.set("system_hotfan", QStringLiteral("M192 S1\nM84     ; disable motors\n"));
     }
 
-    // The setting record of this slice, and its copy for the print's rating,
-    // written once per print record.
-    const QString lastSetting = dataFolder + QStringLiteral("/LastSetting.txt");
-    writeSettingRecord(lastSetting);
-    QFile::copy(lastSetting, dataFolder + QStringLiteral("/RatePrinting/") + printRecordName + QStringLiteral(".txt"));
-
     if (currentModelHas("vo1VE7D0")) {
         r.set("notes", QStringLiteral("; control_mode = ") + QString::number(printingMode)
                            + QStringLiteral("\n; nozzle_use = 1\n; infill_type = ") + r.value("InfillType")
@@ -266,11 +276,7 @@ void RedEzuzaru::RunCSliceNew()
         r.set("notes", notes);
     }
     r.set("CallFromAPP", QStringLiteral("VOZazaro V%1").arg(QStringLiteral("2.1.2") + QLatin1Char('_') + QStringLiteral("2V15777")));
-
-    if (!SliceParameterFile::write(dataFolder + QStringLiteral("/slicePara.txt"), r.object()))
-        qWarning() << "RedEzuzaru::RunCSliceNew() : slicePara.txt cannot be written";
-
-    writeSliceNote();
+    return r;
 }
 
 void RedEzuzaru::writeSliceNote()

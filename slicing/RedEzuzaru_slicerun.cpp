@@ -15,9 +15,14 @@
 #include "preview/PrintInformationPanels.h"
 #include "preview/openGLGCodeWidget.h"
 #include "records/ModelCodeTests.h"
+#include "scene/ObjectContainer.h"
 #include "slicing/ResultViewsReady.h"
 #include "slicing/SliceRunFlags.h"
+#include "slicing/SliceParameterRecord.h"
+#include "slicing/core/EngineModelData.h"
+#include "slicing/core/SliceParameterFile.h"
 #include "slicing/run/EngineCalls.h"
+#include "slicing/run/SliceAhead.h"
 #include "slicing/run/SlicerThread.h"
 #include "view/openGLWidget.h"
 
@@ -30,11 +35,16 @@
 #include <QScopedValueRollback>
 #include <QThread>
 
+#include <memory>
 #include <utility>
 
 namespace {
 
 const QString kRunningSliderStyle = busyProgressSliderStyle();
+
+// A larger plate is not sliced ahead: its slice would keep a core busy for
+// seconds whenever the user pauses.
+constexpr int kMostTrianglesSlicedAhead = 200000;
 
 using modelcodes::containsAny;
 
@@ -133,6 +143,94 @@ void RedEzuzaru::doSlice()
     beginPrintPictures();
 
     modelToolBuffers.cancelRequested = false;
+    if (!takeSliceMadeAhead())
+        runSliceWorker(code, passes, pass);
+    qDebug() << Q_FUNC_INFO << __LINE__ << "G-code lines:" << GcodeTemporary.size();
+
+    if (modelToolBuffers.cancelRequested) {
+        dropPrintPictures();
+        setProgressStatus(0);
+        maskDialog->hide();
+        btn_Export->setEnabled(true);
+        btn_hide->setEnabled(true);
+        isSliced = false;
+        printFileShown = false;
+    } else if (GcodeTemporary.size() < 2) {
+        dropPrintPictures();
+        GcodeTemporary.clear();
+        GcodeTemporary2.clear();
+        setProgressStatus(0);
+        btn_Export->setEnabled(true);
+        btn_hide->setEnabled(true);
+        maskDialog->hide();
+        runMaskNotice(maskDialog2, 1, -10, 29);
+        objectPreview->setSelectionEnabled(true);
+        objectPreview->setNavigationEnabled(true);
+        isSliced = false;
+        printFileShown = false;
+    } else {
+        setNewColorFilePreview();
+        if (pass == passes - 1) {
+            // The result's pages replace the plate in one frame: a wait on the
+            // way (the printer-status pass) draws no frame of the states
+            // between, each as costly as the result's own.
+            setUpdatesEnabled(false);
+            const auto drawAgain = qScopeGuard([this] { setUpdatesEnabled(true); });
+            QElapsedTimer timer;
+            timer.start();
+            setSliceFinishUI();
+            rd_ColorMode->hide();
+            rd_ColorMode_2->hide();
+            if (isMulti3CP) {
+                if (QFile::exists(dataFolder + QStringLiteral("/Color3cp/0.3cp"))) {
+                    removeFolder(dataFolder + QStringLiteral("/ColorTemp"));
+                    QDir().mkpath(dataFolder + QStringLiteral("/ColorTemp"));
+                }
+                for (const char *part : {"K01.3cp", "Z01.3cp"})
+                    QFile::copy(dataFolder + QStringLiteral("/Color3cp/") + QLatin1String(part),
+                                dataFolder + QStringLiteral("/ColorTemp/") + QLatin1String(part));
+                DecompressMutli3CP(true);
+            }
+            ProgressBar_BeforePrint->setMaximum(100);
+            ProgressBar_BeforePrint->show();
+            lbl_busyProgress_print->show();
+            lbl_busyProgress_print->setText(QString());
+            Slider_progressbar_Print->hide();
+            lbl_PrintProgressValue->hide();
+            nozzleFilamentMetres[0] = nozzleFilamentMetres[1] = 0;
+            glwVisualizer->resetView();
+            DecryptReadGCode(isSyncPrinting ? QStringLiteral("sync") : QString());
+            qDebug() << "Total DecryptReadGCode time:" << timer.elapsed();
+            takePrintPicturesAfterPreviewFrame();
+            isSliced = true;
+            printFileShown = true;  // the model save now saves the print
+            BeforePrintStatusCheck();
+            DetectErrorCode();
+            // The result's pages replace the plate in one frame, painted once
+            // the run has ended: a frame on the way would cost as much as the
+            // result's own.
+            maskDialog->hide();
+            widget_AdvancedGcodeView_GL->hide();
+            for (QStackedWidget *stack : {panel, stackedWidget_print_dashboard, showObject, stackedWidget_toolbar})
+                stack->setCurrentIndex(1);
+            widget_Properties->hide();
+            showColorInkAlert();
+            btn_Cancel->show();
+            btn_Cancel->setEnabled(true);
+        } else if (passes > 1 && pass == 0) {
+            slicePassIndex = 1;
+            doSlice();
+        }
+    }
+
+    endSliceRun();
+}
+
+// The slicing worker on its own thread while the window shows its progress
+// and takes a cancel; on a cancel the engine is stopped and the worker
+// waited for.
+void RedEzuzaru::runSliceWorker(const QString &code, int passes, int pass)
+{
     sliceWorker = new SlicerThread();
     sliceWorker->setSliceData(texturedModels, dataFolder + QStringLiteral("/slicePara.txt"));
     slicerThread = new QThread();
@@ -221,85 +319,50 @@ void RedEzuzaru::doSlice()
     sliceWorker = nullptr;
     delete slicerThread;
     slicerThread = nullptr;
-    qDebug() << Q_FUNC_INFO << __LINE__ << "G-code lines:" << GcodeTemporary.size();
+}
 
-    if (modelToolBuffers.cancelRequested) {
-        dropPrintPictures();
-        setProgressStatus(0);
-        maskDialog->hide();
-        btn_Export->setEnabled(true);
-        btn_hide->setEnabled(true);
-        isSliced = false;
-        printFileShown = false;
-    } else if (GcodeTemporary.size() < 2) {
-        dropPrintPictures();
-        GcodeTemporary.clear();
-        GcodeTemporary2.clear();
-        setProgressStatus(0);
-        btn_Export->setEnabled(true);
-        btn_hide->setEnabled(true);
-        maskDialog->hide();
-        runMaskNotice(maskDialog2, 1, -10, 29);
-        objectPreview->setSelectionEnabled(true);
-        objectPreview->setNavigationEnabled(true);
-        isSliced = false;
-        printFileShown = false;
-    } else {
-        setNewColorFilePreview();
-        if (pass == passes - 1) {
-            // The result's pages replace the plate in one frame: a wait on the
-            // way (the printer-status pass) draws no frame of the states
-            // between, each as costly as the result's own.
-            setUpdatesEnabled(false);
-            const auto drawAgain = qScopeGuard([this] { setUpdatesEnabled(true); });
-            QElapsedTimer timer;
-            timer.start();
-            setSliceFinishUI();
-            rd_ColorMode->hide();
-            rd_ColorMode_2->hide();
-            if (isMulti3CP) {
-                if (QFile::exists(dataFolder + QStringLiteral("/Color3cp/0.3cp"))) {
-                    removeFolder(dataFolder + QStringLiteral("/ColorTemp"));
-                    QDir().mkpath(dataFolder + QStringLiteral("/ColorTemp"));
-                }
-                for (const char *part : {"K01.3cp", "Z01.3cp"})
-                    QFile::copy(dataFolder + QStringLiteral("/Color3cp/") + QLatin1String(part),
-                                dataFolder + QStringLiteral("/ColorTemp/") + QLatin1String(part));
-                DecompressMutli3CP(true);
-            }
-            ProgressBar_BeforePrint->setMaximum(100);
-            ProgressBar_BeforePrint->show();
-            lbl_busyProgress_print->show();
-            lbl_busyProgress_print->setText(QString());
-            Slider_progressbar_Print->hide();
-            lbl_PrintProgressValue->hide();
-            nozzleFilamentMetres[0] = nozzleFilamentMetres[1] = 0;
-            glwVisualizer->resetView();
-            DecryptReadGCode(isSyncPrinting ? QStringLiteral("sync") : QString());
-            qDebug() << "Total DecryptReadGCode time:" << timer.elapsed();
-            takePrintPicturesAfterPreviewFrame();
-            isSliced = true;
-            printFileShown = true;  // the model save now saves the print
-            BeforePrintStatusCheck();
-            DetectErrorCode();
-            // The result's pages replace the plate in one frame, painted once
-            // the run has ended: a frame on the way would cost as much as the
-            // result's own.
-            maskDialog->hide();
-            widget_AdvancedGcodeView_GL->hide();
-            for (QStackedWidget *stack : {panel, stackedWidget_print_dashboard, showObject, stackedWidget_toolbar})
-                stack->setCurrentIndex(1);
-            widget_Properties->hide();
-            showColorInkAlert();
-            btn_Cancel->show();
-            btn_Cancel->setEnabled(true);
-        } else if (passes > 1 && pass == 0) {
-            slicePassIndex = 1;
-            doSlice();
-        }
+// A slice made ahead of the press, of exactly this plate and these settings,
+// stands for the run: the result shows without the engine or a frame of
+// progress.
+bool RedEzuzaru::takeSliceMadeAhead()
+{
+    SliceAhead &ahead = SliceAhead::instance();
+    if (!SlicerThread::slicesPlainNormal() || ahead.running() || ahead.keptKey().isEmpty())
+        return false;
+    const NormalSliceInput input = SlicerThread::plainNormalInput(texturedModels);
+    if (!ahead.takeFinished(SlicerThread::plainNormalKey(input, dataFolder + QStringLiteral("/slicePara.txt")),
+                            GcodeTemporary))
+        return false;
+    // Made while the engine would slice, elsewhere.
+    voz::readyResultViews(*this);
+    return true;
+}
+
+bool RedEzuzaru::sliceAheadOfPress()
+{
+    const QString code = currentModelCode();
+    bool smart1 = false, smart2 = false;
+    smartInfillWanted(smart1, smart2);
+    const bool synchronous = isSyncPrinting && (code.contains(QLatin1String("vo1VE7D0"))
+                                                || code.contains(QLatin1String("de1ZE1Z0")));
+    if (smart1 || smart2 || synchronous || printingMode == 4 || takesProfessionalWriter(code, fullColorEnabled)
+        || colourPathApplies(code, fullColorEnabled) || objectPreview->totalTriangles() > kMostTrianglesSlicedAhead)
+        return false;
+
+    // The records PREPARE makes of the plate, kept to this look.
+    std::vector<std::unique_ptr<TexturedShapeData>> owned;
+    QVector<TexturedShapeData *> records;
+    for (const EngineModelData::PlateMesh &mesh :
+         EngineModelData::plateMeshes(objectPreview->container().expandedObjects())) {
+        owned.emplace_back(EngineModelData::buildRecord(mesh.leaf, true, mesh.frame));
+        records.append(owned.back().get());
     }
-
-    endSliceRun();
+    NormalSliceInput input = NormalSliceInput::ofRecords(records, dualNozzleMode);
+    if (input.triangleCount() == 0)
+        return false;
+    return SliceAhead::instance().start(std::move(input), SliceParameterFile::serialise(sliceParameters().object()),
+                                        dataFolder + QStringLiteral("/sliceParaAhead.txt"),
+                                        dataFolder + QStringLiteral("/1.3w"));
 }
 
 // What every run leaves behind, however it ended.

@@ -49,21 +49,21 @@ void ResultViewsWarmUp::modelPlaced()
     m_timer.start(kQuietMs);
 }
 
-bool ResultViewsWarmUp::windowBusy() const
+bool windowTakenUp(RedEzuzaru &window)
 {
     // The window itself turns application-modal once its printer picker is
     // shown: only a dialog above it counts.
     const QWidget *modal = QApplication::activeModalWidget();
-    return !m_window.isVisible() || m_window.sliceRunActive || m_window.modelOpenFlow().busy
-        || m_window.objectPreview->frameUnderWay() || (modal && modal != &m_window)
-        || QApplication::activePopupWidget() || QGuiApplication::mouseButtons() != Qt::NoButton;
+    return !window.isVisible() || window.sliceRunActive || window.modelOpenFlow().busy
+        || window.objectPreview->frameUnderWay() || (modal && modal != &window) || QApplication::activePopupWidget()
+        || QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 void ResultViewsWarmUp::look()
 {
     if (m_window.glwVisualizer->isVisible() || resultViewsReady(m_window))
         return;
-    if (windowBusy()) {
+    if (windowTakenUp(m_window)) {
         if (++m_looks < kMostLooks)
             m_timer.start(kLookAgainMs);
         return;

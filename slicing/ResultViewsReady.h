@@ -22,6 +22,11 @@ void readyResultViews(RedEzuzaru &window);
 // plate's page has now.
 bool resultViewsReady(const RedEzuzaru &window);
 
+// Whether the window is taken up by something that work done while it is
+// idle must wait for: hidden, reading a model, slicing, drawing a plate
+// picture over several frames, a dialog or menu open, a mouse button held.
+bool windowTakenUp(RedEzuzaru &window);
+
 // Makes them once the window is idle after a model came onto the plate, so
 // that the first PREPARE finds them made. Waits while a model is read, a
 // slice runs, a plate picture is drawn over several frames, a dialog is open
@@ -42,7 +47,6 @@ public:
     static constexpr int kMostLooks = 40;
 
 private:
-    bool windowBusy() const;
     void look();
 
     RedEzuzaru &m_window;

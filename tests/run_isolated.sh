@@ -19,6 +19,9 @@ chmod 700 "$tmp/runtime"
 export XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime
 export HOME=$tmp TMPDIR=$tmp/tmp
 mkdir -p "$tmp/tmp"
+# Every slice a test sees is PREPARE's own: none is made ahead of the press,
+# unless the test turns that on itself.
+export VOZ_SLICE_AHEAD=${VOZ_SLICE_AHEAD:-off}
 # Tests never reach the machine's own wireless client.
 here=$(cd "$(dirname "$0")" && pwd)
 export VOZ_NMCLI=${VOZ_NMCLI:-$here/platform/fake_nmcli}

@@ -5,6 +5,7 @@
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/ColourSliceInput.h"
 #include "slicing/run/EngineCalls.h"
+#include "slicing/run/SliceAhead.h"
 
 #include <QDebug>
 #include <QDir>
@@ -55,7 +56,7 @@ void SlicerThread::setSliceData(const QVector<TexturedShapeData *> &models, cons
     m_secondParameterFile.replace(QStringLiteral("slicePara.txt"), QStringLiteral("slicePara2.txt"));
 }
 
-SlicerThread::Route SlicerThread::chooseRoute() const
+SlicerThread::Route SlicerThread::chooseRoute()
 {
     const QString code = currentModelCode();
     if (colorInkjetPrint && colourModel(code))
@@ -65,12 +66,34 @@ SlicerThread::Route SlicerThread::chooseRoute() const
     return Route::Normal;
 }
 
+bool SlicerThread::slicesPlainNormal()
+{
+    return chooseRoute() == Route::Normal && !smartInfillNozzle1 && !smartInfillNozzle2;
+}
+
+NormalSliceInput SlicerThread::plainNormalInput(const QVector<TexturedShapeData *> &models)
+{
+    return NormalSliceInput::ofRecords(models, dualNozzleMode);
+}
+
+QByteArray SlicerThread::plainNormalKey(const NormalSliceInput &input, const QString &parameterFile)
+{
+    QFile file(parameterFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return input.key(file.readAll());
+}
+
 void SlicerThread::run()
 {
     // Objects without a whole triangle cannot be sliced.
     m_models.erase(std::remove_if(m_models.begin(), m_models.end(),
                                   [](const TexturedShapeData *r) { return !r || r->positions.size() < 3; }),
                    m_models.end());
+    // The engine holds one slice: a slice made ahead of this one either is
+    // this one (taken in runNormal) or is stopped.
+    if (!slicesPlainNormal())
+        SliceAhead::instance().stop();
     switch (chooseRoute()) {
     case Route::Colour:
         runColour();
@@ -117,34 +140,28 @@ void SlicerThread::runNormal()
 {
     ModelToolBuffers &b = modelToolBuffers;
     const bool smart = smartInfillNozzle1 || smartInfillNozzle2;
-    std::vector<double> geometry;
-    int kind = 1;
-    if (smart) {
-        geometry = concatenated(b.resultBuffers, b.resultCounts);
-        kind = 3;
-    } else {
-        appendAsDoubles(geometry, b.triangleBuffer.data(), b.triangleCount);
+    if (!smart) {
+        const NormalSliceInput input = plainNormalInput(m_models);
+        SliceAhead &ahead = SliceAhead::instance();
+        if (!ahead.keptKey().isEmpty()
+            && ahead.takeOrStop(plainNormalKey(input, m_parameterFile), [this] { return stopRequested(); },
+                                GcodeTemporary))
+            return;
+        sliceNormal(input.geometry, input.counts, input.kind, m_parameterFile, GcodeTemporary);
+        return;
     }
-
+    // Smart infill: the objects' results, one after another.
+    const std::vector<double> geometry = concatenated(b.resultBuffers, b.resultCounts);
     std::vector<int> counts;
-    auto perObject = [this, &counts]() {
+    if (dualNozzleMode) {
+        counts.assign(b.resultCounts.begin(), b.resultCounts.end());
+    } else if (m_models.size() == 1) {
+        counts.push_back(b.resultCounts.value(0, 0));
+    } else {
         for (const TexturedShapeData *record : m_models)
             counts.push_back(int(record->positions.size() / 3));
-    };
-    if (dualNozzleMode && smart) {
-        counts.assign(b.resultCounts.begin(), b.resultCounts.end());
-    } else if (dualNozzleMode) {
-        kind = 2;
-        if (m_models.size() == 1)
-            counts.push_back(b.triangleCount);
-        else
-            perObject();
-    } else if (m_models.size() == 1) {
-        counts.push_back(smart ? b.resultCounts.value(0, 0) : b.triangleCount);
-    } else {
-        perObject();
     }
-    sliceNormal(geometry, counts, kind, m_parameterFile, GcodeTemporary);
+    sliceNormal(geometry, counts, 3, m_parameterFile, GcodeTemporary);
 }
 
 void SlicerThread::runSynchronous()

@@ -9,6 +9,7 @@
 
 #include "preview/gcode/GcodeLineStore.h"
 #include "records/TexturedShapeData.h"
+#include "slicing/run/NormalSliceInput.h"
 
 #include <QObject>
 #include <QString>
@@ -32,6 +33,15 @@ public:
     QString secondParameterFile() const { return m_secondParameterFile; }
     const QVector<TexturedShapeData *> &models() const { return m_models; }
 
+    // Whether this run would be a plain slice of the normal engine (no
+    // colour, no synchronous heads, no smart infill): the one kind a slice
+    // made ahead of PREPARE can stand for.
+    static bool slicesPlainNormal();
+    // The input of such a slice of models, and its key with that parameter
+    // file.
+    static NormalSliceInput plainNormalInput(const QVector<TexturedShapeData *> &models);
+    static QByteArray plainNormalKey(const NormalSliceInput &input, const QString &parameterFile);
+
     std::atomic<bool> done {false};
     std::atomic<bool> stop {false};
     // Written by the library while the engine runs.
@@ -46,7 +56,7 @@ public slots:
 
 private:
     enum class Route { Colour, Synchronous, Normal };
-    Route chooseRoute() const;
+    static Route chooseRoute();
     bool stopRequested() const { return stop.load(std::memory_order_acquire); }
     void runColour();
     void runSynchronous();

@@ -15,10 +15,13 @@
 #include "slicing/run/HollowThread.h"
 #include "slicing/run/TexturedMeshArrays.h"
 #include "slicing/run/PrintFileWriter.h"
+#include "slicing/run/SliceAhead.h"
 #include "slicing/run/SlicerThread.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -82,6 +85,30 @@ struct FakeEngine
     QList<std::vector<int>> counts;
     QList<int> layouts;
     QStringList parameterFiles;
+    // The slice waits this long, or until it is stopped while held; the
+    // export writes the engine's copy of the G-code where printFile says.
+    int sliceMs = 0;
+    std::atomic<bool> holdSlice {false};  // the next slice only
+    std::atomic<bool> sliceEntered {false};
+    std::atomic<bool> stopped {false};
+    std::atomic<int> stops {0};
+    QString printFile;
+
+    FakeEngine() = default;
+    FakeEngine &operator=(const FakeEngine &) = delete;
+    void reset()
+    {
+        initialResult = sliceResult = sliceMs = 0;
+        holdSlice = false;
+        gcode = QStringLiteral("; generated\nG1 X1\n\nG1 X2");
+        calls.clear();
+        counts.clear();
+        layouts.clear();
+        parameterFiles.clear();
+        sliceEntered = stopped = false;
+        stops = 0;
+        printFile.clear();
+    }
 
     void install()
     {
@@ -105,8 +132,19 @@ struct FakeEngine
         };
         c.slice = [this](int *progress) {
             calls << QStringLiteral("slice");
+            stopped = false;
+            sliceEntered = true;
+            const bool held = holdSlice.exchange(false);
+            QElapsedTimer running;
+            running.start();
+            while ((held || running.elapsed() < sliceMs) && !stopped && running.elapsed() < 30000)
+                QThread::msleep(2);
             *progress = 100;
-            return sliceResult;
+            return stopped ? -1 : sliceResult;
+        };
+        c.stopNormal = [this] {
+            ++stops;
+            stopped = true;
         };
         c.sliceColor = [this](int *progress) {
             calls << QStringLiteral("sliceColor");
@@ -116,6 +154,8 @@ struct FakeEngine
         c.sliceExportMemory = [this](int *, QString &text, int kind) {
             calls << QStringLiteral("export%1").arg(kind);
             text = gcode;
+            if (!printFile.isEmpty())
+                writeFile(printFile, gcode.toLatin1());
             return 0;
         };
     }
@@ -156,7 +196,7 @@ private slots:
         dataFolder = dir.path();
         GcodeTemporary.clear();
         GcodeTemporary2.clear();
-        engine = FakeEngine();
+        engine.reset();
         engine.install();
         colorInkjetPrint = isSyncPrinting = hasTexturedMaterial = dualNozzleMode = false;
         smartInfillNozzle1 = smartInfillNozzle2 = false;
@@ -166,6 +206,7 @@ private slots:
     }
     void cleanup()
     {
+        SliceAhead::instance().stop();
         qDeleteAll(models);
         models.clear();
         resetEngineCalls();
@@ -301,6 +342,94 @@ private slots:
         white.build({record}, false, {}, {});
         QCOMPARE(white.colours, std::vector<float>(9, 1.0f));
         colorInkjetPrint = false;
+    }
+
+    // ---------------------------------------------- slice made ahead
+
+    // The parameter file PREPARE writes, and the bytes it holds.
+    QByteArray writeParameters(const QByteArray &bytes)
+    {
+        writeFile(dir.filePath(QStringLiteral("slicePara.txt")), bytes);
+        return bytes;
+    }
+
+    bool startAhead(const QByteArray &parameters)
+    {
+        return SliceAhead::instance().start(SlicerThread::plainNormalInput(models), parameters,
+                                            dir.filePath(QStringLiteral("sliceParaAhead.txt")), engine.printFile);
+    }
+
+    void aSliceMadeAheadIsTakenOnceByTheSameSlice()
+    {
+        models = {triangleRecord(2), triangleRecord(3)};
+        engine.printFile = dir.filePath(QStringLiteral("1.3w"));
+        const QByteArray parameters = writeParameters("{\"LayerHeight\": \"0.2\"}\n");
+        SliceAhead &ahead = SliceAhead::instance();
+        QVERIFY(startAhead(parameters));
+        QTRY_VERIFY(!ahead.running());
+        QCOMPARE(engine.calls, (QStringList{"initial", "slice", "export1"}));
+        QCOMPARE(engine.parameterFiles.first(), dir.filePath(QStringLiteral("sliceParaAhead.txt")));
+        QCOMPARE(readAll(engine.parameterFiles.first()), parameters);
+        // The engine's copy of the G-code is not left as if PREPARE had run.
+        QVERIFY(!QFile::exists(engine.printFile));
+        // Asked again for the same slice, nothing runs again.
+        QVERIFY(startAhead(parameters));
+        QVERIFY(!ahead.running());
+        QCOMPARE(engine.calls.size(), 3);
+
+        // PREPARE of another setting is not given it...
+        GcodeLineStore other;
+        const NormalSliceInput input = SlicerThread::plainNormalInput(models);
+        QVERIFY(!ahead.takeFinished(input.key("{}"), other));
+        QCOMPARE(other.size(), 0);
+        // ...PREPARE of this plate and these settings takes it without the
+        // engine, and the G-code file is where the engine would leave it.
+        runWorker();
+        QCOMPARE(engine.calls.size(), 3);
+        QCOMPARE(GcodeTemporary.toStringList(), (QStringList{"; generated", "G1 X1", "", "G1 X2"}));
+        QCOMPARE(readAll(engine.printFile), engine.gcode.toLatin1());
+        QCOMPARE(engine.counts.first(), (std::vector<int>{2, 3}));
+
+        // It is handed out once: the next PREPARE slices.
+        GcodeTemporary.clear();
+        runWorker();
+        QCOMPARE(engine.calls, (QStringList{"initial", "slice", "export1", "initial", "slice", "export1"}));
+        QCOMPARE(GcodeTemporary.size(), 4);
+    }
+
+    // PREPARE while the run ahead is still slicing: the same slice is waited
+    // for and taken; another is stopped before PREPARE's own engine run; a
+    // cancel during the wait stops it and slices nothing.
+    void prepareDuringTheRunAhead_data()
+    {
+        QTest::addColumn<bool>("sameSettings");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("same slice") << true << false << QStringList{"initial", "slice", "export1"} << 4;
+        QTest::newRow("other settings") << false << false
+                                        << QStringList{"initial", "slice", "initial", "slice", "export1"} << 4;
+        QTest::newRow("cancelled") << true << true << QStringList{"initial", "slice"} << 0;
+    }
+
+    void prepareDuringTheRunAhead()
+    {
+        QFETCH(bool, sameSettings);
+        QFETCH(bool, cancelled);
+        QFETCH(QStringList, calls);
+        QFETCH(int, lines);
+        models = {triangleRecord(4)};
+        engine.holdSlice = !sameSettings || cancelled;  // held until stopped
+        engine.sliceMs = 300;
+        QVERIFY(startAhead("{\"Raft\": \"0\"}\n"));
+        QTRY_VERIFY(engine.sliceEntered);
+        writeParameters(sameSettings ? "{\"Raft\": \"0\"}\n" : "{\"Raft\": \"1\"}\n");
+        runWorker(cancelled ? Stop::BeforeStart : Stop::Never);
+        QVERIFY(!SliceAhead::instance().running());
+        QCOMPARE(engine.calls, calls);
+        QCOMPARE(engine.stops > 0, !sameSettings || cancelled);
+        QCOMPARE(GcodeTemporary.size(), lines);
+        QVERIFY(SliceAhead::instance().keptKey().isEmpty());
     }
 
     // ------------------------------------------------------- print files
