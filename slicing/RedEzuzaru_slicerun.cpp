@@ -1,7 +1,9 @@
 // The slicing run: old work files out, the parameter file, the colour
 // engine's input, one slicing worker on its own thread while the window shows
-// progress and takes a cancel, and the outcome: the result in the preview,
-// the failure notice, or back to "Ready to slice".
+// progress and takes a cancel (or the slice made ahead of the press, when it
+// is this one), and the outcome: the result in the preview, the failure
+// notice, or back to "Ready to slice". Also what a small plate's slice ahead
+// of the press is given.
 
 #include "app/RedEzuzaru.h"
 #include "app/StatusLineText.h"
