@@ -57,7 +57,7 @@ bool SliceAheadStarter::eventFilter(QObject *watched, QEvent *event)
 void SliceAheadStarter::look()
 {
     // Only the plate's page, with no result, print file or slice of its own.
-    if (m_window.isSliced || m_window.printFileShown || m_window.printFileLoaded || m_window.prepareRunning
+    if (!enabled() || m_window.isSliced || m_window.printFileShown || m_window.printFileLoaded || m_window.prepareRunning
         || m_window.exportBusy || m_window.showObject->currentIndex() != 0)
         return;
     if (windowTakenUp(m_window)) {
