@@ -90,6 +90,7 @@ class frame_object_list;
 class loginprofile;
 class LogIn;
 class objectInfoPro;
+class QMessageBox;
 class QThread;
 class Shape;
 class ModelOpenFlow;
@@ -524,7 +525,6 @@ public:
     // The banner folder of the language; empty base: the platform's rule.
     QString bannerBaseFolder;
     QRect resolutionRect;
-    bool shutdownDone = false;           // the close event's shut-down has run
     // A worker the close's shut-down asked to stop was still running when
     // its wait ended: the process ends without returning to its wait.
     bool workersLeftRunning = false;
@@ -1516,6 +1516,7 @@ public:
     void stopSliceEngine();
     void endSliceRun();
     bool stopRunningSlice(unsigned long timeoutMs);
+    void requestSliceStop();
     bool isMulti3CP = false;           // the result is a two-part colour package
     bool prepareLock = false;          // the plate is being flattened and sliced
     bool restoringObjects = false;     // the plate's own objects are being put back
@@ -1624,7 +1625,12 @@ private:
     void finishFirstDiscoveryPass();
     void completeStartup();
     void saveWindowPlacement();
-    void stopWorkersAndRelease();
+    void beginClose(int exitCode);
+    void releaseAfterClose(int exitCode);
+    void closeOnceThePrinterIsSafe(int exitCode);
+    QPointer<QMessageBox> firmwareCloseNotice;
+    // The worker threads the close tells to stop and then joins.
+    QList<QThread *> closeJoinedThreads() const;
     // Hides form widgets that start hidden; the form builds every widget visible.
     static void hideStartupWidgets(std::initializer_list<QWidget *> widgets);
 

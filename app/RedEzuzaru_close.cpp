@@ -1,12 +1,15 @@
 // Closing the main window: the close button ends the program with exit code
-// 1000 after saving the window placement; any other close shuts the printer
-// connection and the library's threads down in order.
+// 1000 after saving the window placement; any other close ends it with 0.
+// Either way the close comes in two halves (see app/core/ProgramClose.h):
+// every worker and wait is stopped at once, and the printer connection, the
+// library's threads and the plate are released once nothing waits any more.
 
 #include "app/RedEzuzaru.h"
 
 #include "app/core/AppVersion.h"
 #include "app/core/JoinOnClose.h"
 #include "app/core/ModelToolBuffers.h"
+#include "app/core/ProgramClose.h"
 #include "app/core/ProgramExit.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/ListenThread.h"
@@ -27,6 +30,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <QDesktopWidget>
 #include <QScreen>
 #include <QSettings>
@@ -34,9 +40,10 @@
 #include <QWindow>
 
 namespace {
-// How long the close event waits for a worker thread to end after its stop
-// flag is raised, before it gives up on it.
-constexpr unsigned long kWorkerJoinTimeoutMs = 5000;
+// How long the close's release waits, all told, for the worker threads
+// (told to stop when the close began) to end: the process ends within
+// voz::kCloseEndBoundMs of the close.
+constexpr qint64 kWorkerJoinTimeoutMs = 1000;
 } // namespace
 
 void RedEzuzaru::saveWindowPlacement()
@@ -59,11 +66,13 @@ void RedEzuzaru::saveWindowPlacement()
 // does; then the program leaves with 1000.
 void RedEzuzaru::closeProgram()
 {
+    if (voz::uncuttableWorkRunning()) {
+        closeOnceThePrinterIsSafe(voz::kExitCodeClose);
+        return;
+    }
     saveWindowPlacement();
-    stopWorkersAndRelease();
-    if (workersLeftRunning)
-        voz::endProgramAtOnce(voz::kExitCodeClose);
-    voz::requestProgramExit(voz::kExitCodeClose);
+    hide();
+    beginClose(voz::kExitCodeClose);
 }
 
 void RedEzuzaru::on_btn_WindowClose_clicked()
@@ -71,42 +80,84 @@ void RedEzuzaru::on_btn_WindowClose_clicked()
     closeProgram();
 }
 
-// Workers may still use the shared buffers: their stop flags go up first,
-// they are joined with a bounded wait, and only then is anything released.
-void RedEzuzaru::stopWorkersAndRelease()
+// A firmware image half written leaves the printer unable to start: the
+// window stays, says why, and closes by itself once the write has ended.
+void RedEzuzaru::closeOnceThePrinterIsSafe(int exitCode)
 {
-    if (shutdownDone)
+    if (!firmwareCloseNotice) {
+        firmwareCloseNotice = new QMessageBox(QMessageBox::Information, windowTitle(),
+                                              tr("The printer's firmware is being written. The program will close "
+                                                 "when it is done."),
+                                              QMessageBox::Ok, this);
+        firmwareCloseNotice->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    firmwareCloseNotice->show();
+    QPointer<RedEzuzaru> window(this);
+    voz::closeOnceUncuttableWorkEnds([window, exitCode] {
+        if (!window)
+            return;
+        if (exitCode == voz::kExitCodeClose)
+            window->closeProgram();
+        else
+            window->close();
+    });
+}
+
+// The first half of the close: every worker and child is told to stop,
+// every nested wait to end, and the printer's transfer is cancelled. What
+// the work below on the stack still uses is released later, once it has
+// returned (releaseAfterClose).
+void RedEzuzaru::beginClose(int exitCode)
+{
+    if (closing)
         return;
-    shutdownDone = true;
     qDebug() << Q_FUNC_INFO << __LINE__ << "EXIT APP";
     closing = true;
-    voz::noteProgramClosing();
     modelToolBuffers.cancelRequested = true;
     // A cellular run whose worker has not begun yet skips its library call,
     // which nothing could interrupt once made.
     if (auto *cellular = qobject_cast<CellularThread *>(cellularThread))
         cellular->cancelRequested = true;
-    // A model's read, mesh check or repair under way reads the records and
-    // the mesh-tools buffers released below: it is asked to stop (a scene
-    // reader program is killed) and waited for, within a bound. One that
-    // is still running then keeps what it uses, and the process ends when
-    // the close is done, without returning to the wait below on this stack.
+    requestSliceStop();
+    SliceAhead::instance().requestStop();
+    // An upload or reply wait under way gives up at once.
+    ClosePortAndWifi();
+    for (QThread *worker : closeJoinedThreads())
+        worker->requestInterruption();
+    voz::beginProgramClose(exitCode, [this, exitCode] { releaseAfterClose(exitCode); });
+}
+
+QList<QThread *> RedEzuzaru::closeJoinedThreads() const
+{
+    QList<QThread *> threads;
+    for (QThread *worker : {repairThread, printThread, loadDataThread, cellularThread, hollowThread,
+                            static_cast<QThread *>(listenThread), static_cast<QThread *>(discoveryThread)}) {
+        if (worker)
+            threads.append(worker);
+    }
+    return threads;
+}
+
+// The second half of the close, run once no wait is left on the stack. The
+// workers were told to stop when the close began; each is given a short
+// time. One that still runs keeps everything (it may use any of it), and
+// the process ends without releasing anything.
+void RedEzuzaru::releaseAfterClose(int exitCode)
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto left = [&clock] { return std::max<qint64>(1, kWorkerJoinTimeoutMs - clock.elapsed()); };
     workersLeftRunning = !voz::stopWorkersBeforeRelease();
-    if (workersLeftRunning)
-        qWarning() << "A worker did not stop in time: the program ends without waiting for it";
-    const bool sliceStopped = stopRunningSlice(kWorkerJoinTimeoutMs);
+    workersLeftRunning = !stopRunningSlice(left()) || workersLeftRunning;
     // A slice made ahead of a press works on copies of its own, but keeps
     // the engine and its slicer program running.
     SliceAhead::instance().stop();
-    const bool modelDataFree = sliceStopped && !workersLeftRunning;
-    for (QThread *worker : {repairThread, printThread, loadDataThread, cellularThread, hollowThread,
-                            static_cast<QThread *>(listenThread), static_cast<QThread *>(discoveryThread)}) {
-        if (!worker)
-            continue;
-        worker->requestInterruption();
-        worker->wait(kWorkerJoinTimeoutMs);
+    for (QThread *worker : closeJoinedThreads())
+        workersLeftRunning = !worker->wait(left()) || workersLeftRunning;
+    if (workersLeftRunning) {
+        qWarning() << "A worker did not stop in time: the program ends without waiting for it";
+        voz::endProgramAtOnce(exitCode);
     }
-    ClosePortAndWifi();
 
     for (QWidget *tab : {tab_PrintPage, tab_PrintPage_2}) {
         tab->setEnabled(false);
@@ -141,8 +192,8 @@ void RedEzuzaru::stopWorkersAndRelease()
     gcodeParser.reset();
     for (GcodeDrawer *drawer : qAsConst(gcodeDrawers))
         drawer->requestUpdate();
-    if (modelDataFree) {
-        freeTexturedModel();
+    freeTexturedModel();
+    {
         STLfile meshes;
         meshes.releaseMeshData();
     }
@@ -155,15 +206,11 @@ void RedEzuzaru::stopWorkersAndRelease()
     // starts the load). Before that there is nothing to free, and asking
     // would load the library or wait for its load, seconds on a busy
     // machine, with the window still up after the close.
-    if (meshToolsPreloaded() && modelDataFree)
+    if (meshToolsPreloaded())
         meshRelease();
     modelToolBuffers.progress = 0;
     modelToolBuffers.workerResult = 0;
-    // A slice or a model-open worker that outlived its wait may still read
-    // the records (see the model release above): the process ends soon, so
-    // they stay rather than be freed under it.
-    if (modelDataFree)
-        releaseTexturedModels();
+    releaseTexturedModels();
 
     btn_Cancel->setEnabled(true);
     lbl_PrintProgressValue->setText(QStringLiteral("0%"));
@@ -171,17 +218,18 @@ void RedEzuzaru::stopWorkersAndRelease()
     for (MaskDialog *mask : {maskDialog.existing(), maskDialog2.existing()})
         if (mask)
             mask->hide();
-    QCoreApplication::processEvents();
 }
 
 // The program ends with its window, at any moment: also during start-up,
 // before the event loop runs, when the window's going would not end it.
 void RedEzuzaru::closeEvent(QCloseEvent *event)
 {
+    if (voz::uncuttableWorkRunning()) {
+        event->ignore();
+        closeOnceThePrinterIsSafe(0);
+        return;
+    }
     updateCheckStarted = false;
-    stopWorkersAndRelease();
     event->accept();
-    if (workersLeftRunning)
-        voz::endProgramAtOnce(0);
-    voz::requestProgramExit(0);
+    beginClose(0);
 }

@@ -3,6 +3,7 @@
 #include "app/PrinterConnection.h"
 #include "app/core/AppVersion.h"
 #include "app/core/CommandLine.h"
+#include "app/core/ProgramClose.h"
 #include "app/core/ProgramExit.h"
 #include "files/core/MeshToolsPreload.h"
 #include "platform/CrashDump.h"
@@ -42,16 +43,24 @@ int main(int argc, char *argv[])
     facade->commandLineUnopenable = request.unopenable;
     facade->printerModelCode = request.printerModelCode;
 
+    // From a close on, the process ends within a bound, whatever still runs.
+    voz::setProcessEndsWithClose(true);
+
     // The main window is made, stale work files are removed, the window is
     // wired and shown, and the printer the command line names is selected.
-    facade->initializePlugin();
+    // Start-up runs nested event loops before the program's own: a close
+    // that comes in there is released once start-up has returned.
+    {
+        const voz::NestedWaitScope startingUp;
+        facade->initializePlugin();
 #ifdef VOZ_TEST_HOOKS
-    voz::installFrameReport(*facade->mainWindow());
+        voz::installFrameReport(*facade->mainWindow());
 #endif
-    facade->LoadPreview();
-    facade->texturedModelDataAvailable();
-    if (!voz::requestedProgramExit())
-        facade->selectCommandLinePrinter();
+        facade->LoadPreview();
+        facade->texturedModelDataAvailable();
+        if (!voz::requestedProgramExit())
+            facade->selectCommandLinePrinter();
+    }
 
     // The event loop, unless a close during start-up has ended the program
     // already (the loop would not see it). The close button leaves with
@@ -59,6 +68,8 @@ int main(int argc, char *argv[])
     // only hold 0 to 255).
     const std::optional<int> closedEarly = voz::requestedProgramExit();
     const int result = closedEarly ? *closedEarly : app->exec();
+    // Nothing waits any more: what the close still holds is released now.
+    voz::releaseClosedProgramIfUnwound();
     facade.reset();
     app.reset();
     guard.reset();

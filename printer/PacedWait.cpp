@@ -1,5 +1,8 @@
 #include "printer/PacedWait.h"
 
+#include "app/core/ProgramClose.h"
+#include "app/core/ProgramExit.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -12,20 +15,28 @@ void scaledSleep(int ms)
         QThread::msleep(ulong(scaled));
 }
 
-void pacedWait(int stepMs, int count)
+WaitEnd pacedWait(int stepMs, int count)
 {
+    const NestedWaitScope nested;
     for (int i = 0; i < count; ++i) {
         QCoreApplication::processEvents();
+        if (programClosing())
+            return WaitEnd::Closing;
         scaledSleep(stepMs);
     }
+    return WaitEnd::Done;
 }
 
-void pausedSteps(int count, int stepMs)
+WaitEnd pausedSteps(int count, int stepMs)
 {
+    const NestedWaitScope nested;
     for (int i = 0; i < count; ++i) {
+        if (programClosing())
+            return WaitEnd::Closing;
         scaledSleep(stepMs);
         QCoreApplication::processEvents();
     }
+    return programClosing() ? WaitEnd::Closing : WaitEnd::Done;
 }
 
 } // namespace voz

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/core/EventLoopWait.h"
 #include "app/core/WaitBound.h"
 
 // Waits of the GUI thread between synchronous printer calls: pending events
 // are processed between short sleeps, so the window stays responsive and
 // timers keep firing (their handlers must tolerate being entered meanwhile).
+// Each ends at once when the window closes (WaitEnd::Closing): the caller
+// then returns without calling the printer again.
 namespace voz {
 
 // How long a request waits for the printer to confirm it before the controls
@@ -12,11 +15,11 @@ namespace voz {
 constexpr int kConfirmationBoundMs = 120000;
 
 // count times: process pending events, then sleep the step (scaled).
-void pacedWait(int stepMs, int count = 100);
+WaitEnd pacedWait(int stepMs, int count = 100);
 // A plain sleep of the GUI thread (scaled).
 void scaledSleep(int ms);
 
 // count times: sleep the step (scaled), then process pending events.
-void pausedSteps(int count, int stepMs);
+WaitEnd pausedSteps(int count, int stepMs);
 
 } // namespace voz

@@ -387,6 +387,17 @@ void RedEzuzaru::stopSliceEngine()
         sliceEngineCalls().stopNormal();
 }
 
+// Tells a slice under way to stop (its worker's flag, the engine), without
+// waiting for it.
+void RedEzuzaru::requestSliceStop()
+{
+    if (!slicerThread || !sliceWorker || sliceWorker->done.load(std::memory_order_acquire))
+        return;
+    modelToolBuffers.cancelRequested = true;
+    sliceWorker->stop.store(true, std::memory_order_release);
+    stopSliceEngine();
+}
+
 // The running slice reads the plate's records and fills the shared G-code
 // lists, so the window's shutdown stops it and joins its thread before it
 // releases anything. False when the worker outlived the wait.
@@ -394,11 +405,7 @@ bool RedEzuzaru::stopRunningSlice(unsigned long timeoutMs)
 {
     if (!slicerThread)
         return true;
-    if (sliceWorker && !sliceWorker->done.load(std::memory_order_acquire)) {
-        modelToolBuffers.cancelRequested = true;
-        sliceWorker->stop.store(true, std::memory_order_release);
-        stopSliceEngine();
-    }
+    requestSliceStop();
     // The worker runs as a slot of the thread's event loop: the loop ends
     // once the slot has returned.
     slicerThread->quit();

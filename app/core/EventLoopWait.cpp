@@ -1,6 +1,8 @@
 #include "app/core/EventLoopWait.h"
 
 #include "app/core/JoinOnClose.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/ProgramExit.h"
 #include "app/core/WaitBound.h"
 #include "platform/ThreadPriority.h"
 
@@ -21,8 +23,9 @@ constexpr int kThreadCheckMs = 10;
 
 } // namespace
 
-bool waitForThread(QThread *thread, const WaitBound *bound)
+WaitEnd waitForThread(QThread *thread, const WaitBound *bound)
 {
+    const NestedWaitScope nested;
     // The events run here may join and delete the thread (a wait nested in
     // this one, started by a click, finished the same work): a thread gone
     // has stopped.
@@ -30,7 +33,9 @@ bool waitForThread(QThread *thread, const WaitBound *bound)
     auto stopped = [&watched] { return !watched || !watched->isRunning(); };
     auto expired = [bound] { return bound && bound->expired(); };
     if (stopped())
-        return true;
+        return WaitEnd::Done;
+    if (programClosing())
+        return WaitEnd::Closing;
     QEventLoop loop;
     bool finishing = false;
     QObject::connect(thread, &QThread::finished, &loop, [&] {
@@ -40,7 +45,7 @@ bool waitForThread(QThread *thread, const WaitBound *bound)
     QObject::connect(thread, &QObject::destroyed, &loop, &QEventLoop::quit);
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (stopped() || expired())
+        if (stopped() || expired() || programClosing())
             loop.quit();
     });
     check.start(kThreadCheckMs);
@@ -49,34 +54,47 @@ bool waitForThread(QThread *thread, const WaitBound *bound)
     // The signal can come a moment before the thread reports itself stopped.
     if (finishing && watched)
         watched->wait();
-    return stopped();
+    if (stopped())
+        return WaitEnd::Done;
+    return programClosing() ? WaitEnd::Closing : WaitEnd::Expired;
 }
 
-bool waitUntil(const std::function<bool()> &done, const WaitBound *bound, int checkMs)
+WaitEnd waitUntil(const std::function<bool()> &done, const WaitBound *bound, int checkMs)
 {
+    const NestedWaitScope nested;
+    if (programClosing())
+        return WaitEnd::Closing;
     if (done())
-        return true;
+        return WaitEnd::Done;
     if (bound && bound->expired())
-        return false;
+        return WaitEnd::Expired;
     QEventLoop loop;
-    bool met = false;
+    WaitEnd end = WaitEnd::Closing;
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            met = true;
+        if (programClosing()) {
+            end = WaitEnd::Closing;
+            loop.quit();
+        } else if (done()) {
+            end = WaitEnd::Done;
             loop.quit();
         } else if (bound && bound->expired()) {
+            end = WaitEnd::Expired;
             loop.quit();
         }
     });
     check.start(checkMs);
+    // A loop started after the close returns at once: the close stands.
     loop.exec();
-    return met;
+    return programClosing() ? WaitEnd::Closing : end;
 }
 
-bool detail::runOnPlainThread(QObject &worker, const std::function<void()> &run, const WaitBound *bound,
+WaitEnd detail::runOnPlainThread(QObject &worker, const std::function<void()> &run, const WaitBound *bound,
                               const std::atomic<int> *progress, const std::function<void(int)> &onProgress)
 {
+    // Nothing starts once the window is closing.
+    if (programClosing())
+        return WaitEnd::Closing;
     QThread thread;
     worker.moveToThread(&thread);
     // Called on the new thread, where the worker now lives. The quit comes
@@ -104,15 +122,18 @@ bool detail::runOnPlainThread(QObject &worker, const std::function<void()> &run,
     if (JoinPlainWorkersOnClose::active())
         joined.emplace(&thread, JoinPlainWorkersOnClose::currentStop());
     thread.start();
-    const bool inTime = waitForThread(&thread, bound);
+    const WaitEnd end = waitForThread(&thread, bound);
     progressLook.stop();
     thread.quit();
-    thread.wait();
+    if (end == WaitEnd::Closing)
+        joinWorkerAfterClose(thread);
+    else
+        thread.wait();
     QObject::disconnect(started);
-    return inTime;
+    return end;
 }
 
-bool runOnPlainThread(const std::function<void()> &run, const WaitBound *bound)
+WaitEnd runOnPlainThread(const std::function<void()> &run, const WaitBound *bound)
 {
     QObject worker;
     const JoinPlainWorkersOnClose joinedOnClose;

@@ -67,16 +67,27 @@ const std::function<void()> &JoinPlainWorkersOnClose::currentStop()
     return plainWorkerStops().back();
 }
 
+void askRegisteredWorkersToStop()
+{
+    for (const Registered &r : registered()) {
+        if (r.stop)
+            r.stop();
+    }
+    // Workers registered while a plain-worker scope lives but not yet
+    // started are stopped through the scope's own stop.
+    for (const auto &stop : plainWorkerStops()) {
+        if (stop)
+            stop();
+    }
+}
+
 bool stopWorkersBeforeRelease(int waitMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     // A worker that has just ended, whose wait below on this stack has not
     // returned yet, is told as well: the code after that wait must see the
     // close and go no further.
-    for (const Registered &r : registered()) {
-        if (r.stop)
-            r.stop();
-    }
+    askRegisteredWorkersToStop();
     for (;;) {
         bool running = false;
         for (const Registered &r : registered()) {

@@ -42,6 +42,9 @@ public:
     static const std::function<void()> &currentStop();
 };
 
+// Asks every registered worker to stop, at once; the close begins with it.
+void askRegisteredWorkersToStop();
+
 // How long a close waits for the registered workers once asked to stop.
 // Each looks at its stop request often enough to end well within it.
 constexpr int kWorkerStopWaitMs = 500;

@@ -147,6 +147,15 @@ void SliceAhead::stop()
     m_key.clear();
 }
 
+void SliceAhead::requestStop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_running)
+        return;
+    m_stop = true;
+    sliceEngineCalls().stopNormal();
+}
+
 bool SliceAhead::running() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -49,6 +49,8 @@ public:
 
     // Stops a run under way, waits for its end and forgets any result.
     void stop();
+    // Tells a run under way to stop, without waiting for it.
+    void requestStop();
 
     bool running() const;
     // The key of the run under way or of the result kept; empty for none.

@@ -1,0 +1,161 @@
+#include "app/core/ProgramClose.h"
+
+#include "app/core/JoinOnClose.h"
+#include "app/core/ProgramExit.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace voz {
+
+namespace {
+
+int g_nestedWaits = 0;
+bool g_closeBegun = false;
+bool g_released = false;
+bool g_releasing = false;
+int g_exitCode = 0;
+bool g_endsWithClose = false;
+std::function<void()> g_release;
+int g_uncuttable = 0;
+std::function<void()> g_closeWhenSafe;
+
+// How often the outermost loop looks whether the stack has unwound.
+constexpr int kUnwindLookMs = 5;
+
+void armEndOfProcess(int exitCode)
+{
+    std::thread([exitCode] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kCloseEndBoundMs));
+        qWarning() << "The close's work did not end in time: the program ends now";
+        endProgramAtOnce(exitCode);
+    }).detach();
+}
+
+} // namespace
+
+NestedWaitScope::NestedWaitScope()
+{
+    ++g_nestedWaits;
+}
+
+NestedWaitScope::~NestedWaitScope()
+{
+    --g_nestedWaits;
+}
+
+bool nestedWaitOnStack()
+{
+    // The outermost loop is level 1 (0 before the entry point starts it).
+    return g_nestedWaits > 0 || QThread::currentThread()->loopLevel() > 1;
+}
+
+void processPendingEvents()
+{
+    const NestedWaitScope nested;
+    QCoreApplication::processEvents();
+}
+
+void processPendingEventsFor(int maxMs)
+{
+    const NestedWaitScope nested;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, maxMs);
+}
+
+void beginProgramClose(int exitCode, std::function<void()> release)
+{
+    if (g_closeBegun)
+        return;
+    g_closeBegun = true;
+    g_exitCode = exitCode;
+    g_release = std::move(release);
+    noteProgramClosing();
+    if (g_endsWithClose)
+        armEndOfProcess(exitCode);
+    askRegisteredWorkersToStop();
+    // Ends every running event loop at once; loops started later return
+    // at once too. The waits built on processEvents look at the close.
+    requestProgramExit(exitCode);
+    // Looked at from whatever loop runs next; it acts only in the outermost.
+    auto *look = new QTimer(QCoreApplication::instance());
+    QObject::connect(look, &QTimer::timeout, look, [look] {
+        if (g_released) {
+            look->deleteLater();
+            return;
+        }
+        releaseClosedProgramIfUnwound();
+    });
+    look->start(kUnwindLookMs);
+}
+
+bool programCloseBegun()
+{
+    return g_closeBegun;
+}
+
+bool programCloseReleased()
+{
+    return g_released;
+}
+
+void releaseClosedProgramIfUnwound()
+{
+    if (!g_closeBegun || g_released || g_releasing || nestedWaitOnStack())
+        return;
+    g_releasing = true;
+    if (g_release)
+        g_release();
+    g_release = nullptr;
+    g_releasing = false;
+    g_released = true;
+}
+
+void setProcessEndsWithClose(bool ends)
+{
+    g_endsWithClose = ends;
+}
+
+UncuttableWorkScope::UncuttableWorkScope()
+{
+    ++g_uncuttable;
+}
+
+UncuttableWorkScope::~UncuttableWorkScope()
+{
+    if (--g_uncuttable > 0 || !g_closeWhenSafe)
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (g_uncuttable > 0)
+            return;
+        const std::function<void()> close = std::move(g_closeWhenSafe);
+        g_closeWhenSafe = nullptr;
+        if (close)
+            close();
+    });
+}
+
+bool uncuttableWorkRunning()
+{
+    return g_uncuttable > 0;
+}
+
+void closeOnceUncuttableWorkEnds(std::function<void()> close)
+{
+    g_closeWhenSafe = std::move(close);
+}
+
+void joinWorkerAfterClose(QThread &thread)
+{
+    if (thread.wait(kWorkerStopWaitMs))
+        return;
+    qWarning() << "A worker did not stop in time: the program ends without waiting for it";
+    endProgramAtOnce(g_exitCode);
+}
+
+} // namespace voz

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+
+class QThread;
+
+// The window's close, made safe for the code it interrupts. A close can come
+// in during any nested event loop (a model's read, PREPARE, an upload, a
+// printer dialog's poll), while frames deeper on the stack still use the
+// plate, the records and the parsers. So the close comes in two halves:
+//
+// - beginProgramClose marks the program as closing, asks every registered
+//   worker to stop, ends every running event loop and returns. Each nested
+//   wait then ends with WaitEnd::Closing and its caller returns without
+//   touching anything more.
+// - The release (what the window frees and shuts down) runs only once no
+//   nested wait is left on the stack: from the outermost event loop, or from
+//   the entry point when the close came during start-up.
+namespace voz {
+
+// Held by every frame that runs events below the outermost loop (the waits
+// of EventLoopWait.h and PacedWait.h, a flush of pending events, start-up
+// before the event loop): the release waits until none is left.
+class NestedWaitScope
+{
+public:
+    NestedWaitScope();
+    ~NestedWaitScope();
+    NestedWaitScope(const NestedWaitScope &) = delete;
+    NestedWaitScope &operator=(const NestedWaitScope &) = delete;
+};
+
+// True while a nested wait, a nested event loop (a modal dialog's, a menu's)
+// or start-up lies on the GUI thread's stack.
+bool nestedWaitOnStack();
+
+// Runs pending events as QCoreApplication::processEvents does, counted as a
+// nested wait: a close that comes in there is not released under its caller.
+void processPendingEvents();
+void processPendingEventsFor(int maxMs);
+
+// Starts the close (see above): `release` runs once, when nothing waits
+// below it. A close already begun ignores a second request.
+void beginProgramClose(int exitCode, std::function<void()> release);
+
+// Whether a close has begun, and whether its release has run.
+bool programCloseBegun();
+bool programCloseReleased();
+
+// Runs the pending release if the stack allows it now. The entry point calls
+// it once its event loop has returned (or start-up has, after a close there).
+void releaseClosedProgramIfUnwound();
+
+// The program's entry point sets this: from a close on, the process ends
+// within kCloseEndBoundMs whatever is still running (the close saved what
+// it keeps first). Tests that close windows in-process leave it off.
+void setProcessEndsWithClose(bool ends);
+constexpr int kCloseEndBoundMs = 1800;
+
+// Work that would harm a printer if cut (a firmware image being written):
+// while a scope lives the window refuses a close, says so, and closes once
+// the last scope has ended.
+class UncuttableWorkScope
+{
+public:
+    UncuttableWorkScope();
+    ~UncuttableWorkScope();
+    UncuttableWorkScope(const UncuttableWorkScope &) = delete;
+    UncuttableWorkScope &operator=(const UncuttableWorkScope &) = delete;
+};
+bool uncuttableWorkRunning();
+// `close` runs (from the event loop) once no such work is left.
+void closeOnceUncuttableWorkEnds(std::function<void()> close);
+
+// Joins a worker thread whose wait ended with the close: it was asked to
+// stop and is given a short time. One that still runs keeps what it uses,
+// and the process ends here without returning to it.
+void joinWorkerAfterClose(QThread &thread);
+
+} // namespace voz
