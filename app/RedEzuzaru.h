@@ -1627,8 +1627,8 @@ private:
     void saveWindowPlacement();
     void beginClose(int exitCode);
     void releaseAfterClose(int exitCode);
-    void closeOnceThePrinterIsSafe(int exitCode);
-    QPointer<QMessageBox> firmwareCloseNotice;
+    void closeOnceTheWorkIsSafe(int exitCode);
+    QPointer<QMessageBox> closeWaitNotice;
     // The worker threads the close tells to stop and then joins.
     QList<QThread *> closeJoinedThreads() const;
     // Hides form widgets that start hidden; the form builds every widget visible.

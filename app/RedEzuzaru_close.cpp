@@ -67,7 +67,7 @@ void RedEzuzaru::saveWindowPlacement()
 void RedEzuzaru::closeProgram()
 {
     if (voz::uncuttableWorkRunning()) {
-        closeOnceThePrinterIsSafe(voz::kExitCodeClose);
+        closeOnceTheWorkIsSafe(voz::kExitCodeClose);
         return;
     }
     saveWindowPlacement();
@@ -80,18 +80,21 @@ void RedEzuzaru::on_btn_WindowClose_clicked()
     closeProgram();
 }
 
-// A firmware image half written leaves the printer unable to start: the
-// window stays, says why, and closes by itself once the write has ended.
-void RedEzuzaru::closeOnceThePrinterIsSafe(int exitCode)
+// A firmware image half written leaves the printer unable to start, and a
+// save cut short loses what the user saved: the window stays, says why, and
+// closes by itself once the work has ended.
+void RedEzuzaru::closeOnceTheWorkIsSafe(int exitCode)
 {
-    if (!firmwareCloseNotice) {
-        firmwareCloseNotice = new QMessageBox(QMessageBox::Information, windowTitle(),
-                                              tr("The printer's firmware is being written. The program will close "
-                                                 "when it is done."),
-                                              QMessageBox::Ok, this);
-        firmwareCloseNotice->setAttribute(Qt::WA_DeleteOnClose);
+    const QString why = voz::uncuttableWork() == voz::UncuttableWork::FirmwareWrite
+                            ? tr("The printer's firmware is being written. The program will close when it is done.")
+                            : tr("The file is being saved. The program will close when it is done.");
+    if (!closeWaitNotice) {
+        closeWaitNotice = new QMessageBox(QMessageBox::Information, QStringLiteral("VOZazaro"), why,
+                                          QMessageBox::Ok, this);
+        closeWaitNotice->setAttribute(Qt::WA_DeleteOnClose);
     }
-    firmwareCloseNotice->show();
+    closeWaitNotice->setText(why);
+    closeWaitNotice->show();
     QPointer<RedEzuzaru> window(this);
     voz::closeOnceUncuttableWorkEnds([window, exitCode] {
         if (!window)
@@ -226,7 +229,7 @@ void RedEzuzaru::closeEvent(QCloseEvent *event)
 {
     if (voz::uncuttableWorkRunning()) {
         event->ignore();
-        closeOnceThePrinterIsSafe(0);
+        closeOnceTheWorkIsSafe(0);
         return;
     }
     updateCheckStarted = false;

@@ -1,6 +1,7 @@
 // Construction and teardown of the main window, in the fixed start-up order.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 
 #include "account/AccountServices.h"
 #include "account/loginprofile.h"
@@ -98,7 +99,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // Splash, painted before the long work starts.
     splash = new SplpshScreen();
     splash->show();
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 
     // Keeps the splash alive whenever events are processed below.
     splashTimer = new QTimer();
@@ -519,7 +520,9 @@ void RedEzuzaru::finishFirstDiscoveryPass()
 {
     startFirstDiscoveryPass();
     if (discoveryThread) {
-        voz::waitForThread(discoveryThread);
+        // The close joins the pass itself, and lists nothing.
+        if (voz::waitForThread(discoveryThread) == voz::WaitEnd::Closing)
+            return;
         // A press on a printer picker meanwhile may have joined it already.
         if (discoveryThread) {
             discoveryThread->wait();
@@ -541,7 +544,7 @@ void RedEzuzaru::timerSplash()
 {
     if (splash)
         splash->setWindowModality(Qt::ApplicationModal);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void RedEzuzaru::timerEnableTick()

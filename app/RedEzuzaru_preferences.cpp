@@ -3,6 +3,7 @@
 // choice the user made in the window survives.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 #include "app/StatusLineText.h"
 
 #include "account/loginprofile.h"
@@ -171,7 +172,7 @@ void RedEzuzaru::applyLanguagePreference(int language, const WindowChoices &choi
         loginProfile->setNickname(tr("Guest"));
     if (tabSwitchWidget->currentIndex() == 0 && printFileReady())
         showColorInkAlert();
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void RedEzuzaru::retranslatePrinterLabels()

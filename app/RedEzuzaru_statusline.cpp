@@ -2,6 +2,7 @@
 // shared overlays and panels.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 #include "app/StatusLineText.h"
 
 #include "app/ProgressSliderStyles.h"
@@ -64,7 +65,7 @@ void RedEzuzaru::slot_SetProgressPercentage(int progress)
     qDebug() << Q_FUNC_INFO << __LINE__ << "slot_SetProgressPercentage : " << progress;
     Slider_progressbar->setValue(progress);
     Slider_progressbar->setStyleSheet(kBusySliderStyle);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void RedEzuzaru::toolbarChecker()
@@ -135,14 +136,14 @@ void RedEzuzaru::slot_ShowFullScreenMask()
     transparentMask->move(1, 30);
     transparentMask->setModal(true);
     transparentMask->show();
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void RedEzuzaru::slot_HideFullScreenMask()
 {
     qDebug() << Q_FUNC_INFO << __LINE__ << "MaskHide()";
     transparentMask->hide();
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void RedEzuzaru::slot_SLNotIdle() {}

@@ -2,6 +2,7 @@
 // the running print's layer and the title double-click guard.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 
 #include "app/core/ProcessState.h"
 #include "preview/GcodeAdvancedView.h"
@@ -48,7 +49,7 @@ void RedEzuzaru::timerTick()
 
 void RedEzuzaru::timerProgressBar()
 {
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void RedEzuzaru::slotTimerTimeOut()

@@ -1,4 +1,6 @@
 #include "dialogs/PreviewModeFunction.h"
+#include "app/core/EventLoopWait.h"
+#include "app/core/WaitBound.h"
 
 #include "dialogs/PreviewModeToolTips.h"
 #include "scene/ModelVUR3D.h"
@@ -572,8 +574,9 @@ void PreviewModeFunction::Run_Thread()
             emit Signal_PrepareEffect(false);
         else if (i % 100 == 50 && i > 100)
             emit Signal_PrepareEffect(true);
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
+        const voz::WaitBound step(5);
+        if (voz::waitUntil([] { return false; }, &step, 5) == voz::WaitEnd::Closing)
+            return;
     }
     ui->widget_ToolTips_PreviewModeOnly->hide();
     effectDone = true;

@@ -6,6 +6,7 @@
 
 #include "app/core/AppVersion.h"
 #include "app/core/EventLoopWait.h"
+#include "app/core/ProgramClose.h"
 #include "app/core/JoinOnClose.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
@@ -139,15 +140,19 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
         b.repairedBuffer = nullptr;
         b.repairedCount = 0;
         RepairThread repair;
-        // A close during the repair waits for it, within its bound, before
-        // it releases the mesh-tools buffers the repair works in; a repair
-        // still running then keeps them until the program ends.
-        const voz::JoinOnClose joinedOnClose(&repair);
+        // The repair is one library call that nothing interrupts. A close
+        // during it gives it a moment, then the program ends without
+        // returning here: the mesh-tools buffers it works in are not
+        // released under it, and its result is never taken.
         repair.start(QThread::InheritPriority);
-        voz::waitUntil([&] {
+        const voz::WaitEnd end = voz::waitUntil([&] {
             Slider_progressbar->setValue(b.progress.load());
             return repair.isFinished();
         });
+        if (end == voz::WaitEnd::Closing) {
+            voz::joinWorkerAfterClose(repair);
+            return false;
+        }
         repair.wait();
         return b.repairedBuffer != nullptr && b.repairedCount > 0;
     };

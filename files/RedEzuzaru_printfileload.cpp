@@ -5,6 +5,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/EventLoopWait.h"
+#include "app/core/ProgramClose.h"
 #include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/PackagePartChoice.h"
@@ -51,7 +52,7 @@ void makeEmptyFolder(const QString &path)
 bool RedEzuzaru::runArchiveWorker(ZipWorker *worker)
 {
     RunningArchive running(worker);
-    return running.wait([] { QCoreApplication::processEvents(); });
+    return running.wait();
 }
 
 // The G-code of one print file: read directly from a ".gcode", decrypted into
@@ -88,7 +89,7 @@ bool RedEzuzaru::DecryptReadGCode(QString mode)
     // Reading (and decrypting) a large print file takes a while: the window
     // goes on answering meanwhile.
     bool read = true;
-    voz::runOnPlainThread([&] {
+    const voz::WaitEnd end = voz::runOnPlainThread([&] {
         if (mode == QLatin1String("sync")) {
             const char *parts[2] = {"/SyncTemp/print.3w", "/SyncTemp/print2.3w"};
             for (int n = 0; n < 2 && read; ++n) {
@@ -107,12 +108,14 @@ bool RedEzuzaru::DecryptReadGCode(QString mode)
             texts << lines;
         }
     });
-    if (!read)
+    // A close meanwhile leaves the shown print as it is; the caller looks
+    // at the close before it says anything.
+    if (end == voz::WaitEnd::Closing || !read)
         return false;
     printFileTexts = texts;
     // The preview records whether the file is plain G-code.
     showGcodeInPreview(texts, plain);
-    return true;
+    return !closing;
 }
 
 void RedEzuzaru::DecompressMutli3CP(bool partsKept)
@@ -267,11 +270,13 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
         source = inData(suffix == QLatin1String("3w") ? "/0.3w" : "/0.gcode");
         DeleteRealonlyFile(source);
         // Copies of a large file take a while: the window answers meanwhile.
-        voz::runOnPlainThread([&] {
-            if (suffix == QLatin1String("gcode"))
-                voz::platform::copyFileNoReplace(path, inData("/temp.gcode"));
-            voz::platform::copyFileNoReplace(path, source);
-        });
+        if (voz::runOnPlainThread([&] {
+                if (suffix == QLatin1String("gcode"))
+                    voz::platform::copyFileNoReplace(path, inData("/temp.gcode"));
+                voz::platform::copyFileNoReplace(path, source);
+            })
+            == voz::WaitEnd::Closing)
+            return;
         tabSwitchWidget_Print->setCurrentIndex(0);
     } else if (isSyncPrinting) {
         source = QStringLiteral("sync");
@@ -282,11 +287,18 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     }
 
     runModelSetupStatusPass();
+    if (closing)
+        return;
     hideBeforePrintWarnings();
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
+    if (closing)
+        return;
 
     applyPrintFileTubeColours();
-    if (!readable || !DecryptReadGCode(source)) {
+    const bool shown = readable && DecryptReadGCode(source);
+    if (closing)
+        return;
+    if (!shown) {
         askNotice(3, 1);
         if (!printWasShown)
             for (QStackedWidget *stack : {panel, stackedWidget_print_dashboard})
@@ -306,10 +318,14 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     voz::platform::returnFreedHeapToSystem();
     printFileShown = true;
     BeforePrintStatusCheck();
+    if (closing)
+        return;
     DetectErrorCode();
     showObject->setCurrentIndex(1);
     stackedWidget_toolbar->setCurrentIndex(1);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
+    if (closing)
+        return;
 
     if (suffix == QLatin1String("3cp")) {
         flow.openedFileSuffix = QStringLiteral("3cp");
@@ -320,6 +336,8 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
             flow.loadingPackageModel = true;
             OpenRODIzezIzavozirIzivoTFile(model, 1, -1);
             flow.loadingPackageModel = false;
+            if (closing)
+                return;
         }
     }
 

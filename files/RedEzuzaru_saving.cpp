@@ -2,6 +2,7 @@
 // ".3w", ".3cp" or ".gcode" file.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/AppVersion.h"
@@ -252,12 +253,19 @@ void RedEzuzaru::writePlateModels(const QString &destination, const QString &for
 
     worker.outputModels = &records;
     worker.mode = 1;
-    voz::runOnPlainThread(worker, worker.progress, [this](int progress) {
-        setProgressStatus(2);
-        Slider_progressbar->setValue(progress);
-        lbl_ProgressValue->setText(QString::number(progress) + QLatin1Char('%'));
-        Slider_progressbar->setStyleSheet(busyProgressSliderStyle());
-    });
+    {
+        // A close meanwhile waits for the save rather than lose it.
+        const voz::UncuttableWorkScope saving(voz::UncuttableWork::FileSave);
+        if (voz::runOnPlainThread(worker, worker.progress,
+                                  [this](int progress) {
+                                      setProgressStatus(2);
+                                      Slider_progressbar->setValue(progress);
+                                      lbl_ProgressValue->setText(QString::number(progress) + QLatin1Char('%'));
+                                      Slider_progressbar->setStyleSheet(busyProgressSliderStyle());
+                                  })
+            == voz::WaitEnd::Closing)
+            return;
+    }
 
     if (worker.success) {
         // An open's record still waiting comes first. The save's own record
@@ -352,16 +360,18 @@ void RedEzuzaru::on_btn_Save_clicked()
     }
     rememberFolder(chosen);
 
+    // A close meanwhile waits for the save rather than lose it.
+    const voz::UncuttableWorkScope saving(voz::UncuttableWork::FileSave);
     const std::initializer_list<QWidget *> buttons = {btn_AddFile_2, btn_SaveFile_2, btn_ImportFile_2};
     for (QWidget *button : buttons)
         button->setEnabled(false);
     ProgressBar_BeforePrint->setMaximum(0);
     lbl_busyProgress_print->setText(tr("File is currently saving..."));
     ProgressBar_BeforePrint->show();
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
     Slider_progressbar_Print->hide();
     lbl_PrintProgressValue->hide();
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 
     auto fail = [this, buttons](int message, int code) {
         showPrintFileError(message, code);
@@ -419,5 +429,5 @@ void RedEzuzaru::on_btn_Save_clicked()
     lbl_FileNameValue_Pro->setText(saved.fileName());
     ProgressBar_BeforePrint->setMaximum(100);
     lbl_busyProgress_print->setText(QString());
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }

@@ -1,4 +1,5 @@
 #include "history/HistoryFilter.h"
+#include "app/core/ProgramClose.h"
 
 #include "app/ScreenDensity.h"
 #include "history/Canlendar.h"
@@ -51,7 +52,7 @@ void HistoryFilter::initFilter()
     ui->btn_Finish_First->setText(buttonDate(today.addDays(-7)));
     ui->horizontalSlider_fiter->installEventFilter(this);
     ui->horizontalSlider_fiter->setUpperValue(100);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
     for (QCheckBox *box : findChildren<QCheckBox *>()) {
         box->setChecked(true);
         box->installEventFilter(this);

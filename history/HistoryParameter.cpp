@@ -1,4 +1,6 @@
 #include "history/HistoryParameter.h"
+#include "app/core/EventLoopWait.h"
+#include "app/core/WaitBound.h"
 
 #include "app/ScreenDensity.h"
 #include "history/HistoryParameterForm.h"
@@ -118,10 +120,9 @@ void HistoryParameter::on_textEdit_Note_textChanged()
 void HistoryParameter::on_btn_copy_clicked()
 {
     ui->btn_copy->setText(tr("APPLYING"));
-    QElapsedTimer clicked;
-    clicked.start();
-    while (clicked.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const voz::WaitBound shown(1000);
+    if (voz::waitUntil([] { return false; }, &shown, 50) == voz::WaitEnd::Closing)
+        return;
     copyStateText = QStringLiteral("clicked");
     ui->btn_copy->setText(tr("APPLIED"));
     ui->btn_copy->setEnabled(false);

@@ -1,4 +1,5 @@
 #include "history/RatePrintHistory.h"
+#include "app/core/ProgramClose.h"
 
 #include "app/ScreenDensity.h"
 #include "app/core/ProcessState.h"
@@ -214,7 +215,7 @@ void RatePrintHistory::runEventsNowAndThen()
 {
     if (sinceEvents.isValid() && sinceEvents.elapsed() < 40)
         return;
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
     sinceEvents.start();
 }
 

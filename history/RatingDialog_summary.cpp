@@ -2,6 +2,7 @@
 // pages filled from the print record's blocks.
 
 #include "history/RatingDialog.h"
+#include "app/core/ProgramClose.h"
 
 #include "app/WidgetGroups.h"
 #include "dialogs/NozzleMaterialName.h"
@@ -121,7 +122,7 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
                 v.osl = jsonText(o, "osl"); v.osw = jsonText(o, "osw"); v.osh = jsonText(o, "osh");
                 v.ac = jsonText(o, "ac"); v.dt = fraction(o, "dt");
             }))
-            QCoreApplication::processEvents();
+            voz::processPendingEvents();
         readBlock(element, "ex", [&v](const QJsonObject &o) {
             v.cnl = jsonText(o, "cnl"); v.exS = fraction(o, "s"); v.exI = fraction(o, "i");
         });

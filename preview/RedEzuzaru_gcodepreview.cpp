@@ -5,6 +5,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/EventLoopWait.h"
+#include "app/core/JoinOnClose.h"
 #include "app/core/ProcessState.h"
 #include "platform/HeapTrim.h"
 #include "preview/GcodeAdvancedView.h"
@@ -26,6 +27,7 @@
 #include <QSurfaceFormat>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <new>
@@ -37,12 +39,17 @@ namespace {
 // come before the result's: it is parsed on the GUI thread.
 constexpr qsizetype kParsedAtOnceBytes = 1 << 20;
 
-void parseBesideTheWindow(const GcodeLineStore &lines, const std::function<void()> &work)
+// A close meanwhile raises `stop`, which the work looks at per line; the
+// caller then leaves the load.
+voz::WaitEnd parseBesideTheWindow(const GcodeLineStore &lines, std::atomic<bool> &stop,
+                                  const std::function<void()> &work)
 {
-    if (lines.textBytes() < kParsedAtOnceBytes)
+    if (lines.textBytes() < kParsedAtOnceBytes) {
         work();
-    else
-        voz::runOnPlainThread(work);
+        return voz::WaitEnd::Done;
+    }
+    const voz::JoinPlainWorkersOnClose stoppedOnClose([&stop] { stop = true; });
+    return voz::runOnPlainThread(work);
 }
 
 } // namespace
@@ -108,7 +115,7 @@ void RedEzuzaru::showGcodeInPreview(const QList<GcodeLineStore> &texts, bool pla
         viewParsers.first()->reset();
         gcodeParser.reset();
     }
-    for (int i = 0; i < texts.size(); ++i) {
+    for (int i = 0; i < texts.size() && !closing; ++i) {
         syncFileIndex = synchronised ? i + 1 : 0;
         loadGCodes_multi(texts.at(i), i + 1);
     }
@@ -185,10 +192,13 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
         bool markersSeen = false;
         int layers = 0;
         std::exception_ptr failure;
-        parseBesideTheWindow(lines, [&] {
+        std::atomic<bool> stop {false};
+        const voz::WaitEnd parsed = parseBesideTheWindow(lines, stop, [&] {
             try {
                 gcodeParser.reserveForText(static_cast<std::size_t>(lines.textBytes()));
                 for (int i = 0; i < lines.size(); ++i) {
+                    if (stop.load(std::memory_order_relaxed))
+                        return;
                     if (!shown(i))
                         continue;
                     const std::string_view line = lines.lineBytes(i);
@@ -203,6 +213,9 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
                 failure = std::current_exception();
             }
         });
+        // The window is closing: the preview is left as it is.
+        if (parsed == voz::WaitEnd::Closing || closing)
+            return;
         if (failure)
             std::rethrow_exception(failure);
 
@@ -216,16 +229,18 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
 
         GcodeDrawer *drawer = gcodeDrawers.value(viewParsers.indexOf(view), nullptr);
         if (view) {
-            parseBesideTheWindow(lines, [&] {
+            const voz::WaitEnd built = parseBesideTheWindow(lines, stop, [&] {
                 try {
-                    layers = view->buildLines(gcodeParser, 5.0, true);
+                    layers = view->buildLines(gcodeParser, 5.0, true, &stop);
                     // The strips the first paint would join, joined here.
-                    if (drawer && drawer->getViewParser() == view)
+                    if (drawer && drawer->getViewParser() == view && !stop)
                         drawer->prepareStrips();
                 } catch (...) {
                     failure = std::current_exception();
                 }
             });
+            if (built == voz::WaitEnd::Closing || closing)
+                return;
             if (failure)
                 std::rethrow_exception(failure);
             // The points are gone: their pages go back before the strips

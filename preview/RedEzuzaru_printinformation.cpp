@@ -1,6 +1,7 @@
 // The main window's print-information pages: the loaded print file's header
 // shown in words on the basic and the professional page.
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 
 #include "app/Units.h"
 #include "app/core/ProcessState.h"
@@ -174,7 +175,7 @@ void RedEzuzaru::showPrintInformationPreview()
     const QPixmap picture(previewImagePath);
     lbl_modelPreview->setPixmap(picture);
     setShown({lbl_ModelPreviewTitle, lbl_modelPreview}, true);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
     lbl_modelPreview_Pro->setPixmap(picture);
     setShown({lbl_ModelPreviewTitle_Pro, lbl_modelPreview_Pro, widget_preview_Pro, widget_preview}, true);
 }

@@ -3,6 +3,8 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/EventLoopWait.h"
+
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "files/core/ModelOpenFlow.h"
@@ -67,15 +69,9 @@ bool RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> 
     }
     worker.outputModels = &models;
 
-    QThread thread;
-    worker.moveToThread(&thread);
-    const QMetaObject::Connection started = connect(&thread, &QThread::started, &worker, &FileSupport::run);
-    thread.start(QThread::InheritPriority);
-    while (!worker.done.load(std::memory_order_acquire))
-        QCoreApplication::processEvents();
-    thread.quit();
-    thread.wait();
-    disconnect(started);
+    // A close during the write leaves the slice: nothing more is done.
+    if (voz::runOnPlainThread(worker) == voz::WaitEnd::Closing)
+        return false;
 
     // A save into the preset file asks nothing; otherwise a failed write
     // says the format cannot be saved.

@@ -2,6 +2,8 @@
 // print's) back onto the slicing panel.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/EventLoopWait.h"
+#include "app/core/ProgramClose.h"
 
 #include "app/core/ProcessState.h"
 #include "history/PrintRecordCrypto.h"
@@ -115,8 +117,8 @@ void RedEzuzaru::readTheLastSlicerSetting(QString filePath, QString profileKind)
         printerSelectionBusy = false;
         switchToRecordPrinter(in.text("PrinterModel"));
     }
-    while (printerSelectionBusy)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (voz::waitUntil([this] { return !printerSelectionBusy; }, nullptr, 20) == voz::WaitEnd::Closing)
+        return;
 
     if (in.has("record_IsBasicMode"))
         applyRecordMode(in.boolean("record_IsBasicMode"));

@@ -2,6 +2,7 @@
 // types.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 #include "app/core/ProcessState.h"
 #include "slicing/ShellLayerRules.h"
 #include "slicing/core/ModelCodeRules.h"
@@ -110,7 +111,7 @@ void RedEzuzaru::checkShellLayers(QSpinBox *box, int value)
         box->setStyleSheet(shelllayers::layersStyle());
         box->setToolTip(shellRangeToolTip());
         if (top)
-            QCoreApplication::processEvents();
+            voz::processPendingEvents();
         return;
     }
     applyShellLook(box, value, lne_LayerHeight->text());

@@ -3,6 +3,7 @@
 // the quality, material and nozzle-diameter combos.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 #include "app/WidgetGroups.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
@@ -198,11 +199,16 @@ void RedEzuzaru::fillInfillPatternCombos()
 // object an outer pass still waits on is deleted before that pass ends.
 void RedEzuzaru::runModelSetupStatusPass()
 {
+    if (closing)
+        return;
     setDashboardRefresh(false);
     ++statusPassDepth;
+    // A close meanwhile starts no pass and reads nothing: it joins the pass
+    // under way itself.
+    const auto leftForTheClose = [this] { --statusPassDepth; };
     if (listenThread) {
-        while (listenThread->isRunning())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (voz::waitUntil([this] { return !listenThread->isRunning(); }, nullptr, 10) == voz::WaitEnd::Closing)
+            return leftForTheClose();
         listenThread->wait();
         if (statusPassDepth > 1)
             supersededStatusPasses.append(listenThread);
@@ -212,7 +218,8 @@ void RedEzuzaru::runModelSetupStatusPass()
     ListenThread *pass = new ListenThread(nullptr);
     listenThread = pass;
     pass->start(QThread::InheritPriority);
-    voz::waitForThread(pass);
+    if (voz::waitForThread(pass) == voz::WaitEnd::Closing)
+        return leftForTheClose();
     pass->wait();
     if (--statusPassDepth == 0) {
         qDeleteAll(supersededStatusPasses);

@@ -1,6 +1,7 @@
 // One-time start-up state and wiring of the settings panel.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 #include "app/WidgetGroups.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
@@ -88,7 +89,7 @@ void RedEzuzaru::wireSettingsPanel()
     connect(lne_ShellThicknessBottomSurface2, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &RedEzuzaru::onShellThicknessBottomSurface2TextChanged);
 
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
     loadLanguageSetting();
 
     for (QLabel *label : {lbl_FileNameValue, lbl_FileNameValue_Pro, lbl_FileFormatValue, lbl_FileFormatValue_Pro,

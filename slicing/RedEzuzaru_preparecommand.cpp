@@ -4,6 +4,8 @@
 // arranged for a new result.
 
 #include "app/RedEzuzaru.h"
+
+#include "app/core/ProgramClose.h"
 #include "printer/SideTabs.h"
 
 #include "app/ProgressSliderStyles.h"
@@ -104,8 +106,11 @@ void RedEzuzaru::on_btn_Export_clicked()
     // where that takes a while (a large plate, whose slice is long anyway):
     // a small plate's slicing run starts first, and the press shows while it
     // runs.
-    if (objectPreview->totalTriangles() > kPressShownFirstTriangles)
-        QCoreApplication::processEvents();
+    if (objectPreview->totalTriangles() > kPressShownFirstTriangles) {
+        voz::processPendingEvents();
+        if (closing)
+            return;
+    }
     btn_Print->setEnabled(true);
     rd_GcodeMode->setChecked(true);
     rd_GcodeMode_2->setChecked(true);
@@ -138,7 +143,10 @@ void RedEzuzaru::on_btn_Export_clicked()
         objectPreview->setContextMenuEnabled(true);
     };
 
-    if (prepareSmartInfillIfNeeded() == -1) {
+    const int smartInfill = prepareSmartInfillIfNeeded();
+    if (closing)
+        return;
+    if (smartInfill == -1) {
         modelToolBuffers.clearResultLists();
         setProgressStatus(0);
         modelToolBuffers.cancelRequested = false;
@@ -179,6 +187,8 @@ void RedEzuzaru::on_btn_Export_clicked()
     auto releaseToolpaths = qScopeGuard([this] { glwVisualizer->setToolpathsHeld(false); });
 
     doSlice();
+    if (closing)
+        return;
 
     const bool timing = QFile::exists(dataFolder + QStringLiteral("/dqadqadqa.time"));
     lastSliceMilliseconds = started.elapsed();

@@ -2,6 +2,7 @@
 // the encrypted ".3w", plain G-code, and the ".3cp" colour package.
 
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 
 #include "app/core/ProcessState.h"
 #include "modelio/crypto/ProcessCrypto.h"
@@ -70,9 +71,8 @@ unsigned RedEzuzaru::startColorFileThread()
     request.colourInkjetPrint = colorInkjetPrint;
     request.colourInkjetOn = fullColorEnabled;
     request.syncPrinting = isSyncPrinting;
-    request.pump = [] { QCoreApplication::processEvents(); };
     const unsigned result = buildColourPackage(request);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
     return result;
 }
 

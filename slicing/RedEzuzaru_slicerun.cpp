@@ -10,6 +10,7 @@
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/EventLoopWait.h"
+#include "app/core/ProgramClose.h"
 #include "app/core/WaitBound.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
@@ -96,6 +97,8 @@ void RedEzuzaru::cleanSliceTempFile()
 
 void RedEzuzaru::doSlice()
 {
+    if (closing)
+        return;
     // The print-record pictures wait until the run has ended, the preview
     // included (a second pass runs inside the first).
     const auto picturesAfterTheRun = qScopeGuard([this] { queueNextPrintPicture(); });
@@ -142,12 +145,18 @@ void RedEzuzaru::doSlice()
         }
     }
 
+    // A close that came in while the input was made (its waits run the
+    // event loop) stands: the engine is not called, nothing more is done.
+    if (closing)
+        return;
     beginPrintPictures();
 
     modelToolBuffers.cancelRequested = false;
     if (!takeSliceMadeAhead())
         runSliceWorker(code, passes, pass);
     qDebug() << Q_FUNC_INFO << __LINE__ << "G-code lines:" << GcodeTemporary.size();
+    if (closing)
+        return;
 
     if (modelToolBuffers.cancelRequested) {
         dropPrintPictures();
@@ -202,11 +211,15 @@ void RedEzuzaru::doSlice()
             nozzleFilamentMetres[0] = nozzleFilamentMetres[1] = 0;
             glwVisualizer->resetView();
             DecryptReadGCode(isSyncPrinting ? QStringLiteral("sync") : QString());
+            if (closing)
+                return;
             qDebug() << "Total DecryptReadGCode time:" << timer.elapsed();
             takePrintPicturesAfterPreviewFrame();
             isSliced = true;
             printFileShown = true;  // the model save now saves the print
             BeforePrintStatusCheck();
+            if (closing)
+                return;
             DetectErrorCode();
             // The result's pages replace the plate in one frame, painted once
             // the run has ended: a frame on the way would cost as much as the
@@ -261,9 +274,14 @@ void RedEzuzaru::runSliceWorker(const QString &code, int passes, int pass)
             // slice: the stop is told again until the worker has ended.
             for (;;) {
                 const voz::WaitBound pause(100);
-                if (voz::waitForThread(slicerThread, &pause))
+                const voz::WaitEnd end = voz::waitForThread(slicerThread, &pause);
+                if (end == voz::WaitEnd::Done)
                     break;
                 stopSliceEngine();
+                if (end == voz::WaitEnd::Closing) {
+                    voz::joinWorkerAfterClose(*slicerThread);
+                    break;
+                }
             }
             cancelled = true;
             break;
@@ -297,12 +315,17 @@ void RedEzuzaru::runSliceWorker(const QString &code, int passes, int pass)
         Slider_progressbar->setValue(value);
         if (Slider_progressbar->styleSheet() != kRunningSliderStyle)
             Slider_progressbar->setStyleSheet(kRunningSliderStyle);
-        voz::waitUntil(
-            [&] {
-                return sliceWorker->done.load(std::memory_order_acquire) || modelToolBuffers.cancelRequested
-                    || statuses() != seen;
-            },
-            nullptr, voz::kWorkerProgressLookMs);
+        // A close raises the cancel request, which the next look handles.
+        if (voz::waitUntil(
+                [&] {
+                    return sliceWorker->done.load(std::memory_order_acquire) || modelToolBuffers.cancelRequested
+                        || statuses() != seen;
+                },
+                nullptr, voz::kWorkerProgressLookMs)
+            == voz::WaitEnd::Closing) {
+            modelToolBuffers.cancelRequested = true;
+            continue;
+        }
         // Once the bar has shown the run under way.
         if (!resultViewsReady) {
             resultViewsReady = true;

@@ -4,6 +4,9 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/EventLoopWait.h"
+#include "app/core/WaitBound.h"
+
 #include "app/core/ProcessState.h"
 #include "preview/PluginDoubleSliderWidget.h"
 #include "preview/objectInfoPro.h"
@@ -82,9 +85,12 @@ void RedEzuzaru::on_btn_CloneFile_clicked()
     while (plate.expandedObjects().size() <= before) {
         const std::size_t count = plate.expandedObjects().size();
         objectPreview->objPaste();
-        for (int i = 0; i < 10; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
+        // The paste's own queued work runs meanwhile. A close stops the
+        // clone: the plate goes with the close.
+        const voz::WaitBound settle(10);
+        if (voz::waitUntil([] { return false; }, &settle, 1) == voz::WaitEnd::Closing) {
+            cloneInProgress = false;
+            return;
         }
         if (plate.expandedObjects().size() == count)
             break;  // an empty clipboard adds nothing

@@ -4,6 +4,10 @@
 // pair: its input facets, then the run's result (or null and 0).
 
 #include "app/RedEzuzaru.h"
+
+#include "app/core/EventLoopWait.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/WaitBound.h"
 #include "app/StatusLineText.h"
 
 #include "app/ProgressSliderStyles.h"
@@ -133,6 +137,15 @@ int RedEzuzaru::runModelTool(QVector<TexturedShapeData *> records, int count, in
         qDebug() << "CellularThread---";
         running = [cellular] { return !cellular->finished.load(std::memory_order_acquire); };
     }
+    // A close leaves the run: the worker was told to stop, and neither its
+    // result nor the next object is taken (the plate goes with the close).
+    auto leaveForTheClose = [&] {
+        voz::joinWorkerAfterClose(*worker);
+        delete worker;
+        hollowThread = nullptr;
+        cellularThread = nullptr;
+        return -1;
+    };
     worker->start(QThread::InheritPriority);
     while (running()) {
         if (b.cancelRequested.load()) {
@@ -144,13 +157,17 @@ int RedEzuzaru::runModelTool(QVector<TexturedShapeData *> records, int count, in
             Slider_progressbar->setValue(b.progress.load() / objects + progressBase);
             Slider_progressbar->setStyleSheet(busyProgressSliderStyle());
         }
-        QCoreApplication::processEvents();
+        const voz::WaitBound look(voz::kWorkerProgressLookMs);
+        if (voz::waitUntil([&] { return !running(); }, &look) == voz::WaitEnd::Closing)
+            return leaveForTheClose();
     }
     worker->wait();
     const int step = 100 / objects;
     Slider_progressbar->setValue(number * step);
     progressBase = number * step;
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
+    if (closing)
+        return leaveForTheClose();
 
     const float *output = b.toolResultBuffer;
     const int outputCount = b.toolResultCount;

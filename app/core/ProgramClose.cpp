@@ -24,6 +24,7 @@ int g_exitCode = 0;
 bool g_endsWithClose = false;
 std::function<void()> g_release;
 int g_uncuttable = 0;
+UncuttableWork g_uncuttableWork = UncuttableWork::None;
 std::function<void()> g_closeWhenSafe;
 
 // How often the outermost loop looks whether the stack has unwound.
@@ -121,13 +122,16 @@ void setProcessEndsWithClose(bool ends)
     g_endsWithClose = ends;
 }
 
-UncuttableWorkScope::UncuttableWorkScope()
+UncuttableWorkScope::UncuttableWorkScope(UncuttableWork work)
+    : m_outer(g_uncuttableWork)
 {
     ++g_uncuttable;
+    g_uncuttableWork = work;
 }
 
 UncuttableWorkScope::~UncuttableWorkScope()
 {
+    g_uncuttableWork = m_outer;
     if (--g_uncuttable > 0 || !g_closeWhenSafe)
         return;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
@@ -143,6 +147,11 @@ UncuttableWorkScope::~UncuttableWorkScope()
 bool uncuttableWorkRunning()
 {
     return g_uncuttable > 0;
+}
+
+UncuttableWork uncuttableWork()
+{
+    return g_uncuttableWork;
 }
 
 void closeOnceUncuttableWorkEnds(std::function<void()> close)

@@ -57,18 +57,25 @@ void releaseClosedProgramIfUnwound();
 void setProcessEndsWithClose(bool ends);
 constexpr int kCloseEndBoundMs = 1800;
 
-// Work that would harm a printer if cut (a firmware image being written):
-// while a scope lives the window refuses a close, says so, and closes once
-// the last scope has ended.
+// Work that must not be cut: a firmware image being written (a printer left
+// with half an image cannot start) or a file the user saves (the save would
+// be lost). While a scope lives the window refuses a close, says why, and
+// closes once the last scope has ended.
+enum class UncuttableWork { None, FirmwareWrite, FileSave };
 class UncuttableWorkScope
 {
 public:
-    UncuttableWorkScope();
+    explicit UncuttableWorkScope(UncuttableWork work);
     ~UncuttableWorkScope();
     UncuttableWorkScope(const UncuttableWorkScope &) = delete;
     UncuttableWorkScope &operator=(const UncuttableWorkScope &) = delete;
+
+private:
+    UncuttableWork m_outer;
 };
 bool uncuttableWorkRunning();
+// The innermost such work under way (None when there is none).
+UncuttableWork uncuttableWork();
 // `close` runs (from the event loop) once no such work is left.
 void closeOnceUncuttableWorkEnds(std::function<void()> close);
 

@@ -151,13 +151,16 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
         m_reading = &worker;
         if (hooks.readUnderWay)
             hooks.readUnderWay(true);
-        voz::runOnPlainThread(worker, worker.progress, [this](int progress) {
-            loadProgress = progress / 2;
-            if (hooks.showProgress)
-                hooks.showProgress(loadProgress);
-            if (hooks.setProgressStatus)
-                hooks.setProgressStatus(1);
-        });
+        if (voz::runOnPlainThread(worker, worker.progress,
+                                  [this](int progress) {
+                                      loadProgress = progress / 2;
+                                      if (hooks.showProgress)
+                                          hooks.showProgress(loadProgress);
+                                      if (hooks.setProgressStatus)
+                                          hooks.setProgressStatus(1);
+                                  })
+            == voz::WaitEnd::Closing)
+            m_stopRequested = true;
         m_cancelAgain.stop();
         m_reading = nullptr;
         if (hooks.readUnderWay)
@@ -247,7 +250,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
             // A close meanwhile stops the making of the records between two
             // records, and waits for it before it releases anything.
             const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
-            voz::runOnPlainThread(conversion);
+            if (voz::runOnPlainThread(conversion) == voz::WaitEnd::Closing)
+                m_stopRequested = true;
         }
         if (m_stopRequested) {
             // The window is closing: nothing more is made of the file.
@@ -304,10 +308,14 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
             // releases: a close before it begins skips it, one under way in
             // the library is waited for within the close's bound.
             const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
-            voz::runOnPlainThread(check, b.progress, [this](int progress) {
-                if (hooks.showProgress)
-                    hooks.showProgress(loadProgress + progress * (checkedProgress - loadProgress) / 100);
-            });
+            if (voz::runOnPlainThread(check, b.progress,
+                                      [this](int progress) {
+                                          if (hooks.showProgress)
+                                              hooks.showProgress(loadProgress
+                                                                 + progress * (checkedProgress - loadProgress) / 100);
+                                      })
+                == voz::WaitEnd::Closing)
+                m_stopRequested = true;
         }
         if (m_stopRequested) {
             // The window is closing: the plate gets nothing more.
@@ -341,12 +349,20 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
                 // counted before then are no longer the object's.
                 modelRepaired = true;
                 applyCheckedMeshesOnWorker({b.repairedBuffer}, {b.repairedCount});
+                if (m_stopRequested) {
+                    endLoad();
+                    return;
+                }
                 b.repairedBuffer = nullptr;
                 b.repairedCount = 0;
                 meshRelease();
                 // Counted anew once the library's copy is gone, so that the
                 // count's scratch takes its place rather than adding to it.
                 check.vertexCounts = countCornersOnWorker(nullptr, 0);
+            } else if (voz::programClosing()) {
+                // The window closed during the question or the repair: the
+                // repair's result is not taken, and the plate gets nothing.
+                m_stopRequested = true;
             }
         } else if (suffix == QLatin1String("stl") && b.triangleCount > 0 && modelRecords.size() == 1) {
             // The checked mesh replaces the one record's corners; corners
@@ -364,6 +380,10 @@ void ModelOpenFlow::finishedLoadingFile(const QString &path)
         // it): it goes before the plate objects and the first frame need
         // their memory. The model tools and the slice gather their input
         // from the records anew.
+        if (m_stopRequested) {
+            endLoad();
+            return;
+        }
         std::vector<float>().swap(b.triangleBuffer);
         b.triangleCount = 0;
         presentLoadedModels(check.vertexCounts);
@@ -428,7 +448,8 @@ bool ModelOpenFlow::applyCheckedMeshesOnWorker(const QVector<const float *> &buf
     PlainTask task;
     task.work = [&] { changed = applyCheckedMeshes(buffers, counts); };
     const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
-    voz::runOnPlainThread(task);
+    if (voz::runOnPlainThread(task) == voz::WaitEnd::Closing)
+        m_stopRequested = true;
     return changed;
 }
 
@@ -443,7 +464,8 @@ std::vector<int> ModelOpenFlow::countCornersOnWorker(void *spare, std::size_t sp
             counts.push_back(countDistinctCentredCorners(r->positions.data(), r->positions.size(), spare, spareBytes));
     };
     const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
-    voz::runOnPlainThread(task);
+    if (voz::runOnPlainThread(task) == voz::WaitEnd::Closing)
+        m_stopRequested = true;
     return counts;
 }
 
@@ -469,9 +491,10 @@ void ModelOpenFlow::presentLoadedModels(std::vector<int> vertexCounts)
         PlainTask task;
         task.work = [&] { file = createStlFileFromModels(colour ? colorModelRecords : modelRecords); };
         const voz::JoinPlainWorkersOnClose joinedOnClose(stopAll());
-        voz::runOnPlainThread(task);
+        if (voz::runOnPlainThread(task) == voz::WaitEnd::Closing)
+            m_stopRequested = true;
     }
-    if (m_stopRequested)
+    if (m_stopRequested || !file)
         return;
     if (!colour)
         file->setVertexCounts(std::move(vertexCounts));

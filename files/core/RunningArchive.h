@@ -1,9 +1,11 @@
 #pragma once
 
 // An archiver worker on a thread of its own, started at construction and
-// stopped and joined when it goes. wait() keeps the caller's thread turning
-// (one pump per pass) until the worker has finished, successfully or not.
+// stopped and joined when it goes. wait() runs the caller's event loop until
+// the worker has finished, successfully or not, or the window closes.
 
+#include "app/core/EventLoopWait.h"
+#include "app/core/ProgramClose.h"
 #include "files/core/ZipWorker.h"
 
 #include <QThread>
@@ -23,17 +25,23 @@ public:
     ~RunningArchive()
     {
         m_thread.quit();
-        m_thread.wait();
+        if (m_leftForTheClose)
+            voz::joinWorkerAfterClose(m_thread);
+        else
+            m_thread.wait();
     }
     RunningArchive(const RunningArchive &) = delete;
     RunningArchive &operator=(const RunningArchive &) = delete;
 
-    // True when the archive run succeeded.
-    bool wait(const std::function<void()> &pump)
+    // True when the archive run succeeded; false when it failed or the
+    // window closed meanwhile (the caller looks at the close first).
+    bool wait()
     {
-        while (!m_worker->done.load(std::memory_order_acquire))
-            if (pump)
-                pump();
+        const voz::WaitEnd end = voz::waitUntil([this] { return m_worker->done.load(std::memory_order_acquire); });
+        if (end == voz::WaitEnd::Closing) {
+            m_leftForTheClose = true;
+            return false;
+        }
         return m_worker->succeeded.load();
     }
     int result() const { return m_worker->result.load(); }
@@ -41,4 +49,5 @@ public:
 private:
     QThread m_thread;
     std::unique_ptr<ZipWorker> m_worker;
+    bool m_leftForTheClose = false;
 };

@@ -76,8 +76,12 @@ void GcodeViewParse::appendLine(const QVector3D &start, const QVector3D &end, co
     extendExtents(end.x(), end.y(), end.z());
 }
 
-int GcodeViewParse::buildLines(GcodeParser &parser, double precision, bool degreeMode)
+int GcodeViewParse::buildLines(GcodeParser &parser, double precision, bool degreeMode,
+                               const std::atomic<bool> *stop)
 {
+    // Looked at once per block of points: a close ends the build quickly.
+    constexpr unsigned kStopLookPoints = 4096;
+    unsigned sinceLook = 0;
     FrontQueue<PointSegment> &points = parser.points();
     // One line per point, more only for arcs.
     m_lines.reserve(points.size());
@@ -90,6 +94,11 @@ int GcodeViewParse::buildLines(GcodeParser &parser, double precision, bool degre
     // the next, so only the previous position is kept; points leave the
     // parser's list (and memory) as they are used.
     while (!points.empty()) {
+        if (stop && ++sinceLook == kStopLookPoints) {
+            sinceLook = 0;
+            if (stop->load(std::memory_order_relaxed))
+                break;
+        }
         PointSegment p = std::move(points.front());
         points.pop_front();
         p.toMillimetres();

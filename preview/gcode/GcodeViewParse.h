@@ -5,6 +5,8 @@
 
 #include <QVector3D>
 
+#include <atomic>
+
 class GcodeParser;
 class PointSegment;
 
@@ -24,8 +26,10 @@ public:
 
     // Appends the lines made from every point of the parser (whose list is
     // empty afterwards) and returns the number of layers: each rise of the
-    // highest Z from which an extruding move starts.
-    int buildLines(GcodeParser &parser, double precision, bool degreeMode);
+    // highest Z from which an extruding move starts. A raised `stop` ends
+    // the build early (the lines are then incomplete).
+    int buildLines(GcodeParser &parser, double precision, bool degreeMode,
+                   const std::atomic<bool> *stop = nullptr);
 
     QVector3D minimumExtents() const { return m_minExtent; }
     QVector3D maximumExtents() const { return m_maxExtent; }

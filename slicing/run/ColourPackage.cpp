@@ -25,14 +25,14 @@ unsigned buildColourPackage(const ColourPackageRequest &r)
     if (twoLevelParts)
         k01 = std::make_unique<RunningArchive>(
             new ZipK01Thread(out + QStringLiteral("/K01.3cp"), r.folder + QStringLiteral("/ColorTempK")));
-    bool ok = first.wait(r.pump);
+    bool ok = first.wait();
     if (k01)
-        ok = k01->wait(r.pump) && ok;
+        ok = k01->wait() && ok;
     if (!ok)
         return 1;
     if (twoLevelParts) {
         RunningArchive outer(new ZipThread(out + QStringLiteral("/0.3cp"), out));
-        if (!outer.wait(r.pump))
+        if (!outer.wait())
             return 1;
     }
     return QFile::exists(out + QStringLiteral("/0.3cp")) ? 0 : 1;

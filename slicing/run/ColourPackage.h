@@ -3,11 +3,9 @@
 // Builds the colour package "Color3cp/0.3cp" of the data folder: a single
 // archive of "ColorTemp" (or "SyncTemp"), or the two-level form holding
 // "Z01.3cp" and "K01.3cp". Each archive is made by an archiver worker on a
-// thread of its own while the caller's thread keeps pumping events.
+// thread of its own while the caller's thread runs its event loop.
 
 #include <QString>
-
-#include <functional>
 
 struct ColourPackageRequest
 {
@@ -16,7 +14,6 @@ struct ColourPackageRequest
     bool colourInkjetPrint = false; // the slice was made with colour inkjet
     bool colourInkjetOn = false;    // the colour switch now
     bool syncPrinting = false;
-    std::function<void()> pump;     // one pass of the waiting loop
 };
 
 // 0 when "Color3cp/0.3cp" exists afterwards; non-zero when an archive failed

@@ -73,7 +73,7 @@ private slots:
     {
         HeldWorker worker;
         QTimer::singleShot(0, [&] { worker.released = true; });
-        QVERIFY(voz::runOnPlainThread(worker));
+        QCOMPARE(voz::runOnPlainThread(worker), voz::WaitEnd::Done);
         QCOMPARE(worker.runs, 1);
         QVERIFY(worker.sawRelease);
         QVERIFY(worker.ranOn != QThread::currentThread());
@@ -85,7 +85,7 @@ private slots:
         worker.released = true;
         worker.holdAfterReleaseMs = 200;
         const voz::WaitBound bound(0);
-        QVERIFY(!voz::runOnPlainThread(worker, &bound));
+        QCOMPARE(voz::runOnPlainThread(worker, &bound), voz::WaitEnd::Expired);
         QVERIFY(worker.ended);
     }
 
@@ -97,11 +97,13 @@ private slots:
         // The progress moves once the wait is under way; the worker ends
         // several looks after the caller has been told.
         QTimer::singleShot(0, [&] { worker.progress = 40; });
-        voz::runOnPlainThread(worker, worker.progress, [&](int value) {
-            reports << value;
-            if (value == 40)
-                worker.released = true;
-        });
+        QCOMPARE(voz::runOnPlainThread(worker, worker.progress,
+                                       [&](int value) {
+                                           reports << value;
+                                           if (value == 40)
+                                               worker.released = true;
+                                       }),
+                 voz::WaitEnd::Done);
         QVERIFY(worker.sawRelease);
         QCOMPARE(reports, (QList<int> {0, 40}));
     }
@@ -115,12 +117,12 @@ private slots:
         bool nestedJoined = false;
         QTimer::singleShot(20, [&] {
             thread->release = true;
-            nestedJoined = voz::waitForThread(thread);
+            nestedJoined = voz::waitForThread(thread) == voz::WaitEnd::Done;
             thread->wait();
             delete thread;
         });
         const voz::WaitBound generous(5000);
-        QVERIFY(voz::waitForThread(thread, &generous));
+        QCOMPARE(voz::waitForThread(thread, &generous), voz::WaitEnd::Done);
         QVERIFY(nestedJoined);
     }
 
@@ -145,7 +147,7 @@ private slots:
                 },
                 Qt::QueuedConnection);
         };
-        QVERIFY(voz::runOnPlainThread(worker));
+        QCOMPARE(voz::runOnPlainThread(worker), voz::WaitEnd::Done);
         QVERIFY(closeSawTheEnd);
         QVERIFY(stopRaised);
     }
@@ -155,10 +157,10 @@ private slots:
         bool done = false;
         QTimer::singleShot(0, [&] { done = true; });
         const voz::WaitBound generous(5000);
-        QVERIFY(voz::waitUntil([&] { return done; }, &generous));
+        QCOMPARE(voz::waitUntil([&] { return done; }, &generous), voz::WaitEnd::Done);
 
         const voz::WaitBound expired(0);
-        QVERIFY(!voz::waitUntil([] { return false; }, &expired));
+        QCOMPARE(voz::waitUntil([] { return false; }, &expired), voz::WaitEnd::Expired);
     }
 };
 

@@ -155,10 +155,10 @@ private slots:
         f.resize(f.size() / 2);
         f.close();
         RunningArchive run(new ZipWorker(zip, dir.filePath("out"), true));
-        QVERIFY(!run.wait(nullptr));
+        QVERIFY(!run.wait());
         QVERIFY(run.result() != 0);
         RunningArchive missing(new ZipWorker(dir.filePath("none.3cp"), dir.filePath("out"), true));
-        QVERIFY(!missing.wait(nullptr));
+        QVERIFY(!missing.wait());
     }
 
     void choosesTheInkPart_data()
