@@ -22,8 +22,12 @@ function(voz_test_slots_at_end)
   endif()
 endfunction()
 
-# voz_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [GUI [SCREEN <WxHxD>]])
-# Builds one QtTest executable and registers it with ctest. Every test runs
+# voz_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [GUI [SCREEN <WxHxD>]]
+#              [ROW_FUNCTION <function> ROWS <rows...>])
+# Builds one QtTest executable and registers it with ctest. With ROWS, each
+# row of ROW_FUNCTION runs in a process of its own (a test named
+# <name>_<row>): for rows that each end what a process can do once, such as
+# the window's close. Every test runs
 # with its own temporary XDG_DATA_HOME and XDG_CONFIG_HOME, so the data folder
 # and the settings it sees are fresh. Tests without GUI run on the offscreen
 # platform; each GUI test gets an X server of its own (tests/with_own_display.sh),
@@ -80,7 +84,7 @@ function(voz_main_window_test_pch out)
 endfunction()
 
 function(voz_add_test)
-  cmake_parse_arguments(T "GUI" "NAME;SCREEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;SCREEN;ROW_FUNCTION" "SOURCES;LIBS;ROWS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${VOZ_TEST_QT_LIBS} ${T_LIBS})
   if(TARGET voz_test_pch)
@@ -110,6 +114,15 @@ function(voz_add_test)
     set(platform "x11")
   else()
     set(platform "offscreen")
+  endif()
+  if(T_ROWS)
+    foreach(row IN LISTS T_ROWS)
+      add_test(NAME ${T_NAME}_${row}
+               COMMAND ${CMAKE_SOURCE_DIR}/tests/run_isolated.sh "${platform}" $<TARGET_FILE:${T_NAME}>
+                       "${T_ROW_FUNCTION}:${row}")
+      voz_test_slots_at_end()
+    endforeach()
+    return()
   endif()
   add_test(NAME ${T_NAME}
            COMMAND ${CMAKE_SOURCE_DIR}/tests/run_isolated.sh "${platform}" $<TARGET_FILE:${T_NAME}>)

@@ -7,7 +7,8 @@
 # a fast machine: those closes are timed from the lines the workers write
 # to the log as they start ("fileAnalyze" for the read, "LoadDataThread() s"
 # for the check). Each time the process must end by itself with status 0,
-# within 5 s of the close, and leave no crash dump. A close during the read
+# within 2 s of the close, and leave no crash dump (freed memory is filled
+# with MALLOC_PERTURB_, so that a read of it shows). A close during the read
 # stops the read at its next look at the stop flag, and the open goes no
 # further: the mesh check never begins after the close (the close used to
 # wait for the read and let the open run on through the check, 1 to 2.2 s on
@@ -20,6 +21,7 @@ source "$(dirname "$0")/program_window.sh"
 ulimit -c 0
 base=$(mktemp -d)
 trap 'rm -rf "$base"' EXIT
+export MALLOC_PERTURB_=165
 
 fail() { echo "FAIL: $*"; [ -n "${home:-}" ] && show_program_output "$home"; exit 1; }
 
@@ -104,7 +106,7 @@ for round in 1 2; do
       echo "FAIL: closed at $moment: exit status $end_status${dump:+, crash dump left}"
       if [ -n "$dump" ]; then head -n 12 "$dump"; fi
       failures=$((failures + 1))
-    elif [ "$took_ms" -gt 5000 ]; then
+    elif [ "$took_ms" -gt 2000 ]; then
       echo "FAIL: closed at $moment: the process ended $took_ms ms after the close"
       failures=$((failures + 1))
     elif [ "$from" = read ] && check_began_after_close "$home/log"; then

@@ -1,5 +1,6 @@
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/PrinterCatalogue.h"
@@ -226,27 +227,23 @@ private slots:
         QCOMPARE(facade.name(), QStringLiteral("REDEzuzaru"));
     }
 
-    // Closing the window any other way stops the workers and the library's
-    // threads first; the program itself goes on until the event loop ends.
-    void closeEventRaisesTheStopFlags()
-    {
-        RedEzuzaru *window = facade.mainWindow();
-        QVERIFY(window->close());
-        QVERIFY(window->closing);
-        QVERIFY(modelToolBuffers.cancelRequested);
-        QVERIFY(!window->isVisible());
-    }
-
-    // Last: the close button leaves the event loop with 1000 and keeps the
-    // window placement.
+    // Last (a close is once per process): the close button raises the stop
+    // flags at once, leaves the event loop with 1000 and keeps the window
+    // placement; the release follows from the event loop.
     void closeButtonEndsTheEventLoopWith1000()
     {
         RedEzuzaru *window = facade.mainWindow();
-        QTimer::singleShot(0, window->btn_WindowClose, &QPushButton::click);
+        bool flagsRaised = false;
+        QTimer::singleShot(0, window->btn_WindowClose, [&] {
+            window->btn_WindowClose->click();
+            flagsRaised = window->closing && modelToolBuffers.cancelRequested && !window->isVisible();
+        });
         QCOMPARE(QCoreApplication::exec(), 1000);
+        QVERIFY(flagsRaised);
         QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
         for (const char *key : {"geometry", "windowState", "Resolution", "screenNumber", "screenCount"})
             QVERIFY2(settings.contains(key), key);
+        QTRY_VERIFY(voz::programCloseReleased());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/ProgramClose.h"
 #include "app/ScreenDensity.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
@@ -1055,6 +1056,8 @@ private slots:
         g_libraryCalls.clear();
         QTimer::singleShot(0, w->btn_WindowClose, &QPushButton::click);
         QCOMPARE(QCoreApplication::exec(), 1000);
+        // The release follows once nothing waits, from the event loop.
+        QTRY_VERIFY(voz::programCloseReleased());
         QSettings settings = appSettings();
         for (const char *key : {"geometry", "windowState", "Resolution", "screenNumber", "screenCount"})
             QVERIFY2(settings.contains(key), key);

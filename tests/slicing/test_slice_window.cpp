@@ -2163,58 +2163,6 @@ private slots:
         }
     }
 
-    // Runs last: it shuts the window down. Closing while the engine runs
-    // stops the engine and joins its worker, well inside the join bound,
-    // before the plate's records are released; a cellular run not yet
-    // begun is told to skip its call.
-    void closingDuringASliceStopsItFirst()
-    {
-        usePrinter(QStringLiteral("ts1MW0A0"));
-        cube();
-        installFake();
-        endlessFake = true;
-        recordsAtStop = -1;
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        qint64 closeTook = -1;
-        bool workerDoneAtClose = false;
-        // A cellular worker made but whose run has not begun: the close may
-        // come between its start and its run, a moment no test can hold
-        // open, so it stands here as the window would hold it.
-        std::atomic<int> cellularRuns {0};
-        meshToolCalls().cellularInfill = [&](float, float, const float *, int, float **, int *, int *) {
-            ++cellularRuns;
-        };
-        CellularThread pendingCellular;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (closeTook >= 0 || !w->sliceWorker || w->sliceWorker->slicingStatus < 100)
-                return;
-            poll.stop();
-            QElapsedTimer clock;
-            clock.start();
-            w->cellularThread = &pendingCellular;
-            w->close();
-            w->cellularThread = nullptr;
-            closeTook = clock.elapsed();
-            workerDoneAtClose = !w->sliceWorker || w->sliceWorker->done;
-        });
-        poll.start(5);
-        w->btn_Export->click();
-        QVERIFY(closeTook >= 0);
-        QVERIFY(fakeCalls.contains(QStringLiteral("stopNormal")));
-        QVERIFY2(recordsAtStop > 0, "the engine was stopped only after the records were released");
-        QVERIFY(workerDoneAtClose);
-        QVERIFY2(closeTook < 4000, qPrintable(QStringLiteral("close took %1 ms").arg(closeTook)));
-        QVERIFY(!w->isSliced);
-        QVERIFY(w->texturedModels.isEmpty());
-        endlessFake = false;
-        // Begun after the close, the cellular run skips the library's call.
-        pendingCellular.start();
-        QVERIFY(pendingCellular.wait(10000));
-        QVERIFY(pendingCellular.finished.load());
-        QCOMPARE(cellularRuns.load(), 0);
-    }
-
     // The print speed on the settings panel's General page follows a
     // language change made in the preferences, and keeps the user's choice.
     void speedPresetsFollowTheLanguage()

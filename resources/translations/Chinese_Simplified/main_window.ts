@@ -2089,6 +2089,14 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>无法镂空模型，切片已停止。</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>正在写入打印机固件。完成后程序将关闭。</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>正在保存文件。完成后程序将关闭。</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>无法生成蜂巢填充，切片已停止。</translation>
     </message>

@@ -2089,6 +2089,14 @@ Concentrique (pour filament flexible)</translation>
         <translation>Le modèle n'a pas pu être évidé. Le tranchage a été arrêté.</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>Le micrologiciel de l&apos;imprimante est en cours d&apos;écriture. Le programme se fermera une fois l&apos;opération terminée.</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>Le fichier est en cours d&apos;enregistrement. Le programme se fermera une fois l&apos;opération terminée.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>Le remplissage cellulaire n'a pas pu être créé. Le tranchage a été arrêté.</translation>
     </message>

@@ -1977,6 +1977,14 @@ Konzentrisch (für flexibles Filament geeignet)</translation>
         <translation>Das Modell konnte nicht ausgehöhlt werden. Das Slicen wurde abgebrochen.</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>Die Firmware des Druckers wird gerade geschrieben. Das Programm wird geschlossen, sobald dies abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>Die Datei wird gerade gespeichert. Das Programm wird geschlossen, sobald dies abgeschlossen ist.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>Die Zellfüllung konnte nicht erzeugt werden. Das Slicen wurde abgebrochen.</translation>
     </message>

@@ -2089,6 +2089,14 @@ Concentrico (adatto a filamento flessibile)</translation>
         <translation>Impossibile svuotare il modello. Lo slicing è stato interrotto.</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>Il firmware della stampante è in fase di scrittura. Il programma si chiuderà al termine.</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>Il file è in fase di salvataggio. Il programma si chiuderà al termine.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>Impossibile creare il riempimento cellulare. Lo slicing è stato interrotto.</translation>
     </message>

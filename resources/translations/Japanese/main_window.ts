@@ -2089,6 +2089,14 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>モデルを中空にできませんでした。スライスを中止しました。</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>プリンターのファームウェアを書き込んでいます。完了するとプログラムは終了します。</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>ファイルを保存しています。完了するとプログラムは終了します。</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>セル構造インフィルを作成できませんでした。スライスを中止しました。</translation>
     </message>

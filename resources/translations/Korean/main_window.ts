@@ -2089,6 +2089,14 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>모델의 속을 비울 수 없습니다. 슬라이스가 중지되었습니다.</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>프린터 펌웨어를 기록하는 중입니다. 완료되면 프로그램이 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>파일을 저장하는 중입니다. 완료되면 프로그램이 종료됩니다.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>셀 구조 내부 채움을 만들 수 없습니다. 슬라이스가 중지되었습니다.</translation>
     </message>

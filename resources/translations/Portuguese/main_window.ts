@@ -2089,6 +2089,14 @@ Concêntrico (para filamento flexível)</translation>
         <translation>Não foi possível esvaziar o modelo. O fatiamento foi interrompido.</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>O firmware da impressora está sendo gravado. O programa será fechado quando terminar.</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>O arquivo está sendo salvo. O programa será fechado quando terminar.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>Não foi possível criar o enchimento celular. O fatiamento foi interrompido.</translation>
     </message>

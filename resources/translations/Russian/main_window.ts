@@ -2089,6 +2089,14 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>Не удалось сделать модель полой. Нарезка остановлена.</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>Идёт запись прошивки принтера. Программа закроется, когда запись завершится.</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>Идёт сохранение файла. Программа закроется, когда сохранение завершится.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>Не удалось построить ячеистое заполнение. Нарезка остановлена.</translation>
     </message>

@@ -2089,6 +2089,14 @@ Concéntrico (para filamento flexible)</translation>
         <translation>No se pudo vaciar el modelo. Se ha detenido el laminado.</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>Se está escribiendo el firmware de la impresora. El programa se cerrará cuando termine.</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>Se está guardando el archivo. El programa se cerrará cuando termine.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>No se pudo crear el relleno celular. Se ha detenido el laminado.</translation>
     </message>

@@ -2089,6 +2089,14 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>ไม่สามารถทำให้โมเดลกลวงได้ หยุดการสไลซ์แล้ว</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>กำลังเขียนเฟิร์มแวร์ของเครื่องพิมพ์ โปรแกรมจะปิดเมื่อเสร็จสิ้น</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>กำลังบันทึกไฟล์ โปรแกรมจะปิดเมื่อเสร็จสิ้น</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>ไม่สามารถสร้างไส้ในแบบเซลล์ได้ หยุดการสไลซ์แล้ว</translation>
     </message>

@@ -2089,6 +2089,14 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>Не вдалося зробити модель порожнистою. Нарізання зупинено.</translation>
     </message>
     <message>
+        <source>The printer&apos;s firmware is being written. The program will close when it is done.</source>
+        <translation>Триває запис мікропрограми принтера. Програма закриється, коли запис завершиться.</translation>
+    </message>
+    <message>
+        <source>The file is being saved. The program will close when it is done.</source>
+        <translation>Триває збереження файлу. Програма закриється, коли збереження завершиться.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>Не вдалося побудувати комірчасте заповнення. Нарізання зупинено.</translation>
     </message>
