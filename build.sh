@@ -5,6 +5,8 @@
 #   ./build.sh build  install what is missing and build only
 #   ./build.sh bench  build and run the benchmarks
 #   ./build.sh fuzz   build and run every fuzz target (FUZZ_SECONDS each)
+#   ./build.sh sanitize  build the program and the close, model-open and
+#                        G-code tests with AddressSanitizer and run them
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
@@ -17,6 +19,8 @@ shift || true
 # is left as it is.
 if [ "$MODE" = run ]; then
   BUILD_DIR=${BUILD_DIR:-$ROOT/build-run}
+elif [ "$MODE" = sanitize ]; then
+  BUILD_DIR=${BUILD_DIR:-$ROOT/build-asan}
 else
   BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 fi
@@ -115,10 +119,14 @@ configure_and_build() {
   fi
   # Benchmarks are built in bench mode only; the other modes leave them out
   # of a folder a bench run configured too.
-  local benchmarks=OFF testing=ON
+  local benchmarks=OFF testing=ON sanitizer=()
   [ "$MODE" = bench ] && benchmarks=ON
   [ "$MODE" = run ] && testing=OFF
-  cmake -S "$ROOT" -B "$BUILD_DIR" "${first_configure[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  [ "$MODE" = sanitize ] && sanitizer=("-DCMAKE_CXX_FLAGS=-fsanitize=address -fno-omit-frame-pointer"
+                                       "-DCMAKE_C_FLAGS=-fsanitize=address -fno-omit-frame-pointer"
+                                       "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address"
+                                       "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address")
+  cmake -S "$ROOT" -B "$BUILD_DIR" "${first_configure[@]}" "${sanitizer[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DVOZ_BUILD_BENCHMARKS=$benchmarks -DBUILD_TESTING=$testing -DVOZ_TEST_HOOKS=$testing \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "$@"
@@ -135,8 +143,20 @@ in_private_network() {
   unshare -n -- bash -c 'ip link set lo up && exec "$@"' bash "$@"
 }
 
+# The tests the sanitizer mode builds and runs: the window's close at every
+# moment it can come, the model opens and the G-code previews, whose workers
+# the close stops.
+SANITIZE_TESTS='test_(program_close|event_loop_wait|close_during|early_close|model_open_(flow|window)|gcode_)'
+
 install_missing
-if [ "$MODE" = run ]; then
+if [ "$MODE" = sanitize ]; then
+  targets=(VOZazaro RERuzeririzur VUR3W_64 VURSliC_64N VURSliC_64 VEKdat VEZAdav_64 VEZAdav_64_levelsets
+           VEZAdav_64_import VEZAdav_64_vrmlread close_window)
+  # Test programs (the script tests run the program itself).
+  while read -r t; do targets+=("$t"); done < <(grep -rhoE "voz_add_test\(NAME ${SANITIZE_TESTS}[a-z_]*" \
+    "$ROOT"/tests/*/CMakeLists.txt | sed 's/^voz_add_test(NAME //' | sort -u || true)
+  configure_and_build --target "${targets[@]}"
+elif [ "$MODE" = run ]; then
   configure_and_build --target "${RUN_TARGETS[@]}"
   # The program a user starts must honour none of the library's test hooks.
   if ! "$ROOT/controller/check_no_test_hooks.sh" "$BUILD_DIR/bin/VOZazaro" "$BUILD_DIR"/bin/*.so; then
@@ -195,11 +215,18 @@ case "$MODE" in
       exit 1
     fi
     ;;
+  sanitize)
+    cd "$BUILD_DIR"
+    export VOZ_ENGINE_REQUIRED=1
+    # Leaks are not looked for: a close may end the process at once, by design.
+    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:halt_on_error=1
+    in_private_network ctest --output-on-failure --timeout 1200 -j"$(nproc)" -R "$SANITIZE_TESTS" "$@"
+    ;;
   fuzz)
     in_private_network "$ROOT/fuzz/run_fuzz.sh"
     for f in "$BUILD_DIR"/fuzz/*; do
       [ -f "$f" ] && [ -x "$f" ] && in_private_network "$f" -max_total_time="${FUZZ_SECONDS:-30}"
     done
     ;;
-  *) echo "usage: $0 run|test|build|bench|fuzz" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|build|bench|fuzz|sanitize" >&2; exit 2 ;;
 esac
