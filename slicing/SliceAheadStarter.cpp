@@ -56,8 +56,9 @@ bool SliceAheadStarter::eventFilter(QObject *watched, QEvent *event)
 
 void SliceAheadStarter::look()
 {
-    // Only the plate's page, with no result, print file or slice of its own.
-    if (!enabled() || m_window.isSliced || m_window.printFileShown || m_window.printFileLoaded || m_window.prepareRunning
+    // Only the plate's page, with no result, print file or slice of its own,
+    // and nothing once the window is closing.
+    if (!enabled() || m_window.closing || m_window.isSliced || m_window.printFileShown || m_window.printFileLoaded || m_window.prepareRunning
         || m_window.exportBusy || m_window.showObject->currentIndex() != 0)
         return;
     if (windowTakenUp(m_window)) {
