@@ -6,11 +6,11 @@ class QThread;
 
 // Workers the GUI thread waits for in a nested event loop (a model's read,
 // its mesh check, a repair) read the model records and the mesh-tools
-// buffers while the loop runs. A close that comes in during such a wait
-// releases those: it first asks every worker registered here to stop and
-// waits for them, within a bound. GUI thread only: the registering frames
-// lie below the close on the same stack, so a registered thread outlives
-// the wait.
+// buffers while the loop runs. A close asks every worker registered here to
+// stop as it begins, and before it releases anything it waits for them,
+// within a bound (see ProgramClose.h). GUI thread only: the registering
+// frames lie below the close on the same stack, so a registered thread
+// outlives the wait.
 namespace voz {
 
 // Registers `thread` for as long as the guard lives; `stop`, when given,
