@@ -223,19 +223,70 @@ private slots:
         QCOMPARE(w->widget_ScaleY_Slider->value(), 40.0);
     }
 
+    // Every axis to the hundredth, negative values as positive ones.
     void pagesShowThePositionRounded()
     {
         w->checkIfObjectIsOutofBounds();
         Shape *s = addBox({10, 20, 30}, {12.7f, 3.456f, 7.891f});
         select(s);
         QVERIFY(w->widget_Properties->isVisible());
-        QCOMPARE(w->widget_MoveX_Slider->value(), 12.0);
+        QCOMPARE(w->widget_MoveX_Slider->value(), 12.7);
         QCOMPARE(w->widget_MoveY_Slider->value(), 3.46);
         QCOMPARE(w->widget_MoveZ_Slider->value(), 7.89);
+        QVERIFY(qAbs(w->widget_MoveX_Slider_inch->value() - 12.7 / 25.4) < 0.01);
         QVERIFY(qAbs(w->widget_MoveY_Slider_inch->value() - 3.46 / 25.4) < 0.01);
+        Shape *left = addBox({10, 20, 30}, {-24.25f, -3.456f, 7.891f});
+        select(left);
+        QCOMPARE(w->widget_MoveX_Slider->value(), -24.25);
+        QCOMPARE(w->widget_MoveY_Slider->value(), -3.46);
         QCOMPARE(w->widget_ScaleX_Slider->value(), 10.0);
         QCOMPARE(w->widget_ScaleZ_Slider->value(), 30.0);
         QVERIFY(w->btn_DeleteFile->isEnabled());
+    }
+
+    // A cube dragged with the mouse, then Ctrl+A and the move tool: the page
+    // shows where the drag left it, the same place the fields follow during
+    // the drag.
+    void movePageShowsWhereADragLeftTheObject()
+    {
+        Shape *s = openBox({-10, -10, 0}, {10, 10, 20}, QStringLiteral("dragged.stl"));
+        QVERIFY(s);
+        view->refreshView();
+        QApplication::setActiveWindow(w);
+        const QPoint from = screenOf(QVector3D(s->position().x(), s->position().y(), 20));
+        const QPoint to = from + QPoint(-84, -12);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 6; ++step) {
+            QMouseEvent move(QEvent::MouseMove, from + (to - from) * step / 6, Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &move);
+        }
+        const QVector3D dropped = s->position();
+        auto shows = [&](const char *when) {
+            const QVector3D p = s->position();
+            const double fields[3] = {w->widget_MoveX_Slider->value(), w->widget_MoveY_Slider->value(),
+                                      w->widget_MoveZ_Slider->value()};
+            const QString seen = QStringLiteral("%1: object at %2, %3, %4; page shows %5, %6, %7")
+                                     .arg(QLatin1String(when))
+                                     .arg(p.x()).arg(p.y()).arg(p.z())
+                                     .arg(fields[0]).arg(fields[1]).arg(fields[2]);
+            for (int i = 0; i < 3; ++i)
+                QVERIFY2(qAbs(fields[i] - p[i]) <= 0.0051, qPrintable(seen));
+            // The inch field shows hundredths of an inch.
+            QVERIFY2(qAbs(w->widget_MoveX_Slider_inch->value() - p.x() / 25.4) <= 0.0051, qPrintable(seen));
+        };
+        shows("dragging");
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY2(dropped.x() < -5 && qAbs(dropped.x() - std::round(dropped.x())) > 0.01,
+                 qPrintable(QStringLiteral("the drag left X at %1").arg(dropped.x())));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(s->isSelected());
+        w->btn_move->click();
+        QCOMPARE(w->stackedWidget_Properties->currentIndex(), 0);
+        QVERIFY(w->widget_Properties->isVisible());
+        shows("move tool");
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/move_page_after_drag.png"));
     }
 
     void uniformScalingAndItsRefusal()
@@ -526,7 +577,7 @@ private slots:
         QVERIFY(qAbs(s->bounds().center().x()) < 0.02f && qAbs(s->bounds().center().y()) < 0.02f);
         QVERIFY(!w->btn_x->isHidden() && !w->btn_y->isHidden());
         // The millimetre fields show where the object now is.
-        QVERIFY(qAbs(w->widget_MoveX_Slider->value() - s->position().x()) < 1);  // shown whole
+        QVERIFY(qAbs(w->widget_MoveX_Slider->value() - s->position().x()) < 0.01);
         QVERIFY(qAbs(w->widget_MoveY_Slider->value() - s->position().y()) < 0.01);
     }
 
