@@ -606,6 +606,68 @@ private slots:
         QVERIFY(qAbs(second->position().x() - 40) < 1e-3 && qAbs(second->position().y() + 60) < 1e-3);
     }
 
+    // Ctrl+C, Ctrl+V in the view with a cube of `side` at `x`, `y`: the copy
+    // goes one width to +X and one depth to -Y; when that is off a plate
+    // that has room for it, it goes to the plate, clear of the cube. A plate
+    // without room keeps the offset, and says the copy is out of bounds.
+    void pasteByKeysOnThePlate_data()
+    {
+        QTest::addColumn<float>("side");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<bool>("offsetFits");
+        QTest::addColumn<bool>("room");
+        QTest::newRow("offset on the plate") << 42.0f << -40.0f << 0.0f << true << true;
+        QTest::newRow("offset past the far X side") << 42.0f << 30.0f << 0.0f << false << true;
+        QTest::newRow("offset past the near Y side") << 42.0f << -40.0f << -40.0f << false << true;
+        QTest::newRow("no room on the plate") << 100.0f << 0.0f << 0.0f << false << false;
+    }
+
+    void pasteByKeysOnThePlate()
+    {
+        QFETCH(float, side);
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(bool, offsetFits);
+        QFETCH(bool, room);
+        const float h = side / 2;
+        Shape *s = openBox({-h, -h, 0}, {h, h, side}, QStringLiteral("pasted.stl"));
+        QVERIFY(s);
+        view->refreshView();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenOf(QVector3D(s->position().x(), s->position().y(), side)));
+        QVERIFY(s->isSelected());
+        w->widget_MoveX_Slider->setValue(x);
+        w->widget_MoveY_Slider->setValue(y);
+        QCOMPARE(s->position().x(), x);
+        QCOMPARE(s->position().y(), y);
+        QVERIFY(w->btn_CloneFile->isEnabled());
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(int(plate().objects().size()), 2);
+        Shape *copy = plate().objects().back();
+        QVERIFY(copy != s);
+        copy->updateBoundingBox();
+        s->updateBoundingBox();
+        const QRectF a(s->bounds().minCorner().toPointF(), s->bounds().maxCorner().toPointF());
+        const QRectF b(copy->bounds().minCorner().toPointF(), copy->bounds().maxCorner().toPointF());
+        const QString at = QStringLiteral("copy at %1..%2, %3..%4")
+                               .arg(b.left()).arg(b.right()).arg(b.top()).arg(b.bottom());
+        if (offsetFits || !room) {
+            QVERIFY2(qAbs(copy->position().x() - (x + side)) < 1e-3 && qAbs(copy->position().y() - (y - side)) < 1e-3,
+                     qPrintable(at));
+        } else {
+            const QRectF plateArea(-75.001, -75.001, 150.002, 150.002);
+            QVERIFY2(plateArea.contains(b), qPrintable(at));
+            QVERIFY2(!a.intersects(b), qPrintable(at));
+        }
+        QCOMPARE(w->allObjectsInside, room);
+        QCOMPARE(w->lbl_outOfBoundary->isVisible(), !room);
+        QCOMPARE(w->btn_Export->isEnabled(), room);
+        view->refreshView();
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/pasted_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+    }
+
     void deleteNeedsTheEnabledButton()
     {
         Shape *s = addBox({20, 20, 10}, {0, 0, 5});
