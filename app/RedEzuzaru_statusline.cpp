@@ -4,6 +4,7 @@
 #include "app/RedEzuzaru.h"
 #include "app/core/ProgramClose.h"
 #include "app/StatusLineText.h"
+#include "app/Units.h"
 
 #include "app/ProgressSliderStyles.h"
 #include "app/core/ProcessState.h"
@@ -170,11 +171,9 @@ void RedEzuzaru::updatePropertyPosition(QVector3D position)
 {
     if (widget_Properties->isHidden())
         return;
-    const double x = int(position.x());
-    const double y = int(position.y() * 100 + 0.5) / 100.0;
-    const double z = int(position.z() * 100 + 0.5) / 100.0;
-    moveObjectAxisZ(z);
-    const double values[3] = {x, y, z};
+    const QVector3D shown = shownPosition(position);
+    moveObjectAxisZ(shown.z());
+    const double values[3] = {shown.x(), shown.y(), shown.z()};
     PluginDoubleSliderWidget *mm[3] = {widget_MoveX_Slider, widget_MoveY_Slider, widget_MoveZ_Slider};
     PluginDoubleSliderWidget *inch[3] = {widget_MoveX_Slider_inch, widget_MoveY_Slider_inch,
                                          widget_MoveZ_Slider_inch};

@@ -19,13 +19,6 @@
 
 namespace {
 
-// X shows whole millimetres, Y and Z hundredths.
-QVector3D shownPosition(const QVector3D &p)
-{
-    return QVector3D(float(int(p.x())), float(int(p.y() * 100.0f + 0.5f)) / 100.0f,
-                     float(int(p.z() * 100.0f + 0.5f)) / 100.0f);
-}
-
 void setQuietly(PluginDoubleSliderWidget *field, double value)
 {
     const QSignalBlocker blocker(field);

@@ -62,9 +62,7 @@ void RedEzuzaru::on_btn_move_reset_clicked()
     if (s->isTemporaryGroup()) {
         s->updateBoundingBox();
     } else {
-        const QVector3D p = savedInitialPosition;
-        target = QVector3D(float(int(p.x())), float(int(p.y() * 100.0f + 0.5f)) / 100.0f,
-                           float(int(p.z() * 100.0f + 0.5f)) / 100.0f);
+        target = shownPosition(savedInitialPosition);
     }
     moveObjectAxisX(target.x());
     moveObjectAxisY(target.y());

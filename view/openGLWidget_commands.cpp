@@ -5,6 +5,7 @@
 #include "view/openGLWidget.h"
 
 #include "scene/Shape.h"
+#include "view/FreeSpot.h"
 
 #include <QAction>
 #include <QCursor>
@@ -13,9 +14,31 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace {
 
 constexpr double InvertSizeLimit = 700.0;
+
+// Space a re-placed paste keeps from the objects around it, as automatic
+// placement does; a plate too full for it takes the copy touching them.
+constexpr double PasteGap = 5.0;
+
+// An overshoot this small still counts as on the plate.
+constexpr double PlateSlack = 0.001;
+
+// An object's extent over the plate, from its box corners.
+QRectF footprintOf(const Shape &s)
+{
+    QVector3D mn = s.bounds().minCorner(), mx = s.bounds().maxCorner();
+    for (const QVector3D &p : s.bounds().corners()) {
+        mn = QVector3D(std::min(mn.x(), p.x()), std::min(mn.y(), p.y()), std::min(mn.z(), p.z()));
+        mx = QVector3D(std::max(mx.x(), p.x()), std::max(mx.y(), p.y()), std::max(mx.z(), p.z()));
+    }
+    return QRectF(QPointF(mn.x(), mn.y()), QPointF(mx.x(), mx.y()));
+}
 
 } // namespace
 
@@ -81,16 +104,26 @@ void openGLWidget::objPaste()
             n->setImportFormat(c->importFormat());
             n->setName(c->name());
         }
-        const std::vector<QVector3D> corners = n->bounds().corners();
-        QVector3D mn = n->bounds().minCorner(), mx = n->bounds().maxCorner();
-        for (const QVector3D &p : corners) {
-            mn = QVector3D(std::min(mn.x(), p.x()), std::min(mn.y(), p.y()), std::min(mn.z(), p.z()));
-            mx = QVector3D(std::max(mx.x(), p.x()), std::max(mx.y(), p.y()), std::max(mx.z(), p.z()));
+        const QRectF from = footprintOf(*n);
+        QPointF shift(std::abs(m_pasteCount * from.width()), -std::abs(m_pasteCount * from.height()));
+        // A copy the offset puts off the plate goes to the free place on the
+        // plate nearest to it, when there is one.
+        const QRectF plate(-m_plateHalfWidth, -m_plateHalfDepth, 2 * m_plateHalfWidth, 2 * m_plateHalfDepth);
+        const QRectF wanted = from.translated(shift);
+        if (!plate.adjusted(-PlateSlack, -PlateSlack, PlateSlack, PlateSlack).contains(wanted)) {
+            std::vector<QRectF> taken;
+            for (Shape *s : m_container.objects())
+                if (s->isVisible())
+                    taken.push_back(footprintOf(*s));
+            std::optional<QPointF> spot;
+            for (double gap : {PasteGap, 0.0})
+                if (!spot)
+                    spot = nearestFreeSpot(plate, wanted.size(), taken, wanted.center(), gap);
+            if (spot)
+                shift = *spot - from.center();
         }
-        const float dx = std::abs(m_pasteCount * (mx.x() - mn.x()));
-        const float dy = std::abs(m_pasteCount * (mx.y() - mn.y()));
-        n->setRawPositionX(n->position().x() + dx);
-        n->setRawPositionY(n->position().y() - dy);
+        n->setRawPositionX(n->position().x() + float(shift.x()));
+        n->setRawPositionY(n->position().y() + float(shift.y()));
         n->setSelected(false);
         m_container.addObject(n);
         n->setSelected(true);

@@ -223,19 +223,70 @@ private slots:
         QCOMPARE(w->widget_ScaleY_Slider->value(), 40.0);
     }
 
+    // Every axis to the hundredth, negative values as positive ones.
     void pagesShowThePositionRounded()
     {
         w->checkIfObjectIsOutofBounds();
         Shape *s = addBox({10, 20, 30}, {12.7f, 3.456f, 7.891f});
         select(s);
         QVERIFY(w->widget_Properties->isVisible());
-        QCOMPARE(w->widget_MoveX_Slider->value(), 12.0);
+        QCOMPARE(w->widget_MoveX_Slider->value(), 12.7);
         QCOMPARE(w->widget_MoveY_Slider->value(), 3.46);
         QCOMPARE(w->widget_MoveZ_Slider->value(), 7.89);
+        QVERIFY(qAbs(w->widget_MoveX_Slider_inch->value() - 12.7 / 25.4) < 0.01);
         QVERIFY(qAbs(w->widget_MoveY_Slider_inch->value() - 3.46 / 25.4) < 0.01);
+        Shape *left = addBox({10, 20, 30}, {-24.25f, -3.456f, 7.891f});
+        select(left);
+        QCOMPARE(w->widget_MoveX_Slider->value(), -24.25);
+        QCOMPARE(w->widget_MoveY_Slider->value(), -3.46);
         QCOMPARE(w->widget_ScaleX_Slider->value(), 10.0);
         QCOMPARE(w->widget_ScaleZ_Slider->value(), 30.0);
         QVERIFY(w->btn_DeleteFile->isEnabled());
+    }
+
+    // A cube dragged with the mouse, then Ctrl+A and the move tool: the page
+    // shows where the drag left it, the same place the fields follow during
+    // the drag.
+    void movePageShowsWhereADragLeftTheObject()
+    {
+        Shape *s = openBox({-10, -10, 0}, {10, 10, 20}, QStringLiteral("dragged.stl"));
+        QVERIFY(s);
+        view->refreshView();
+        QApplication::setActiveWindow(w);
+        const QPoint from = screenOf(QVector3D(s->position().x(), s->position().y(), 20));
+        const QPoint to = from + QPoint(-84, -12);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 6; ++step) {
+            QMouseEvent move(QEvent::MouseMove, from + (to - from) * step / 6, Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &move);
+        }
+        const QVector3D dropped = s->position();
+        auto shows = [&](const char *when) {
+            const QVector3D p = s->position();
+            const double fields[3] = {w->widget_MoveX_Slider->value(), w->widget_MoveY_Slider->value(),
+                                      w->widget_MoveZ_Slider->value()};
+            const QString seen = QStringLiteral("%1: object at %2, %3, %4; page shows %5, %6, %7")
+                                     .arg(QLatin1String(when))
+                                     .arg(p.x()).arg(p.y()).arg(p.z())
+                                     .arg(fields[0]).arg(fields[1]).arg(fields[2]);
+            for (int i = 0; i < 3; ++i)
+                QVERIFY2(qAbs(fields[i] - p[i]) <= 0.0051, qPrintable(seen));
+            // The inch field shows hundredths of an inch.
+            QVERIFY2(qAbs(w->widget_MoveX_Slider_inch->value() - p.x() / 25.4) <= 0.0051, qPrintable(seen));
+        };
+        shows("dragging");
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY2(dropped.x() < -5 && qAbs(dropped.x() - std::round(dropped.x())) > 0.01,
+                 qPrintable(QStringLiteral("the drag left X at %1").arg(dropped.x())));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(s->isSelected());
+        w->btn_move->click();
+        QCOMPARE(w->stackedWidget_Properties->currentIndex(), 0);
+        QVERIFY(w->widget_Properties->isVisible());
+        shows("move tool");
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/move_page_after_drag.png"));
     }
 
     void uniformScalingAndItsRefusal()
@@ -526,7 +577,7 @@ private slots:
         QVERIFY(qAbs(s->bounds().center().x()) < 0.02f && qAbs(s->bounds().center().y()) < 0.02f);
         QVERIFY(!w->btn_x->isHidden() && !w->btn_y->isHidden());
         // The millimetre fields show where the object now is.
-        QVERIFY(qAbs(w->widget_MoveX_Slider->value() - s->position().x()) < 1);  // shown whole
+        QVERIFY(qAbs(w->widget_MoveX_Slider->value() - s->position().x()) < 0.01);
         QVERIFY(qAbs(w->widget_MoveY_Slider->value() - s->position().y()) < 0.01);
     }
 
@@ -553,6 +604,68 @@ private slots:
         QCOMPARE(int(plate().objects().size()), 4);
         const Shape *second = plate().objects().back();
         QVERIFY(qAbs(second->position().x() - 40) < 1e-3 && qAbs(second->position().y() + 60) < 1e-3);
+    }
+
+    // Ctrl+C, Ctrl+V in the view with a cube of `side` at `x`, `y`: the copy
+    // goes one width to +X and one depth to -Y; when that is off a plate
+    // that has room for it, it goes to the plate, clear of the cube. A plate
+    // without room keeps the offset, and says the copy is out of bounds.
+    void pasteByKeysOnThePlate_data()
+    {
+        QTest::addColumn<float>("side");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<bool>("offsetFits");
+        QTest::addColumn<bool>("room");
+        QTest::newRow("offset on the plate") << 42.0f << -40.0f << 0.0f << true << true;
+        QTest::newRow("offset past the far X side") << 42.0f << 30.0f << 0.0f << false << true;
+        QTest::newRow("offset past the near Y side") << 42.0f << -40.0f << -40.0f << false << true;
+        QTest::newRow("no room on the plate") << 100.0f << 0.0f << 0.0f << false << false;
+    }
+
+    void pasteByKeysOnThePlate()
+    {
+        QFETCH(float, side);
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(bool, offsetFits);
+        QFETCH(bool, room);
+        const float h = side / 2;
+        Shape *s = openBox({-h, -h, 0}, {h, h, side}, QStringLiteral("pasted.stl"));
+        QVERIFY(s);
+        view->refreshView();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenOf(QVector3D(s->position().x(), s->position().y(), side)));
+        QVERIFY(s->isSelected());
+        w->widget_MoveX_Slider->setValue(x);
+        w->widget_MoveY_Slider->setValue(y);
+        QCOMPARE(s->position().x(), x);
+        QCOMPARE(s->position().y(), y);
+        QVERIFY(w->btn_CloneFile->isEnabled());
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(int(plate().objects().size()), 2);
+        Shape *copy = plate().objects().back();
+        QVERIFY(copy != s);
+        copy->updateBoundingBox();
+        s->updateBoundingBox();
+        const QRectF a(s->bounds().minCorner().toPointF(), s->bounds().maxCorner().toPointF());
+        const QRectF b(copy->bounds().minCorner().toPointF(), copy->bounds().maxCorner().toPointF());
+        const QString at = QStringLiteral("copy at %1..%2, %3..%4")
+                               .arg(b.left()).arg(b.right()).arg(b.top()).arg(b.bottom());
+        if (offsetFits || !room) {
+            QVERIFY2(qAbs(copy->position().x() - (x + side)) < 1e-3 && qAbs(copy->position().y() - (y - side)) < 1e-3,
+                     qPrintable(at));
+        } else {
+            const QRectF plateArea(-75.001, -75.001, 150.002, 150.002);
+            QVERIFY2(plateArea.contains(b), qPrintable(at));
+            QVERIFY2(!a.intersects(b), qPrintable(at));
+        }
+        QCOMPARE(w->allObjectsInside, room);
+        QCOMPARE(w->lbl_outOfBoundary->isVisible(), !room);
+        QCOMPARE(w->btn_Export->isEnabled(), room);
+        view->refreshView();
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/pasted_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
     }
 
     void deleteNeedsTheEnabledButton()
