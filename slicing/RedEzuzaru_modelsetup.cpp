@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -41,6 +42,10 @@ void RedEzuzaru::initialDefault()
     const int run = ++modelSetupRuns;
     ++modelSetupDepth;
     const auto setupDone = qScopeGuard([this] { --modelSetupDepth; });
+    // Reached from inside the catalogue-driven set-up too (its mode choice
+    // for the smaller dual-module printer): this run is the per-model one,
+    // whose own mode choice ends the chain instead of starting it again.
+    const QScopedValueRollback<bool> perModel(catalogueSetUpRunning, false);
 
     // Label tool tips, the cleaning wall and the panel's combos back to their start.
     setSettingToolTipsPro();

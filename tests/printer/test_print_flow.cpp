@@ -211,6 +211,11 @@ class PrintFlowTest : public QObject
     // print whose record name is `stamp`; `act` acts on the detail once it
     // shows and must close it. The history window stays open.
     RatePrintHistory *openHistoryDetail(const QString &stamp, const std::function<void(HistoryParameter &)> &act);
+    // A 20 mm cube sliced by the engine and printed on the Mini W to its end,
+    // the end confirmed on the dashboard and the rating skipped, as a user
+    // does: the print is kept in the history with the settings it was sliced
+    // with. `stamp` gets the record's name.
+    void keepASlicedPrint(QString *stamp);
 
 private slots:
     void initTestCase();
@@ -1413,21 +1418,14 @@ void PrintFlowTest::historyApplyPutsThePrintsSettingsBack()
 {
     VOZ_REQUIRE_SLICING_ENGINE();
     RedEzuzaru &w = window();
-    // The kept print that was sliced here: its settings were recorded then.
     QString stamp;
-    QJsonObject record;
-    const QDir kept(dataFolder + "/RatePrintingHistory");
-    for (const QFileInfo &file : kept.entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        QFile text(file.filePath());
-        if (!text.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject settings = QJsonDocument::fromJson(text.readAll()).object();
-        if (settings.contains(QStringLiteral("record_RaftGap"))) {
-            stamp = file.completeBaseName();
-            record = settings;
-        }
-    }
-    QVERIFY2(!stamp.isEmpty(), "no kept print with its settings");
+    keepASlicedPrint(&stamp);
+    if (QTest::currentTestFailed())
+        return;
+    QFile settings(dataFolder + "/RatePrintingHistory/" + stamp + ".txt");
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QJsonObject record = QJsonDocument::fromJson(settings.readAll()).object();
+    QVERIFY2(record.contains(QStringLiteral("record_RaftGap")), "the kept print has no settings");
     const double raftGap = record.value(QStringLiteral("record_RaftGap")).toDouble();
     const double retraction = record.value(QStringLiteral("record_RetractLength_General")).toDouble();
     w.lne_RaftGapValue->setValue(raftGap == 0.5 ? 0.6 : 0.5);
@@ -1445,6 +1443,58 @@ void PrintFlowTest::historyApplyPutsThePrintsSettingsBack()
     QCOMPARE(w.lne_RaftGapValue->value(), raftGap);
     QCOMPARE(w.lne_RetractLength_general->value(), retraction);
     QVERIFY(!w.transparentMask || w.transparentMask->isHidden());
+}
+
+void PrintFlowTest::keepASlicedPrint(QString *stamp)
+{
+    RedEzuzaru &w = window();
+    m_mini->setScript(script("{}"));
+    choose(kMiniW);
+    if (QTest::currentTestFailed())
+        return;
+    clearPlate(w);
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+    w.modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
+    w.toolbarChecker();
+    QVERIFY(w.btn_Export->isEnabled());
+    w.btn_Export->click();
+    QVERIFY(w.isSliced);
+
+    const QString material = w.filamentIds[0];
+    m_mini->setScript(script(R"({"spools":[{"materialCode":")" + material.toLatin1() + R"(","remaining":150000}]})",
+                             R"("uploadHeatingPolls":0,"uploadPrintingPolls":2,)"));
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
+    QVERIFY2(w.btn_Print->isEnabled(), "the before-print checks refuse the sliced job");
+    w.btn_Print->click();
+    *stamp = w.printRecordName;
+    QCOMPARE(m_mini->printingUpload(), *stamp + ".3w");
+
+    // The end of the print, confirmed on the dashboard; the rating that
+    // follows is skipped.
+    QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu")).setValue("FeedBack", true);
+    VidIdodUzeziR *board = w.dashboard.get();
+    Ui::VidIdodUzeziR *ui = board->ui;
+    for (int tick = 0; tick < 8 && ui->lbl_PrinterStatus->text() != QLatin1String("Completed..."); ++tick)
+        board->timerMenuTick();
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Completed..."));
+    bool offered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &answer, [&] {
+        if (offered || !w.ratingDialog->isVisible())
+            return;
+        offered = true;
+        w.ratingDialog->form()->btn_successNo->click();
+        w.ratingDialog->form()->btn_Skip->click();
+    });
+    answer.start(50);
+    const auto programsInterval = pollDashboardEvery(board, 300);
+    ui->btn_Complete->click();
+    QTRY_VERIFY_WITH_TIMEOUT(offered, 10000);
+    QTRY_VERIFY(!w.ratingDialog->isVisible());
+    QVERIFY(QFile::exists(dataFolder + "/RatePrintingHistory/" + *stamp + ".txt"));
 }
 
 RatePrintHistory *PrintFlowTest::openHistoryDetail(const QString &stamp,
