@@ -488,6 +488,38 @@ private slots:
         QVERIFY2(red > 500, qPrintable(QString::number(red)));
     }
 
+    // An OBJ whose last face line ends in a backslash, as a line continued
+    // onto a line the file no longer has, opens whole and without a notice.
+    void objEndingInAContinuationOpens_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::newRow("at the end of the file") << QByteArray(" \\");
+        QTest::newRow("before the last line end") << QByteArray("\\\n");
+    }
+
+    void objEndingInAContinuationOpens()
+    {
+        QFETCH(QByteArray, ending);
+        window->objectPreview->container().deleteAllObjects();
+        window->checkAllObjectsStl();
+        QByteArray obj;
+        for (const StlTriangle &t : boxTriangles(QVector3D(-10, -10, 0), QVector3D(10, 10, 20)))
+            for (const QVector3D &corner : {t.a, t.b, t.c})
+                obj += "v " + QByteArray::number(corner.x()) + ' ' + QByteArray::number(corner.y()) + ' '
+                    + QByteArray::number(corner.z()) + '\n';
+        for (int f = 0; f < 12; ++f)
+            obj += "\nf " + QByteArray::number(3 * f + 1) + ' ' + QByteArray::number(3 * f + 2) + ' '
+                + QByteArray::number(3 * f + 3);
+        chosen = writeFile(dir.filePath(QStringLiteral("continued.obj")), obj + ending);
+        notices.clear();
+        window->on_btn_OpenRecently_clicked();
+        QCOMPARE(notices, (QList<QPair<int, int>>{}));
+        QVERIFY(!window->modelOpenFlow().loadFailed);
+        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
+        QCOMPARE(objects.size(), std::size_t(1));
+        QCOMPARE(objects.front()->modelDataRef().positionCount(), std::size_t(3 * 12));
+    }
+
     // A plate of plain STL objects is drawn in extruder colours with the
     // texture button hidden; a coloured model joining it is drawn in its own
     // colours, and the STL objects keep their extruder colour.
