@@ -293,6 +293,11 @@ void FeedBack::preparePage(int type, int option, QString text)
                                         "minutes and was stopped."));
         else if (option == 10)
             ui->lbl_content->setText(tr("Cannot open %1/nThis is a folder, not a file.").arg(text));
+        else if (option == 11)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nThe scene's files inline one another more "
+                                        "than 8 levels deep, or a file inlines itself."));
+        else if (option == 12)
+            ui->lbl_content->setText(tr("Cannot open %1/nThis is a device, a pipe or a socket, not a file.").arg(text));
         else
             ui->lbl_content->setText(
                 tr("Cannot open the selected file/nThe file uses parts of its format that are not supported."));

@@ -19,6 +19,7 @@ const NoticePage notGcode{10, 5};
 const NoticePage notVrml97{10, 7};
 const NoticePage sceneTooLarge{10, 8};
 const NoticePage sceneTooSlow{10, 9};
+const NoticePage sceneNestedTooDeep{10, 11};
 const NoticePage missingImage{0, 4};
 const NoticePage missingMaterialFile{0, 5};
 
@@ -79,6 +80,8 @@ NoticePage openFailureNotice(const QString &path, int fileType, int readResult)
         return sceneTooLarge;
     if (readResult == FileReadTooSlow)
         return sceneTooSlow;
+    if (readResult == FileReadNestedTooDeep)
+        return sceneNestedTooDeep;
     if (fileType == FILE_NONE)
         return unsupportedFormat;
     // A 3MF package other programs wrote may use parts of the format the

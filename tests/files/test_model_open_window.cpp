@@ -753,7 +753,9 @@ private slots:
         // VRML scenes: an older format says which is read; a device, a FIFO
         // as an Inline made the reader read for ever, and now make the scene
         // damaged at once; scenes that expand past any printable model from
-        // a few kilobytes say so; a missing image is told as an OBJ's is.
+        // a few kilobytes say so, also through files that each inline the
+        // next many times; files nested too deep, or inlining themselves,
+        // say so; a missing image is told as an OBJ's is.
         const QString damaged = QStringLiteral("Cannot render the selected file/nThe file has missing or damaged "
                                                "file contents.");
         const QString tooLarge = QStringLiteral("Cannot open the selected file/nThe scene is too large: it makes "
@@ -780,6 +782,19 @@ private slots:
         QTest::newRow("VRML scene that keeps its reader busy")
             << "slow.wrl" << vrml::busyScene() << 10 << 9
             << "Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped."
+            << false;
+        // Its reader's time limit shortened to 20 s through the test hook:
+        // read once a file, the scene is refused at its graph check at once.
+        QTest::newRow("VRML scene of files inlining the next twenty times")
+            << "levels.wrl" << vrml::inlineLevels(dir.path(), QStringLiteral("level"), 7, 20) << 10 << 8 << tooLarge
+            << false;
+        const QString nestedTooDeep = QStringLiteral("Cannot open the selected file/nThe scene's files inline one "
+                                                     "another more than 8 levels deep, or a file inlines itself.");
+        QTest::newRow("VRML scene of files nested nine deep")
+            << "deep.wrl" << vrml::inlineLevels(dir.path(), QStringLiteral("deep"), 9, 1) << 10 << 11
+            << nestedTooDeep << false;
+        QTest::newRow("VRML scene inlining itself")
+            << "itself.wrl" << vrml::scene("Inline { url \"itself.wrl\" }\n") << 10 << 11 << nestedTooDeep
             << false;
         QTest::newRow("VRML scene whose image is missing")
             << "no image.wrl" << vrml::scene(vrml::texturedSquare(0, 0, 0, 20, "missing picture.png")) << 0 << 4
@@ -834,6 +849,8 @@ private slots:
         const OpenWatchdog watchdog(60);
         if (name == QLatin1String("slow.wrl"))
             qputenv("VEZADAV_VRML_TIME_LIMIT_MS", "1000");
+        else if (name == QLatin1String("levels.wrl"))
+            qputenv("VEZADAV_VRML_TIME_LIMIT_MS", "20000");
         const auto timeLimit = qScopeGuard([] { qunsetenv("VEZADAV_VRML_TIME_LIMIT_MS"); });
         QList<QPair<int, int>> asked;
         QString shownText;

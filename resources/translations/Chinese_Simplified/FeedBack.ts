@@ -173,5 +173,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>无法打开所选文件。
 读取场景超过 3 分钟，已停止。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>无法打开所选文件。
+场景的文件相互嵌入超过 8 层，或有文件嵌入了自身。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>无法打开 %1。
+这是设备、管道或套接字，不是文件。</translation>
+    </message>
 </context>
 </TS>

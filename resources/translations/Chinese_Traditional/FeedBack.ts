@@ -173,5 +173,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>無法開啟所選檔案。
 讀取場景超過 3 分鐘，已停止。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>無法開啟所選檔案。
+場景的檔案相互嵌入超過 8 層，或有檔案嵌入了自身。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>無法開啟 %1。
+這是裝置、管道或通訊端，不是檔案。</translation>
+    </message>
 </context>
 </TS>

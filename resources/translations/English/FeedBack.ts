@@ -173,5 +173,15 @@ The scene is too large: it makes more than 5,000,000 triangles, or its files hol
         <translation>Cannot open the selected file.
 Reading the scene took longer than 3 minutes and was stopped.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Cannot open the selected file.
+The scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>Cannot open %1.
+This is a device, a pipe or a socket, not a file.</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,15 @@ Die Szene ist zu groß: Sie ergibt mehr als 5.000.000 Dreiecke, oder ihre Dateie
         <translation>Die gewählte Datei kann nicht geöffnet werden.
 Das Lesen der Szene dauerte länger als 3 Minuten und wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Die Dateien der Szene binden einander mehr als 8 Ebenen tief ein, oder eine Datei bindet sich selbst ein.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>%1 kann nicht geöffnet werden.
+Dies ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,15 @@ La scena è troppo grande: produce più di 5.000.000 di triangoli, oppure i suoi
         <translation>Impossibile aprire il file selezionato.
 La lettura della scena ha richiesto più di 3 minuti ed è stata interrotta.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Impossibile aprire il file selezionato.
+I file della scena si includono l&apos;un l&apos;altro per più di 8 livelli, oppure un file include se stesso.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>Impossibile aprire %1.
+È un dispositivo, una pipe o un socket, non un file.</translation>
+    </message>
 </context>
 </TS>

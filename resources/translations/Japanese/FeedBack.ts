@@ -173,5 +173,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>選択したファイルを開けません。
 シーンの読み込みが 3 分を超えたため中止しました。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>選択したファイルを開けません。
+シーンのファイルが 8 階層より深く互いを取り込んでいるか、ファイルが自分自身を取り込んでいます。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>%1 を開けません。
+これはデバイス、パイプ、またはソケットで、ファイルではありません。</translation>
+    </message>
 </context>
 </TS>

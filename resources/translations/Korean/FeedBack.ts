@@ -173,5 +173,15 @@ VRML97(VRML V2.0) 장면만 열 수 있습니다. 이 파일은 VRML 1.0이나 I
         <translation>선택한 파일을 열 수 없습니다.
 장면을 읽는 데 3분 넘게 걸려 중지했습니다.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+장면의 파일들이 서로를 8단계보다 깊게 포함하거나, 파일이 자기 자신을 포함합니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>%1을(를) 열 수 없습니다.
+파일이 아니라 장치, 파이프 또는 소켓입니다.</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
 การอ่านฉากใช้เวลานานกว่า 3 นาทีจึงถูกหยุด</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+ไฟล์ของฉากซ้อนกันลึกเกิน 8 ระดับ หรือมีไฟล์ที่ซ้อนตัวเอง</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>ไม่สามารถเปิด %1 ได้
+นี่คืออุปกรณ์ ไปป์ หรือซ็อกเก็ต ไม่ใช่ไฟล์</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>Не вдається відкрити вибраний файл.
 Читання сцени тривало понад 3 хвилини й було зупинено.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Файли сцени включають один одного глибше 8 рівнів, або файл включає сам себе.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>Не вдається відкрити %1.
+Це пристрій, канал або сокет, а не файл.</translation>
+    </message>
 </context>
 </TS>
