@@ -306,6 +306,12 @@ void FeedBack::preparePage(int type, int option, QString text)
         ui->lbl_contentOBJ->setText(tr("Unable to find the material file (.mtl) when loading this model./n/nThe "
                                        "model is loaded without its colours. Please check that the material file "
                                        "named in the model file (.obj) is in the same folder as the model file."));
+    } else if (type == 0 && option == 6) {
+        showErrorPage();
+        ui->lbl_contentOBJ->setText(tr("Unable to find an image file of this scene when loading it./n/nThe scene is "
+                                       "loaded without that image. Please check that every image file named in the "
+                                       "VRML scene (.wrl) is where the scene says, relative to the scene's own "
+                                       "folder."));
     } else if (option == 4) {
         showErrorPage();
         // The page's text may still be another error page's.

@@ -22,6 +22,7 @@ const NoticePage sceneTooSlow{10, 9};
 const NoticePage sceneNestedTooDeep{10, 11};
 const NoticePage missingImage{0, 4};
 const NoticePage missingMaterialFile{0, 5};
+const NoticePage missingSceneImage{0, 6};
 
 bool readable(const QString &path)
 {
@@ -91,8 +92,11 @@ NoticePage openFailureNotice(const QString &path, int fileType, int readResult)
     return damaged;
 }
 
-NoticePage openWarningNotice(int result)
+NoticePage openWarningNotice(int result, int fileType)
 {
+    // A scene's images are named in the scene itself, not in a material file.
+    if (fileType == FILE_VRML)
+        return missingSceneImage;
     // 53021: the material library named by the OBJ could not be loaded;
     // otherwise a texture image was not found.
     return result == 53021 ? missingMaterialFile : missingImage;

@@ -755,7 +755,7 @@ private slots:
         // damaged at once; scenes that expand past any printable model from
         // a few kilobytes say so, also through files that each inline the
         // next many times; files nested too deep, or inlining themselves,
-        // say so; a missing image is told as an OBJ's is.
+        // say so; a missing image is told as the scene's own.
         const QString damaged = QStringLiteral("Cannot render the selected file/nThe file has missing or damaged "
                                                "file contents.");
         const QString tooLarge = QStringLiteral("Cannot open the selected file/nThe scene is too large: it makes "
@@ -797,8 +797,11 @@ private slots:
             << "itself.wrl" << vrml::scene("Inline { url \"itself.wrl\" }\n") << 10 << 11 << nestedTooDeep
             << false;
         QTest::newRow("VRML scene whose image is missing")
-            << "no image.wrl" << vrml::scene(vrml::texturedSquare(0, 0, 0, 20, "missing picture.png")) << 0 << 4
-            << Ui::FeedBack::missingImageText() << true;
+            << "no image.wrl" << vrml::scene(vrml::texturedSquare(0, 0, 0, 20, "missing picture.png")) << 0 << 6
+            << "Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that "
+               "image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, "
+               "relative to the scene's own folder."
+            << true;
         QTest::newRow("OBJ without its material file")
             << "nomtl.obj" << QByteArray("mtllib missing.mtl\nv 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\nusemtl red\n"
                                          "f 1 3 2\nf 1 2 4\nf 2 3 4\nf 1 4 3\n")
