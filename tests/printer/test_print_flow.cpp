@@ -919,15 +919,18 @@ void PrintFlowTest::colourSliceChecksTheCartridges()
 // Another slicer's G-code opened through the add-file dialog on a printer
 // that takes G-code: PRINT asks about the temperatures the printer does not
 // take. Answered with "Apply modified setting", the printer receives
-// "1.gcode" with the program's header and the nozzle held to its 230 °C;
-// answered with Cancel, nothing is sent and PRINT is offered again.
+// "1.gcode" with the program's header, the nozzle type the printer reports
+// and the nozzle held to its 230 °C; answered with Cancel, nothing is sent
+// and PRINT is offered again.
 void PrintFlowTest::openedGcodePrintsAsOneGcode()
 {
     RedEzuzaru &w = window();
-    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"spools":[{"materialCode":"50","remaining":90000}]})",
-                             R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
+    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"nozzleType":"5",)"
+                              R"("spools":[{"materialCode":"50","remaining":90000}]})",
+                              R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
     choose(kJadeW);
     QVERIFY(currentPrinter.GCodeSave);
+    QTRY_COMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Hardened Steel"));
     const QString path = m_files.filePath(QStringLiteral("other_slicer.gcode"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -970,6 +973,7 @@ void PrintFlowTest::openedGcodePrintsAsOneGcode()
     QCOMPARE(m_jadeW->uploads().size(), uploads + 1);
     QCOMPARE(m_jadeW->uploads().last().name, QStringLiteral("1.gcode"));
     QVERIFY2(received.startsWith("; filename = 1.gcode\r\n"), received.left(80).constData());
+    QVERIFY2(received.contains("; nozzle_type = 5\r\n"), received.left(400).constData());
     QVERIFY(received.contains("M104 S230 ; hot\r\n"));
     QVERIFY(!received.contains("S275"));
     QCOMPARE(m_jadeW->printingUpload(), QStringLiteral("1.gcode"));
