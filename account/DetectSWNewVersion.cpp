@@ -223,6 +223,9 @@ void DetectSWNewVersion::sendGet(const QUrl &requestedUrl, const QString &downlo
                      << installerFile->errorString();
             delete installerFile;
             installerFile = nullptr;
+            // Nothing is sent: the waiting caller learns at once that it failed.
+            lastFailed = true;
+            replyDone = true;
             return;
         }
     }

@@ -66,6 +66,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -206,6 +207,9 @@ class PrintFlowTest : public QObject
     void newPlate();
     // The interface language chosen in the preferences dialog, as a user does.
     void chooseLanguage(const QString &language);
+    // Answers each G-code temperature notice that shows with the next of
+    // `answers` ("apply" or "cancel") on its own buttons, while it lives.
+    std::unique_ptr<QTimer> answerTemperatureNotices(QStringList &answers);
     QString writePrintFile(int lines = 4000, const QByteArray &machine = "ts1MW0C000");
     // Opens the history window with its button and the detail of the kept
     // print whose record name is `stamp`; `act` acts on the detail once it
@@ -232,6 +236,8 @@ private slots:
     void nozzleCleaningNoticeAtPrint();
     void colourSliceChecksTheCartridges();
     void openedGcodePrintsAsOneGcode();
+    void openedGcodeKeepsItsLaterTemperatures_data();
+    void openedGcodeKeepsItsLaterTemperatures();
     void printRefusals_data();
     void printRefusals();
     void filamentWarningsInTheChosenLanguage_data();
@@ -924,15 +930,18 @@ void PrintFlowTest::colourSliceChecksTheCartridges()
 // Another slicer's G-code opened through the add-file dialog on a printer
 // that takes G-code: PRINT asks about the temperatures the printer does not
 // take. Answered with "Apply modified setting", the printer receives
-// "1.gcode" with the program's header and the nozzle held to its 230 °C;
-// answered with Cancel, nothing is sent and PRINT is offered again.
+// "1.gcode" with the program's header, the nozzle type the printer reports
+// and the nozzle held to its 230 °C; answered with Cancel, nothing is sent
+// and PRINT is offered again.
 void PrintFlowTest::openedGcodePrintsAsOneGcode()
 {
     RedEzuzaru &w = window();
-    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"spools":[{"materialCode":"50","remaining":90000}]})",
-                             R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
+    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"nozzleType":"5",)"
+                              R"("spools":[{"materialCode":"50","remaining":90000}]})",
+                              R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
     choose(kJadeW);
     QVERIFY(currentPrinter.GCodeSave);
+    QTRY_COMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Hardened Steel"));
     const QString path = m_files.filePath(QStringLiteral("other_slicer.gcode"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -945,16 +954,7 @@ void PrintFlowTest::openedGcodePrintsAsOneGcode()
 
     // The notice answered on its own buttons.
     QStringList answers;
-    QTimer answering;
-    connect(&answering, &QTimer::timeout, &answering, [&] {
-        MaskDialog *notice = w.maskDialog.existing();
-        if (!notice || !notice->form()->btn_ApplyModiSet->isVisible() || answers.isEmpty())
-            return;
-        QTest::mouseClick(answers.takeFirst() == QLatin1String("apply") ? notice->form()->btn_ApplyModiSet
-                                                                       : notice->form()->btn_Cancel,
-                          Qt::LeftButton);
-    });
-    answering.start(20);
+    const auto answering = answerTemperatureNotices(answers);
 
     answers = QStringList{QStringLiteral("cancel")};
     const int uploads = m_jadeW->uploads().size();
@@ -975,10 +975,84 @@ void PrintFlowTest::openedGcodePrintsAsOneGcode()
     QCOMPARE(m_jadeW->uploads().size(), uploads + 1);
     QCOMPARE(m_jadeW->uploads().last().name, QStringLiteral("1.gcode"));
     QVERIFY2(received.startsWith("; filename = 1.gcode\r\n"), received.left(80).constData());
+    QVERIFY2(received.contains("; nozzle_type = 5\r\n"), received.left(400).constData());
     QVERIFY(received.contains("M104 S230 ; hot\r\n"));
     QVERIFY(!received.contains("S275"));
     QCOMPARE(m_jadeW->printingUpload(), QStringLiteral("1.gcode"));
     QVERIFY(w.btn_Print->isEnabled());
+    newPlate();
+}
+
+std::unique_ptr<QTimer> PrintFlowTest::answerTemperatureNotices(QStringList &answers)
+{
+    RedEzuzaru &w = window();
+    auto answering = std::make_unique<QTimer>();
+    connect(answering.get(), &QTimer::timeout, answering.get(), [&w, &answers] {
+        MaskDialog *notice = w.maskDialog.existing();
+        if (!notice || !notice->form()->btn_ApplyModiSet->isVisible() || answers.isEmpty())
+            return;
+        QTest::mouseClick(answers.takeFirst() == QLatin1String("apply") ? notice->form()->btn_ApplyModiSet
+                                                                       : notice->form()->btn_Cancel,
+                          Qt::LeftButton);
+    });
+    answering->start(20);
+    return answering;
+}
+
+// Another slicer's G-code that heats up at its start, changes the nozzle
+// temperature later on and turns its heaters off at its end, printed on a
+// printer that takes G-code. Its start-up temperatures are within the
+// printer's limits: a later cooler nozzle is the file's own choice and is
+// sent as it stands, with no notice; a later value above the printer's
+// maximum is held to it after the notice. "M191" follows the start-up
+// temperatures, never the heaters turned off at the end.
+void PrintFlowTest::openedGcodeKeepsItsLaterTemperatures_data()
+{
+    QTest::addColumn<QByteArray>("later");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("cooler standby") << QByteArray("M104 S150\r\n") << QByteArray("M104 S150\r\n") << false;
+    QTest::newRow("too hot") << QByteArray("M104 S250\r\n") << QByteArray("M104 S230\r\n") << true;
+}
+
+void PrintFlowTest::openedGcodeKeepsItsLaterTemperatures()
+{
+    QFETCH(QByteArray, later);
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, asked);
+    RedEzuzaru &w = window();
+    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"spools":[{"materialCode":"50","remaining":90000}]})",
+                              R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
+    choose(kJadeW);
+    QVERIFY(currentPrinter.GCodeSave);
+
+    QByteArray moves;
+    for (int i = 0; i < 200; ++i)
+        moves += "G1 X" + QByteArray::number(60 + i % 40) + " Y60 E" + QByteArray::number(i) + "\r\n";
+    const QByteArray startUp = "M104 S200\r\nM109 S200\r\nM190 S60\r\nG28\r\nG1 Z0.2 F600\r\n";
+    const QByteArray ending = "M140 S0\r\nM104 S0\r\nM84\r\n";
+    const QString path = m_files.filePath(QStringLiteral("later_temperatures.gcode"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(";FLAVOR:Marlin\r\n;Generated with Cura_SteamEngine 4.8\r\n" + startUp + moves + later + moves + ending);
+    file.close();
+    QVERIFY(file.size() > 5000);
+    openThroughAddFile(path);
+    QVERIFY(w.plainGcodeLoaded);
+
+    QStringList answers{QStringLiteral("apply")};
+    const auto answering = answerTemperatureNotices(answers);
+    const int uploads = m_jadeW->uploads().size();
+    QByteArray received;
+    m_jadeW->setUploadHook(decryptUploadInto(received));
+    QTest::mouseClick(w.btn_Print, Qt::LeftButton);
+    m_jadeW->setUploadHook({});
+    QCOMPARE(answers.isEmpty(), asked);
+    QCOMPARE(m_jadeW->uploads().size(), uploads + 1);
+    QVERIFY2(received.contains("M109 S200\r\nM191\r\nM190 S60\r\n"), received.left(600).constData());
+    QCOMPARE(received.count("M191"), 1);
+    QVERIFY(received.contains(moves + sent + moves + ending));
+    QVERIFY(received.endsWith(ending));
     newPlate();
 }
 
