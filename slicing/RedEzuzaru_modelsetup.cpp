@@ -39,7 +39,10 @@ void RedEzuzaru::initialDefault()
     const QString code = currentModelCode();
     const int run = ++modelSetupRuns;
     ++modelSetupDepth;
-    const auto setupDone = qScopeGuard([this] { --modelSetupDepth; });
+    const auto setupDone = qScopeGuard([this] {
+        --modelSetupDepth;
+        releaseHeldPrepare();
+    });
 
     // Label tool tips, the cleaning wall and the panel's combos back to their start.
     setSettingToolTipsPro();
