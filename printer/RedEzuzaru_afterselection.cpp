@@ -21,7 +21,10 @@
 #include "view/openGLWidget.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSettings>
+
+#include <utility>
 
 namespace {
 
@@ -91,6 +94,12 @@ void RedEzuzaru::applyDashboardNeutralLook(VidIdodUzeziR *dashboardWidget)
 
 void RedEzuzaru::animateTimeout()
 {
+    // A PREPARE pressed meanwhile waits for the end of this step.
+    const bool outerRun = std::exchange(printerFollowUpRunning, true);
+    const auto ended = qScopeGuard([this, outerRun] {
+        printerFollowUpRunning = outerRun;
+        releaseHeldPrepare();
+    });
     // A dashboard not made yet takes the look when it is made.
     dashboardLookDue = true;
     if (dashboard)

@@ -251,6 +251,8 @@ private slots:
     void historyApplyPutsThePrintsSettingsBack();
     void prepareOnTheConnectedPrinter();
     void settingRowsStayAfterPickAndBack();
+    void prepareAfterAPickSlicesForThePickedPrinter_data();
+    void prepareAfterAPickSlicesForThePickedPrinter();
     void droppedTransferFails();
     void cancelEndsTheTransfer();
     void missingPrintFileFails();
@@ -1720,6 +1722,105 @@ void PrintFlowTest::settingRowsStayAfterPickAndBack()
     QVERIFY(!w.isSliced);
     QCOMPARE(rows(), basic);
     saveScreenshot(w, QStringLiteral("setting_rows_after_back"));
+}
+
+// PREPARE pressed the moment the Mini W C is picked after the Color Pro:
+// inside the pick's waits (the button is lit while the printer is asked for
+// its state) or as the pick returns. The slice has the settings the Mini W C
+// has when it is picked over itself, nothing of the printer before.
+void PrintFlowTest::prepareAfterAPickSlicesForThePickedPrinter_data()
+{
+    QTest::addColumn<bool>("duringThePick");
+    QTest::newRow("inside the pick's waits") << true;
+    QTest::newRow("as the pick returns") << false;
+}
+
+void PrintFlowTest::prepareAfterAPickSlicesForThePickedPrinter()
+{
+    QFETCH(bool, duringThePick);
+    RedEzuzaru &w = window();
+    installSliceEngine();
+    const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
+    m_mini->setScript(script(R"({"phase":"idle"})"));
+    m_colour->setScript(script(R"({"phase":"idle"})"));
+    if (w.isSliced)
+        QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    // The set-up a pick starts is over once its follow-up has run too.
+    const auto setUpDone = [&w] {
+        return !w.printerSetUpUnderWay() && !(w.printerFollowUpTimer && w.printerFollowUpTimer->isActive());
+    };
+    // What the engine is given, less the file names.
+    const auto sliced = [] {
+        QFile file(dataFolder + QStringLiteral("/slicePara.txt"));
+        QVariantMap values;
+        if (file.open(QIODevice::ReadOnly))
+            values = QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
+        for (const char *key : {"FileSource", "SaveTo"})
+            values.remove(QLatin1String(key));
+        return values;
+    };
+    const auto cubeOnPlate = [&w] {
+        clearPlate(w);
+        QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+        w.toolbarChecker();
+    };
+
+    // The Mini W C picked over itself.
+    choose(kMiniW);
+    QTRY_VERIFY(setUpDone());
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter->setCurrentIndex(0);
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    QTRY_VERIFY(setUpDone());
+    cubeOnPlate();
+    QFile::remove(dataFolder + QStringLiteral("/slicePara.txt"));
+    QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+    QTRY_VERIFY(w.isSliced);
+    const QVariantMap expected = sliced();
+    QVERIFY(!expected.isEmpty());
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    QVERIFY(!w.isSliced);
+
+    // The Color Pro, settled, then the Mini W C and PREPARE at once.
+    choose(kColour);
+    QTRY_VERIFY(setUpDone());
+    QCOMPARE(currentModelCode(), QStringLiteral("ts1CP0A000"));
+    cubeOnPlate();
+    const int miniRow = printerRow(kMiniW);
+    QVERIFY(miniRow > 0);
+    QFile::remove(dataFolder + QStringLiteral("/slicePara.txt"));
+    bool pressed = false;
+    QTimer presser;
+    connect(&presser, &QTimer::timeout, &w, [&] {
+        if (!pressed && duringThePick && w.printerSelectionBusy && w.btn_Export->isVisible()
+            && w.btn_Export->isEnabled()) {
+            pressed = true;
+            QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+        }
+    });
+    presser.start(0);
+    w.cbb_SelectPrinter->setCurrentIndex(miniRow);
+    presser.stop();
+    if (!duringThePick) {
+        QVERIFY(w.btn_Export->isEnabled());
+        QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+        pressed = true;
+    }
+    QVERIFY2(pressed, "PREPARE was never lit during the pick");
+    QTRY_VERIFY(w.isSliced);
+    QCOMPARE(currentModelCode(), QStringLiteral("ts1MW0C000"));
+    const QVariantMap got = sliced();
+    QStringList differing;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        if (got.value(it.key()) != it.value())
+            differing << QStringLiteral("%1: %2 instead of %3")
+                             .arg(it.key(), got.value(it.key()).toString(), it.value().toString());
+    for (auto it = got.cbegin(); it != got.cend(); ++it)
+        if (!expected.contains(it.key()))
+            differing << it.key() + QStringLiteral(" given too");
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
 }
 
 // CANCEL while the printer has stopped answering mid-transfer: the transfer
