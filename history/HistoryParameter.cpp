@@ -100,7 +100,9 @@ void HistoryParameter::on_textEdit_Note_textChanged()
 {
     QTextEdit *editor = ui->textEdit_Note;
     const QString text = editor->toPlainText();
-    // A stored note that is already longer stays whole; only typing is held back.
+    // A stored note that is already longer stays whole (nothing of it is
+    // lost by opening the record), and its own length is then the limit:
+    // typing cannot lengthen it, what the user removes may be typed back.
     const int limit = std::max(kNoteLimit, int(recordNote.size()));
     if (!fillingNote && text.size() > limit) {
         const int surplus = text.size() - limit;

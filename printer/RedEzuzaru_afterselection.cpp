@@ -23,7 +23,10 @@
 #include "app/core/ProgramExit.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSettings>
+
+#include <utility>
 
 namespace {
 
@@ -96,6 +99,12 @@ void RedEzuzaru::animateTimeout()
     // A tick that comes in after the window closed asks the printer nothing.
     if (voz::programClosing())
         return;
+    // A PREPARE pressed meanwhile waits for the end of this step.
+    const bool outerRun = std::exchange(printerFollowUpRunning, true);
+    const auto ended = qScopeGuard([this, outerRun] {
+        printerFollowUpRunning = outerRun;
+        releaseHeldPrepare();
+    });
     // A dashboard not made yet takes the look when it is made.
     dashboardLookDue = true;
     if (dashboard)

@@ -232,7 +232,7 @@ void RedEzuzaru::reselectLastPrinter()
 void RedEzuzaru::adoptStandInPrinter()
 {
     rememberAfterSelection();
-    QTimer::singleShot(100, this, &RedEzuzaru::animateTimeout);
+    schedulePrinterFollowUp();
 }
 
 void RedEzuzaru::waitForFirstPrinterChoice()

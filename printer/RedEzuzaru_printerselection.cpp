@@ -14,6 +14,7 @@
 #include "preview/openGLGCodeWidget.h"
 #include "files/core/ModelOpenFlow.h"
 #include "scene/ObjectContainer.h"
+#include "slicing/SetUpRaftGaps.h"
 #include "view/openGLWidget.h"
 
 #include <QApplication>
@@ -176,10 +177,12 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
 
         widgetPrinterDetails->move(0, widgetPrinterDetails->y());
         widget_ToolBar->move(0, widget_ToolBar->y());
+        const voz::SetUpRaftGaps gapsFromThePanelBefore(*this);
         initialDefault();
         if (voz::programClosing())
             return;
         setStandard();
+        gapsFromThePanelBefore.takeThePrintersOwn(*this);
         // The plate's right-click menu acts only once its actions are built;
         // later choices find them built.
         objectPreview->initContextMenuActions();
@@ -198,7 +201,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
             && address == printerInfo->ethernetIp)
             currentPrinter.connectionKind = 2;
 
-        QTimer::singleShot(100, this, &RedEzuzaru::animateTimeout);
+        schedulePrinterFollowUp();
         checkIfObjectIsOutofBounds();
         glwVisualizer->updateView();
     } catch (...) {
@@ -209,6 +212,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
     widget_Properties->hide();
     rememberAfterSelection();
     updatePrinterButtons();
+    releaseHeldPrepare();
 }
 
 // A printer that did not answer is chosen again as its offline row, when
@@ -323,12 +327,13 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
         adviseInkRemoval();
         objectPreview->refreshView();
         glwVisualizer->updateView();
-        QTimer::singleShot(100, this, &RedEzuzaru::animateTimeout);
+        schedulePrinterFollowUp();
     } catch (...) {
         // The selection ends as usual; what was set so far stays.
     }
     printerSelectionBusy = false;
     rememberBeforePrintSelection();
+    releaseHeldPrepare();
 }
 
 // A colour printer whose job needs no ink, with cartridges that report a

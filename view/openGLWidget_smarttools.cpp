@@ -202,7 +202,9 @@ bool drawPreviewLoops(const AdvanceModePlugIn *tool, bool kindOneInRed)
 
 // One pass per tool over the selected objects in selection order, skipping
 // those whose result is already taken; the first object without a preview
-// ends its pass.
+// ends its pass. The loops are the tools' data, not the view's: while a
+// preview shows, the view keeps repainting, as for the weakness contours, so
+// that what a tool changes shows without a call from it.
 void openGLWidget::drawToolPreviews()
 {
     const bool lampShade = m_showLampShadePreview && m_lampShadeMode;
@@ -215,12 +217,14 @@ void openGLWidget::drawToolPreviews()
     glDisable(GL_TEXTURE_2D);
     glLineWidth(3);
     const std::vector<Shape *> selected = m_container.selectedObjects();
+    bool shown = false;
     if (lampShade)
         for (Shape *shape : selected) {
             if (shape->lampShadeApplied)
                 continue;
             if (!drawPreviewLoops(shape->lampShade.get(), true))
                 break;
+            shown = true;
         }
     if (decomposition)
         for (Shape *shape : selected) {
@@ -228,6 +232,9 @@ void openGLWidget::drawToolPreviews()
                 continue;
             if (!drawPreviewLoops(shape->decomposition.get(), false))
                 break;
+            shown = true;
         }
     glPopAttrib();
+    if (shown)
+        update();
 }

@@ -9,6 +9,7 @@
 #include "scene/ObjectContainer.h"
 #include "scene/Shape.h"
 #include "slicing/run/EngineCalls.h"
+#include "tests/support/PaintCounter.h"
 #include "tests/support/PrintedCube.h"
 #include "tests/support/TestWindowSize.h"
 #include "tests/view/BoxStl.h"
@@ -688,6 +689,25 @@ private slots:
         QCOMPARE(b->vertices().size(), std::size_t(36));
         QVERIFY(!b->lampShadeApplied);
         QCOMPARE(a->vertices().size(), std::size_t(72));
+    }
+
+    // While the tool's preview shows, the view keeps painting by itself:
+    // the loops are the tool's, and what it changes shows without a call.
+    void lampShadePreviewKeepsTheViewPainting()
+    {
+        Shape *cube = loadBox({-20, -20, 0}, {20, 20, 40}, QStringLiteral("cube"));
+        QVERIFY(cube);
+        useShellStandIns();
+        w->on_btn_lampShade_clicked();
+        choose(cube);
+        QVERIFY(view->isShowingLampShadePreview());
+        view->refreshView();
+        PaintCounter paints;
+        view->installEventFilter(&paints);
+        QTRY_VERIFY2(paints.paints >= 5, qPrintable(QString::number(paints.paints)));
+        view->removeEventFilter(&paints);
+        w->on_btn_LampShadeCancel_clicked();
+        QVERIFY(!view->isShowingLampShadePreview());
     }
 
     void lampShadeFailuresKeepTheModel()

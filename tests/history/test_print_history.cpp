@@ -114,6 +114,7 @@ private slots:
     void filterAppliedInTheWindow();
     void sortsFromTheHeader();
     void detailStarsNoteAndApply();
+    void longStoredNoteKeepsItsOwnLength();
     void writeBackKeepsTheFilter();
     void detailSpeedInWords_data();
     void detailSpeedInWords();
@@ -658,6 +659,60 @@ void PrintHistoryTest::detailStarsNoteAndApply()
     w->form()->btn_Close->click();
     QCOMPARE(quit.count(), 1);
     QCOMPARE(pathAtQuit, settingPath);
+}
+
+// A note stored longer than 200 characters (by an earlier version, or a
+// record edited by hand) is shown and kept whole. Its own length is its
+// limit: typing cannot make it longer, and what the user takes away makes
+// room again, up to that length.
+void PrintHistoryTest::longStoredNoteKeepsItsOwnLength()
+{
+    const QString stored = QString(240, QLatin1Char('n')) + QStringLiteral("0123456789");
+    const QString base = folder() + QStringLiteral("/2020_01_02_03_04_05");
+    QByteArray hex;
+    QVERIFY(PrintRecordCrypto::encrypt(record(QStringLiteral("Long note"), 3, QStringLiteral("PLA"),
+                                              QStringLiteral("1h:20m:0s"), stored),
+                                       &hex));
+    QFile file(base + QStringLiteral(".json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(hex);
+    file.close();
+    QFile setting(base + QStringLiteral(".txt"));
+    QVERIFY(setting.open(QIODevice::WriteOnly));
+    setting.close();
+    QImage picture(60, 60, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QVERIFY(picture.save(base + QStringLiteral(".jpg"), "JPG"));
+
+    RatePrintHistory *w = openWindow(700);
+    QCOMPARE(w->listedRows().size(), 1);
+    auto *row = qobject_cast<RatePrintList *>(
+        w->form()->listWidget_Preview->itemWidget(w->form()->listWidget_Preview->item(0)));
+    QVERIFY(row);
+    const QString edited = stored.left(245) + QStringLiteral("ABCDE");
+    QStringList shown;
+    whenModal<HistoryParameter>([&](HistoryParameter *d) {
+        Ui::HistoryParameter *f = d->form();
+        QTextEdit *note = f->textEdit_Note;
+        shown << note->toPlainText() << (d->noteChanged ? "changed" : "unchanged");
+        QTest::mouseClick(f->btn_RatingNote, Qt::LeftButton);
+        QTextCursor end = note->textCursor();
+        end.movePosition(QTextCursor::End);
+        note->setTextCursor(end);
+        QTest::keyClicks(note, QStringLiteral("xyz"));
+        shown << note->toPlainText() << (d->noteChanged ? "changed" : "unchanged");
+        // Five taken away, eight typed: five of them fit.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(note, Qt::Key_Backspace);
+        QTest::keyClicks(note, QStringLiteral("ABCDEFGH"));
+        shown << note->toPlainText() << QString::number(note->textCursor().position());
+        QTest::mouseClick(f->btn_NoteEdit, Qt::LeftButton);
+        f->btn_ok->click();
+    });
+    row->form()->btn_Detail->click();
+    QCOMPARE(shown, (QStringList{stored, "unchanged", stored, "unchanged", edited, "250"}));
+    const QVector<_SliceParaHistory_t> kept = SliceParaHistory::parseRecord(decryptJsonFile(base + ".json"));
+    QCOMPARE(kept.value(0).mf.sc, edited);
 }
 
 void PrintHistoryTest::writeBackKeepsTheFilter()

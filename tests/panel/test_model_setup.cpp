@@ -156,6 +156,8 @@ private slots:
     void catalogueDrivenSetUpByName_data();
     void catalogueDrivenSetUpByName();
     void catalogueDrivenStoredNozzleDiameter();
+    void catalogueDrivenSetUpTakesTheStoredMode_data();
+    void catalogueDrivenSetUpTakesTheStoredMode();
     void lastPrinterFromTheSettings_data();
     void lastPrinterFromTheSettings();
     void languageRoundTripKeepsRanges();
@@ -793,6 +795,34 @@ void TestModelSetup::catalogueDrivenSetUpByName()
     }
     if (code == "zu1DA3V0")
         QCOMPARE(range(w.lne_Nozzle1), qMakePair(170.0, 260.0));
+}
+
+void TestModelSetup::catalogueDrivenSetUpTakesTheStoredMode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("smaller dual-module, advanced") << "de1ZE1Z0" << false;
+    QTest::newRow("smaller dual-module, basic") << "de1ZE1Z0" << true;
+    QTest::newRow("large dual-module, advanced") << "vo1VE7D0" << false;
+    QTest::newRow("consumer, advanced") << "ts1MW0A0" << false;
+}
+
+// The form the user left the panel in comes back through the
+// catalogue-driven set-up as well. The smaller dual-module printer is not of
+// the advanced family there, so its stored advanced form runs the advanced
+// slot, which sets the panel up per model once more and ends there.
+void TestModelSetup::catalogueDrivenSetUpTakesTheStoredMode()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, stored);
+    RedEzuzaru &w = window();
+    QVERIFY(selectCataloguePrinter(code));
+    w.initialDefault();
+    panelSettings().setValue(QStringLiteral("BasicMode"), stored);
+    QVERIFY(QMetaObject::invokeMethod(&w, "initialDefault_ByJson"));
+    QVERIFY(!w.catalogueSetUpRunning);
+    QCOMPARE(w.basicMode, stored);
+    QCOMPARE(panelSettings().value(QStringLiteral("BasicMode")).toBool(), stored);
 }
 
 void TestModelSetup::catalogueDrivenStoredNozzleDiameter()

@@ -22,6 +22,8 @@
 #include "printer/PrinterMonitor.h"
 #include "printer/PrinterMonitorForm.h"
 #include "printer/QRoundProgressBar.h"
+#include "printer/SetupOthers.h"
+#include "printer/SetupOthersForm.h"
 #include "printer/VidIdodUzeziR.h"
 #include "printer/VidIdodUzeziRForm.h"
 #include "printer/WirelessSetting.h"
@@ -116,6 +118,7 @@ private slots:
     void firmwareButtonWaitsForAnIdlePrinter();
     void cameraButton_data();
     void cameraButton();
+    void switchesButtonAndARefusedSwitch();
     void wirelessPagesOpenAndReportBack();
 
     // Wizards.
@@ -794,6 +797,58 @@ void DashboardTest::cameraButton()
         QVERIFY(monitor->isHidden());
         QCOMPARE(sentOf(*m_printer, "webcam[", before).last(), QByteArray("webcam[off]"));
     }
+}
+
+// The switches page through the dashboard's switches button, a printer on
+// USB: it shows the printer's switches. A switch the printer refuses keeps
+// its picture and state, so the page never shows a setting the printer does
+// not have; the next click, taken, turns it.
+void DashboardTest::switchesButtonAndARefusedSwitch()
+{
+    const auto backToTheNetworkPrinter = qScopeGuard([this] { reconnect(); });
+    SetupFeatures &features = m_usb->setupFeatures();
+    features.activate();
+    features.setSwitches(false, true);
+    m_usb->setScript(script("{\"phase\":\"idle\"}"));
+    QCOMPARE(openWithSerialPort(m_tty.toLocal8Bit().constData()), 0);
+    refresh();
+    const auto shows = [](QLabel *picture, bool on) {
+        const QPixmap *shown = picture->pixmap();
+        const QString path = on ? QStringLiteral(":/DashBoard/Resource/btn_switcher_on@2x.png")
+                                : QStringLiteral(":/DashBoard/Resource/btn_switcher_off@2x.png");
+        return shown && shown->toImage() == QPixmap(path).toImage();
+    };
+    m_dashboard->ui->stkW_SubMenu->show();
+    QTest::mouseClick(m_dashboard->ui->btn_SetUp_Others_Image, Qt::LeftButton);
+    SetupOthers *page = m_dashboard->setupOthers;
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->pos(), QPoint(0, 0));
+    QVERIFY(m_dashboard->pollTimer->isActive());
+    QCOMPARE(m_dashboard->pollTimer->interval(), 5000);
+    Ui::SetupOthers *ui = page->ui;
+    QVERIFY(page->buzzerOn && !page->autoLevelOn);
+    QVERIFY(shows(ui->lbl_SetupOthers_Buzzer_image, true));
+    QVERIFY(shows(ui->lbl_SetupOthers_AutoLevel_image, false));
+
+    // Refused, and refused again when the library repeats it.
+    FaultPlan refusal;
+    QVERIFY(FaultPlan::parse(QStringLiteral("reply=E0"), &refusal, nullptr));
+    m_usb->queueFault(refusal);
+    m_usb->queueFault(refusal);
+    QTest::mouseClick(ui->btn_SetupOthers_Buzzer, Qt::LeftButton);
+    QVERIFY(features.buzzer());
+    QVERIFY(page->buzzerOn);
+    QVERIFY(shows(ui->lbl_SetupOthers_Buzzer_image, true));
+    QVERIFY(ui->btn_SetupOthers_Buzzer->isEnabled());
+    saveScreenshot(QStringLiteral("switches_refused"));
+
+    QTest::mouseClick(ui->btn_SetupOthers_Buzzer, Qt::LeftButton);
+    QVERIFY(!features.buzzer());
+    QVERIFY(!page->buzzerOn);
+    QVERIFY(shows(ui->lbl_SetupOthers_Buzzer_image, false));
+    QTest::mouseClick(ui->btn_SetupOthers_OK, Qt::LeftButton);
+    QVERIFY(page->isHidden());
+    QVERIFY(!features.buzzer());
 }
 
 // The dashboard's three ways into the Wi-Fi pages, and what those pages

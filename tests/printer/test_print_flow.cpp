@@ -66,6 +66,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -206,11 +207,19 @@ class PrintFlowTest : public QObject
     void newPlate();
     // The interface language chosen in the preferences dialog, as a user does.
     void chooseLanguage(const QString &language);
+    // Answers each G-code temperature notice that shows with the next of
+    // `answers` ("apply" or "cancel") on its own buttons, while it lives.
+    std::unique_ptr<QTimer> answerTemperatureNotices(QStringList &answers);
     QString writePrintFile(int lines = 4000, const QByteArray &machine = "ts1MW0C000");
     // Opens the history window with its button and the detail of the kept
     // print whose record name is `stamp`; `act` acts on the detail once it
     // shows and must close it. The history window stays open.
     RatePrintHistory *openHistoryDetail(const QString &stamp, const std::function<void(HistoryParameter &)> &act);
+    // A 20 mm cube sliced by the engine and printed on the Mini W to its end,
+    // the end confirmed on the dashboard and the rating skipped, as a user
+    // does: the print is kept in the history with the settings it was sliced
+    // with. `stamp` gets the record's name.
+    void keepASlicedPrint(QString *stamp);
 
 private slots:
     void initTestCase();
@@ -227,6 +236,8 @@ private slots:
     void nozzleCleaningNoticeAtPrint();
     void colourSliceChecksTheCartridges();
     void openedGcodePrintsAsOneGcode();
+    void openedGcodeKeepsItsLaterTemperatures_data();
+    void openedGcodeKeepsItsLaterTemperatures();
     void printRefusals_data();
     void printRefusals();
     void filamentWarningsInTheChosenLanguage_data();
@@ -240,6 +251,8 @@ private slots:
     void historyApplyPutsThePrintsSettingsBack();
     void prepareOnTheConnectedPrinter();
     void settingRowsStayAfterPickAndBack();
+    void prepareAfterAPickSlicesForThePickedPrinter_data();
+    void prepareAfterAPickSlicesForThePickedPrinter();
     void droppedTransferFails();
     void cancelEndsTheTransfer();
     void missingPrintFileFails();
@@ -919,15 +932,18 @@ void PrintFlowTest::colourSliceChecksTheCartridges()
 // Another slicer's G-code opened through the add-file dialog on a printer
 // that takes G-code: PRINT asks about the temperatures the printer does not
 // take. Answered with "Apply modified setting", the printer receives
-// "1.gcode" with the program's header and the nozzle held to its 230 °C;
-// answered with Cancel, nothing is sent and PRINT is offered again.
+// "1.gcode" with the program's header, the nozzle type the printer reports
+// and the nozzle held to its 230 °C; answered with Cancel, nothing is sent
+// and PRINT is offered again.
 void PrintFlowTest::openedGcodePrintsAsOneGcode()
 {
     RedEzuzaru &w = window();
-    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"spools":[{"materialCode":"50","remaining":90000}]})",
-                             R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
+    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"nozzleType":"5",)"
+                              R"("spools":[{"materialCode":"50","remaining":90000}]})",
+                              R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
     choose(kJadeW);
     QVERIFY(currentPrinter.GCodeSave);
+    QTRY_COMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Hardened Steel"));
     const QString path = m_files.filePath(QStringLiteral("other_slicer.gcode"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -940,16 +956,7 @@ void PrintFlowTest::openedGcodePrintsAsOneGcode()
 
     // The notice answered on its own buttons.
     QStringList answers;
-    QTimer answering;
-    connect(&answering, &QTimer::timeout, &answering, [&] {
-        MaskDialog *notice = w.maskDialog.existing();
-        if (!notice || !notice->form()->btn_ApplyModiSet->isVisible() || answers.isEmpty())
-            return;
-        QTest::mouseClick(answers.takeFirst() == QLatin1String("apply") ? notice->form()->btn_ApplyModiSet
-                                                                       : notice->form()->btn_Cancel,
-                          Qt::LeftButton);
-    });
-    answering.start(20);
+    const auto answering = answerTemperatureNotices(answers);
 
     answers = QStringList{QStringLiteral("cancel")};
     const int uploads = m_jadeW->uploads().size();
@@ -970,10 +977,84 @@ void PrintFlowTest::openedGcodePrintsAsOneGcode()
     QCOMPARE(m_jadeW->uploads().size(), uploads + 1);
     QCOMPARE(m_jadeW->uploads().last().name, QStringLiteral("1.gcode"));
     QVERIFY2(received.startsWith("; filename = 1.gcode\r\n"), received.left(80).constData());
+    QVERIFY2(received.contains("; nozzle_type = 5\r\n"), received.left(400).constData());
     QVERIFY(received.contains("M104 S230 ; hot\r\n"));
     QVERIFY(!received.contains("S275"));
     QCOMPARE(m_jadeW->printingUpload(), QStringLiteral("1.gcode"));
     QVERIFY(w.btn_Print->isEnabled());
+    newPlate();
+}
+
+std::unique_ptr<QTimer> PrintFlowTest::answerTemperatureNotices(QStringList &answers)
+{
+    RedEzuzaru &w = window();
+    auto answering = std::make_unique<QTimer>();
+    connect(answering.get(), &QTimer::timeout, answering.get(), [&w, &answers] {
+        MaskDialog *notice = w.maskDialog.existing();
+        if (!notice || !notice->form()->btn_ApplyModiSet->isVisible() || answers.isEmpty())
+            return;
+        QTest::mouseClick(answers.takeFirst() == QLatin1String("apply") ? notice->form()->btn_ApplyModiSet
+                                                                       : notice->form()->btn_Cancel,
+                          Qt::LeftButton);
+    });
+    answering->start(20);
+    return answering;
+}
+
+// Another slicer's G-code that heats up at its start, changes the nozzle
+// temperature later on and turns its heaters off at its end, printed on a
+// printer that takes G-code. Its start-up temperatures are within the
+// printer's limits: a later cooler nozzle is the file's own choice and is
+// sent as it stands, with no notice; a later value above the printer's
+// maximum is held to it after the notice. "M191" follows the start-up
+// temperatures, never the heaters turned off at the end.
+void PrintFlowTest::openedGcodeKeepsItsLaterTemperatures_data()
+{
+    QTest::addColumn<QByteArray>("later");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("cooler standby") << QByteArray("M104 S150\r\n") << QByteArray("M104 S150\r\n") << false;
+    QTest::newRow("too hot") << QByteArray("M104 S250\r\n") << QByteArray("M104 S230\r\n") << true;
+}
+
+void PrintFlowTest::openedGcodeKeepsItsLaterTemperatures()
+{
+    QFETCH(QByteArray, later);
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, asked);
+    RedEzuzaru &w = window();
+    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"spools":[{"materialCode":"50","remaining":90000}]})",
+                              R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
+    choose(kJadeW);
+    QVERIFY(currentPrinter.GCodeSave);
+
+    QByteArray moves;
+    for (int i = 0; i < 200; ++i)
+        moves += "G1 X" + QByteArray::number(60 + i % 40) + " Y60 E" + QByteArray::number(i) + "\r\n";
+    const QByteArray startUp = "M104 S200\r\nM109 S200\r\nM190 S60\r\nG28\r\nG1 Z0.2 F600\r\n";
+    const QByteArray ending = "M140 S0\r\nM104 S0\r\nM84\r\n";
+    const QString path = m_files.filePath(QStringLiteral("later_temperatures.gcode"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(";FLAVOR:Marlin\r\n;Generated with Cura_SteamEngine 4.8\r\n" + startUp + moves + later + moves + ending);
+    file.close();
+    QVERIFY(file.size() > 5000);
+    openThroughAddFile(path);
+    QVERIFY(w.plainGcodeLoaded);
+
+    QStringList answers{QStringLiteral("apply")};
+    const auto answering = answerTemperatureNotices(answers);
+    const int uploads = m_jadeW->uploads().size();
+    QByteArray received;
+    m_jadeW->setUploadHook(decryptUploadInto(received));
+    QTest::mouseClick(w.btn_Print, Qt::LeftButton);
+    m_jadeW->setUploadHook({});
+    QCOMPARE(answers.isEmpty(), asked);
+    QCOMPARE(m_jadeW->uploads().size(), uploads + 1);
+    QVERIFY2(received.contains("M109 S200\r\nM191\r\nM190 S60\r\n"), received.left(600).constData());
+    QCOMPARE(received.count("M191"), 1);
+    QVERIFY(received.contains(moves + sent + moves + ending));
+    QVERIFY(received.endsWith(ending));
     newPlate();
 }
 
@@ -1413,21 +1494,14 @@ void PrintFlowTest::historyApplyPutsThePrintsSettingsBack()
 {
     VOZ_REQUIRE_SLICING_ENGINE();
     RedEzuzaru &w = window();
-    // The kept print that was sliced here: its settings were recorded then.
     QString stamp;
-    QJsonObject record;
-    const QDir kept(dataFolder + "/RatePrintingHistory");
-    for (const QFileInfo &file : kept.entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        QFile text(file.filePath());
-        if (!text.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject settings = QJsonDocument::fromJson(text.readAll()).object();
-        if (settings.contains(QStringLiteral("record_RaftGap"))) {
-            stamp = file.completeBaseName();
-            record = settings;
-        }
-    }
-    QVERIFY2(!stamp.isEmpty(), "no kept print with its settings");
+    keepASlicedPrint(&stamp);
+    if (QTest::currentTestFailed())
+        return;
+    QFile settings(dataFolder + "/RatePrintingHistory/" + stamp + ".txt");
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QJsonObject record = QJsonDocument::fromJson(settings.readAll()).object();
+    QVERIFY2(record.contains(QStringLiteral("record_RaftGap")), "the kept print has no settings");
     const double raftGap = record.value(QStringLiteral("record_RaftGap")).toDouble();
     const double retraction = record.value(QStringLiteral("record_RetractLength_General")).toDouble();
     w.lne_RaftGapValue->setValue(raftGap == 0.5 ? 0.6 : 0.5);
@@ -1445,6 +1519,58 @@ void PrintFlowTest::historyApplyPutsThePrintsSettingsBack()
     QCOMPARE(w.lne_RaftGapValue->value(), raftGap);
     QCOMPARE(w.lne_RetractLength_general->value(), retraction);
     QVERIFY(!w.transparentMask || w.transparentMask->isHidden());
+}
+
+void PrintFlowTest::keepASlicedPrint(QString *stamp)
+{
+    RedEzuzaru &w = window();
+    m_mini->setScript(script("{}"));
+    choose(kMiniW);
+    if (QTest::currentTestFailed())
+        return;
+    clearPlate(w);
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+    w.modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
+    w.toolbarChecker();
+    QVERIFY(w.btn_Export->isEnabled());
+    w.btn_Export->click();
+    QVERIFY(w.isSliced);
+
+    const QString material = w.filamentIds[0];
+    m_mini->setScript(script(R"({"spools":[{"materialCode":")" + material.toLatin1() + R"(","remaining":150000}]})",
+                             R"("uploadHeatingPolls":0,"uploadPrintingPolls":2,)"));
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
+    QVERIFY2(w.btn_Print->isEnabled(), "the before-print checks refuse the sliced job");
+    w.btn_Print->click();
+    *stamp = w.printRecordName;
+    QCOMPARE(m_mini->printingUpload(), *stamp + ".3w");
+
+    // The end of the print, confirmed on the dashboard; the rating that
+    // follows is skipped.
+    QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu")).setValue("FeedBack", true);
+    VidIdodUzeziR *board = w.dashboard.get();
+    Ui::VidIdodUzeziR *ui = board->ui;
+    for (int tick = 0; tick < 8 && ui->lbl_PrinterStatus->text() != QLatin1String("Completed..."); ++tick)
+        board->timerMenuTick();
+    QCOMPARE(ui->lbl_PrinterStatus->text(), QStringLiteral("Completed..."));
+    bool offered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &answer, [&] {
+        if (offered || !w.ratingDialog->isVisible())
+            return;
+        offered = true;
+        w.ratingDialog->form()->btn_successNo->click();
+        w.ratingDialog->form()->btn_Skip->click();
+    });
+    answer.start(50);
+    const auto programsInterval = pollDashboardEvery(board, 300);
+    ui->btn_Complete->click();
+    QTRY_VERIFY_WITH_TIMEOUT(offered, 10000);
+    QTRY_VERIFY(!w.ratingDialog->isVisible());
+    QVERIFY(QFile::exists(dataFolder + "/RatePrintingHistory/" + *stamp + ".txt"));
 }
 
 RatePrintHistory *PrintFlowTest::openHistoryDetail(const QString &stamp,
@@ -1596,6 +1722,105 @@ void PrintFlowTest::settingRowsStayAfterPickAndBack()
     QVERIFY(!w.isSliced);
     QCOMPARE(rows(), basic);
     saveScreenshot(w, QStringLiteral("setting_rows_after_back"));
+}
+
+// PREPARE pressed the moment the Mini W C is picked after the Color Pro:
+// inside the pick's waits (the button is lit while the printer is asked for
+// its state) or as the pick returns. The slice has the settings the Mini W C
+// has when it is picked over itself, nothing of the printer before.
+void PrintFlowTest::prepareAfterAPickSlicesForThePickedPrinter_data()
+{
+    QTest::addColumn<bool>("duringThePick");
+    QTest::newRow("inside the pick's waits") << true;
+    QTest::newRow("as the pick returns") << false;
+}
+
+void PrintFlowTest::prepareAfterAPickSlicesForThePickedPrinter()
+{
+    QFETCH(bool, duringThePick);
+    RedEzuzaru &w = window();
+    installSliceEngine();
+    const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
+    m_mini->setScript(script(R"({"phase":"idle"})"));
+    m_colour->setScript(script(R"({"phase":"idle"})"));
+    if (w.isSliced)
+        QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    // The set-up a pick starts is over once its follow-up has run too.
+    const auto setUpDone = [&w] {
+        return !w.printerSetUpUnderWay() && !(w.printerFollowUpTimer && w.printerFollowUpTimer->isActive());
+    };
+    // What the engine is given, less the file names.
+    const auto sliced = [] {
+        QFile file(dataFolder + QStringLiteral("/slicePara.txt"));
+        QVariantMap values;
+        if (file.open(QIODevice::ReadOnly))
+            values = QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
+        for (const char *key : {"FileSource", "SaveTo"})
+            values.remove(QLatin1String(key));
+        return values;
+    };
+    const auto cubeOnPlate = [&w] {
+        clearPlate(w);
+        QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+        w.toolbarChecker();
+    };
+
+    // The Mini W C picked over itself.
+    choose(kMiniW);
+    QTRY_VERIFY(setUpDone());
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter->setCurrentIndex(0);
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    QTRY_VERIFY(setUpDone());
+    cubeOnPlate();
+    QFile::remove(dataFolder + QStringLiteral("/slicePara.txt"));
+    QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+    QTRY_VERIFY(w.isSliced);
+    const QVariantMap expected = sliced();
+    QVERIFY(!expected.isEmpty());
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    QVERIFY(!w.isSliced);
+
+    // The Color Pro, settled, then the Mini W C and PREPARE at once.
+    choose(kColour);
+    QTRY_VERIFY(setUpDone());
+    QCOMPARE(currentModelCode(), QStringLiteral("ts1CP0A000"));
+    cubeOnPlate();
+    const int miniRow = printerRow(kMiniW);
+    QVERIFY(miniRow > 0);
+    QFile::remove(dataFolder + QStringLiteral("/slicePara.txt"));
+    bool pressed = false;
+    QTimer presser;
+    connect(&presser, &QTimer::timeout, &w, [&] {
+        if (!pressed && duringThePick && w.printerSelectionBusy && w.btn_Export->isVisible()
+            && w.btn_Export->isEnabled()) {
+            pressed = true;
+            QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+        }
+    });
+    presser.start(0);
+    w.cbb_SelectPrinter->setCurrentIndex(miniRow);
+    presser.stop();
+    if (!duringThePick) {
+        QVERIFY(w.btn_Export->isEnabled());
+        QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+        pressed = true;
+    }
+    QVERIFY2(pressed, "PREPARE was never lit during the pick");
+    QTRY_VERIFY(w.isSliced);
+    QCOMPARE(currentModelCode(), QStringLiteral("ts1MW0C000"));
+    const QVariantMap got = sliced();
+    QStringList differing;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        if (got.value(it.key()) != it.value())
+            differing << QStringLiteral("%1: %2 instead of %3")
+                             .arg(it.key(), got.value(it.key()).toString(), it.value().toString());
+    for (auto it = got.cbegin(); it != got.cend(); ++it)
+        if (!expected.contains(it.key()))
+            differing << it.key() + QStringLiteral(" given too");
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
 }
 
 // CANCEL while the printer has stopped answering mid-transfer: the transfer
