@@ -121,6 +121,7 @@ class CloseDuringWorkTest : public QObject
     std::atomic<bool> engineStop {false};
     std::atomic<bool> toolStarted {false};
     bool closed = false;
+    bool closeAccepted = false;
     int objectsAtClose = -1;
     QElapsedTimer clock;
     qint64 closedAt = -1;
@@ -133,7 +134,7 @@ class CloseDuringWorkTest : public QObject
         objectsAtClose = int(w->objectPreview->container().expandedObjects().size());
         engineCalls << QStringLiteral("-- close");
         closedAt = clock.elapsed();
-        QVERIFY(w->close());
+        closeAccepted = w->close();
     }
 
     // Closes the window from the event loop as soon as `ready` holds.
@@ -190,6 +191,7 @@ class CloseDuringWorkTest : public QObject
         work();
         const qint64 returnedAt = clock.elapsed();
         QVERIFY2(closed, "the close never came: the work ended before its moment");
+        QVERIFY(closeAccepted);
         QVERIFY2(returnedAt - closedAt < kReturnBoundMs,
                  qPrintable(QStringLiteral("the work returned %1 ms after the close").arg(returnedAt - closedAt)));
         QVERIFY2(!voz::programCloseReleased(), "the close released the window's state under the work");
@@ -373,7 +375,7 @@ private slots:
             clock.start();
             w->btn_SaveFile->click();
             QVERIFY2(closed, "the save ended before the close came");
-            QVERIFY2(stayed, "the window closed in the middle of the save");
+            QVERIFY2(!closeAccepted && stayed, "the window closed in the middle of the save");
             QCOMPARE(said, QStringLiteral("The file is being saved. The program will close when it is done."));
             QVERIFY(w->modelSaveCompleted);
             QVERIFY(QFileInfo(destination).size() > 1000000);
