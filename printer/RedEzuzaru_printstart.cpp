@@ -398,16 +398,23 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     // A transfer the close cut short is neither sent nor failed: nothing of
     // its end runs, only its thread is joined (the close ended the
     // connection, so the library call returns at once) and its copy removed.
-    if (end == voz::WaitEnd::Closing) {
+    // The transfer's thread and worker go, and its copy of the print.
+    auto dropTransfer = [&](bool afterClose) {
         disconnect(started);
         thread->quit();
-        voz::joinWorkerAfterClose(*thread);
+        if (afterClose)
+            voz::joinWorkerAfterClose(*thread);
+        else
+            thread->wait();
         printThread = nullptr;
         delete thread;
         delete worker;
         if (path != dataFolder + QStringLiteral("/0.3w"))
             QFile::remove(path);
         printCopyPath.clear();
+    };
+    if (end == voz::WaitEnd::Closing) {
+        dropTransfer(true);
         return;
     }
 
@@ -456,15 +463,7 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     Slider_progressbar_Print->setStyleSheet(printSliderStyle(0));
     voz::processPendingEvents();
     btn_Print->setEnabled(true);
-    thread->quit();
-    thread->wait();
-    disconnect(started);
-    printThread = nullptr;
-    delete thread;
-    delete worker;
-    if (path != dataFolder + QStringLiteral("/0.3w"))
-        QFile::remove(path);
-    printCopyPath.clear();
+    dropTransfer(false);
 }
 
 void RedEzuzaru::on_btn_CancelPrint_clicked()
