@@ -13,6 +13,7 @@
 #include "preview/GcodeAdvancedView.h"
 #include "printer/ListenThread.h"
 #include "printer/PrintThread.h"
+#include "printer/UploadFailureText.h"
 #include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
@@ -413,8 +414,14 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     if (!cancelled) {
         if (modelToolBuffers.workerResult == -1) {
             lbl_ConnectedPrinterWarning->show();
-            preCheckMessageKey = QStringLiteral("(M_MACHINE_BUSY)");
-            setBeforePrintMessage(tr("M_MACHINE_BUSY"));
+            // Say what happened to the link; a refusal is the busy printer.
+            if (const char *words = UploadFailureText::source(worker->failure)) {
+                preCheckMessageKey = QLatin1Char('(') + QLatin1String(words) + QLatin1Char(')');
+                setBeforePrintMessage(UploadFailureText::translated(words));
+            } else {
+                preCheckMessageKey = QStringLiteral("(M_MACHINE_BUSY)");
+                setBeforePrintMessage(tr("M_MACHINE_BUSY"));
+            }
             BeforePrintErrorWidget->show();
             line_warning->hide();
             lbl_PrintProgressValue->setText(QStringLiteral("0%"));

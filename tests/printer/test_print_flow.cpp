@@ -253,7 +253,8 @@ private slots:
     void settingRowsStayAfterPickAndBack();
     void prepareAfterAPickSlicesForThePickedPrinter_data();
     void prepareAfterAPickSlicesForThePickedPrinter();
-    void droppedTransferFails();
+    void failedTransferSaysWhatHappened_data();
+    void failedTransferSaysWhatHappened();
     void cancelEndsTheTransfer();
     void missingPrintFileFails();
     void decryptingModelsReceivePlainGcode_data();
@@ -1210,22 +1211,51 @@ void PrintFlowTest::printSendsTheFile()
     QCOMPARE(w.ratingDateTimeText, p[0] + "/" + p[1] + "/" + p[2] + ", " + p[3] + ":" + p[4] + ":" + p[5]);
 }
 
-// A transfer the printer drops never counts as sent.
-void PrintFlowTest::droppedTransferFails()
+void PrintFlowTest::failedTransferSaysWhatHappened_data()
 {
+    QTest::addColumn<QString>("faultText");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("fileKept");   // the printer holds the whole file
+    const QString check = QStringLiteral(" Check that it is switched on and connected, then try again.");
+    QTest::newRow("refused") << "refuse-blocks" << "Printer is busy. Please try again later." << false;
+    QTest::newRow("hung up mid-transfer")
+        << "drop=9000" << "The connection to the printer was lost while the file was being sent." + check << false;
+    QTest::newRow("silent mid-transfer")
+        << "stall=20000" << "The printer stopped answering while the file was being sent." + check << false;
+    const QString mayHold = QStringLiteral(
+        "The connection to the printer was lost after the whole file was sent. The printer may have received the "
+        "file and start printing it: check the printer before you print again.");
+    QTest::newRow("silent at the last block") << "silent-after-upload" << mayHold << true;
+    QTest::newRow("hung up after the last block") << "gone-after-upload" << mayHold << true;
+}
+
+// A transfer that fails never counts as sent, and says what happened: the
+// busy printer that refused, a link that went mid-transfer, or one that went
+// once the whole file was out, when the printer may print it all the same.
+void PrintFlowTest::failedTransferSaysWhatHappened()
+{
+    QFETCH(QString, faultText);
+    QFETCH(QString, message);
+    QFETCH(bool, fileKept);
     RedEzuzaru &w = window();
     choose(kMiniW);
     loadJob(QStringLiteral("ts1MW0C000"), 1, false);
     QVERIFY(!writePrintFile().isEmpty());
     m_mini->setScript(script("{}"));
+    // The status polls before the transfer take some; the transfer takes one.
     for (int i = 0; i < 8; ++i)
-        m_mini->queueFault(fault("drop=9000"));
+        m_mini->queueFault(fault(faultText.toLatin1().constData()));
+    const int uploads = m_mini->uploads().size();
     w.on_btn_Print_clicked();
-    QCOMPARE(w.lbl_BeforePrintError1->text(), QStringLiteral("Printer is busy. Please try again later."));
-    QVERIFY(w.btn_Print->isEnabled());
-    QVERIFY(m_mini->printingUpload().isEmpty());
     dropFaults(m_mini);
+    QCOMPARE(w.lbl_BeforePrintError1->text(), message);
+    QVERIFY(!w.BeforePrintErrorWidget->isHidden());
+    QVERIFY(w.btn_Print->isEnabled());
+    QCOMPARE(w.Slider_progressbar_Print->value(), 0);
+    QCOMPARE(m_mini->uploads().size(), uploads + (fileKept ? 1 : 0));
     QVERIFY(!QFile::exists(dataFolder + "/" + w.printRecordName + ".3w"));
+    if (QWidget *page = DeferredScrollContents::complete(w.BeforePrint_ScrollArea))
+        saveScreenshot(*page, QStringLiteral("failed-transfer-") + QString::fromLatin1(QTest::currentDataTag()));
 }
 
 // The whole way a user takes: a 20 mm cube sliced by the engine, the printer
