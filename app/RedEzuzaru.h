@@ -496,6 +496,8 @@ public:
     // --- window frame and close (app/) -----------------------------------
     // Ends the program the way the close button does: placement saved, exit 1000.
     void closeProgram();
+    // What a close refused for work that must not be cut says; null until then.
+    QPointer<QMessageBox> closeWaitNotice;
 
     // --- window shell: frame, input, density fonts, timers, banner (app/) ---
 public:
@@ -1639,7 +1641,6 @@ private:
     void beginClose(int exitCode);
     void releaseAfterClose(int exitCode);
     void closeOnceTheWorkIsSafe(int exitCode);
-    QPointer<QMessageBox> closeWaitNotice;
     // The worker threads the close tells to stop and then joins.
     QList<QThread *> closeJoinedThreads() const;
     // Hides form widgets that start hidden; the form builds every widget visible.

@@ -277,15 +277,15 @@ int PrintFlowTest::printerRow(const QString &address)
 {
     RedEzuzaru &w = window();
     int row = -1;
-    static_cast<void>(QTest::qWaitFor([&] {
+    const bool listed = QTest::qWaitFor([&] {
         startScheduledDiscovery(0);
         w.showPrinterList();
         for (int i = 0; i < w.printerEntries.size() && row < 0; ++i)
             if (w.printerEntries.at(i).startsWith("1," + address + ","))
                 row = i;
         return row >= 0;
-    }, 15000));
-    if (row < 0)
+    }, 15000);
+    if (!listed)
         qWarning() << "no row for" << address << w.printerEntries;
     return row;
 }
