@@ -98,6 +98,8 @@ void SetupOthers::switchBuzzerOn() { runSwitch(buzzer_on_Mini, false, true); }
 void SetupOthers::on_btn_SetupOthers_AutoLevel_clicked()
 {
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     if (autoLevelOn)
         switchAutoLevelOff();
     else
@@ -108,6 +110,8 @@ void SetupOthers::on_btn_SetupOthers_AutoLevel_clicked()
 void SetupOthers::on_btn_SetupOthers_Buzzer_clicked()
 {
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     if (buzzerOn)
         switchBuzzerOff();
     else
@@ -123,6 +127,8 @@ void SetupOthers::on_btn_SetupOthers_OK_clicked()
 void SetupOthers::on_btn_SetupOthers_Restore_clicked()
 {
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     restoredefault_Mini();
     refreshPrinterState();
     if (voz::programClosing())
@@ -134,6 +140,8 @@ void SetupOthers::on_btn_SetupOthers_Restore_clicked()
 void SetupOthers::on_btn_SetupOthers_Cancel_clicked()
 {
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     if (autoLevelAtOpening && !autoLevelOn)
         switchAutoLevelOn();
     else if (!autoLevelAtOpening && autoLevelOn)

@@ -77,6 +77,8 @@ bool SetupZOffset::ensureHomed()
     if (homed)
         return true;
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return false;
     if (home_Mini() == -1) {
         homed = false;
         return false;
@@ -114,8 +116,12 @@ void SetupZOffset::step(bool up)
     stepAllowed = false;
     enableTimer->start(1500);
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     if (ensureHomed()) {
         setButtonsEnabled(false);
+        if (voz::programClosing())
+            return;
         if (up)
             zOffset_up_Mini();
         else
@@ -152,6 +158,8 @@ void SetupZOffset::timerEnableTick()
 void SetupZOffset::restoreOpeningValue(const RestoreWaits &waits)
 {
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     if (ui->lne_SetupZOffset_AfterValue->text() == ui->lne_SetupZOffset_BeforeValue->text())
         return;
     const QString model = printerInfo->printerModelName.trimmed();
