@@ -496,6 +496,7 @@ public:
     // --- window frame and close (app/) -----------------------------------
     // Ends the program the way the close button does: placement saved, exit 1000.
     void closeProgram();
+    bool printTransferKeepsThePage();
     // What a close refused for work that must not be cut says; null until then.
     QPointer<QMessageBox> closeWaitNotice;
 

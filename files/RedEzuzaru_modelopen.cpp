@@ -274,6 +274,8 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
 
 void RedEzuzaru::OpenRODIzezIzavozirIzivoTFile(QString path, int forColorPreview, int recentIndex)
 {
+    if (printTransferKeepsThePage())
+        return;
     ModelOpenFlow &flow = modelOpenFlow();
     flow.autoLand = autoLand;
     flow.open(path, forColorPreview, recentIndex);

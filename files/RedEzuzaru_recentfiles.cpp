@@ -280,6 +280,8 @@ void RedEzuzaru::doOpenRecentClicked()
         recentFileVanished(path, position, false);
         return;
     }
+    if (printTransferKeepsThePage())
+        return;
     const QString suffix = QFileInfo(path).suffix().toLower();
     modelOpenFlow().openedFileSuffix = suffix;
     if (modelOpenFlow().plateReplacedByPreview && !isPrintFile(suffix)) {
@@ -300,6 +302,8 @@ void RedEzuzaru::doOpenRecentClicked_GcodeV()
         recentFileVanished(path, position, true);
         return;
     }
+    if (printTransferKeepsThePage())
+        return;
     const QString suffix = QFileInfo(path).suffix().toLower();
     modelOpenFlow().openedFileSuffix = suffix;
     if (!isPrintFile(suffix)) {

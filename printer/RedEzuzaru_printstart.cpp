@@ -466,6 +466,22 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     dropTransfer(false);
 }
 
+// A print's transfer under way keeps the print page and the shown print in
+// view, so that its end (sent, or why not) is seen: a reset, BACK or another
+// open is refused meanwhile, and says why. True when one was refused.
+bool RedEzuzaru::printTransferKeepsThePage()
+{
+    if (!printThread)
+        return false;
+    auto *notice = new QMessageBox(QMessageBox::Information, QStringLiteral("VOZazaro"),
+                                   tr("A print is being sent to the printer. Wait until it has been sent, or "
+                                      "cancel it."),
+                                   QMessageBox::Ok, this);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
+    return true;
+}
+
 void RedEzuzaru::on_btn_CancelPrint_clicked()
 {
     modelToolBuffers.cancelRequested = true;

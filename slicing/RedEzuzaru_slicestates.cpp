@@ -105,6 +105,8 @@ void RedEzuzaru::setSliceFinishUI()
 
 void RedEzuzaru::on_btn_Cancel_clicked()
 {
+    if (printTransferKeepsThePage())
+        return;
     ++backSlotRuns;
     // The slice is left behind, and the plate may be rebuilt or changed:
     // pictures still to come would not show what was sliced.

@@ -3,8 +3,6 @@
 #include "controller/transport/DiscoveryTagTable.h"
 #include "controller/transport/TimingProfile.h"
 
-#include <algorithm>
-
 namespace reruz {
 
 namespace {
@@ -13,23 +11,10 @@ constexpr int kSerialLifetimeMs = 2000;    // "more than 1 whole second"
 constexpr int kNetworkLifetimeMs = 31000;  // "more than 30 whole seconds"
 constexpr int kMovedAgeMs = 40000;
 
-// The Wi-Fi box is listed only as its reply in the latest pass that found
-// anything: every printer found, USB or network, makes its entry go.
-void dropWifiBoxEntries(QVector<DiscoveredPrinter> &known)
-{
-    known.erase(std::remove_if(known.begin(), known.end(),
-                               [](const DiscoveredPrinter &entry) {
-                                   return entry.PrinterName == DiscoveryTagTable::wifiBoxName();
-                               }),
-                known.end());
-}
-
 } // namespace
 
 void DiscoveryMerge::mergeSerialPorts(QVector<DiscoveredPrinter> &known, const QVector<DiscoveredPrinter> &ports)
 {
-    if (!ports.isEmpty())
-        dropWifiBoxEntries(known);
     for (const DiscoveredPrinter &port : ports) {
         bool matched = false;
         for (DiscoveredPrinter &entry : known)
@@ -47,8 +32,12 @@ void DiscoveryMerge::mergeNetworkReplies(QVector<DiscoveredPrinter> &known, cons
 {
     for (const DiscoveredPrinter &reply : replies) {
         bool matched = false;
-        dropWifiBoxEntries(known);
-        for (DiscoveredPrinter &entry : known) {
+        for (int i = 0; i < known.size();) {
+            DiscoveredPrinter &entry = known[i];
+            if (entry.PrinterName == DiscoveryTagTable::wifiBoxName()) {
+                known.removeAt(i);
+                continue;
+            }
             if (!entry.ipv4.isEmpty() && !reply.ipv4.isEmpty() && entry.ipv4 == reply.ipv4) {
                 entry.lastSeen = reply.lastSeen;
                 matched = true;
@@ -56,6 +45,7 @@ void DiscoveryMerge::mergeNetworkReplies(QVector<DiscoveredPrinter> &known, cons
                 entry.lastSeen = now.addMSecs(-TimingProfile::ms(kMovedAgeMs));
                 matched = true;
             }
+            ++i;
         }
         if (!matched)
             known.append(reply);

@@ -699,6 +699,13 @@ void TestGcodePreviewView::cameraFollowsMouseAndKeys()
     QCOMPARE(view.viewMatrix(), viewBefore);
     QCOMPARE(closeRecent.count(), 3);
 
+    // The view only forwards the keys; the window's own handling of them
+    // (Ctrl+Q closes the program, Ctrl+S saves) is not this test's.
+    QVERIFY(QObject::disconnect(&view, &openGLGCodeWidget::Signal_ToHotkeys, &window,
+                                &RedEzuzaru::execHotKeysfromOpenGl));
+    const auto reconnect = qScopeGuard([&] {
+        QObject::connect(&view, &openGLGCodeWidget::Signal_ToHotkeys, &window, &RedEzuzaru::execHotKeysfromOpenGl);
+    });
     QTest::keyClick(&view, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(hotkeys.count(), 1);
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);

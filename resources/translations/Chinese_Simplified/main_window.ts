@@ -2097,6 +2097,10 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>正在保存文件。完成后程序将关闭。</translation>
     </message>
     <message>
+        <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
+        <translation>正在向打印机发送打印任务。请等待发送完成，或取消发送。</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>无法生成蜂巢填充，切片已停止。</translation>
     </message>

@@ -2097,6 +2097,10 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>正在儲存檔案。完成後程式將關閉。</translation>
     </message>
     <message>
+        <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
+        <translation>正在向印表機傳送列印工作。請等待傳送完成，或取消傳送。</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>無法產生蜂窩結構填充，切層已停止。</translation>
     </message>

@@ -2097,6 +2097,10 @@ Concentrico (adatto a filamento flessibile)</translation>
         <translation>Il file è in fase di salvataggio. Il programma si chiuderà al termine.</translation>
     </message>
     <message>
+        <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
+        <translation>Una stampa è in fase di invio alla stampante. Attendere il termine dell&apos;invio o annullarlo.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>Impossibile creare il riempimento cellulare. Lo slicing è stato interrotto.</translation>
     </message>

@@ -2097,6 +2097,10 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>ファイルを保存しています。完了するとプログラムは終了します。</translation>
     </message>
     <message>
+        <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
+        <translation>プリンターに印刷データを送信しています。送信が終わるまでお待ちいただくか、送信をキャンセルしてください。</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>セル構造インフィルを作成できませんでした。スライスを中止しました。</translation>
     </message>

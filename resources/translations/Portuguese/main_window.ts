@@ -2097,6 +2097,10 @@ Concêntrico (para filamento flexível)</translation>
         <translation>O arquivo está sendo salvo. O programa será fechado quando terminar.</translation>
     </message>
     <message>
+        <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
+        <translation>Uma impressão está sendo enviada para a impressora. Aguarde até que seja enviada ou cancele-a.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>Não foi possível criar o enchimento celular. O fatiamento foi interrompido.</translation>
     </message>

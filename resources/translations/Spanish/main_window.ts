@@ -2097,6 +2097,10 @@ Concéntrico (para filamento flexible)</translation>
         <translation>Se está guardando el archivo. El programa se cerrará cuando termine.</translation>
     </message>
     <message>
+        <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
+        <translation>Se está enviando una impresión a la impresora. Espere a que termine de enviarse o cancélela.</translation>
+    </message>
+    <message>
         <source>The cellular infill could not be built. Slicing has been stopped.</source>
         <translation>No se pudo crear el relleno celular. Se ha detenido el laminado.</translation>
     </message>
