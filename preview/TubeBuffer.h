@@ -16,12 +16,11 @@ class NozzleModelHandler;
 class QOpenGLFunctions;
 
 // One model's tubes for one nozzle in GL vertex buffers, built from the
-// strips a layer at a time, so no whole mesh is ever held on the CPU. A large
-// file's tubes are made a slice of layers at a time, lowest first, between
-// the preview's frames (buildMore), so the window keeps answering while they
-// are made and draws the layers already made. A ring
-// vertex is its position in floats and its normal packed into one word (16
-// bytes). A layer's tubes are made, put into GL and drawn in parts of at
+// strips a part at a time, so no whole mesh is ever held on the CPU. A large
+// file's tubes are made a slice of parts at a time, lowest layer first,
+// between the preview's frames (buildMore), so the window keeps answering
+// while they are made and draws the layers already made. A ring vertex is
+// its position in floats and its normal packed into one word (16 bytes). A layer's tubes are made, put into GL and drawn in parts of at
 // most partPoints() strip points (a tube is never cut): a layer can hold a
 // large share of a file (one whose height goes back down files all that
 // follows into its top layer), and made or drawn whole it would hold the
@@ -52,8 +51,8 @@ public:
     // Makes the tubes of the next layers, lowest first, until at least
     // `points` strip points went into tubes (all that are left when
     // negative), and puts them into GL; the context that began it current.
-    // Stops sooner, at a layer's end, once `end` is reached. True when every
-    // layer is made.
+    // Stops sooner, at a part's end, once `end` is reached. True when every
+    // part is made.
     bool buildMore(qint64 points, const SliceEnd &end = SliceEnd());
     bool complete() const { return m_nextWork >= m_workCount; }
     // Whether the tubes of a layer are made, all its parts (a layer without
@@ -67,7 +66,7 @@ public:
     static qint64 partPoints();
     static void setPartPoints(qint64 points);
 
-    // The largest buffer a build makes; a layer larger than that gets a
+    // The largest buffer a build makes; a part larger than that gets a
     // buffer of its own. Tests lower it to split small files.
     static qint64 bufferBytes();
     static void setBufferBytes(qint64 bytes);
@@ -110,7 +109,7 @@ private:
         QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
         QByteArray kept;   // the vertices between two contexts
         int vertexCount = 0;
-        int bytes = 0;     // its storage, allocated with its first layer
+        int bytes = 0;     // its storage, allocated with its first part
         bool allocated = false;
     };
 
@@ -130,7 +129,7 @@ private:
     std::vector<std::map<int, std::vector<TubeList>>> m_lists;   // per G-code type, by layer, per part
     std::vector<quint32> m_rings;                    // rings of each tube, list after list
     std::vector<quint32> m_scratch;                  // indices of the list being drawn
-    std::vector<std::unique_ptr<Buffer>> m_buffers;  // consecutive runs of layers
+    std::vector<std::unique_ptr<Buffer>> m_buffers;  // consecutive runs of parts
     int m_sides = 4;
     bool m_packedNormals = true;   // else four normalised shorts
     // While bound: the attributes' locations, and the buffer they point into.
