@@ -61,9 +61,10 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
     }
 }
 
-// 64 MB: a buffer's storage is cleared when it is allocated, which a
-// software GL does in a few tens of milliseconds for this size.
-qint64 g_bufferBytes = qint64(64) << 20;
+// 16 MB: a buffer's storage is cleared when it is allocated, between two
+// frames, and a software GL faults in every page of it then: on two busy
+// cores 64 MB took up to 0.8 s, 16 MB keeps it to a fraction of that.
+qint64 g_bufferBytes = qint64(16) << 20;
 
 // About 100,000 strip points: 400,000 quads, made in a few tens of
 // milliseconds on two cores, so a slice between two frames never holds the
