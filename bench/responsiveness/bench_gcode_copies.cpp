@@ -1,7 +1,7 @@
 // A G-code whose height goes back to the first layer again and again, as a
 // user makes one by joining copies of a print: prusa-slicer slices four
-// spheres (40 mm, 0.15 mm layers, gyroid infill; about 35 MB of G-code) and
-// six copies of its file are written one after the other (about 210 MB).
+// spheres (40 mm, 0.15 mm layers, gyroid infill; about 38 MB of G-code) and
+// six copies of its file are written one after the other (about 225 MB).
 // The preview files all that follows the first copy into its top layer,
 // which then holds most of the file. That file is opened by the click
 // benchmark beside this one (bench_click_to_frame), which clicks the tabs
