@@ -169,51 +169,54 @@ int ShaderDrawable::drawSteps(ShaderHandler *handler, const QMatrix4x4 &projecti
                 for (int type = 0; type < GCODE_TYPE_NUM; ++type) {
                     if (!renderData.typeVisible.value(type, false))
                         continue;
-                    const qint64 triangles = tubes.layerTriangles(type, layer);
-                    if (triangles == 0)
-                        continue;
-                    for (const bool highlighted : {true, false}) {
-                        if (highlighted && !(highlight && layer == to))
+                    const int parts = tubes.layerParts(type, layer);
+                    for (int part = 0; complete && part < parts; ++part) {
+                        const qint64 triangles = tubes.partTriangles(type, layer, part);
+                        if (triangles == 0)
                             continue;
-                        if (step++ < firstStep)
-                            continue;
-                        const bool spent = budget >= 0 && drawnTriangles >= budget;
-                        if (spent || (drawnTriangles > 0 && end.reached())) {
-                            budget = 0;
-                            complete = false;
-                            --step;
-                            break;
-                        }
-                        if (!programBound) {
-                            handler->bind();
-                            handler->bindUniformValue(projection, U_ProjectionMatrix);
-                            handler->bindUniformValue(modelView, U_ViewMatrix);
-                            handler->bindUniformValue(modelView.inverted().transposed(), U_ViewNormalMatrix);
-                            // A slice with a deadline queues little, so that
-                            // the time it looks at is the time drawing took.
-                            constexpr qint64 kSliceBatch = 16384;
-                            backlog = std::make_unique<DrawBacklogLimit>(
-                                !end.bounded() ? DrawBacklogLimit::defaultBatch()
-                                               : std::min(DrawBacklogLimit::defaultBatch(), kSliceBatch));
-                            programBound = true;
-                            // A tube is closed around its path, its quads
-                            // wound counter-clockwise seen from outside: the
-                            // half turned away lies behind the half facing the
-                            // eye, and a software rasteriser would fill it for
-                            // nothing.
-                            glEnable(GL_CULL_FACE);
-                            glCullFace(GL_BACK);
-                            glFrontFace(GL_CCW);
-                        }
-                        if (!tubesBound) {
-                            if (!tubes.bind(*this, positionLocation, normalLocation))
+                        for (const bool highlighted : {true, false}) {
+                            if (highlighted && !(highlight && layer == to))
+                                continue;
+                            if (step++ < firstStep)
+                                continue;
+                            const bool spent = budget >= 0 && drawnTriangles >= budget;
+                            if (spent || (drawnTriangles > 0 && end.reached())) {
+                                budget = 0;
+                                complete = false;
+                                --step;
                                 break;
-                            tubesBound = true;
+                            }
+                            if (!programBound) {
+                                handler->bind();
+                                handler->bindUniformValue(projection, U_ProjectionMatrix);
+                                handler->bindUniformValue(modelView, U_ViewMatrix);
+                                handler->bindUniformValue(modelView.inverted().transposed(), U_ViewNormalMatrix);
+                                // A slice with a deadline queues little, so that
+                                // the time it looks at is the time drawing took.
+                                constexpr qint64 kSliceBatch = 16384;
+                                backlog = std::make_unique<DrawBacklogLimit>(
+                                    !end.bounded() ? DrawBacklogLimit::defaultBatch()
+                                                   : std::min(DrawBacklogLimit::defaultBatch(), kSliceBatch));
+                                programBound = true;
+                                // A tube is closed around its path, its quads
+                                // wound counter-clockwise seen from outside: the
+                                // half turned away lies behind the half facing the
+                                // eye, and a software rasteriser would fill it for
+                                // nothing.
+                                glEnable(GL_CULL_FACE);
+                                glCullFace(GL_BACK);
+                                glFrontFace(GL_CCW);
+                            }
+                            if (!tubesBound) {
+                                if (!tubes.bind(*this, positionLocation, normalLocation))
+                                    break;
+                                tubesBound = true;
+                            }
+                            handler->bindUniformValue(highlighted ? highlightColor() : mesh->typeColors.value(type),
+                                                      U_ColorDiffuse);
+                            tubes.drawPart(*this, type, layer, part, *backlog);
+                            drawnTriangles += triangles;
                         }
-                        handler->bindUniformValue(highlighted ? highlightColor() : mesh->typeColors.value(type),
-                                                  U_ColorDiffuse);
-                        tubes.drawLayers(*this, type, layer, layer, *backlog);
-                        drawnTriangles += triangles;
                     }
                     if (!complete)
                         break;

@@ -72,8 +72,9 @@ public:
     void draw(QOpenGLShaderProgram *program, QMatrix4x4 projection, QMatrix4x4 modelView);
     void draw(ShaderHandler *handler, const QMatrix4x4 &projection, const QMatrix4x4 &modelView);
     // The tubes a part at a time, for a picture drawn over several frames.
-    // A step is one layer list: per nozzle, mesh and layer (lowest first),
-    // each shown type, the top layer's highlight before its colour. Draws
+    // A step is one part of a layer list: per nozzle, mesh and layer (lowest
+    // first), each shown type and each part, the top layer's highlight
+    // before its colour. Draws
     // the steps from `firstStep` on until `budget` triangles are drawn
     // (none when negative), the slice has reached its end with something
     // drawn,

@@ -61,34 +61,46 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
     }
 }
 
-// 64 MB: a buffer's storage is cleared when it is allocated, which a
-// software GL does in a few tens of milliseconds for this size.
-qint64 g_bufferBytes = qint64(64) << 20;
+// 16 MB: a buffer's storage is cleared when it is allocated, between two
+// frames, and a software GL faults in every page of it then: on two busy
+// cores 64 MB took up to 0.8 s, 16 MB keeps it to a fraction of that.
+qint64 g_bufferBytes = qint64(16) << 20;
 
 // About 100,000 strip points: 400,000 quads, made in a few tens of
 // milliseconds on two cores, so a slice between two frames never holds the
 // window up for long.
 qint64 g_slicePoints = 100000;
 
+// About a layer of a large print: a part's quads are drawn in a few tens of
+// milliseconds by a software GL, and its vertices while it is made take a
+// few megabytes.
+qint64 g_partPoints = 32768;
+
 } // namespace
 
-// One layer's tubes, made apart from GL: the vertices in the buffer's
-// layout, and per shown G-code type the rings of each tube.
+// One part of a layer's tubes, made apart from GL: per shown G-code type a
+// run of the layer's strips, then the vertices in the buffer's layout and
+// per type the rings of each tube.
 struct TubeBuffer::LayerTubes
 {
     struct TypeList
     {
         int type = 0;
-        quint32 firstVertex = 0;   // in the layer
+        quint32 firstVertex = 0;   // in the part
         quint32 indexCount = 0;
         std::vector<quint32> rings;
+    };
+    struct StripRun
+    {
+        int first = 0;
+        int end = 0;
     };
 
     int layer = 0;
     int target = -1;
     qint64 points = 0;
     const StripLayer *strips = nullptr;
-    std::array<bool, GCODE_TYPE_NUM> typeShown{};
+    std::array<StripRun, GCODE_TYPE_NUM> runs{};   // empty for a type not shown
     std::vector<TypeList> lists;
     std::vector<char> packed;
     int vertexCount = 0;
@@ -97,13 +109,16 @@ struct TubeBuffer::LayerTubes
     {
         QVector<QVector3D> positions, normals;
         QVector<quint32> indices;
+        positions.reserve(int(points) * sides);
+        normals.reserve(int(points) * sides);
         for (int t = 0; t < GCODE_TYPE_NUM; ++t) {
-            if (!typeShown[std::size_t(t)])
+            const StripRun run = runs[std::size_t(t)];
+            if (run.first >= run.end)
                 continue;
             TypeList list;
             list.type = t;
             list.firstVertex = quint32(positions.size());
-            for (int s = 0; s < strips->stripCount(t); ++s) {
+            for (int s = run.first; s < run.end; ++s) {
                 const LineStrip strip = strips->strip(t, s);
                 indices.clear();
                 if (appendTube(radius, sides, strip.points, strip.size, positions, normals, indices, 0) == 0)
@@ -127,6 +142,16 @@ qint64 TubeBuffer::bufferBytes()
 void TubeBuffer::setBufferBytes(qint64 bytes)
 {
     g_bufferBytes = bytes;
+}
+
+qint64 TubeBuffer::partPoints()
+{
+    return g_partPoints;
+}
+
+void TubeBuffer::setPartPoints(qint64 points)
+{
+    g_partPoints = std::max<qint64>(1, points);
 }
 
 qint64 TubeBuffer::slicePoints()
@@ -164,57 +189,66 @@ std::unique_ptr<TubeBuffer> TubeBuffer::begin(const NozzleModelHandler &handler,
         return tubes;
     const int stride = strideFor(tubes->m_packedNormals);
 
-    // Which buffer each layer goes to: layers in order, a new buffer when the
-    // next layer would take the current one past the limit. A layer too
-    // large for any GL buffer is left out.
+    // The parts: each layer's shown strips in type order, cut before a
+    // strip that would take a part past partPoints().
+    const qint64 partLimit = partPoints();
+    for (const auto &entry : handler.layers()) {
+        const StripLayer &strips = *entry.second;
+        LayerTubes part;
+        part.layer = entry.first;
+        part.strips = &strips;
+        for (int t = 0; t < GCODE_TYPE_NUM; ++t) {
+            if (!shell.indexList(t, entry.first))
+                continue;
+            for (int s = 0; s < strips.stripCount(t); ++s) {
+                const qint64 size = strips.strip(t, s).size;
+                if (part.points > 0 && part.points + size > partLimit) {
+                    tubes->m_work.push_back(part);
+                    part.runs = {};
+                    part.points = 0;
+                }
+                LayerTubes::StripRun &run = part.runs[std::size_t(t)];
+                if (run.first >= run.end)
+                    run.first = s;
+                run.end = s + 1;
+                part.points += size;
+            }
+        }
+        if (part.points > 0)
+            tubes->m_work.push_back(part);
+    }
+
+    // Which buffer each part goes to: parts in order, a new buffer when the
+    // next part would take the current one past the limit. A part too large
+    // for any GL buffer (one tube of tens of millions of points) is left out.
     const qint64 limit = std::min<qint64>(std::max<qint64>(bufferBytes(), 1), std::numeric_limits<int>::max());
     std::vector<qint64> sizes;
-    std::vector<int> bufferOfLayer;
-    bufferOfLayer.reserve(handler.layers().size());
-    for (const auto &entry : handler.layers()) {
-        qint64 points = 0;
-        for (int t = 0; t < GCODE_TYPE_NUM; ++t)
-            if (shell.indexList(t, entry.first))
-                points += entry.second->pointCount(t);
-        const qint64 bytes = points * sides * stride;
-        if (bytes <= 0 || bytes > std::numeric_limits<int>::max()) {
-            bufferOfLayer.push_back(-1);
+    std::vector<LayerTubes> kept;
+    kept.reserve(tubes->m_work.size());
+    for (LayerTubes &part : tubes->m_work) {
+        const qint64 bytes = part.points * sides * stride;
+        if (bytes <= 0 || bytes > std::numeric_limits<int>::max())
             continue;
-        }
         if (sizes.empty() || (sizes.back() > 0 && sizes.back() + bytes > limit))
             sizes.push_back(0);
         sizes.back() += bytes;
-        bufferOfLayer.push_back(int(sizes.size()) - 1);
+        part.target = int(sizes.size()) - 1;
+        kept.push_back(std::move(part));
     }
-    // Each buffer gets its storage when its first layer goes in: a software
+    tubes->m_work.swap(kept);
+    // Each buffer gets its storage when its first part goes in: a software
     // GL clears the memory it allocates, and a whole file's at once would
     // hold the window up.
     for (qint64 size : sizes) {
         auto buffer = std::make_unique<Buffer>();
         if (!buffer->vertices.create()) {
             tubes->m_buffers.clear();
+            tubes->m_work.clear();
             return tubes;
         }
         buffer->vertices.setUsagePattern(QOpenGLBuffer::StaticDraw);
         buffer->bytes = int(size);
         tubes->m_buffers.push_back(std::move(buffer));
-    }
-
-    std::size_t layerIndex = 0;
-    for (const auto &entry : handler.layers()) {
-        const int target = bufferOfLayer[layerIndex++];
-        if (target < 0)
-            continue;
-        LayerTubes layer;
-        layer.layer = entry.first;
-        layer.target = target;
-        layer.strips = &*entry.second;
-        for (int t = 0; t < GCODE_TYPE_NUM; ++t) {
-            layer.typeShown[std::size_t(t)] = shell.indexList(t, entry.first) != nullptr;
-            if (layer.typeShown[std::size_t(t)])
-                layer.points += entry.second->pointCount(t);
-        }
-        tubes->m_work.push_back(std::move(layer));
     }
     tubes->m_workCount = tubes->m_work.size();
     if (!tubes->m_work.empty())
@@ -224,7 +258,7 @@ std::unique_ptr<TubeBuffer> TubeBuffer::begin(const NozzleModelHandler &handler,
 
 bool TubeBuffer::buildMore(qint64 points, const SliceEnd &end)
 {
-    // The layers' vertices are made on all cores, a window of layers at a
+    // The parts' vertices are made on all cores, a window of parts at a
     // time (so only that window's vertices are ever held on the CPU), and
     // go into GL on this thread, in layer order.
     const std::size_t threads = voz::platform::usableCores();
@@ -234,16 +268,16 @@ bool TubeBuffer::buildMore(qint64 points, const SliceEnd &end)
     while (!complete() && !ended && (points < 0 || made < points)) {
         const std::size_t first = m_nextWork;
         std::size_t last = first;
-        // A window no larger than the slice asks for, and at least a layer.
+        // A window no larger than the slice asks for, and at least a part.
         qint64 windowPoints = 0;
         while (last < m_work.size() && last - first < window
                && (last == first || points < 0 || made + windowPoints < points)) {
             windowPoints += m_work[last].points;
             ++last;
         }
-        // Layers differ widely in size: each worker takes the next one left.
+        // Parts differ widely in size: each worker takes the next one left.
         // This thread, which alone can see its event loop, stops the taking
-        // when the slice ends; the layers taken by then are finished, and
+        // when the slice ends; the parts taken by then are finished, and
         // they are the window's first ones.
         std::atomic<std::size_t> next{first};
         std::atomic<bool> stop{false};
@@ -288,7 +322,7 @@ void TubeBuffer::putIntoGl(LayerTubes &layer)
         list.tubeCount = quint32(built.rings.size());
         list.indexCount = built.indexCount;
         m_rings.insert(m_rings.end(), built.rings.begin(), built.rings.end());
-        m_lists[std::size_t(built.type)].emplace(layer.layer, list);
+        m_lists[std::size_t(built.type)][layer.layer].push_back(list);
     }
     if (!layer.packed.empty()) {
         buffer.vertices.bind();
@@ -301,18 +335,42 @@ void TubeBuffer::putIntoGl(LayerTubes &layer)
     buffer.vertexCount += layer.vertexCount;
     // Its vertices are in GL now. Swapped with empty ones: `= {}` would keep
     // their capacity, and with it a second copy of every tube until the last
-    // layer is made.
+    // part is made.
     std::vector<LayerTubes::TypeList>().swap(layer.lists);
     std::vector<char>().swap(layer.packed);
     layer.strips = nullptr;
 }
 
-qint64 TubeBuffer::layerTriangles(int type, int layer) const
+const std::vector<TubeBuffer::TubeList> *TubeBuffer::partsOf(int type, int layer) const
 {
     if (type < 0 || type >= int(m_lists.size()))
-        return 0;
+        return nullptr;
     const auto found = m_lists[std::size_t(type)].find(layer);
-    return found == m_lists[std::size_t(type)].end() ? 0 : found->second.indexCount / 2;
+    return found == m_lists[std::size_t(type)].end() ? nullptr : &found->second;
+}
+
+int TubeBuffer::layerParts(int type, int layer) const
+{
+    const std::vector<TubeList> *parts = partsOf(type, layer);
+    return parts ? int(parts->size()) : 0;
+}
+
+qint64 TubeBuffer::partTriangles(int type, int layer, int part) const
+{
+    const std::vector<TubeList> *parts = partsOf(type, layer);
+    if (!parts || part < 0 || part >= int(parts->size()))
+        return 0;
+    return (*parts)[std::size_t(part)].indexCount / 2;   // two triangles a quad
+}
+
+qint64 TubeBuffer::largestPartTriangles() const
+{
+    qint64 largest = 0;
+    for (const auto &type : m_lists)
+        for (const auto &layer : type)
+            for (const TubeList &list : layer.second)
+                largest = std::max<qint64>(largest, list.indexCount / 2);
+    return largest;
 }
 
 int TubeBuffer::vertexCount() const
@@ -378,15 +436,14 @@ void TubeBuffer::release()
     m_attributesIn = -1;
 }
 
-void TubeBuffer::drawLayers(QOpenGLFunctions &gl, int type, int from, int to, DrawBacklogLimit &backlog)
+void TubeBuffer::drawPart(QOpenGLFunctions &gl, int type, int layer, int part, DrawBacklogLimit &backlog)
 {
-    if (type < 0 || type >= int(m_lists.size()) || from > to)
+    const std::vector<TubeList> *parts = partsOf(type, layer);
+    if (!parts || part < 0 || part >= int(parts->size()))
         return;
-    const std::map<int, TubeList> &lists = m_lists[std::size_t(type)];
-    for (auto it = lists.lower_bound(from); it != lists.end() && it->first <= to; ++it) {
-        drawList(gl, it->second);
-        backlog.drawn(it->second.indexCount / 2);   // two triangles a quad
-    }
+    const TubeList &list = (*parts)[std::size_t(part)];
+    drawList(gl, list);
+    backlog.drawn(list.indexCount / 2);
 }
 
 void TubeBuffer::drawList(QOpenGLFunctions &gl, const TubeList &list)

@@ -16,17 +16,21 @@ class NozzleModelHandler;
 class QOpenGLFunctions;
 
 // One model's tubes for one nozzle in GL vertex buffers, built from the
-// strips a layer at a time, so no whole mesh is ever held on the CPU. A large
-// file's tubes are made a slice of layers at a time, lowest first, between
-// the preview's frames (buildMore), so the window keeps answering while they
-// are made and draws the layers already made. A ring
-// vertex is its position in floats and its normal packed into one word (16
-// bytes). Whole layers fill one buffer after another, none larger than
-// bufferBytes(): GL sizes a buffer in an int, and a file of tens of millions
-// of points needs more. The quads are not stored: per G-code type and layer
-// only the ring count of each tube is kept, and a draw writes the indices of
-// one layer list at a time into a reused scratch array, in the order the
-// tubes were built.
+// strips a part at a time, so no whole mesh is ever held on the CPU. A large
+// file's tubes are made a slice of parts at a time, lowest layer first,
+// between the preview's frames (buildMore), so the window keeps answering
+// while they are made and draws the layers already made. A ring vertex is
+// its position in floats and its normal packed into one word (16 bytes). A layer's tubes are made, put into GL and drawn in parts of at
+// most partPoints() strip points (a tube is never cut): a layer can hold a
+// large share of a file (one whose height goes back down files all that
+// follows into its top layer), and made or drawn whole it would hold the
+// window up for seconds and its vertices, indices and the rasteriser's bins
+// of it on the CPU at once. Parts fill one buffer after another, none larger
+// than bufferBytes(): GL sizes a buffer in an int, and a file of tens of
+// millions of points needs more. The quads are not stored: per G-code type,
+// layer and part only the ring count of each tube is kept, and a draw writes
+// the indices of one part at a time into a reused scratch array, in the
+// order the tubes were built.
 class TubeBuffer
 {
 public:
@@ -47,17 +51,22 @@ public:
     // Makes the tubes of the next layers, lowest first, until at least
     // `points` strip points went into tubes (all that are left when
     // negative), and puts them into GL; the context that began it current.
-    // Stops sooner, at a layer's end, once `end` is reached. True when every
-    // layer is made.
+    // Stops sooner, at a part's end, once `end` is reached. True when every
+    // part is made.
     bool buildMore(qint64 points, const SliceEnd &end = SliceEnd());
     bool complete() const { return m_nextWork >= m_workCount; }
-    // Whether the tubes of a layer are made (a layer without tubes is).
+    // Whether the tubes of a layer are made, all its parts (a layer without
+    // tubes is).
     bool layerReady(int layer) const { return layer < m_readyBelow; }
     // Strip points whose tubes one slice of buildMore makes; tests lower it.
     static qint64 slicePoints();
     static void setSlicePoints(qint64 points);
+    // Strip points a part of a layer holds at most (a tube longer than that
+    // is a part of its own). Tests lower it to split small layers.
+    static qint64 partPoints();
+    static void setPartPoints(qint64 points);
 
-    // The largest buffer a build makes; a layer larger than that gets a
+    // The largest buffer a build makes; a part larger than that gets a
     // buffer of its own. Tests lower it to split small files.
     static qint64 bufferBytes();
     static void setBufferBytes(qint64 bytes);
@@ -72,11 +81,14 @@ public:
     // points them into the buffer of the layers it draws.
     bool bind(QOpenGLFunctions &gl, int positionLocation, int normalLocation);
     void release();
-    // The quads of a type in the layers from..to, lowest layer first, each
-    // layer list counted into `backlog`.
-    void drawLayers(QOpenGLFunctions &gl, int type, int from, int to, DrawBacklogLimit &backlog);
-    // Whether a type has quads in a layer, and its triangle count.
-    qint64 layerTriangles(int type, int layer) const;
+    // The parts a type's quads in a layer come in (0: none), and each
+    // part's triangle count.
+    int layerParts(int type, int layer) const;
+    qint64 partTriangles(int type, int layer, int part) const;
+    // The quads of one part, counted into `backlog`.
+    void drawPart(QOpenGLFunctions &gl, int type, int layer, int part, DrawBacklogLimit &backlog);
+    // The most triangles one draw call of these tubes holds.
+    qint64 largestPartTriangles() const;
 
     // Copies the vertices back out of GL while the context that holds them
     // is about to go, for the next context to upload again.
@@ -97,26 +109,27 @@ private:
         QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
         QByteArray kept;   // the vertices between two contexts
         int vertexCount = 0;
-        int bytes = 0;     // its storage, allocated with its first layer
+        int bytes = 0;     // its storage, allocated with its first part
         bool allocated = false;
     };
 
+    const std::vector<TubeList> *partsOf(int type, int layer) const;
     void drawList(QOpenGLFunctions &gl, const TubeList &list);
     bool pointAttributesInto(QOpenGLFunctions &gl, quint32 buffer);
 
     void putIntoGl(LayerTubes &layer);
 
     const ModelStripMesh *m_mesh = nullptr;
-    // The layers still to make, in layer order, and the first not made.
+    // The parts still to make, in layer order, and the first not made.
     std::vector<LayerTubes> m_work;
     std::size_t m_nextWork = 0;
     std::size_t m_workCount = 0;
     int m_readyBelow = 0;
     float m_radius = 0.25f;
-    std::vector<std::map<int, TubeList>> m_lists;   // per G-code type, by layer
+    std::vector<std::map<int, std::vector<TubeList>>> m_lists;   // per G-code type, by layer, per part
     std::vector<quint32> m_rings;                    // rings of each tube, list after list
     std::vector<quint32> m_scratch;                  // indices of the list being drawn
-    std::vector<std::unique_ptr<Buffer>> m_buffers;  // consecutive runs of layers
+    std::vector<std::unique_ptr<Buffer>> m_buffers;  // consecutive runs of parts
     int m_sides = 4;
     bool m_packedNormals = true;   // else four normalised shorts
     // While bound: the attributes' locations, and the buffer they point into.

@@ -8,14 +8,16 @@
 // each click is timed, as the user sees it, from the moment it is made to
 // the first frame on the screen that shows the tab bar as it is after the
 // click, read back from the X display. Prints every click, the worst against
-// the goal (0.5 s), the event loop's longest delay and the time to the
-// complete toolpath picture; exits non-zero when the goal is missed or the
-// picture is never complete. Arguments: a G-code file, or the size in MB
+// the goal (0.5 s), the event loop's longest delay, the time to the
+// complete toolpath picture and the window's peak resident memory against
+// the file's size (goal at most 6x); exits non-zero when a goal is missed
+// or the picture is never complete. Arguments: a G-code file, or the size in MB
 // of the G-code it writes (by default 200).
 #include "../common/BenchHome.h"
 #include "../common/EventLoopLatency.h"
 #include "../common/Goal.h"
 #include "../common/InProcessWindow.h"
+#include "../common/ProcessMemory.h"
 #include "../common/WindowPixels.h"
 #include "../gcode/SyntheticGcode.h"
 
@@ -51,6 +53,7 @@
 namespace {
 
 constexpr double kClickGoal = 0.5;       // seconds from a click to its frame
+constexpr double kPeakGoal = 6;          // peak resident memory / the file's size
 constexpr double kFirstClickAfter = 1.0; // seconds after the window's first showing
 constexpr double kStayOnPreview = 3.0;   // the toolpaths grow meanwhile
 constexpr double kStayOnDashboard = 1.0;
@@ -299,7 +302,11 @@ int openAndClick(const QString &path)
     std::printf("%d clicks, %d of them before the toolpath picture was complete; complete toolpath picture at "
                 "%.2f s; longest event loop delay %.3f s (at %.1f s)\n",
                 int(clicks.size()), duringOpen, complete, probe.longestDelay(), probe.longestEndedAt());
-    const bool met = bench::judge("worst click to its frame on two busy cores", worst, kClickGoal, " s");
+    bool met = bench::judge("worst click to its frame on two busy cores", worst, kClickGoal, " s");
+    const double peakMiB = bench::peakRssKiB() / 1024.0;
+    const double fileMiB = QFileInfo(path).size() / 1048576.0;
+    std::printf("peak resident memory of the window and the open %.0f MiB, the file %.0f MiB\n", peakMiB, fileMiB);
+    met = bench::judge("peak resident memory / G-code file", peakMiB / fileMiB, kPeakGoal) && met;
     const bool enough = done && complete >= 0 && duringOpen >= kMinClicks;
     if (!enough)
         std::printf("the open did not end in time, or too few clicks came during it\n");

@@ -2,7 +2,8 @@
 // sliced cube drawn as tubes on its printer's plate, the layer slider and the
 // single-layer switch, the camera's mouse and keys, the plate of the file's
 // printer, the print-time estimate, a broken tube program, the nozzle
-// marker's geometry, and the tubes kept across a new context.
+// marker's geometry, the tubes kept across a new context, and a file of
+// joined copies whose height goes back down.
 
 #include "app/core/PrinterCatalogue.h"
 #include "app/core/ProcessState.h"
@@ -239,6 +240,7 @@ private slots:
     void tubesSurviveANewContext_data();
     void tubesSurviveANewContext();
     void fencedBatchesDrawTheSamePicture();
+    void joinedCopiesDrawInBoundedParts();
 
 private:
     QString sliceCube();
@@ -917,6 +919,64 @@ void TestGcodePreviewView::fencedBatchesDrawTheSamePicture()
         DrawBacklogLimit::setDefaultBatch(batch);
         QCOMPARE(view.grabFramebuffer(), whole);
     }
+}
+
+// Copies of one print joined into one file: the height goes back to the
+// first layer five times, and all that follows the first copy is filed into
+// its top layer. Each copy's tubes are kept once, and that large layer is
+// made and drawn in bounded parts that together show all of it.
+void TestGcodePreviewView::joinedCopiesDrawInBoundedParts()
+{
+    // Parts of a few cube layers, so that the top layer of a few copies of
+    // a small cube takes many.
+    const qint64 usual = TubeBuffer::partPoints();
+    TubeBuffer::setPartPoints(2000);
+    const auto restore = qScopeGuard([usual] { TubeBuffer::setPartPoints(usual); });
+    RedEzuzaru &window = sharedMainWindow();
+    openGLGCodeWidget &view = *window.glwVisualizer;
+    const QStringList cube = textLines(m_cube);
+    window.showGcodeInPreview(oneText(cube), false);
+    const QImage oneCopy = view.grabFramebuffer();
+    QCOMPARE(window.gcodeDrawers.first()->tubes().size(), std::size_t(1));
+    const int oneCopyVertices = window.gcodeDrawers.first()->tubes().front()->vertexCount();
+
+    constexpr int copies = 6;
+    QStringList joined;
+    for (int i = 0; i < copies; ++i)
+        joined += cube;
+    window.showGcodeInPreview(oneText(joined), false);
+    QCOMPARE(window.lastLayerCount, 100);
+    QCOMPARE(window.widget_Slider_2->maximum(), 100);
+    GcodeDrawer *drawer = window.gcodeDrawers.first();
+    // The copies lie on one another: the picture is the single copy's.
+    QCOMPARE(view.grabFramebuffer(), oneCopy);
+    QCOMPARE(drawer->tubes().size(), std::size_t(1));
+    const TubeBuffer &tubes = *drawer->tubes().front();
+    QCOMPARE(tubes.vertexCount(), copies * oneCopyVertices);
+
+    // The top layer holds five copies: many parts' worth, drawn in parts
+    // none larger than a part's points make.
+    qint64 topTriangles = 0;
+    int topParts = 0;
+    for (int type = 0; type < GCODE_TYPE_NUM; ++type) {
+        topParts += tubes.layerParts(type, 99);
+        for (int part = 0; part < tubes.layerParts(type, 99); ++part)
+            topTriangles += tubes.partTriangles(type, 99, part);
+    }
+    const qint64 partBound = 8 * TubeBuffer::partPoints();   // two triangles a side of each segment
+    QVERIFY2(topTriangles > partBound, qPrintable(QString::number(topTriangles)));
+    QVERIFY2(topParts >= topTriangles / partBound, qPrintable(QString::number(topParts)));
+    QVERIFY2(tubes.largestPartTriangles() <= partBound, qPrintable(QString::number(tubes.largestPartTriangles())));
+
+    // The top layer alone shows whole copies: the cube as one copy drew it.
+    window.chk_SingleLayer_2->click();
+    QCOMPARE(drawer->renderData.layerFrom, 99);
+    QCOMPARE(drawer->renderData.layerTo, 99);
+    const QImage topLayer = view.grabFramebuffer();
+    topLayer.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_joined_copies_top_layer.png"));
+    QCOMPARE(topLayer, oneCopy);
+    window.chk_SingleLayer_2->click();
+    QVERIFY(!window.chk_SingleLayer_2->isChecked());
 }
 
 QTEST_MAIN(TestGcodePreviewView)
