@@ -63,12 +63,6 @@ void processPendingEvents()
     QCoreApplication::processEvents();
 }
 
-void processPendingEventsFor(int maxMs)
-{
-    const NestedWaitScope nested;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, maxMs);
-}
-
 void beginProgramClose(int exitCode, std::function<void()> release)
 {
     if (g_closeBegun)
@@ -93,11 +87,6 @@ void beginProgramClose(int exitCode, std::function<void()> release)
         releaseClosedProgramIfUnwound();
     });
     look->start(kUnwindLookMs);
-}
-
-bool programCloseBegun()
-{
-    return g_closeBegun;
 }
 
 bool programCloseReleased()

@@ -37,14 +37,12 @@ bool nestedWaitOnStack();
 // Runs pending events as QCoreApplication::processEvents does, counted as a
 // nested wait: a close that comes in there is not released under its caller.
 void processPendingEvents();
-void processPendingEventsFor(int maxMs);
 
 // Starts the close (see above): `release` runs once, when nothing waits
 // below it. A close already begun ignores a second request.
 void beginProgramClose(int exitCode, std::function<void()> release);
 
-// Whether a close has begun, and whether its release has run.
-bool programCloseBegun();
+// Whether the close's release has run.
 bool programCloseReleased();
 
 // Runs the pending release if the stack allows it now. The entry point calls
