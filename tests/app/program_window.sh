@@ -69,3 +69,17 @@ wait_for_end() {
   wait "$pid" 2>/dev/null || true
   end_status=running
 }
+
+# The time (ns since the epoch) at which the program `pid` logged that it took
+# the close ("EXIT APP"), looked at every 10 ms for up to 30 s; the present
+# time when the program ended first or never logged it.
+close_taken_at() {
+  local log=$1 pid=$2
+  for _ in $(seq 1 3000); do
+    if grep -qF "EXIT APP" "$log" 2>/dev/null || ! kill -0 "$pid" 2>/dev/null; then
+      break
+    fi
+    sleep 0.01
+  done
+  date +%s%N
+}
