@@ -17,7 +17,8 @@
 // 20 mm cube (where what is not slicing shows), clicked both ways. Three
 // runs of each side, medians compared; the program's peak resident memory
 // is printed beside, and the cores and load with each figure. Exits
-// non-zero when a goal is missed.
+// non-zero when a goal is missed. Arguments: the models to run ("sphere",
+// "cube20"), by default both.
 #include "../common/BenchHome.h"
 #include "../common/Goal.h"
 #include "../common/MachineLoad.h"
@@ -215,7 +216,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     bool allMet = true;
+    // Arguments name the models to run (all by default).
+    const QStringList chosen = app.arguments().mid(1);
     for (const Model &model : models) {
+        if (!chosen.isEmpty() && !chosen.contains(QLatin1String(model.name)))
+            continue;
         const QString path = home.filePath(QString::fromLatin1(model.name) + QStringLiteral(".stl"));
         if (!MeshFile::writeStl(path, model.mesh.data(), qint64(model.mesh.size() / 9), 0, 0)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
