@@ -5,8 +5,8 @@
 // quiet (as the test build reports its frames). The click comes either at
 // once, as soon as PREPARE takes one after the model is drawn, or after a
 // pause (UserPauseMs), as a user looks at the model first: a small plate is
-// sliced while the window is idle, and the two meet a slice under way or
-// made already. Against it, in the same run:
+// sliced while the window is idle, and the two meet no slice or one made
+// already; a third click comes between them, as the slice runs. Against it, in the same run:
 // - prusa-slicer alone, on the command line and input files the engine
 //   stand-in gave it in the window's slice (a wrapper the stand-in is
 //   pointed at keeps them): goal at most 1.2x;
@@ -14,7 +14,7 @@
 //   window wrote (once for the large model): goal at most 1.3x.
 // Two models: a 70 mm sphere of 1.4 million triangles, clicked after the
 // pause (too large to be sliced ahead, it slices alike either way), and a
-// 20 mm cube (where what is not slicing shows), clicked both ways. Three
+// 20 mm cube (where what is not slicing shows), clicked all three ways. Three
 // runs of each side, medians compared; the program's peak resident memory
 // is printed beside, and the cores and load with each figure. Exits
 // non-zero when a goal is missed. Arguments: the models to run ("sphere",
@@ -47,6 +47,9 @@ constexpr int Runs = 3;
 constexpr double TimeoutSeconds = 600;
 // The time a user takes between the model's appearing and the press.
 constexpr int UserPauseMs = 1500;
+// A click once the window has been quiet long enough for a small plate's
+// slice to begin in the background, and before it ends.
+constexpr int BackgroundSliceMs = 550;
 
 struct Prepared
 {
@@ -210,6 +213,7 @@ int main(int argc, char *argv[])
     const std::vector<double> cube = slice_meshes::box(-10, -10, 20, 20, 20);
     const Model models[] = {{"sphere", soundSphere(), UserPauseMs, "clicked after a pause"},
                             {"cube20", cube, 0, "clicked at once"},
+                            {"cube20", cube, BackgroundSliceMs, "clicked as it is sliced in the background"},
                             {"cube20", cube, UserPauseMs, "clicked after a pause"}};
     if (!bench::RealClick().connected()) {
         std::fprintf(stderr, "bench_window_slice: no X display to click on\n");
