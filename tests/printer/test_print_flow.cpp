@@ -268,7 +268,7 @@ int PrintFlowTest::printerRow(const QString &address)
 {
     RedEzuzaru &w = window();
     int row = -1;
-    QTest::qWaitFor([&] {
+    const bool listed = QTest::qWaitFor([&] {
         startScheduledDiscovery(0);
         w.showPrinterList();
         for (int i = 0; i < w.printerEntries.size() && row < 0; ++i)
@@ -276,7 +276,7 @@ int PrintFlowTest::printerRow(const QString &address)
                 row = i;
         return row >= 0;
     }, 15000);
-    if (row < 0)
+    if (!listed)
         qWarning() << "no row for" << address << w.printerEntries;
     return row;
 }
