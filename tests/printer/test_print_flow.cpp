@@ -214,8 +214,9 @@ class PrintFlowTest : public QObject
     // A 20 mm cube sliced by the engine and printed on the Mini W to its end,
     // the end confirmed on the dashboard and the rating skipped, as a user
     // does: the print is kept in the history with the settings it was sliced
-    // with. `stamp` gets the record's name.
-    void keepASlicedPrint(QString *stamp);
+    // with. `stamp` gets the record's name; `afterSlice`, when given, runs
+    // right after PREPARE, while the panel still shows what was sliced.
+    void keepASlicedPrint(QString *stamp, const std::function<void()> &afterSlice = nullptr);
 
 private slots:
     void initTestCase();
@@ -1368,24 +1369,29 @@ void PrintFlowTest::finishedPrintIsConfirmedOnTheDashboard()
     QTRY_VERIFY(!board->isPolling());
 }
 
-// The print kept above, picked in the history window: its record detail
-// shows the settings the print was sliced with, as OBJECT INFORMATION
-// showed them for the slice, and a speed in its words.
+// A print of its own, sliced, printed and kept, picked in the history
+// window: its record detail shows the settings the print was sliced with, as
+// the panel and OBJECT INFORMATION showed them for the slice, and a speed in
+// its words.
 void PrintFlowTest::historyDetailShowsThePrintsSettings()
 {
     VOZ_REQUIRE_SLICING_ENGINE();
     RedEzuzaru &w = window();
-    const QString stamp = w.printRecordName;
+    QString supports, speed, raftGap;
+    bool raft = false;
+    QString stamp;
+    keepASlicedPrint(&stamp, [&] {
+        QVERIFY(w.basicMode);
+        supports = QLatin1String(w.supportsEnabled ? "Yes" : "No");
+        QCOMPARE(w.cbb_Shells->currentIndex(), 1);
+        speed = w.lbl_SpeedValue->text();
+        raft = w.raftEnabled;
+        raftGap = QString::number(w.lne_RaftGapValue->value(), 'g', 6) + QStringLiteral(" mm");
+    });
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(QFile::exists(dataFolder + "/RatePrintingHistory/" + stamp + ".json"));
-    // What the print was sliced with: the settings panel as it still stands,
-    // and the speed as the information page named it.
-    QVERIFY(w.basicMode);
-    const QString supports = QLatin1String(w.supportsEnabled ? "Yes" : "No");
-    QCOMPARE(w.cbb_Shells->currentIndex(), 1);
     const QString shells = QStringLiteral("Normal");
-    const QString speed = w.lbl_SpeedValue->text();
-    const bool raft = w.raftEnabled;
-    const QString raftGap = QString::number(w.lne_RaftGapValue->value(), 'g', 6) + QStringLiteral(" mm");
 
     QStringList shown;
     RatePrintHistory *history = openHistoryDetail(stamp, [&](HistoryParameter &detail) {
@@ -1445,7 +1451,7 @@ void PrintFlowTest::historyApplyPutsThePrintsSettingsBack()
     QVERIFY(!w.transparentMask || w.transparentMask->isHidden());
 }
 
-void PrintFlowTest::keepASlicedPrint(QString *stamp)
+void PrintFlowTest::keepASlicedPrint(QString *stamp, const std::function<void()> &afterSlice)
 {
     RedEzuzaru &w = window();
     m_mini->setScript(script("{}"));
@@ -1459,6 +1465,11 @@ void PrintFlowTest::keepASlicedPrint(QString *stamp)
     QVERIFY(w.btn_Export->isEnabled());
     w.btn_Export->click();
     QVERIFY(w.isSliced);
+    if (afterSlice) {
+        afterSlice();
+        if (QTest::currentTestFailed())
+            return;
+    }
 
     const QString material = w.filamentIds[0];
     m_mini->setScript(script(R"({"spools":[{"materialCode":")" + material.toLatin1() + R"(","remaining":150000}]})",
