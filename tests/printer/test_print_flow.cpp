@@ -217,6 +217,10 @@ class PrintFlowTest : public QObject
     // with. `stamp` gets the record's name; `afterSlice`, when given, runs
     // right after PREPARE, while the panel still shows what was sliced.
     void keepASlicedPrint(QString *stamp, const std::function<void()> &afterSlice = nullptr);
+    // Its first half: the cube sliced, the Mini W picked on the before-print
+    // page and PRINT pressed; the printer prints it and finishes after two
+    // status polls.
+    void sendASlicedPrint(QString *stamp, const std::function<void()> &afterSlice = nullptr);
 
 private slots:
     void initTestCase();
@@ -239,7 +243,6 @@ private slots:
     void filamentWarningsInTheChosenLanguage();
     void printSendsTheFile();
     void slicedCubePrintsEndToEnd();
-    // Follows the print the end-to-end case sent, before any other slice.
     void finishedPrintIsConfirmedRatedAndKept();
     void finishedPrintIsConfirmedOnTheDashboard();
     void historyDetailShowsThePrintsSettings();
@@ -1229,17 +1232,19 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
     QCOMPARE(w.printerInfo->printerStatus, QStringLiteral("9505"));
 }
 
-// The print sent above ends by itself while the user watches the dashboard:
-// it shows the job completed with a button to confirm it; confirmed, the
-// printer is ready and the rating of the print follows by itself. Its answer
-// puts the print into the history.
+// A sliced print sent to the Mini W ends by itself while the user watches
+// the dashboard: it shows the job completed with a button to confirm it;
+// confirmed, the printer is ready and the rating of the print follows by
+// itself. Its answer puts the print into the history.
 void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
 {
     VOZ_REQUIRE_SLICING_ENGINE();
     RedEzuzaru &w = window();
-    const QString stamp = w.printRecordName;
+    QString stamp;
+    sendASlicedPrint(&stamp);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!stamp.isEmpty());
-    QCOMPARE(m_mini->printingUpload(), stamp + ".3w");
     QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu")).setValue("FeedBack", true);
     QVERIFY(currentPrinter.RateHistory);
 
@@ -1451,7 +1456,7 @@ void PrintFlowTest::historyApplyPutsThePrintsSettingsBack()
     QVERIFY(!w.transparentMask || w.transparentMask->isHidden());
 }
 
-void PrintFlowTest::keepASlicedPrint(QString *stamp, const std::function<void()> &afterSlice)
+void PrintFlowTest::sendASlicedPrint(QString *stamp, const std::function<void()> &afterSlice)
 {
     RedEzuzaru &w = window();
     m_mini->setScript(script("{}"));
@@ -1482,6 +1487,14 @@ void PrintFlowTest::keepASlicedPrint(QString *stamp, const std::function<void()>
     w.btn_Print->click();
     *stamp = w.printRecordName;
     QCOMPARE(m_mini->printingUpload(), *stamp + ".3w");
+}
+
+void PrintFlowTest::keepASlicedPrint(QString *stamp, const std::function<void()> &afterSlice)
+{
+    RedEzuzaru &w = window();
+    sendASlicedPrint(stamp, afterSlice);
+    if (QTest::currentTestFailed())
+        return;
 
     // The end of the print, confirmed on the dashboard; the rating that
     // follows is skipped.
