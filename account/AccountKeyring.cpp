@@ -1,6 +1,8 @@
 #include "account/AccountKeyring.h"
 
 #include "app/core/AppVersion.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/ProgramExit.h"
 #include "platform/DataFolder.h"
 #include "platform/WholeFileCommit.h"
 
@@ -35,15 +37,25 @@ QString tokenFolder()
     return platform::dataFolderPath() + QStringLiteral("/tokenstore");
 }
 
-// Runs one keyring job to its end; returns whether it succeeded.
+// Runs one keyring job to its end; returns whether it succeeded. The
+// window's close ends the wait (its loop returns at once): a job that has
+// not finished then counts as failed.
 bool runJob(QKeychain::Job &job)
 {
+    if (programClosing())
+        return false;
+    const NestedWaitScope nested;
     job.setAutoDelete(false);
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
     job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return job.error() == QKeychain::NoError;
+    if (!finished)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return finished && job.error() == QKeychain::NoError;
 }
 
 QByteArray readFile(const QString &path)

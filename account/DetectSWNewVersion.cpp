@@ -1,5 +1,8 @@
 #include "account/DetectSWNewVersion.h"
 
+#include "app/core/EventLoopWait.h"
+#include "app/core/ProgramClose.h"
+
 #include "account/AccountServices.h"
 #include "account/CenterDialog.h"
 #include "app/core/AppVersion.h"
@@ -17,6 +20,7 @@
 #include <QNetworkReply>
 #include <QOperatingSystemVersion>
 #include <QStandardPaths>
+#include <QElapsedTimer>
 #include <QThread>
 
 namespace {
@@ -24,12 +28,13 @@ namespace {
 const QString kSuiteApplicationId = QStringLiteral("com.vazorevedevor.suite.vozazaro");
 const QString kPluginV3Id = QStringLiteral("com.vazorevedevor.printerplugin.v3");
 
-void processEventsFor(int rounds)
+// The window answers for `ms` before the next step; false when it closed
+// meanwhile.
+bool answerFor(int ms)
 {
-    for (int i = 0; i < rounds; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-    }
+    QElapsedTimer clock;
+    clock.start();
+    return voz::waitUntil([&clock, ms] { return clock.elapsed() >= ms; }, nullptr, 50) != voz::WaitEnd::Closing;
 }
 
 } // namespace
@@ -110,8 +115,8 @@ void DetectSWNewVersion::offer(const QString &releaseNote)
     dialog->move(left, static_cast<int>((mainHeight - dialog->height()) / 2 + mainY + 30));
     dialog->showNewVersion(releaseNote);
     const int result = dialog->exec();
-    QCoreApplication::processEvents();
-    if (result != QDialog::Accepted || voz::requestedProgramExit())
+    voz::processPendingEvents();
+    if (result != QDialog::Accepted || voz::programClosing())
         return;
 
     forwardProgress = true;
@@ -122,12 +127,15 @@ void DetectSWNewVersion::offer(const QString &releaseNote)
 
     // The service is asked again: the address and fingerprint may have moved on.
     startRequest(QUrl(checkUrl));
-    waitForReply(secondCheckWaitSeconds);
+    if (!waitForReply(secondCheckWaitSeconds)) {
+        dialog->hide();
+        return;
+    }
 
     downloadMode = true;
     const bool completed = downloadFile(QUrl(downloadUrl));
     forwardProgress = false;
-    if (voz::requestedProgramExit()) {
+    if (voz::programClosing()) {
         dialog->hide();
         return;
     }
@@ -141,8 +149,8 @@ void DetectSWNewVersion::offer(const QString &releaseNote)
         }
         dialog->show();
     }
-    processEventsFor(20);
-    dialog->showDownloadFail();
+    if (answerFor(1000))
+        dialog->showDownloadFail();
 }
 
 // Only a complete, successful download whose SHA-256 is the one the service
@@ -189,13 +197,12 @@ void DetectSWNewVersion::getLatestSW()
     waitForReply(checkWaitSeconds);
 }
 
-void DetectSWNewVersion::waitForReply(int seconds)
+bool DetectSWNewVersion::waitForReply(int seconds)
 {
     const qint64 start = QDateTime::currentSecsSinceEpoch();
-    do {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-    } while (!replyDone && QDateTime::currentSecsSinceEpoch() - start < seconds && !voz::requestedProgramExit());
+    return voz::waitUntil([&] { return replyDone || QDateTime::currentSecsSinceEpoch() - start >= seconds; }, nullptr,
+                          50)
+           != voz::WaitEnd::Closing;
 }
 
 void DetectSWNewVersion::startRequest(QUrl requestedUrl)
@@ -223,6 +230,9 @@ void DetectSWNewVersion::sendGet(const QUrl &requestedUrl, const QString &downlo
                      << installerFile->errorString();
             delete installerFile;
             installerFile = nullptr;
+            // Nothing is sent: the waiting caller learns at once that it failed.
+            lastFailed = true;
+            replyDone = true;
             return;
         }
     }
@@ -248,17 +258,16 @@ bool DetectSWNewVersion::downloadFile(QUrl requestedUrl)
     lastStatus = 0;
     startRequest_download(requestedUrl);
     const qint64 start = QDateTime::currentSecsSinceEpoch();
-    for (;;) {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-        if (QDateTime::currentSecsSinceEpoch() - start >= downloadWaitSeconds
-            || (dialog && dialog->isDownloadCancelled()) || voz::requestedProgramExit()) {
-            downloadMode = true;
-            return false;
-        }
-        if (replyDone)
-            return true;
+    const auto givenUp = [&] {
+        return QDateTime::currentSecsSinceEpoch() - start >= downloadWaitSeconds
+               || (dialog && dialog->isDownloadCancelled());
+    };
+    const voz::WaitEnd end = voz::waitUntil([&] { return replyDone || givenUp(); }, nullptr, 50);
+    if (end == voz::WaitEnd::Closing || !replyDone) {
+        downloadMode = true;
+        return false;
     }
+    return true;
 }
 
 void DetectSWNewVersion::updateDownloadProgress(qlonglong read, qlonglong total)

@@ -55,7 +55,8 @@ public slots:
 
 private:
     void sendGet(const QUrl &requestedUrl, const QString &downloadTarget);
-    void waitForReply(int seconds);
+    // False when the window closed meanwhile.
+    bool waitForReply(int seconds);
     void offer(const QString &releaseNote);
     bool installerVerified();
 

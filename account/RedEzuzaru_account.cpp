@@ -11,6 +11,9 @@
 #include "app/core/DamagedFiles.h"
 #include "app/core/ProcessState.h"
 #include "platform/WholeFileCommit.h"
+#include "app/core/EventLoopWait.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/WaitBound.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,6 +35,8 @@ namespace {
 const QString kClientRegisterPath = QStringLiteral("/VURSupport/Support/ClientRegister/JSON");
 const QString kPlaceholderPicture = QStringLiteral(":/login/Resource/icon-account-thumbnail.png");
 constexpr int kClientKeyWaitSeconds = 20;
+// How often the wait for the client key looks at its reply.
+constexpr int kClientKeyLookMs = 50;
 } // namespace
 
 // The connection is added here rather than at start-up: adding it loads the
@@ -116,7 +121,7 @@ void RedEzuzaru::httpFinished_Login(QNetworkReply *reply)
             loginProfile->setNickname(tr("Guest"));
             loginProfile->setLoggedIn(false);
             accountShown = false;
-            QCoreApplication::processEvents();
+            voz::processPendingEvents();
             return;
         }
         const QJsonValue list = object.value(QStringLiteral("memberList"));
@@ -181,11 +186,9 @@ void RedEzuzaru::ensureLoginPicKey()
     requestDone = false;
     replyText.clear();
     startRequest_Userlogin(url, 2);
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
-    do {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-    } while (!requestDone && QDateTime::currentSecsSinceEpoch() - start < kClientKeyWaitSeconds);
+    const voz::WaitBound bound(kClientKeyWaitSeconds * 1000);
+    // A close ends the wait; the request is dropped with the window's manager.
+    static_cast<void>(voz::waitUntil([this] { return requestDone; }, &bound, kClientKeyLookMs));
 }
 
 void RedEzuzaru::startRequest_Userlogin(QUrl requestedUrl, int type)

@@ -401,6 +401,17 @@ public:
     void applyRecordValues(const QJsonObject &record);
     bool profileListRefreshing = false;  // a profile combo is being refilled
     bool printerSelectionBusy = false;   // the printer selector's change is running
+    // The chosen printer's set-up runs in steps: the selection, the panel's
+    // model set-up and the follow-up a moment later (animateTimeout). Their
+    // waits let input through, and a PREPARE pressed meanwhile would slice
+    // with the panel half set up: it is held and runs once the set-up is done.
+    void schedulePrinterFollowUp();
+    bool printerSetUpUnderWay() const;
+    bool holdPrepareForPrinterSetUp();   // true when the press was held
+    void releaseHeldPrepare();
+    QTimer *printerFollowUpTimer = nullptr;
+    bool printerFollowUpRunning = false;
+    bool preparePressHeld = false;
     QStringList printerEntries;          // parallel to cbb_SelectPrinter; field 3 is the catalogue name
 
     // --- slicing profiles: create, save, remove, choose and compare (slicing/)
@@ -485,6 +496,8 @@ public:
     // --- window frame and close (app/) -----------------------------------
     // Ends the program the way the close button does: placement saved, exit 1000.
     void closeProgram();
+    // What a close refused for work that must not be cut says; null until then.
+    QPointer<QMessageBox> closeWaitNotice;
 
     // --- window shell: frame, input, density fonts, timers, banner (app/) ---
 public:
@@ -1628,7 +1641,6 @@ private:
     void beginClose(int exitCode);
     void releaseAfterClose(int exitCode);
     void closeOnceTheWorkIsSafe(int exitCode);
-    QPointer<QMessageBox> closeWaitNotice;
     // The worker threads the close tells to stop and then joins.
     QList<QThread *> closeJoinedThreads() const;
     // Hides form widgets that start hidden; the form builds every widget visible.

@@ -11,6 +11,7 @@
 #include "app/core/ProcessState.h"
 #include "dialogs/SettingDialog.h"
 #include "preview/GcodeAdvancedView.h"
+#include "printer/UploadFailureText.h"
 #include "scene/ObjectContainer.h"
 #include "slicing/SettingToolTipCatalogue.h"
 #include "slicing/core/ModelCodeRules.h"
@@ -288,6 +289,9 @@ void RedEzuzaru::showPreCheckMessageInLanguage()
     for (const auto &m : messages)
         if (preCheckMessageKey == QLatin1String(m.key))
             lbl_BeforePrintError1->setText(tr(m.text));
+    for (const char *words : UploadFailureText::sources())
+        if (preCheckMessageKey == QLatin1Char('(') + QLatin1String(words) + QLatin1Char(')'))
+            lbl_BeforePrintError1->setText(UploadFailureText::translated(words));
     BeforePrintErrorWidget->show();
     line_warning->hide();
     btn_Print->setEnabled(true);

@@ -155,11 +155,13 @@ void RedEzuzaru::openPendingStartupFile()
     if (!startupCompleted || pendingStartupFileOpened)
         return;
     // A name on the command line that is no file is not passed over in
-    // silence: the user would wait for a model that never comes. A folder
-    // is there, and is told as what it is.
+    // silence: the user would wait for a model that never comes. A folder,
+    // a device or a pipe is there, and is told as what it is.
     const QStringList unopenable = std::exchange(unopenableStartupArguments, QStringList());
-    for (const QString &name : unopenable)
-        askNotice(10, QFileInfo(name).isDir() ? 10 : 6, QDir::toNativeSeparators(name));
+    for (const QString &name : unopenable) {
+        const QFileInfo info(name);
+        askNotice(10, info.isDir() ? 10 : info.exists() ? 12 : 6, QDir::toNativeSeparators(name));
+    }
     if (pendingStartupFile.isEmpty())
         return;
     pendingStartupFileOpened = true;

@@ -293,6 +293,11 @@ void FeedBack::preparePage(int type, int option, QString text)
                                         "minutes and was stopped."));
         else if (option == 10)
             ui->lbl_content->setText(tr("Cannot open %1/nThis is a folder, not a file.").arg(text));
+        else if (option == 11)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nThe scene's files inline one another more "
+                                        "than 8 levels deep, or a file inlines itself."));
+        else if (option == 12)
+            ui->lbl_content->setText(tr("Cannot open %1/nThis is a device, a pipe or a socket, not a file.").arg(text));
         else
             ui->lbl_content->setText(
                 tr("Cannot open the selected file/nThe file uses parts of its format that are not supported."));
@@ -301,6 +306,12 @@ void FeedBack::preparePage(int type, int option, QString text)
         ui->lbl_contentOBJ->setText(tr("Unable to find the material file (.mtl) when loading this model./n/nThe "
                                        "model is loaded without its colours. Please check that the material file "
                                        "named in the model file (.obj) is in the same folder as the model file."));
+    } else if (type == 0 && option == 6) {
+        showErrorPage();
+        ui->lbl_contentOBJ->setText(tr("Unable to find an image file of this scene when loading it./n/nThe scene is "
+                                       "loaded without that image. Please check that every image file named in the "
+                                       "VRML scene (.wrl) is where the scene says, relative to the scene's own "
+                                       "folder."));
     } else if (option == 4) {
         showErrorPage();
         // The page's text may still be another error page's.

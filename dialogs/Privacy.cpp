@@ -107,6 +107,19 @@ Privacy::Privacy(QWidget *parent)
     baseContentHeight = ui->lbl_content->height();
     baseContent2Height = ui->lbl_content2->height();
     baseContent2Y = ui->lbl_content2->y();
+
+    // Between the contact line and the buttons: says that a link has no
+    // address to open.
+    linkNotice = new QLabel(ui->widget);
+    linkNotice->setObjectName(QStringLiteral("lbl_linkNotice"));
+    linkNotice->setGeometry(10, 244, 611, 22);
+    linkNotice->setAlignment(Qt::AlignCenter);
+    linkNotice->setFont(calibri(11));
+    linkNotice->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); background-color: transparent;"));
+    linkNotice->hide();
+    linkNoticeTimer.setSingleShot(true);
+    linkNoticeTimer.setInterval(4000);
+    connect(&linkNoticeTimer, &QTimer::timeout, linkNotice, &QWidget::hide);
 }
 
 Privacy::~Privacy()
@@ -163,7 +176,8 @@ void Privacy::showPolicy(int width, int height, int language)
 }
 
 // A left press on the policy opens the policy page, on the contact line a
-// new mail; an unset address opens nothing. Both presses are swallowed.
+// new mail; while the address is unset, a line on the panel says so for a
+// few seconds. Both presses are swallowed.
 bool Privacy::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonPress
@@ -173,15 +187,26 @@ bool Privacy::eventFilter(QObject *watched, QEvent *event)
         const QString page = policyAddress(languageIndex);
         if (!page.isEmpty())
             QDesktopServices::openUrl(QUrl(page));
+        else if (languageIndex >= 0 && languageIndex <= 12)  // another index shows no policy to click
+            showLinkNotice(tr("The privacy policy page is not configured."));
         return true;
     }
     if (watched == ui->lbl_content2) {
         const QString contact = contactAddress();
         if (!contact.isEmpty())
             QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + contact));
+        else
+            showLinkNotice(tr("The contact address is not configured."));
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void Privacy::showLinkNotice(const QString &text)
+{
+    linkNotice->setText(text);
+    linkNotice->show();
+    linkNoticeTimer.start();
 }
 
 void Privacy::changeEvent(QEvent *event)

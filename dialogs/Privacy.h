@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
+
+class QLabel;
 
 namespace Ui {
 class Privacy;
@@ -27,6 +30,8 @@ public:
     static QString contactAddress();
 
     Ui::Privacy *form() const { return ui; }
+    // The line that says a clicked link has no address set.
+    QLabel *linkNoticeLabel() const { return linkNotice; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,4 +43,8 @@ private:
     int baseContent2Y;
     Ui::Privacy *ui;
     int languageIndex = 0;
+    QLabel *linkNotice = nullptr;  // child of the panel
+    QTimer linkNoticeTimer;
+
+    void showLinkNotice(const QString &text);
 };

@@ -48,6 +48,9 @@ int vrmlRefusal(int entryResult, QString &errorText)
     case VEZADAV_IMPORT_TOO_SLOW:
         errorText = QStringLiteral("Reading the scene ran past its time limit");
         return FileReadTooSlow;
+    case VEZADAV_IMPORT_NESTED_TOO_DEEP:
+        errorText = QStringLiteral("The scene's files are nested too deep");
+        return FileReadNestedTooDeep;
     case VEZADAV_IMPORT_CANCELLED:
         errorText = QStringLiteral("Cancelled");
         return FileReadCancelled;

@@ -342,8 +342,14 @@ int OBJFileReader::loadOBJFile(const QString &path, int &lineCount, bool mergeGr
         int backslashes = line.count('\\');
         if (backslashes == 1) {
             QByteArray whole = line;
-            while (backslashes == 1 && cursor < end) {
+            while (backslashes == 1) {
                 whole.replace('\\', ' ');
+                // The file's last line continues into nothing: its backslash
+                // is only a space.
+                if (cursor >= end) {
+                    backslashes = 0;
+                    break;
+                }
                 QByteArray next;
                 nextLine(next);
                 whole += next;

@@ -16,7 +16,7 @@ bool RedEzuzaru::loadOpenGcode(QString gcodePath)
     GcodeImportSettings settings;
     settings.layerCount = lastLayerCount;
     settings.nozzleDiameter = cbb_nozzelDiameter->currentText().toDouble();
-    settings.nozzleTypeCode = nozzleTypeForModel();
+    settings.nozzleTypeCode = sliceNozzleType();  // what a slice would write for this printer
     settings.limits = lookUpTemperatureLimits(currentModelCode(), currentPrinter.PrinterModels);
     const GcodeImport import(text, settings);
 

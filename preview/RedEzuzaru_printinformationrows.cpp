@@ -455,9 +455,10 @@ void RedEzuzaru::fillSupportDetailRows()
         else
             setShown(ratioRows, false);
     }
-    setShown({lbl_BridgeExtrusionRatioTitle, lbl_BridgeExtrusionRatioValue}, lbl_BridgeDetectTitle->isVisibleTo(page_ObjectInfo));
-    setShown({lbl_BridgeExtrusionRatioTitle_Pro, lbl_BridgeExtrusionRatioValue_Pro},
-             lbl_BridgeDetectTitle_Pro->isVisibleTo(page_ObjectInfoPro));
+    // Both pages' ratio rows follow the basic bridge-detection row: the
+    // professional one shows for any file stating bridge detection, and most
+    // of those carry no ratio.
+    setShown(ratioRows, lbl_BridgeDetectTitle->isVisibleTo(page_ObjectInfo));
 
     lbl_InnerShellsValue_Pro->setText(info.inset.isEmpty() ? QStringLiteral("0.0 ") + tr("mm")
                                                            : QStringLiteral("%1").arg(info.inset + QLatin1Char(' ') + tr("mm")));

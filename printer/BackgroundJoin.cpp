@@ -1,6 +1,7 @@
 #include "printer/BackgroundJoin.h"
 
 #include "app/core/EventLoopWait.h"
+#include "app/core/ProgramClose.h"
 #include "platform/WirelessNetworks.h"
 
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ bool joinInBackground(const QString &ssid, int waitMs, const std::function<void(
     worker->start();
     // A cancel stops the client; the wait still runs until the worker has
     // returned, which is at once.
-    waitUntil([&] {
+    const WaitEnd end = waitUntil([&] {
         if (!stop && cancelled && cancelled())
             stop = true;
         const int now = int(clock.elapsed() / 1000);
@@ -34,6 +35,12 @@ bool joinInBackground(const QString &ssid, int waitMs, const std::function<void(
             shown(seconds = now);
         return worker->isFinished();
     });
+    // The window's close stops the client as a cancel does.
+    if (end == WaitEnd::Closing) {
+        stop = true;
+        joinWorkerAfterClose(*worker);
+        return false;
+    }
     worker->wait();
     return joined && !stop;
 }

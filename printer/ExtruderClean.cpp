@@ -7,6 +7,8 @@
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/QRoundProgressBar.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/ProgramClose.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -280,10 +282,11 @@ int ExtruderClean::nozzleTemperature() const
 void ExtruderClean::pollPrinter(int wifiStepMs, int otherStepMs, bool slowerForSlowModels)
 {
     startScheduledListener(0);
+    int stepMs = otherStepMs;
     if (printerInfo->connectionType == 1)
-        voz::pacedWait(slowerForSlowModels && slowNetworkModel() ? 50 : wifiStepMs);
-    else if (otherStepMs > 0)
-        voz::pacedWait(otherStepMs);
+        stepMs = slowerForSlowModels && slowNetworkModel() ? 50 : wifiStepMs;
+    if (stepMs > 0 && voz::pacedWait(stepMs) == voz::WaitEnd::Closing)
+        return;
     printerInfo->updatePrinterInfo();
 }
 
@@ -295,12 +298,14 @@ void ExtruderClean::on_btn_ExtruderClean_Start_clicked()
     btn_ExtruderClean_Finish->setEnabled(false);
     btn_ExtruderClean_Start->setEnabled(false);
     btn_ExtruderClean_Start->hide();
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     cleanNozzle_start_Mini();
     const voz::WaitBound bound(kPrinterWaitBoundMs);
     do {
         pollPrinter(20, 20);
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         if (bound.expired() && printerInfo->isConnected && printerInfo->printerStatus.toInt() == 9511) {
             cleaningStarted = false;
             showTimedOut();
@@ -320,8 +325,13 @@ void ExtruderClean::closeReady()
 
 void ExtruderClean::timerCleanTick()
 {
+    // A tick that comes in after the window closed asks the printer nothing.
+    if (voz::programClosing())
+        return;
     if (tickCount % 3 == 0) {
         pollPrinter(30, 0);
+        if (voz::programClosing())
+            return;
         Slider->setValue(nozzleTemperature());
         const int polled = printerInfo->printerStatus.toInt();
         if (!printerInfo->isConnected) {
@@ -353,19 +363,23 @@ void ExtruderClean::timerCleanTick()
     } else {
         lbl_CoolDownAfterValue->setText(QStringLiteral("00:00"));
     }
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     ++tickCount;
 }
 
 bool ExtruderClean::waitUntilReady()
 {
-    if (printerInfo->connectionType == 1)
-        voz::pacedWait(20);
+    if (printerInfo->connectionType == 1 && voz::pacedWait(20) == voz::WaitEnd::Closing)
+        return false;
     const voz::WaitBound bound(kPrinterWaitBoundMs);
     do {
         pollPrinter(30, 10, false);
+        if (voz::programClosing())
+            return false;
         Slider->setValue(nozzleTemperature());
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return false;
         if (bound.expired())
             return false;
     } while (printerInfo->isConnected && printerInfo->printerStatus.toInt() != 9511
@@ -386,7 +400,8 @@ void ExtruderClean::showTimedOut()
 // False when the printer never became ready (the controls are back then).
 bool ExtruderClean::cancelAndWait(bool *waited)
 {
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return false;
     cleanNozzle_cancel_Mini();
     *waited = RoundBar->value() != 0;
     if (*waited && !waitUntilReady()) {
@@ -412,7 +427,8 @@ void ExtruderClean::on_btn_ExtruderClean_Cancel_clicked()
         if (!cancelAndWait(&waited))
             return;
         if (waited) {
-            QCoreApplication::processEvents();
+            if (voz::flushEvents() == voz::WaitEnd::Closing)
+                return;
             voz::scaledSleep(1000);
             Slider->setValue(0);
         }
@@ -422,7 +438,7 @@ void ExtruderClean::on_btn_ExtruderClean_Cancel_clicked()
     btn_ExtruderClean_Finish->setEnabled(true);
     btn_ExtruderClean_Start->setEnabled(true);
     btn_ExtruderClean_Start->show();
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void ExtruderClean::on_btn_ExtruderClean_Finish_clicked()
@@ -435,7 +451,8 @@ void ExtruderClean::on_btn_ExtruderClean_Finish_clicked()
         return;
     if (waited) {
         stackedWidget->setCurrentIndex(0);
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         voz::scaledSleep(1000);
         Slider->setValue(0);
     }
@@ -449,7 +466,8 @@ void ExtruderClean::on_btn_ExtruderClean_Retry_clicked()
     btn_ExtruderClean_Retry->hide();
     stackedWidget->setCurrentIndex(0);
     stackedWidget_Button->setCurrentIndex(1);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     cleanNozzle_cancel_Mini();
     voz::scaledSleep(1000);
     on_btn_ExtruderClean_Start_clicked();

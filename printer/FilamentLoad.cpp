@@ -8,6 +8,7 @@
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/QRoundProgressBar.h"
+#include "app/core/ProgramExit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -104,9 +105,11 @@ bool FilamentLoad::waitForPrinterToTakeRequest(int stepMs)
     const voz::WaitBound bound(voz::kConfirmationBoundMs);
     do {
         startScheduledListener(0);
-        voz::pacedWait(onNetwork() ? stepMs : 10);
+        if (voz::pacedWait(onNetwork() ? stepMs : 10) == voz::WaitEnd::Closing)
+            return false;
         printerInfo->updatePrinterInfo();
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return false;
         if (bound.expired())
             return !(printerInfo->isConnected && printerInfo->printerStatus.toInt() == 9511);
     } while (printerInfo->isConnected && printerInfo->printerStatus.toInt() == 9511);
@@ -141,7 +144,8 @@ void FilamentLoad::on_btn_FilamentLoad_Start_clicked()
     ui->stackedWidget->setCurrentIndex(1);
     ui->stackedWidget_Button->setCurrentIndex(1);
     setButtonsEnabled(false);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
 
     startScheduledListener(0);
     printerInfo->updatePrinterInfo();
@@ -158,8 +162,8 @@ void FilamentLoad::on_btn_FilamentLoad_Start_clicked()
         return;
     }
     requestRunning = true;
-    if (onNetwork())
-        voz::pacedWait(20);
+    if (onNetwork() && voz::pacedWait(20) == voz::WaitEnd::Closing)
+        return;
     if (!waitForPrinterToTakeRequest(50)) {
         showUnconfirmed();
         return;
@@ -175,7 +179,8 @@ void FilamentLoad::on_btn_FilamentLoad_Retry_clicked()
     ui->stackedWidget->setCurrentIndex(1);
     ui->stackedWidget_Button->setCurrentIndex(1);
     setButtonsEnabled(false);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
 
     printerInfo->updatePrinterInfo();
     showTemperature();
@@ -189,8 +194,8 @@ void FilamentLoad::on_btn_FilamentLoad_Retry_clicked()
         ui->stackedWidget_Button->setCurrentIndex(0);
         return;
     }
-    if (onNetwork())
-        voz::pacedWait(20);
+    if (onNetwork() && voz::pacedWait(20) == voz::WaitEnd::Closing)
+        return;
     if (!waitForPrinterToTakeRequest(30)) {
         showUnconfirmed();
         return;
@@ -203,21 +208,24 @@ void FilamentLoad::on_btn_FilamentLoad_Cancel_clicked()
     if (requestRunning) {
         setButtonsEnabled(false);
         ui->stackedWidget_Button->setCurrentIndex(1);
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         loadFilament_cancel_Mini();
         cancelling = true;
         requestRunning = false;
         if (ui->Slider->value() != 0) {
-            if (onNetwork())
-                voz::pacedWait(20);
+            if (onNetwork() && voz::pacedWait(20) == voz::WaitEnd::Closing)
+                return;
             const voz::WaitBound bound(voz::kConfirmationBoundMs);
             bool confirmed = true;
             do {
                 startScheduledListener(0);
-                voz::pacedWait(onNetwork() ? 30 : 10);
+                if (voz::pacedWait(onNetwork() ? 30 : 10) == voz::WaitEnd::Closing)
+                    return;
                 printerInfo->updatePrinterInfo();
                 showTemperature();
-                QCoreApplication::processEvents();
+                if (voz::flushEvents() == voz::WaitEnd::Closing)
+                    return;
                 const int status = printerInfo->printerStatus.toInt();
                 if (!printerInfo->isConnected || status == 9511 || status == 10)
                     break;
@@ -231,7 +239,8 @@ void FilamentLoad::on_btn_FilamentLoad_Cancel_clicked()
                 showUnconfirmed();
                 return;
             }
-            QCoreApplication::processEvents();
+            if (voz::flushEvents() == voz::WaitEnd::Closing)
+                return;
             voz::scaledSleep(1000);
         }
         ui->stackedWidget->setCurrentIndex(0);
@@ -248,6 +257,9 @@ void FilamentLoad::on_btn_FilamentLoad_Cancel_clicked()
 
 void FilamentLoad::timerloadTick()
 {
+    // A tick that comes in after the window closed asks the printer nothing.
+    if (voz::programClosing())
+        return;
     if (tickCount % 3 == 0 && !cancelling) {
         try {
             pollWork();
@@ -260,11 +272,12 @@ void FilamentLoad::timerloadTick()
 void FilamentLoad::pollWork()
 {
     startScheduledListener(0);
-    if (onNetwork())
-        voz::pacedWait(30);
+    if (onNetwork() && voz::pacedWait(30) == voz::WaitEnd::Closing)
+        return;
     printerInfo->updatePrinterInfo();
     showTemperature();
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
 
     if (!printerInfo->isConnected) {
         pollTimer->stop();
@@ -290,7 +303,8 @@ void FilamentLoad::pollWork()
         ui->btn_FilamentLoad_Start->setText(tr("FINISH"));
         tickCount = 1;
         ui->Slider->setValue(0);
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         setButtonsEnabled(true);
         ui->stackedWidget->setCurrentIndex(2);
         ui->stackedWidget_Button->setCurrentIndex(0);

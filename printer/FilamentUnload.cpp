@@ -8,6 +8,7 @@
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
 #include "printer/QRoundProgressBar.h"
+#include "app/core/ProgramExit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -85,9 +86,11 @@ bool FilamentUnload::waitForPrinterToTakeRequest()
     const voz::WaitBound bound(voz::kConfirmationBoundMs);
     forever {
         startScheduledListener(0);
-        voz::pacedWait(onNetwork() ? 30 : 10);
+        if (voz::pacedWait(onNetwork() ? 30 : 10) == voz::WaitEnd::Closing)
+            return false;
         printerInfo->updatePrinterInfo();
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return false;
         if (!printerInfo->isConnected || printerInfo->printerStatus.toInt() != 9511)
             return true;
         if (insertedEnds && printerInfo->isFilamentInserted)
@@ -118,7 +121,8 @@ void FilamentUnload::UnloadStart()
     ui->stackedWidget->setCurrentIndex(1);
     ui->stackedWidget_Button->setCurrentIndex(1);
     setButtonsEnabled(false);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
 
     startScheduledListener(0);
     printerInfo->updatePrinterInfo();
@@ -133,8 +137,8 @@ void FilamentUnload::UnloadStart()
         return;
     }
     requestRunning = true;
-    if (onNetwork())
-        voz::pacedWait(20);
+    if (onNetwork() && voz::pacedWait(20) == voz::WaitEnd::Closing)
+        return;
     if (!waitForPrinterToTakeRequest()) {
         showUnconfirmed();
         return;
@@ -150,7 +154,8 @@ void FilamentUnload::on_btn_FilamentUnload_Retry_clicked()
     ui->stackedWidget->setCurrentIndex(1);
     ui->stackedWidget_Button->setCurrentIndex(1);
     setButtonsEnabled(false);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
 
     printerInfo->updatePrinterInfo();
     showTemperature();
@@ -177,18 +182,21 @@ void FilamentUnload::on_btn_FilamentUnload_Cancel_clicked()
         ui->btn_FilamentUnload_Retry->hide();
         unloadFilament_cancel_Mini();
         requestRunning = false;
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         if (ui->Slider->value() != 0) {
-            if (onNetwork())
-                voz::pacedWait(20);
+            if (onNetwork() && voz::pacedWait(20) == voz::WaitEnd::Closing)
+                return;
             const voz::WaitBound bound(voz::kConfirmationBoundMs);
             bool confirmed = true;
             do {
                 startScheduledListener(0);
-                voz::pacedWait(onNetwork() ? 30 : 10);
+                if (voz::pacedWait(onNetwork() ? 30 : 10) == voz::WaitEnd::Closing)
+                    return;
                 printerInfo->updatePrinterInfo();
                 showTemperature();
-                QCoreApplication::processEvents();
+                if (voz::flushEvents() == voz::WaitEnd::Closing)
+                    return;
                 if (!printerInfo->isConnected || printerInfo->printerStatus.toInt() == 9511)
                     break;
                 confirmed = !bound.expired();
@@ -200,7 +208,8 @@ void FilamentUnload::on_btn_FilamentUnload_Cancel_clicked()
                 showUnconfirmed();
                 return;
             }
-            QCoreApplication::processEvents();
+            if (voz::flushEvents() == voz::WaitEnd::Closing)
+                return;
             voz::scaledSleep(1000);
         }
         ui->stackedWidget->setCurrentIndex(0);
@@ -215,6 +224,9 @@ void FilamentUnload::on_btn_FilamentUnload_Cancel_clicked()
 
 void FilamentUnload::timerUnloadTick()
 {
+    // A tick that comes in after the window closed asks the printer nothing.
+    if (voz::programClosing())
+        return;
     if (tickCount % 3 == 0) {
         try {
             pollWork();
@@ -227,11 +239,12 @@ void FilamentUnload::timerUnloadTick()
 void FilamentUnload::pollWork()
 {
     startScheduledListener(0);
-    if (onNetwork())
-        voz::pacedWait(printerInfo->printerModelName.startsWith(QLatin1String("do1VE0D0")) ? 50 : 30);
+    if (onNetwork() && voz::pacedWait(printerInfo->printerModelName.startsWith(QLatin1String("do1VE0D0")) ? 50 : 30) == voz::WaitEnd::Closing)
+        return;
     printerInfo->updatePrinterInfo();
     showTemperature();
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
 
     if (!printerInfo->isConnected) {
         ui->stackedWidget->setCurrentIndex(0);
@@ -262,7 +275,8 @@ void FilamentUnload::pollWork()
         ui->lbl_FilamentUnload_Detail->hide();
         ui->btn_FilamentUnload_Retry->show();
         ui->lbl_FilamentUnload_Guide_2->setText(tr(kDonePrompt));
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         return;
     }
     if (status == 9531 && printerInfo->printerSubStatus == QLatin1String("22")) {

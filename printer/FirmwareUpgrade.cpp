@@ -2,6 +2,8 @@
 
 #include "app/ScreenDensity.h"
 #include "app/core/AppVersion.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/ProgramExit.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/DataFolder.h"
 #include "printer/FirmwareUpgradeForm.h"
@@ -83,6 +85,8 @@ void FirmwareUpgrade::refreshFirmwareInfo()
     if (deviceKey != lastCheckedKey || lastCheckedKey.isEmpty() || (box && printerInfo->modeName == QLatin1String("station"))) {
         lastCheckedKey = deviceKey;
         getLatestFW();
+        if (voz::programClosing())
+            return;
     }
     ui->lbl_CurrentVersion_Value->setText(printerInfo->firmwareVersion);
     ui->lbl_NewVersion_Value->setText(latestVersion);
@@ -193,7 +197,8 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
     const bool box = printerInfo->printerSerial.endsWith(QLatin1String(",8RWB1"));
     if (!testMode && printerInfo->connectionType != 0 && !box) {
         ui->stackedWidget->setCurrentIndex(4);
-        voz::pacedWait(50, 40);
+        // Nothing follows the pause: a close may end it early.
+        static_cast<void>(voz::pacedWait(50, 40));
         return;
     }
     upgradeProgress.result.storeRelease(0);
@@ -211,9 +216,15 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
         // The check's reply is read as a check, also after a failed download.
         downloadMode = false;
         startRequest(QUrl(checkUrl));
-        waitForRequest(100);
+        if (waitForRequest(100) == voz::WaitEnd::Closing) {
+            abortRequest();
+            return;
+        }
         downloadMode = true;
-        if (!downloadFile(QUrl(downloadUrl))) {
+        const bool downloaded = downloadFile(QUrl(downloadUrl));
+        if (voz::programClosing())
+            return;
+        if (!downloaded) {
             ui->stackedWidget->setCurrentIndex(3);
             ui->btn_FirmwareUpgrade_Upgrade->setEnabled(true);
             return;
@@ -227,23 +238,33 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
         return;
     }
 
+    if (voz::programClosing())
+        return;
     const QByteArray path = imagePath.toLocal8Bit();
     if (upgradeThread) {
         upgradeThread->wait();
         delete upgradeThread;
     }
-    upgradeThread = new UpgradeThread;
-    upgradeThread->filePath = path.constData();
-    upgradeThread->start(QThread::InheritPriority);
-    ui->progressBar->setRange(0, 100);
-    ui->progressBar->setValue(0);
-    ui->progressBar->show();
-    while (!upgradeThread->isFinished()) {
-        ui->progressBar->setValue(upgradeProgress.percentNow());
-        QCoreApplication::processEvents();
-        voz::scaledSleep(10);
+    {
+        // A half-written image leaves the printer unable to start: the window
+        // refuses a close until the write has ended, so this loop does not
+        // look at the close.
+        const voz::UncuttableWorkScope uncuttable(voz::UncuttableWork::FirmwareWrite);
+        upgradeThread = new UpgradeThread;
+        upgradeThread->filePath = path.constData();
+        upgradeThread->start(QThread::InheritPriority);
+        ui->progressBar->setRange(0, 100);
+        ui->progressBar->setValue(0);
+        ui->progressBar->show();
+        while (!upgradeThread->isFinished()) {
+            ui->progressBar->setValue(upgradeProgress.percentNow());
+            voz::processPendingEvents();
+            voz::scaledSleep(10);
+        }
+        upgradeThread->wait();
     }
-    upgradeThread->wait();
+    if (voz::programClosing())
+        return;
     ui->progressBar->setMaximum(0);
 
     if (upgradeProgress.result.loadAcquire() == -1) {
@@ -251,7 +272,8 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
         return;
     }
     if (!box) {
-        waitForRestart();
+        if (!waitForRestart())
+            return;
         ui->lbl_CurrentVersion_Value_After->setText(ui->lbl_NewVersion_Value->text());
         ui->stackedWidget->setCurrentIndex(2);
     }
@@ -261,24 +283,29 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
 }
 
 // The printer restarts with its new firmware; some models take longer.
-void FirmwareUpgrade::waitForRestart()
+bool FirmwareUpgrade::waitForRestart()
 {
+    using voz::WaitEnd;
     const QString model = printerInfo->printerModelName;
-    voz::pacedWait(30, 1500);
+    if (voz::pacedWait(30, 1500) == WaitEnd::Closing)
+        return false;
     if (containsAny(model, {"ts1CP0A0", "ts1SW0A0", "ts1SW0B0", "ts1CPSA0", "ts1MWCA0", "ts1JCXA0", "vo1VE7D0",
-                            "zu1DA3V0", "de1ZE1Z0", "ts1FPEA0"}))
-        voz::pacedWait(30, 2500);
+                            "zu1DA3V0", "de1ZE1Z0", "ts1FPEA0"})
+        && voz::pacedWait(30, 2500) == WaitEnd::Closing)
+        return false;
     if (containsAny(model, {"ts1MW0C0", "do1VE0D0", "ts1MW0A0"})) {
-        voz::pacedWait(60, 3000);
+        if (voz::pacedWait(60, 3000) == WaitEnd::Closing)
+            return false;
         startScheduledListener(0);
         printerInfo->updatePrinterInfo();
     }
-    if (model.startsWith(QLatin1String("zu1DA3V0")))
-        voz::pacedWait(60, 8000);
+    if (model.startsWith(QLatin1String("zu1DA3V0")) && voz::pacedWait(60, 8000) == WaitEnd::Closing)
+        return false;
     startScheduledListener(0);
     printerInfo->updatePrinterInfo();
     if (printerInfo->errorCode == QLatin1String("E2"))
-        voz::pacedWait(30, 2000);
+        return voz::pacedWait(30, 2000) != WaitEnd::Closing;
+    return true;
 }
 
 void FirmwareUpgrade::on_btn_FirmwareUpgrade_Cancel_clicked()

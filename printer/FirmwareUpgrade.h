@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/ReplyText.h"
+#include "app/core/EventLoopWait.h"
 #include "printer/FirmwareChoice.h"
 
 #include <QFile>
@@ -100,10 +101,12 @@ protected:
 
 private:
     voz::firmware::DeviceFacts deviceFacts() const;
-    void waitForRequest(int seconds);
+    voz::WaitEnd waitForRequest(int seconds);
     bool downloadVerified() const;
     void failDownload();
-    void waitForRestart();
+    void abortRequest();
+    // False when the window closed meanwhile: nothing more may be asked of the printer.
+    bool waitForRestart();
     int lackImage(const QString &version);
     void showImageMissing();
     QString askForImage();

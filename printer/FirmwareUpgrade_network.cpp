@@ -7,6 +7,7 @@
 
 #include "account/AccountServices.h"
 #include "account/DetectSWNewVersion.h"
+#include "app/core/ProgramExit.h"
 #include "printer/FirmwareUpgradeForm.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterInfo.h"
@@ -52,16 +53,33 @@ void FirmwareUpgrade::getLatestFW()
     checkUrl = url.toString(QUrl::FullyEncoded);
     downloadMode = false;
     startRequest(url);
-    waitForRequest(20);
+    // Callers look at programClosing: a closing window reads no reply.
+    if (waitForRequest(20) == voz::WaitEnd::Closing)
+        abortRequest();
 }
 
-void FirmwareUpgrade::waitForRequest(int seconds)
+// How often a request's end is looked at.
+constexpr int kRequestLookMs = 50;
+
+voz::WaitEnd FirmwareUpgrade::waitForRequest(int seconds)
 {
-    voz::WaitBound bound(seconds * 1000);
-    do {
-        QCoreApplication::processEvents();
-        voz::scaledSleep(50);
-    } while (!bound.expired() && !requestFinished);
+    const voz::WaitBound bound(seconds * 1000);
+    return voz::waitUntil([this] { return requestFinished; }, &bound, kRequestLookMs);
+}
+
+// A request the window no longer waits for: its reply is dropped unread.
+void FirmwareUpgrade::abortRequest()
+{
+    if (!reply)
+        return;
+    QNetworkReply *old = reply;
+    reply = nullptr;
+    old->disconnect(this);
+    old->abort();
+    old->deleteLater();
+    if (outputFile)
+        outputFile->close();
+    outputFile.reset();
 }
 
 void FirmwareUpgrade::startRequest(QUrl requestedUrl)
@@ -214,9 +232,9 @@ bool FirmwareUpgrade::downloadFile(QUrl requestedUrl)
     const QNetworkReply *current = nullptr;
     QElapsedTimer quiet;
     quiet.start();
-    while (!requestFinished) {
-        QCoreApplication::processEvents();
-        voz::scaledSleep(50);
+    const voz::WaitEnd end = voz::waitUntil([&] {
+        if (requestFinished)
+            return true;
         if (receivedBytes != seen || reply != current) {
             seen = receivedBytes;
             current = reply;
@@ -225,6 +243,12 @@ bool FirmwareUpgrade::downloadFile(QUrl requestedUrl)
             QNetworkReply *stalled = reply;
             stalled->abort();
         }
+        return false;
+    }, nullptr, kRequestLookMs);
+    if (end == voz::WaitEnd::Closing) {
+        abortRequest();
+        QFile::remove(imagePath);
+        return false;
     }
     ui->progressBar->setMaximum(0);
     ui->lbl_Message->setText(tr("Updating printer firmware..."));

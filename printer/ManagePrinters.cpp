@@ -1,6 +1,7 @@
 #include "printer/ManagePrinters.h"
 
 #include "app/CalibriFont.h"
+#include "printer/PacedWait.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -342,7 +343,8 @@ void ManagePrinters::on_btn_Add_clicked()
     const QString name = chosenFormOf(selectedName);
     auto *item = new QListWidgetItem(name, m_listWidget);
     item->setSizeHint(QSize(60, 22));
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     selectedName.clear();
     btn_Add->setEnabled(false);
     UpdateList();

@@ -32,8 +32,13 @@ void PCconnThreadAPMode::run()
         voz::WirelessNetworks::join(APModeSSID);
         voz::scaledSleep(2000);
         result = -1;
-        for (int check = 0; check < 30; ++check) {
-            voz::pacedWait(10, 200);
+        // Runs on a worker thread: plain sleeps, with the stop looked at
+        // between them (the paced waits are the GUI thread's).
+        for (int check = 0; check < 30 && !stopRequested; ++check) {
+            for (int step = 0; step < 200 && !stopRequested; ++step)
+                voz::scaledSleep(10);
+            if (stopRequested)
+                break;
             if (voz::WirelessNetworks::activeWlanSSID() == APModeSSID) {
                 result = 0;
                 WlanProfile::remember(APModeSSID);

@@ -16,6 +16,7 @@ public:
 
     std::atomic<int> result {0};          // 0 on the access point, -1 not
     std::atomic<bool> finished {false};   // the last thing run() sets
+    std::atomic<bool> stopRequested {false};   // ends the checks for the access point
     QString APModeSSID;
 
 public slots:

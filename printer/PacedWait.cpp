@@ -27,6 +27,12 @@ WaitEnd pacedWait(int stepMs, int count)
     return WaitEnd::Done;
 }
 
+WaitEnd flushEvents()
+{
+    processPendingEvents();
+    return programClosing() ? WaitEnd::Closing : WaitEnd::Done;
+}
+
 WaitEnd pausedSteps(int count, int stepMs)
 {
     const NestedWaitScope nested;

@@ -22,4 +22,8 @@ void scaledSleep(int ms);
 // count times: sleep the step (scaled), then process pending events.
 WaitEnd pausedSteps(int count, int stepMs);
 
+// Processes pending events once (a flush between printer calls, so that a
+// changed page paints): Closing when the window closed meanwhile.
+WaitEnd flushEvents();
+
 } // namespace voz

@@ -1,7 +1,11 @@
 #include "printer/PrintQueue.h"
 
 #include "app/CalibriFont.h"
+#include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/WaitBound.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "history/PrintRecordCrypto.h"
 #include "platform/DataFolder.h"
@@ -126,12 +130,14 @@ void PrintQueue::fetchPicture(int jobId)
     }
     pictureWorker = new RefreshThread(jobId);
     // The panel keeps painting while the printer answers, for a bounded time.
-    QEventLoop waiting;
-    connect(pictureWorker, &QThread::finished, &waiting, &QEventLoop::quit);
-    QTimer::singleShot(kPictureWaitMs, &waiting, &QEventLoop::quit);
+    const voz::WaitBound bound(kPictureWaitMs);
     pictureWorker->start();
-    waiting.exec();
-    if (!pictureWorker->isFinished())
+    const voz::WaitEnd end = voz::waitForThread(pictureWorker, &bound);
+    if (end == voz::WaitEnd::Closing) {
+        voz::joinWorkerAfterClose(*pictureWorker);
+        return;
+    }
+    if (end == voz::WaitEnd::Expired)
         return;   // no answer in time: the next refresh asks again
     pictureWorker->wait();
     printerInfo->updatePrinterInfo();
@@ -207,8 +213,11 @@ void PrintQueue::rebuildList(int mode)
         const QString sizeText = QString::number(double(mib), 'f', 2);
         const QString owner = decryptHexString(job.account);
         const QString picture = picturePath(job.jobId);
-        if (!QFileInfo(picture).isFile())
+        if (!QFileInfo(picture).isFile()) {
             fetchPicture(job.jobId);
+            if (voz::programClosing())
+                return;
+        }
         if (job.priority == 1) {
             ui->lbl_printName->setText(job.fileName);
             ui->lbl_jobId->setText(QString::number(job.jobId));

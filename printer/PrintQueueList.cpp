@@ -120,6 +120,11 @@ void PrintQueueList::setJob(const QString &jobId, const QString &fileName, const
 {
     m_jobId = jobId;
     m_fileName = fileName;
+    // The printer judges an owner action: a job whose owner set no password
+    // takes the owner's account alone.
+    m_owner = ownerAccount;
+    m_account = ownerAccount;
+    m_password.clear();
     lbl_jobId->setText(jobId);
     lbl_printName->setText(fileName);
     lbl_printSizValue->setText(sizeText);
@@ -164,6 +169,7 @@ void PrintQueueList::on_btn_printEditor_clicked()
 void PrintQueueList::sendOwnerAction(int (*action)(int, const char *, const char *))
 {
     action(jobNumber(), m_account.toUtf8().constData(), m_password.toUtf8().constData());
+    m_account = m_owner;
     m_password.clear();
     m_verify->forgetPassword();
     emit doAction();

@@ -10,8 +10,9 @@ class VerifyDialog;
 
 // One job row of the print-server queue: picture, state, name, size, print
 // time and identifier, a lock for owned jobs and an action overlay with pause
-// or resume, delete and move to the top. Owner actions carry only the
-// account and password the user verified on this row.
+// or resume, delete and move to the top. Owner actions carry the job owner's
+// account with an empty password, or once the account and password the user
+// verified on this row.
 class PrintQueueList : public QWidget
 {
     Q_OBJECT
@@ -20,7 +21,7 @@ public:
     explicit PrintQueueList(QWidget *parent = nullptr);
     ~PrintQueueList() override;
 
-    // ownerAccount only decides whether the lock shows; it is never sent.
+    // ownerAccount shows the lock and goes with owner actions until the user verifies.
     void setJob(const QString &jobId, const QString &fileName, const QString &sizeText, int jobStatus,
                 const QString &printTime, const QString &picturePath, const QString &ownerAccount);
 
@@ -57,12 +58,13 @@ private:
     void setupForm();
     void retranslate();
     int jobNumber() const;
-    // Runs one owner action, then forgets the typed password.
+    // Runs one owner action, then goes back to the owner's account and forgets the typed password.
     void sendOwnerAction(int (*action)(int, const char *, const char *));
 
     VerifyDialog *m_verify = nullptr;
     QString m_jobId;
     QString m_fileName;
+    QString m_owner;
     QString m_account;
     QString m_password;
 };

@@ -30,6 +30,7 @@ void PrintThread::run()
                                                               fileTime.toUtf8().constData(), "", "", progress, job);
         else
             modelToolBuffers.workerResult = printFile(QFile::encodeName(filePath).constData(), progress, job);
+        failure = lastUploadFailure();
     } else {
         // Nothing was sent: a missing file is a failure, never a sent job.
         modelToolBuffers.workerResult = -1;

@@ -22,6 +22,8 @@ public:
     int jpgSize = 0;
     QString fileTime;
     std::atomic<bool> done {false};
+    // Why the upload failed (an UploadFailure value), read once done is set.
+    std::atomic<int> failure {0};
 
 public slots:
     void run();

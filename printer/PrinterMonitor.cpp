@@ -2,12 +2,16 @@
 
 #include "app/ScreenDensity.h"
 #include "app/core/AppVersion.h"
+#include "app/core/EventLoopWait.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/WaitBound.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/DataFolder.h"
 #include "platform/FileManager.h"
 #include "printer/MonitorThread.h"
 #include "printer/PacedWait.h"
 #include "printer/PrinterMonitorForm.h"
+#include "app/core/ProgramExit.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -63,16 +67,23 @@ void PrinterMonitor::openFromDashboard()
 
 void PrinterMonitor::MonitorTimerTick()
 {
+    // A tick that comes in after the window closed asks the printer nothing.
+    if (voz::programClosing())
+        return;
     const QString picture = dataFolder + QStringLiteral("/monitor.jpg");
     if (!monitorThread->isRunning()) {
         monitorThread->path = picture;
         monitorThread->start();
     }
     fetching = true;
-    while (monitorThread->isRunning())
-        QCoreApplication::processEvents();
-    monitorThread->wait();
+    const voz::WaitEnd end = voz::waitForThread(monitorThread);
     fetching = false;
+    if (end == voz::WaitEnd::Closing) {
+        frameTimer->stop();
+        voz::joinWorkerAfterClose(*monitorThread);
+        return;
+    }
+    monitorThread->wait();
     ui->lbl_modelPreview->setPixmap(QPixmap(picture));
 }
 
@@ -118,8 +129,8 @@ void PrinterMonitor::on_btn_back_clicked()
 {
     ui->btn_back->setEnabled(false);
     const voz::WaitBound bound(5000);
-    while (fetching && !bound.expired())
-        QCoreApplication::processEvents();
+    if (voz::waitUntil([this] { return !fetching; }, &bound) == voz::WaitEnd::Closing)
+        return;
     frameTimer->stop();
     if (setWebCamOnOff(1) == 0)
         hide();

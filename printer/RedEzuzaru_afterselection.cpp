@@ -19,9 +19,14 @@
 #include "slicing/core/SlicingLookups.h"
 #include "tools/frame_object_list.h"
 #include "view/openGLWidget.h"
+#include "printer/PacedWait.h"
+#include "app/core/ProgramExit.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSettings>
+
+#include <utility>
 
 namespace {
 
@@ -91,11 +96,21 @@ void RedEzuzaru::applyDashboardNeutralLook(VidIdodUzeziR *dashboardWidget)
 
 void RedEzuzaru::animateTimeout()
 {
+    // A tick that comes in after the window closed asks the printer nothing.
+    if (voz::programClosing())
+        return;
+    // A PREPARE pressed meanwhile waits for the end of this step.
+    const bool outerRun = std::exchange(printerFollowUpRunning, true);
+    const auto ended = qScopeGuard([this, outerRun] {
+        printerFollowUpRunning = outerRun;
+        releaseHeldPrepare();
+    });
     // A dashboard not made yet takes the look when it is made.
     dashboardLookDue = true;
     if (dashboard)
         applyDashboardNeutralLook(dashboard.get());
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
 
     const QString modelCode = currentModelCode();
     const bool connected = printerInfo->isConnected;
@@ -108,8 +123,11 @@ void RedEzuzaru::animateTimeout()
     // start-up count as used.
     if (!awaitingFirstPrinter && !standInPrinterShown)
         updateRecentPrinters(modelCode);
-    if (loginDialogsCreated)
+    if (loginDialogsCreated) {
         checkInternetAccess();
+        if (voz::programClosing())
+            return;
+    }
 
     QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
     const QString colour1 = settings.value(QStringLiteral("MaterialColor1")).toString();
@@ -120,7 +138,8 @@ void RedEzuzaru::animateTimeout()
     lbl_NozzleSettingColor1->setStyleSheet(first);
     lbl_NozzleSettingColor2->setStyleSheet(
         swatchStyle(settings.contains(QStringLiteral("MaterialColor2")) ? materialColor(colour2) : QColor(255, 255, 0)));
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     // The rating offer comes last, over a panel that already shows the printer.
     if (connected)
         CheckRating();

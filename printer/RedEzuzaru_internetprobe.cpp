@@ -2,14 +2,17 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/EventLoopWait.h"
+#include "app/core/ProgramExit.h"
 #include "app/core/ServiceSettings.h"
+#include "app/core/WaitBound.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 // A silent server must not hold the caller (a printer selection) for long.
@@ -21,18 +24,21 @@ void RedEzuzaru::checkInternetAccess()
     const QUrl page(voz::ServiceSettings::internetProbePage());
     if (!page.isValid() || page.isRelative())
         return;   // no page configured: nothing is sent
+    if (voz::programClosing())
+        return;
     QNetworkAccessManager manager;
     QNetworkRequest request(page);
     request.setTransferTimeout(kProbeLimitMs);
-    QNetworkReply *reply = manager.get(request);
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(&limit, &QTimer::timeout, reply, &QNetworkReply::abort);
-    limit.start(kProbeLimitMs);
-    if (!reply->isFinished())
-        loop.exec();
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    const voz::WaitBound limit(kProbeLimitMs);
+    // Ended by the reply, its limit or the window's close (the reply is
+    // then dropped unread).
+    const voz::WaitEnd end = voz::waitUntil([&reply] { return reply->isFinished(); }, &limit);
+    if (end != voz::WaitEnd::Done) {
+        reply->abort();
+        if (end == voz::WaitEnd::Expired)
+            internetReachable = false;
+        return;
+    }
     internetReachable = reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0;
-    delete reply;
 }

@@ -4,6 +4,8 @@
 
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/ProgramExit.h"
 #include "printer/PrinterEntry.h"
 #include "printer/PrinterInfo.h"
 #include "printer/RememberedPrinter.h"
@@ -230,7 +232,7 @@ void RedEzuzaru::reselectLastPrinter()
 void RedEzuzaru::adoptStandInPrinter()
 {
     rememberAfterSelection();
-    QTimer::singleShot(100, this, &RedEzuzaru::animateTimeout);
+    schedulePrinterFollowUp();
 }
 
 void RedEzuzaru::waitForFirstPrinterChoice()
@@ -241,13 +243,17 @@ void RedEzuzaru::waitForFirstPrinterChoice()
         btn_PleaseSelectPrinter->show();
     }
     if (!printerRemembered()) {
-        // Ended by saveLastPrinter, or by the program's end.
+        // Ended by saveLastPrinter, or by the program's end (the close ends
+        // every event loop; one started after it returns at once).
+        const voz::NestedWaitScope nested;
         QEventLoop loop;
         firstChoiceLoop = &loop;
         connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
-        if (!printerRemembered())
+        if (!printerRemembered() && !voz::programClosing())
             loop.exec();
         firstChoiceLoop = nullptr;
+        if (voz::programClosing())
+            return;
     }
     awaitingFirstPrinter = false;
     printerChoiceMaskState = 0;

@@ -7,6 +7,7 @@
 #include "printer/PrinterEntry.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
+#include "printer/PacedWait.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -71,10 +72,12 @@ void RedEzuzaru::selectPrinterbyIP(QString ip)
     showPrinterChoiceMask(false, width(), height());
     btn_PleaseSelectPrinter->hide();
     for (int attempt = 0; attempt < 10; ++attempt) {
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         if (!printerSelectionBusy)
             showPrinterList();
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         for (int row = 0; row < printerEntries.size(); ++row) {
             const QString &entry = printerEntries.at(row);
             const QStringList fields = printerEntryFields(entry);
@@ -89,10 +92,12 @@ void RedEzuzaru::selectPrinterbyIP(QString ip)
 void RedEzuzaru::ChangeToOffline(QString printer)
 {
     for (int attempt = 0; attempt < 10; ++attempt) {
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         if (!printerSelectionBusy)
             showPrinterList();
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         for (int row = 0; row < printerEntries.size(); ++row) {
             const QStringList fields = printerEntryFields(printerEntries.at(row));
             if (fields.size() == 4 && fields.at(0) == QLatin1String("3")

@@ -4,6 +4,8 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/ProgramExit.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/MaskDialog.h"
 #include "printer/PrinterEntry.h"
@@ -12,6 +14,7 @@
 #include "preview/openGLGCodeWidget.h"
 #include "files/core/ModelOpenFlow.h"
 #include "scene/ObjectContainer.h"
+#include "slicing/SetUpRaftGaps.h"
 #include "view/openGLWidget.h"
 
 #include <QApplication>
@@ -86,6 +89,7 @@ enum class PrinterRowOutcome {
     Chosen,              // an offline row, or a printer that was opened
     HandedToOfflineRow,  // the offline row of the same name took over
     NetworkUnreachable,  // a network printer did not answer
+    Closing,             // the window closed meanwhile: nothing more is done
 };
 
 // The shared part of a choice in either printer combo: the descriptor's name
@@ -105,7 +109,9 @@ PrinterRowOutcome choosePrinterRow(RedEzuzaru &w, int index, const PrinterRowSty
     const QString kind = fields.at(0);
     if (fields.size() >= 3 && !fields.at(2).isEmpty())
         showChosenPrinter(w, fields, style.offlineNote, style.portugueseSmall);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
+    if (voz::programClosing())
+        return PrinterRowOutcome::Closing;
     if (kind != QLatin1String("0") && kind != QLatin1String("1"))
         return PrinterRowOutcome::Chosen;
     const QByteArray target = fields.value(1).toLatin1();
@@ -118,6 +124,8 @@ PrinterRowOutcome choosePrinterRow(RedEzuzaru &w, int index, const PrinterRowSty
         opened = openWithIP4(target.constData(), "9100");
     }
     const QString name = style.nameLabel->text().section(QLatin1Char('\n'), 0, 0);
+    if (voz::programClosing())
+        return PrinterRowOutcome::Closing;
     if (opened == -1 && fallBack(name))
         return PrinterRowOutcome::HandedToOfflineRow;
     if (opened == -1 && kind == QLatin1String("1") && style.stopWhenNetworkUnreachable)
@@ -127,6 +135,8 @@ PrinterRowOutcome choosePrinterRow(RedEzuzaru &w, int index, const PrinterRowSty
         w.lbl_SelectedPrinterName->setFont(nameFont(false));
     }
     w.PrinterSelected(fields.value(2));
+    if (voz::programClosing())
+        return PrinterRowOutcome::Closing;
     currentPrinter.connectionKind = kind == QLatin1String("0") ? 0 : 1;
     return PrinterRowOutcome::Chosen;
 }
@@ -156,6 +166,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
             return;
         case PrinterRowOutcome::HandedToOfflineRow:
         case PrinterRowOutcome::NetworkUnreachable:
+        case PrinterRowOutcome::Closing:
             return;
         case PrinterRowOutcome::Chosen:
             updateFirstRunState();
@@ -166,21 +177,31 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
 
         widgetPrinterDetails->move(0, widgetPrinterDetails->y());
         widget_ToolBar->move(0, widget_ToolBar->y());
+        const voz::SetUpRaftGaps gapsFromThePanelBefore(*this);
         initialDefault();
+        if (voz::programClosing())
+            return;
         setStandard();
+        gapsFromThePanelBefore.takeThePrintersOwn(*this);
         // The plate's right-click menu acts only once its actions are built;
         // later choices find them built.
         objectPreview->initContextMenuActions();
-        QCoreApplication::processEvents();
+        voz::processPendingEvents();
+        if (voz::programClosing())
+            return;
 
         runModelSetupStatusPass();   // refreshes printerInfo
-        QCoreApplication::processEvents();
+        if (voz::programClosing())
+            return;
+        voz::processPendingEvents();
+        if (voz::programClosing())
+            return;
 
         if (currentModelCode().contains(QLatin1String("zu1DA3V0")) && !address.isEmpty()
             && address == printerInfo->ethernetIp)
             currentPrinter.connectionKind = 2;
 
-        QTimer::singleShot(100, this, &RedEzuzaru::animateTimeout);
+        schedulePrinterFollowUp();
         checkIfObjectIsOutofBounds();
         glwVisualizer->updateView();
     } catch (...) {
@@ -191,6 +212,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
     widget_Properties->hide();
     rememberAfterSelection();
     updatePrinterButtons();
+    releaseHeldPrepare();
 }
 
 // A printer that did not answer is chosen again as its offline row, when
@@ -282,6 +304,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
             rememberBeforePrintSelection();
             return;
         case PrinterRowOutcome::HandedToOfflineRow:
+        case PrinterRowOutcome::Closing:
             return;
         case PrinterRowOutcome::NetworkUnreachable:
             cbb_SelectPrinter_BeforPrint->setEnabled(true);
@@ -292,7 +315,11 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
             break;
         }
         runModelSetupStatusPass();   // refreshes printerInfo
-        QCoreApplication::processEvents();
+        if (voz::programClosing())
+            return;
+        voz::processPendingEvents();
+        if (voz::programClosing())
+            return;
         BeforePrintStatusCheck();
         showColorInkAlert();
         DetectBeforePrint();
@@ -300,12 +327,13 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
         adviseInkRemoval();
         objectPreview->refreshView();
         glwVisualizer->updateView();
-        QTimer::singleShot(100, this, &RedEzuzaru::animateTimeout);
+        schedulePrinterFollowUp();
     } catch (...) {
         // The selection ends as usual; what was set so far stays.
     }
     printerSelectionBusy = false;
     rememberBeforePrintSelection();
+    releaseHeldPrepare();
 }
 
 // A colour printer whose job needs no ink, with cartridges that report a
@@ -363,6 +391,8 @@ void RedEzuzaru::PrinterSelected(QString printer)
     const QString asGiven = printer;
     if (printer == QLatin1String("WiFi Box") || printer == QLatin1String("Vorevoz wispTrail")) {
         runModelSetupStatusPass();
+        if (voz::programClosing())
+            return;
         if (printer == QLatin1String("WiFi Box") || printerInfo->isConnected)
             printer = printerInfo->printerModelName;
     }

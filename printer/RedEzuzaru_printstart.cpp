@@ -3,13 +3,17 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/EventLoopWait.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/ProgramExit.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/MaskDialog.h"
 #include "preview/GcodeAdvancedView.h"
 #include "printer/ListenThread.h"
 #include "printer/PrintThread.h"
+#include "printer/UploadFailureText.h"
 #include "records/ModelCodeTests.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
@@ -45,16 +49,8 @@ QString sliderStyle(const char *rightPage, const char *leftPage)
         .arg(QLatin1String(rightPage), QLatin1String(leftPage));
 }
 
-// Runs the window's events until `finished` holds, sleeping between them
-// rather than spinning: the worker it waits for needs the processor.
-template<typename Finished>
-void processEventsUntil(Finished finished)
-{
-    QTimer wake;
-    wake.start(5);
-    while (!finished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
+// How often the transfer's progress and end are looked at.
+constexpr int kTransferLookMs = 5;
 
 } // namespace
 
@@ -94,13 +90,17 @@ bool RedEzuzaru::filamentLoadedForJob() const
 }
 
 // One status pass of the library, waited for with events flowing; the
-// dashboard's own poll does not apply its result meanwhile.
+// dashboard's own poll does not apply its result meanwhile. A close during
+// the pass leaves the record as it was (callers look at programClosing).
 void RedEzuzaru::refreshPrinterState()
 {
     setDashboardRefresh(false);
     ListenThread pass;
     pass.start(QThread::InheritPriority);
-    processEventsUntil([&pass] { return pass.isFinished(); });
+    if (voz::waitForThread(&pass) == voz::WaitEnd::Closing) {
+        voz::joinWorkerAfterClose(pass);
+        return;
+    }
     pass.wait();
     setDashboardRefresh(true);
     printerInfo->updatePrinterInfo();
@@ -156,6 +156,8 @@ void RedEzuzaru::on_btn_Print_clicked()
         widget_AdvancedGcodeView_GL->setPrintingState(true);
 
     refreshPrinterState();
+    if (voz::programClosing())
+        return;
     const QString code = currentModelCode();
     printToServer = false;
     QString colorPart;
@@ -163,6 +165,8 @@ void RedEzuzaru::on_btn_Print_clicked()
     if (printerInfo->isConnected) {
         if (containsAny(code, {"ts1MW0A0", "ts1MX0A0", "ts1MX0B0", "ro1RE0R0", "ts1MW0C0", "do1VE0D0"})
             && checkExtruderLife()) {
+            if (voz::programClosing())
+                return;
             btn_Print->setEnabled(true);
             btn_Cancel->setEnabled(true);
             return;
@@ -261,7 +265,10 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     const bool gcodeFile = lbl_FileFormatValue_Pro->text() == QLatin1String(".gcode")
                            || lbl_FileFormatValue->text() == QLatin1String(".gcode");
     if (currentPrinter.GCodeSave && gcodeFile) {
-        if (!loadOpenGcode(dataFolder + QStringLiteral("/temp.gcode"))) {
+        const bool loaded = loadOpenGcode(dataFolder + QStringLiteral("/temp.gcode"));
+        if (voz::programClosing())
+            return;
+        if (!loaded) {
             backToIdle();
             return;
         }
@@ -289,6 +296,8 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     if (build) {
         btn_CancelPrint->setEnabled(false);
         const int made = VURFileCreateK();
+        if (voz::programClosing())
+            return;
         if (made != 0) {
             // The print file could not be made: an older file left behind must not be sent.
             backToIdle();
@@ -298,6 +307,8 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
         }
         if (currentPrinter.SlicingOutput.contains(QLatin1String(".3cp"))) {
             const unsigned error = startColorFileThread();
+            if (voz::programClosing())
+                return;
             if (error != 0) {
                 if (printErrorShown)
                     printErrorShown(int(error));
@@ -354,25 +365,14 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     clock.start();
     bool seen[3] = {false, false, false};
     int firstSecondSteps = 0;
-    bool cancelled = false;
     // Restyling the slider repolishes it: only when the transfer has started.
     bool transferStyle = false;
-    // Wakes the loop between events; it sleeps rather than spins meanwhile.
-    QTimer wake;
-    wake.start(5);
-    while (!worker->done) {
+    auto showProgress = [&] {
         const qint64 elapsed = clock.elapsed();
         const int band = elapsed <= 1000 ? 0 : elapsed <= 2000 ? 1 : elapsed <= 3000 ? 2 : -1;
         if (band >= 0 && !seen[band]) {
             seen[band] = true;
             ++firstSecondSteps;
-        }
-        if (modelToolBuffers.cancelRequested) {
-            disconnect(started);
-            thread->quit();
-            processEventsUntil([&] { return thread->isFinished() || worker->done; });
-            cancelled = true;
-            break;
         }
         const int progress = modelToolBuffers.progress;
         lbl_PrintProgressValue->setText(QString::number(progress * 97 / 100 + firstSecondSteps) + QLatin1Char('%'));
@@ -381,15 +381,54 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
             transferStyle = true;
         }
         Slider_progressbar_Print->setValue(progress);
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    };
+    showProgress();
+    QTimer progressLook;
+    connect(&progressLook, &QTimer::timeout, this, showProgress);
+    progressLook.start(kTransferLookMs);
+    voz::WaitEnd end = voz::waitUntil([&] { return worker->done || modelToolBuffers.cancelRequested; }, nullptr,
+                                      kTransferLookMs);
+    progressLook.stop();
+    const bool cancelled = end == voz::WaitEnd::Done && !worker->done;
+    if (cancelled) {
+        disconnect(started);
+        thread->quit();
+        end = voz::waitUntil([&] { return thread->isFinished() || worker->done; }, nullptr, kTransferLookMs);
     }
-    wake.stop();
+    // A transfer the close cut short is neither sent nor failed: nothing of
+    // its end runs, only its thread is joined (the close ended the
+    // connection, so the library call returns at once) and its copy removed.
+    // The transfer's thread and worker go, and its copy of the print.
+    auto dropTransfer = [&](bool afterClose) {
+        disconnect(started);
+        thread->quit();
+        if (afterClose)
+            voz::joinWorkerAfterClose(*thread);
+        else
+            thread->wait();
+        printThread = nullptr;
+        delete thread;
+        delete worker;
+        if (path != dataFolder + QStringLiteral("/0.3w"))
+            QFile::remove(path);
+        printCopyPath.clear();
+    };
+    if (end == voz::WaitEnd::Closing) {
+        dropTransfer(true);
+        return;
+    }
 
     if (!cancelled) {
         if (modelToolBuffers.workerResult == -1) {
             lbl_ConnectedPrinterWarning->show();
-            preCheckMessageKey = QStringLiteral("(M_MACHINE_BUSY)");
-            setBeforePrintMessage(tr("M_MACHINE_BUSY"));
+            // Say what happened to the link; a refusal is the busy printer.
+            if (const char *words = UploadFailureText::source(worker->failure)) {
+                preCheckMessageKey = QLatin1Char('(') + QLatin1String(words) + QLatin1Char(')');
+                setBeforePrintMessage(UploadFailureText::translated(words));
+            } else {
+                preCheckMessageKey = QStringLiteral("(M_MACHINE_BUSY)");
+                setBeforePrintMessage(tr("M_MACHINE_BUSY"));
+            }
             BeforePrintErrorWidget->show();
             line_warning->hide();
             lbl_PrintProgressValue->setText(QStringLiteral("0%"));
@@ -422,17 +461,9 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     lbl_PrintProgressValue->hide();
     Slider_progressbar_Print->setValue(0);
     Slider_progressbar_Print->setStyleSheet(printSliderStyle(0));
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
     btn_Print->setEnabled(true);
-    thread->quit();
-    thread->wait();
-    disconnect(started);
-    printThread = nullptr;
-    delete thread;
-    delete worker;
-    if (path != dataFolder + QStringLiteral("/0.3w"))
-        QFile::remove(path);
-    printCopyPath.clear();
+    dropTransfer(false);
 }
 
 void RedEzuzaru::on_btn_CancelPrint_clicked()

@@ -11,6 +11,7 @@
 #include "preview/PluginSliderWidget.h"
 #include "printer/SideTabs.h"
 #include "printer/VidIdodUzeziR.h"
+#include "printer/PacedWait.h"
 
 #include <QTabBar>
 #include <QTimer>
@@ -63,7 +64,8 @@ void RedEzuzaru::on_tabSwitchWidget_tabBarClicked(int index)
         showPrintSideTabs(tabSwitchWidget, tabSwitchWidget_Print);
         widgetSelectPrinter->setMinimumHeight(100);
         setStripSizes(true);
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         if (returnToBeforePrint) {
             panel->setCurrentIndex(1);
             stackedWidget_print_dashboard->setCurrentIndex(1);
@@ -87,7 +89,8 @@ void RedEzuzaru::on_tabSwitchWidget_tabBarClicked(int index)
             w->hide();
         if (dashboard && dashboard->isWirelessSettingShown())
             widgetSelectPrinter->hide();
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         printFollowLayer = 0;
         tickTimer->start(5000);
     }
@@ -103,7 +106,8 @@ void RedEzuzaru::on_tabSwitchWidget_Print_tabBarClicked(int index)
         selectSideTab(tabSwitchWidget_Print, 0);
         tabWidget->setCurrentIndex(0);
         widgetSelectPrinter->setMinimumHeight(100);
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         resetPreviewFollowing();
         if (!advancedGcodeView) {
             widgetSwitchMode_3->show();
@@ -119,7 +123,8 @@ void RedEzuzaru::on_tabSwitchWidget_Print_tabBarClicked(int index)
                            static_cast<QWidget *>(lbl_NozzleSetting_Dual), static_cast<QWidget *>(btn_NozzleSetting)})
             w->hide();
         widgetSelectPrinter->setMinimumHeight(70);
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         panel->setCurrentIndex(0);
         stackedWidget_print_dashboard->setCurrentIndex(0);
         returnToBeforePrint = true;

@@ -6,6 +6,8 @@
 #include "printer/PrinterInfo.h"
 #include "printer/SetupCalibrateForm.h"
 #include "printer/SetupPageLook.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/ProgramClose.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -99,32 +101,40 @@ void SetupCalibrate::waitForCalibration(Step step)
 {
     const bool slowModel = printerInfo->printerModelName.startsWith(QLatin1String("do1VE0D0"));
     if (onNetwork()) {
+        voz::WaitEnd paused = voz::WaitEnd::Done;
         if (step == Step::ClassicStart)
-            voz::pacedWait(30);
+            paused = voz::pacedWait(30);
         else if (step == Step::ClassicNext)
-            voz::pacedWait(20);
+            paused = voz::pacedWait(20);
         else if (step == Step::LevelCheck)
-            voz::pacedWait(slowModel ? 30 : 20, slowModel ? 500 : 100);
+            paused = voz::pacedWait(slowModel ? 30 : 20, slowModel ? 500 : 100);
+        if (paused == voz::WaitEnd::Closing)
+            return;
     }
     const voz::WaitBound bound(calibrationLimitMs);
     do {
         if (step == Step::ClassicStart) {
-            QCoreApplication::processEvents();
+            if (voz::flushEvents() == voz::WaitEnd::Closing)
+                return;
             startScheduledListener(0);
-            if (onNetwork())
-                voz::pacedWait(30, 200);
+            if (onNetwork() && voz::pacedWait(30, 200) == voz::WaitEnd::Closing)
+                return;
             printerInfo->updatePrinterInfo();
             continue;
         }
         startScheduledListener(0);
+        voz::WaitEnd paused;
         if (step == Step::Cancel)
-            voz::pacedWait(30, 60);
+            paused = voz::pacedWait(30, 60);
         else if (step == Step::LevelCheck && onNetwork() && slowModel)
-            voz::pacedWait(50);
+            paused = voz::pacedWait(50);
         else
-            voz::pacedWait(30);
+            paused = voz::pacedWait(30);
+        if (paused == voz::WaitEnd::Closing)
+            return;
         printerInfo->updatePrinterInfo();
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
     } while (waitGoesOn(step) && !bound.expired());
 }
 
@@ -150,13 +160,19 @@ void SetupCalibrate::startCalibrate()
     ui->lbl_SetupCalibrate_SubTitle->setStyleSheet(QLatin1String(SetupPageLook::greenProgress()));
     ui->lbl_SetupCalibrate_SubTitle->setText(tr("Extruder is moving.  this process may take up to 5 minutes."));
     ui->lbl_SetupCalibrate_SubTitle->show();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     calibrate_start_Mini();
     waitForCalibration(Step::ClassicStart);
+    if (voz::programClosing())
+        return;
     if (!printerInfo->isConnected) {
         // A printer that went away cannot go on to the detect module.
         showCalibrateResult(false);
+        if (voz::programClosing())
+            return;
         return;
     }
     ui->wig_SetupCalibrate_First->hide();
@@ -182,10 +198,14 @@ void SetupCalibrate::on_btn_SetupCalibrate_Next_clicked()
     ui->wig_SetupCalibrate_First->raise();
     ui->lbl_SetupCalibrate_SubTitle->raise();
     ui->btn_SetupCalibrate_Finish->setEnabled(true);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     calibrate_continue_Mini();
     waitForCalibration(Step::ClassicNext);
+    if (voz::programClosing())
+        return;
     showCalibrateResult(printerInfo->isConnected && printerInfo->printerSubStatus.toInt() == 44);
 }
 
@@ -213,7 +233,7 @@ void SetupCalibrate::showCalibrateResult(bool success)
     ui->lbl_SetupCalibrate_Context->setText(
         tr("<html><head/><body><p>Press <span style= font-weight:600;> FINISH</span> to finish the calibration.</p></body></html>"));
     ui->btn_SetupCalibrate_Finish->setEnabled(true);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void SetupCalibrate::startCalibrate_new()
@@ -225,10 +245,13 @@ void SetupCalibrate::startCalibrate_new()
                        static_cast<QWidget *>(ui->btn_SetupCalibrate_Finish_new), static_cast<QWidget *>(ui->btn_SetupCalibrate_AdjustNow),
                        static_cast<QWidget *>(ui->btn_SetupCalibrate_Start_new), static_cast<QWidget *>(ui->btn_SetupCalibrate_Continue)})
         w->hide();
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     calibrate_start_Mini();
     calibrateStarted = true;
     waitForCalibration(Step::LevelCheck);
+    if (voz::programClosing())
+        return;
     calibrate_release_Mini();
     if (!printerInfo->isConnected) {
         on_btn_SetupCalibrate_Cancel_clicked();
@@ -355,6 +378,8 @@ void SetupCalibrate::on_btn_SetupCalibrate_Cancel_clicked()
     if (calibrateStarted) {
         calibrate_cancel_Nano();
         waitForCalibration(Step::Cancel);
+        if (voz::programClosing())
+            return;
         calibrate_release_Mini();
     }
     ui->btn_SetupCalibrate_Cancel_new->setEnabled(true);

@@ -6,6 +6,7 @@
 #include "printer/PrinterInfo.h"
 #include "printer/SetupJogForm.h"
 #include "printer/SetupPageLook.h"
+#include "app/core/ProgramClose.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -93,18 +94,20 @@ void SetupJog::waitForMoveEnd()
     do {
         if (n % 4 == 0) {
             sendQueryCommand("j");
-            QCoreApplication::processEvents();
-            if (printerInfo->connectionType == 1)
-                voz::pacedWait(10);
+            if (voz::flushEvents() == voz::WaitEnd::Closing)
+                return;
+            if (printerInfo->connectionType == 1 && voz::pacedWait(10) == voz::WaitEnd::Closing)
+                return;
             printerInfo->updatePrinterInfo();
         }
         ++n;
         voz::scaledSleep(100);
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
     } while (n < 5
              || (n < maxWaitCycles && printerInfo->isConnected && printerInfo->printerStatus.toInt() != 9511));
     setButtonsEnabled(true);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void SetupJog::on_btn_SetupJog_Finish_clicked()
@@ -115,7 +118,8 @@ void SetupJog::on_btn_SetupJog_Finish_clicked()
 void SetupJog::on_btn_SetupJog_Home_clicked()
 {
     setButtonsEnabled(false);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     home_Mini();
     waitForMoveEnd();
 }
@@ -124,7 +128,8 @@ void SetupJog::jog(const char *axis, const char *direction, QLineEdit *length)
 {
     const QByteArray text = length->text().toLatin1();
     setButtonsEnabled(false);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     jog_Mini(axis, direction, text.constData());
     waitForMoveEnd();
 }

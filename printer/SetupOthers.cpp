@@ -6,6 +6,8 @@
 #include "printer/PrinterInfo.h"
 #include "printer/SetupOthersForm.h"
 #include "printer/SetupPageLook.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/ProgramClose.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -36,14 +38,16 @@ SetupOthers::~SetupOthers()
 void SetupOthers::refreshPrinterState()
 {
     startScheduledListener(0);
-    if (printerInfo->connectionType == 1)
-        voz::pacedWait(30);
+    if (printerInfo->connectionType == 1 && voz::pacedWait(30) == voz::WaitEnd::Closing)
+        return;
     printerInfo->updatePrinterInfo();
 }
 
 void SetupOthers::openFromDashboard()
 {
     refreshPrinterState();
+    if (voz::programClosing())
+        return;
     if (!printerInfo->isConnected)
         return;
     refreshSwitches(true);
@@ -67,7 +71,7 @@ void SetupOthers::setButtonsEnabled(bool enabled)
     for (QPushButton *b : {ui->btn_SetupOthers_OK, ui->btn_SetupOthers_Restore, ui->btn_SetupOthers_Cancel,
                            ui->btn_SetupOthers_Buzzer, ui->btn_SetupOthers_AutoLevel})
         b->setEnabled(enabled);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void SetupOthers::runSwitch(int (*command)(), bool autoLevel, bool on)
@@ -75,11 +79,11 @@ void SetupOthers::runSwitch(int (*command)(), bool autoLevel, bool on)
     if (command() == -1)
         return;
     const bool network = printerInfo->connectionType == 1;
-    if (network)
-        voz::pacedWait(20);
+    if (network && voz::pacedWait(20) == voz::WaitEnd::Closing)
+        return;
     startScheduledListener(0);
-    if (network)
-        voz::pacedWait(30);
+    if (network && voz::pacedWait(30) == voz::WaitEnd::Closing)
+        return;
     printerInfo->updatePrinterInfo();
     QLabel *picture = autoLevel ? ui->lbl_SetupOthers_AutoLevel_image : ui->lbl_SetupOthers_Buzzer_image;
     picture->setPixmap(QPixmap(on ? kSwitchOn : kSwitchOff));
@@ -94,6 +98,8 @@ void SetupOthers::switchBuzzerOn() { runSwitch(buzzer_on_Mini, false, true); }
 void SetupOthers::on_btn_SetupOthers_AutoLevel_clicked()
 {
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     if (autoLevelOn)
         switchAutoLevelOff();
     else
@@ -104,6 +110,8 @@ void SetupOthers::on_btn_SetupOthers_AutoLevel_clicked()
 void SetupOthers::on_btn_SetupOthers_Buzzer_clicked()
 {
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     if (buzzerOn)
         switchBuzzerOff();
     else
@@ -119,8 +127,12 @@ void SetupOthers::on_btn_SetupOthers_OK_clicked()
 void SetupOthers::on_btn_SetupOthers_Restore_clicked()
 {
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     restoredefault_Mini();
     refreshPrinterState();
+    if (voz::programClosing())
+        return;
     refreshSwitches(false);
     setButtonsEnabled(true);
 }
@@ -128,6 +140,8 @@ void SetupOthers::on_btn_SetupOthers_Restore_clicked()
 void SetupOthers::on_btn_SetupOthers_Cancel_clicked()
 {
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     if (autoLevelAtOpening && !autoLevelOn)
         switchAutoLevelOn();
     else if (!autoLevelAtOpening && autoLevelOn)

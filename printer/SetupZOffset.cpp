@@ -6,6 +6,8 @@
 #include "printer/PrinterInfo.h"
 #include "printer/SetupPageLook.h"
 #include "printer/SetupZOffsetForm.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/ProgramClose.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -41,8 +43,8 @@ bool SetupZOffset::onNetwork() const
 void SetupZOffset::statusPass(int networkStepMs)
 {
     startScheduledListener(0);
-    if (onNetwork())
-        voz::pacedWait(networkStepMs);
+    if (onNetwork() && voz::pacedWait(networkStepMs) == voz::WaitEnd::Closing)
+        return;
     printerInfo->updatePrinterInfo();
 }
 
@@ -55,6 +57,8 @@ void SetupZOffset::openFromDashboard()
     if (!printerInfo->isConnected)
         return;
     statusPass(30);
+    if (voz::programClosing())
+        return;
     ui->lne_SetupZOffset_BeforeValue->setText(printerInfo->zOffsetText);
     ui->lne_SetupZOffset_AfterValue->setText(ui->lne_SetupZOffset_BeforeValue->text());
     SetupPageLook::watchButtons(this, watchedButtons);
@@ -65,7 +69,7 @@ void SetupZOffset::setButtonsEnabled(bool enabled)
     for (QPushButton *b : {ui->btn_SetupZOffset_Up, ui->btn_SetupZOffset_Down, ui->btn_SetupZOffset_Accept,
                            ui->btn_SetupZOffset_Cancel, ui->btn_SetupZOffset_Default})
         b->setEnabled(enabled);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 bool SetupZOffset::ensureHomed()
@@ -73,22 +77,26 @@ bool SetupZOffset::ensureHomed()
     if (homed)
         return true;
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return false;
     if (home_Mini() == -1) {
         homed = false;
         return false;
     }
-    if (onNetwork())
-        voz::pacedWait(20);
+    if (onNetwork() && voz::pacedWait(20) == voz::WaitEnd::Closing)
+        return false;
     homed = true;
     for (int polls = 0; polls < maxReadyPolls; ++polls) {
         statusPass(10);
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return false;
         if (printerInfo->printerStatus.toInt() == 9511 || !printerInfo->isConnected)
             break;
-        voz::pacedWait(15);
+        if (voz::pacedWait(15) == voz::WaitEnd::Closing)
+            return false;
     }
-    if (onNetwork())
-        voz::pacedWait(10);
+    if (onNetwork() && voz::pacedWait(10) == voz::WaitEnd::Closing)
+        return false;
     setButtonsEnabled(true);
     return true;
 }
@@ -96,6 +104,8 @@ bool SetupZOffset::ensureHomed()
 void SetupZOffset::refreshAfterValue()
 {
     statusPass(10);
+    if (voz::programClosing())
+        return;
     ui->lne_SetupZOffset_AfterValue->setText(printerInfo->zOffsetText);
 }
 
@@ -106,14 +116,18 @@ void SetupZOffset::step(bool up)
     stepAllowed = false;
     enableTimer->start(1500);
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     if (ensureHomed()) {
         setButtonsEnabled(false);
+        if (voz::programClosing())
+            return;
         if (up)
             zOffset_up_Mini();
         else
             zOffset_down_Mini();
-        if (onNetwork())
-            voz::pacedWait(10);
+        if (onNetwork() && voz::pacedWait(10) == voz::WaitEnd::Closing)
+            return;
         refreshAfterValue();
         voz::scaledSleep(300);
     }
@@ -132,6 +146,9 @@ void SetupZOffset::on_btn_SetupZOffset_Down_clicked()
 
 void SetupZOffset::timerEnableTick()
 {
+    // A tick that comes in after the window closed asks the printer nothing.
+    if (voz::programClosing())
+        return;
     stepAllowed = true;
     enableTimer->stop();
 }
@@ -141,38 +158,44 @@ void SetupZOffset::timerEnableTick()
 void SetupZOffset::restoreOpeningValue(const RestoreWaits &waits)
 {
     setButtonsEnabled(false);
+    if (voz::programClosing())
+        return;
     if (ui->lne_SetupZOffset_AfterValue->text() == ui->lne_SetupZOffset_BeforeValue->text())
         return;
     const QString model = printerInfo->printerModelName.trimmed();
     const bool inverted = model.startsWith(QLatin1String("ro1RE0R0")) || model.startsWith(QLatin1String("do1VE0D0"));
     const float before = ui->lne_SetupZOffset_BeforeValue->text().toFloat();
     zOffset_set_Mini(static_cast<int>(std::lround(before * (inverted ? -100.0f : 100.0f))));
-    if (onNetwork())
-        voz::pacedWait(waits.afterSet);
-    else
-        voz::pausedSteps(10, 50);
+    const voz::WaitEnd paused = onNetwork() ? voz::pacedWait(waits.afterSet) : voz::pausedSteps(10, 50);
+    if (paused == voz::WaitEnd::Closing)
+        return;
     home_Mini();
-    if (onNetwork())
-        voz::pacedWait(waits.afterHome);
+    if (onNetwork() && voz::pacedWait(waits.afterHome) == voz::WaitEnd::Closing)
+        return;
     for (int polls = 0; polls < maxReadyPolls; ++polls) {
         startScheduledListener(0);
-        if (onNetwork())
-            voz::pacedWait(waits.eachLoopNetwork);
-        voz::pacedWait(waits.eachLoop);
+        if (onNetwork() && voz::pacedWait(waits.eachLoopNetwork) == voz::WaitEnd::Closing)
+            return;
+        if (voz::pacedWait(waits.eachLoop) == voz::WaitEnd::Closing)
+            return;
         printerInfo->updatePrinterInfo();
-        QCoreApplication::processEvents();
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         if (printerInfo->printerStatus.toInt() == 9511 || !printerInfo->isConnected)
             break;
     }
-    if (onNetwork())
-        voz::pacedWait(waits.afterLoop);
+    if (onNetwork() && voz::pacedWait(waits.afterLoop) == voz::WaitEnd::Closing)
+        return;
     refreshAfterValue();
-    voz::pausedSteps(10, 50);
+    if (voz::pausedSteps(10, 50) == voz::WaitEnd::Closing)
+        return;
 }
 
 void SetupZOffset::on_btn_SetupZOffset_Cancel_clicked()
 {
     restoreOpeningValue({20, 20, 30, 20, 20});
+    if (voz::programClosing())
+        return;
     homed = false;
     setButtonsEnabled(true);
     hide();
@@ -181,6 +204,8 @@ void SetupZOffset::on_btn_SetupZOffset_Cancel_clicked()
 void SetupZOffset::on_btn_SetupZOffset_Default_clicked()
 {
     restoreOpeningValue({10, 15, 10, 10, 10});
+    if (voz::programClosing())
+        return;
     homed = true;
     setButtonsEnabled(true);
     ui->btn_SetupZOffset_Default->setEnabled(false);

@@ -28,7 +28,8 @@ bool StoppableThread::waitSteps(int n)
     for (int i = 0; i < n; ++i) {
         if (stopRequested())
             return false;
-        voz::pacedWait(10, 1);
+        // A plain sleep: the paced waits belong to the GUI thread.
+        voz::scaledSleep(10);
     }
     return !stopRequested();
 }

@@ -7,6 +7,7 @@
 #include "app/ScreenDensity.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
+#include "app/core/ProgramClose.h"
 #include "printer/DashboardComplete.h"
 #include "printer/DashboardError.h"
 #include "printer/ExtruderClean.h"
@@ -27,6 +28,7 @@
 #include "printer/VidIdodUzeziRForm.h"
 #include "printer/WirelessSetting.h"
 #include "printer/WirelessSetup.h"
+#include "app/core/ProgramExit.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -240,6 +242,9 @@ bool VidIdodUzeziR::isWirelessSettingShown() const
 
 void VidIdodUzeziR::timerMenuTick()
 {
+    // A tick that comes in after the window closed asks the printer nothing.
+    if (voz::programClosing())
+        return;
     for (QWidget *page : {static_cast<QWidget *>(extruderClean), static_cast<QWidget *>(extruderInfo),
                           static_cast<QWidget *>(filamentLoad), static_cast<QWidget *>(filamentUnload),
                           static_cast<QWidget *>(filamentInfo), static_cast<QWidget *>(setupJog),
@@ -260,7 +265,10 @@ void VidIdodUzeziR::timerMenuTick()
     pollWorker = new ListenThread_db();
     pollWorker->modelCode = currentModelCode();
     pollWorker->start(QThread::InheritPriority);
-    voz::waitForThread(pollWorker);
+    if (voz::waitForThread(pollWorker) == voz::WaitEnd::Closing) {
+        voz::joinWorkerAfterClose(*pollWorker);
+        return;
+    }
     pollWorker->wait();
 
     if (!refreshEnabled)

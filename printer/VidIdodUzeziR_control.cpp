@@ -29,6 +29,8 @@
 #include "printer/VidIdodUzeziRForm.h"
 #include "printer/WirelessSetting.h"
 #include "printer/WirelessSetup.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/ProgramClose.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -56,14 +58,16 @@ int VidIdodUzeziR::runPrintRequest(const QList<QPushButton *> &buttons, int (*re
 {
     for (QPushButton *b : buttons)
         b->setEnabled(false);
-    QCoreApplication::processEvents();
+    // A close during a wait ends the request: -1, and nothing more is asked.
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return -1;
     pollTimer->stop();
     const bool network = printerInfo->connectionType == 1;
-    if (network && pauseBefore)
-        voz::pacedWait(20);
+    if (network && pauseBefore && voz::pacedWait(20) == voz::WaitEnd::Closing)
+        return -1;
     const int result = request();
-    if (network && !pauseBefore)
-        voz::pacedWait(20);
+    if (network && !pauseBefore && voz::pacedWait(20) == voz::WaitEnd::Closing)
+        return -1;
     pollTimer->start(pollIntervalMs);
     if (result == -1) {
         for (QPushButton *b : buttons)
@@ -72,17 +76,15 @@ int VidIdodUzeziR::runPrintRequest(const QList<QPushButton *> &buttons, int (*re
     }
     if (request == &print_cancel_Mini && result == 0)
         cancelRequested = true;
-    if (extraEventPass)
-        QCoreApplication::processEvents();
+    if (extraEventPass && voz::flushEvents() == voz::WaitEnd::Closing)
+        return -1;
 
     // Wait for the printer to report the new state; a printer that never
     // does gets the buttons back after the bound, with a message.
     const voz::WaitBound bound(kConfirmationBoundMs);
     forever {
-        for (int i = 0; i < paceCount; ++i) {
-            QCoreApplication::processEvents();
-            voz::scaledSleep(10);
-        }
+        if (voz::pacedWait(10, paceCount) == voz::WaitEnd::Closing)
+            return -1;
         printerInfo->updatePrinterInfo();
         if (!printerInfo->isConnected || printerInfo->printerStatus.toInt() == targetStatus)
             break;
@@ -99,19 +101,19 @@ int VidIdodUzeziR::runPrintRequest(const QList<QPushButton *> &buttons, int (*re
 void VidIdodUzeziR::on_btn_Pause_clicked()
 {
     runPrintRequest({ui->btn_Pause, ui->btn_Cancel}, &print_pause_Mini, true, 100, 9601);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void VidIdodUzeziR::on_btn_Resume_clicked()
 {
     runPrintRequest({ui->btn_Resume, ui->btn_Pause, ui->btn_Cancel}, &print_resume_Mini, false, 300, 9505);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void VidIdodUzeziR::on_btn_Cancel_clicked()
 {
     runPrintRequest({ui->btn_Resume, ui->btn_Pause, ui->btn_Cancel}, &print_cancel_Mini, true, 100, 9509);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void VidIdodUzeziR::on_btn_Complete_clicked()
@@ -222,7 +224,7 @@ void VidIdodUzeziR::on_btn_SubMenu_Close_0_clicked()
 {
     ui->stkW_SubMenu->hide();
     setMenuStyles(nullptr);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void VidIdodUzeziR::on_btn_SubMenu_Close_1_clicked()
@@ -385,6 +387,8 @@ void VidIdodUzeziR::on_btn_FwUpgrade_Image_clicked()
     if (status == 9511 || status == 10) {
         firmwareUpgrade->move(0, 0);
         firmwareUpgrade->refreshFirmwareInfo();
+        if (voz::programClosing())
+            return;
         firmwareUpgrade->show();
         firmwareUpgrade->raise();
         ui->btn_FwUpgrade_Image->setEnabled(true);

@@ -13,6 +13,7 @@
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziRForm.h"
 #include "records/ModelCodeTests.h"
+#include "app/core/ProgramExit.h"
 
 #include <QSettings>
 
@@ -452,6 +453,8 @@ void VidIdodUzeziR::showFirmwareNotice()
         return;
     }
     firmwareUpgrade->refreshFirmwareInfo();
+    if (voz::programClosing())
+        return;
     const int state = firmwareUpgrade->prepareBundledFirmware();
     bool flag = false;
     QSettings log(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu"));

@@ -11,6 +11,7 @@
 #include "printer/FirmwareUpgrade.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziRForm.h"
+#include "printer/PacedWait.h"
 
 #include <QCoreApplication>
 
@@ -97,7 +98,8 @@ QString VidIdodUzeziR::errorMessageAndCode()
 bool VidIdodUzeziR::refreshDashboard()
 {
     showPrinterIdentity();
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return false;
     printerInfo->updatePrinterInfo();
     if (!showWifiBoxSection())
         return false;

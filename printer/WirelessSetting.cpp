@@ -13,6 +13,8 @@
 #include "printer/SwitchSTAThread.h"
 #include "printer/WifiBoxValues.h"
 #include "printer/WirelessSettingForm.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/ProgramClose.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -80,7 +82,10 @@ void WirelessSetting::poll()
 {
     ListenThread worker;
     worker.start();
-    voz::waitForThread(&worker);
+    if (voz::waitForThread(&worker) == voz::WaitEnd::Closing) {
+        voz::joinWorkerAfterClose(worker);
+        return;
+    }
     worker.wait();
     printerInfo->updatePrinterInfo();
 }
@@ -88,6 +93,8 @@ void WirelessSetting::poll()
 bool WirelessSetting::checkPrinterBusy()
 {
     poll();
+    if (voz::programClosing())
+        return true;
     const int status = printerInfo->printerStatus.toInt();
     if (status == 9511 || status == 10)
         return false;
@@ -164,7 +171,7 @@ void WirelessSetting::showWaiting(const QString &text)
         ui->lbl_ConnectingText->setText(text);
     ui->btn_NextFound1Device->hide();
     showPage(1, 0);
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void WirelessSetting::emitAndClose()
@@ -209,6 +216,8 @@ void WirelessSetting::refreshBoxInfo()
         ui->lbl_WFIBOX_Mode_Off->setText(tr("Off"));
         ui->lb_TaskFileName->hide();
         firmwareUpgradePage->refreshFirmwareInfo();
+        if (voz::programClosing())
+            return;
         if (firmwareUpgradePage->prepareBundledFirmware() != 0) {
             ui->lb_notice->show();
             ui->btn_fw_update->show();
@@ -224,6 +233,9 @@ void WirelessSetting::refreshBoxInfo()
 
 void WirelessSetting::dispatcherTimerTick()
 {
+    // A tick that comes in after the window closed asks the printer nothing.
+    if (voz::programClosing())
+        return;
     if (++dispatcherTickCount % 5 != 0)
         return;
     startScheduledListener(0);
@@ -253,7 +265,10 @@ void WirelessSetting::on_btn_search_back_clicked()
     flowCancelled = true;
     if (switchAPThread->isRunning()) {
         switchAPThread->requestStop();
-        voz::waitForThread(switchAPThread);
+        if (voz::waitForThread(switchAPThread) == voz::WaitEnd::Closing) {
+            voz::joinWorkerAfterClose(*switchAPThread);
+            return;
+        }
         switchAPThread->wait();
     }
     emitAndClose();
@@ -355,7 +370,8 @@ void WirelessSetting::on_btn_Refrash_list_clicked()
         listDeviceAccessPoints();
     else
         listNetworks();
-    voz::pacedWait(10, 200);
+    if (voz::pacedWait(10, 200) == voz::WaitEnd::Closing)
+        return;
     ui->btn_Refrash_list->setEnabled(true);
 }
 
@@ -413,6 +429,8 @@ void WirelessSetting::fillBoxFromList(const QString &boxIp, bool withName)
 void WirelessSetting::on_btn_Info_clicked()
 {
     poll();
+    if (voz::programClosing())
+        return;
     const QString boxIp = printerInfo->printerIp;
     ui->lbl_WiFiBoxMode->setText(QStringLiteral("ts1WB0A000"));
     ui->lbl_SSID->setText(printerInfo->wirelessApSsid);
@@ -444,19 +462,25 @@ void WirelessSetting::on_btn_fw_update_clicked(bool isTestingBUT)
 bool WirelessSetting::updateBoxFirmware(bool isTestingBUT)
 {
     poll();
+    if (voz::programClosing())
+        return false;
     const QString boxIp = printerInfo->printerIp;
     const QString versionBefore = printerInfo->wifiBoxFirmwareVersion;
     showPage(printerInfo->wifiBoxFirmwareVersion.isEmpty() ? 1 : 13);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return false;
     firmwareUpgradePage->useLocalImage = isTestingBUT;
     firmwareUpgradePage->on_btn_FirmwareUpgrade_Upgrade_clicked();
+    if (voz::programClosing())
+        return false;
     // No image reached the box (refused download, none chosen, failed write):
     // the box is where it was, so finding it would prove nothing.
     if (!firmwareUpgradePage->lastUpgradeSucceeded()) {
         showPage(6, 1);
         return false;
     }
-    voz::pacedWait(50, 40);
+    if (voz::pacedWait(50, 40) == voz::WaitEnd::Closing)
+        return false;
     // The library keeps a silent box listed for half a minute, so being listed
     // is no sign of a restart: the box is back once it has been away (unlisted
     // or unanswered) or answers with another firmware version.
@@ -473,6 +497,8 @@ bool WirelessSetting::updateBoxFirmware(bool isTestingBUT)
         } else {
             const PrinterListEntry found = *listed;
             poll();
+            if (voz::programClosing())
+                return false;
             if (!printerInfo->isConnected) {
                 wasAway = true;
             } else if (wasAway || printerInfo->wifiBoxFirmwareVersion != versionBefore) {
@@ -484,7 +510,8 @@ bool WirelessSetting::updateBoxFirmware(bool isTestingBUT)
             }
         }
         // The box restarts: keep the window alive while it comes back.
-        voz::pacedWait(10, 300);
+        if (voz::pacedWait(10, 300) == voz::WaitEnd::Closing)
+            return false;
     }
     showPage(0);
     return true;

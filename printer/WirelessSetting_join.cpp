@@ -3,6 +3,8 @@
 // printer the user's network and finding it there.
 
 #include "app/core/EventLoopWait.h"
+#include "app/core/JoinOnClose.h"
+#include "app/core/ProgramExit.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/WirelessNetworks.h"
 #include "printer/BackgroundJoin.h"
@@ -67,21 +69,31 @@ void WirelessSetting::listNetworks()
 void WirelessSetting::on_btn_NextFound1Device_clicked()
 {
     showWaiting(tr("Connecting to your device..."));
+    if (voz::programClosing())
+        return;
     apJoinWorker = new PCconnThreadAPMode();
     apJoinWorker->APModeSSID = current_ApModeSSID;
     apJoinWorker->result = 0;
     apJoinWorker->finished = false;
-    voz::runOnPlainThread(*apJoinWorker);
+    const voz::WaitEnd joinEnd = [this] {
+        // The close stops the worker's checks as a cancel would.
+        const voz::JoinPlainWorkersOnClose joinedOnClose([worker = apJoinWorker] { worker->stopRequested = true; });
+        return voz::runOnPlainThread(*apJoinWorker);
+    }();
     const int result = apJoinWorker->result;
     delete apJoinWorker;
     apJoinWorker = nullptr;
+    if (joinEnd == voz::WaitEnd::Closing)
+        return;
     if (result != 0) {
         showPage(6, 1);
         return;
     }
     for (int attempt = 0; attempt < 15; ++attempt) {
-        voz::pacedWait(10, 200);
-        QCoreApplication::processEvents();
+        if (voz::pacedWait(10, 200) == voz::WaitEnd::Closing)
+            return;
+        if (voz::flushEvents() == voz::WaitEnd::Closing)
+            return;
         printerInfo->updatePrinterList();
         for (const PrinterListEntry &entry : printerInfo->printerList) {
             QString fixed;
@@ -108,21 +120,23 @@ void WirelessSetting::on_btn_NextFound1Device_clicked()
 void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
 {
     playConnectingAnimation();
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     ConnectResult = 2;
     flowCancelled = false;
     const QString ssid = connectToDeviceMode != 0 ? ui->txt_CustomerSSID->text() : ui->lbl_Choose_ssid->text();
     const QString key = ui->txt_PasswordValue->text();
     if (refuseOutsideLatin1(ssid, key))
         return;
-    if (checkPrinterBusy())
+    if (checkPrinterBusy() || voz::programClosing())
         return;
     ui->lbl_ConnectingText->setText(tr("Connecting..."));
     ui->btn_NextFound1Device->hide();   // nothing to go on to while the printer is handed the network
     showPage(1, 0);
     ui->btn_search_back->setEnabled(false);
     ui->btn_Next->setEnabled(false);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
 
     ssidLatin1 = ssid.toLatin1();
     keyLatin1 = key.toLatin1();
@@ -140,11 +154,14 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
     deviceJoinWorker->finished = false;
     // No answer in time: the printer may have joined all the same. A refusal
     // is read only once the worker has finished, so it counts as a failure.
-    if (!voz::runOnPlainThread(*deviceJoinWorker, &bound))
+    const voz::WaitEnd joinEnd = voz::runOnPlainThread(*deviceJoinWorker, &bound);
+    if (joinEnd == voz::WaitEnd::Expired)
         ConnectResult = 0;
     dispatcherTimer->stop();
     delete deviceJoinWorker;
     deviceJoinWorker = nullptr;
+    if (joinEnd == voz::WaitEnd::Closing)
+        return;
 
     if (ConnectResult == 0) {
         // The PC follows the printer on a worker; CANCEL ends the join and the search.
@@ -155,10 +172,15 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
                 ui->lbl_ConnectingText->setText(tr("The PC is joining %1... %2 s").arg(ssid).arg(seconds));
             },
             [this] { return flowCancelled; });
+        if (voz::programClosing())
+            return;
         ui->lbl_ConnectingText->setText(tr("Connecting..."));
         for (int attempt = 0; attempt < 10 && !flowCancelled; ++attempt) {
             const voz::WaitBound pause(5000);
-            if (voz::waitUntil([this] { return flowCancelled; }, &pause))
+            const voz::WaitEnd paused = voz::waitUntil([this] { return flowCancelled; }, &pause);
+            if (paused == voz::WaitEnd::Closing)
+                return;
+            if (paused == voz::WaitEnd::Done)
                 break;
             ui->btn_search_back->setEnabled(true);
             printerInfo->updatePrinterList();
@@ -172,7 +194,8 @@ void WirelessSetting::connectToDeviceMode(int connectToDeviceMode)
                                                  ? entry.PrinterName
                                                  : entry.WiFiBoxPrinterName);
                 emit callbackIP(entry.ipv4);
-                QCoreApplication::processEvents();
+                if (voz::flushEvents() == voz::WaitEnd::Closing)
+                    return;
                 showPage(7, 0);
                 return;
             }

@@ -11,6 +11,8 @@
 #include "printer/WifiBoxValues.h"
 #include "printer/WirelessSetting.h"
 #include "printer/WirelessSettingForm.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/ProgramClose.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -70,15 +72,23 @@ void WirelessSetting::stationSwitch()
     current_SN = printerInfo->wirelessApSsid;
     switchSTAThread->start();
     showWaiting();
-    voz::waitForThread(switchSTAThread);
+    if (voz::programClosing())
+        return;
+    if (voz::waitForThread(switchSTAThread) == voz::WaitEnd::Closing) {
+        switchSTAThread->requestStop();
+        voz::joinWorkerAfterClose(*switchSTAThread);
+        return;
+    }
     switchSTAThread->wait();
     if (wifiBoxConnectResult == -1) {
         stationSearchA();
-        if (!isAPMode)
+        if (!voz::programClosing() && !isAPMode)
             stationSearchB();
     } else {
         wifiBoxConnectResult = 0;
         stationSearchB();
+        if (voz::programClosing())
+            return;
     }
 }
 
@@ -92,7 +102,8 @@ void WirelessSetting::stationFailed()
 
 void WirelessSetting::stationSearchA()
 {
-    voz::pacedWait(10, 400);
+    if (voz::pacedWait(10, 400) == voz::WaitEnd::Closing)
+        return;
     QString address, printerName;
     for (int attempt = 0; attempt < 20; ++attempt) {
         if (openBoxNamed(current_SN, true, &address, &printerName)) {
@@ -104,17 +115,18 @@ void WirelessSetting::stationSearchA()
             showPage(7, 2);
             return;
         }
-        if (attempt < 10)
-            voz::pacedWait(10, 300);
-        else if (!printerInfo->printerList.isEmpty())
+        if (attempt >= 10 && !printerInfo->printerList.isEmpty())
             break;
+        if (attempt < 10 && voz::pacedWait(10, 300) == voz::WaitEnd::Closing)
+            return;
     }
     stationFailed();
 }
 
 void WirelessSetting::stationSearchB()
 {
-    voz::pacedWait(10, 400);
+    if (voz::pacedWait(10, 400) == voz::WaitEnd::Closing)
+        return;
     QString address, printerName;
     for (int attempt = 0; attempt < 20; ++attempt) {
         if (openBoxNamed(current_SN, false, &address, &printerName)) {
@@ -123,14 +135,15 @@ void WirelessSetting::stationSearchB()
             ui->lb_wifibox_ip->setText(address);
             ui->lb_customerName->setText(printerName);
             emit callbackIP(address);
-            QCoreApplication::processEvents();
+            if (voz::flushEvents() == voz::WaitEnd::Closing)
+                return;
             showPage(7, 0);
             return;
         }
-        if (attempt < 10)
-            voz::pacedWait(10, 300);
-        else if (!printerInfo->printerList.isEmpty())
+        if (attempt >= 10 && !printerInfo->printerList.isEmpty())
             break;
+        if (attempt < 10 && voz::pacedWait(10, 300) == voz::WaitEnd::Closing)
+            return;
     }
     if (isAPMode)
         stationFailed();
@@ -139,13 +152,20 @@ void WirelessSetting::stationSearchB()
 void WirelessSetting::on_btn_Switch_to_AP_mode_clicked()
 {
     showWaiting();
+    if (voz::programClosing())
+        return;
     printerInfo->updatePrinterInfo();
     if (printerInfo->modeName != QLatin1String("AP")) {
         switchAPThread->start();
-        voz::waitForThread(switchAPThread);
+        if (voz::waitForThread(switchAPThread) == voz::WaitEnd::Closing) {
+            switchAPThread->requestStop();
+            voz::joinWorkerAfterClose(*switchAPThread);
+            return;
+        }
         switchAPThread->wait();
     }
-    voz::pacedWait(10, 400);
+    if (voz::pacedWait(10, 400) == voz::WaitEnd::Closing)
+        return;
     for (int attempt = 0; attempt < 20; ++attempt) {
         printerInfo->updatePrinterList();
         if (printerInfo->printerList.size() == 1) {
@@ -155,11 +175,13 @@ void WirelessSetting::on_btn_Switch_to_AP_mode_clicked()
                 ui->lb_wifibox_ip->setText(entry.ipv4);
                 ui->lb_customerName->setText(entry.WiFiBoxPrinterName);
                 emit callbackIP(entry.ipv4);
-                QCoreApplication::processEvents();
+                if (voz::flushEvents() == voz::WaitEnd::Closing)
+                    return;
                 showPage(7, 2);
                 return;
             }
         }
-        voz::pacedWait(10, 300);
+        if (voz::pacedWait(10, 300) == voz::WaitEnd::Closing)
+            return;
     }
 }

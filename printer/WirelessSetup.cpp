@@ -9,6 +9,8 @@
 #include "printer/WificonnThread.h"
 #include "printer/WirelessSetupForm.h"
 #include "platform/WirelessNetworks.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/ProgramClose.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,7 +136,10 @@ void WirelessSetup::poll()
     listenThread = new ListenThread(this);
     ListenThread *worker = listenThread;
     worker->start();
-    voz::waitForThread(worker);
+    if (voz::waitForThread(worker) == voz::WaitEnd::Closing) {
+        voz::joinWorkerAfterClose(*worker);
+        return;
+    }
     worker->wait();
     printerInfo->updatePrinterInfo();
     // A poll started inside this one's wait has its own worker; each goes once done.
@@ -146,6 +151,8 @@ void WirelessSetup::poll()
 bool WirelessSetup::isPrinterBusy()
 {
     poll();
+    if (voz::programClosing())
+        return true;
     const int status = printerInfo->printerStatus.toInt();
     if (status == 9511 || status == 10)
         return false;
@@ -155,6 +162,9 @@ bool WirelessSetup::isPrinterBusy()
 
 void WirelessSetup::dispatcherTimerTick()
 {
+    // A tick that comes in after the window closed asks the printer nothing.
+    if (voz::programClosing())
+        return;
     if (++tickCount % 5 == 0)
         poll();
 }
@@ -304,6 +314,8 @@ void WirelessSetup::on_btn_Connect_clicked()
         current_ApModeSSID = printerInfo->apModeName;
         current_ConnectSSID = ui->lbl_Choose_ssid->text();
         connectToDeviceMode(0);
+        if (voz::programClosing())
+            return;
     } else {
         connect(0);
     }
@@ -317,6 +329,8 @@ void WirelessSetup::on_btn_Connect_custom_clicked()
         current_ApModeSSID = printerInfo->apModeName;
         current_ConnectSSID = ui->txt_SSID_custom->text();
         connectToDeviceMode(1);
+        if (voz::programClosing())
+            return;
     } else {
         connect(1);
     }
@@ -332,7 +346,10 @@ void WirelessSetup::on_btn_SwitchAPMode_clicked()
     if (ui->btn_SwitchAPMode->statusTip() == QLatin1String("0")) {
         switchAPThread = new SwitchToAPMode();
         switchAPThread->start();
-        voz::waitForThread(switchAPThread);
+        if (voz::waitForThread(switchAPThread) == voz::WaitEnd::Closing) {
+            voz::joinWorkerAfterClose(*switchAPThread);
+            return;
+        }
         switchAPThread->wait();
         if (printerInfo->connectionType == 1) {
             ClosePortAndWifi();
@@ -381,7 +398,7 @@ void WirelessSetup::on_btn_disconnect_clicked()
     resetFirstRow();
     ui->txt_PasswordValue->clear();
     poll();
-    QCoreApplication::processEvents();
+    voz::processPendingEvents();
 }
 
 void WirelessSetup::on_btn_StopWifi_clicked()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/EventLoopWait.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
@@ -115,7 +117,7 @@ private:
     void releaseFinishedWorker();
     void showFound(const QString &address);
     void joinNetwork(const QString &ssid, int waitMs);
-    void pauseUnlessCancelled(int ms);
+    voz::WaitEnd pauseUnlessCancelled(int ms);
     void applyFonts();
     bool onWifi() const;
     bool accessPointFamily() const;

@@ -12,6 +12,8 @@
 #include "printer/WificonnThread.h"
 #include "printer/WirelessSetup.h"
 #include "printer/WirelessSetupForm.h"
+#include "app/core/ProgramExit.h"
+#include "app/core/ProgramClose.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,19 +128,22 @@ void WirelessSetup::connect(int connectType)
     if (!readyToSend(ssid, key))
         return;
     ui->stackedWidget->setCurrentIndex(6);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
 
     if (hasAddress(printerInfo->wlanPrinterIp)) {
         stopWirelessConnection();
         tickCount = 0;
         dispatcherTimer->start(voz::scaledMs(300));
         const voz::WaitBound bound(kOldAddressWaitMs);
-        voz::waitUntil(
+        const voz::WaitEnd end = voz::waitUntil(
             [this] {
                 printerInfo->updatePrinterInfo();
                 return !hasAddress(printerInfo->wlanPrinterIp);
             },
             &bound);
+        if (end == voz::WaitEnd::Closing)
+            return;
         dispatcherTimer->stop();
         if (hasAddress(printerInfo->wlanPrinterIp)) {
             // The printer keeps its old network: nothing new is sent.
@@ -154,7 +159,7 @@ void WirelessSetup::connect(int connectType)
     startWorker(ssid, key, channel);
     wificonnThread->start();
     // Until the printer reports an address, refuses the network or the time is up.
-    voz::waitUntil(
+    const voz::WaitEnd end = voz::waitUntil(
         [this] {
             if (wificonnResult == -1)
                 return true;
@@ -162,10 +167,16 @@ void WirelessSetup::connect(int connectType)
             return hasAddress(printerInfo->wlanPrinterIp);
         },
         &bound);
+    if (end == voz::WaitEnd::Closing) {
+        voz::joinWorkerAfterClose(*wificonnThread);
+        return;
+    }
     if (!hasAddress(printerInfo->wlanPrinterIp))
         wificonnResult = 2;
     dispatcherTimer->stop();
     poll();
+    if (voz::programClosing())
+        return;
     qDebug() << Q_FUNC_INFO << __LINE__ << "***gSerialConnection->PrinterIP:" << printerInfo->wlanPrinterIp;
 
     if (!hasAddress(printerInfo->wlanPrinterIp)) {
@@ -186,11 +197,12 @@ void WirelessSetup::connectToDeviceMode(int connectType)
     if (refuseOutsideLatin1(ssid, key))
         return;
     wificonnResult = 2;
-    if (isPrinterBusy())
+    if (isPrinterBusy() || voz::programClosing())
         return;
     ui->stackedWidget->setCurrentIndex(6);
     qDebug() << Q_FUNC_INFO << __LINE__ << "Printer State ok" << printerInfo->wlanPrinterIp;
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
 
     const int channel = beginAccept(ssid, connectType);
     const voz::WaitBound bound(WifiBox::kJoinWaitMs);
@@ -202,7 +214,13 @@ void WirelessSetup::connectToDeviceMode(int connectType)
         QObject::connect(thread, &QThread::started, wificonnThread, &WificonnThread::run);
     thread->start();
 
-    if (!voz::waitUntil([] { return wificonnResult != 2; }, &bound))
+    const voz::WaitEnd answered = voz::waitUntil([] { return wificonnResult != 2; }, &bound);
+    if (answered == voz::WaitEnd::Closing) {
+        thread->quit();
+        voz::joinWorkerAfterClose(*thread);
+        return;
+    }
+    if (answered == voz::WaitEnd::Expired)
         wificonnResult = 0;   // no answer in time: the printer may have joined all the same
     else if (wificonnResult == -1 && connectionKind != 0)
         wificonnResult = 0;
@@ -214,8 +232,11 @@ void WirelessSetup::connectToDeviceMode(int connectType)
         ui->btn_cancel_2->show();
         joinNetwork(ssid, voz::scaledMs(30000));
         for (int attempt = 0; attempt < 10 && !found && !joinCancelled; ++attempt) {
-            QCoreApplication::processEvents();
-            pauseUnlessCancelled(15000);
+            if (voz::flushEvents() == voz::WaitEnd::Closing || pauseUnlessCancelled(15000) == voz::WaitEnd::Closing) {
+                thread->quit();
+                voz::joinWorkerAfterClose(*thread);
+                return;
+            }
             if (joinCancelled)
                 break;
             startScheduledDiscovery(0);
@@ -235,7 +256,7 @@ void WirelessSetup::connectToDeviceMode(int connectType)
                 }
             }
         }
-        if (!found && !joinCancelled && !searchPrinterOnNetwork(ssid) && !joinCancelled) {
+        if (!found && !joinCancelled && !searchPrinterOnNetwork(ssid) && !joinCancelled && !voz::programClosing()) {
             ui->btn_search_back->setEnabled(true);
             ui->stackedWidget->setCurrentIndex(7);
         }
@@ -257,8 +278,8 @@ bool WirelessSetup::searchPrinterOnNetwork(const QString &ssid)
 {
     joinNetwork(ssid, voz::scaledMs(1000));
     for (int attempt = 0; attempt < 10 && !joinCancelled; ++attempt) {
-        QCoreApplication::processEvents();
-        pauseUnlessCancelled(5000);
+        if (voz::flushEvents() == voz::WaitEnd::Closing || pauseUnlessCancelled(5000) == voz::WaitEnd::Closing)
+            return false;
         printerInfo->updatePrinterList();
         for (const PrinterListEntry &entry : printerInfo->printerList) {
             if (entry.WiFiBoxFWversion.isEmpty() || entry.WiFiBoxFWversion != current_ApModeSSID)
@@ -275,7 +296,8 @@ void WirelessSetup::showFound(const QString &address)
     ui->lb_NetworkValue->setText(current_ConnectSSID);
     ui->lb_PrinterIPValue->setText(address);
     emit callbackIP(address);
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     ui->stackedWidget->setCurrentIndex(0);
 }
 
@@ -292,10 +314,10 @@ void WirelessSetup::joinNetwork(const QString &ssid, int waitMs)
     ui->lb_LookingNetwork_2->setText(tr("Attempting connection..."));
 }
 
-void WirelessSetup::pauseUnlessCancelled(int ms)
+voz::WaitEnd WirelessSetup::pauseUnlessCancelled(int ms)
 {
     const voz::WaitBound pause(ms);
-    voz::waitUntil([this] { return joinCancelled; }, &pause);
+    return voz::waitUntil([this] { return joinCancelled; }, &pause);
 }
 
 void WirelessSetup::on_btn_cancel_2_clicked()
@@ -311,7 +333,8 @@ void WirelessSetup::on_btn_StartWifi_clicked()
     if (!readyToSend(ssid, key))
         return;
     ui->widgetProgress->show();
-    QCoreApplication::processEvents();
+    if (voz::flushEvents() == voz::WaitEnd::Closing)
+        return;
     if (hasAddress(printerInfo->wlanPrinterIp))
         stopWirelessConnection();
     tickCount = 0;
@@ -323,13 +346,17 @@ void WirelessSetup::on_btn_StartWifi_clicked()
     startWorker(ssid, key, channel);
     wificonnThread->start();
     // Until the printer reports an address or answers, the progress is closed or the time is up.
-    voz::waitUntil(
+    const voz::WaitEnd end = voz::waitUntil(
         [this] {
             const int result = wificonnResult;
             return hasAddress(printerInfo->wlanPrinterIp) || !ui->widgetProgress->isVisible() || result == 0
                    || result == -1;
         },
         &bound);
+    if (end == voz::WaitEnd::Closing) {
+        voz::joinWorkerAfterClose(*wificonnThread);
+        return;
+    }
     if (!hasAddress(printerInfo->wlanPrinterIp))
         wificonnResult = 2;
     dispatcherTimer->stop();

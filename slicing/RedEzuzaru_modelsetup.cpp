@@ -41,7 +41,10 @@ void RedEzuzaru::initialDefault()
     const QString code = currentModelCode();
     const int run = ++modelSetupRuns;
     ++modelSetupDepth;
-    const auto setupDone = qScopeGuard([this] { --modelSetupDepth; });
+    const auto setupDone = qScopeGuard([this] {
+        --modelSetupDepth;
+        releaseHeldPrepare();
+    });
     // Reached from inside the catalogue-driven set-up too (its mode choice
     // for the smaller dual-module printer): this run is the per-model one,
     // whose own mode choice ends the chain instead of starting it again.
@@ -71,7 +74,8 @@ void RedEzuzaru::initialDefault()
     runModelSetupStatusPass();
     // A printer chosen while the reply was awaited has set the panel up for
     // itself already; finishing this run would bring back the older model.
-    if (run != modelSetupRuns)
+    // A close meanwhile ends the set-up too.
+    if (run != modelSetupRuns || closing)
         return;
     applyModelVisibility(code);
     fillQualityCombos(code);

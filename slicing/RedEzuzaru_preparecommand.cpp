@@ -54,6 +54,10 @@ int usedNozzlesOf(int onNozzle1, int visible, bool supportsOn, const QString &su
 
 void RedEzuzaru::on_btn_Export_clicked()
 {
+    // The slice takes the chosen printer's settings: a printer's set-up
+    // still under way is waited for.
+    if (holdPrepareForPrinterSetUp())
+        return;
     for (const char *name : {"0.3w", "1.3w", "header.3w", "headerDe.3w", "0.gcode", "1.gcode"})
         QFile::remove(dataFolder + QLatin1Char('/') + QLatin1String(name));
 

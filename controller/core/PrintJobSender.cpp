@@ -7,6 +7,7 @@
 #include "controller/crypto/VEKcrypt.h"
 #include "controller/log/LibraryLog.h"
 #include "controller/transport/VEKserial.h"
+#include "controller/transport/UploadFailure.h"
 #include "controller/transport/VEKwifi.h"
 #include "platform/ShortPath.h"
 
@@ -69,6 +70,8 @@ bool PrintJobSender::leavesRecord(const QString &path, const PrintJobParameters 
 
 int PrintJobSender::upload(const QString &path, int *progress)
 {
+    // Until the transfer runs and says otherwise, nothing went.
+    UploadFailureRecord::set(UploadFailure::NotSent);
     const QString workingFolder = voz::platform::shortPath(WorkingFolder::path());
     if (!QFileInfo::exists(path))
         return -1;
@@ -137,6 +140,7 @@ int PrintJobSender::upload(const QString &path, int *progress)
                    ? 0
                    : -1;
     }
+    UploadFailureRecord::set(UploadFailure::Unreachable);
     return -1;
 }
 

@@ -4,6 +4,7 @@
 #include "controller/core/PrinterCommands.h"
 #include "controller/log/LibraryLog.h"
 #include "controller/transport/CommandLine.h"
+#include "controller/transport/UploadFailure.h"
 #include "controller/transport/VEKserial.h"
 #include "controller/transport/VEKwifi.h"
 
@@ -67,6 +68,8 @@ int PrintServerQueue::checkStatus(int first, int second, const QString &status)
 int PrintServerQueue::upload(const QString &path, qint32 previewSize, const QString &fileTime,
                              const QString &accountId, const QString &password, int *progress)
 {
+    // Until the transfer runs and says otherwise, nothing went.
+    UploadFailureRecord::set(UploadFailure::NotSent);
     if (!QFileInfo::exists(path))
         return -1;
     const DiscoveredPrinter printer = PrinterCommands::selected();
@@ -91,6 +94,7 @@ int PrintServerQueue::upload(const QString &path, qint32 previewSize, const QStr
                    ? 0
                    : -1;
     }
+    UploadFailureRecord::set(UploadFailure::Unreachable);
     return -1;
 }
 

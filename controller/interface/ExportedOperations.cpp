@@ -11,6 +11,7 @@
 #include "controller/core/SendPrintParameterLog.h"
 #include "controller/core/WorkingFolder.h"
 #include "controller/transport/CommandLine.h"
+#include "controller/transport/UploadFailure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -125,6 +126,11 @@ int PrintServerUpload(const char *path, int previewSize, const char *fileTime, c
 {
     return PrintServerQueue::upload(utf8(path), previewSize, utf8(fileTime), utf8(accountId), utf8(password),
                                     progress);
+}
+
+int lastUploadFailure()
+{
+    return int(UploadFailureRecord::last());
 }
 
 int PrintServerPause() { return PrintServerQueue::runVerb(QStringLiteral("PrintServerPause")); }

@@ -14,6 +14,7 @@
 #include "controller/format/PrinterFormat.h"
 #include "controller/interface/HostInfo.h"
 #include "controller/interface/SoftwareInfo.h"
+#include "controller/interface/UploadFailure.h"
 #include "records/PrintJobParameters.h"
 #include "records/PrinterModelRecord.h"
 
@@ -114,6 +115,9 @@ RERUZ_API int printFile(const char *path, int *progress, PrintJobParameters para
 RERUZ_API int PrintServerUpload(const char *path, int previewSize, const char *fileTime,
                                 const char *accountId, const char *password, int *progress,
                                 PrintJobParameters parameters);
+// Why the last printFile or PrintServerUpload made on the calling thread
+// failed, as an UploadFailure value (0 when it did not fail).
+RERUZ_API int lastUploadFailure();
 RERUZ_API int PrintServerPause();
 RERUZ_API int PrintServerResume();
 RERUZ_API int ClearPrintQueue();

@@ -3,6 +3,7 @@
 #include "controller/transport/BlockFrame.h"
 #include "controller/transport/CommandLine.h"
 #include "controller/transport/TimingProfile.h"
+#include "controller/transport/UploadFailure.h"
 
 #include <QThread>
 #include <algorithm>
@@ -18,10 +19,33 @@ int BlockTransfer::percent(qint64 sent, qint64 total, bool integerArithmetic)
     return int(float(sent) / float(total) * 100.0f);
 }
 
+namespace {
+
+// Why a transfer ended at a wait that did not accept; lastBlockOut when the
+// whole file had gone out to the printer.
+UploadFailure failureOf(const WaitResult &reply, bool lastBlockOut)
+{
+    switch (reply.end) {
+    case WaitResult::End::Cancelled:
+        return UploadFailure::Cancelled;
+    case WaitResult::End::Silence:
+        return lastBlockOut ? UploadFailure::MayHoldFile : UploadFailure::StoppedAnswering;
+    case WaitResult::End::LinkGone:
+        return lastBlockOut ? UploadFailure::MayHoldFile : UploadFailure::LinkLost;
+    case WaitResult::End::Answer:
+        break;
+    }
+    return UploadFailure::Refused;
+}
+
+} // namespace
+
 int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const UploadEnding &ending,
                        const ProgressSink &progress, const Disconnected &markDisconnected)
 {
-    auto giveUp = [&](bool duringBlocks) {
+    UploadFailureRecord::set(UploadFailure::None);
+    auto giveUp = [&](bool duringBlocks, UploadFailure why) {
+        UploadFailureRecord::set(why);
         link.close();
         if (markDisconnected && !(duringBlocks && link.blockFailureKeepsConnectionFlag))
             markDisconnected();
@@ -29,10 +53,15 @@ int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const Upl
     };
 
     if (!link.open())
-        return giveUp(false);
+        return giveUp(false, UploadFailure::Unreachable);
     link.writeAndFlush(CommandLine::bytes(plan.announce));
-    if (link.waitAnnounce().code < 0)
-        return giveUp(false);
+    const WaitResult announced = link.waitAnnounce();
+    if (announced.code < 0) {
+        // Nothing of the file went: a link gone at once was never there.
+        const UploadFailure why = announced.end == WaitResult::End::LinkGone ? UploadFailure::Unreachable
+                                                                            : failureOf(announced, false);
+        return giveUp(false, why);
+    }
 
     const QByteArray &payload = plan.payload;
     const qint64 total = payload.size();
@@ -45,18 +74,19 @@ int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const Upl
             link.beforeBlock();
         link.writeAndFlush(frame);
         WaitResult reply = link.waitBlock(false);
-        for (int resends = 0; reply.code == 1 && !reply.silent && resends < kMaxResends; ++resends) {
+        for (int resends = 0; reply.code == 1 && !reply.silent() && resends < kMaxResends; ++resends) {
             if (link.beforeResend)
                 link.beforeResend();
             link.writeAndFlush(frame);
             reply = link.waitBlock(true);
         }
         if (reply.code != 0)
-            return giveUp(true);
+            return giveUp(true, failureOf(reply, sent + n == total));
         sent += n;
         ++index;
+        // 100 says the file went; that is known only once the upload counts.
         if (progress)
-            progress(percent(sent, total, plan.integerProgress));
+            progress(std::min(percent(sent, total, plan.integerProgress), 99));
     }
 
     if (ending.pauseBeforeFinishMs > 0)
@@ -65,12 +95,14 @@ int BlockTransfer::run(const UploadPlan &plan, const UploadLink &link, const Upl
     if (ending.finishWatchMs > 0 && link.holdsAfterFinish) {
         const int watchMs = std::max(ending.pauseAfterFinishMs, ending.finishWatchMs);
         if (!link.holdsAfterFinish(TimingProfile::ms(watchMs)))
-            return giveUp(false);
+            return giveUp(false, UploadFailure::MayHoldFile);
     } else if (ending.pauseAfterFinishMs > 0) {
         QThread::msleep(ulong(TimingProfile::ms(ending.pauseAfterFinishMs)));
     }
     if (ending.closeAfterFinish)
         link.close();
+    if (progress && total > 0)
+        progress(100);
     return 0;
 }
 

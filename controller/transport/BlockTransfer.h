@@ -7,13 +7,16 @@
 namespace reruz {
 
 // What one reply wait saw: 0 accepted, 1 refused or silent, -1 give up
-// (error, abort, link gone); silent when the time ran out with nothing at all
-// from the printer.
+// (error, abort, link gone), and how the wait ended: with an answer, with
+// the time run out and nothing at all from the printer, with the link gone
+// (connection closed, port vanished) or with a cancel request.
 struct WaitResult
 {
-    WaitResult(int code, bool silent = false) : code(code), silent(silent) {}
+    enum class End { Answer, Silence, LinkGone, Cancelled };
+    WaitResult(int code, End end = End::Answer) : code(code), end(end) {}
+    bool silent() const { return end == End::Silence; }
     int code;
-    bool silent;
+    End end;
 };
 
 // The transport side of one upload, supplied by VEKserial or VEKwifi.
@@ -72,7 +75,9 @@ struct UploadEnding
 // again, at most ten more times, then the transfer fails. A block wait that
 // runs out with nothing at all from the printer ends the transfer: the wait
 // is already as long as a slow printer needs, and a block resent into the
-// silence of a stalled printer only multiplies the stall.
+// silence of a stalled printer only multiplies the stall. The progress
+// counter reaches 100 only once the upload counts, so a failed one never
+// reads 100; why it failed is left in UploadFailureRecord.
 class BlockTransfer
 {
 public:

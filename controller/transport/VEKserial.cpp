@@ -99,17 +99,31 @@ int VEKserial::sendFetch(const QString &portName, const QString &fileName)
     return sendLine(portName, CommandLine::fetchFile(fileName));
 }
 
-int VEKserial::CheckReceiveValue(int waitMs)
+bool VEKserial::portGone() const
 {
+    // A printer unplugged or switched off leaves the port with an error (or
+    // closed) as soon as it is read or written.
+    const QSerialPort::SerialPortError error = port.error();
+    return !port.isOpen() || error == QSerialPort::ResourceError || error == QSerialPort::WriteError
+           || error == QSerialPort::ReadError;
+}
+
+int VEKserial::CheckReceiveValue(int waitMs, WaitResult::End *end)
+{
+    auto ended = [end](WaitResult::End how, int code) {
+        if (end)
+            *end = how;
+        return code;
+    };
     QByteArray buffer;
     for (int pass = 0; pass < kCheckPasses; ++pass) {
         if (!portInfoValid) {
             LibraryLog::writeLog(QStringLiteral("response=\"isValid1\""));
-            return -1;
+            return ended(WaitResult::End::LinkGone, -1);
         }
         if (takeAbort(g_serialAbort)) {
             LibraryLog::writeLog(QStringLiteral("response=\"CloseSerialPort\""));
-            return -1;
+            return ended(WaitResult::End::Cancelled, -1);
         }
         const int wait = TimingProfile::ms(waitMs);
         while (port.bytesAvailable() > 0 || port.waitForReadyRead(wait)) {
@@ -117,22 +131,24 @@ int VEKserial::CheckReceiveValue(int waitMs)
             // every chunk would cost more than the chunk.
             if (!portInfoValid || port.error() == QSerialPort::ResourceError) {
                 LibraryLog::writeLog(QStringLiteral("response=\"isValid\""));
-                return -1;
+                return ended(WaitResult::End::LinkGone, -1);
             }
             buffer += port.readAll();
             switch (CommandLine::judgeReply(buffer, {"ok"})) {
             case CommandLine::ReplyVerdict::Error:
-                return -1;
+                return ended(WaitResult::End::Answer, -1);
             case CommandLine::ReplyVerdict::Refused:
-                return 1;
+                return ended(WaitResult::End::Answer, 1);
             case CommandLine::ReplyVerdict::Accepted:
-                return 0;
+                return ended(WaitResult::End::Answer, 0);
             case CommandLine::ReplyVerdict::Pending:
                 break;
             }
         }
+        if (portGone())
+            return ended(WaitResult::End::LinkGone, -1);
     }
-    return -1;
+    return ended(buffer.isEmpty() ? WaitResult::End::Silence : WaitResult::End::Answer, -1);
 }
 
 bool VEKserial::waitForToken(const QString &tokens)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/core/DiscoveredPrinter.h"
+#include "controller/transport/BlockTransfer.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -8,9 +9,6 @@
 #include <QStringList>
 #include <QVector>
 
-namespace reruz {
-struct UploadLink;
-}
 
 // The printer protocol over a USB serial port: the same command lines as
 // over TCP, with the serial waits, tokens and one repeat of a command the
@@ -33,7 +31,8 @@ public:
 
     // 0 "ok", 1 "E35", -1 "E0", silence, abort or the port gone; the reply
     // is gathered over the whole call. "E0" and "E35" count before "ok".
-    int CheckReceiveValue(int waitMs);
+    // end, when given, tells how the wait ended (answer, silence, port gone, cancel).
+    int CheckReceiveValue(int waitMs, reruz::WaitResult::End *end = nullptr);
     // Tokens separated by "§"; a reply starting "E0\n" or "E35" fails at once.
     bool waitForToken(const QString &tokens);
     bool waitForAnyReply();
@@ -72,6 +71,8 @@ private:
     reruz::UploadLink uploadLink(const QString &portName, int waitMs);
     // True when the port still works after ms.
     bool portHolds(int ms);
+    bool portGone() const;
+    reruz::WaitResult serialWait(int waitMs);
     int sendAndAcknowledge(const QString &portName, const QString &setting);
     // Sends the line again after a failed wait, and waits once more.
     template <typename Wait>

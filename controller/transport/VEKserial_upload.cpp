@@ -35,11 +35,18 @@ UploadLink VEKserial::uploadLink(const QString &portName, int waitMs)
         return openPort();
     };
     link.writeAndFlush = [this](const QByteArray &bytes) { writeAndFlush(bytes); };
-    link.waitAnnounce = [this, waitMs] { return WaitResult(CheckReceiveValue(waitMs)); };
-    link.waitBlock = [this, waitMs](bool) { return WaitResult(CheckReceiveValue(waitMs)); };
+    link.waitAnnounce = [this, waitMs] { return serialWait(waitMs); };
+    link.waitBlock = [this, waitMs](bool) { return serialWait(waitMs); };
     link.holdsAfterFinish = [this](int ms) { return portHolds(ms); };
     link.close = [this] { port.close(); };
     return link;
+}
+
+WaitResult VEKserial::serialWait(int waitMs)
+{
+    WaitResult::End end = WaitResult::End::Answer;
+    const int code = CheckReceiveValue(waitMs, &end);
+    return WaitResult(code, end);
 }
 
 bool VEKserial::portHolds(int ms)
@@ -47,11 +54,7 @@ bool VEKserial::portHolds(int ms)
     QElapsedTimer watch;
     watch.start();
     for (;;) {
-        // A printer unplugged or switched off leaves the port with an error
-        // (or closed) as soon as it is read or written.
-        const QSerialPort::SerialPortError error = port.error();
-        if (!port.isOpen() || error == QSerialPort::ResourceError || error == QSerialPort::WriteError
-            || error == QSerialPort::ReadError)
+        if (portGone())
             return false;
         if (takeAbort(g_serialAbort))
             return false;
@@ -78,8 +81,8 @@ int VEKserial::sendFirmware(const QString &portName, const QString &path, int *p
     UploadLink link = uploadLink(portName, kFirmwareWaitMs);
     link.waitAnnounce = [this, &plan] {
         LibraryLog::writeLog(QStringLiteral("sendData=\"%1\"").arg(plan.announce));
-        const int reply = CheckReceiveValue(kFirmwareWaitMs);
-        if (reply < 0)
+        const WaitResult reply = serialWait(kFirmwareWaitMs);
+        if (reply.code < 0)
             LibraryLog::writeLog(QStringLiteral("#572 response=\"ignore title return -1\""));
         return reply;
     };

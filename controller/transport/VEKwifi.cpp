@@ -137,11 +137,14 @@ int VEKwifi::waitForBlockReply(const QString &expected)
     return awaitReply(expected, true);
 }
 
-int VEKwifi::awaitReply(const QString &expected, bool lenient, bool *silent)
+int VEKwifi::awaitReply(const QString &expected, bool lenient, WaitResult::End *end)
 {
     const QByteArray token = expected.toUtf8();
-    if (silent)
-        *silent = false;
+    auto ended = [end](WaitResult::End how, int code) {
+        if (end)
+            *end = how;
+        return code;
+    };
     QByteArray buffer;
     QElapsedTimer total;
     total.start();
@@ -149,26 +152,24 @@ int VEKwifi::awaitReply(const QString &expected, bool lenient, bool *silent)
     // What a reply that is neither the token nor a refusal means.
     auto otherText = [&] {
         if (lenient)
-            return 1;
+            return ended(WaitResult::End::Answer, 1);
         g_wifiAbort.store(false);
-        return -1;
+        return ended(WaitResult::End::Answer, -1);
     };
     for (;;) {
         if (takeAbort(g_wifiAbort))
-            return -1;
+            return ended(WaitResult::End::Cancelled, -1);
         if (!socket->isValid() || !socket->isOpen())
-            return -1;
+            return ended(WaitResult::End::LinkGone, -1);
         if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(1)) {
             if (socket->state() != QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0)
-                return -1;
+                return ended(WaitResult::End::LinkGone, -1);
             if (!buffer.isEmpty() && sinceData.elapsed() >= TimingProfile::ms(kReplySettleMs))
                 return otherText();
             if (total.elapsed() >= TimingProfile::ms(kReplyWaitMs)) {
                 if (!buffer.isEmpty())
                     return otherText();
-                if (silent)
-                    *silent = true;
-                return 1;
+                return ended(WaitResult::End::Silence, 1);
             }
             continue;
         }
@@ -179,9 +180,9 @@ int VEKwifi::awaitReply(const QString &expected, bool lenient, bool *silent)
             return otherText();
         // Over the network an "E35" anywhere in the reply is a refusal.
         if (verdict == CommandLine::ReplyVerdict::Refused || buffer.contains("E35"))
-            return 1;
+            return ended(WaitResult::End::Answer, 1);
         if (verdict == CommandLine::ReplyVerdict::Accepted)
-            return 0;
+            return ended(WaitResult::End::Answer, 0);
     }
 }
 
@@ -347,9 +348,9 @@ UploadLink VEKwifi::uploadLink(const QString &address, const QString &port)
     // A block's first answer may be anything short of "ok"; a resend must be
     // answered "ok" or "E35".
     link.waitBlock = [this](bool resend) {
-        bool silent = false;
-        const int code = awaitReply(QStringLiteral("ok"), !resend, &silent);
-        return WaitResult(code, silent);
+        WaitResult::End end = WaitResult::End::Answer;
+        const int code = awaitReply(QStringLiteral("ok"), !resend, &end);
+        return WaitResult(code, end);
     };
     link.holdsAfterFinish = [this](int ms) { return holdsConnection(ms); };
     link.close = [this] { closeConnection(); };
@@ -363,9 +364,9 @@ UploadLink VEKwifi::uploadLink(const QString &address, const QString &port)
 
 WaitResult VEKwifi::strictWait()
 {
-    bool silent = false;
-    const int code = awaitReply(QStringLiteral("ok"), false, &silent);
-    return WaitResult(code, silent);
+    WaitResult::End end = WaitResult::End::Answer;
+    const int code = awaitReply(QStringLiteral("ok"), false, &end);
+    return WaitResult(code, end);
 }
 
 bool VEKwifi::holdsConnection(int ms)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/core/DiscoveredPrinter.h"
+#include "controller/transport/BlockTransfer.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -9,10 +10,6 @@
 #include <QVector>
 
 class QTcpSocket;
-namespace reruz {
-struct UploadLink;
-struct WaitResult;
-}
 
 // The printer protocol over TCP, one connection per command line, and UDP
 // discovery. Built on the stack for one operation and dropped afterwards.
@@ -75,8 +72,8 @@ public:
 
 private:
     int sendLine(const QString &address, const QString &port, const QString &line);
-    // silent, when given, tells whether the time-out passed with nothing at all from the printer.
-    int awaitReply(const QString &expected, bool lenient, bool *silent = nullptr);
+    // end, when given, tells how the wait ended (answer, silence, link gone, cancel).
+    int awaitReply(const QString &expected, bool lenient, reruz::WaitResult::End *end = nullptr);
     QByteArray readUntilSilence(int silenceMs, bool stopAtStatusEnd);
     void writeAndFlush(const QByteArray &bytes);
     void closeConnection();

@@ -169,7 +169,9 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 // VRML97 does not have; VEZADAV_IMPORT_TOO_LARGE for a scene over the
 // triangle budget (5,000,000 triangles) or its files over 512 MiB;
 // VEZADAV_IMPORT_TOO_SLOW when the reading ran past its time limit;
-// VEZADAV_IMPORT_CANCELLED when cancelModelImports stopped it.
+// VEZADAV_IMPORT_CANCELLED when cancelModelImports stopped it;
+// VEZADAV_IMPORT_NESTED_TOO_DEEP when its files inline one another more than
+// 8 levels deep, or a file inlines itself.
 // FAV (version 1.0): the closed surface of each object's filled voxels, in
 // millimetres from the object's grid, objects one after the other in
 // *vertices with their triangle counts in *objectTriangleCounts
@@ -182,6 +184,7 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 #define VEZADAV_IMPORT_TOO_LARGE (-4)
 #define VEZADAV_IMPORT_TOO_SLOW (-5)
 #define VEZADAV_IMPORT_CANCELLED (-6)
+#define VEZADAV_IMPORT_NESTED_TOO_DEEP (-7)
 VEZADAV_EXPORT int importFileStep(const char *path, float **vertices, int *triangleCount);
 VEZADAV_EXPORT int importFileIges(const char *path, float **vertices, int *triangleCount);
 VEZADAV_EXPORT int importFileVRML(const char *path, float **vertices, float **colours, float **texCoords,

@@ -186,7 +186,7 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
         busy = false;
     } else {
         if (worker.warning) {
-            const NoticePage page = openWarningNotice(worker.result);
+            const NoticePage page = openWarningNotice(worker.result, code);
             ask(page.type, page.kind);
         }
         if (worker.result == FileReadWithNotice && hooks.tellReadNotice)

@@ -19,8 +19,10 @@ const NoticePage notGcode{10, 5};
 const NoticePage notVrml97{10, 7};
 const NoticePage sceneTooLarge{10, 8};
 const NoticePage sceneTooSlow{10, 9};
+const NoticePage sceneNestedTooDeep{10, 11};
 const NoticePage missingImage{0, 4};
 const NoticePage missingMaterialFile{0, 5};
+const NoticePage missingSceneImage{0, 6};
 
 bool readable(const QString &path)
 {
@@ -79,6 +81,8 @@ NoticePage openFailureNotice(const QString &path, int fileType, int readResult)
         return sceneTooLarge;
     if (readResult == FileReadTooSlow)
         return sceneTooSlow;
+    if (readResult == FileReadNestedTooDeep)
+        return sceneNestedTooDeep;
     if (fileType == FILE_NONE)
         return unsupportedFormat;
     // A 3MF package other programs wrote may use parts of the format the
@@ -88,8 +92,11 @@ NoticePage openFailureNotice(const QString &path, int fileType, int readResult)
     return damaged;
 }
 
-NoticePage openWarningNotice(int result)
+NoticePage openWarningNotice(int result, int fileType)
 {
+    // A scene's images are named in the scene itself, not in a material file.
+    if (fileType == FILE_VRML)
+        return missingSceneImage;
     // 53021: the material library named by the OBJ could not be loaded;
     // otherwise a texture image was not found.
     return result == 53021 ? missingMaterialFile : missingImage;

@@ -20,5 +20,6 @@ NoticePage openFailureNotice(const QString &path, int fileType, int readResult =
 // as it was, rather than opening as an empty print.
 bool printFileRefused(const QString &path, NoticePage *page);
 
-// The page after a read that succeeded with a warning (worker result).
-NoticePage openWarningNotice(int result);
+// The page after a read that succeeded with a warning (worker result and
+// format code): it names the files of the model's own kind.
+NoticePage openWarningNotice(int result, int fileType);

@@ -139,8 +139,11 @@ void GcodeImport::scanWindow()
     if (text.size() > 3000 && text.size() <= 5000)
         windowSize = 1000;
     const QString window = text.left(windowSize);
+    windowEnd = window.size();
     if (!window.contains(QLatin1Char('\n')))
         return;
+    // The header edits below land in the window: the rest keeps its length.
+    const int restSize = text.size() - window.size();
 
     const QString nozzleDiameterLine =
         QStringLiteral("; nozzle_diameter = %1\r\n").arg(QString::number(settings.nozzleDiameter, 'g', 6));
@@ -217,10 +220,13 @@ void GcodeImport::scanWindow()
             printTimeLine += value;
         }
     }
+    windowEnd = std::max(0, text.size() - restSize);
 }
 
-// Every temperature command of the whole file, not only those of the scan
-// window: a late out-of-limit value would otherwise reach the printer.
+// The start-up temperatures (those of the scan window) are held within the
+// model's limits both ways. Later commands are the file's own choice, a
+// cooler standby nozzle among them; only a value above the maximum is held,
+// as it would otherwise reach the printer.
 void GcodeImport::checkTemperatures()
 {
     const QString prefix = QStringLiteral("M1");
@@ -251,7 +257,8 @@ void GcodeImport::normaliseBedCommand(int pos)
 }
 
 // Notes the edit that holds the S value of the command at pos within
-// [low, high]; a later command's flag replaces an earlier one's.
+// [low, high] (after the scan window, only one above high); a later
+// command's flag replaces an earlier one's.
 void GcodeImport::holdWithinLimits(int pos, int low, int high, TemperatureNoticeFlag &change)
 {
     int valuePos = 0;
@@ -263,6 +270,8 @@ void GcodeImport::holdWithinLimits(int pos, int low, int high, TemperatureNotice
     const double value = valueText.toDouble(&ok);
     if (ok && value == 0)
         return;  // heater off
+    if (pos >= windowEnd && !(ok && value > high))
+        return;
     TemperatureNoticeFlag flag;
     int held = 0;
     if (ok && value > high) {
@@ -321,15 +330,40 @@ void GcodeImport::insertMissingCommands(QString &result) const
     }
 }
 
-// "M191" on a line of its own after the line of the last of the first
-// temperature commands, or before the first "G21" line when there is none.
+// Whether the file's first command of a kind heats at start-up: it stands in
+// the scan window and does not switch the heater off.
+bool GcodeImport::heatsAtStartUp(const QString &word) const
+{
+    const int pos = firstCommand(text, word);
+    if (pos < 0 || pos >= windowEnd)
+        return false;
+    int valuePos = 0;
+    int valueLen = 0;
+    if (!findSWord(text, pos + word.size(), valuePos, valueLen))
+        return true;
+    bool ok = false;
+    const double value = text.mid(valuePos, valueLen).toDouble(&ok);
+    return !(ok && value == 0);
+}
+
+// "M191" on a line of its own after the line of the last start-up
+// temperature command, or before the first "G21" line when there is none.
+// Start-up commands are the file's first heating ones of the scan window and
+// the ones the import put in; a heater switched off, as at the end of a
+// file, is none of them. A model without heated bed has no bed commands to
+// follow.
 void GcodeImport::insertM191(QString &result) const
 {
     if (result.contains(QLatin1String("M191")))
         return;
     int last = -1;
-    for (const char *word : kWords)
-        last = std::max(last, firstCommand(result, QLatin1String(word)));
+    for (int kind = 0; kind < KindCount; ++kind) {
+        const QString word = QLatin1String(kWords[kind]);
+        if ((kind == WaitBed || kind == SetBed) && !settings.limits.hasHeatedBed())
+            continue;
+        if (heatsAtStartUp(word) || firstCommand(text, word) < 0)  // absent from the file: put in, if at all
+            last = std::max(last, firstCommand(result, word));
+    }
     if (last >= 0) {
         const int at = lineEndAt(result, last);
         if (at > 0 && result.at(at - 1) == QLatin1Char('\n'))

@@ -71,11 +71,13 @@ private:
     QString rewriteTemperatureCommands(bool insertMissing) const;
     void insertMissingCommands(QString &text) const;
     void insertM191(QString &text) const;
+    bool heatsAtStartUp(const QString &word) const;
     int heldValue(int kind, const QString &line) const;
 
     QString text;
     GcodeImportSettings settings;
 
+    int windowEnd = 0;  // where the scan window ends in the text, after its header edits
     bool headerFound = false;
     bool curaPlain = false;
     bool curaWithG21 = false;

@@ -511,30 +511,54 @@ private slots:
         QTest::newRow("not found") << "404";
         QTest::newRow("wrong fingerprint") << "fingerprint";
         QTest::newRow("cancel") << "cancel";
+        QTest::newRow("installer cannot be written") << "unwritable";
     }
+    // A download that cannot start fails at once: the failure page follows
+    // without the user cancelling the download or waiting out its limit.
     void aFailedDownloadShowsTheFailurePage()
     {
         QFETCH(QString, failure);
         setUpdateAnswer("2.1.3", failure == "fingerprint" ? QByteArray(64, '0') : installerDigest());
         installerStatus = failure == "404" ? 404 : 200;
         installerSilent = failure == "cancel";
+        const bool unwritable = failure == "unwritable";
+        server.requests.clear();
         bool started = false;
         voz::platform::setProgramLauncher([&](const QString &) { return started = true; });
+        DetectSWNewVersion *check = newCheck();
+        if (unwritable)
+            check->downloadWaitSeconds = 600;
         bool escapeKeptPage1 = false;
-        QString failText;
-        onUpdatePage(0, [&](CenterDialog *d) { QTest::mouseClick(d->form()->btn_1_YES, Qt::LeftButton); });
+        bool cancelNeeded = false;
+        QTimer stillDownloading;
+        stillDownloading.setSingleShot(true);
+        onUpdatePage(0, [&](CenterDialog *d) {
+            // A folder where the installer is to be written.
+            if (unwritable)
+                QVERIFY(QDir().mkpath(check->installerPath()));
+            QTest::mouseClick(d->form()->btn_1_YES, Qt::LeftButton);
+        });
         onUpdatePage(1, [&](CenterDialog *d) {
             saveScreenshot(d, "update_download");
             QTest::keyClick(d, Qt::Key_Escape);
             escapeKeptPage1 = d->isVisible();
             if (installerSilent)
                 QTest::mouseClick(d->form()->btnCancelDownload, Qt::LeftButton);
+            connect(&stillDownloading, &QTimer::timeout, d, [&cancelNeeded, d] {
+                if (d->isVisible() && d->form()->stackedWidget->currentIndex() == 1) {
+                    cancelNeeded = true;
+                    QTest::mouseClick(d->form()->btnCancelDownload, Qt::LeftButton);
+                }
+            });
+            stillDownloading.start(20000);
         });
-        DetectSWNewVersion *check = newCheck();
         QVERIFY(check->detectNewVersion(1150, 725, 100, 50));
         CenterDialog *d = check->updateDialog();
         QVERIFY(escapeKeptPage1);
         QVERIFY(!started);
+        QVERIFY(!cancelNeeded || installerSilent);
+        if (unwritable)
+            QCOMPARE(requestsTo("/installer.exe"), 0);
         QCOMPARE(d->form()->stackedWidget->currentIndex(), 2);
         QVERIFY(d->isVisible());
         QCOMPARE(d->form()->lbl_3_Fail->text(), QCoreApplication::translate("CenterDialog", "Software Download Fail..."));

@@ -23,11 +23,14 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -70,6 +73,39 @@ QByteArray largeGcode(int megabytes)
     return text;
 }
 
+// A binary STL of a sphere of about `triangles` triangles, large enough
+// that its save runs on a worker for a while.
+QByteArray sphereStl(int triangles)
+{
+    const int segments = 500;
+    const int rings = std::max(3, triangles / (2 * segments));
+    const float r = 30;
+    auto at = [&](int i, int j) {
+        const double t = M_PI * i / rings, p = 2 * M_PI * j / segments;
+        return QVector3D(float(r * std::sin(t) * std::cos(p)), float(r * std::sin(t) * std::sin(p)),
+                         float(r * std::cos(t) + r));
+    };
+    QByteArray data(80, ' ');
+    QByteArray facets;
+    quint32 count = 0;
+    auto facet = [&](const QVector3D &a, const QVector3D &b, const QVector3D &c) {
+        const float values[12] = {0, 0, 0, a.x(), a.y(), a.z(), b.x(), b.y(), b.z(), c.x(), c.y(), c.z()};
+        facets.append(reinterpret_cast<const char *>(values), sizeof(values));
+        facets.append(2, '\0');
+        ++count;
+    };
+    for (int i = 0; i < rings; ++i)
+        for (int j = 0; j < segments; ++j) {
+            const int k = (j + 1) % segments;
+            if (i > 0)
+                facet(at(i, j), at(i, k), at(i + 1, j));
+            if (i < rings - 1)
+                facet(at(i, k), at(i + 1, k), at(i + 1, j));
+        }
+    data.append(reinterpret_cast<const char *>(&count), 4);
+    return data + facets;
+}
+
 } // namespace
 
 class CloseDuringWorkTest : public QObject
@@ -85,6 +121,7 @@ class CloseDuringWorkTest : public QObject
     std::atomic<bool> engineStop {false};
     std::atomic<bool> toolStarted {false};
     bool closed = false;
+    bool closeAccepted = false;
     int objectsAtClose = -1;
     QElapsedTimer clock;
     qint64 closedAt = -1;
@@ -97,7 +134,7 @@ class CloseDuringWorkTest : public QObject
         objectsAtClose = int(w->objectPreview->container().expandedObjects().size());
         engineCalls << QStringLiteral("-- close");
         closedAt = clock.elapsed();
-        QVERIFY(w->close());
+        closeAccepted = w->close();
     }
 
     // Closes the window from the event loop as soon as `ready` holds.
@@ -154,6 +191,7 @@ class CloseDuringWorkTest : public QObject
         work();
         const qint64 returnedAt = clock.elapsed();
         QVERIFY2(closed, "the close never came: the work ended before its moment");
+        QVERIFY(closeAccepted);
         QVERIFY2(returnedAt - closedAt < kReturnBoundMs,
                  qPrintable(QStringLiteral("the work returned %1 ms after the close").arg(returnedAt - closedAt)));
         QVERIFY2(!voz::programCloseReleased(), "the close released the window's state under the work");
@@ -187,6 +225,7 @@ private slots:
         QTest::newRow("clone") << "clone";
         QTest::newRow("repair") << "repair";
         QTest::newRow("gcode") << "gcode";
+        QTest::newRow("save") << "save";
     }
 
     void closeDuringWork()
@@ -303,6 +342,46 @@ private slots:
             w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
             runAndClose([this] { w->on_btn_OpenRecently_clicked(); });
             QCOMPARE(w->lastLayerCount, 0);
+        } else if (work == QLatin1String("save")) {
+            // A save is not cut: the window stays, says why, lets the save
+            // end and then closes by itself.
+            const QString model = dir.filePath(QStringLiteral("sphere.stl"));
+            QFile file(model);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(sphereStl(600000));
+            file.close();
+            w->meshNoticeAnswer = [](int) { return 0; };
+            w->addFileDialogAnswer = [model](const QString &, const QString &) { return model; };
+            w->on_btn_OpenRecently_clicked();
+            QCOMPARE(int(w->objectPreview->container().expandedObjects().size()), 1);
+            const QString destination = dir.filePath(QStringLiteral("saved.stl"));
+            w->modelSaveDialogAnswer = [&](QString &selected, const QString &) {
+                selected = QStringLiteral("STL Files (*.stl)");
+                return destination;
+            };
+            bool stayed = false;
+            QString said;
+            closeWhen([&] { return voz::uncuttableWorkRunning(); });
+            auto *look = new QTimer(this);
+            connect(look, &QTimer::timeout, this, [&, look] {
+                if (!closed)
+                    return;
+                look->stop();
+                stayed = w->isVisible() && !w->closing;
+                if (auto *notice = w->closeWaitNotice.data())
+                    said = notice->isVisible() ? notice->text() : QString();
+            });
+            look->start(1);
+            clock.start();
+            w->btn_SaveFile->click();
+            QVERIFY2(closed, "the save ended before the close came");
+            QVERIFY2(!closeAccepted && stayed, "the window closed in the middle of the save");
+            QCOMPARE(said, QStringLiteral("The file is being saved. The program will close when it is done."));
+            QVERIFY(w->modelSaveCompleted);
+            QVERIFY(QFileInfo(destination).size() > 1000000);
+            // Then the window closes by itself.
+            QTRY_VERIFY_WITH_TIMEOUT(voz::programCloseReleased(), 10000);
+            QVERIFY(!w->isVisible());
         } else {
             QFAIL("unknown row");
         }

@@ -15,6 +15,7 @@
 #include "controller/transport/SerialPortCatalog.h"
 #include "controller/transport/TimingProfile.h"
 #include "controller/transport/TransferAbort.h"
+#include "controller/transport/UploadFailure.h"
 #include "controller/transport/VEKserial.h"
 #include "controller/transport/VEKwifi.h"
 
@@ -34,6 +35,7 @@ namespace {
 
 const QString kPrinterA = QStringLiteral("10.213.7.2");
 const QString kPrinterB = QStringLiteral("10.213.7.3");
+const QString kWifiBox = QStringLiteral("10.213.7.4");
 const QString kSerialDescription = QStringLiteral("Sim USB printer");
 
 std::atomic<int> g_callbacks {0};
@@ -154,6 +156,12 @@ private:
     quint16 m_port = 0;
 };
 
+void dropFaults(SimulatedPrinter &printer)
+{
+    while (!printer.takeFault().isNone()) {
+    }
+}
+
 QString printerStatus()
 {
     QMutexLocker locker(&g_printerStateLock);
@@ -170,6 +178,7 @@ private slots:
     void initTestCase();
     void discoveryFindsNetworkAndSerialPrinters();
     void periodicDiscoveryRunsOnItsThread();
+    void silentWifiBoxGoesWithTheNextPass();
     void statusFollowsScriptedPrint();
     void periodicPollsRunAtTheirIntervals();
     void uploadsArriveIntact_data();
@@ -187,6 +196,8 @@ private slots:
     void printerGoneBeforeFinishFailsPrint();
     void silentPrinterGetsNoResends_data();
     void silentPrinterGetsNoResends();
+    void failedPrintSaysWhy_data();
+    void failedPrintSaysWhy();
     void cancelEndsStalledPrint();
     void cancelEndsTheWatchAfterTheFinishLine();
     void cancelEndsHangingConnect_data();
@@ -211,6 +222,7 @@ void PrinterTransportTest::initTestCase()
     QVERIFY(PrivateTestNetwork::isSealed());
     QVERIFY(PrivateTestNetwork::addAddress(kPrinterA));
     QVERIFY(PrivateTestNetwork::addAddress(kPrinterB));
+    QVERIFY(PrivateTestNetwork::addAddress(kWifiBox));
     g_mainThread = QThread::currentThread();
     TimingProfile::setScale(0.2);
 
@@ -289,6 +301,39 @@ void PrinterTransportTest::periodicDiscoveryRunsOnItsThread()
     QVERIFY(!scheduler.isScheduledDiscovering());
     QVERIFY2(g_callbacks >= 2 && g_callbacks <= 4, qPrintable(QString::number(g_callbacks)));
     QVERIFY(g_callbackOffMainThread);
+}
+
+// The Wi-Fi box is listed as its reply in the latest pass: once it falls
+// silent, the next pass, which finds only the USB printers, lists it no more.
+void PrinterTransportTest::silentWifiBoxGoesWithTheNextPass()
+{
+    m_rig.stopAnsweringDiscovery();
+    auto restoreDiscovery = qScopeGuard(
+        [this] { m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))); });
+    SimulatorRig boxRig;
+    PrinterIdentity box;
+    box.address = kWifiBox;
+    box.discoveryTag.clear();
+    box.customerName = QStringLiteral("Jr");
+    box.relayName = QStringLiteral("Hall box");
+    boxRig.addNetworkPrinter(box);
+    QVERIFY(boxRig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
+    auto listed = [] {
+        QStringList names;
+        QMutexLocker locker(&g_printerStateLock);
+        for (const DiscoveredPrinter &p : g_discoveredPrinters)
+            names << (p.ipv4.isEmpty() ? p.portName : p.ipv4 + QLatin1Char(' ') + p.CusName);
+        return names;
+    };
+
+    VEKmain::instance().startScheduledDiscovery(0);
+    QVERIFY2(listed().contains(kWifiBox + QStringLiteral(" Hall box")), qPrintable(listed().join(", ")));
+    QVERIFY(listed().contains(m_ttyPath));
+
+    boxRig.stopAnsweringDiscovery();
+    VEKmain::instance().startScheduledDiscovery(0);
+    QVERIFY(listed().contains(m_ttyPath));
+    QVERIFY2(!listed().contains(kWifiBox + QStringLiteral(" Hall box")), qPrintable(listed().join(", ")));
 }
 
 void PrinterTransportTest::statusFollowsScriptedPrint()
@@ -628,11 +673,13 @@ void PrinterTransportTest::printerGoneBeforeFinishFailsPrint()
 
 void PrinterTransportTest::silentPrinterGetsNoResends_data()
 {
+    QTest::addColumn<bool>("serial");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("silentWaits");   // reply waits that run out before the print fails
-    QTest::newRow("never a word") << "silent" << 2;
+    QTest::newRow("tcp: never a word") << false << "silent" << 2;
     // The announce is answered, then the printer stops answering with the first block.
-    QTest::newRow("stalled after the announce") << "stall=100" << 1;
+    QTest::newRow("tcp: stalled after the announce") << false << "stall=100" << 1;
+    QTest::newRow("serial: stalled after the announce") << true << "stall=100" << 1;
 }
 
 // A printer that falls silent, from the start or after the announce: the
@@ -640,34 +687,111 @@ void PrinterTransportTest::silentPrinterGetsNoResends_data()
 // block wait rather than after eleven.
 void PrinterTransportTest::silentPrinterGetsNoResends()
 {
+    QFETCH(bool, serial);
     QFETCH(QString, fault);
     QFETCH(int, silentWaits);
     const double scale = 0.05;
-    const qint64 replyWaitMs = qint64(30000 * scale);
+    // A network wait is one silence of 30 s, a serial one ten of 600 ms.
+    const qint64 replyWaitMs = qint64((serial ? 6000 : 30000) * scale);
     TimingProfile::setScale(scale);
     QTemporaryDir folder;
     const QString path = writePayloadFile(folder, QStringLiteral("colour.3cp"), 300000);
-    selectNetwork(kPrinterB, m_b->identity().commandPort);
+    SimulatedPrinter &printer = serial ? *m_serial : *m_b;
     FaultPlan plan;
     QVERIFY(FaultPlan::parse(fault, &plan, nullptr));
-    m_b->queueFault(plan);
+    if (serial) {
+        selectSerial(m_ttyPath);
+        printer.queueFault(FaultPlan {});   // the status poll before the upload
+    } else {
+        selectNetwork(kPrinterB, m_b->identity().commandPort);
+    }
+    printer.queueFault(plan);
     setConnectedFlag(true);
     int progress = 0;
     int result = 0;
     QElapsedTimer timer;
-    timer.start();
-    const QList<QByteArray> log
-        = loggedDuring([&] { result = PrintJobSender::send(path, &progress, PrintJobParameters {}); });
+    const QList<QByteArray> logged = loggedDuring([&] {
+        timer.start();
+        result = PrintJobSender::send(path, &progress, PrintJobParameters {});
+    });
     const qint64 elapsed = timer.elapsed();
     TimingProfile::setScale(0.2);
     QCOMPARE(result, -1);
     QCOMPARE(progress, 0);
     QVERIFY(!connectedFlag());
-    QCOMPARE(std::count_if(log.begin(), log.end(), [](const QByteArray &line) { return line.endsWith(" resend"); }),
+    QCOMPARE(std::count_if(logged.begin(), logged.end(), [](const QByteArray &line) { return line.endsWith(" resend"); }),
              0L);
+    QCOMPARE(int(UploadFailureRecord::last()), int(UploadFailure::StoppedAnswering));
     // Ten resends would add ten more waits.
     QVERIFY2(elapsed >= silentWaits * replyWaitMs && elapsed < (silentWaits + 4) * replyWaitMs,
              QByteArray::number(elapsed));
+}
+
+void PrinterTransportTest::failedPrintSaysWhy_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QString>("fault");   // empty: nothing answers at that port
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("fileKept");   // the printer holds the whole file
+    const int refused = int(UploadFailure::Refused), unreachable = int(UploadFailure::Unreachable),
+              silent = int(UploadFailure::StoppedAnswering), lost = int(UploadFailure::LinkLost),
+              mayHold = int(UploadFailure::MayHoldFile);
+    for (bool serial : {false, true}) {
+        const QByteArray link = serial ? "serial: " : "tcp: ";
+        QTest::newRow(link + "refused") << serial << "refuse-blocks" << refused << false;
+        QTest::newRow(link + "nothing there") << serial << QString() << unreachable << false;
+        QTest::newRow(link + "silent mid-transfer") << serial << "stall=30000" << silent << false;
+        QTest::newRow(link + "silent at the last block") << serial << "silent-after-upload" << mayHold << true;
+    }
+    QTest::newRow("tcp: hung up mid-transfer") << false << "drop=30000" << lost << false;
+    QTest::newRow("tcp: hung up after the last block") << false << "gone-after-upload" << mayHold << true;
+}
+
+// A print that failed says why: what the printer said, or what became of
+// the link, and whether that happened once the whole file had gone out,
+// when the printer may hold it. Its progress never reads 100.
+void PrinterTransportTest::failedPrintSaysWhy()
+{
+    QFETCH(bool, serial);
+    QFETCH(QString, fault);
+    QFETCH(int, failure);
+    QFETCH(bool, fileKept);
+    TimingProfile::setScale(0.05);
+    auto fullTiming = qScopeGuard([] { TimingProfile::setScale(0.2); });
+    QTemporaryDir folder;
+    const QString path = writePayloadFile(folder, QStringLiteral("why.3w"), 100000);
+    SimulatedPrinter &printer = serial ? *m_serial : *m_a;
+    if (fault.isEmpty()) {
+        if (serial)
+            selectSerial(folder.filePath(QStringLiteral("no-such-tty")));
+        else
+            selectNetwork(kPrinterA, 1);   // nothing listens there
+    } else {
+        FaultPlan plan;
+        QVERIFY(FaultPlan::parse(fault, &plan, nullptr));
+        if (serial) {
+            selectSerial(m_ttyPath);
+            printer.queueFault(FaultPlan {});   // the status poll before the upload
+        } else {
+            selectNetwork(kPrinterA, m_a->identity().commandPort);
+        }
+        printer.queueFault(plan);
+    }
+    setConnectedFlag(true);
+    const int uploadsBefore = printer.uploads().size();
+    int progress = 0;
+    QCOMPARE(PrintJobSender::send(path, &progress, PrintJobParameters {}), -1);
+    QCOMPARE(int(UploadFailureRecord::last()), failure);
+    QVERIFY2(progress < 100, QByteArray::number(progress));
+    QCOMPARE(printer.uploads().size(), uploadsBefore + (fileKept ? 1 : 0));
+    dropFaults(printer);
+    // A print that goes through leaves no failure behind.
+    if (!serial) {
+        selectNetwork(kPrinterA, m_a->identity().commandPort);
+        QCOMPARE(PrintJobSender::send(path, &progress, PrintJobParameters {}), 0);
+        QCOMPARE(int(UploadFailureRecord::last()), int(UploadFailure::None));
+        QCOMPARE(progress, 100);
+    }
 }
 
 // CANCEL while the printer keeps the announce unanswered ends the print at once.
@@ -741,7 +865,8 @@ void PrinterTransportTest::cancelEndsTheWatchAfterTheFinishLine()
     TimingProfile::setScale(0.2);
     QVERIFY(cancelledAt >= 0);
     QCOMPARE(result, -1);
-    QCOMPARE(progress, 100);
+    // Every block went, but the upload did not count: 100 would say it did.
+    QCOMPARE(progress, 99);
     QVERIFY2(returnedAt - cancelledAt < UploadEnding::kFileWriteMs / 2, QByteArray::number(returnedAt - cancelledAt));
     QVERIFY(!connectedFlag());
     QVERIFY(!g_wifiAbort.load());

@@ -318,8 +318,8 @@ void TransportUnitsTest::silentPrinterGetsNoResend()
     UploadLink link;
     link.open = [] { return true; };
     link.writeAndFlush = [&](const QByteArray &) { ++writes; };
-    link.waitAnnounce = [&] { return announceAnswered ? WaitResult(0) : WaitResult(1, true); };
-    link.waitBlock = [](bool) { return WaitResult(1, true); };
+    link.waitAnnounce = [&] { return announceAnswered ? WaitResult(0) : WaitResult(1, WaitResult::End::Silence); };
+    link.waitBlock = [](bool) { return WaitResult(1, WaitResult::End::Silence); };
     link.close = [] {};
     bool disconnected = false;
     QCOMPARE(BlockTransfer::run(plan, link, {}, nullptr, [&] { disconnected = true; }), -1);
@@ -343,7 +343,8 @@ void TransportUnitsTest::transferProgress()
     link.close = [] {};
     QList<int> progress;
     QCOMPARE(BlockTransfer::run(plan, link, {}, [&](int p) { progress << p; }, nullptr), 0);
-    QCOMPARE(progress, (QList<int> {99, 100}));
+    // The last block holds at 99: 100 comes once the upload counts.
+    QCOMPARE(progress, (QList<int> {99, 99, 100}));
     QCOMPARE(written.size(), 4);
     QCOMPARE(written[2].size(), 13);
     QCOMPARE(written.last(), QByteArray("DAZe3/uploadDidFinish"));

@@ -331,13 +331,56 @@ private slots:
                                                QUrl(QStringLiteral("mailto:privacy@example.invalid"))}));
     }
 
-    void unsetAddressesOpenNothing()
+    // Clicked on screen while its address is unset, each link opens nothing
+    // and a line on the panel says so, in the user's language, for a while.
+    void unsetAddressesSaySo_data()
     {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("policyNotice");
+        QTest::addColumn<QString>("contactNotice");
+        QTest::newRow("English") << "English" << "The privacy policy page is not configured."
+                                 << "The contact address is not configured.";
+        QTest::newRow("German") << "German" << "Die Seite der Datenschutzerklärung ist nicht eingerichtet."
+                                << "Die Kontaktadresse ist nicht eingerichtet.";
+    }
+
+    void unsetAddressesSaySo()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, policyNotice);
+        QFETCH(QString, contactNotice);
+        useLanguage(language);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        Privacy privacy(&host);
+        privacy.move(2, 29);
+        privacy.showPolicy(host.width() - 4, host.height() - 31, language == QLatin1String("German") ? 6 : 0);
+        privacy.show();
+        QLabel *notice = privacy.linkNoticeLabel();
+        QVERIFY(!notice->isVisible());
+        QTest::mouseClick(privacy.form()->lbl_content, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), policyNotice);
+        QVERIFY(privacy.form()->widget->rect().contains(notice->geometry()));
+        saveScreenshot(host, QStringLiteral("privacy_unset_%1.png").arg(language));
+        QTest::mouseClick(privacy.form()->lbl_content2, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+        QCOMPARE(notice->text(), contactNotice);
+        QVERIFY(recorder.opened.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 10000);
+        host.hide();
+    }
+
+    // Set addresses open and leave the notice line hidden.
+    void setAddressesOpenWithoutANotice()
+    {
+        ownStore().setValue(QStringLiteral("Services/PrivacyPage/US"), QStringLiteral("https://example.invalid/us"));
+        ownStore().setValue(QStringLiteral("Services/ContactAddress"), QStringLiteral("privacy@example.invalid"));
         Privacy privacy(&host);
         privacy.showPolicy(864, 465, 0);
         leftPress(privacy.form()->lbl_content);
         leftPress(privacy.form()->lbl_content2);
-        QVERIFY(recorder.opened.isEmpty());
+        QCOMPARE(recorder.opened.size(), 2);
+        QVERIFY(privacy.linkNoticeLabel()->isHidden());
     }
 
     void allowAndDisable()

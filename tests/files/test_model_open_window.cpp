@@ -488,6 +488,38 @@ private slots:
         QVERIFY2(red > 500, qPrintable(QString::number(red)));
     }
 
+    // An OBJ whose last face line ends in a backslash, as a line continued
+    // onto a line the file no longer has, opens whole and without a notice.
+    void objEndingInAContinuationOpens_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::newRow("at the end of the file") << QByteArray(" \\");
+        QTest::newRow("before the last line end") << QByteArray("\\\n");
+    }
+
+    void objEndingInAContinuationOpens()
+    {
+        QFETCH(QByteArray, ending);
+        window->objectPreview->container().deleteAllObjects();
+        window->checkAllObjectsStl();
+        QByteArray obj;
+        for (const StlTriangle &t : boxTriangles(QVector3D(-10, -10, 0), QVector3D(10, 10, 20)))
+            for (const QVector3D &corner : {t.a, t.b, t.c})
+                obj += "v " + QByteArray::number(corner.x()) + ' ' + QByteArray::number(corner.y()) + ' '
+                    + QByteArray::number(corner.z()) + '\n';
+        for (int f = 0; f < 12; ++f)
+            obj += "\nf " + QByteArray::number(3 * f + 1) + ' ' + QByteArray::number(3 * f + 2) + ' '
+                + QByteArray::number(3 * f + 3);
+        chosen = writeFile(dir.filePath(QStringLiteral("continued.obj")), obj + ending);
+        notices.clear();
+        window->on_btn_OpenRecently_clicked();
+        QCOMPARE(notices, (QList<QPair<int, int>>{}));
+        QVERIFY(!window->modelOpenFlow().loadFailed);
+        const std::vector<Shape *> objects = window->objectPreview->container().expandedObjects();
+        QCOMPARE(objects.size(), std::size_t(1));
+        QCOMPARE(objects.front()->modelDataRef().positionCount(), std::size_t(3 * 12));
+    }
+
     // A plate of plain STL objects is drawn in extruder colours with the
     // texture button hidden; a coloured model joining it is drawn in its own
     // colours, and the STL objects keep their extruder colour.
@@ -721,7 +753,9 @@ private slots:
         // VRML scenes: an older format says which is read; a device, a FIFO
         // as an Inline made the reader read for ever, and now make the scene
         // damaged at once; scenes that expand past any printable model from
-        // a few kilobytes say so; a missing image is told as an OBJ's is.
+        // a few kilobytes say so, also through files that each inline the
+        // next many times; files nested too deep, or inlining themselves,
+        // say so; a missing image is told as the scene's own.
         const QString damaged = QStringLiteral("Cannot render the selected file/nThe file has missing or damaged "
                                                "file contents.");
         const QString tooLarge = QStringLiteral("Cannot open the selected file/nThe scene is too large: it makes "
@@ -749,9 +783,25 @@ private slots:
             << "slow.wrl" << vrml::busyScene() << 10 << 9
             << "Cannot open the selected file/nReading the scene took longer than 3 minutes and was stopped."
             << false;
+        // Its reader's time limit shortened to 20 s through the test hook:
+        // read once a file, the scene is refused at its graph check at once.
+        QTest::newRow("VRML scene of files inlining the next twenty times")
+            << "levels.wrl" << vrml::inlineLevels(dir.path(), QStringLiteral("level"), 7, 20) << 10 << 8 << tooLarge
+            << false;
+        const QString nestedTooDeep = QStringLiteral("Cannot open the selected file/nThe scene's files inline one "
+                                                     "another more than 8 levels deep, or a file inlines itself.");
+        QTest::newRow("VRML scene of files nested nine deep")
+            << "deep.wrl" << vrml::inlineLevels(dir.path(), QStringLiteral("deep"), 9, 1) << 10 << 11
+            << nestedTooDeep << false;
+        QTest::newRow("VRML scene inlining itself")
+            << "itself.wrl" << vrml::scene("Inline { url \"itself.wrl\" }\n") << 10 << 11 << nestedTooDeep
+            << false;
         QTest::newRow("VRML scene whose image is missing")
-            << "no image.wrl" << vrml::scene(vrml::texturedSquare(0, 0, 0, 20, "missing picture.png")) << 0 << 4
-            << Ui::FeedBack::missingImageText() << true;
+            << "no image.wrl" << vrml::scene(vrml::texturedSquare(0, 0, 0, 20, "missing picture.png")) << 0 << 6
+            << "Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that "
+               "image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, "
+               "relative to the scene's own folder."
+            << true;
         QTest::newRow("OBJ without its material file")
             << "nomtl.obj" << QByteArray("mtllib missing.mtl\nv 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\nusemtl red\n"
                                          "f 1 3 2\nf 1 2 4\nf 2 3 4\nf 1 4 3\n")
@@ -802,6 +852,8 @@ private slots:
         const OpenWatchdog watchdog(60);
         if (name == QLatin1String("slow.wrl"))
             qputenv("VEZADAV_VRML_TIME_LIMIT_MS", "1000");
+        else if (name == QLatin1String("levels.wrl"))
+            qputenv("VEZADAV_VRML_TIME_LIMIT_MS", "20000");
         const auto timeLimit = qScopeGuard([] { qunsetenv("VEZADAV_VRML_TIME_LIMIT_MS"); });
         QList<QPair<int, int>> asked;
         QString shownText;

@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace fixtures;
 
 class RecentAndDropsWindowTest : public QObject
@@ -224,19 +226,25 @@ private slots:
         window->commandLineFiles.clear();
     }
 
-    // Names on the command line that are no file, a missing path or a
-    // folder named like a model, are told to the user once start-up is done,
-    // each as what it is; neither is queued, and the file named beside them
-    // still opens.
+    // Names on the command line that are no file, a missing path, a folder
+    // named like a model, a FIFO or a link to a device named like a scene,
+    // are told to the user once start-up is done, each as what it is; none
+    // is queued, and the file named beside them still opens.
     void startupSaysWhichNamesAreNoFiles()
     {
         clearPlate();
         const QString missing = dir.filePath(QStringLiteral("no such cube.stl"));
         const QString folder = dir.filePath(QStringLiteral("x.stl"));
         QVERIFY(QDir().mkpath(folder));
+        const QString fifo = dir.filePath(QStringLiteral("piped.wrl"));
+        if (!QFileInfo::exists(fifo))
+            QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString device = dir.filePath(QStringLiteral("device.wrl"));
+        if (!QFileInfo(device).isSymLink())
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), device));
         const QString model = modelFile(QStringLiteral("named.stl"));
-        const voz::CommandLineRequest request =
-            voz::parseCommandLine({missing.toLocal8Bit(), folder.toLocal8Bit(), model.toLocal8Bit()});
+        const voz::CommandLineRequest request = voz::parseCommandLine(
+            {missing.toLocal8Bit(), folder.toLocal8Bit(), fifo.toLocal8Bit(), device.toLocal8Bit(), model.toLocal8Bit()});
         // What the facade hands the window from the command line.
         window->commandLineFiles = request.files;
         window->unopenableStartupArguments = request.unopenable;
@@ -253,9 +261,11 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(window, "checkAndRenderModelByInitializeInput", Qt::DirectConnection));
         window->noticeAnswer = answer;
         QCOMPARE(request.files, QStringList{model});
-        QCOMPARE(notices, (QList<QPair<int, int>>{{10, 6}, {10, 10}}));
+        QCOMPARE(notices, (QList<QPair<int, int>>{{10, 6}, {10, 10}, {10, 12}, {10, 12}}));
+        const QString notAFile = QStringLiteral("Cannot open %1/nThis is a device, a pipe or a socket, not a file.");
         QCOMPARE(told, (QStringList{QStringLiteral("Cannot open %1/nThere is no file of this name.").arg(missing),
-                                    QStringLiteral("Cannot open %1/nThis is a folder, not a file.").arg(folder)}));
+                                    QStringLiteral("Cannot open %1/nThis is a folder, not a file.").arg(folder),
+                                    notAFile.arg(fifo), notAFile.arg(device)}));
         QCOMPARE(objectCount(), std::size_t(1));
         QCOMPARE(window->objectPreview->container().expandedObjects()[0]->name(), QString("named.stl"));
         window->commandLineFiles.clear();

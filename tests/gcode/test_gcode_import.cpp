@@ -1,6 +1,6 @@
 // Import of G-code from other slicers: header keys, the header put in front,
-// temperatures held to the model's limits across the whole file, "M191" on a
-// line of its own, and the print file written whole or not at all.
+// start-up temperatures held to the model's limits (later ones only when
+// above its maximum), "M191" on a line of its own, and the print file written whole or not at all.
 
 #include "preview/gcode/GcodeImport.h"
 
@@ -52,16 +52,19 @@ class GcodeImportTest : public QObject
 private slots:
     void curaFileGetsHeaderAndUnits()
     {
-        const GcodeImport import(curaFile("M104 S200\r\nM109 S200\r\nM190 S60\r\nG28\r\nG1 X1 Y1\r\n"),
-                                 defaultSettings());
+        const GcodeImport import(
+            curaFile("M104 S200\r\nM109 S200\r\nM190 S60\r\nG28\r\nG1 X1 Y1\r\nM140 S0\r\nM104 S0\r\n"),
+            defaultSettings());
         QVERIFY(!import.needsNotice());
         const QString out = import.output(false);
         const QStringList lines = out.split(QStringLiteral("\r\n"));
         for (int i = 0; i < 9; ++i)
             QCOMPARE(lines.at(i), kHeaderLines[i]);
         QCOMPARE(lines.at(9), QStringLiteral("G21 ;metric values"));
-        // "M191" after the line of the last first temperature command, whole.
+        // "M191" after the line of the last start-up temperature command,
+        // whole; heaters switched off at the end are none of them.
         QVERIFY(out.contains(QStringLiteral("M190 S60\r\nM191\r\nG28\r\n")));
+        QVERIFY(out.endsWith(QStringLiteral("G1 X1 Y1\r\nM140 S0\r\nM104 S0\r\n")));
         QCOMPARE(GcodeImport::splitLines(out).line(0), QStringLiteral("; filename = 1.gcode\r"));
     }
 
@@ -81,7 +84,8 @@ private slots:
         QVERIFY(!out.contains(QStringLiteral("260")));
     }
 
-    // Every temperature command of the file is held, token by token.
+    // The start-up temperature commands are held both ways, token by token;
+    // later ones only when above the maximum.
     void temperatureValues_data()
     {
         QTest::addColumn<QString>("model");
@@ -105,6 +109,9 @@ private slots:
         QTest::newRow("late and heater off")
             << "" << "M104 S200\r\n" + late + "M104 S300\r\nM104 S0\r\nM140 S0\r\n" << "MAX" << ""
             << QStringList{"M104 S200", "M104 S240", "M104 S0", "M140 S0"} << QStringList{"M104 S300"};
+        QTest::newRow("late cooler kept") << "" << "M104 S200\r\n" + late + "M104 S150\r\nM104 T1 S2\r\n" << ""
+                                          << "" << QStringList{"M104 S200", "M104 S150", "M104 T1 S2"}
+                                          << QStringList{"M104 S170"};
         QTest::newRow("no prefix rewrite") << "" << "M104 S20\r\nM104 S200\r\n" << "MIN" << ""
                                            << QStringList{"M104 S170", "M104 S200"} << QStringList{"M104 S20"};
         QTest::newRow("bed one digit") << "" << "M104 S200\r\nM190 S5\r\n" << "" << "MIN"

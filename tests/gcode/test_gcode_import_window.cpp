@@ -64,7 +64,8 @@ private slots:
         QCOMPARE(lines.at(2), QByteArray("; print_time = 5400\r"));
         QCOMPARE(lines.at(3), QByteArray("; total_layers = 120\r"));
         QCOMPARE(lines.at(4), QByteArray("; total_filament = 2500\r"));
-        QCOMPARE(lines.at(6), "; nozzle_type = " + window.nozzleTypeForModel().toLatin1() + '\r');
+        // No printer connected: the code of the panel's nozzle, as a slice writes it.
+        QCOMPARE(lines.at(6), QByteArray("; nozzle_type = 50\r"));
         QCOMPARE(lines.at(9), QByteArray("G21 ;metric values\r"));
         QVERIFY(lines.contains("M104 S240 ; hot\r"));
         QVERIFY(lines.contains("M191\r"));

@@ -91,6 +91,27 @@ class PrintInformationTest : public QObject
 
     QTranslator english;
 
+    // Opens a G-code file of the machine with the header settings as the
+    // user does: Import, then Open with the file chosen.
+    void openPrintFile(const QString &path, const QString &machine, const QStringList &settings)
+    {
+        RedEzuzaru &window = sharedMainWindow();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QStringList lines = QStringList{QStringLiteral("; machine = ") + machine,
+                                              QStringLiteral("; layer_height = 0.2")}
+                                  + settings
+                                  + QStringList{QStringLiteral("M109 S210.000"), QStringLiteral("G1 X10 Y10 E1"),
+                                                QStringLiteral("G1 X20 Y10 Z0.2 E2")};
+        file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        file.close();
+        window.addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
+        window.btn_ImportFile->click();
+        QTest::mouseClick(window.btn_OpenRecently, Qt::LeftButton);
+        window.addFileDialogAnswer = nullptr;
+        QCOMPARE(window.lbl_FileNameValue->text(), QFileInfo(path).fileName());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -512,21 +533,7 @@ private slots:
         QTemporaryDir folder;
         int opened = 0;
         auto open = [&](const QString &machine, const QStringList &settings) {
-            const QString path = folder.filePath(QStringLiteral("print%1.gcode").arg(++opened));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            const QStringList lines = QStringList{QStringLiteral("; machine = ") + machine,
-                                                  QStringLiteral("; layer_height = 0.2")}
-                                      + settings
-                                      + QStringList{QStringLiteral("M109 S210.000"), QStringLiteral("G1 X10 Y10 E1"),
-                                                    QStringLiteral("G1 X20 Y10 Z0.2 E2")};
-            file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
-            file.close();
-            window.addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
-            window.btn_ImportFile->click();
-            QTest::mouseClick(window.btn_OpenRecently, Qt::LeftButton);
-            window.addFileDialogAnswer = nullptr;
-            QCOMPARE(window.lbl_FileNameValue->text(), QFileInfo(path).fileName());
+            openPrintFile(folder.filePath(QStringLiteral("print%1.gcode").arg(++opened)), machine, settings);
         };
 
         // A file with values for both nozzles.
@@ -586,6 +593,47 @@ private slots:
         for (const auto &field : second)
             QVERIFY2(field.value == 999, qPrintable(QStringLiteral("%1: %2").arg(field.field).arg(field.value)));
         QCOMPARE(job.unretractSpeedSecond, -999);
+    }
+
+    // The bridge extrusion ratio rows of both pages go with the basic page's
+    // bridge-detection row: a file of a printer whose basic page shows no
+    // bridge detection shows no ratio on either page, never an "N/A" row.
+    void bridgeRatioRowsFollowTheBasicBridgeRow_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("ratio");  // empty: both pages hide the rows
+        QTest::newRow("other printer, no ratio") << "ts1MW0C000" << QStringList{"; bridge_detect = 1"} << "";
+        QTest::newRow("other printer with ratio")
+            << "ts1MW0C000" << QStringList{"; bridge_detect = 1", "; bridge_flow_ratio = 0.85"} << "";
+        QTest::newRow("two-nozzle printer") << "zu1DA3V000"
+                                            << QStringList{"; bridge_detect = 1", "; bridge_flow_ratio = 0.85"}
+                                            << "85 %";
+    }
+
+    void bridgeRatioRowsFollowTheBasicBridgeRow()
+    {
+        QFETCH(QString, machine);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, ratio);
+        RedEzuzaru &window = sharedMainWindow();
+        window.noticeAnswer = [](int, int) { return 0; };
+        window.temperatureNoticeAnswer = [] { return 0; };
+        QTemporaryDir folder;
+        openPrintFile(folder.filePath(QStringLiteral("bridge.gcode")), machine, settings);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window.lbl_BridgeDetectTitle_Pro->isVisibleTo(window.page_ObjectInfoPro));
+        QCOMPARE(window.lbl_BridgeDetectValue_Pro->text(), QStringLiteral("Yes"));
+        const bool shown = !ratio.isEmpty();
+        QCOMPARE(window.lbl_BridgeExtrusionRatioTitle->isVisibleTo(window.page_ObjectInfo), shown);
+        QCOMPARE(window.lbl_BridgeExtrusionRatioValue->isVisibleTo(window.page_ObjectInfo), shown);
+        QCOMPARE(window.lbl_BridgeExtrusionRatioTitle_Pro->isVisibleTo(window.page_ObjectInfoPro), shown);
+        QCOMPARE(window.lbl_BridgeExtrusionRatioValue_Pro->isVisibleTo(window.page_ObjectInfoPro), shown);
+        if (shown) {
+            QCOMPARE(window.lbl_BridgeExtrusionRatioValue->text(), ratio);
+            QCOMPARE(window.lbl_BridgeExtrusionRatioValue_Pro->text(), ratio);
+        }
     }
 
     // Every language carries the panel, the window's value words and the

@@ -92,6 +92,30 @@ inline QByteArray busyScene()
     return doubling(21, "Transform { rotation 0 1 0 0.1 }", "Transform { rotation 1 0 0 0.1 scale 1 1.01 1");
 }
 
+// A scene of `inlines` Inline nodes of the file `stem``level`.wrl.
+inline QByteArray inliningLevel(const QString &stem, int level, int inlines)
+{
+    QByteArray text;
+    for (int i = 0; i < inlines; ++i)
+        text += "Inline { url \"" + QFile::encodeName(stem) + QByteArray::number(level) + ".wrl\" }\n";
+    return scene(text);
+}
+
+// Writes `files` scene files into `folder`, named `stem`1.wrl, `stem`2.wrl
+// ...: each holds `inlines` Inline nodes of the next, the last a box.
+// Returns the scene that inlines the first `inlines` times. Twenty a file
+// over seven files are 20^7 boxes from 4 KB.
+inline QByteArray inlineLevels(const QString &folder, const QString &stem, int files, int inlines)
+{
+    for (int k = 1; k <= files; ++k) {
+        QFile file(QDir(folder).filePath(stem + QString::number(k) + QStringLiteral(".wrl")));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(k == files ? scene("Shape { geometry Box { size 2 2 2 } }\n") : inliningLevel(stem, k + 1, inlines));
+    }
+    return inliningLevel(stem, 1, inlines);
+}
+
 // The reader programs running on a file in `folder` (their command line
 // names it).
 inline int readersIn(const QString &folder)

@@ -566,6 +566,18 @@ private slots:
         QCOMPARE(vrml::readersIn(folder.path()), 0);
     }
 
+    // Files nested eight deep, each inlining the next, are read whole.
+    void vrmlInlinesEightDeep()
+    {
+        QTemporaryDir folder;
+        const QString path = fixtures::writeFile(folder.filePath("scene.wrl"),
+                                                 vrml::inlineLevels(folder.path(), QStringLiteral("level"), 8, 1));
+        ModelDataList models;
+        QCOMPARE(importWithin(30, [&] { return importWithProgramLibrary(path, models); }), 0);
+        QCOMPARE(models.size(), 1);
+        QCOMPARE(models[0].triangleCount, 12);
+    }
+
     // Scenes the reader refuses, each for a reason the user is told: not
     // VRML97; or, from a few kilobytes, more triangles or more nodes than
     // any printable model (an 83 KB Extrusion of 3,001 x 3,000 points grew
@@ -593,6 +605,14 @@ private slots:
         QTest::newRow("prototype doubled 40 times") << vrml::scene(prototypes + "P40 {}\n") << FileReadTooLarge;
         QTest::newRow("Inline of a file inflating to 600 MB")
             << vrml::boxInlining("blanks.wrl") << FileReadTooLarge;
+        // Each file read once, the instances counted: refused at the graph
+        // check, not after a copy of every instance filled the reader.
+        QTest::newRow("files inlining the next twenty times, seven deep")
+            << vrml::inliningLevel(QStringLiteral("level"), 1, 20) << FileReadTooLarge;
+        QTest::newRow("scene inlining itself")
+            << vrml::scene("Inline { url \"scene.wrl\" }\n") << FileReadNestedTooDeep;
+        QTest::newRow("files nested nine deep")
+            << vrml::inliningLevel(QStringLiteral("deep"), 1, 1) << FileReadNestedTooDeep;
     }
 
     void vrmlRefusedScenes()
@@ -604,6 +624,10 @@ private slots:
         // of blanks in 600 KB of gzip.
         if (text.contains("blanks.wrl"))
             QVERIFY(writeGzipWithBlanks(folder.filePath("blanks.wrl"), vrml::scene(""), 600));
+        else if (text.contains("level1.wrl"))
+            QVERIFY(!vrml::inlineLevels(folder.path(), QStringLiteral("level"), 7, 20).isEmpty());
+        else if (text.contains("deep1.wrl"))
+            QVERIFY(!vrml::inlineLevels(folder.path(), QStringLiteral("deep"), 9, 1).isEmpty());
         const QString path = fixtures::writeFile(folder.filePath("scene.wrl"), text);
         ModelDataList models;
         QString error;
@@ -677,7 +701,6 @@ private slots:
         // Scenes that bring the reader itself down, not the program.
         QTest::newRow("node used inside itself") << vrml::scene("DEF A Transform { children [ USE A ] }\n");
         QTest::newRow("prototype made of itself") << vrml::scene("PROTO P [] { Group { children [ P {} ] } }\nP {}\n");
-        QTest::newRow("scene inlining itself") << vrml::scene("Inline { url \"bad.wrl\" }\n");
     }
 
     void vrmlThatCannotBeRead()

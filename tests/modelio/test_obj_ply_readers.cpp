@@ -84,6 +84,10 @@ private slots:
                                                            << 3 << 1;
         QTest::newRow("comment as the last line") << body + "# end \\" << 4 << 2;
         QTest::newRow("continued face line") << body + "f 2 \\\n4 3\n" << 4 << 3;
+        // The last line continues into nothing: its backslash is a space.
+        QTest::newRow("face line ending the file in a backslash") << body + "f 2 4 3 \\" << 4 << 3;
+        QTest::newRow("face line ending the file in a backslash and a line end")
+            << body + "f 2 4 3 \\\r\n" << 4 << 3;
     }
 
     void objCommentsAndContinuations()

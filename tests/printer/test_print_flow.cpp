@@ -66,6 +66,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -206,6 +207,9 @@ class PrintFlowTest : public QObject
     void newPlate();
     // The interface language chosen in the preferences dialog, as a user does.
     void chooseLanguage(const QString &language);
+    // Answers each G-code temperature notice that shows with the next of
+    // `answers` ("apply" or "cancel") on its own buttons, while it lives.
+    std::unique_ptr<QTimer> answerTemperatureNotices(QStringList &answers);
     QString writePrintFile(int lines = 4000, const QByteArray &machine = "ts1MW0C000");
     // Opens the history window with its button and the detail of the kept
     // print whose record name is `stamp`; `act` acts on the detail once it
@@ -237,6 +241,8 @@ private slots:
     void nozzleCleaningNoticeAtPrint();
     void colourSliceChecksTheCartridges();
     void openedGcodePrintsAsOneGcode();
+    void openedGcodeKeepsItsLaterTemperatures_data();
+    void openedGcodeKeepsItsLaterTemperatures();
     void printRefusals_data();
     void printRefusals();
     void filamentWarningsInTheChosenLanguage_data();
@@ -249,7 +255,10 @@ private slots:
     void historyApplyPutsThePrintsSettingsBack();
     void prepareOnTheConnectedPrinter();
     void settingRowsStayAfterPickAndBack();
-    void droppedTransferFails();
+    void prepareAfterAPickSlicesForThePickedPrinter_data();
+    void prepareAfterAPickSlicesForThePickedPrinter();
+    void failedTransferSaysWhatHappened_data();
+    void failedTransferSaysWhatHappened();
     void cancelEndsTheTransfer();
     void missingPrintFileFails();
     void decryptingModelsReceivePlainGcode_data();
@@ -928,15 +937,18 @@ void PrintFlowTest::colourSliceChecksTheCartridges()
 // Another slicer's G-code opened through the add-file dialog on a printer
 // that takes G-code: PRINT asks about the temperatures the printer does not
 // take. Answered with "Apply modified setting", the printer receives
-// "1.gcode" with the program's header and the nozzle held to its 230 °C;
-// answered with Cancel, nothing is sent and PRINT is offered again.
+// "1.gcode" with the program's header, the nozzle type the printer reports
+// and the nozzle held to its 230 °C; answered with Cancel, nothing is sent
+// and PRINT is offered again.
 void PrintFlowTest::openedGcodePrintsAsOneGcode()
 {
     RedEzuzaru &w = window();
-    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"spools":[{"materialCode":"50","remaining":90000}]})",
-                             R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
+    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"nozzleType":"5",)"
+                              R"("spools":[{"materialCode":"50","remaining":90000}]})",
+                              R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
     choose(kJadeW);
     QVERIFY(currentPrinter.GCodeSave);
+    QTRY_COMPARE(w.cbb_nozzleType->currentText(), QStringLiteral("Hardened Steel"));
     const QString path = m_files.filePath(QStringLiteral("other_slicer.gcode"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -949,16 +961,7 @@ void PrintFlowTest::openedGcodePrintsAsOneGcode()
 
     // The notice answered on its own buttons.
     QStringList answers;
-    QTimer answering;
-    connect(&answering, &QTimer::timeout, &answering, [&] {
-        MaskDialog *notice = w.maskDialog.existing();
-        if (!notice || !notice->form()->btn_ApplyModiSet->isVisible() || answers.isEmpty())
-            return;
-        QTest::mouseClick(answers.takeFirst() == QLatin1String("apply") ? notice->form()->btn_ApplyModiSet
-                                                                       : notice->form()->btn_Cancel,
-                          Qt::LeftButton);
-    });
-    answering.start(20);
+    const auto answering = answerTemperatureNotices(answers);
 
     answers = QStringList{QStringLiteral("cancel")};
     const int uploads = m_jadeW->uploads().size();
@@ -979,10 +982,84 @@ void PrintFlowTest::openedGcodePrintsAsOneGcode()
     QCOMPARE(m_jadeW->uploads().size(), uploads + 1);
     QCOMPARE(m_jadeW->uploads().last().name, QStringLiteral("1.gcode"));
     QVERIFY2(received.startsWith("; filename = 1.gcode\r\n"), received.left(80).constData());
+    QVERIFY2(received.contains("; nozzle_type = 5\r\n"), received.left(400).constData());
     QVERIFY(received.contains("M104 S230 ; hot\r\n"));
     QVERIFY(!received.contains("S275"));
     QCOMPARE(m_jadeW->printingUpload(), QStringLiteral("1.gcode"));
     QVERIFY(w.btn_Print->isEnabled());
+    newPlate();
+}
+
+std::unique_ptr<QTimer> PrintFlowTest::answerTemperatureNotices(QStringList &answers)
+{
+    RedEzuzaru &w = window();
+    auto answering = std::make_unique<QTimer>();
+    connect(answering.get(), &QTimer::timeout, answering.get(), [&w, &answers] {
+        MaskDialog *notice = w.maskDialog.existing();
+        if (!notice || !notice->form()->btn_ApplyModiSet->isVisible() || answers.isEmpty())
+            return;
+        QTest::mouseClick(answers.takeFirst() == QLatin1String("apply") ? notice->form()->btn_ApplyModiSet
+                                                                       : notice->form()->btn_Cancel,
+                          Qt::LeftButton);
+    });
+    answering->start(20);
+    return answering;
+}
+
+// Another slicer's G-code that heats up at its start, changes the nozzle
+// temperature later on and turns its heaters off at its end, printed on a
+// printer that takes G-code. Its start-up temperatures are within the
+// printer's limits: a later cooler nozzle is the file's own choice and is
+// sent as it stands, with no notice; a later value above the printer's
+// maximum is held to it after the notice. "M191" follows the start-up
+// temperatures, never the heaters turned off at the end.
+void PrintFlowTest::openedGcodeKeepsItsLaterTemperatures_data()
+{
+    QTest::addColumn<QByteArray>("later");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("cooler standby") << QByteArray("M104 S150\r\n") << QByteArray("M104 S150\r\n") << false;
+    QTest::newRow("too hot") << QByteArray("M104 S250\r\n") << QByteArray("M104 S230\r\n") << true;
+}
+
+void PrintFlowTest::openedGcodeKeepsItsLaterTemperatures()
+{
+    QFETCH(QByteArray, later);
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, asked);
+    RedEzuzaru &w = window();
+    m_jadeW->setScript(script(R"({"filamentInsertedFm":true,"spools":[{"materialCode":"50","remaining":90000}]})",
+                              R"("uploadHeatingPolls":0,"uploadPrintingPolls":1,)"));
+    choose(kJadeW);
+    QVERIFY(currentPrinter.GCodeSave);
+
+    QByteArray moves;
+    for (int i = 0; i < 200; ++i)
+        moves += "G1 X" + QByteArray::number(60 + i % 40) + " Y60 E" + QByteArray::number(i) + "\r\n";
+    const QByteArray startUp = "M104 S200\r\nM109 S200\r\nM190 S60\r\nG28\r\nG1 Z0.2 F600\r\n";
+    const QByteArray ending = "M140 S0\r\nM104 S0\r\nM84\r\n";
+    const QString path = m_files.filePath(QStringLiteral("later_temperatures.gcode"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(";FLAVOR:Marlin\r\n;Generated with Cura_SteamEngine 4.8\r\n" + startUp + moves + later + moves + ending);
+    file.close();
+    QVERIFY(file.size() > 5000);
+    openThroughAddFile(path);
+    QVERIFY(w.plainGcodeLoaded);
+
+    QStringList answers{QStringLiteral("apply")};
+    const auto answering = answerTemperatureNotices(answers);
+    const int uploads = m_jadeW->uploads().size();
+    QByteArray received;
+    m_jadeW->setUploadHook(decryptUploadInto(received));
+    QTest::mouseClick(w.btn_Print, Qt::LeftButton);
+    m_jadeW->setUploadHook({});
+    QCOMPARE(answers.isEmpty(), asked);
+    QCOMPARE(m_jadeW->uploads().size(), uploads + 1);
+    QVERIFY2(received.contains("M109 S200\r\nM191\r\nM190 S60\r\n"), received.left(600).constData());
+    QCOMPARE(received.count("M191"), 1);
+    QVERIFY(received.contains(moves + sent + moves + ending));
+    QVERIFY(received.endsWith(ending));
     newPlate();
 }
 
@@ -1138,22 +1215,51 @@ void PrintFlowTest::printSendsTheFile()
     QCOMPARE(w.ratingDateTimeText, p[0] + "/" + p[1] + "/" + p[2] + ", " + p[3] + ":" + p[4] + ":" + p[5]);
 }
 
-// A transfer the printer drops never counts as sent.
-void PrintFlowTest::droppedTransferFails()
+void PrintFlowTest::failedTransferSaysWhatHappened_data()
 {
+    QTest::addColumn<QString>("faultText");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("fileKept");   // the printer holds the whole file
+    const QString check = QStringLiteral(" Check that it is switched on and connected, then try again.");
+    QTest::newRow("refused") << "refuse-blocks" << "Printer is busy. Please try again later." << false;
+    QTest::newRow("hung up mid-transfer")
+        << "drop=9000" << "The connection to the printer was lost while the file was being sent." + check << false;
+    QTest::newRow("silent mid-transfer")
+        << "stall=20000" << "The printer stopped answering while the file was being sent." + check << false;
+    const QString mayHold = QStringLiteral(
+        "The connection to the printer was lost after the whole file was sent. The printer may have received the "
+        "file and start printing it: check the printer before you print again.");
+    QTest::newRow("silent at the last block") << "silent-after-upload" << mayHold << true;
+    QTest::newRow("hung up after the last block") << "gone-after-upload" << mayHold << true;
+}
+
+// A transfer that fails never counts as sent, and says what happened: the
+// busy printer that refused, a link that went mid-transfer, or one that went
+// once the whole file was out, when the printer may print it all the same.
+void PrintFlowTest::failedTransferSaysWhatHappened()
+{
+    QFETCH(QString, faultText);
+    QFETCH(QString, message);
+    QFETCH(bool, fileKept);
     RedEzuzaru &w = window();
     choose(kMiniW);
     loadJob(QStringLiteral("ts1MW0C000"), 1, false);
     QVERIFY(!writePrintFile().isEmpty());
     m_mini->setScript(script("{}"));
+    // The status polls before the transfer take some; the transfer takes one.
     for (int i = 0; i < 8; ++i)
-        m_mini->queueFault(fault("drop=9000"));
+        m_mini->queueFault(fault(faultText.toLatin1().constData()));
+    const int uploads = m_mini->uploads().size();
     w.on_btn_Print_clicked();
-    QCOMPARE(w.lbl_BeforePrintError1->text(), QStringLiteral("Printer is busy. Please try again later."));
-    QVERIFY(w.btn_Print->isEnabled());
-    QVERIFY(m_mini->printingUpload().isEmpty());
     dropFaults(m_mini);
+    QCOMPARE(w.lbl_BeforePrintError1->text(), message);
+    QVERIFY(!w.BeforePrintErrorWidget->isHidden());
+    QVERIFY(w.btn_Print->isEnabled());
+    QCOMPARE(w.Slider_progressbar_Print->value(), 0);
+    QCOMPARE(m_mini->uploads().size(), uploads + (fileKept ? 1 : 0));
     QVERIFY(!QFile::exists(dataFolder + "/" + w.printRecordName + ".3w"));
+    if (QWidget *page = DeferredScrollContents::complete(w.BeforePrint_ScrollArea))
+        saveScreenshot(*page, QStringLiteral("failed-transfer-") + QString::fromLatin1(QTest::currentDataTag()));
 }
 
 // The whole way a user takes: a 20 mm cube sliced by the engine, the printer
@@ -1670,6 +1776,105 @@ void PrintFlowTest::settingRowsStayAfterPickAndBack()
     QVERIFY(!w.isSliced);
     QCOMPARE(rows(), basic);
     saveScreenshot(w, QStringLiteral("setting_rows_after_back"));
+}
+
+// PREPARE pressed the moment the Mini W C is picked after the Color Pro:
+// inside the pick's waits (the button is lit while the printer is asked for
+// its state) or as the pick returns. The slice has the settings the Mini W C
+// has when it is picked over itself, nothing of the printer before.
+void PrintFlowTest::prepareAfterAPickSlicesForThePickedPrinter_data()
+{
+    QTest::addColumn<bool>("duringThePick");
+    QTest::newRow("inside the pick's waits") << true;
+    QTest::newRow("as the pick returns") << false;
+}
+
+void PrintFlowTest::prepareAfterAPickSlicesForThePickedPrinter()
+{
+    QFETCH(bool, duringThePick);
+    RedEzuzaru &w = window();
+    installSliceEngine();
+    const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
+    m_mini->setScript(script(R"({"phase":"idle"})"));
+    m_colour->setScript(script(R"({"phase":"idle"})"));
+    if (w.isSliced)
+        QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    // The set-up a pick starts is over once its follow-up has run too.
+    const auto setUpDone = [&w] {
+        return !w.printerSetUpUnderWay() && !(w.printerFollowUpTimer && w.printerFollowUpTimer->isActive());
+    };
+    // What the engine is given, less the file names.
+    const auto sliced = [] {
+        QFile file(dataFolder + QStringLiteral("/slicePara.txt"));
+        QVariantMap values;
+        if (file.open(QIODevice::ReadOnly))
+            values = QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
+        for (const char *key : {"FileSource", "SaveTo"})
+            values.remove(QLatin1String(key));
+        return values;
+    };
+    const auto cubeOnPlate = [&w] {
+        clearPlate(w);
+        QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+        w.toolbarChecker();
+    };
+
+    // The Mini W C picked over itself.
+    choose(kMiniW);
+    QTRY_VERIFY(setUpDone());
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter->setCurrentIndex(0);
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    QTRY_VERIFY(setUpDone());
+    cubeOnPlate();
+    QFile::remove(dataFolder + QStringLiteral("/slicePara.txt"));
+    QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+    QTRY_VERIFY(w.isSliced);
+    const QVariantMap expected = sliced();
+    QVERIFY(!expected.isEmpty());
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    QVERIFY(!w.isSliced);
+
+    // The Color Pro, settled, then the Mini W C and PREPARE at once.
+    choose(kColour);
+    QTRY_VERIFY(setUpDone());
+    QCOMPARE(currentModelCode(), QStringLiteral("ts1CP0A000"));
+    cubeOnPlate();
+    const int miniRow = printerRow(kMiniW);
+    QVERIFY(miniRow > 0);
+    QFile::remove(dataFolder + QStringLiteral("/slicePara.txt"));
+    bool pressed = false;
+    QTimer presser;
+    connect(&presser, &QTimer::timeout, &w, [&] {
+        if (!pressed && duringThePick && w.printerSelectionBusy && w.btn_Export->isVisible()
+            && w.btn_Export->isEnabled()) {
+            pressed = true;
+            QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+        }
+    });
+    presser.start(0);
+    w.cbb_SelectPrinter->setCurrentIndex(miniRow);
+    presser.stop();
+    if (!duringThePick) {
+        QVERIFY(w.btn_Export->isEnabled());
+        QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+        pressed = true;
+    }
+    QVERIFY2(pressed, "PREPARE was never lit during the pick");
+    QTRY_VERIFY(w.isSliced);
+    QCOMPARE(currentModelCode(), QStringLiteral("ts1MW0C000"));
+    const QVariantMap got = sliced();
+    QStringList differing;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        if (got.value(it.key()) != it.value())
+            differing << QStringLiteral("%1: %2 instead of %3")
+                             .arg(it.key(), got.value(it.key()).toString(), it.value().toString());
+    for (auto it = got.cbegin(); it != got.cend(); ++it)
+        if (!expected.contains(it.key()))
+            differing << it.key() + QStringLiteral(" given too");
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
 }
 
 // CANCEL while the printer has stopped answering mid-transfer: the transfer

@@ -432,7 +432,11 @@ void PrinterPanelsTest::ownerCheck()
     owned.ownerAccount = QStringLiteral("owner@example.com");
     owned.ownerPassword = QStringLiteral("s3cret");
     owned.encodedOwner = encodedOwner(owned.ownerAccount);
-    m_printer->printServer().setJobs({owned, job(52, 2, "free")});
+    // An owner who set no password: the printer takes the account alone.
+    SimulatedPrintServer::Job open = job(53, 3, "open");
+    open.ownerAccount = QStringLiteral("maker@example.com");
+    open.encodedOwner = encodedOwner(open.ownerAccount);
+    m_printer->printServer().setJobs({owned, job(52, 2, "free"), open});
     PrintQueue *queue = m_dashboard->printQueue;
     queue->ui->stackedWidget->setCurrentWidget(queue->ui->page_2);
     queue->show();
@@ -441,11 +445,27 @@ void PrinterPanelsTest::ownerCheck()
     PrintQueueList *row = rowOfJob(list, 51);
     QVERIFY(row && !row->btn_lock->isHidden());
     QVERIFY(rowOfJob(list, 52)->btn_lock->isHidden());
-    // The row starts with empty credentials: the printer refuses.
-    QCOMPARE(row->account(), QString());
+    auto statusOf = [this](int jobId) {
+        for (const SimulatedPrintServer::Job &j : m_printer->printServer().jobs())
+            if (j.jobId == jobId)
+                return j.jobStatus;
+        return -1;
+    };
+
+    // The owner's account with an empty password: the printer lets the
+    // owner who set no password pause and delete from the row at once.
+    QTest::mouseClick(rowOfJob(list, 53)->btn_pause, Qt::LeftButton);
+    QCOMPARE(commandsWith(*m_printer, "QueueJobPause:{\"ID\":\"maker@example.com\",\"PW\":\"\",\"jobId\":53}"), 1);
+    QCOMPARE(statusOf(53), 1);
+    QTest::mouseClick(rowOfJob(list, 53)->btn_delete, Qt::LeftButton);
+    QCOMPARE(statusOf(53), -1);
+
+    // A password-protected job: the printer refuses the account alone.
+    row = rowOfJob(list, 51);
+    QCOMPARE(row->account(), QStringLiteral("owner@example.com"));
     QTest::mouseClick(row->btn_pause, Qt::LeftButton);
-    QCOMPARE(commandsWith(*m_printer, "QueueJobPause:{\"ID\":\"\",\"PW\":\"\",\"jobId\":51}"), 1);
-    QCOMPARE(m_printer->printServer().jobs().first().jobStatus, 0);
+    QCOMPARE(commandsWith(*m_printer, "QueueJobPause:{\"ID\":\"owner@example.com\",\"PW\":\"\",\"jobId\":51}"), 1);
+    QCOMPARE(statusOf(51), 0);
 
     // Verify with the owner's account and password, then the pause goes.
     row = rowOfJob(list, 51);
@@ -461,28 +481,30 @@ void PrinterPanelsTest::ownerCheck()
     QVERIFY(row->hasPassword());
     VerifyDialog *dialog = row->verifyDialog();
     QTest::mouseClick(row->btn_pause, Qt::LeftButton);
-    QCOMPARE(m_printer->printServer().jobs().first().jobStatus, 1);
+    QCOMPARE(statusOf(51), 1);
     // The typed password left the row and its dialog with the action.
     QVERIFY(!row->hasPassword());
     QVERIFY(dialog->txt_passWord->text().isEmpty());
     QVERIFY(dialog->password().isEmpty());
 
-    // Rows are rebuilt: the next action carries empty credentials again.
+    // Rows are rebuilt: the next action carries the owner's account and an empty password again.
     QApplication::processEvents();
     row = rowOfJob(list, 51);
     QVERIFY(row->btn_resume->isVisible() || !row->btn_resume->isHidden());
     QCOMPARE(row->lbl_printingStatus_p->isHidden(), false);
     QTest::mouseClick(row->btn_resume, Qt::LeftButton);
-    QCOMPARE(commandsWith(*m_printer, "QueueJobResume:{\"ID\":\"\",\"PW\":\"\",\"jobId\":51}"), 1);
-    QCOMPARE(m_printer->printServer().jobs().first().jobStatus, 1);
+    QCOMPARE(commandsWith(*m_printer, "QueueJobResume:{\"ID\":\"owner@example.com\",\"PW\":\"\",\"jobId\":51}"), 1);
+    QCOMPARE(statusOf(51), 1);
 
     // Closing the dialog with the cross keeps the credentials.
     row = rowOfJob(list, 51);
     QTimer::singleShot(50, &guard, [row] { QTest::mouseClick(row->verifyDialog()->btn_CancelVerify, Qt::LeftButton); });
     QTest::mouseClick(row->btn_lock, Qt::LeftButton);
-    QCOMPARE(row->account(), QString());
-    // A job without an owner is deleted at once.
+    QCOMPARE(row->account(), QStringLiteral("owner@example.com"));
+    QVERIFY(!row->hasPassword());
+    // A job without an owner sends empty credentials and is deleted at once.
     QTest::mouseClick(rowOfJob(list, 52)->btn_delete, Qt::LeftButton);
+    QCOMPARE(commandsWith(*m_printer, "Delete:{\"ID\":\"\",\"PW\":\"\",\"jobId\":52}"), 1);
     QCOMPARE(m_printer->printServer().jobs().size(), 1);
     queue->hide();
     queue->ui->stackedWidget->setCurrentWidget(queue->ui->page_3);

@@ -24,6 +24,19 @@ void ExchangeSession::feed(const QByteArray &bytes)
 {
     if (m_closed)
         return;
+    const bool stalled = m_plan.stallAfterBytes >= 0 && m_received >= m_plan.stallAfterBytes;
+    if (m_faultPerCommand && (stalled || m_deaf) && bytes.startsWith("DAZe3/")
+        && !bytes.startsWith("DAZe3/uploadDidFinish")) {
+        // Over a pseudo-terminal a fault lasts one command: the next command
+        // finds the printer back, and the transfer cut short is given up.
+        m_deaf = false;
+        m_received = 0;
+        m_plan = FaultPlan {};
+        if (m_upload.isReceiving())
+            m_upload.abandon();
+    }
+    if (m_deaf)
+        return;
     m_received += bytes.size();
     if (m_plan.dropAfterBytes >= 0 && m_received >= m_plan.dropAfterBytes) {
         hangUp();
@@ -41,6 +54,10 @@ void ExchangeSession::feed(const QByteArray &bytes)
             replies.replace("ok\n", "E35\n");
         const bool completed = !m_upload.isReceiving();
         collectFinishedUpload();
+        if (completed && m_plan.silentAfterUpload) {
+            m_deaf = true;
+            return;
+        }
         if (!replies.isEmpty())
             m_write(replies);
         if (completed && m_plan.goneAfterUpload) {

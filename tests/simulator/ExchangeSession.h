@@ -48,6 +48,9 @@ private:
     QByteArray m_pending;
     qint64 m_received = 0;
     bool m_closed = false;
+    // Silent once an upload's last block arrived (a printer switched off or
+    // cut off with the whole file kept).
+    bool m_deaf = false;
     QTimer m_commandEnd;
     UploadReceiver m_upload;
 };

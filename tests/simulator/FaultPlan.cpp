@@ -39,6 +39,8 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
             result.dropAfterBytes = number;
         else if (key == QLatin1String("stall"))
             result.stallAfterBytes = number;
+        else if (key == QLatin1String("silent-after-upload"))
+            result.silentAfterUpload = true;
         else if (key == QLatin1String("gone-after-upload")) {
             result.goneAfterUpload = true;
             result.goneDelayMs = number;
@@ -54,5 +56,6 @@ bool FaultPlan::parse(const QString &text, FaultPlan *plan, QString *error)
 bool FaultPlan::isNone() const
 {
     return delayMs == 0 && splitBytes == 0 && !refuseE35 && !silent && !garbage && !drop && dropAfterBytes < 0
-           && !refuseBlocks && stallAfterBytes < 0 && blockReply.isEmpty() && commandReply.isEmpty() && !goneAfterUpload;
+           && !refuseBlocks && stallAfterBytes < 0 && blockReply.isEmpty() && commandReply.isEmpty() && !goneAfterUpload
+           && !silentAfterUpload;
 }

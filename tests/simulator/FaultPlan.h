@@ -14,7 +14,9 @@
 // "gone-after-upload" (once the last block of an upload is answered, the printer goes away without
 // reading anything more: the connection closes, the pseudo-terminal hangs up for good),
 // "gone-after-upload=MS" (the same, MS after the last block was answered; what arrives meanwhile,
-// the finish line included, is not read).
+// the finish line included, is not read),
+// "silent-after-upload" (the whole file is kept, but the last block and all that follows go unanswered,
+// the connection left open: a printer switched off or cut off from the network at that moment).
 struct FaultPlan
 {
     int delayMs = 0;
@@ -31,6 +33,7 @@ struct FaultPlan
     QByteArray commandReply;
     bool goneAfterUpload = false;
     int goneDelayMs = 0;       // how long after the last block it goes
+    bool silentAfterUpload = false;
 
     static bool parse(const QString &text, FaultPlan *plan, QString *error);
     bool isNone() const;

@@ -528,6 +528,8 @@ void PrinterSimulatorTest::badScriptsAndFaultsRejected()
     QVERIFY(FaultPlan::parse("block-reply=E0: sum=3, not ok;gone-after-upload", &plan, &error));
     QCOMPARE(plan.blockReply, QByteArray("E0: sum=3, not ok\n"));
     QVERIFY(plan.goneAfterUpload);
+    QVERIFY(FaultPlan::parse("silent-after-upload", &plan, &error));
+    QVERIFY(plan.silentAfterUpload && !plan.isNone());
     QVERIFY(FaultPlan::parse("reply=E35 busy, ok later", &plan, &error));
     QCOMPARE(plan.commandReply, QByteArray("E35 busy, ok later\n"));
     QVERIFY(plan.blockReply.isEmpty());

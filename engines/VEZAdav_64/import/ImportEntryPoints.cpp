@@ -87,6 +87,7 @@ int vrmlImportResult(VrmlStatus status)
     case VrmlStatus::TooLarge: return VEZADAV_IMPORT_TOO_LARGE;
     case VrmlStatus::TooSlow: return VEZADAV_IMPORT_TOO_SLOW;
     case VrmlStatus::Cancelled: return VEZADAV_IMPORT_CANCELLED;
+    case VrmlStatus::NestedTooDeep: return VEZADAV_IMPORT_NESTED_TOO_DEEP;
     default: return -1;
     }
 }

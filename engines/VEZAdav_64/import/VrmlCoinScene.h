@@ -35,7 +35,9 @@ private:
 // Parses the scene file and, into their Inline nodes, the files it inlines
 // (each url relative to the folder of the file that names it, or absolute;
 // a url that names nothing, or no regular file, makes the scene
-// unreadable). Every file's text passes checkVrmlText first.
+// unreadable). Each file is parsed once, its Inline nodes sharing it; files
+// nested more than eight deep, or inside themselves, are NestedTooDeep.
+// Every file's text passes checkVrmlText first.
 VrmlStatus loadVrmlScene(const std::string &path, const VrmlLimits &limits, SceneRoot &scene);
 
 // Unreadable for a graph with a cycle (a node inside itself), NotVrml97 for

@@ -124,7 +124,8 @@ VrmlStatus statusOfExit(int waitStatus, const char *path)
 {
     if (WIFEXITED(waitStatus)) {
         const int code = WEXITSTATUS(waitStatus);
-        if (code == int(VrmlStatus::NotVrml97) || code == int(VrmlStatus::TooLarge))
+        if (code == int(VrmlStatus::NotVrml97) || code == int(VrmlStatus::TooLarge)
+            || code == int(VrmlStatus::NestedTooDeep))
             return VrmlStatus(code);
         return VrmlStatus::Unreadable;
     }

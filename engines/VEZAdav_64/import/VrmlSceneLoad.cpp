@@ -17,22 +17,53 @@
 #include <Inventor/lists/SoFieldList.h>
 #include <Inventor/misc/SoChildList.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <unordered_set>
 #include <vector>
 
 namespace vezadav {
 namespace {
 
-// Files inlining files inlining files: real scenes go two or three deep. A
-// scene that inlines itself stops here.
+// Files inlining files inlining files: real scenes go two or three deep.
 constexpr int MaxInlineDepth = 8;
+
+// A file the scene inlines, read once however many Inline nodes name it:
+// twenty Inlines of a file that holds twenty Inlines of the next ... would
+// otherwise parse and keep a copy per instance, millions from a few
+// kilobytes. Every Inline of the file shares its group; the graph check
+// counts each instance.
+struct InlinedFile
+{
+    SoVRMLGroup *group = nullptr;
+    int levels = 0;  // levels of inlined files below it
+};
 
 struct LoadState
 {
+    explicit LoadState(const VrmlLimits &limits) : limits(limits), bytesLeft(limits.fileBytes) {}
+    ~LoadState()
+    {
+        for (auto &file : files)
+            file.second.group->unref();
+    }
+    LoadState(const LoadState &) = delete;
+    LoadState &operator=(const LoadState &) = delete;
+
     const VrmlLimits &limits;
     std::uint64_t bytesLeft;
+    std::map<std::string, InlinedFile> files;  // by the file's real path
+    std::vector<std::string> chain;            // the files being read, outermost first
 };
+
+// One name per file, whatever way the url reached it.
+std::string realPathOf(const std::string &path)
+{
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+    return error ? path : real.string();
+}
 
 class ParsedFile
 {
@@ -135,8 +166,11 @@ void anchorTextureUrls(SoVRMLImageTexture *texture, const std::string &folder)
     texture->url.enableNotify(notified);
 }
 
-VrmlStatus loadInlines(SoNode *fileRoot, const std::string &folder, int depth, LoadState &state)
+// Hangs the files the Inline nodes below fileRoot name into them; `levels`
+// becomes the depth of inlined files below this one.
+VrmlStatus loadInlines(SoNode *fileRoot, const std::string &folder, int depth, LoadState &state, int &levels)
 {
+    levels = 0;
     std::vector<SoVRMLInline *> inlines;
     std::vector<SoVRMLImageTexture *> textures;
     findUrlNodes(fileRoot, inlines, textures);
@@ -146,13 +180,24 @@ VrmlStatus loadInlines(SoNode *fileRoot, const std::string &folder, int depth, L
     for (SoVRMLInline *node : inlines) {
         if (node->url.getNum() == 0)
             continue;
-        if (depth + 1 > MaxInlineDepth)
-            return VrmlStatus::Unreadable;
         // A url that names nothing leaves a hole in the model: the scene is
         // as damaged as one with a face missing.
         const std::string path = inlinedPath(node, folder);
         if (path.empty())
             return VrmlStatus::Unreadable;
+        const std::string real = realPathOf(path);
+        if (std::find(state.chain.begin(), state.chain.end(), real) != state.chain.end())
+            return VrmlStatus::NestedTooDeep;  // the file lies inside itself
+        const auto known = state.files.find(real);
+        if (known != state.files.end()) {
+            if (depth + 1 + known->second.levels > MaxInlineDepth)
+                return VrmlStatus::NestedTooDeep;
+            node->setChildData(known->second.group);
+            levels = std::max(levels, 1 + known->second.levels);
+            continue;
+        }
+        if (depth + 1 > MaxInlineDepth)
+            return VrmlStatus::NestedTooDeep;
         ParsedFile parsed;
         const VrmlStatus status = parseFile(path, state, parsed);
         if (status != VrmlStatus::Read)
@@ -160,12 +205,19 @@ VrmlStatus loadInlines(SoNode *fileRoot, const std::string &folder, int depth, L
         // A file's nodes come in a separator of Coin's; in the scene they
         // hang in a VRML97 group, as the Inline's children.
         auto *group = new SoVRMLGroup;
+        group->ref();
+        state.files.emplace(real, InlinedFile{group, 0});
         node->setChildData(group);
         for (int i = 0; i < parsed.root->getNumChildren(); ++i)
             group->addChild(parsed.root->getChild(i));
-        const VrmlStatus below = loadInlines(group, folderOf(path), depth + 1, state);
-        if (below != VrmlStatus::Read)
-            return below;
+        state.chain.push_back(real);
+        int below = 0;
+        const VrmlStatus inner = loadInlines(group, folderOf(path), depth + 1, state, below);
+        state.chain.pop_back();
+        if (inner != VrmlStatus::Read)
+            return inner;
+        state.files[real].levels = below;
+        levels = std::max(levels, 1 + below);
     }
     return VrmlStatus::Read;
 }
@@ -178,13 +230,15 @@ VrmlStatus loadVrmlScene(const std::string &path, const VrmlLimits &limits, Scen
     // are filled below, never by Coin.
     SoDB::init();
     SoVRMLInline::setReadAsSoFile(FALSE);
-    LoadState state{limits, limits.fileBytes};
+    LoadState state(limits);
     ParsedFile parsed;
     const VrmlStatus status = parseFile(path, state, parsed);
     if (status != VrmlStatus::Read)
         return status;
     scene.reset(parsed.root);
-    return loadInlines(parsed.root, folderOf(path), 0, state);
+    state.chain.push_back(realPathOf(path));
+    int levels = 0;
+    return loadInlines(parsed.root, folderOf(path), 0, state, levels);
 }
 
 } // namespace vezadav

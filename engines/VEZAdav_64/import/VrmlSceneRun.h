@@ -38,6 +38,7 @@ enum class VrmlStatus : int {
     TooLarge = 5,     // over the triangle budget or the size limit
     TooSlow = 6,      // the reader ran past its time limit
     Cancelled = 7,    // the caller stopped it
+    NestedTooDeep = 8, // Inline files nested past the depth limit, or inside themselves
 };
 
 // No VRML scene a printer takes comes near these; a scene that does is

@@ -173,5 +173,21 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>无法打开所选文件。
 读取场景超过 3 分钟，已停止。</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>加载此场景时找不到其中的一个图像文件。
+
+场景已在没有该图像的情况下加载。请检查 VRML 场景 (.wrl) 中指定的每个图像文件是否位于场景所指的位置（相对于场景自身所在的文件夹）。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>无法打开所选文件。
+场景的文件相互嵌入超过 8 层，或有文件嵌入了自身。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>无法打开 %1。
+这是设备、管道或套接字，不是文件。</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>允许</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>隐私政策页面尚未配置。</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>联系地址尚未配置。</translation>
+    </message>
 </context>
 </TS>

@@ -94,5 +94,21 @@ Cartridge 2 is low on filament.(%1)</source>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>为节省材料成本，建议此打印文件使用普通 PLA。</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>无法连接到打印机。请检查打印机是否已开机并已连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>发送文件时打印机停止响应。请检查打印机是否已开机并已连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>发送文件时与打印机的连接已断开。请检查打印机是否已开机并已连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>整个文件发送完毕后与打印机的连接已断开。打印机可能已收到文件并开始打印：再次打印前请先检查打印机。</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,21 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>無法開啟所選檔案。
 讀取場景超過 3 分鐘，已停止。</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>載入此場景時找不到其中的一個影像檔案。
+
+場景已在沒有該影像的情況下載入。請檢查 VRML 場景 (.wrl) 中指定的每個影像檔案是否位於場景所指的位置（相對於場景本身所在的資料夾）。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>無法開啟所選檔案。
+場景的檔案相互嵌入超過 8 層，或有檔案嵌入了自身。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>無法開啟 %1。
+這是裝置、管道或通訊端，不是檔案。</translation>
+    </message>
 </context>
 </TS>

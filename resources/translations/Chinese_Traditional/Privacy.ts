@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>允許</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>隱私權政策頁面尚未設定。</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>聯絡地址尚未設定。</translation>
+    </message>
 </context>
 </TS>

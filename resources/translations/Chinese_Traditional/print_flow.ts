@@ -94,5 +94,21 @@ Cartridge 2 is low on filament.(%1)</source>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>為節省材料成本，建議此列印檔案使用一般 PLA。</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>無法連線到印表機。請檢查印表機是否已開機並已連線，然後重試。</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>傳送檔案時印表機停止回應。請檢查印表機是否已開機並已連線，然後重試。</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>傳送檔案時與印表機的連線已中斷。請檢查印表機是否已開機並已連線，然後重試。</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>整個檔案傳送完畢後與印表機的連線已中斷。印表機可能已收到檔案並開始列印：再次列印前請先檢查印表機。</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,21 @@ The scene is too large: it makes more than 5,000,000 triangles, or its files hol
         <translation>Cannot open the selected file.
 Reading the scene took longer than 3 minutes and was stopped.</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>Unable to find an image file of this scene when loading it.
+
+The scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Cannot open the selected file.
+The scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>Cannot open %1.
+This is a device, a pipe or a socket, not a file.</translation>
+    </message>
 </context>
 </TS>

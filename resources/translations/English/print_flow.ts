@@ -94,5 +94,21 @@ ERROR CODE:0028</translation>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>In order to save on material costs, we recommend using general PLA to this print file.</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>The printer could not be reached. Check that it is switched on and connected, then try again.</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,21 @@ La scène est trop grande : elle produit plus de 5 000 000 de triangles, ou ses 
         <translation>Impossible d&apos;ouvrir le fichier sélectionné.
 La lecture de la scène a duré plus de 3 minutes et a été arrêtée.</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>Impossible de trouver un fichier image de cette scène lors de son chargement.
+
+La scène est chargée sans cette image. Vérifiez que chaque fichier image nommé dans la scène VRML (.wrl) se trouve là où la scène l&apos;indique, par rapport au dossier de la scène.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Impossible d&apos;ouvrir le fichier sélectionné.
+Les fichiers de la scène s&apos;incluent les uns les autres sur plus de 8 niveaux, ou un fichier s&apos;inclut lui-même.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>Impossible d&apos;ouvrir %1.
+C&apos;est un périphérique, un tube ou un socket, pas un fichier.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>AUTORISER</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>La page de la politique de confidentialité n'est pas configurée.</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>L'adresse de contact n'est pas configurée.</translation>
+    </message>
 </context>
 </TS>

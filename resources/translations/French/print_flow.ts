@@ -94,5 +94,21 @@ CODE D'ERREUR:0028</translation>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>Pour économiser sur le coût du matériau, nous recommandons du PLA standard pour ce fichier d'impression.</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>Impossible de joindre l'imprimante. Vérifiez qu'elle est allumée et connectée, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>L'imprimante a cessé de répondre pendant l'envoi du fichier. Vérifiez qu'elle est allumée et connectée, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>La connexion à l'imprimante a été perdue pendant l'envoi du fichier. Vérifiez qu'elle est allumée et connectée, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>La connexion à l'imprimante a été perdue après l'envoi du fichier complet. L'imprimante a peut-être reçu le fichier et va l'imprimer : vérifiez l'imprimante avant d'imprimer à nouveau.</translation>
+    </message>
 </context>
 </TS>

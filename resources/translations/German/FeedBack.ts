@@ -173,5 +173,21 @@ Die Szene ist zu groß: Sie ergibt mehr als 5.000.000 Dreiecke, oder ihre Dateie
         <translation>Die gewählte Datei kann nicht geöffnet werden.
 Das Lesen der Szene dauerte länger als 3 Minuten und wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>Beim Laden dieser Szene wurde eine Bilddatei nicht gefunden.
+
+Die Szene wird ohne dieses Bild geladen. Bitte prüfen Sie, ob jede in der VRML-Szene (.wrl) genannte Bilddatei dort liegt, wo die Szene sie angibt, bezogen auf den Ordner der Szene.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Die Dateien der Szene binden einander mehr als 8 Ebenen tief ein, oder eine Datei bindet sich selbst ein.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>%1 kann nicht geöffnet werden.
+Dies ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>ZULASSEN</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>Die Seite der Datenschutzerklärung ist nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>Die Kontaktadresse ist nicht eingerichtet.</translation>
+    </message>
 </context>
 </TS>

@@ -94,5 +94,21 @@ FEHLERCODE:0028</translation>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>Um Materialkosten zu sparen, empfehlen wir für diese Druckdatei normales PLA.</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>Der Drucker ist nicht erreichbar. Prüfen Sie, ob er eingeschaltet und verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>Der Drucker hat während der Dateiübertragung aufgehört zu antworten. Prüfen Sie, ob er eingeschaltet und verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>Die Verbindung zum Drucker wurde während der Dateiübertragung unterbrochen. Prüfen Sie, ob er eingeschaltet und verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>Die Verbindung zum Drucker wurde unterbrochen, nachdem die ganze Datei gesendet war. Der Drucker hat die Datei möglicherweise erhalten und beginnt, sie zu drucken: Prüfen Sie den Drucker, bevor Sie erneut drucken.</translation>
+    </message>
 </context>
 </TS>

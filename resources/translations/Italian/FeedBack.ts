@@ -173,5 +173,21 @@ La scena è troppo grande: produce più di 5.000.000 di triangoli, oppure i suoi
         <translation>Impossibile aprire il file selezionato.
 La lettura della scena ha richiesto più di 3 minuti ed è stata interrotta.</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>Impossibile trovare un file immagine di questa scena durante il caricamento.
+
+La scena viene caricata senza quell&apos;immagine. Verificare che ogni file immagine indicato nella scena VRML (.wrl) si trovi dove la scena lo indica, rispetto alla cartella della scena.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Impossibile aprire il file selezionato.
+I file della scena si includono l&apos;un l&apos;altro per più di 8 livelli, oppure un file include se stesso.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>Impossibile aprire %1.
+È un dispositivo, una pipe o un socket, non un file.</translation>
+    </message>
 </context>
 </TS>

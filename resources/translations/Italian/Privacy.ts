@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>CONSENTI</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>La pagina dell'informativa sulla privacy non è configurata.</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>L'indirizzo di contatto non è configurato.</translation>
+    </message>
 </context>
 </TS>

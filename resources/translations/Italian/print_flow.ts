@@ -94,5 +94,21 @@ CODICE DI ERRORE:0028</translation>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>Per risparmiare sui costi del materiale, consigliamo di usare PLA standard per questo file di stampa.</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>Impossibile raggiungere la stampante. Verificare che sia accesa e collegata, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>La stampante ha smesso di rispondere durante l'invio del file. Verificare che sia accesa e collegata, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>La connessione con la stampante si è interrotta durante l'invio del file. Verificare che sia accesa e collegata, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>La connessione con la stampante si è interrotta dopo l'invio dell'intero file. La stampante potrebbe aver ricevuto il file e avviarne la stampa: controllare la stampante prima di stampare di nuovo.</translation>
+    </message>
 </context>
 </TS>

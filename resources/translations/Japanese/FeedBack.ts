@@ -173,5 +173,21 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>選択したファイルを開けません。
 シーンの読み込みが 3 分を超えたため中止しました。</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>このシーンの読み込み中に画像ファイルが見つかりませんでした。
+
+シーンはその画像なしで読み込まれます。VRML シーン (.wrl) に記された各画像ファイルが、シーン自身のフォルダーを基準として、シーンの示す場所にあるか確認してください。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>選択したファイルを開けません。
+シーンのファイルが 8 階層より深く互いを取り込んでいるか、ファイルが自分自身を取り込んでいます。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>%1 を開けません。
+これはデバイス、パイプ、またはソケットで、ファイルではありません。</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>許可する</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>プライバシーポリシーのページが設定されていません。</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>連絡先アドレスが設定されていません。</translation>
+    </message>
 </context>
 </TS>

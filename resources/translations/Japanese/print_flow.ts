@@ -94,5 +94,21 @@ Cartridge 2 is low on filament.(%1)</source>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>材料コストを抑えるため、この印刷ファイルには一般的な PLA の使用をお勧めします。</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>プリンターに接続できません。電源が入っていて接続されていることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>ファイルの送信中にプリンターが応答しなくなりました。電源が入っていて接続されていることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>ファイルの送信中にプリンターとの接続が切れました。電源が入っていて接続されていることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>ファイル全体の送信後にプリンターとの接続が切れました。プリンターがファイルを受信して印刷を開始する可能性があります。もう一度印刷する前にプリンターを確認してください。</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,21 @@ VRML97(VRML V2.0) 장면만 열 수 있습니다. 이 파일은 VRML 1.0이나 I
         <translation>선택한 파일을 열 수 없습니다.
 장면을 읽는 데 3분 넘게 걸려 중지했습니다.</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>이 장면을 불러오는 중 이미지 파일을 찾을 수 없습니다.
+
+장면은 해당 이미지 없이 불러옵니다. VRML 장면(.wrl)에 지정된 각 이미지 파일이 장면 자신의 폴더를 기준으로 장면이 가리키는 위치에 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+장면의 파일들이 서로를 8단계보다 깊게 포함하거나, 파일이 자기 자신을 포함합니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>%1을(를) 열 수 없습니다.
+파일이 아니라 장치, 파이프 또는 소켓입니다.</translation>
+    </message>
 </context>
 </TS>

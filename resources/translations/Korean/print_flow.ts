@@ -94,5 +94,21 @@ Cartridge 2 is low on filament.(%1)</source>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>재료비를 절약하려면 이 인쇄 파일에는 일반 PLA를 사용하는 것이 좋습니다.</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>프린터에 연결할 수 없습니다. 프린터가 켜져 있고 연결되어 있는지 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>파일을 보내는 동안 프린터가 응답을 멈췄습니다. 프린터가 켜져 있고 연결되어 있는지 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>파일을 보내는 동안 프린터와의 연결이 끊어졌습니다. 프린터가 켜져 있고 연결되어 있는지 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>파일 전체를 보낸 후 프린터와의 연결이 끊어졌습니다. 프린터가 파일을 받아 인쇄를 시작할 수 있습니다. 다시 인쇄하기 전에 프린터를 확인하십시오.</translation>
+    </message>
 </context>
 </TS>

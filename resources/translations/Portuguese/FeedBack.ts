@@ -173,5 +173,21 @@ A cena é grande demais: gera mais de 5.000.000 de triângulos, ou seus arquivos
         <translation>Não é possível abrir o arquivo selecionado.
 A leitura da cena levou mais de 3 minutos e foi interrompida.</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>Não foi possível encontrar um arquivo de imagem desta cena ao carregá-la.
+
+A cena é carregada sem essa imagem. Verifique se cada arquivo de imagem indicado na cena VRML (.wrl) está onde a cena diz, em relação à pasta da própria cena.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+Os arquivos da cena incluem-se uns aos outros a mais de 8 níveis de profundidade, ou um arquivo inclui-se a si mesmo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>Não é possível abrir %1.
+É um dispositivo, um pipe ou um socket, não um arquivo.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>PERMITIR</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>A página da política de privacidade não está configurada.</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>O endereço de contacto não está configurado.</translation>
+    </message>
 </context>
 </TS>

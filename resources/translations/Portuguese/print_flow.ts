@@ -94,5 +94,21 @@ CÓDIGO DE ERRO:0028</translation>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>Para poupar nos custos de material, recomendamos usar PLA normal neste ficheiro de impressão.</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>Não foi possível contactar a impressora. Verifique se está ligada e conectada e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>A impressora deixou de responder durante o envio do arquivo. Verifique se está ligada e conectada e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>A conexão com a impressora foi perdida durante o envio do arquivo. Verifique se está ligada e conectada e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>A conexão com a impressora foi perdida depois de o arquivo inteiro ter sido enviado. A impressora pode ter recebido o arquivo e começar a imprimi-lo: verifique a impressora antes de imprimir novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,21 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>Не удаётся открыть выбранный файл.
 Чтение сцены заняло больше 3 минут и было остановлено.</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>Не удалось найти файл изображения этой сцены при её загрузке.
+
+Сцена загружена без этого изображения. Проверьте, что каждый файл изображения, указанный в сцене VRML (.wrl), находится там, где указывает сцена, относительно папки самой сцены.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Не удаётся открыть выбранный файл.
+Файлы сцены включают друг друга глубже 8 уровней, или файл включает сам себя.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>Не удаётся открыть %1.
+Это устройство, канал или сокет, а не файл.</translation>
+    </message>
 </context>
 </TS>

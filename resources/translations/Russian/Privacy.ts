@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>РАЗРЕШИТЬ</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>Страница политики конфиденциальности не настроена.</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>Контактный адрес не настроен.</translation>
+    </message>
 </context>
 </TS>

@@ -94,5 +94,21 @@ Cartridge 2 is low on filament.(%1)</source>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>Для экономии материала рекомендуем использовать для этого файла печати обычный PLA.</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>Не удалось связаться с принтером. Убедитесь, что он включён и подключён, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>Принтер перестал отвечать во время отправки файла. Убедитесь, что он включён и подключён, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>Соединение с принтером потеряно во время отправки файла. Убедитесь, что он включён и подключён, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>Соединение с принтером потеряно после отправки всего файла. Возможно, принтер получил файл и начнёт его печать: проверьте принтер, прежде чем печатать снова.</translation>
+    </message>
 </context>
 </TS>

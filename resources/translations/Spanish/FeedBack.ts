@@ -173,5 +173,21 @@ La escena es demasiado grande: genera más de 5.000.000 de triángulos, o sus ar
         <translation>No se puede abrir el archivo seleccionado.
 La lectura de la escena tardó más de 3 minutos y se detuvo.</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>No se encuentra un archivo de imagen de esta escena al cargarla.
+
+La escena se carga sin esa imagen. Compruebe que cada archivo de imagen indicado en la escena VRML (.wrl) está donde la escena dice, respecto a la carpeta de la escena.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+Los archivos de la escena se incluyen unos a otros a más de 8 niveles de profundidad, o un archivo se incluye a sí mismo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>No se puede abrir %1.
+Es un dispositivo, una tubería o un socket, no un archivo.</translation>
+    </message>
 </context>
 </TS>

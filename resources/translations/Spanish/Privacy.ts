@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>PERMITIR</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>La página de la política de privacidad no está configurada.</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>La dirección de contacto no está configurada.</translation>
+    </message>
 </context>
 </TS>

@@ -94,5 +94,21 @@ CÓDIGO DE ERROR:0028</translation>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>Para ahorrar en material, le recomendamos usar PLA estándar con este archivo de impresión.</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>No se puede acceder a la impresora. Compruebe que esté encendida y conectada e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>La impresora dejó de responder mientras se enviaba el archivo. Compruebe que esté encendida y conectada e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>Se perdió la conexión con la impresora mientras se enviaba el archivo. Compruebe que esté encendida y conectada e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>Se perdió la conexión con la impresora después de enviar el archivo completo. Es posible que la impresora haya recibido el archivo y empiece a imprimirlo: compruebe la impresora antes de volver a imprimir.</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,21 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
 การอ่านฉากใช้เวลานานกว่า 3 นาทีจึงถูกหยุด</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>ไม่พบไฟล์รูปภาพของฉากนี้ขณะโหลด
+
+ฉากถูกโหลดโดยไม่มีรูปภาพนั้น โปรดตรวจสอบว่าไฟล์รูปภาพทุกไฟล์ที่ระบุในฉาก VRML (.wrl) อยู่ในตำแหน่งที่ฉากระบุ โดยนับจากโฟลเดอร์ของฉากเอง</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+ไฟล์ของฉากซ้อนกันลึกเกิน 8 ระดับ หรือมีไฟล์ที่ซ้อนตัวเอง</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>ไม่สามารถเปิด %1 ได้
+นี่คืออุปกรณ์ ไปป์ หรือซ็อกเก็ต ไม่ใช่ไฟล์</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>อนุญาต</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>ยังไม่ได้ตั้งค่าหน้านโยบายความเป็นส่วนตัว</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>ยังไม่ได้ตั้งค่าที่อยู่สำหรับติดต่อ</translation>
+    </message>
 </context>
 </TS>

@@ -94,5 +94,21 @@ Cartridge 2 is low on filament.(%1)</source>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>เพื่อประหยัดค่าวัสดุ ขอแนะนำให้ใช้ PLA ทั่วไปกับไฟล์งานพิมพ์นี้</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>ไม่สามารถติดต่อเครื่องพิมพ์ได้ โปรดตรวจสอบว่าเครื่องพิมพ์เปิดอยู่และเชื่อมต่ออยู่ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>เครื่องพิมพ์หยุดตอบสนองระหว่างการส่งไฟล์ โปรดตรวจสอบว่าเครื่องพิมพ์เปิดอยู่และเชื่อมต่ออยู่ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>การเชื่อมต่อกับเครื่องพิมพ์ขาดหายระหว่างการส่งไฟล์ โปรดตรวจสอบว่าเครื่องพิมพ์เปิดอยู่และเชื่อมต่ออยู่ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>การเชื่อมต่อกับเครื่องพิมพ์ขาดหายหลังจากส่งไฟล์ทั้งหมดแล้ว เครื่องพิมพ์อาจได้รับไฟล์และเริ่มพิมพ์แล้ว โปรดตรวจสอบเครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
+    </message>
 </context>
 </TS>

@@ -173,5 +173,21 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>Не вдається відкрити вибраний файл.
 Читання сцени тривало понад 3 хвилини й було зупинено.</translation>
     </message>
+    <message>
+        <source>Unable to find an image file of this scene when loading it./n/nThe scene is loaded without that image. Please check that every image file named in the VRML scene (.wrl) is where the scene says, relative to the scene&apos;s own folder.</source>
+        <translation>Не вдалося знайти файл зображення цієї сцени під час її завантаження.
+
+Сцену завантажено без цього зображення. Перевірте, що кожен файл зображення, зазначений у сцені VRML (.wrl), лежить там, де вказує сцена, відносно теки самої сцени.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene&apos;s files inline one another more than 8 levels deep, or a file inlines itself.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Файли сцени включають один одного глибше 8 рівнів, або файл включає сам себе.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1/nThis is a device, a pipe or a socket, not a file.</source>
+        <translation>Не вдається відкрити %1.
+Це пристрій, канал або сокет, а не файл.</translation>
+    </message>
 </context>
 </TS>

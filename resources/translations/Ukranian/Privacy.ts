@@ -15,5 +15,13 @@
         <source>ALLOW</source>
         <translation>ДОЗВОЛИТИ</translation>
     </message>
+    <message>
+        <source>The privacy policy page is not configured.</source>
+        <translation>Сторінку політики конфіденційності не налаштовано.</translation>
+    </message>
+    <message>
+        <source>The contact address is not configured.</source>
+        <translation>Контактну адресу не налаштовано.</translation>
+    </message>
 </context>
 </TS>

@@ -94,5 +94,21 @@ Cartridge 2 is low on filament.(%1)</source>
         <source>In order to save on material costs, we recommend using general PLA to this print file.</source>
         <translation>Для економії матеріалу радимо використовувати для цього файлу друку звичайний PLA.</translation>
     </message>
+    <message>
+        <source>The printer could not be reached. Check that it is switched on and connected, then try again.</source>
+        <translation>Не вдалося зв'язатися з принтером. Переконайтеся, що він увімкнений і підключений, і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The printer stopped answering while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>Принтер перестав відповідати під час надсилання файлу. Переконайтеся, що він увімкнений і підключений, і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost while the file was being sent. Check that it is switched on and connected, then try again.</source>
+        <translation>З'єднання з принтером втрачено під час надсилання файлу. Переконайтеся, що він увімкнений і підключений, і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost after the whole file was sent. The printer may have received the file and start printing it: check the printer before you print again.</source>
+        <translation>З'єднання з принтером втрачено після надсилання всього файлу. Можливо, принтер отримав файл і почне його друкувати: перевірте принтер, перш ніж друкувати знову.</translation>
+    </message>
 </context>
 </TS>
