@@ -14,6 +14,7 @@
 #include "view/StrengthThread.h"
 
 #include <QDebug>
+#include <QOpenGLShaderProgram>
 
 #include <memory>
 
