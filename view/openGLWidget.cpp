@@ -386,9 +386,9 @@ void openGLWidget::paintGL()
     if (m_camera.eyePosition().z() >= 0)
         drawPlateShadows();
     drawObjectPass();
-    const bool cut = slice && slice->cut();
-    if (!cut)
+    if (!slice || !slice->cut())
         drawToolPreviews();
+    const bool cut = slice && slice->cut();
     countTotals();
 
     // Blended lines and translucent passes leave alpha below 1 in places;

@@ -5,6 +5,8 @@
 #include "view/openGLWidget.h"
 
 #include "scene/GroupObject.h"
+#include "scene/gl/FrameSlice.h"
+#include "scene/gl/ObjectDrawPasses.h"
 #include "scene/Shape.h"
 #include "slicing/core/EngineModelData.h"
 #include "tools/Decomposition.h"
@@ -12,6 +14,7 @@
 #include "view/StrengthThread.h"
 
 #include <QDebug>
+#include <QOpenGLShaderProgram>
 
 #include <memory>
 
@@ -173,9 +176,15 @@ void openGLWidget::slot_StrengthAnalysisDone()
 
 namespace {
 
+// Loops lie on the model's surface; each point is drawn this share of its
+// distance nearer the eye, along its own line of sight, so that the depth
+// test does not hide it behind the very surface it lies on. A point moved
+// along its line of sight stays where it is on the screen.
+constexpr float kTowardTheEye = 0.002f;
+
 // One object's preview loops, where its tool made them (plate coordinates).
 // False when the tool has nothing to show.
-bool drawPreviewLoops(const AdvanceModePlugIn *tool, bool kindOneInRed)
+bool drawPreviewLoops(const AdvanceModePlugIn *tool, bool kindOneInRed, const QVector3D &eye)
 {
     float *points = nullptr;
     int *counts = nullptr, *kinds = nullptr;
@@ -191,8 +200,11 @@ bool drawPreviewLoops(const AdvanceModePlugIn *tool, bool kindOneInRed)
         else
             glColor3f(1, 1, 0);
         glBegin(GL_LINE_LOOP);
-        for (int i = 0; i < counts[loop]; ++i, ++next)
-            glVertex3f(points[next * 3], points[next * 3 + 1], points[next * 3 + 2]);
+        for (int i = 0; i < counts[loop]; ++i, ++next) {
+            const QVector3D p(points[next * 3], points[next * 3 + 1], points[next * 3 + 2]);
+            const QVector3D q = p + (eye - p) * kTowardTheEye;
+            glVertex3f(q.x(), q.y(), q.z());
+        }
         glEnd();
     }
     return true;
@@ -205,24 +217,39 @@ bool drawPreviewLoops(const AdvanceModePlugIn *tool, bool kindOneInRed)
 // ends its pass. The loops are the tools' data, not the view's: while a
 // preview shows, the view keeps repainting, as for the weakness contours, so
 // that what a tool changes shows without a call from it.
+//
+// The loops stand in the scene: the model hides those inside and behind it.
+// The tools show their object in x-ray, whose fill writes no depth, so that
+// depth is laid first.
 void openGLWidget::drawToolPreviews()
 {
     const bool lampShade = m_showLampShadePreview && m_lampShadeMode;
     const bool decomposition = m_showDecompositionPreview && m_decompositionMode;
     if (!lampShade && !decomposition)
         return;
+    if (m_lightProgram) {
+        m_lightProgram->bind();
+        ObjectDrawPasses::drawXrayDepth(m_container, m_lightProgram.get());
+        m_lightProgram->release();
+    }
+    // A paint whose time ran out while it laid that depth draws the loops
+    // when the frame goes on.
+    if (const FrameSlice *slice = FrameSlice::current(); slice && slice->cut())
+        return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glLineWidth(3);
+    const QVector3D eye = m_camera.eyePosition();
     const std::vector<Shape *> selected = m_container.selectedObjects();
     bool shown = false;
     if (lampShade)
         for (Shape *shape : selected) {
             if (shape->lampShadeApplied)
                 continue;
-            if (!drawPreviewLoops(shape->lampShade.get(), true))
+            if (!drawPreviewLoops(shape->lampShade.get(), true, eye))
                 break;
             shown = true;
         }
@@ -230,7 +257,7 @@ void openGLWidget::drawToolPreviews()
         for (Shape *shape : selected) {
             if (shape->decompositionApplied || shape->decompositionConfirmed)
                 continue;
-            if (!drawPreviewLoops(shape->decomposition.get(), false))
+            if (!drawPreviewLoops(shape->decomposition.get(), false, eye))
                 break;
             shown = true;
         }

@@ -351,6 +351,22 @@ void drawObjects(ObjectContainer &container, QOpenGLShaderProgram *program, cons
             shape->draw(program);
 }
 
+void drawXrayDepth(ObjectContainer &container, QOpenGLShaderProgram *program)
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    for (Shape *shape : container.expandedObjects())
+        if (shape->isVisible() && shape->isXrayMode())
+            shape->draw(program);
+    glPopAttrib();
+}
+
 void drawFixedFunction(ObjectContainer &container)
 {
     if (!FixedFunctionMatrix::isInstalled())

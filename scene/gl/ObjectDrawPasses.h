@@ -22,6 +22,10 @@ void drawObjectsXray(ObjectContainer &container, QOpenGLShaderProgram *program, 
 // Visible objects that are not in x-ray mode, as they are.
 void drawObjects(ObjectContainer &container, QOpenGLShaderProgram *program,
                  const std::vector<Shape *> *list = nullptr);
+// The depth of the visible x-ray objects, without colour: their see-through
+// fill writes none, yet lines drawn after it must stay hidden inside and
+// behind them.
+void drawXrayDepth(ObjectContainer &container, QOpenGLShaderProgram *program);
 void drawFixedFunction(ObjectContainer &container);
 
 } // namespace ObjectDrawPasses

@@ -710,6 +710,116 @@ private slots:
         QVERIFY(!view->isShowingLampShadePreview());
     }
 
+    // The preview loops stand in the scene with the model: a loop inside
+    // the model is hidden by it, one above it shows whole, and one round it
+    // shows where it passes in front of the model and not behind it; so
+    // does one lying on the model's sides, as a cut's loop does. Both tools'
+    // loops alike.
+    void previewLoopsAreHiddenByTheModel_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<float>("z");
+        QTest::addColumn<float>("radius");
+        QTest::addColumn<bool>("square");  // else a circle
+        QTest::addColumn<bool>("nearShown");
+        QTest::addColumn<bool>("farShown");
+        for (const QString &tool : {QStringLiteral("lamp shade"), QStringLiteral("decomposition")}) {
+            const QByteArray name = tool.toLatin1();
+            QTest::newRow(name + ", inside the model") << tool << 20.0f << 10.0f << false << false << false;
+            QTest::newRow(name + ", above the model") << tool << 45.0f << 10.0f << false << true << true;
+            QTest::newRow(name + ", round the model") << tool << 20.0f << 32.0f << false << true << false;
+            QTest::newRow(name + ", on the model's sides") << tool << 20.0f << 20.0f << true << true << false;
+        }
+    }
+
+    void previewLoopsAreHiddenByTheModel()
+    {
+        QFETCH(QString, tool);
+        QFETCH(float, z);
+        QFETCH(float, radius);
+        QFETCH(bool, square);
+        QFETCH(bool, nearShown);
+        QFETCH(bool, farShown);
+        Shape *cube = loadBox({-20, -20, 0}, {20, 20, 40}, QStringLiteral("cube"));
+        QVERIFY(cube);
+        const bool lampShade = tool == QLatin1String("lamp shade");
+        // One yellow loop round the cube's axis: the lamp shade's of kind
+        // 0, the decomposition's.
+        auto circle = [&](float **points, int **counts) {
+            if (square) {
+                squareContour(0, 0, z, radius, points, counts);
+                return;
+            }
+            constexpr int kPoints = 96;
+            std::vector<float> xyz;
+            for (int i = 0; i < kPoints; ++i) {
+                const double a = 2 * M_PI * i / kPoints;
+                xyz.insert(xyz.end(), {float(radius * std::cos(a)), float(radius * std::sin(a)), z});
+            }
+            *points = keepFloats(xyz);
+            *counts = keepInts({kPoints});
+        };
+        meshToolCalls().lampshadePreview = [&, this](float, const float *, int, float **points, int **counts,
+                                                     int *parts, void **kinds) {
+            circle(points, counts);
+            *kinds = keepInts({0});
+            *parts = 1;
+            return true;
+        };
+        meshToolCalls().decompositionUniformPreview = [&](int, const float *, int, float **points, int **counts,
+                                                          int *parts, void **) {
+            circle(points, counts);
+            *parts = 1;
+            return 1;
+        };
+        if (lampShade)
+            w->on_btn_lampShade_clicked();
+        else
+            w->on_btn_decomposition_clicked();
+        view->refreshView();
+        const QImage without = view->grabFramebuffer();
+        choose(cube);
+        // The decomposition previews once the slider moves.
+        if (!lampShade)
+            w->slider_Decomposition->setValue(w->slider_Decomposition->value() == 2 ? 3 : 2);
+        QVERIFY(lampShade ? view->isShowingLampShadePreview() : view->isShowingDecompositionPreview());
+        view->refreshView();
+        const QImage frame = view->grabFramebuffer();
+        frame.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/preview_loop_%1_%2_%3%4.png")
+                       .arg(lampShade ? "lampshade" : "decomposition")
+                       .arg(int(z))
+                       .arg(int(radius))
+                       .arg(square ? "_square" : ""));
+        if (lampShade)
+            w->on_btn_LampShadeCancel_clicked();
+        else
+            w->on_btn_DecompositionCancel_clicked();
+
+        // The loop's points nearest to the eye and farthest from it (the
+        // camera looks along a side of the square).
+        const QVector3D eye = view->viewMatrix().inverted().map(QVector3D(0, 0, 0));
+        const QVector3D towardEye = QVector3D(eye.x(), eye.y(), 0).normalized();
+        const QColor yellow(255, 255, 0);
+        auto yellowAddedAt = [&](const QVector3D &p) {
+            const QPoint at = screenOf(p);
+            const QRect box(at - QPoint(4, 4), QSize(9, 9));
+            return countColour(frame.copy(box), yellow, 12) - countColour(without.copy(box), yellow, 12);
+        };
+        const int nearYellow = yellowAddedAt(QVector3D(0, 0, z) + towardEye * radius);
+        const int farYellow = yellowAddedAt(QVector3D(0, 0, z) - towardEye * radius);
+        const int allYellow = countColour(frame, yellow, 12) - countColour(without, yellow, 12);
+        const QString counts = QStringLiteral("yellow pixels added: %1 at the near side, %2 at the far side, %3 in all")
+                                   .arg(nearYellow)
+                                   .arg(farYellow)
+                                   .arg(allYellow);
+        // Where the loop shows it is drawn at its full width, 3 pixels
+        // across the 9 of the box, not cut down by the surface it lies on.
+        auto as = [](bool shown, int yellowPixels) { return shown ? yellowPixels >= 14 : yellowPixels == 0; };
+        QVERIFY2(as(nearShown, nearYellow) && as(farShown, farYellow), qPrintable(counts));
+        if (!nearShown && !farShown)
+            QVERIFY2(allYellow == 0, qPrintable(counts));
+    }
+
     void lampShadeFailuresKeepTheModel()
     {
         Shape *a = loadBox({-20, -20, 0}, {20, 20, 40}, QStringLiteral("cube"));

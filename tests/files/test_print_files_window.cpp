@@ -213,9 +213,8 @@ class PrintFilesWindowTest : public QObject
         };
     }
 
-    // PREPARE of a 20 mm cube opened on the chosen printer, the colour
-    // switch as asked, after New file (nothing saved).
-    void prepareBlock(bool colour)
+    // New file, nothing saved: an empty plate.
+    void newPlate()
     {
         w->noticeAnswer = [](int, int) { return 1; };
         (w->btn_AddFile_2->isVisible() ? w->btn_AddFile_2 : w->btn_AddFile)->click();
@@ -224,6 +223,21 @@ class PrintFilesWindowTest : public QObject
             return 0;
         };
         QVERIFY(w->objectPreview->container().expandedObjects().empty());
+    }
+
+    // A plate of the case's own: a 20 mm cube opened on an empty plate.
+    void plateWithACube()
+    {
+        newPlate();
+        openThroughAddFile(writeCube20(dir.path()));
+        QCOMPARE(w->objectPreview->container().expandedObjects().size(), std::size_t(1));
+    }
+
+    // PREPARE of a 20 mm cube opened on the chosen printer, the colour
+    // switch as asked, after New file (nothing saved).
+    void prepareBlock(bool colour)
+    {
+        newPlate();
         QVERIFY(setColourSwitch(*w, colour));
         openThroughAddFile(writeCube20(dir.path()));
         QCOMPARE(w->objectPreview->container().expandedObjects().size(), std::size_t(1));
@@ -318,12 +332,12 @@ private slots:
         w->saveFailureShown = [this](const QString &text) { saveFailures << text; };
         w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         // Start-up as the program runs it, with consent given and a printer
-        // chosen before: it waits for nothing and wires the whole window.
+        // chosen before: it waits for nothing and wires the whole window,
+        // the settings panel on its main page with PREPARE.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
         QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W A");
-        w->show();
+        facade.texturedModelDataAvailable();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->renderPreview();
         QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0")));
         QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).remove("ColorInkSerialNumber");
     }
@@ -783,8 +797,7 @@ private slots:
         QFETCH(bool, recordPending);
         QFETCH(bool, asked);
         QFETCH(bool, written);
-        QVERIFY(!w->objectPreview->container().expandedObjects().empty());
-        w->printFileShown = false;
+        plateWithACube();
         const QString target = preset.isEmpty() ? QString() : dir.filePath(preset);
         const QString chosen = dir.filePath(QStringLiteral("asked_%1.obj").arg(QTest::currentDataTag()).replace(' ', '_'));
         w->presetModelDestination = target;
@@ -810,7 +823,7 @@ private slots:
 
     void saveFirstThatIsCancelledKeepsThePlate()
     {
-        QVERIFY(!w->objectPreview->container().expandedObjects().empty());
+        plateWithACube();
         w->modelSaveDialogAnswer = [](QString &, const QString &) { return QString(); };
         w->noticeAnswer = [](int, int) { return 0; }; // Yes: save first
         w->on_btn_AddFile_clicked();
@@ -1045,13 +1058,19 @@ private slots:
         rig.addNetworkPrinter(colour, script);
         QVERIFY(rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
 
-        startScheduledDiscovery(0);
-        w->showPrinterList();
+        // Discovery passes until the printer is listed: a pass whose reply
+        // comes late, or one the program's own timed discovery is running,
+        // lists nothing new.
         int row = -1;
-        for (int i = 0; i < w->printerEntries.size(); ++i)
-            if (w->printerEntries.at(i).startsWith("1," + kColourPrinter + ","))
-                row = i;
-        QVERIFY2(row > 0, qPrintable(w->printerEntries.join(';')));
+        const bool listed = QTest::qWaitFor([&] {
+            startScheduledDiscovery(0);
+            w->showPrinterList();
+            for (int i = 0; i < w->printerEntries.size(); ++i)
+                if (w->printerEntries.at(i).startsWith("1," + kColourPrinter + ","))
+                    row = i;
+            return row > 0;
+        }, 15000);
+        QVERIFY2(listed, qPrintable(w->printerEntries.join(';')));
         w->cbb_SelectPrinter->setCurrentIndex(row);
         QVERIFY(w->printerInfo->isConnected);
         startScheduledListener(0);

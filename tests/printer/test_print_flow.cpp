@@ -218,8 +218,13 @@ class PrintFlowTest : public QObject
     // A 20 mm cube sliced by the engine and printed on the Mini W to its end,
     // the end confirmed on the dashboard and the rating skipped, as a user
     // does: the print is kept in the history with the settings it was sliced
-    // with. `stamp` gets the record's name.
-    void keepASlicedPrint(QString *stamp);
+    // with. `stamp` gets the record's name; `afterSlice`, when given, runs
+    // right after PREPARE, while the panel still shows what was sliced.
+    void keepASlicedPrint(QString *stamp, const std::function<void()> &afterSlice = nullptr);
+    // Its first half: the cube sliced, the Mini W picked on the before-print
+    // page and PRINT pressed; the printer prints it and finishes after two
+    // status polls.
+    void sendASlicedPrint(QString *stamp, const std::function<void()> &afterSlice = nullptr);
 
 private slots:
     void initTestCase();
@@ -244,7 +249,6 @@ private slots:
     void filamentWarningsInTheChosenLanguage();
     void printSendsTheFile();
     void slicedCubePrintsEndToEnd();
-    // Follows the print the end-to-end case sent, before any other slice.
     void finishedPrintIsConfirmedRatedAndKept();
     void finishedPrintIsConfirmedOnTheDashboard();
     void historyDetailShowsThePrintsSettings();
@@ -1334,17 +1338,19 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
     QCOMPARE(w.printerInfo->printerStatus, QStringLiteral("9505"));
 }
 
-// The print sent above ends by itself while the user watches the dashboard:
-// it shows the job completed with a button to confirm it; confirmed, the
-// printer is ready and the rating of the print follows by itself. Its answer
-// puts the print into the history.
+// A sliced print sent to the Mini W ends by itself while the user watches
+// the dashboard: it shows the job completed with a button to confirm it;
+// confirmed, the printer is ready and the rating of the print follows by
+// itself. Its answer puts the print into the history.
 void PrintFlowTest::finishedPrintIsConfirmedRatedAndKept()
 {
     VOZ_REQUIRE_SLICING_ENGINE();
     RedEzuzaru &w = window();
-    const QString stamp = w.printRecordName;
+    QString stamp;
+    sendASlicedPrint(&stamp);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!stamp.isEmpty());
-    QCOMPARE(m_mini->printingUpload(), stamp + ".3w");
     QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu")).setValue("FeedBack", true);
     QVERIFY(currentPrinter.RateHistory);
 
@@ -1474,24 +1480,29 @@ void PrintFlowTest::finishedPrintIsConfirmedOnTheDashboard()
     QTRY_VERIFY(!board->isPolling());
 }
 
-// The print kept above, picked in the history window: its record detail
-// shows the settings the print was sliced with, as OBJECT INFORMATION
-// showed them for the slice, and a speed in its words.
+// A print of its own, sliced, printed and kept, picked in the history
+// window: its record detail shows the settings the print was sliced with, as
+// the panel and OBJECT INFORMATION showed them for the slice, and a speed in
+// its words.
 void PrintFlowTest::historyDetailShowsThePrintsSettings()
 {
     VOZ_REQUIRE_SLICING_ENGINE();
     RedEzuzaru &w = window();
-    const QString stamp = w.printRecordName;
+    QString supports, speed, raftGap;
+    bool raft = false;
+    QString stamp;
+    keepASlicedPrint(&stamp, [&] {
+        QVERIFY(w.basicMode);
+        supports = QLatin1String(w.supportsEnabled ? "Yes" : "No");
+        QCOMPARE(w.cbb_Shells->currentIndex(), 1);
+        speed = w.lbl_SpeedValue->text();
+        raft = w.raftEnabled;
+        raftGap = QString::number(w.lne_RaftGapValue->value(), 'g', 6) + QStringLiteral(" mm");
+    });
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(QFile::exists(dataFolder + "/RatePrintingHistory/" + stamp + ".json"));
-    // What the print was sliced with: the settings panel as it still stands,
-    // and the speed as the information page named it.
-    QVERIFY(w.basicMode);
-    const QString supports = QLatin1String(w.supportsEnabled ? "Yes" : "No");
-    QCOMPARE(w.cbb_Shells->currentIndex(), 1);
     const QString shells = QStringLiteral("Normal");
-    const QString speed = w.lbl_SpeedValue->text();
-    const bool raft = w.raftEnabled;
-    const QString raftGap = QString::number(w.lne_RaftGapValue->value(), 'g', 6) + QStringLiteral(" mm");
 
     QStringList shown;
     RatePrintHistory *history = openHistoryDetail(stamp, [&](HistoryParameter &detail) {
@@ -1551,7 +1562,7 @@ void PrintFlowTest::historyApplyPutsThePrintsSettingsBack()
     QVERIFY(!w.transparentMask || w.transparentMask->isHidden());
 }
 
-void PrintFlowTest::keepASlicedPrint(QString *stamp)
+void PrintFlowTest::sendASlicedPrint(QString *stamp, const std::function<void()> &afterSlice)
 {
     RedEzuzaru &w = window();
     m_mini->setScript(script("{}"));
@@ -1565,6 +1576,11 @@ void PrintFlowTest::keepASlicedPrint(QString *stamp)
     QVERIFY(w.btn_Export->isEnabled());
     w.btn_Export->click();
     QVERIFY(w.isSliced);
+    if (afterSlice) {
+        afterSlice();
+        if (QTest::currentTestFailed())
+            return;
+    }
 
     const QString material = w.filamentIds[0];
     m_mini->setScript(script(R"({"spools":[{"materialCode":")" + material.toLatin1() + R"(","remaining":150000}]})",
@@ -1577,6 +1593,14 @@ void PrintFlowTest::keepASlicedPrint(QString *stamp)
     w.btn_Print->click();
     *stamp = w.printRecordName;
     QCOMPARE(m_mini->printingUpload(), *stamp + ".3w");
+}
+
+void PrintFlowTest::keepASlicedPrint(QString *stamp, const std::function<void()> &afterSlice)
+{
+    RedEzuzaru &w = window();
+    sendASlicedPrint(stamp, afterSlice);
+    if (QTest::currentTestFailed())
+        return;
 
     // The end of the print, confirmed on the dashboard; the rating that
     // follows is skipped.
