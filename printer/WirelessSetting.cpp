@@ -31,6 +31,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -481,9 +482,11 @@ bool WirelessSetting::updateBoxFirmware(bool isTestingBUT)
     }
     if (voz::pacedWait(50, 40) == voz::WaitEnd::Closing)
         return false;
-    // The library keeps a silent box listed for half a minute, so being listed
-    // is no sign of a restart: the box is back once it has been away (unlisted
-    // or unanswered) or answers with another firmware version.
+    // The box is back once it has been away (unlisted or unanswered) and is
+    // listed and answering again, or answers with another firmware version.
+    // It is asked every round, listed or not: a box that fell silent leaves
+    // the list at once, and only reaching it at its address shows when its
+    // restart is over.
     bool wasAway = false;
     for (int attempt = 0; attempt < 20; ++attempt) {
         startScheduledDiscovery(0);
@@ -492,22 +495,19 @@ bool WirelessSetting::updateBoxFirmware(bool isTestingBUT)
         for (const PrinterListEntry &entry : printerInfo->printerList)
             if (!entry.ipv4.isEmpty() && entry.ipv4 == boxIp)
                 listed = &entry;
-        if (!listed) {
+        const std::optional<PrinterListEntry> found =
+            listed ? std::optional<PrinterListEntry>(*listed) : std::nullopt;
+        poll();
+        if (voz::programClosing())
+            return false;
+        if (!found || !printerInfo->isConnected) {
             wasAway = true;
-        } else {
-            const PrinterListEntry found = *listed;
-            poll();
-            if (voz::programClosing())
-                return false;
-            if (!printerInfo->isConnected) {
-                wasAway = true;
-            } else if (wasAway || printerInfo->wifiBoxFirmwareVersion != versionBefore) {
-                ui->lbl_Serial_Number->setText(found.SN);
-                ui->lbl_FW_version->setText(found.WiFiBoxFWversion);
-                ui->lbl_Network_Port->setText(found.portName);
-                showPage(9);
-                return true;
-            }
+        } else if (wasAway || printerInfo->wifiBoxFirmwareVersion != versionBefore) {
+            ui->lbl_Serial_Number->setText(found->SN);
+            ui->lbl_FW_version->setText(found->WiFiBoxFWversion);
+            ui->lbl_Network_Port->setText(found->portName);
+            showPage(9);
+            return true;
         }
         // The box restarts: keep the window alive while it comes back.
         if (voz::pacedWait(10, 300) == voz::WaitEnd::Closing)

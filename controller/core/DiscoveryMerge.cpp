@@ -3,6 +3,8 @@
 #include "controller/transport/DiscoveryTagTable.h"
 #include "controller/transport/TimingProfile.h"
 
+#include <algorithm>
+
 namespace reruz {
 
 namespace {
@@ -11,10 +13,23 @@ constexpr int kSerialLifetimeMs = 2000;    // "more than 1 whole second"
 constexpr int kNetworkLifetimeMs = 31000;  // "more than 30 whole seconds"
 constexpr int kMovedAgeMs = 40000;
 
+// The Wi-Fi box is listed only as its reply in the latest pass that found
+// anything: every printer found, USB or network, makes its entry go.
+void dropWifiBoxEntries(QVector<DiscoveredPrinter> &known)
+{
+    known.erase(std::remove_if(known.begin(), known.end(),
+                               [](const DiscoveredPrinter &entry) {
+                                   return entry.PrinterName == DiscoveryTagTable::wifiBoxName();
+                               }),
+                known.end());
+}
+
 } // namespace
 
 void DiscoveryMerge::mergeSerialPorts(QVector<DiscoveredPrinter> &known, const QVector<DiscoveredPrinter> &ports)
 {
+    if (!ports.isEmpty())
+        dropWifiBoxEntries(known);
     for (const DiscoveredPrinter &port : ports) {
         bool matched = false;
         for (DiscoveredPrinter &entry : known)
@@ -32,12 +47,8 @@ void DiscoveryMerge::mergeNetworkReplies(QVector<DiscoveredPrinter> &known, cons
 {
     for (const DiscoveredPrinter &reply : replies) {
         bool matched = false;
-        for (int i = 0; i < known.size();) {
-            DiscoveredPrinter &entry = known[i];
-            if (entry.PrinterName == DiscoveryTagTable::wifiBoxName()) {
-                known.removeAt(i);
-                continue;
-            }
+        dropWifiBoxEntries(known);
+        for (DiscoveredPrinter &entry : known) {
             if (!entry.ipv4.isEmpty() && !reply.ipv4.isEmpty() && entry.ipv4 == reply.ipv4) {
                 entry.lastSeen = reply.lastSeen;
                 matched = true;
@@ -45,7 +56,6 @@ void DiscoveryMerge::mergeNetworkReplies(QVector<DiscoveredPrinter> &known, cons
                 entry.lastSeen = now.addMSecs(-TimingProfile::ms(kMovedAgeMs));
                 matched = true;
             }
-            ++i;
         }
         if (!matched)
             known.append(reply);

@@ -12,7 +12,8 @@ class DiscoveryMerge
 {
 public:
     // Serial ports: an entry with the same name and port is refreshed,
-    // an unknown port is added.
+    // an unknown port is added. Any port found drops the Wi-Fi box entries,
+    // as a network reply does.
     static void mergeSerialPorts(QVector<DiscoveredPrinter> &known, const QVector<DiscoveredPrinter> &ports);
     // Network replies. Wi-Fi box entries are dropped so the box is listed as
     // its latest reply; a printer seen at a new address (same module

@@ -178,6 +178,7 @@ private slots:
     void initTestCase();
     void discoveryFindsNetworkAndSerialPrinters();
     void periodicDiscoveryRunsOnItsThread();
+    void silentWifiBoxGoesWithTheNextPass();
     void statusFollowsScriptedPrint();
     void periodicPollsRunAtTheirIntervals();
     void uploadsArriveIntact_data();
@@ -300,6 +301,39 @@ void PrinterTransportTest::periodicDiscoveryRunsOnItsThread()
     QVERIFY(!scheduler.isScheduledDiscovering());
     QVERIFY2(g_callbacks >= 2 && g_callbacks <= 4, qPrintable(QString::number(g_callbacks)));
     QVERIFY(g_callbackOffMainThread);
+}
+
+// The Wi-Fi box is listed as its reply in the latest pass: once it falls
+// silent, the next pass, which finds only the USB printers, lists it no more.
+void PrinterTransportTest::silentWifiBoxGoesWithTheNextPass()
+{
+    m_rig.stopAnsweringDiscovery();
+    auto restoreDiscovery = qScopeGuard(
+        [this] { m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))); });
+    SimulatorRig boxRig;
+    PrinterIdentity box;
+    box.address = kWifiBox;
+    box.discoveryTag.clear();
+    box.customerName = QStringLiteral("Jr");
+    box.relayName = QStringLiteral("Hall box");
+    boxRig.addNetworkPrinter(box);
+    QVERIFY(boxRig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
+    auto listed = [] {
+        QStringList names;
+        QMutexLocker locker(&g_printerStateLock);
+        for (const DiscoveredPrinter &p : g_discoveredPrinters)
+            names << (p.ipv4.isEmpty() ? p.portName : p.ipv4 + QLatin1Char(' ') + p.CusName);
+        return names;
+    };
+
+    VEKmain::instance().startScheduledDiscovery(0);
+    QVERIFY2(listed().contains(kWifiBox + QStringLiteral(" Hall box")), qPrintable(listed().join(", ")));
+    QVERIFY(listed().contains(m_ttyPath));
+
+    boxRig.stopAnsweringDiscovery();
+    VEKmain::instance().startScheduledDiscovery(0);
+    QVERIFY(listed().contains(m_ttyPath));
+    QVERIFY2(!listed().contains(kWifiBox + QStringLiteral(" Hall box")), qPrintable(listed().join(", ")));
 }
 
 void PrinterTransportTest::statusFollowsScriptedPrint()
