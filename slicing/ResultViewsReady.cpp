@@ -21,7 +21,8 @@ void readyResultViews(RedEzuzaru &window)
     if (view->isVisible() || !view->window()->isVisible() || !view->window()->windowHandle())
         return;
     layOutHiddenPage(*window.showObject, *window.GLView);
-    view->drawProgramsOnce();
+    if (!view->isValid())
+        view->grabFramebuffer();
     view->doneCurrent();
 }
 
@@ -36,7 +37,7 @@ ResultViewsWarmUp::ResultViewsWarmUp(RedEzuzaru &window)
 bool resultViewsReady(const RedEzuzaru &window)
 {
     const QWidget *shown = window.showObject->currentWidget();
-    return window.glwVisualizer->programsDrawn() && shown && shown != window.GLView
+    return window.glwVisualizer->isValid() && shown && shown != window.GLView
         && window.GLView->size() == shown->size();
 }
 
