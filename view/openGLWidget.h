@@ -32,6 +32,7 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
+class QRubberBand;
 class ScreenShotBackground;
 class QWheelEvent;
 class QOpenGLShaderProgram;
@@ -175,6 +176,8 @@ public:
     QAction *menuAction(int index) const { return m_actions[index]; }
     int pasteCount() const { return m_pasteCount; }
     bool spacePanActive() const { return m_spacePanActive; }
+    // The rectangle a left drag from empty space is drawing, while it is shown.
+    const QRubberBand *selectionBand() const { return m_selectionBand; }
     bool ctrlHeld() const { return m_ctrlHeld; }
     // Preview capture request; the next paint renders it off-screen.
     struct ScreenshotRequest
@@ -448,6 +451,11 @@ private:
     QPoint m_lastMousePos;
     bool m_ctrlHeld = false;
     bool m_spacePanActive = false;
+    // A left press on empty space starts a selection rectangle; its release
+    // selects the objects the rectangle reaches.
+    QRubberBand *m_selectionBand = nullptr;
+    bool m_bandActive = false;
+    void selectInBand(const QPoint &releasePos);
     QVector3D m_panAnchor;
     int m_rightPressX = -1, m_rightPressY = -1;
     bool m_lampShadeMode = false;

@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QApplication>
 #include <QMouseEvent>
+#include <QRubberBand>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -53,6 +55,7 @@ void openGLWidget::mousePressEvent(QMouseEvent *event)
     }
     if (!m_enableSmartLanding)
         setFocus();
+    m_bandActive = false;
     m_lastMousePos = m_pressPos = event->pos();
     const Ray ray = pickRay(event->pos());
 
@@ -64,6 +67,10 @@ void openGLWidget::mousePressEvent(QMouseEvent *event)
             else
                 m_container.pickObject(ray);
             const std::vector<Shape *> selected = m_container.selectedObjects();
+            // A plain press that hit nothing may be the start of a selection
+            // rectangle; Control and Space turn the left drag into a pan.
+            m_bandActive = selected.empty() && !toolModeOn() && !m_ctrlHeld && m_heldKey != Qt::Key_Space
+                && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
             if (selected.size() == 1) {
                 Shape *s = selected.front();
                 emit signal_ChangeAMStatus(true, s);
@@ -128,7 +135,12 @@ void openGLWidget::mouseMoveEvent(QMouseEvent *event)
     const Qt::MouseButtons buttons = event->buttons();
     if (m_enableSmartLanding)
         smartLandingHover(ray);
-    if ((buttons & Qt::LeftButton) && !m_spacePanActive && m_selectionEnabled && !toolModeOn()) {
+    if (m_bandActive && (buttons & Qt::LeftButton)) {
+        if (!m_selectionBand)
+            m_selectionBand = new QRubberBand(QRubberBand::Rectangle, this);
+        m_selectionBand->setGeometry(QRect(m_pressPos, event->pos()).normalized());
+        m_selectionBand->show();
+    } else if ((buttons & Qt::LeftButton) && !m_spacePanActive && m_selectionEnabled && !toolModeOn()) {
         if (event->modifiers() & Qt::AltModifier) {
             if (!m_container.isSelectionHandleActive())
                 m_container.dragSelectedObjectsVertically(ray);
@@ -172,12 +184,30 @@ void openGLWidget::mouseReleaseEvent(QMouseEvent *event)
             m_contextMenu->removeAction(m_actions[8]);
         }
     }
+    if (event->button() == Qt::LeftButton && m_bandActive)
+        selectInBand(event->pos());
     emit disable_adjusting_VUR(false);
     setCursor(Qt::ArrowCursor);
     const std::vector<Shape *> selected = m_container.selectedObjects();
     if (selected.size() == 1)
         selected.front()->updateBoundingBox();
     refreshView();
+}
+
+void openGLWidget::selectInBand(const QPoint &releasePos)
+{
+    m_bandActive = false;
+    if (m_selectionBand)
+        m_selectionBand->hide();
+    // A click that wandered a pixel or two is still a click on empty space.
+    if ((releasePos - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_container.selectObjectsInRect(QPointF(m_pressPos), QPointF(releasePos), pickRay(releasePos));
+    const std::vector<Shape *> selected = m_container.selectedObjects();
+    Shape *only = selected.size() == 1 ? selected.front() : nullptr;
+    emit signal_ChangeAMStatus(only != nullptr, only);
+    emit transferObject(only);
+    updateMouseTracking();
 }
 
 void openGLWidget::zoomStep(double factor)

@@ -5,6 +5,7 @@
 #include "dialogs/SettingDialogForm.h"
 #include "dialogs/FeedBack.h"
 #include "preview/PluginDoubleSliderWidget.h"
+#include "scene/GroupObject.h"
 #include "scene/ObjectContainer.h"
 #include "modelio/STLfile.h"
 #include "tests/panel_support/PanelPrinter.h"
@@ -28,11 +29,13 @@
 #include <QMenu>
 #include <QSettings>
 #include <QPushButton>
+#include <QRubberBand>
 #include <QScopeGuard>
 #include <QWheelEvent>
 #include <QtTest>
 
 #include <cmath>
+#include <set>
 
 // Arranging objects on the plate through the main window: property pages,
 // build-volume check, placement, keys and menus, object list, display unit
@@ -859,6 +862,71 @@ private slots:
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QVERIFY(!plate().hasSelection());
         QVERIFY(w->widget_Properties->isHidden());
+    }
+
+    // A left drag that starts on empty space draws a rectangle; its release
+    // selects the objects it reaches, whichever corner the drag starts from.
+    void dragOnEmptySpaceSelectsByRectangle_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("reached");  // boxes the rectangle covers, from the left
+        QTest::newRow("top left to bottom right, two boxes") << "top left" << 2;
+        QTest::newRow("bottom right to top left, two boxes") << "bottom right" << 2;
+        QTest::newRow("one box: the object's page opens") << "top left" << 1;
+    }
+
+    void dragOnEmptySpaceSelectsByRectangle()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, reached);
+        const std::vector<Shape *> boxes = {addBox({20, 20, 20}, {-50, 0, 10}), addBox({20, 20, 20}, {0, 0, 10}),
+                                            addBox({20, 20, 20}, {50, 0, 10})};
+        view->refreshView();
+        const auto screenBox = [this](Shape *s) {
+            s->updateBoundingBox();
+            QRect r;
+            for (const QVector3D &c : s->bounds().corners())
+                r |= QRect(screenOf(c), QSize(1, 1));
+            return r;
+        };
+        QRect band;
+        for (int i = 0; i < reached; ++i)
+            band |= screenBox(boxes[std::size_t(i)]);
+        band.adjust(-6, -6, 6, 6);
+        QVERIFY(!band.intersects(screenBox(boxes[2])));
+        QVERIFY(view->rect().contains(band));
+
+        const QPoint start = from == QLatin1String("top left") ? band.topLeft() : band.bottomRight();
+        const QPoint end = from == QLatin1String("top left") ? band.bottomRight() : band.topLeft();
+        std::vector<QVector3D> positions;
+        for (Shape *s : boxes)
+            positions.push_back(s->position());
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, start);
+        QVERIFY2(!plate().hasSelection(), "the drag starts on empty space");
+        QMouseEvent move(QEvent::MouseMove, end, view->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QVERIFY(view->selectionBand() && view->selectionBand()->isVisible());
+        QCOMPARE(view->selectionBand()->geometry(), QRect(start, end).normalized());
+        if (reached == 2)
+            w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/selection_rectangle_%1.png").arg(from));
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, end);
+        QVERIFY(!view->selectionBand()->isVisible());
+
+        // A multiple selection stands on the plate as the temporary group.
+        std::set<Shape *> selected;
+        for (Shape *s : plate().selectedObjects()) {
+            if (auto *group = dynamic_cast<GroupObject *>(s); group && group->isTemporaryGroup()) {
+                const std::vector<Shape *> members = group->members();
+                selected.insert(members.begin(), members.end());
+            } else
+                selected.insert(s);
+        }
+        QCOMPARE(selected, std::set<Shape *>(boxes.begin(), boxes.begin() + reached));
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            QCOMPARE(boxes[i]->position(), positions[i]);
+        if (reached == 1)
+            QVERIFY(w->widget_Properties->isVisible());
     }
 
     // ------------------------------------------------ camera
