@@ -62,15 +62,20 @@ void openGLWidget::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && m_selectionEnabled) {
         m_container.setMultiSelectMode(false);
         if (!(m_enableSmartLanding && m_smartLandingFacePicked)) {
-            if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+            bool hitNothing;
+            if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
+                hitNothing = !m_container.isRayOnAnyObject(ray);
                 m_container.multiplePickObjects(ray);
-            else
+            } else {
                 m_container.pickObject(ray);
+                hitNothing = !m_container.hasSelection();
+            }
             const std::vector<Shape *> selected = m_container.selectedObjects();
-            // A plain press that hit nothing may be the start of a selection
-            // rectangle; Control and Space turn the left drag into a pan.
-            m_bandActive = selected.empty() && !toolModeOn() && !m_ctrlHeld && m_heldKey != Qt::Key_Space
-                && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+            // A press on empty space may start a selection rectangle, which
+            // with Shift adds to the selection; Control and Space turn the
+            // left drag into a pan, Alt into a lift.
+            m_bandActive = hitNothing && !toolModeOn() && !m_ctrlHeld && m_heldKey != Qt::Key_Space
+                && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
             if (selected.size() == 1) {
                 Shape *s = selected.front();
                 emit signal_ChangeAMStatus(true, s);
@@ -202,6 +207,9 @@ void openGLWidget::selectInBand(const QPoint &releasePos)
     // A click that wandered a pixel or two is still a click on empty space.
     if ((releasePos - m_pressPos).manhattanLength() < QApplication::startDragDistance())
         return;
+    // The objects already selected come back on their own, so that the
+    // selection is grouped once with the ones the rectangle adds.
+    m_container.dissolveTemporaryGroup();
     m_container.selectObjectsInRect(QPointF(m_pressPos), QPointF(releasePos), pickRay(releasePos));
     const std::vector<Shape *> selected = m_container.selectedObjects();
     Shape *only = selected.size() == 1 ? selected.front() : nullptr;

@@ -870,15 +870,18 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("reached");  // boxes the rectangle covers, from the left
-        QTest::newRow("top left to bottom right, two boxes") << "top left" << 2;
-        QTest::newRow("bottom right to top left, two boxes") << "bottom right" << 2;
-        QTest::newRow("one box: the object's page opens") << "top left" << 1;
+        QTest::addColumn<bool>("shift");   // with Shift, after a click on the right box
+        QTest::newRow("top left to bottom right, two boxes") << "top left" << 2 << false;
+        QTest::newRow("bottom right to top left, two boxes") << "bottom right" << 2 << false;
+        QTest::newRow("one box: the object's page opens") << "top left" << 1 << false;
+        QTest::newRow("Shift adds to the selection") << "top left" << 1 << true;
     }
 
     void dragOnEmptySpaceSelectsByRectangle()
     {
         QFETCH(QString, from);
         QFETCH(int, reached);
+        QFETCH(bool, shift);
         const std::vector<Shape *> boxes = {addBox({20, 20, 20}, {-50, 0, 10}), addBox({20, 20, 20}, {0, 0, 10}),
                                             addBox({20, 20, 20}, {50, 0, 10})};
         view->refreshView();
@@ -898,19 +901,25 @@ private slots:
 
         const QPoint start = from == QLatin1String("top left") ? band.topLeft() : band.bottomRight();
         const QPoint end = from == QLatin1String("top left") ? band.bottomRight() : band.topLeft();
+        std::set<Shape *> expected(boxes.begin(), boxes.begin() + reached);
+        const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+        if (shift) {
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenBox(boxes[2]).center());
+            QCOMPARE(plate().selectedObjects(), std::vector<Shape *>{boxes[2]});
+            expected.insert(boxes[2]);
+        }
         std::vector<QVector3D> positions;
         for (Shape *s : boxes)
             positions.push_back(s->position());
-        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, start);
-        QVERIFY2(!plate().hasSelection(), "the drag starts on empty space");
-        QMouseEvent move(QEvent::MouseMove, end, view->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+        QTest::mousePress(view, Qt::LeftButton, modifiers, start);
+        QCOMPARE(plate().hasSelection(), shift);  // the press on empty space keeps only a Shift selection
+        QMouseEvent move(QEvent::MouseMove, end, view->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, modifiers);
         QApplication::sendEvent(view, &move);
         QVERIFY(view->selectionBand() && view->selectionBand()->isVisible());
         QCOMPARE(view->selectionBand()->geometry(), QRect(start, end).normalized());
         if (reached == 2)
             w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/selection_rectangle_%1.png").arg(from));
-        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, end);
+        QTest::mouseRelease(view, Qt::LeftButton, modifiers, end);
         QVERIFY(!view->selectionBand()->isVisible());
 
         // A multiple selection stands on the plate as the temporary group.
@@ -922,10 +931,10 @@ private slots:
             } else
                 selected.insert(s);
         }
-        QCOMPARE(selected, std::set<Shape *>(boxes.begin(), boxes.begin() + reached));
+        QCOMPARE(selected, expected);
         for (std::size_t i = 0; i < boxes.size(); ++i)
             QCOMPARE(boxes[i]->position(), positions[i]);
-        if (reached == 1)
+        if (expected.size() == 1)
             QVERIFY(w->widget_Properties->isVisible());
     }
 
