@@ -882,8 +882,16 @@ private slots:
         QFETCH(QString, from);
         QFETCH(int, reached);
         QFETCH(bool, shift);
-        const std::vector<Shape *> boxes = {addBox({20, 20, 20}, {-50, 0, 10}), addBox({20, 20, 20}, {0, 0, 10}),
-                                            addBox({20, 20, 20}, {50, 0, 10})};
+        // Three 20 mm cubes opened from STL files, in a row across the plate.
+        std::vector<Shape *> boxes;
+        for (int i = 0; i < 3; ++i) {
+            Shape *box = loadBox({0, 0, 0}, {20, 20, 20}, QStringLiteral("band%1.stl").arg(i));
+            QVERIFY(box);
+            box->setPositionX(float(50 * (i - 1)));
+            box->setPositionY(0);
+            boxes.push_back(box);
+        }
+        plate().deselectAll();
         view->refreshView();
         const auto screenBox = [this](Shape *s) {
             s->updateBoundingBox();
@@ -921,6 +929,8 @@ private slots:
             w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/selection_rectangle_%1.png").arg(from));
         QTest::mouseRelease(view, Qt::LeftButton, modifiers, end);
         QVERIFY(!view->selectionBand()->isVisible());
+        if (reached == 2)
+            w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/selection_rectangle_released_%1.png").arg(from));
 
         // A multiple selection stands on the plate as the temporary group.
         std::set<Shape *> selected;
