@@ -359,7 +359,14 @@ private slots:
             w->on_btn_Cancel_clicked();
     }
 
-    void cleanup() { resetEngineCalls(); }
+    void cleanup()
+    {
+        resetEngineCalls();
+        // A function that stopped half-way leaves no exchange lists or
+        // cancel request to the next one.
+        modelToolBuffers.clearResultLists();
+        modelToolBuffers.cancelRequested = false;
+    }
 
     void cubeSlicesThroughTheEngineAndBackReturns()
     {
@@ -1630,6 +1637,13 @@ private slots:
         w->cbb_InfillDensity->setCurrentIndex(4);
         w->chk_lightweight1->setChecked(false);
         w->btn_CancelSlice->setEnabled(true);
+        // Called directly, the run leaves what PREPARE would tidy away.
+        const auto tidy = qScopeGuard([this] {
+            modelToolBuffers.clearResultLists();
+            modelToolBuffers.cancelRequested = false;
+            smartInfillNozzle1 = false;
+            w->cbb_InfillType->setCurrentIndex(0);
+        });
 
         // The stand-in tool works for a while, reporting progress, and hands
         // back one facet; it notes where the bar stood when each run began.
@@ -1666,6 +1680,7 @@ private slots:
         StatusLineWatch watch;
         bool clicked = false;
         bool cancelEnabledAfterClick = true;
+        QString statusAfterClick;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             if (cancelDuringSecond && runs == 2 && !clicked && w->cellularThread) {
@@ -1673,8 +1688,9 @@ private slots:
                 w->lbl_busyProgress->setProperty("statusKey", QByteArray());  // any status given now is a change
                 w->lbl_busyProgress->installEventFilter(&watch);
                 w->btn_CancelSlice->click();
-                // Tied to the local timer, so it never fires after this test returns.
-                QTimer::singleShot(20, &poll, [&] { cancelEnabledAfterClick = w->btn_CancelSlice->isEnabled(); });
+                // Taken at once, not at the run's next look at its worker.
+                cancelEnabledAfterClick = w->btn_CancelSlice->isEnabled();
+                statusAfterClick = w->lbl_busyProgress->text();
             }
         });
         poll.start(2);
@@ -1696,6 +1712,7 @@ private slots:
             QCOMPARE(runs.load(), 2);
             QVERIFY2(watch.seen.contains(QStringLiteral("Canceling...")), qPrintable(watch.seen.join(QLatin1String(" | "))));
             QVERIFY(!cancelEnabledAfterClick);
+            QCOMPARE(statusAfterClick, QStringLiteral("Canceling..."));
             QCOMPARE(modelToolBuffers.resultCounts.size(), 4);
         } else {
             QCOMPARE(result, 0);
@@ -1705,10 +1722,6 @@ private slots:
             QCOMPARE(modelToolBuffers.resultBuffers[1], static_cast<const float *>(facet));
         }
         QVERIFY(!w->cellularThread);
-        modelToolBuffers.clearResultLists();
-        modelToolBuffers.cancelRequested = false;
-        smartInfillNozzle1 = false;
-        w->cbb_InfillType->setCurrentIndex(0);
     }
 
     // PREPARE on the two-nozzle printer with lightweight on for nozzle 1:
