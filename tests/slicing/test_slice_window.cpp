@@ -197,12 +197,20 @@ class SliceWindowTest : public QObject
         w->BasicMode->click();
     }
 
+    // What opening a model ends with, for objects placed directly: the
+    // model's name kept and the window's commands brought up to date, so
+    // that PREPARE is enabled whichever function ran before.
+    void plateOpened()
+    {
+        w->modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
+        w->toolbarChecker();
+    }
+
     void cube(double size = 20)
     {
         clearPlate(*w);
         QVERIFY(placeBox(*w, QVector3D(float(size), float(size), float(size)), QPointF(0, 0)));
-        w->modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
-        w->toolbarChecker();
+        plateOpened();
     }
 
     // Fake exports: one G-code text per slice, and progress that rises in
@@ -1737,8 +1745,7 @@ private slots:
         clearPlate(*w);
         QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30, 0), 0));
         QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(30, 0), 1));
-        w->modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
-        w->toolbarChecker();
+        plateOpened();
         if (!w->chk_lightweight1->isChecked())
             w->btn_lightweight->click();
         QVERIFY(w->chk_lightweight1->isChecked());
@@ -1861,7 +1868,8 @@ private slots:
         usePrinter(QStringLiteral("ts1MW0A0"));
         w->cbb_LayerHeight->setCurrentText(QStringLiteral("0.2"));
         clearPlate(*w);
-        placeBox(*w, QVector3D(20, 20, 0.1f), QPointF(0, 0));
+        QVERIFY(placeBox(*w, QVector3D(20, 20, 0.1f), QPointF(0, 0)));
+        plateOpened();
         installFake();
         const QString old = dataFolder + QStringLiteral("/0.3w");
         QFile(old).open(QIODevice::WriteOnly);
@@ -2006,6 +2014,7 @@ private slots:
         clearPlate(*w);
         for (int i = 0; i < nozzles.size(); ++i)
             QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30 + 30 * i, 0), nozzles.at(i)));
+        plateOpened();
         installFake();
         w->btn_Export->click();
         QVERIFY(w->isSliced);
