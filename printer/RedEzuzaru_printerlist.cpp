@@ -181,6 +181,14 @@ void RedEzuzaru::showPrinterList()
 
     fitHeight(printerListView);
     fitHeight(beforePrintListView);
+    // The new rows select the title row. During start-up the printer
+    // standing in stays shown instead, quietly, until the reselection
+    // takes it over: the first discovery pass rebuilds the rows before it.
+    if (standInPrinterShown) {
+        const int row = printerEntries.indexOf(standInPrinterEntry);
+        if (row > 0)
+            cbb_SelectPrinter->setCurrentIndex(row);
+    }
     block.unblock();
 
     if (!awaitingFirstPrinter && beforePrintListView->count() == 0)

@@ -48,6 +48,11 @@ void RedEzuzaru::on_btn_CancelSlice_clicked()
             if (!cellular->finished.load(std::memory_order_acquire)) {
                 modelToolBuffers.cancelRequested = true;
                 cellular->cancelRequested = true;
+                // Shown at once, as for a slice: the run's wait looks at the
+                // request only between its progress looks, and a second
+                // press meanwhile would find nothing more to cancel.
+                showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
+                btn_CancelSlice->setEnabled(false);
             }
         }
     }

@@ -202,6 +202,21 @@ class AccountWindowTest : public QObject
         return check;
     }
 
+    // Ann logs in through the dialog; the service takes her password.
+    void logInAnn()
+    {
+        checkAnswer = QStringLiteral(R"({"retCode":"0","retMessage":"%1"})").arg(kToken).toUtf8();
+        memberData = QJsonDocument(QJsonObject{{"retCode", 0},
+                                               {"memberList", QJsonArray{QJsonObject{
+                                                                  {"email", "ann@x.y"},
+                                                                  {"nickname", "Ann"},
+                                                                  {"profileImageURL", server.baseUrl() + "/pic/ann.png"}}}}})
+                         .toJson();
+        QSignalSpy success(dialog(), &LogIn::logInSuccess);
+        typeAndLogIn("ann@x.y", "secret");
+        QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 10000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -228,23 +243,30 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         if (!w->loginDialog)
             w->renderPreview();
+        // Start-up's last steps (the update check among them) follow the
+        // first discovery pass: they are over, with no service configured,
+        // before any function sets the hosts.
+        QTRY_VERIFY_WITH_TIMEOUT(w->startupCompleted, 30000);
         QVERIFY(dialog());
         QVERIFY(dialog()->isHidden());
         QVERIFY(w->database.isOpen());
         QVERIFY(w->database.databaseName().endsWith("/my_userinfo.db"));
     }
 
+    // Every function but the first talks to the local server, whichever ran before it.
+    void init() { useHosts(true); }
+
     // ------------------------------------------------------------- log-in
 
     void withoutAnAccountHostNothingIsSent()
     {
+        useHosts(false);
         typeAndLogIn("a@x.y", "secret");
         QTest::qWait(300);
         QCOMPARE(server.requests.size(), 0);
         QCOMPARE(form()->label->text(), QStringLiteral("The account service is not configured."));
         QVERIFY(form()->label->styleSheet().contains("red"));
         saveScreenshot(dialog(), "login_not_configured");
-        useHosts(true);
     }
 
     void missingFieldsShowBalloonsForFourSeconds()
@@ -334,16 +356,9 @@ private slots:
     void aValidTokenLogsTheMemberIn()
     {
         server.requests.clear();
-        checkAnswer = QStringLiteral(R"({"retCode":"0","retMessage":"%1"})").arg(kToken).toUtf8();
-        memberData = QJsonDocument(QJsonObject{{"retCode", 0},
-                                               {"memberList", QJsonArray{QJsonObject{
-                                                                  {"email", "ann@x.y"},
-                                                                  {"nickname", "Ann"},
-                                                                  {"profileImageURL", server.baseUrl() + "/pic/ann.png"}}}}})
-                         .toJson();
-        QSignalSpy success(dialog(), &LogIn::logInSuccess);
-        typeAndLogIn("ann@x.y", "secret");
-        QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 10000);
+        logInAnn();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(dialog()->isHidden());
         const auto &check = server.requests.at(1);
         QCOMPARE(check.path(), QStringLiteral("/DEZAdiderar/Members/LOGINCHECKWITHKEY/JSON"));
@@ -384,6 +399,11 @@ private slots:
 
     void aRestartLogsTheCachedAccountInUntilLogOut()
     {
+        // The account a restart finds cached.
+        if (!dialog()->isLoggedIn())
+            logInAnn();
+        if (QTest::currentTestFailed())
+            return;
         server.requests.clear();
         LogIn restarted(w);
         QSignalSpy success(&restarted, &LogIn::logInSuccess);

@@ -5,9 +5,11 @@
 #include "../support/StartAnswered.h"
 
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QtTest>
 
+#include <functional>
 #include <utility>
 
 // Counts a widget's showing and hiding.
@@ -24,6 +26,30 @@ protected:
             ++changes;
         return false;
     }
+};
+
+// Calls back whenever the event loop hands a widget a paint or a queued
+// call, before the widget handles it: the moments a frame can show between
+// two steps of the program.
+class LoopTurnWatch : public QObject
+{
+public:
+    LoopTurnWatch(QWidget *widget, std::function<void()> seen) : m_seen(std::move(seen))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest
+            || event->type() == QEvent::MetaCall)
+            m_seen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
 };
 
 // A start with nothing to ask (consent given, an offline printer remembered)
@@ -68,6 +94,15 @@ private slots:
             colourRowChangesBefore = colourRow.changes;
         });
 
+        // Between the first discovery pass's end, which rebuilds the rows,
+        // and the reselection (a queued call), a frame would show what the
+        // picker holds then.
+        QSet<QString> shownAfterPass;
+        LoopTurnWatch afterPass(window, [&] {
+            if (window->firstDiscoveryPassStarted && !window->discoveryThread && !window->startupCompleted)
+                shownAfterPass << window->printerEntries.value(window->cbb_SelectPrinter->currentIndex());
+        });
+
         facade.LoadPreview();
         facade.texturedModelDataAvailable();
         QTRY_VERIFY_WITH_TIMEOUT(painted, 30000);
@@ -78,6 +113,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(window->startupCompleted, 30000);
         QVERIFY(!window->discoveryThread);
+        QVERIFY2(shownAfterPass == QSet<QString>{shownEntry}, qPrintable(QStringList(shownAfterPass.values()).join(QLatin1String(" | "))));
         QCOMPARE(window->printerEntries.value(window->cbb_SelectPrinter->currentIndex()), shownEntry);
         QCOMPARE(window->lbl_SelectedPrinterName->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Mini W C"));
         // The choice's follow-up counts it among the printers used.

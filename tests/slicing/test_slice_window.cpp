@@ -197,12 +197,20 @@ class SliceWindowTest : public QObject
         w->BasicMode->click();
     }
 
+    // What opening a model ends with, for objects placed directly: the
+    // model's name kept and the window's commands brought up to date, so
+    // that PREPARE is enabled whichever function ran before.
+    void plateOpened()
+    {
+        w->modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
+        w->toolbarChecker();
+    }
+
     void cube(double size = 20)
     {
         clearPlate(*w);
         QVERIFY(placeBox(*w, QVector3D(float(size), float(size), float(size)), QPointF(0, 0)));
-        w->modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
-        w->toolbarChecker();
+        plateOpened();
     }
 
     // Fake exports: one G-code text per slice, and progress that rises in
@@ -359,7 +367,14 @@ private slots:
             w->on_btn_Cancel_clicked();
     }
 
-    void cleanup() { resetEngineCalls(); }
+    void cleanup()
+    {
+        resetEngineCalls();
+        // A function that stopped half-way leaves no exchange lists or
+        // cancel request to the next one.
+        modelToolBuffers.clearResultLists();
+        modelToolBuffers.cancelRequested = false;
+    }
 
     void cubeSlicesThroughTheEngineAndBackReturns()
     {
@@ -1630,6 +1645,13 @@ private slots:
         w->cbb_InfillDensity->setCurrentIndex(4);
         w->chk_lightweight1->setChecked(false);
         w->btn_CancelSlice->setEnabled(true);
+        // Called directly, the run leaves what PREPARE would tidy away.
+        const auto tidy = qScopeGuard([this] {
+            modelToolBuffers.clearResultLists();
+            modelToolBuffers.cancelRequested = false;
+            smartInfillNozzle1 = false;
+            w->cbb_InfillType->setCurrentIndex(0);
+        });
 
         // The stand-in tool works for a while, reporting progress, and hands
         // back one facet; it notes where the bar stood when each run began.
@@ -1666,6 +1688,7 @@ private slots:
         StatusLineWatch watch;
         bool clicked = false;
         bool cancelEnabledAfterClick = true;
+        QString statusAfterClick;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             if (cancelDuringSecond && runs == 2 && !clicked && w->cellularThread) {
@@ -1673,8 +1696,9 @@ private slots:
                 w->lbl_busyProgress->setProperty("statusKey", QByteArray());  // any status given now is a change
                 w->lbl_busyProgress->installEventFilter(&watch);
                 w->btn_CancelSlice->click();
-                // Tied to the local timer, so it never fires after this test returns.
-                QTimer::singleShot(20, &poll, [&] { cancelEnabledAfterClick = w->btn_CancelSlice->isEnabled(); });
+                // Taken at once, not at the run's next look at its worker.
+                cancelEnabledAfterClick = w->btn_CancelSlice->isEnabled();
+                statusAfterClick = w->lbl_busyProgress->text();
             }
         });
         poll.start(2);
@@ -1696,6 +1720,7 @@ private slots:
             QCOMPARE(runs.load(), 2);
             QVERIFY2(watch.seen.contains(QStringLiteral("Canceling...")), qPrintable(watch.seen.join(QLatin1String(" | "))));
             QVERIFY(!cancelEnabledAfterClick);
+            QCOMPARE(statusAfterClick, QStringLiteral("Canceling..."));
             QCOMPARE(modelToolBuffers.resultCounts.size(), 4);
         } else {
             QCOMPARE(result, 0);
@@ -1705,10 +1730,6 @@ private slots:
             QCOMPARE(modelToolBuffers.resultBuffers[1], static_cast<const float *>(facet));
         }
         QVERIFY(!w->cellularThread);
-        modelToolBuffers.clearResultLists();
-        modelToolBuffers.cancelRequested = false;
-        smartInfillNozzle1 = false;
-        w->cbb_InfillType->setCurrentIndex(0);
     }
 
     // PREPARE on the two-nozzle printer with lightweight on for nozzle 1:
@@ -1724,8 +1745,7 @@ private slots:
         clearPlate(*w);
         QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30, 0), 0));
         QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(30, 0), 1));
-        w->modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
-        w->toolbarChecker();
+        plateOpened();
         if (!w->chk_lightweight1->isChecked())
             w->btn_lightweight->click();
         QVERIFY(w->chk_lightweight1->isChecked());
@@ -1848,7 +1868,8 @@ private slots:
         usePrinter(QStringLiteral("ts1MW0A0"));
         w->cbb_LayerHeight->setCurrentText(QStringLiteral("0.2"));
         clearPlate(*w);
-        placeBox(*w, QVector3D(20, 20, 0.1f), QPointF(0, 0));
+        QVERIFY(placeBox(*w, QVector3D(20, 20, 0.1f), QPointF(0, 0)));
+        plateOpened();
         installFake();
         const QString old = dataFolder + QStringLiteral("/0.3w");
         QFile(old).open(QIODevice::WriteOnly);
@@ -1993,6 +2014,7 @@ private slots:
         clearPlate(*w);
         for (int i = 0; i < nozzles.size(); ++i)
             QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30 + 30 * i, 0), nozzles.at(i)));
+        plateOpened();
         installFake();
         w->btn_Export->click();
         QVERIFY(w->isSliced);
