@@ -77,6 +77,15 @@ public:
     QMatrix4x4 gcodeModelTransform() const;
     ShaderHandler *stripMeshProgram() const { return shaderHandler; }
 
+    // Draws a small sample of lines and tubes with the view's programs into
+    // its framebuffer, off the screen, once for each context: a software
+    // rasteriser builds a program's drawing code at its first draw, which
+    // then no frame on the screen waits for. Makes the context if need be;
+    // the next paint draws the view's own picture anew.
+    void drawProgramsOnce();
+    // Both programs have drawn in the current context.
+    bool programsDrawn() const { return isValid() && linesDrawn && tubesDrawn; }
+
     // Test seam: source texts of the tube program, used from the next
     // context set-up on.
     void setStripMeshSources(const QString &vertex, const QString &fragment);
@@ -134,6 +143,8 @@ private:
     QList<ShaderDrawable *> drawables;
     bool holdToolpaths = false;
     int toolpathFrames = 0;
+    bool linesDrawn = false;
+    bool tubesDrawn = false;
     int shownPictures = 0;
     // The picture being drawn into the widget's framebuffer, which keeps
     // what earlier frames drew.

@@ -21,8 +21,7 @@ void readyResultViews(RedEzuzaru &window)
     if (view->isVisible() || !view->window()->isVisible() || !view->window()->windowHandle())
         return;
     layOutHiddenPage(*window.showObject, *window.GLView);
-    if (!view->isValid())
-        view->grabFramebuffer();
+    view->drawProgramsOnce();
     view->doneCurrent();
 }
 
@@ -37,7 +36,7 @@ ResultViewsWarmUp::ResultViewsWarmUp(RedEzuzaru &window)
 bool resultViewsReady(const RedEzuzaru &window)
 {
     const QWidget *shown = window.showObject->currentWidget();
-    return window.glwVisualizer->isValid() && shown && shown != window.GLView
+    return window.glwVisualizer->programsDrawn() && shown && shown != window.GLView
         && window.GLView->size() == shown->size();
 }
 

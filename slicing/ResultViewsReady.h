@@ -1,9 +1,10 @@
 #pragma once
 // What the slice's result needs of the window, made before it is shown: the
 // print-information panels the G-code fills and the toolpath view's context,
-// framebuffer and drawing programs. On a software rasteriser making them
-// takes as long as slicing a small model; made beforehand, the result page
-// shows in one frame.
+// framebuffer and drawing programs, each program drawn with once (a software
+// rasteriser builds its drawing code at the first draw). On a software
+// rasteriser making them takes as long as slicing a small model; made
+// beforehand, the result page shows in one frame.
 
 #include <QObject>
 #include <QTimer>
