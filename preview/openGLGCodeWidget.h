@@ -77,12 +77,15 @@ public:
     QMatrix4x4 gcodeModelTransform() const;
     ShaderHandler *stripMeshProgram() const { return shaderHandler; }
 
-    // Draws a small sample of lines and tubes with the view's programs into
-    // its framebuffer, off the screen, once for each context: a software
-    // rasteriser builds a program's drawing code at its first draw, which
-    // then no frame on the screen waits for. Makes the context if need be;
-    // the next paint draws the view's own picture anew.
-    void drawProgramsOnce();
+    // Draws a small sample with the next of the view's programs not drawn
+    // with yet in this context (the lines', then the tubes') into its
+    // framebuffer, off the screen: a software rasteriser builds a program's
+    // drawing code at its first draw, which then no frame on the screen
+    // waits for. One program at a time, as each build holds the thread for
+    // a good part of a second on a busy machine. Makes the context if need
+    // be; the next paint draws the view's own picture anew. False when no
+    // program was left to draw or the one tried could not draw.
+    bool drawNextProgram();
     // Both programs have drawn in the current context.
     bool programsDrawn() const { return isValid() && linesDrawn && tubesDrawn; }
 

@@ -38,27 +38,34 @@ QList<QByteArray> sampleToolpath(float centreX, float centreY)
 
 } // namespace
 
-void openGLGCodeWidget::drawProgramsOnce()
+bool openGLGCodeWidget::drawNextProgram()
 {
-    if (isValid() && programsDrawn())
-        return;
+    if (programsDrawn())
+        return false;
+    const bool lines = !isValid() || !linesDrawn;
     GcodeParser gcode;
     for (const QByteArray &line : sampleToolpath(plateHalfWidth, plateHalfDepth))
         gcode.processLine(line.constData(), line.constData() + line.size());
     GcodeViewParse moves;
     moves.buildLines(gcode, 5.0, true);
     // Drawn as the result's drawables are: lines of the width the preview
-    // gives them with the plain program, tubes with the strip-mesh program.
-    auto lines = std::make_unique<OriginDrawer>();
-    lines->setLineWidth(2);
-    auto tubes = std::make_unique<GcodeDrawer>();
-    tubes->setViewParser(&moves);
-    tubes->renderMode = true;
-    tubes->setLineWidth(2);
+    // gives them with the plain program, or tubes with the strip-mesh one.
+    std::unique_ptr<ShaderDrawable> sample;
+    if (lines) {
+        auto origin = std::make_unique<OriginDrawer>();
+        origin->setLineWidth(2);
+        sample = std::move(origin);
+    } else {
+        auto tubes = std::make_unique<GcodeDrawer>();
+        tubes->setViewParser(&moves);
+        tubes->renderMode = true;
+        tubes->setLineWidth(2);
+        sample = std::move(tubes);
+    }
 
     const QList<ShaderDrawable *> kept = drawables;
     const int frames = toolpathFrames;
-    drawables = {lines.get(), tubes.get()};
+    drawables = {sample.get()};
     {
         const QScopedValueRollback<bool> offScreen(paintingForScreen, false);
         grabFramebuffer();
@@ -70,8 +77,8 @@ void openGLGCodeWidget::drawProgramsOnce()
     // The sample's GL buffers go while the context is current.
     if (context())
         makeCurrent();
-    tubes.reset();
-    lines.reset();
+    sample.reset();
     if (context())
         doneCurrent();
+    return isValid() && (lines ? linesDrawn : tubesDrawn);
 }

@@ -13,7 +13,7 @@ class RedEzuzaru;
 
 namespace voz {
 
-// Makes them now, with the toolpath view's page laid out at the size it will
+// Makes them all now, with the toolpath view's page laid out at the size it will
 // be shown at (a frame drawn off the screen), so that showing it later
 // resizes nothing. Cheap once made at that size. Does nothing while the page
 // is on the screen or before the window has a context to share.
@@ -29,10 +29,12 @@ bool resultViewsReady(const RedEzuzaru &window);
 bool windowTakenUp(RedEzuzaru &window);
 
 // Makes them once the window is idle after a model came onto the plate, so
-// that the first PREPARE finds them made. Waits while a model is read, a
-// slice runs, a plate picture is drawn over several frames, a dialog is open
-// or a mouse button is held; gives up for this model after a while of such
-// waits.
+// that the first PREPARE finds them made: one part at a time (the panels, the
+// page with the view's context, each drawing program), each once the window
+// has been found idle at two looks in a row, so that no single stretch of
+// the window's thread is long. Waits while a model is read, a slice runs, a
+// plate picture is drawn over several frames, a dialog is open or a mouse
+// button is held; gives up for this model after a while of such waits.
 class ResultViewsWarmUp : public QObject
 {
 public:
@@ -41,10 +43,12 @@ public:
     // A model has come onto the plate.
     void modelPlaced();
 
-    // Quiet time after a model's open before the views are made, and the
-    // time between two looks while the window is busy.
+    // Quiet time after a model's open before the first look, the time
+    // between two looks, the idle looks in a row before each part is made,
+    // and the busy looks before the warm-up gives up.
     static constexpr int kQuietMs = 500;
     static constexpr int kLookAgainMs = 250;
+    static constexpr int kIdleLooks = 2;
     static constexpr int kMostLooks = 40;
 
 private:
@@ -53,6 +57,7 @@ private:
     RedEzuzaru &m_window;
     QTimer m_timer;
     int m_looks = 0;
+    int m_idleLooks = 0;
 };
 
 } // namespace voz
