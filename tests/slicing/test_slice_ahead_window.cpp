@@ -15,6 +15,7 @@
 #include "slicing/run/SliceAhead.h"
 #include "tests/support/SlicingEngine.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
@@ -52,12 +53,20 @@ class SliceAheadWindowTest : public QObject
     QString holdFile;
     QString pidFile;
     QString niceLog;
+    QString inputLog;
 
     // Slicer runs so far, as the wrapper the engine starts counted them.
     int slicerRuns() const
     {
         QFile log(runLog);
         return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
+    }
+
+    // What the slicer was given in each run so far.
+    QList<QByteArray> slicerInputs() const
+    {
+        QFile log(inputLog);
+        return log.open(QIODevice::ReadOnly) ? log.readAll().trimmed().split('\n') : QList<QByteArray>();
     }
 
     static bool aheadFinished()
@@ -119,13 +128,30 @@ private slots:
         holdFile = dir.filePath(QStringLiteral("hold"));
         pidFile = dir.filePath(QStringLiteral("slicer.pid"));
         niceLog = dir.filePath(QStringLiteral("nice.log"));
+        inputLog = dir.filePath(QStringLiteral("inputs.log"));
         const QString wrapper = dir.filePath(QStringLiteral("slicer.sh"));
         QFile script(wrapper);
         QVERIFY(script.open(QIODevice::WriteOnly));
+        // The slicer breaks ties (which corner of a cube a perimeter starts
+        // at) its own way from run to run: its G-code is kept for each input
+        // it was given, the configuration and model files, and given again
+        // for the same input, which each run logs. The slicer dies with the
+        // wrapper the engine may stop.
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("made")));
         script.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\necho $$ > '%2'\n"
                                     "while [ -e '%3' ]; do sleep 0.02; done\nnice >> '%4'\n"
-                                    "exec /usr/bin/prusa-slicer \"$@\"\n")
-                         .arg(runLog, pidFile, holdFile, niceLog)
+                                    "out=; input=; last=\n"
+                                    "for word in \"$@\"; do\n"
+                                    "  case $last in --output) out=$word;; --load) input=\"$input $word\";; esac\n"
+                                    "  case $word in *.stl|*.amf) input=\"$input $word\";; esac\n"
+                                    "  last=$word\n"
+                                    "done\n"
+                                    "key=$(for file in $input; do basename \"$file\"; cat \"$file\"; done | sha256sum | cut -c1-64)\n"
+                                    "echo $key >> '%5'\n"
+                                    "if [ -f '%6'/$key ]; then cp '%6'/$key \"$out\"; exit; fi\n"
+                                    "setpriv --pdeathsig KILL -- /usr/bin/prusa-slicer \"$@\" || exit\n"
+                                    "cp \"$out\" '%6'/$key.$$ && mv '%6'/$key.$$ '%6'/$key\n")
+                         .arg(runLog, pidFile, holdFile, niceLog, inputLog, dir.filePath(QStringLiteral("made")))
                          .toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -168,6 +194,9 @@ private slots:
         QVERIFY(taken.size() > 1000);
         QCOMPARE(taken, prepareWithoutSliceAhead());
         QCOMPARE(slicerRuns(), 2);
+        // The slice made ahead gave the slicer what PREPARE alone gives it.
+        QCOMPARE(slicerInputs().size(), 2);
+        QCOMPARE(slicerInputs().at(0), slicerInputs().at(1));
     }
 
     // A switch clicked with the mouse is sliced ahead again; one clicked
