@@ -48,6 +48,10 @@ void RedEzuzaru::on_btn_CancelSlice_clicked()
             if (!cellular->finished.load(std::memory_order_acquire)) {
                 modelToolBuffers.cancelRequested = true;
                 cellular->cancelRequested = true;
+                // Shown at once, as for a slice: the run's wait loop notices
+                // the request only at its next look.
+                showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
+                btn_CancelSlice->setEnabled(false);
             }
         }
     }
