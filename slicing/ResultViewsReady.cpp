@@ -88,6 +88,7 @@ bool windowTakenUp(RedEzuzaru &window)
     // shown: only a dialog above it counts.
     const QWidget *modal = QApplication::activeModalWidget();
     return !window.isVisible() || window.sliceRunActive || window.modelOpenFlow().busy
+        || window.cellularThread || window.hollowThread || window.printThread || window.slicerThread
         || window.objectPreview->frameUnderWay() || (modal && modal != &window) || QApplication::activePopupWidget()
         || QGuiApplication::mouseButtons() != Qt::NoButton;
 }

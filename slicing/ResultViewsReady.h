@@ -24,17 +24,17 @@ void readyResultViews(RedEzuzaru &window);
 bool resultViewsReady(const RedEzuzaru &window);
 
 // Whether the window is taken up by something that work done while it is
-// idle must wait for: hidden, reading a model, slicing, drawing a plate
-// picture over several frames, a dialog or menu open, a mouse button held.
+// idle must wait for: hidden, reading a model, slicing, a mesh-tools run
+// (hollowing, cellular infill), a print starting, drawing a plate picture
+// over several frames, a dialog or menu open, a mouse button held.
 bool windowTakenUp(RedEzuzaru &window);
 
 // Makes them once the window is idle after a model came onto the plate, so
 // that the first PREPARE finds them made: one part at a time (the panels, the
 // page with the view's context, each drawing program), each once the window
 // has been found idle at two looks in a row, so that no single stretch of
-// the window's thread is long. Waits while a model is read, a slice runs, a
-// plate picture is drawn over several frames, a dialog is open or a mouse
-// button is held; gives up for this model after a while of such waits.
+// the window's thread is long. Waits while the window is taken up (see
+// windowTakenUp); gives up for this model after a minute of such waits.
 class ResultViewsWarmUp : public QObject
 {
 public:
@@ -45,11 +45,11 @@ public:
 
     // Quiet time after a model's open before the first look, the time
     // between two looks, the idle looks in a row before each part is made,
-    // and the busy looks before the warm-up gives up.
+    // and the busy looks (a minute of them) before the warm-up gives up.
     static constexpr int kQuietMs = 500;
     static constexpr int kLookAgainMs = 250;
     static constexpr int kIdleLooks = 2;
-    static constexpr int kMostLooks = 40;
+    static constexpr int kMostLooks = 240;
 
 private:
     void look();

@@ -162,7 +162,7 @@ private slots:
         // The preview's page and programs are made once the window is idle,
         // each in a turn of its own: together they hold the thread long on a
         // busy machine.
-        QTRY_VERIFY_WITH_TIMEOUT(window->glwVisualizer->programsDrawn(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->glwVisualizer->programsDrawn(), 120000);
         QTest::qWait(1500);
         qInfo("longest work between two ticks: %lld ms of the thread's time, %lld ms of the clock",
               probe.longestMs(), probe.longestWallMs());

@@ -184,7 +184,7 @@ private slots:
         // The preview's programs were drawn with off the screen meanwhile:
         // the result's first frame waits for no program to be built.
         QVERIFY(!w->glwVisualizer->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(w->glwVisualizer->programsDrawn(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->glwVisualizer->programsDrawn(), 90000);
 
         const QStringList taken = prepare();
         QCOMPARE(slicerRuns(), 1);
