@@ -103,16 +103,16 @@ void ResultViewsWarmUp::look()
             m_timer.start(kLookAgainMs);
         return;
     }
-    // One step per turn, each after the window was found idle twice in a
-    // row: a step holds the window's thread for a while, and never beside
-    // other long work of its own.
+    // Once the window has been found idle at looks in a row, one part per
+    // turn of the event loop: a part holds the window's thread for a while,
+    // never beside other long work of its own, and the window answers
+    // between two parts.
     if (++m_idleLooks < kIdleLooks) {
         m_timer.start(kLookAgainMs);
         return;
     }
-    m_idleLooks = 0;
     if (readyNextResultView(m_window) && !resultViewsReady(m_window))
-        m_timer.start(kLookAgainMs);
+        m_timer.start(kNextPartMs);
 }
 
 } // namespace voz

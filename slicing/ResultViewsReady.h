@@ -30,11 +30,12 @@ bool resultViewsReady(const RedEzuzaru &window);
 bool windowTakenUp(RedEzuzaru &window);
 
 // Makes them once the window is idle after a model came onto the plate, so
-// that the first PREPARE finds them made: one part at a time (the panels, the
-// page with the view's context, each drawing program), each once the window
-// has been found idle at two looks in a row, so that no single stretch of
-// the window's thread is long. Waits while the window is taken up (see
-// windowTakenUp); gives up for this model after a minute of such waits.
+// that the first PREPARE finds them made: once the window has been found
+// idle at two looks in a row, one part per turn of the event loop (the
+// panels, the page with the view's context, each drawing program), so that
+// no single stretch of the window's thread is long; a busy look starts the
+// idle looks afresh. Waits while the window is taken up (see windowTakenUp);
+// gives up for this model after a minute of such waits.
 class ResultViewsWarmUp : public QObject
 {
 public:
@@ -44,11 +45,13 @@ public:
     void modelPlaced();
 
     // Quiet time after a model's open before the first look, the time
-    // between two looks, the idle looks in a row before each part is made,
-    // and the busy looks (a minute of them) before the warm-up gives up.
+    // between two looks, the idle looks in a row before the parts are made,
+    // the time between two parts, and the busy looks (a minute of them)
+    // before the warm-up gives up.
     static constexpr int kQuietMs = 500;
     static constexpr int kLookAgainMs = 250;
     static constexpr int kIdleLooks = 2;
+    static constexpr int kNextPartMs = 100;
     static constexpr int kMostLooks = 240;
 
 private:
