@@ -65,6 +65,8 @@ PACKAGES=(
   qt5keychain-dev
   # GUI tests: window stacking on the X display, read before the screen is
   libxcb1-dev
+  # Benchmarks: a click made through the X server, as a user makes one
+  libxcb-xtest0-dev
 )
 
 # What the program itself runs, installed in every mode (`run` included):

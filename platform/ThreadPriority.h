@@ -17,6 +17,18 @@ constexpr int kBackgroundNiceSteps = 5;
 // has no per-thread priority or refuses.
 void lowerCurrentThreadPriority();
 
+// The calling thread as the system names it for a priority change; 0 where
+// threads have no priority of their own.
+long currentThreadId();
+
+// Gives a thread lowered with lowerCurrentThreadPriority the calling
+// thread's priority again, with every thread of the programs it has started
+// (told apart as this process's children left at the lowered priority, and
+// their children): work the user now waits for. Threads the lowered one starts afterwards inherit
+// the priority. False when the system refuses: an ordinary user may not
+// raise a priority without the leave of its limits (RLIMIT_NICE).
+bool raiseThreadToCurrentPriority(long threadId);
+
 // Rasteriser threads the software OpenGL renderer should start: one for
 // each core the process may use (left alone, the renderer may count the
 // machine's cores instead). The GUI thread waits for them with each frame,

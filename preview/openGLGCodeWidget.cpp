@@ -160,6 +160,7 @@ void openGLGCodeWidget::initializeGL()
     camera.target = QVector3D(0, 0, 0);
     camera.minDistance = camera.homeDistance * 0.001;
     createShaderPrograms();
+    linesDrawn = tubesDrawn = false;
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_NORMALIZE);
     glEnable(GL_DEPTH_TEST);
@@ -456,6 +457,7 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView, const SliceEn
     for (const ShaderDrawable *drawable : drawables)
         making = making || (drawing && drawable->visible && drawable->renderMode && drawable->tubesInProgress());
     pass.complete = !stepsLeft && !making;
+    tubesDrawn = tubesDrawn || drewNow;
     if (drewNow && !pass.drewTubes) {
         pass.drewTubes = true;
         ++toolpathFrames;
@@ -520,8 +522,10 @@ void openGLGCodeWidget::drawDrawables(const QMatrix4x4 &projectionMatrix, const 
     if (!quadProgram || !quadProgram->isLinked())
         return;
     for (ShaderDrawable *drawable : QList<ShaderDrawable *>(drawables))
-        if (drawable->visible && !drawable->renderMode)
+        if (drawable->visible && !drawable->renderMode) {
             drawable->draw(quadProgram, projectionMatrix, modelView);
+            linesDrawn = linesDrawn || !drawable->lines().isEmpty();
+        }
 }
 
 void openGLGCodeWidget::mousePressEvent(QMouseEvent *event)

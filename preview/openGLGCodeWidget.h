@@ -77,6 +77,18 @@ public:
     QMatrix4x4 gcodeModelTransform() const;
     ShaderHandler *stripMeshProgram() const { return shaderHandler; }
 
+    // Draws a small sample with the next of the view's programs not drawn
+    // with yet in this context (the lines', then the tubes') into its
+    // framebuffer, off the screen: a software rasteriser builds a program's
+    // drawing code at its first draw, which then no frame on the screen
+    // waits for. One program at a time, as each build holds the thread for
+    // a good part of a second on a busy machine. Makes the context if need
+    // be; the next paint draws the view's own picture anew. False when no
+    // program was left to draw or the one tried could not draw.
+    bool drawNextProgram();
+    // Both programs have drawn in the current context.
+    bool programsDrawn() const { return isValid() && linesDrawn && tubesDrawn; }
+
     // Test seam: source texts of the tube program, used from the next
     // context set-up on.
     void setStripMeshSources(const QString &vertex, const QString &fragment);
@@ -134,6 +146,8 @@ private:
     QList<ShaderDrawable *> drawables;
     bool holdToolpaths = false;
     int toolpathFrames = 0;
+    bool linesDrawn = false;
+    bool tubesDrawn = false;
     int shownPictures = 0;
     // The picture being drawn into the widget's framebuffer, which keeps
     // what earlier frames drew.

@@ -12,18 +12,50 @@
 
 namespace voz {
 
-void readyResultViews(RedEzuzaru &window)
+namespace {
+
+// Makes the next of them not made yet: the panels, the page laid out with
+// the view's context, then each program drawn with. False when none is left
+// or none can be made now.
+bool readyNextResultView(RedEzuzaru &window)
 {
-    ensurePrintInformationPanels(window, isSyncPrinting ? 0 : 1);
+    // Both files' panels for a print of two files, else the first file's.
+    const int file = isSyncPrinting ? 0 : 1;
+    bool panelsMade = true;
+    for (int i = 0; i < 4; ++i)
+        panelsMade = panelsMade && (window.printInfoPanels[i] || (file > 0 && i % 2 != file - 1));
+    if (!panelsMade) {
+        ensurePrintInformationPanels(window, file);
+        return true;
+    }
     openGLGCodeWidget *view = window.glwVisualizer;
     // A context made before the window has one of its own to share with
     // could draw off the screen only.
     if (view->isVisible() || !view->window()->isVisible() || !view->window()->windowHandle())
-        return;
-    layOutHiddenPage(*window.showObject, *window.GLView);
-    if (!view->isValid())
-        view->grabFramebuffer();
+        return false;
+    const QWidget *shown = window.showObject->currentWidget();
+    if (!view->isValid() || (shown && shown != window.GLView && window.GLView->size() != shown->size())) {
+        // Laid out, the view makes its context and draws a first frame.
+        layOutHiddenPage(*window.showObject, *window.GLView);
+        if (!view->isValid())
+            view->grabFramebuffer();
+        view->doneCurrent();
+        return view->isValid();
+    }
+    const bool drew = view->drawNextProgram();
     view->doneCurrent();
+    return drew;
+}
+
+// Panels, page, the lines' program, the tubes' program.
+constexpr int kResultViewSteps = 4;
+
+} // namespace
+
+void readyResultViews(RedEzuzaru &window)
+{
+    for (int step = 0; step < kResultViewSteps && readyNextResultView(window); ++step) {
+    }
 }
 
 ResultViewsWarmUp::ResultViewsWarmUp(RedEzuzaru &window)
@@ -37,7 +69,7 @@ ResultViewsWarmUp::ResultViewsWarmUp(RedEzuzaru &window)
 bool resultViewsReady(const RedEzuzaru &window)
 {
     const QWidget *shown = window.showObject->currentWidget();
-    return window.glwVisualizer->isValid() && shown && shown != window.GLView
+    return window.glwVisualizer->programsDrawn() && shown && shown != window.GLView
         && window.GLView->size() == shown->size();
 }
 
@@ -46,6 +78,7 @@ void ResultViewsWarmUp::modelPlaced()
     if (resultViewsReady(m_window))
         return;
     m_looks = 0;
+    m_idleLooks = 0;
     m_timer.start(kQuietMs);
 }
 
@@ -55,6 +88,7 @@ bool windowTakenUp(RedEzuzaru &window)
     // shown: only a dialog above it counts.
     const QWidget *modal = QApplication::activeModalWidget();
     return !window.isVisible() || window.sliceRunActive || window.modelOpenFlow().busy
+        || window.cellularThread || window.hollowThread || window.printThread || window.slicerThread
         || window.objectPreview->frameUnderWay() || (modal && modal != &window) || QApplication::activePopupWidget()
         || QGuiApplication::mouseButtons() != Qt::NoButton;
 }
@@ -64,11 +98,21 @@ void ResultViewsWarmUp::look()
     if (m_window.glwVisualizer->isVisible() || resultViewsReady(m_window))
         return;
     if (windowTakenUp(m_window)) {
+        m_idleLooks = 0;
         if (++m_looks < kMostLooks)
             m_timer.start(kLookAgainMs);
         return;
     }
-    readyResultViews(m_window);
+    // Once the window has been found idle at looks in a row, one part per
+    // turn of the event loop: a part holds the window's thread for a while,
+    // never beside other long work of its own, and the window answers
+    // between two parts.
+    if (++m_idleLooks < kIdleLooks) {
+        m_timer.start(kLookAgainMs);
+        return;
+    }
+    if (readyNextResultView(m_window) && !resultViewsReady(m_window))
+        m_timer.start(kNextPartMs);
 }
 
 } // namespace voz

@@ -1,9 +1,10 @@
 #pragma once
 // What the slice's result needs of the window, made before it is shown: the
 // print-information panels the G-code fills and the toolpath view's context,
-// framebuffer and drawing programs. On a software rasteriser making them
-// takes as long as slicing a small model; made beforehand, the result page
-// shows in one frame.
+// framebuffer and drawing programs, each program drawn with once (a software
+// rasteriser builds its drawing code at the first draw). On a software
+// rasteriser making them takes as long as slicing a small model; made
+// beforehand, the result page shows in one frame.
 
 #include <QObject>
 #include <QTimer>
@@ -12,7 +13,7 @@ class RedEzuzaru;
 
 namespace voz {
 
-// Makes them now, with the toolpath view's page laid out at the size it will
+// Makes them all now, with the toolpath view's page laid out at the size it will
 // be shown at (a frame drawn off the screen), so that showing it later
 // resizes nothing. Cheap once made at that size. Does nothing while the page
 // is on the screen or before the window has a context to share.
@@ -23,15 +24,18 @@ void readyResultViews(RedEzuzaru &window);
 bool resultViewsReady(const RedEzuzaru &window);
 
 // Whether the window is taken up by something that work done while it is
-// idle must wait for: hidden, reading a model, slicing, drawing a plate
-// picture over several frames, a dialog or menu open, a mouse button held.
+// idle must wait for: hidden, reading a model, slicing, a mesh-tools run
+// (hollowing, cellular infill), a print starting, drawing a plate picture
+// over several frames, a dialog or menu open, a mouse button held.
 bool windowTakenUp(RedEzuzaru &window);
 
 // Makes them once the window is idle after a model came onto the plate, so
-// that the first PREPARE finds them made. Waits while a model is read, a
-// slice runs, a plate picture is drawn over several frames, a dialog is open
-// or a mouse button is held; gives up for this model after a while of such
-// waits.
+// that the first PREPARE finds them made: once the window has been found
+// idle at two looks in a row, one part per turn of the event loop (the
+// panels, the page with the view's context, each drawing program), so that
+// no single stretch of the window's thread is long; a busy look starts the
+// idle looks afresh. Waits while the window is taken up (see windowTakenUp);
+// gives up for this model after a minute of such waits.
 class ResultViewsWarmUp : public QObject
 {
 public:
@@ -40,11 +44,15 @@ public:
     // A model has come onto the plate.
     void modelPlaced();
 
-    // Quiet time after a model's open before the views are made, and the
-    // time between two looks while the window is busy.
+    // Quiet time after a model's open before the first look, the time
+    // between two looks, the idle looks in a row before the parts are made,
+    // the time between two parts, and the busy looks (a minute of them)
+    // before the warm-up gives up.
     static constexpr int kQuietMs = 500;
     static constexpr int kLookAgainMs = 250;
-    static constexpr int kMostLooks = 40;
+    static constexpr int kIdleLooks = 2;
+    static constexpr int kNextPartMs = 100;
+    static constexpr int kMostLooks = 240;
 
 private:
     void look();
@@ -52,6 +60,7 @@ private:
     RedEzuzaru &m_window;
     QTimer m_timer;
     int m_looks = 0;
+    int m_idleLooks = 0;
 };
 
 } // namespace voz

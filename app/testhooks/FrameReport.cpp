@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
 #include <unistd.h>
 
 namespace voz {
@@ -20,18 +19,35 @@ void writeLine(const char *event)
     [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line.constData(), size_t(line.size()));
 }
 
+// Once PREPARE takes a click (it shows when the model's open has ended):
+// "prepare X Y", the middle of the button on the screen, for a click from
+// outside the program.
+void tellWherePrepareIs(RedEzuzaru &window, const std::function<void(const char *event)> &sink)
+{
+    auto *look = new QTimer(&window);
+    QObject::connect(look, &QTimer::timeout, &window, [&window, look, sink] {
+        QPushButton *prepare = window.btn_Export;
+        if (!prepare->isVisible() || !prepare->isEnabled())
+            return;
+        look->deleteLater();
+        look->stop();
+        const QPoint middle = prepare->mapToGlobal(prepare->rect().center());
+        sink(QByteArray("prepare " + QByteArray::number(middle.x()) + ' ' + QByteArray::number(middle.y()))
+                 .constData());
+    });
+    look->start(10);
+}
+
 } // namespace
 
 void installFrameReport(RedEzuzaru &window)
 {
     if (qEnvironmentVariableIsEmpty("VOZ_FRAME_REPORT"))
         return;
-    installFrameReport(window, writeLine, qEnvironmentVariable("VOZ_FRAME_REPORT_PRESS") == QLatin1String("PREPARE"),
-                       qEnvironmentVariableIntValue("VOZ_FRAME_REPORT_PRESS_AFTER_MS"));
+    installFrameReport(window, writeLine, qEnvironmentVariable("VOZ_FRAME_REPORT_PRESS") == QLatin1String("PREPARE"));
 }
 
-void installFrameReport(RedEzuzaru &window, std::function<void(const char *event)> sink, bool pressPrepare,
-                        int pressAfterMs)
+void installFrameReport(RedEzuzaru &window, std::function<void(const char *event)> sink, bool tellPrepare)
 {
     // Every view's frameSwapped comes with each composition of the window,
     // also one for another widget's repaint: what a frame shows is asked of
@@ -46,18 +62,13 @@ void installFrameReport(RedEzuzaru &window, std::function<void(const char *event
 
     auto *firstModelFrame = new QObject(&window);
     QObject::connect(window.objectPreview, &QOpenGLWidget::frameSwapped, firstModelFrame,
-                     [&window, firstModelFrame, pressPrepare, pressAfterMs, sink] {
+                     [&window, firstModelFrame, tellPrepare, sink] {
                          if (window.objectPreview->objectsShownWhole() == 0)
                              return;
                          delete firstModelFrame;
                          sink("model");
-                         // The press waits for the event loop, as a user's
-                         // click comes after the frame.
-                         if (pressPrepare)
-                             QTimer::singleShot(std::max(pressAfterMs, 0), &window, [&window, sink] {
-                                 sink("pressed");
-                                 window.btn_Export->click();
-                             });
+                         if (tellPrepare)
+                             tellWherePrepareIs(window, sink);
                      });
 
     // The file's toolpaths may be drawn again once coloured: the last

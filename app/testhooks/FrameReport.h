@@ -18,14 +18,13 @@ namespace voz {
 //   "voz-frame: toolpath"  every frame that shows a picture of toolpaths
 //                          complete, once per picture: a large print's
 //                          picture grows over several frames
-// With VOZ_FRAME_REPORT_PRESS=PREPARE as well, PREPARE is pressed once the
-// model frame is out, announced by "voz-frame: pressed" just before; with
-// VOZ_FRAME_REPORT_PRESS_AFTER_MS, that many milliseconds after the frame,
-// as a user looks at the model before the click.
+// With VOZ_FRAME_REPORT_PRESS=PREPARE as well, once the model frame is out
+// and PREPARE takes a click:
+//   "voz-frame: prepare X Y"  the middle of PREPARE on the screen, where a
+//                          benchmark clicks as a user does
 void installFrameReport(RedEzuzaru &window);
 
 // The same whatever the environment, each event handed to `sink` (tests).
-void installFrameReport(RedEzuzaru &window, std::function<void(const char *event)> sink, bool pressPrepare,
-                        int pressAfterMs = 0);
+void installFrameReport(RedEzuzaru &window, std::function<void(const char *event)> sink, bool tellPrepare);
 
 } // namespace voz

@@ -136,12 +136,28 @@ public:
     double waitFor(const QByteArray &line, double timeoutSeconds, const std::function<bool()> &tick = {},
                    int tickMs = 50)
     {
+        return waitForLine(line, false, nullptr, timeoutSeconds, tick, tickMs);
+    }
+
+    // The same for the first line that starts with `prefix`, handed back
+    // whole in `got`.
+    double waitForStart(const QByteArray &prefix, QByteArray &got, double timeoutSeconds)
+    {
+        return waitForLine(prefix, true, &got, timeoutSeconds, {}, 10);
+    }
+
+    double waitForLine(const QByteArray &line, bool prefix, QByteArray *whole, double timeoutSeconds,
+                       const std::function<bool()> &tick, int tickMs)
+    {
         while (pid_ > 0 && !reaped_ && seconds() < timeoutSeconds) {
             for (int end; (end = pending_.indexOf('\n')) >= 0;) {
                 const QByteArray got = pending_.left(end);
                 pending_.remove(0, end + 1);
-                if (!line.isEmpty() && got == line)
+                if (!line.isEmpty() && (prefix ? got.startsWith(line) : got == line)) {
+                    if (whole)
+                        *whole = got;
                     return seconds();
+                }
             }
             if (tick && tick())
                 return seconds();

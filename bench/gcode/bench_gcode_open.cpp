@@ -15,9 +15,9 @@
 // synthetic file also serves when prusa-slicer is missing).
 #include "../common/BenchHome.h"
 #include "../common/Goal.h"
+#include "../common/SlicerGcode.h"
 #include "../common/UserRun.h"
 #include "SyntheticGcode.h"
-#include "tests/view/BoxStl.h"
 
 #include <QGuiApplication>
 #include <QFileInfo>
@@ -33,20 +33,6 @@ constexpr double QuietSeconds = 2;
 // without them is grey with a few coloured controls.
 constexpr double ToolpathShare = 0.02;
 
-// The G-code prusa-slicer writes for a box of gyroid infill; empty when it
-// cannot.
-QString peerGcode(const bench::PeerSlicer &peer, const QString &folder)
-{
-    const QString model = folder + QStringLiteral("/box.stl");
-    const QString gcode = folder + QStringLiteral("/box.gcode");
-    if (!writeBinaryStl(model, boxTriangles(QVector3D(0, 0, 0), QVector3D(100, 100, 70))))
-        return {};
-    const bench::ChildRun sliced = peer.run({QStringLiteral("--fill-pattern"), QStringLiteral("gyroid"),
-                                             QStringLiteral("--fill-density"), QStringLiteral("20%"),
-                                             QStringLiteral("--export-gcode"), QStringLiteral("-o"), gcode, model});
-    return sliced.finished && QFileInfo(gcode).isFile() ? gcode : QString();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -61,8 +47,9 @@ int main(int argc, char **argv)
     }
     const bench::PeerSlicer peer(home);
     const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QString path = argument.isEmpty() && peer.available() ? peerGcode(peer, home.path())
-                                                                : benchmarkGcodeFile(argument, home.path());
+    const QString path = argument.isEmpty() && peer.available()
+        ? bench::slicerBoxGcode(peer, home.path(), QVector3D(100, 100, 70))
+        : benchmarkGcodeFile(argument, home.path());
     if (path.isEmpty()) {
         std::fprintf(stderr, "bench_gcode_open: no G-code file\n");
         return 1;

@@ -6,17 +6,22 @@
 // the screen (the first grab of its main window with the model in it, which
 // it draws whole in each frame); both windows are grabbed alike all along. Three starts per
 // format and program, medians kept. Per format it prints:
-// - command line to the drawn model, ours against prusa-slicer's (goal: no
-//   slower), and of ours the open: from the window's first frame to the
-//   model's, for STL against the STL reader alone in this process (goal:
-//   within 5x);
+// - command line to the drawn model, ours against prusa-slicer's window
+//   started the same way (goal: no slower), and of ours the open: from the
+//   window's first frame to the model's, for STL against the STL reader
+//   alone in this process (goal: within 5x);
+// - beside them, without a goal, "prusa-slicer --info" on the file (reads
+//   the model and prints its facts, no window), against our command line to
+//   the drawn model;
 // - our process's peak resident memory up to the model's frame against the
 //   mesh data, 36 bytes a triangle (goal: at most 5x), split into the
 //   window's own before the model and the open's; prusa-slicer's beside.
-// Exits non-zero when a goal is missed; without prusa-slicer only the STL
-// runs, and its yardstick is left out.
+// Each figure with the cores and the load it was measured beside. Exits
+// non-zero when a goal is missed; without prusa-slicer only the STL runs,
+// and its yardsticks are left out.
 #include "../common/BenchHome.h"
 #include "../common/Goal.h"
+#include "../common/MachineLoad.h"
 #include "../common/SphereStl.h"
 #include "../common/UserRun.h"
 #include "modelio/STLfile.h"
@@ -191,7 +196,7 @@ int main(int argc, char *argv[])
     for (const QString &path : qAsConst(files)) {
         const QString format = QFileInfo(path).suffix().toUpper();
         const QByteArray name = "bench_open_model: " + format.toLatin1();
-        std::vector<double> drawn, opens, peaks, windowPeaks, peerDrawn, peerPeaks;
+        std::vector<double> drawn, opens, peaks, windowPeaks, peerDrawn, peerPeaks, peerInfo;
         for (int run = 0; run < Runs; ++run) {
             const Opened mine = ours(path, pixels);
             if (mine.model.seconds < 0)
@@ -207,6 +212,9 @@ int main(int argc, char *argv[])
                 break;
             peerDrawn.push_back(other.seconds);
             peerPeaks.push_back(other.peakMiB);
+            const bench::ChildRun info = peer.run({QStringLiteral("--info"), path});
+            if (info.finished)
+                peerInfo.push_back(info.seconds);
         }
         if (drawn.size() != std::size_t(Runs) || (peer.available() && peerDrawn.size() != std::size_t(Runs))) {
             // A run stops at the first program that showed no model.
@@ -218,9 +226,9 @@ int main(int argc, char *argv[])
         const double ourTime = bench::median(drawn), open = bench::median(opens), peak = bench::median(peaks);
         std::printf("%s (%.1f MiB file, %d triangles, mesh data %.1f MiB): VOZazaro, command line to the drawn "
                     "model %.2f s (runs %.2f, %.2f, %.2f s), of which the open after the window's first frame "
-                    "%.2f s; peak %.0f MiB\n",
+                    "%.2f s; peak %.0f MiB [%s]\n",
                     name.constData(), QFileInfo(path).size() / 1048576.0, IndexedTriangles, meshMiB, ourTime,
-                    drawn[0], drawn[1], drawn[2], open, peak);
+                    drawn[0], drawn[1], drawn[2], open, peak, bench::machineLoad().constData());
         // What the goal leaves the model once the window itself is counted.
         const double windowPeak = bench::median(windowPeaks);
         std::printf("%s: of the peak, the window before the model %.0f MiB (%.2fx the mesh data), the model's "
@@ -234,12 +242,20 @@ int main(int argc, char *argv[])
         }
         if (peer.available()) {
             const double peerTime = bench::median(peerDrawn);
-            std::printf("%s: prusa-slicer, command line to the drawn model %.2f s (runs %.2f, %.2f, %.2f s), "
-                        "peak %.0f MiB\n",
+            std::printf("%s: prusa-slicer's window, command line to the drawn model %.2f s (runs %.2f, %.2f, %.2f s), "
+                        "peak %.0f MiB [%s]\n",
                         name.constData(), peerTime, peerDrawn[0], peerDrawn[1], peerDrawn[2],
-                        bench::median(peerPeaks));
-            allMet = bench::judge(name + ": command line to the drawn model / prusa-slicer's", ourTime / peerTime, 1)
+                        bench::median(peerPeaks), bench::machineLoad().constData());
+            allMet = bench::judge(name + ": command line to the drawn model / prusa-slicer's window", ourTime / peerTime,
+                                  1)
                 && allMet;
+            if (peerInfo.size() == std::size_t(Runs))
+                std::printf("%s: prusa-slicer --info (reads the model, no window) %.2f s (runs %.2f, %.2f, %.2f s); "
+                            "our command line to the drawn model / prusa-slicer --info: %.2fx (no goal) [%s]\n",
+                            name.constData(), bench::median(peerInfo), peerInfo[0], peerInfo[1], peerInfo[2],
+                            ourTime / bench::median(peerInfo), bench::machineLoad().constData());
+            else
+                std::printf("%s: prusa-slicer --info failed on the file\n", name.constData());
         }
     }
     return allMet ? 0 : 1;

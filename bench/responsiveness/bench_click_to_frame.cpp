@@ -1,23 +1,28 @@
 // How long a click waits for the screen while the window opens a large
 // G-code on two cores that another program keeps busy: the window starts as
-// the program starts with a 200 MB G-code named on its command line, on two
-// cores (the last two this benchmark may use, when it may use more) shared
-// with a neighbour that spins on both at a lower priority, as a second build
-// started with "nice" does. While the file opens and its toolpaths grow, the
+// the program starts with a slicer's G-code named on its command line (the
+// one prusa-slicer writes for a 200 x 200 x 70 mm box of gyroid infill,
+// about 200 MB), on two cores (the last two this benchmark may use, when it
+// may use more) shared with a neighbour that spins on both at the window's
+// own priority, as another program the user runs beside it does. While the
+// file opens and its toolpaths grow, the
 // DASHBOARD and PRINT tabs are clicked in turn on the window's real tab bar;
 // each click is timed, as the user sees it, from the moment it is made to
 // the first frame on the screen that shows the tab bar as it is after the
 // click, read back from the X display. Prints every click, the worst against
 // the goal (0.5 s), the event loop's longest delay, the time to the
 // complete toolpath picture and the window's peak resident memory against
-// the file's size (goal at most 6x); exits non-zero when a goal is missed
-// or the picture is never complete. Arguments: a G-code file, or the size in MB
-// of the G-code it writes (by default 200).
+// the file's size (goal at most 6x), each with the cores and the load beside
+// it; exits non-zero when a goal is missed or the picture is never complete.
+// Arguments: a G-code file, or the size in MB of a synthetic G-code it
+// writes (also 200 MB when prusa-slicer is missing).
 #include "../common/BenchHome.h"
 #include "../common/EventLoopLatency.h"
 #include "../common/Goal.h"
 #include "../common/InProcessWindow.h"
+#include "../common/MachineLoad.h"
 #include "../common/ProcessMemory.h"
+#include "../common/SlicerGcode.h"
 #include "../common/WindowPixels.h"
 #include "../gcode/SyntheticGcode.h"
 
@@ -62,7 +67,7 @@ constexpr int kMaxClicks = 40;
 constexpr int kMinClicks = 4;
 constexpr int kGrabEveryMs = 5;
 constexpr int kGiveUpMs = 20 * 60 * 1000;
-constexpr int kNeighbourNice = 10;       // as "nice make" runs a build
+constexpr int kNeighbourNice = 0;        // another program of the user's
 
 // Keeps the process (and what it starts) on two of the cores it may use.
 void keepToTwoCores()
@@ -80,8 +85,8 @@ void keepToTwoCores()
     sched_setaffinity(0, sizeof two, &two);
 }
 
-// The busy neighbour: one spinning thread a core, at a lower priority, until
-// the benchmark ends it (or itself ends).
+// The busy neighbour: one spinning thread a core, at the priority it is given,
+// until the benchmark ends it (or itself ends).
 [[noreturn]] void spin()
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -300,8 +305,9 @@ int openAndClick(const QString &path)
                     shownAt < 0 ? "(never)" : qPrintable(QString::asprintf("%.3f s", delay)));
     }
     std::printf("%d clicks, %d of them before the toolpath picture was complete; complete toolpath picture at "
-                "%.2f s; longest event loop delay %.3f s (at %.1f s)\n",
-                int(clicks.size()), duringOpen, complete, probe.longestDelay(), probe.longestEndedAt());
+                "%.2f s; longest event loop delay %.3f s (at %.1f s) [%s]\n",
+                int(clicks.size()), duringOpen, complete, probe.longestDelay(), probe.longestEndedAt(),
+                bench::machineLoad().constData());
     bool met = bench::judge("worst click to its frame on two busy cores", worst, kClickGoal, " s");
     const double peakMiB = bench::peakRssKiB() / 1024.0;
     const double fileMiB = QFileInfo(path).size() / 1048576.0;
@@ -329,7 +335,11 @@ int main(int argc, char **argv)
     if (arguments.value(1) == QLatin1String("--open"))
         return openAndClick(arguments.value(2));
 
-    const QString gcode = benchmarkGcodeFile(arguments.value(1, QStringLiteral("200")), home.path());
+    // Written before the run is kept to two cores.
+    const bench::PeerSlicer peer(home);
+    const QString gcode = arguments.size() < 2 && peer.available()
+        ? bench::slicerBoxGcode(peer, home.path(), QVector3D(200, 200, 70))
+        : benchmarkGcodeFile(arguments.value(1, QStringLiteral("200")), home.path());
     if (gcode.isEmpty()) {
         std::fprintf(stderr, "cannot write the G-code to open\n");
         return 1;
@@ -341,9 +351,10 @@ int main(int argc, char **argv)
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
         if (CPU_ISSET(cpu, &cores))
             coreNames << QString::number(cpu);
-    std::printf("file: %s (%.1f MB), on cores %s with a neighbour spinning on each at nice %d\n",
+    std::printf("file: %s (%.1f MB, %s), on cores %s with a neighbour spinning on each at nice %d [%s]\n",
                 qPrintable(QFileInfo(gcode).fileName()), QFileInfo(gcode).size() / 1e6,
-                qPrintable(coreNames.join(QLatin1Char(','))), kNeighbourNice);
+                arguments.size() < 2 && peer.available() ? "written by prusa-slicer" : "synthetic",
+                qPrintable(coreNames.join(QLatin1Char(','))), kNeighbourNice, bench::machineLoad().constData());
     std::fflush(stdout);
 
     QProcess neighbour;

@@ -1,20 +1,28 @@
 // PREPARE as a user waits for it: our program started with a model on its
-// command line, PREPARE pressed a moment (UserPauseMs) after the model is
-// drawn, as a user looks at it before the click, and the time from
-// the press to the frame that leaves the sliced toolpaths on the screen: the
-// last one that draws them before the preview falls quiet (as the test
-// build reports its frames). Against it, in the same run:
+// command line, PREPARE clicked through the X server as a user clicks it,
+// and the time from the click to the frame that leaves the sliced toolpaths
+// on the screen: the last one that draws them before the preview falls
+// quiet (as the test build reports its frames). The click comes either at
+// once, as soon as PREPARE takes one after the model is drawn, or after a
+// pause (UserPauseMs), as a user looks at the model first: a small plate is
+// sliced while the window is idle, and the two meet no slice or one made
+// already; a third click comes between them, as the slice runs. Against it, in the same run:
 // - prusa-slicer alone, on the command line and input files the engine
 //   stand-in gave it in the window's slice (a wrapper the stand-in is
 //   pointed at keeps them): goal at most 1.2x;
 // - the slicing bridge alone on the same mesh and the parameter file the
 //   window wrote (once for the large model): goal at most 1.3x.
-// Two models: a 70 mm sphere of 1.4 million triangles and a 20 mm cube
-// (where what is not slicing shows). Three runs of each side, medians
-// compared; the program's peak resident memory is printed beside. Exits
-// non-zero when a goal is missed.
+// Two models: a 70 mm sphere of 1.4 million triangles, clicked after the
+// pause (too large to be sliced ahead, it slices alike either way), and a
+// 20 mm cube (where what is not slicing shows), clicked all three ways. Three
+// runs of each side, medians compared; the program's peak resident memory
+// is printed beside, and the cores and load with each figure. Exits
+// non-zero when a goal is missed. Arguments: the models to run ("sphere",
+// "cube20"), by default both.
 #include "../common/BenchHome.h"
 #include "../common/Goal.h"
+#include "../common/MachineLoad.h"
+#include "../common/RealClick.h"
 #include "../common/UserRun.h"
 #include "controller/core/EngineLibrary.h"
 #include "controller/core/WorkingFolder.h"
@@ -39,6 +47,9 @@ constexpr int Runs = 3;
 constexpr double TimeoutSeconds = 600;
 // The time a user takes between the model's appearing and the press.
 constexpr int UserPauseMs = 1500;
+// A click once the window has been quiet long enough for a small plate's
+// slice to begin in the background, and before it ends.
+constexpr int BackgroundSliceMs = 550;
 
 struct Prepared
 {
@@ -46,12 +57,19 @@ struct Prepared
     double peakMiB = 0;
 };
 
-Prepared prepareInWindow(const QString &model)
+Prepared prepareInWindow(const QString &model, int pauseMs)
 {
     Prepared prepared;
-    const auto child = bench::startProgram({model}, true, UserPauseMs);
-    const double pressed = child->waitFor("voz-frame: pressed", TimeoutSeconds);
-    if (pressed < 0)
+    const auto child = bench::startProgram({model}, true);
+    QByteArray where;
+    if (child->waitForStart("voz-frame: prepare ", where, TimeoutSeconds) < 0)
+        return prepared;
+    const QList<QByteArray> words = where.split(' ');
+    if (pauseMs > 0)
+        child->waitFor({}, child->seconds() + pauseMs / 1000.0);
+    bench::RealClick click;
+    const double pressed = child->seconds();
+    if (words.size() != 4 || !click.at(words[2].toInt(), words[3].toInt()))
         return prepared;
     // The toolpaths are drawn for good once no frame redraws them for 2 s.
     const double shown = child->waitForLast("voz-frame: toolpath", 2, TimeoutSeconds);
@@ -189,11 +207,24 @@ int main(int argc, char *argv[])
     {
         const char *name;
         std::vector<double> mesh;
+        int pauseMs;
+        const char *click;
     };
-    const Model models[] = {{"sphere", soundSphere()},
-                            {"cube20", slice_meshes::box(-10, -10, 20, 20, 20)}};
+    const std::vector<double> cube = slice_meshes::box(-10, -10, 20, 20, 20);
+    const Model models[] = {{"sphere", soundSphere(), UserPauseMs, "clicked after a pause"},
+                            {"cube20", cube, 0, "clicked at once"},
+                            {"cube20", cube, BackgroundSliceMs, "clicked as it is sliced in the background"},
+                            {"cube20", cube, UserPauseMs, "clicked after a pause"}};
+    if (!bench::RealClick().connected()) {
+        std::fprintf(stderr, "bench_window_slice: no X display to click on\n");
+        return 1;
+    }
     bool allMet = true;
+    // Arguments name the models to run (all by default).
+    const QStringList chosen = app.arguments().mid(1);
     for (const Model &model : models) {
+        if (!chosen.isEmpty() && !chosen.contains(QLatin1String(model.name)))
+            continue;
         const QString path = home.filePath(QString::fromLatin1(model.name) + QStringLiteral(".stl"));
         if (!MeshFile::writeStl(path, model.mesh.data(), qint64(model.mesh.size() / 9), 0, 0)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -202,7 +233,7 @@ int main(int argc, char *argv[])
         std::vector<double> window, peaks, alone, bridged;
         for (int run = 0; run < Runs; ++run) {
             QFile::remove(record + QStringLiteral("/arguments"));
-            const Prepared prepared = prepareInWindow(path);
+            const Prepared prepared = prepareInWindow(path, model.pauseMs);
             if (prepared.seconds < 0)
                 break;
             window.push_back(prepared.seconds);
@@ -211,7 +242,7 @@ int main(int argc, char *argv[])
             if (direct > 0)
                 alone.push_back(direct);
         }
-        const QByteArray name = QByteArray("bench_window_slice: ") + model.name;
+        const QByteArray name = QByteArray("bench_window_slice: ") + model.name + ", " + model.click;
         if (window.size() != std::size_t(Runs) || alone.size() != std::size_t(Runs)) {
             std::printf("%s: PREPARE showed no toolpaths, or the slicer alone failed on its record: not met\n",
                         name.constData());
@@ -230,9 +261,9 @@ int main(int argc, char *argv[])
         }
         const double ours = bench::median(window), direct = bench::median(alone);
         std::printf("%s (%zu triangles): PREPARE to the drawn toolpaths %.2f s (runs %.2f, %.2f, %.2f s), "
-                    "peak %.0f MiB; prusa-slicer alone %.2f s; the bridge alone %.2f s\n",
+                    "peak %.0f MiB; prusa-slicer alone %.2f s; the bridge alone %.2f s [%s]\n",
                     name.constData(), model.mesh.size() / 9, ours, window[0], window[1], window[2],
-                    bench::median(peaks), direct, bench::median(bridged));
+                    bench::median(peaks), direct, bench::median(bridged), bench::machineLoad().constData());
         allMet = bench::judge((name + ": PREPARE to preview / prusa-slicer alone").constData(), ours / direct, 1.2)
             && allMet;
         if (bridged.size() == std::size_t(bridgeRuns))

@@ -47,13 +47,20 @@ bool SliceAhead::start(NormalSliceInput input, const QByteArray &parameters, con
     m_printFile = printFile;
     m_stop = false;
     m_running = true;
+    m_threadId = 0;
+    m_keepPriority = false;
     m_thread = std::thread(&SliceAhead::run, this, std::move(input), parameterFile);
     return true;
 }
 
 void SliceAhead::run(NormalSliceInput input, QString parameterFile)
 {
-    voz::platform::lowerCurrentThreadPriority();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_keepPriority)
+            voz::platform::lowerCurrentThreadPriority();
+        m_threadId = voz::platform::currentThreadId();
+    }
     SliceEngineCalls &calls = sliceEngineCalls();
     const QByteArray path = parameterFile.toLocal8Bit();
     const auto stopped = [this] { return m_stop.load(std::memory_order_acquire); };
@@ -125,7 +132,15 @@ bool SliceAhead::takeOrStop(const QByteArray &key, const std::function<bool()> &
                             GcodeLineStore &target)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_running && m_key == key && !key.isEmpty()) {
+    // The run was made below the window so as not to slow it; now the user
+    // waits for it, and at that priority it would take longer than a slice
+    // of the caller's own beside the window's drawing.
+    bool wanted = m_running && m_key == key && !key.isEmpty();
+    if (wanted && m_threadId == 0)
+        m_keepPriority = true;
+    else if (wanted)
+        wanted = voz::platform::raiseThreadToCurrentPriority(m_threadId);
+    if (wanted) {
         while (m_running && !stopRequested())
             m_ended.wait_for(lock, kCancelLook);
     }

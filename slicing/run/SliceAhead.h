@@ -41,10 +41,13 @@ public:
     // not of key or there is none. The result is handed out once.
     bool takeFinished(const QByteArray &key, GcodeLineStore &target);
 
-    // For a slice about to use the engine: a run of key under way is waited
-    // for and its result taken as takeFinished does (true); any other run is
-    // stopped and waited for (false). While waiting, stopRequested is asked
-    // every few milliseconds: once it says yes the run is stopped.
+    // For a slice about to use the engine: a run of key under way is given
+    // the caller's priority, waited for and its result taken as takeFinished
+    // does (true); any other run is stopped and waited for (false), as is a
+    // run of key that the system does not let run at the caller's priority:
+    // the caller's own slice takes no longer than that one would then. While
+    // waiting, stopRequested is asked every few milliseconds: once it says
+    // yes the run is stopped.
     bool takeOrStop(const QByteArray &key, const std::function<bool()> &stopRequested, GcodeLineStore &target);
 
     // Stops a run under way, waits for its end and forgets any result.
@@ -66,6 +69,10 @@ private:
     std::condition_variable m_ended;
     std::thread m_thread;
     bool m_running = false;
+    // The run's thread once it has lowered its priority; a run whose result
+    // a slice waits for before that keeps the caller's priority.
+    long m_threadId = 0;
+    bool m_keepPriority = false;
     std::atomic<bool> m_stop {false};
     QByteArray m_key;        // of the run under way, or of the result kept
     bool m_haveResult = false;

@@ -2,8 +2,9 @@
 // timer of the event loop, every 20 ms, notes the longest work between ticks
 // while the file is read, checked, repaired (the mesh-repair question
 // answered Yes), put on the plate, drawn and pictured for the recent-file
-// record. Before the model's records, its checked mesh and its frames were
-// made in bounded steps, the window stood still for seconds at a time.
+// record, and the preview's programs are readied for the first PREPARE.
+// Before the model's records, its checked mesh and its frames were made in
+// bounded steps, the window stood still for seconds at a time.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
@@ -12,6 +13,7 @@
 #include "files/core/MeshToolsPreload.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/RecentFileRecord.h"
+#include "preview/openGLGCodeWidget.h"
 #include "scene/ObjectContainer.h"
 #include "tests/support/UserRoad.h"
 #include "tests/view/BoxStl.h"
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <ctime>
 
 namespace {
@@ -52,16 +55,24 @@ std::vector<StlTriangle> sphereTriangles(int segments, int rings)
 // 20 ms timer, counted in that thread's own processor time: on a loaded
 // machine the ticks come late because other processes run, not because the
 // window's thread holds on to its work, and only the latter is the fault.
+// Each tick also notes the first at which the toolpath view's page was laid
+// out at the shown page's size, and the first at which its programs had
+// drawn (both made while the window is idle, for the first PREPARE).
 class EventLoopGapProbe
 {
 public:
-    EventLoopGapProbe()
+    EventLoopGapProbe(const std::function<bool()> &laidOut, const std::function<bool()> &drawn)
     {
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+        QObject::connect(&m_tick, &QTimer::timeout, [this, laidOut, drawn] {
             const qint64 now = threadCpuMs();
             m_longest = std::max(m_longest, now - m_lastTickCpu);
             m_lastTickCpu = now;
             m_longestWall = std::max(m_longestWall, m_sinceTick.restart());
+            ++m_ticks;
+            if (m_laidOutTick < 0 && laidOut())
+                m_laidOutTick = m_ticks;
+            if (m_programsTick < 0 && drawn())
+                m_programsTick = m_ticks;
         });
         m_lastTickCpu = threadCpuMs();
         m_sinceTick.start();
@@ -69,6 +80,8 @@ public:
     }
     qint64 longestMs() const { return m_longest; }
     qint64 longestWallMs() const { return m_longestWall; }
+    int laidOutTick() const { return m_laidOutTick; }
+    int programsTick() const { return m_programsTick; }
 
 private:
     static qint64 threadCpuMs()
@@ -83,6 +96,9 @@ private:
     qint64 m_lastTickCpu = 0;
     qint64 m_longest = 0;
     qint64 m_longestWall = 0;
+    int m_ticks = 0;
+    int m_laidOutTick = -1;
+    int m_programsTick = -1;
 };
 
 } // namespace
@@ -128,7 +144,14 @@ private slots:
         UserRoad::click(window->btn_ImportFile);
         QTRY_VERIFY(window->btn_OpenRecently->isVisible());
 
-        EventLoopGapProbe probe;
+        const auto laidOut = [this] {
+            const QWidget *shown = window->showObject->currentWidget();
+            return shown && shown != window->GLView && window->GLView->size() == shown->size();
+        };
+        const auto drawn = [this] { return window->glwVisualizer->programsDrawn(); };
+        // Nothing has needed the toolpath view's page yet.
+        QVERIFY(!laidOut() && !drawn());
+        EventLoopGapProbe probe(laidOut, drawn);
         UserRoad::click(window->btn_OpenRecently);
         QCOMPARE(asked, 1);
         QVERIFY(window->modelOpenFlow().modelRepaired);
@@ -136,9 +159,16 @@ private slots:
         // The recent-file record's picture comes after the open; then the
         // frame is drawn to its end.
         QTRY_COMPARE_WITH_TIMEOUT(RecentFileRecord(dataFolder).previewImages().size(), 1, 120000);
+        // The preview's page and programs are made once the window is idle,
+        // each in a turn of its own: together they hold the thread long on a
+        // busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(window->glwVisualizer->programsDrawn(), 120000);
         QTest::qWait(1500);
         qInfo("longest work between two ticks: %lld ms of the thread's time, %lld ms of the clock",
               probe.longestMs(), probe.longestWallMs());
+        QVERIFY(probe.laidOutTick() > 0);
+        QVERIFY2(probe.programsTick() > probe.laidOutTick(),
+                 "the preview's page and its programs' first draws were made in one stretch");
         QVERIFY2(probe.longestMs() < 1000, qPrintable(QStringLiteral("the window's thread worked %1 ms without answering")
                                                           .arg(probe.longestMs())));
     }

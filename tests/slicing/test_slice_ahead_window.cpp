@@ -3,18 +3,28 @@
 // and PREPARE then shows that slice without running the slicer again; a
 // setting changed with the mouse is sliced ahead again; one changed just
 // before the press is sliced by PREPARE itself. Every result is the G-code
-// PREPARE gives with nothing sliced ahead.
+// PREPARE gives with nothing sliced ahead. A press that waits for the slice
+// under way has it go on at the window's priority, and the first PREPARE
+// finds the preview's programs drawn with once already.
 #include "../panel_support/PanelPrinter.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ProcessState.h"
+#include "preview/openGLGCodeWidget.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/SliceAhead.h"
 #include "tests/support/SlicingEngine.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <cerrno>
+#include <sys/resource.h>
 
 namespace {
 
@@ -38,12 +48,25 @@ class SliceAheadWindowTest : public QObject
     RedEzuzaru *w = nullptr;
     QTemporaryDir dir;
     QString runLog;
+    // While this file exists a slicer run waits before it starts; each run
+    // leaves its process id and then, as it starts, its nice value.
+    QString holdFile;
+    QString pidFile;
+    QString niceLog;
+    QString inputLog;
 
     // Slicer runs so far, as the wrapper the engine starts counted them.
     int slicerRuns() const
     {
         QFile log(runLog);
         return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
+    }
+
+    // What the slicer was given in each run so far.
+    QList<QByteArray> slicerInputs() const
+    {
+        QFile log(inputLog);
+        return log.open(QIODevice::ReadOnly) ? log.readAll().trimmed().split('\n') : QList<QByteArray>();
     }
 
     static bool aheadFinished()
@@ -71,16 +94,64 @@ class SliceAheadWindowTest : public QObject
         return gcode;
     }
 
+    // A 20 mm cube, opened through the open command.
+    void openCube()
+    {
+        const QString cube = dir.filePath(QStringLiteral("cube20.stl"));
+        QFile stl(cube);
+        QVERIFY(stl.open(QIODevice::WriteOnly));
+        QByteArray text = "solid cube\n";
+        const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                                  {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+        const float corners[8][3] = {{0, 0, 0},   {20, 0, 0},   {20, 20, 0},  {0, 20, 0},
+                                     {0, 0, 20},  {20, 0, 20},  {20, 20, 20}, {0, 20, 20}};
+        for (const auto &face : faces) {
+            text += "facet normal 0 0 0\nouter loop\n";
+            for (int corner : face)
+                text += QByteArray("vertex ") + QByteArray::number(corners[corner][0]) + ' '
+                    + QByteArray::number(corners[corner][1]) + ' ' + QByteArray::number(corners[corner][2]) + '\n';
+            text += "endloop\nendfacet\n";
+        }
+        stl.write(text + "endsolid cube\n");
+        stl.close();
+        w->addFileDialogAnswer = [cube](const QString &, const QString &) { return cube; };
+        w->on_btn_OpenRecently_clicked();
+        w->addFileDialogAnswer = nullptr;
+
+    }
+
 private slots:
     void initTestCase()
     {
         qputenv("VOZ_SLICE_AHEAD", "on");
         runLog = dir.filePath(QStringLiteral("runs.log"));
+        holdFile = dir.filePath(QStringLiteral("hold"));
+        pidFile = dir.filePath(QStringLiteral("slicer.pid"));
+        niceLog = dir.filePath(QStringLiteral("nice.log"));
+        inputLog = dir.filePath(QStringLiteral("inputs.log"));
         const QString wrapper = dir.filePath(QStringLiteral("slicer.sh"));
         QFile script(wrapper);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\nexec /usr/bin/prusa-slicer \"$@\"\n")
-                         .arg(runLog)
+        // The slicer breaks ties (which corner of a cube a perimeter starts
+        // at) its own way from run to run: its G-code is kept for each input
+        // it was given, the configuration and model files, and given again
+        // for the same input, which each run logs. The slicer dies with the
+        // wrapper the engine may stop.
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("made")));
+        script.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\necho $$ > '%2'\n"
+                                    "while [ -e '%3' ]; do sleep 0.02; done\nnice >> '%4'\n"
+                                    "out=; input=; last=\n"
+                                    "for word in \"$@\"; do\n"
+                                    "  case $last in --output) out=$word;; --load) input=\"$input $word\";; esac\n"
+                                    "  case $word in *.stl|*.amf) input=\"$input $word\";; esac\n"
+                                    "  last=$word\n"
+                                    "done\n"
+                                    "key=$(for file in $input; do basename \"$file\"; cat \"$file\"; done | sha256sum | cut -c1-64)\n"
+                                    "echo $key >> '%5'\n"
+                                    "if [ -f '%6'/$key ]; then cp '%6'/$key \"$out\"; exit; fi\n"
+                                    "setpriv --pdeathsig KILL -- /usr/bin/prusa-slicer \"$@\" || exit\n"
+                                    "cp \"$out\" '%6'/$key.$$ && mv '%6'/$key.$$ '%6'/$key\n")
+                         .arg(runLog, pidFile, holdFile, niceLog, inputLog, dir.filePath(QStringLiteral("made")))
                          .toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -105,31 +176,15 @@ private slots:
             w->btn_RaftEnable->click();
         QVERIFY(!w->raftEnabled);
 
-        // A 20 mm cube, opened through the open command.
-        const QString cube = dir.filePath(QStringLiteral("cube20.stl"));
-        QFile stl(cube);
-        QVERIFY(stl.open(QIODevice::WriteOnly));
-        QByteArray text = "solid cube\n";
-        const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                                  {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-        const float corners[8][3] = {{0, 0, 0},   {20, 0, 0},   {20, 20, 0},  {0, 20, 0},
-                                     {0, 0, 20},  {20, 0, 20},  {20, 20, 20}, {0, 20, 20}};
-        for (const auto &face : faces) {
-            text += "facet normal 0 0 0\nouter loop\n";
-            for (int corner : face)
-                text += QByteArray("vertex ") + QByteArray::number(corners[corner][0]) + ' '
-                    + QByteArray::number(corners[corner][1]) + ' ' + QByteArray::number(corners[corner][2]) + '\n';
-            text += "endloop\nendfacet\n";
-        }
-        stl.write(text + "endsolid cube\n");
-        stl.close();
-        w->addFileDialogAnswer = [cube](const QString &, const QString &) { return cube; };
-        w->on_btn_OpenRecently_clicked();
-        w->addFileDialogAnswer = nullptr;
+        openCube();
 
         QTRY_VERIFY_WITH_TIMEOUT(aheadFinished(), 60000);
         QCOMPARE(slicerRuns(), 1);
         QVERIFY(!QFile::exists(dataFolder + QStringLiteral("/1.3w")));
+        // The preview's programs were drawn with off the screen meanwhile:
+        // the result's first frame waits for no program to be built.
+        QVERIFY(!w->glwVisualizer->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w->glwVisualizer->programsDrawn(), 90000);
 
         const QStringList taken = prepare();
         QCOMPARE(slicerRuns(), 1);
@@ -139,6 +194,9 @@ private slots:
         QVERIFY(taken.size() > 1000);
         QCOMPARE(taken, prepareWithoutSliceAhead());
         QCOMPARE(slicerRuns(), 2);
+        // The slice made ahead gave the slicer what PREPARE alone gives it.
+        QCOMPARE(slicerInputs().size(), 2);
+        QCOMPARE(slicerInputs().at(0), slicerInputs().at(1));
     }
 
     // A switch clicked with the mouse is sliced ahead again; one clicked
@@ -167,6 +225,63 @@ private slots:
         QCOMPARE(slicerRuns(), kept + 1);
         QVERIFY(withoutRaft != withRaft);
         QCOMPARE(withoutRaft, prepareWithoutSliceAhead());
+    }
+
+    // PREPARE pressed while the plate's slice is still made below the
+    // window's priority: the slice the result comes from runs at the
+    // window's priority from the press on.
+    void pressedSliceRunsAtTheWindowsPriority()
+    {
+        VOZ_REQUIRE_SLICING_ENGINE();
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("ts1MW0A0")));
+        if (w->isSliced)
+            QTest::mouseClick(w->btn_Cancel, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!SliceAhead::instance().running(), 60000);
+        const int window = getpriority(PRIO_PROCESS, 0);
+        const auto slicerNice = [this] {
+            QFile file(pidFile);
+            const int pid = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
+            errno = 0;
+            const int nice = pid > 0 ? getpriority(PRIO_PROCESS, id_t(pid)) : 0;
+            return pid > 0 && errno == 0 ? nice : -100;
+        };
+
+        // The slice of the plate with one more cube, held before the slicer
+        // starts.
+        QFile hold(holdFile);
+        QVERIFY(hold.open(QIODevice::WriteOnly));
+        hold.close();
+        const auto released = qScopeGuard([this] { QFile::remove(holdFile); });
+        QFile::remove(pidFile);
+        QFile::remove(niceLog);
+        const int before = slicerRuns();
+        openCube();
+        QTRY_VERIFY_WITH_TIMEOUT(slicerRuns() == before + 1 && SliceAhead::instance().running(), 60000);
+        QTRY_VERIFY(slicerNice() != -100);
+        QVERIFY2(slicerNice() > window, "the slice made ahead runs below the window");
+
+        // Once the press runs, the held slicer goes on when it runs at the
+        // window's priority (or, not raised, after a while, to fail).
+        QElapsedTimer sincePress;
+        QTimer release;
+        QObject::connect(&release, &QTimer::timeout, [&] {
+            if (!w->sliceRunActive)
+                return;
+            if (!sincePress.isValid())
+                sincePress.start();
+            if (slicerNice() == window || sincePress.elapsed() > 20000)
+                QFile::remove(holdFile);
+        });
+        release.start(10);
+        const QStringList gcode = prepare();
+        release.stop();
+        QFile log(niceLog);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QList<QByteArray> nices = log.readAll().trimmed().split('\n');
+        QCOMPARE(nices.last().toInt(), window);
+        QVERIFY(gcode.size() > 1000);
+        QTest::mouseClick(w->btn_Cancel, Qt::LeftButton);
+        QVERIFY(!w->isSliced);
     }
 };
 

@@ -1,0 +1,84 @@
+// The preview's programs drawn once off the screen: a software rasteriser
+// builds a program's drawing code at its first draw, which would otherwise
+// fall on the frame that shows the first sliced result.
+
+#include "preview/openGLGCodeWidget.h"
+
+#include "preview/GcodeDrawer.h"
+#include "preview/OriginDrawer.h"
+#include "preview/gcode/GcodeParser.h"
+#include "preview/gcode/GcodeViewParse.h"
+
+#include <QScopedValueRollback>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// A few extruded moves over two layers about the plate's centre, as the
+// slicer writes them.
+QList<QByteArray> sampleToolpath(float centreX, float centreY)
+{
+    QList<QByteArray> lines {"G90", "M82", "G92 E0"};
+    const auto at = [&](float dx, float dy) {
+        return QByteArray("X") + QByteArray::number(centreX + dx) + " Y" + QByteArray::number(centreY + dy);
+    };
+    double extruded = 0;
+    for (const char *z : {"0.2", "0.4"}) {
+        lines << QByteArray("G1 Z") + z + " F600" << "G0 " + at(-5, -5);
+        for (const auto &corner : {std::make_pair(5, -5), std::make_pair(5, 5), std::make_pair(-5, 5),
+                                   std::make_pair(-5, -5)}) {
+            extruded += 0.5;
+            lines << "G1 " + at(float(corner.first), float(corner.second)) + " E" + QByteArray::number(extruded);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+bool openGLGCodeWidget::drawNextProgram()
+{
+    if (programsDrawn())
+        return false;
+    const bool lines = !isValid() || !linesDrawn;
+    GcodeParser gcode;
+    for (const QByteArray &line : sampleToolpath(plateHalfWidth, plateHalfDepth))
+        gcode.processLine(line.constData(), line.constData() + line.size());
+    GcodeViewParse moves;
+    moves.buildLines(gcode, 5.0, true);
+    // Drawn as the result's drawables are: lines of the width the preview
+    // gives them with the plain program, or tubes with the strip-mesh one.
+    std::unique_ptr<ShaderDrawable> sample;
+    if (lines) {
+        auto origin = std::make_unique<OriginDrawer>();
+        origin->setLineWidth(2);
+        sample = std::move(origin);
+    } else {
+        auto tubes = std::make_unique<GcodeDrawer>();
+        tubes->setViewParser(&moves);
+        tubes->renderMode = true;
+        tubes->setLineWidth(2);
+        sample = std::move(tubes);
+    }
+
+    const QList<ShaderDrawable *> kept = drawables;
+    const int frames = toolpathFrames;
+    drawables = {sample.get()};
+    {
+        const QScopedValueRollback<bool> offScreen(paintingForScreen, false);
+        grabFramebuffer();
+    }
+    drawables = kept;
+    toolpathFrames = frames;
+    // The next paint draws the view's own picture from scratch.
+    pass = Picture();
+    // The sample's GL buffers go while the context is current.
+    if (context())
+        makeCurrent();
+    sample.reset();
+    if (context())
+        doneCurrent();
+    return isValid() && (lines ? linesDrawn : tubesDrawn);
+}
