@@ -11,6 +11,8 @@
 #include "app/RedEzuzaru.h"
 #include "app/core/ProcessState.h"
 #include "preview/openGLGCodeWidget.h"
+#include "scene/ObjectContainer.h"
+#include "view/openGLWidget.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/SliceAhead.h"
 #include "tests/support/SlicingEngine.h"
@@ -204,8 +206,14 @@ private slots:
     void changedSettingsAreSlicedAgain()
     {
         VOZ_REQUIRE_SLICING_ENGINE();
+        // A cube on the plate of the printer without a raft, sliced ahead
+        // (after the first function, by the BACK that ended it).
+        QVERIFY(choosePrinterInPicker(*w, QStringLiteral("ts1MW0A0")));
+        if (w->raftEnabled)
+            w->btn_RaftEnable->click();
         QVERIFY(!w->raftEnabled);
-        // The slice the last BACK had made ahead.
+        if (w->objectPreview->container().expandedObjects().empty())
+            openCube();
         QTRY_VERIFY_WITH_TIMEOUT(aheadFinished(), 60000);
         QTest::mouseClick(w->btn_RaftEnable, Qt::LeftButton);
         QVERIFY(w->raftEnabled);
