@@ -104,6 +104,9 @@ void RedEzuzaru::showPrinterList()
     if (!comboPressWatcher) {
         comboPressWatcher = new PrinterComboPress(
             [this] {
+                // The user is choosing: the printer standing in at start-up
+                // no longer needs keeping through a rebuild of the rows.
+                standInPrinterShown = false;
                 // Until the first discovery pass has ended its printers are
                 // missing: the list waits for them.
                 if (discoveryThread)
