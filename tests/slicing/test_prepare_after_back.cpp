@@ -14,6 +14,7 @@
 #include "tests/support/FileDialogAnswer.h"
 #include "tests/support/PrintedCube.h"
 #include "tests/support/SlicingEngine.h"
+#include "tests/support/StartAnswered.h"
 #include "tests/support/UserRoad.h"
 #include "view/openGLWidget.h"
 
@@ -45,6 +46,16 @@ class PrepareAfterBackTest : public QObject
                       UserRoad::click(w->btn_OpenRecently);
                   },
                   100);
+    }
+
+    // PREPARE clicked where it shows; the road fails when something else
+    // lies over it there.
+    void clickPrepare(UserRoad &road)
+    {
+        QWidget *at = UserRoad::widgetAtCentreOf(w->btn_Export);
+        if (at != w->btn_Export)
+            return road.fail(QStringLiteral("PREPARE's place holds %1").arg(at ? at->objectName() : QStringLiteral("nothing")));
+        UserRoad::click(w->btn_Export);
     }
 
     // A press of the left button on PREPARE, let go after holdMs: the button
@@ -91,13 +102,18 @@ private slots:
     {
         qputenv("VOZ_SLICE_AHEAD", "on");
         cube = writeCube20(dir.path());
+        answerStartQuestionsBefore();
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
         w->maskNoticeAnswer = [](int) { return 1; };
         w->noticeAnswer = [](int, int) { return 0; };
-        w->show();
+        // Started as the program starts: the window shown by its own last
+        // start-up step, which brings the side panel to PREPARE's page.
+        facade.LoadPreview();
+        facade.texturedModelDataAvailable();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY_WITH_TIMEOUT(w->startupCompleted, 30000);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
@@ -127,17 +143,12 @@ private slots:
                       [this] { UserRoad::click(w->btn_Cancel); });
         if (objects() == 0) {
             openCubeSteps(road);
-            road.then("the cube on the plate", [this] { return objects() == 1 && !w->modelOpenFlow().busy; },
-                      [this] {
-                          QWidget *at = UserRoad::widgetAtCentreOf(w->btn_Export);
-                          qWarning("PREPARE's place holds %s (%s), popup %p, modal %p", at ? at->metaObject()->className() : "-",
-                                   at ? qPrintable(at->objectName()) : "-", (void *)QApplication::activePopupWidget(),
-                                   (void *)QApplication::activeModalWidget());
-                          UserRoad::click(w->btn_Export);
-                      });
+            road.then("the cube on the plate and PREPARE lit",
+                      [this] { return objects() == 1 && !w->modelOpenFlow().busy && w->btn_Export->isEnabled(); },
+                      [this, &road] { clickPrepare(road); });
         } else {
             road.then("PREPARE", [this] { return !w->isSliced && w->btn_Export->isEnabled(); },
-                      [this] { UserRoad::click(w->btn_Export); });
+                      [this, &road] { clickPrepare(road); });
         }
         road.then("the result", [this] { return w->isSliced && w->btn_Cancel->isVisible(); },
                   [this] { UserRoad::click(w->btn_Cancel); });
