@@ -67,9 +67,11 @@ void RedEzuzaru::releaseHeldPrepare()
     QTimer::singleShot(0, this, [this] {
         if (!preparePressHeld)
             return;
-        // PREPARE is off while a model is read: the open's end releases the
-        // press again, as a set-up step begun meanwhile does at its end.
-        if (modelOpenFlow().busy || printerSetUpUnderWay())
+        // An open under way, its first steps included, is no plate to slice
+        // yet: the open's end releases the press again, as a set-up step
+        // begun meanwhile does at its end.
+        const ModelOpenFlow &open = modelOpenFlow();
+        if (open.busy || open.starting || printerSetUpUnderWay())
             return;
         preparePressHeld = false;
         // A slice shown or under way is what the press asked for.
