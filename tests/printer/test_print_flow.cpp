@@ -1958,19 +1958,22 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy()
     const auto setUpDone = [&w] {
         return !w.printerSetUpUnderWay() && !(w.printerFollowUpTimer && w.printerFollowUpTimer->isActive());
     };
-    choose(kColour);
-    QTRY_VERIFY(setUpDone());
     // The window here skipped the start-up pass that shows the panel's main
     // page; the back arrow of the settings page leads there.
-    if (w.panel->currentWidget() != w.page_Main)
-        QTest::mouseClick(w.btn_headMaterialSetting1, Qt::LeftButton);
-    clearPlate(w);
-    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
-    w.toolbarChecker();
-    QVERIFY(w.btn_Export->isVisible() && w.btn_Export->isEnabled());
+    const auto cubeOnPlate = [&w] {
+        if (w.panel->currentWidget() != w.page_Main)
+            QTest::mouseClick(w.btn_headMaterialSetting1, Qt::LeftButton);
+        clearPlate(w);
+        QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+        w.toolbarChecker();
+        QVERIFY(w.btn_Export->isVisible() && w.btn_Export->isEnabled());
+    };
     if (dashboardFirst) {
         // The slice given up by BACK takes the way back to its print page
         // with it.
+        choose(kMiniW);
+        QTRY_VERIFY(setUpDone());
+        cubeOnPlate();
         QTest::mouseClick(w.btn_Export, Qt::LeftButton);
         QTRY_VERIFY(w.isSliced);
         QTabBar *printBar = w.tabSwitchWidget_Print->findChild<QTabBar *>();
@@ -1981,8 +1984,10 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy()
         QCOMPARE(w.panel->currentWidget(), w.page_BeforePrint);
         QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
         QVERIFY(!w.isSliced);
-        QVERIFY(w.btn_Export->isVisible() && w.btn_Export->isEnabled());
     }
+    choose(kColour);
+    QTRY_VERIFY(setUpDone());
+    cubeOnPlate();
     const int runs = w.sliceRuns;
     const QString model = writeFineBox(m_files.filePath(QStringLiteral("fine box.stl")), size, 160);
     QVERIFY(!model.isEmpty());
