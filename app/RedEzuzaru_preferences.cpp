@@ -131,7 +131,10 @@ void RedEzuzaru::applyLanguagePreference(int language, const WindowChoices &choi
     // A language change only renames items: the panel's default handlers
     // must not apply presets while the combos are refilled.
     ++modelSetupDepth;
-    const auto handlersBack = qScopeGuard([this] { --modelSetupDepth; });
+    const auto handlersBack = qScopeGuard([this] {
+        --modelSetupDepth;
+        releaseHeldPrepare();
+    });
     const QString locale = SettingDialog::localeCodes().at(language);
     if (widget_AdvancedGcodeView_GL)
         widget_AdvancedGcodeView_GL->setLanguageFonts(language);

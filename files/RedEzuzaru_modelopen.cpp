@@ -201,6 +201,8 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
                    sliceAhead = new voz::SliceAheadStarter(*this)] {
         widget_Properties->hide();
         toolbarChecker();
+        // A press held while the model was read runs now that PREPARE is lit.
+        releaseHeldPrepare();
         const ModelOpenFlow &flow = modelOpenFlow();
         if (!flow.loadFailed && flow.hooks.plateHoldsObjects()) {
             warmUp->modelPlaced();

@@ -163,6 +163,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
         case PrinterRowOutcome::Malformed:
             printerSelectionBusy = false;
             updatePrinterButtons();
+            releaseHeldPrepare();
             return;
         case PrinterRowOutcome::HandedToOfflineRow:
         case PrinterRowOutcome::NetworkUnreachable:
@@ -302,6 +303,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
         case PrinterRowOutcome::Malformed:
             printerSelectionBusy = false;
             rememberBeforePrintSelection();
+            releaseHeldPrepare();
             return;
         case PrinterRowOutcome::HandedToOfflineRow:
         case PrinterRowOutcome::Closing:
@@ -309,6 +311,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
         case PrinterRowOutcome::NetworkUnreachable:
             cbb_SelectPrinter_BeforPrint->setEnabled(true);
             printerSelectionBusy = false;
+            releaseHeldPrepare();
             return;
         case PrinterRowOutcome::Chosen:
         case PrinterRowOutcome::NoEntry:

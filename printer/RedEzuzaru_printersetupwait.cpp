@@ -4,6 +4,11 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/StatusLineText.h"
+#include "files/core/ModelOpenFlow.h"
+#include "scene/ObjectContainer.h"
+#include "view/openGLWidget.h"
+
 #include <QPushButton>
 #include <QTimer>
 
@@ -52,18 +57,39 @@ bool RedEzuzaru::holdPrepareForPrinterSetUp()
     return false;
 }
 
-// Called where a step of the set-up ends: the held press runs once no step
-// is left, from the event loop, as the user's press would.
+// Called where a step of the set-up ends, and where an open ends: the held
+// press runs once no step is left and no model is being read, from the
+// event loop, as the user's press would. One that cannot run says why.
 void RedEzuzaru::releaseHeldPrepare()
 {
     if (!preparePressHeld || printerSetUpUnderWay() || (printerFollowUpTimer && printerFollowUpTimer->isActive()))
         return;
-    preparePressHeld = false;
     QTimer::singleShot(0, this, [this] {
-        // The new printer's plate may have left the model outside, or the
-        // window moved on to another page meanwhile.
-        if (closing || isSliced || exportBusy || prepareRunning || !btn_Export->isEnabled() || !btn_Export->isVisible())
+        if (!preparePressHeld)
             return;
-        on_btn_Export_clicked();
+        // An open under way, its first steps included, is no plate to slice
+        // yet: the open's end releases the press again, as a set-up step
+        // begun meanwhile does at its end.
+        const ModelOpenFlow &open = modelOpenFlow();
+        if (open.busy || open.starting || printerSetUpUnderWay())
+            return;
+        preparePressHeld = false;
+        // A slice shown or under way is what the press asked for.
+        if (closing || isSliced || exportBusy || prepareRunning)
+            return;
+        if (btn_Export->isEnabled() && btn_Export->isVisible()) {
+            on_btn_Export_clicked();
+            return;
+        }
+        // The new printer's plate may have left a model outside, or the
+        // plate was emptied or the window moved on meanwhile.
+        if (objectPreview->container().expandedObjects().empty())
+            showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Please load a model..."));
+        else if (!allObjectsInside)
+            showStatusLine(lbl_busyProgress,
+                           QT_TRANSLATE_NOOP("RedEzuzaru", "Not sliced: a model lies outside the print area."));
+        else
+            showStatusLine(lbl_busyProgress,
+                           QT_TRANSLATE_NOOP("RedEzuzaru", "Not sliced: press PREPARE again once it is lit."));
     });
 }

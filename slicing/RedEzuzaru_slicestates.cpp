@@ -201,6 +201,9 @@ void RedEzuzaru::on_btn_Cancel_clicked()
         tabs->setCurrentIndex(0);
     for (QStackedWidget *stack : {panel, stackedWidget_print_dashboard, showObject, stackedWidget_toolbar})
         stack->setCurrentIndex(0);
+    // The before-print page went with the slice: the prepare tab, and an
+    // open that returns to it, show PREPARE's page again.
+    returnToBeforePrint = false;
     cancelInProgress = false;
 }
 

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <QTimer>
 
@@ -105,8 +106,10 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
         ask(refusal.type, refusal.kind);
         return;
     }
-    if (hooks.beforeLoad)
+    if (hooks.beforeLoad) {
+        const QScopedValueRollback<bool> firstSteps(starting, true);
         hooks.beforeLoad();
+    }
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
     openedFileSuffix = suffix;

@@ -82,6 +82,7 @@ public:
     RecordList modelRecords;
     RecordList colorModelRecords;
     bool busy = false;
+    bool starting = false;  // the open's first steps, which let events through before the read
     bool loadFailed = false;
     int loadProgress = 0;
     QString openedFileSuffix;

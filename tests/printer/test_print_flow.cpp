@@ -163,6 +163,44 @@ void saveScreenshot(QWidget &w, const QString &name)
     w.grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/%1.png").arg(name));
 }
 
+// A binary STL box of `size` mm, each face cut into n x n squares: enough
+// triangles that its open takes a few tenths of a second.
+QString writeFineBox(const QString &path, const QVector3D &size, int n)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    QByteArray header(80, ' ');
+    file.write(header);
+    const quint32 count = quint32(12 * n * n);
+    file.write(reinterpret_cast<const char *>(&count), 4);
+    const auto triangle = [&file](const QVector3D &a, const QVector3D &b, const QVector3D &c) {
+        float values[12] = {0, 0, 0, a.x(), a.y(), a.z(), b.x(), b.y(), b.z(), c.x(), c.y(), c.z()};
+        file.write(reinterpret_cast<const char *>(values), sizeof values);
+        file.write("\0\0", 2);
+    };
+    // Each face: its corner and two edges on the lattice of n steps a side,
+    // outward by the right hand; corners shared by faces come out equal.
+    const auto at = [&size, n](int a, int b, int c) {
+        return QVector3D(size.x() * a / n, size.y() * b / n, size.z() * c / n);
+    };
+    const int faces[6][3][3] = {{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {{0, 0, n}, {1, 0, 0}, {0, 1, 0}},
+                                {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, n, 0}, {0, 0, 1}, {1, 0, 0}},
+                                {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{n, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    for (const auto &f : faces)
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                const auto corner = [&](int di, int dj) {
+                    return at(f[0][0] + (i + di) * f[1][0] + (j + dj) * f[2][0],
+                              f[0][1] + (i + di) * f[1][1] + (j + dj) * f[2][1],
+                              f[0][2] + (i + di) * f[1][2] + (j + dj) * f[2][2]);
+                };
+                triangle(corner(0, 0), corner(1, 0), corner(1, 1));
+                triangle(corner(0, 0), corner(1, 1), corner(0, 1));
+            }
+    return file.error() == QFile::NoError ? path : QString();
+}
+
 } // namespace
 
 class PrintFlowTest : public QObject
@@ -257,6 +295,8 @@ private slots:
     void settingRowsStayAfterPickAndBack();
     void prepareAfterAPickSlicesForThePickedPrinter_data();
     void prepareAfterAPickSlicesForThePickedPrinter();
+    void heldPrepareRunsOrSaysWhy_data();
+    void heldPrepareRunsOrSaysWhy();
     void failedTransferSaysWhatHappened_data();
     void failedTransferSaysWhatHappened();
     void cancelEndsTheTransfer();
@@ -1875,6 +1915,129 @@ void PrintFlowTest::prepareAfterAPickSlicesForThePickedPrinter()
             differing << it.key() + QStringLiteral(" given too");
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
     QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+}
+
+// PREPARE pressed inside a printer pick's waits is held until the pick's
+// set-up ends. When that end comes while a model is being opened, PREPARE is
+// off: the press waits for the open and then slices the opened plate for the
+// picked printer, or, when the opened model lies outside the picked
+// printer's plate, the status line says why nothing was sliced.
+void PrintFlowTest::heldPrepareRunsOrSaysWhy_data()
+{
+    QTest::addColumn<bool>("dashboardFirst");   // a slice, a look at the dashboard, BACK
+    QTest::addColumn<QVector3D>("size");        // of the box opened, mm
+    QTest::addColumn<QString>("status");        // empty: the press slices
+    QTest::newRow("the opened model fits") << false << QVector3D(20, 20, 20) << QString();
+    QTest::newRow("after a look at the dashboard") << true << QVector3D(20, 20, 20) << QString();
+    QTest::newRow("the opened model lies outside")
+        << false << QVector3D(400, 400, 20) << QStringLiteral("Not sliced: a model lies outside the print area.");
+}
+
+void PrintFlowTest::heldPrepareRunsOrSaysWhy()
+{
+    QFETCH(bool, dashboardFirst);
+    QFETCH(QVector3D, size);
+    QFETCH(QString, status);
+    RedEzuzaru &w = window();
+    installSliceEngine();
+    // The plate the engine is given: how many objects, for which printer.
+    int objectsSliced = -1;
+    QString modelSliced;
+    SliceEngineCalls &engine = sliceEngineCalls();
+    const auto exportText = engine.sliceExportMemory;
+    engine.sliceExportMemory = [&, exportText](int *progress, QString &text, int part) {
+        objectsSliced = int(w.objectPreview->container().expandedObjects().size());
+        modelSliced = currentModelCode();
+        return exportText(progress, text, part);
+    };
+    const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
+    m_mini->setScript(script(R"({"phase":"idle"})"));
+    m_colour->setScript(script(R"({"phase":"idle"})"));
+    if (w.isSliced)
+        QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    const auto setUpDone = [&w] {
+        return !w.printerSetUpUnderWay() && !(w.printerFollowUpTimer && w.printerFollowUpTimer->isActive());
+    };
+    // The window here skipped the start-up pass that shows the panel's main
+    // page; the back arrow of the settings page leads there.
+    const auto cubeOnPlate = [&w] {
+        if (w.panel->currentWidget() != w.page_Main)
+            QTest::mouseClick(w.btn_headMaterialSetting1, Qt::LeftButton);
+        clearPlate(w);
+        QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+        w.toolbarChecker();
+        QVERIFY(w.btn_Export->isVisible() && w.btn_Export->isEnabled());
+    };
+    if (dashboardFirst) {
+        // The slice given up by BACK takes the way back to its print page
+        // with it.
+        choose(kMiniW);
+        QTRY_VERIFY(setUpDone());
+        cubeOnPlate();
+        QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+        QTRY_VERIFY(w.isSliced);
+        QTabBar *printBar = w.tabSwitchWidget_Print->findChild<QTabBar *>();
+        QTabBar *mainBar = w.tabSwitchWidget->findChild<QTabBar *>();
+        QVERIFY(printBar && mainBar);
+        QTest::mouseClick(printBar, Qt::LeftButton, {}, printBar->tabRect(1).center());
+        QTest::mouseClick(mainBar, Qt::LeftButton, {}, mainBar->tabRect(0).center());
+        QCOMPARE(w.panel->currentWidget(), w.page_BeforePrint);
+        QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+        QVERIFY(!w.isSliced);
+    }
+    choose(kColour);
+    QTRY_VERIFY(setUpDone());
+    cubeOnPlate();
+    const int runs = w.sliceRuns;
+    const QString model = writeFineBox(m_files.filePath(QStringLiteral("fine box.stl")), size, 160);
+    QVERIFY(!model.isEmpty());
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    const auto previous = w.noticeAnswer;
+    w.noticeAnswer = [](int, int) { return 1; };
+    const auto answerAsBefore = qScopeGuard([&w, previous] { w.noticeAnswer = previous; });
+
+    // The Mini W C picked, and PREPARE pressed inside the pick's waits.
+    bool pressed = false;
+    QTimer presser;
+    connect(&presser, &QTimer::timeout, &w, [&] {
+        if (!pressed && w.printerSelectionBusy && w.btn_Export->isVisible() && w.btn_Export->isEnabled()) {
+            pressed = true;
+            QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+        }
+    });
+    presser.start(0);
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    presser.stop();
+    QVERIFY2(pressed, "PREPARE was never lit during the pick");
+    QVERIFY(w.preparePressHeld);
+    // The pick returns with its follow-up due; Import and Open at once, with
+    // no event run between, so that the follow-up can end only inside the
+    // open, whose read outlasts it.
+    QVERIFY2(w.printerFollowUpTimer && w.printerFollowUpTimer->isActive(), "the pick's follow-up is not due");
+    bool followUpInOpen = false, opening = false;
+    QObject watch;
+    connect(w.printerFollowUpTimer, &QTimer::timeout, &watch, [&] { followUpInOpen = opening; });
+    FileDialogAnswer answer({model});
+    QTest::mouseClick(w.btn_ImportFile, Qt::LeftButton);
+    QVERIFY2(w.btn_OpenRecently->isVisible(), "Open is not in sight after Import");
+    opening = true;
+    QTest::mouseClick(w.btn_OpenRecently, Qt::LeftButton);
+    opening = false;
+    QCOMPARE(answer.answered(), 1);
+    QTRY_VERIFY(setUpDone() && !w.modelOpenFlow().busy);
+    QVERIFY2(followUpInOpen, "the pick's follow-up did not end inside the open");
+    if (status.isEmpty()) {
+        QTRY_VERIFY2(w.sliceRuns > runs, "the held press was lost");
+        QTRY_VERIFY(w.isSliced);
+        QCOMPARE(objectsSliced, 2);
+        QCOMPARE(modelSliced, QStringLiteral("ts1MW0C000"));
+        QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    } else {
+        QTRY_COMPARE(w.lbl_busyProgress->text(), status);
+        QVERIFY(!w.preparePressHeld);
+        QCOMPARE(w.sliceRuns, runs);
+    }
 }
 
 // CANCEL while the printer has stopped answering mid-transfer: the transfer

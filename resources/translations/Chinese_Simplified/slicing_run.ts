@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>未切片：有模型位于打印区域之外。</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>未切片：请在 PREPARE 亮起后再次按下。</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>切片 - 完成</translation>
     </message>

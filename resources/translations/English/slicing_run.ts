@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>Not sliced: a model lies outside the print area.</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>Not sliced: press PREPARE again once it is lit.</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>Slicing - Complete</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>Non découpé : un modèle se trouve hors de la zone d'impression.</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>Non découpé : appuyez de nouveau sur PREPARE lorsqu'il est allumé.</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>Découpage - Terminé</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>Nicht geslict: Ein Modell liegt außerhalb des Druckbereichs.</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>Nicht geslict: PREPARE erneut drücken, sobald es leuchtet.</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>Slicen - Fertig</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>Non sezionato: un modello si trova fuori dall'area di stampa.</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>Non sezionato: premere di nuovo PREPARE quando è acceso.</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>Slicing - Completato</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>スライスされていません：モデルが印刷範囲の外にあります。</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>スライスされていません：PREPARE が点灯したらもう一度押してください。</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>スライス - 完了</translation>
     </message>

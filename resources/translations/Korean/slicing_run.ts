@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>슬라이스되지 않음: 모델이 출력 영역 밖에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>슬라이스되지 않음: PREPARE가 켜지면 다시 누르십시오.</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>슬라이싱 - 완료</translation>
     </message>

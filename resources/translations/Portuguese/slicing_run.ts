@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>Não fatiado: um modelo está fora da área de impressão.</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>Não fatiado: prima PREPARE novamente quando estiver aceso.</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>Fatiamento - Concluído</translation>
     </message>

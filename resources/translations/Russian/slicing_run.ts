@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>Не нарезано: модель находится за пределами области печати.</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>Не нарезано: нажмите PREPARE ещё раз, когда кнопка загорится.</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>Нарезка - Завершено</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>No laminado: un modelo está fuera del área de impresión.</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>No laminado: pulse PREPARE de nuevo cuando esté encendido.</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>Laminado - Completo</translation>
     </message>

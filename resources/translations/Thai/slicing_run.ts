@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>ยังไม่ได้สไลซ์: มีโมเดลอยู่นอกพื้นที่พิมพ์</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>ยังไม่ได้สไลซ์: กด PREPARE อีกครั้งเมื่อปุ่มสว่าง</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>การสไลซ์ - เสร็จสมบูรณ์</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>RedEzuzaru</name>
     <message>
+        <source>Not sliced: a model lies outside the print area.</source>
+        <translation>Не нарізано: модель знаходиться за межами області друку.</translation>
+    </message>
+    <message>
+        <source>Not sliced: press PREPARE again once it is lit.</source>
+        <translation>Не нарізано: натисніть PREPARE ще раз, коли кнопка засвітиться.</translation>
+    </message>
+    <message>
         <source>Slicing - Complete</source>
         <translation>Нарізання - Завершено</translation>
     </message>
