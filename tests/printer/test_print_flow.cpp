@@ -234,7 +234,7 @@ class PrintFlowTest : public QObject
     void loadJob(const QString &modelCode, double use1, bool colour);
     // A print file as the program saves one: the encrypted G-code, and for
     // a colour job the package that carries the colour model with it.
-    QString keptPrintFile(const QString &modelCode, bool colour);
+    QString keptPrintFile(const QString &modelCode, bool colour, int layers = 2);
     // Import, then Open in the panel it shows (on the plate or on the print
     // side), the file dialog answered with `path`; a shown print or plate is
     // given up without saving.
@@ -368,9 +368,11 @@ void PrintFlowTest::loadJob(const QString &modelCode, double use1, bool colour)
     w.filamentIds[0] = w.filamentIds[1] = QString();
 }
 
-QString PrintFlowTest::keptPrintFile(const QString &modelCode, bool colour)
+// A print file of the model's G-code, of two layers or as many as asked.
+QString PrintFlowTest::keptPrintFile(const QString &modelCode, bool colour, int layers)
 {
-    const QString name = modelCode + (colour ? QStringLiteral("_colour") : QStringLiteral("_plain"));
+    const QString name = modelCode + (colour ? QStringLiteral("_colour") : QStringLiteral("_plain"))
+                         + (layers == 2 ? QString() : QStringLiteral("_%1").arg(layers));
     const QString target = m_files.filePath(name + (colour ? QStringLiteral(".3cp") : QStringLiteral(".3w")));
     if (QFile::exists(target))
         return target;
@@ -380,8 +382,23 @@ QString PrintFlowTest::keptPrintFile(const QString &modelCode, bool colour)
     QFile gcode(plain);
     if (!gcode.open(QIODevice::WriteOnly))
         return QString();
-    gcode.write("; machine = " + modelCode.toLatin1() + "\n; total_layers = 2\nG21\nG1 Z0.2 F600\n"
-                "G1 X60 Y60\nG1 X80 Y60 E1\nG1 X80 Y80 E2\nG1 Z0.4\nG1 X60 Y80 E3\n");
+    if (layers == 2) {
+        gcode.write("; machine = " + modelCode.toLatin1() + "\n; total_layers = 2\nG21\nG1 Z0.2 F600\n"
+                    "G1 X60 Y60\nG1 X80 Y60 E1\nG1 X80 Y80 E2\nG1 Z0.4\nG1 X60 Y80 E3\n");
+    } else {
+        gcode.write("; machine = " + modelCode.toLatin1() + "\n; total_layers = " + QByteArray::number(layers)
+                    + "\nG21\n");
+        double e = 0;
+        for (int layer = 1; layer <= layers; ++layer) {
+            QByteArray text = "G1 Z" + QByteArray::number(layer * 0.2, 'f', 2) + " F600\nG1 X60 Y60\n";
+            for (int step = 0; step < 50; ++step) {
+                const double x = 60 + 20 * (step % 2), y = 60 + 0.4 * step;
+                text += "G1 X" + QByteArray::number(x) + " Y" + QByteArray::number(y, 'f', 1) + " E"
+                        + QByteArray::number(e += 0.5, 'f', 1) + '\n';
+            }
+            gcode.write(text);
+        }
+    }
     gcode.close();
     const QString sealed = colour ? folder + QStringLiteral("/print.3w") : target;
     const int sealedResult = crypto().encryptFile(QFile::encodeName(plain).constData(),
@@ -1927,10 +1944,13 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy_data()
     QTest::addColumn<bool>("dashboardFirst");   // a slice, a look at the dashboard, BACK
     QTest::addColumn<QVector3D>("size");        // of the box opened, mm
     QTest::addColumn<QString>("status");        // empty: the press slices
-    QTest::newRow("the opened model fits") << false << QVector3D(20, 20, 20) << QString();
-    QTest::newRow("after a look at the dashboard") << true << QVector3D(20, 20, 20) << QString();
+    QTest::addColumn<bool>("printFile");        // a print file opened instead of the box
+    QTest::newRow("the opened model fits") << false << QVector3D(20, 20, 20) << QString() << false;
+    QTest::newRow("after a look at the dashboard") << true << QVector3D(20, 20, 20) << QString() << false;
     QTest::newRow("the opened model lies outside")
-        << false << QVector3D(400, 400, 20) << QStringLiteral("Not sliced: a model lies outside the print area.");
+        << false << QVector3D(400, 400, 20) << QStringLiteral("Not sliced: a model lies outside the print area.")
+        << false;
+    QTest::newRow("a print file opened") << false << QVector3D() << QString() << true;
 }
 
 void PrintFlowTest::heldPrepareRunsOrSaysWhy()
@@ -1938,6 +1958,7 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy()
     QFETCH(bool, dashboardFirst);
     QFETCH(QVector3D, size);
     QFETCH(QString, status);
+    QFETCH(bool, printFile);
     RedEzuzaru &w = window();
     installSliceEngine();
     // The plate the engine is given: how many objects, for which printer.
@@ -1965,6 +1986,7 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy()
             QTest::mouseClick(w.btn_headMaterialSetting1, Qt::LeftButton);
         clearPlate(w);
         QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+        w.checkIfObjectIsOutofBounds();
         w.toolbarChecker();
         QVERIFY(w.btn_Export->isVisible() && w.btn_Export->isEnabled());
     };
@@ -1989,7 +2011,9 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy()
     QTRY_VERIFY(setUpDone());
     cubeOnPlate();
     const int runs = w.sliceRuns;
-    const QString model = writeFineBox(m_files.filePath(QStringLiteral("fine box.stl")), size, 160);
+    // Either read outlasts the pick's follow-up.
+    const QString model = printFile ? keptPrintFile(QStringLiteral("ts1MW0C000"), false, 3000)
+                                    : writeFineBox(m_files.filePath(QStringLiteral("fine box.stl")), size, 160);
     QVERIFY(!model.isEmpty());
     const int row = printerRow(kMiniW);
     QVERIFY(row > 0);
@@ -2027,7 +2051,16 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy()
     QCOMPARE(answer.answered(), 1);
     QTRY_VERIFY(setUpDone() && !w.modelOpenFlow().busy);
     QVERIFY2(followUpInOpen, "the pick's follow-up did not end inside the open");
-    if (status.isEmpty()) {
+    if (printFile) {
+        // The print file shown is what the user moved on to: the press
+        // neither waits on nor slices the plate under it.
+        QTRY_VERIFY2(!w.preparePressHeld, "the press is still held after the print file's load");
+        QVERIFY(w.printFileShown);
+        QCOMPARE(w.sliceRuns, runs);
+        QVERIFY2(!w.lbl_busyProgress->text().startsWith(QLatin1String("Not sliced")),
+                 qPrintable(w.lbl_busyProgress->text()));
+        QCOMPARE(w.lbl_FileNameValue->text(), QFileInfo(model).fileName());
+    } else if (status.isEmpty()) {
         QTRY_VERIFY2(w.sliceRuns > runs, "the held press was lost");
         QTRY_VERIFY(w.isSliced);
         QCOMPARE(objectsSliced, 2);
