@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -104,10 +105,41 @@ inline bool dieWithParent(pid_t parent)
     return getppid() == parent;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VOZ_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VOZ_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// The bytes of address space this process has mapped, 0 when unknown.
+inline std::uint64_t mappedAddressSpace()
+{
+    std::FILE *statm = std::fopen("/proc/self/statm", "re");
+    if (!statm)
+        return 0;
+    unsigned long long pages = 0;
+    const bool read = std::fscanf(statm, "%llu", &pages) == 1;
+    std::fclose(statm);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return read && pageSize > 0 ? std::uint64_t(pages) * std::uint64_t(pageSize) : 0;
+}
+
 // In the child: a ceiling on its address space, so that a runaway
-// allocation fails inside it rather than crowd the machine.
+// allocation fails inside it rather than crowd the machine. A program built
+// with AddressSanitizer has reserved terabytes for its shadow memory before
+// main, and its allocator maps more as it goes: a ceiling counted from
+// nothing would make its next mapping fail and abort it. There the ceiling
+// is counted from what is mapped when it is set.
 inline bool limitAddressSpace(std::uint64_t bytes)
 {
+#ifdef VOZ_ADDRESS_SANITIZER
+    const std::uint64_t reserved = mappedAddressSpace();
+    if (reserved == 0)
+        return false;
+    bytes += reserved;
+#endif
     const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
     return setrlimit(RLIMIT_AS, &limit) == 0;
 }
