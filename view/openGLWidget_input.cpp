@@ -71,11 +71,12 @@ void openGLWidget::mousePressEvent(QMouseEvent *event)
                 hitNothing = !m_container.hasSelection();
             }
             const std::vector<Shape *> selected = m_container.selectedObjects();
-            // A press on empty space may start a selection rectangle, which
-            // with Shift adds to the selection; Control and Space turn the
-            // left drag into a pan, Alt into a lift.
+            // A plain press on empty space, which leaves nothing selected,
+            // may start a selection rectangle. Shift and Control keep the
+            // selection, and their left drag moves it wherever it starts;
+            // Space turns the left drag into a pan, Alt into a lift.
             m_bandActive = hitNothing && !toolModeOn() && !m_ctrlHeld && m_heldKey != Qt::Key_Space
-                && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+                && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
             if (selected.size() == 1) {
                 Shape *s = selected.front();
                 emit signal_ChangeAMStatus(true, s);
