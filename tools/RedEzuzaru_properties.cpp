@@ -68,7 +68,11 @@ void RedEzuzaru::setProperty(Shape *shape, bool show)
         PluginDoubleSliderWidget *mm[3] = {widget_MoveX_Slider, widget_MoveY_Slider, widget_MoveZ_Slider};
         PluginDoubleSliderWidget *inch[3] = {widget_MoveX_Slider_inch, widget_MoveY_Slider_inch,
                                              widget_MoveZ_Slider_inch};
-        // Position ranges for a unit: `k` converts millimetres to it.
+        // Position ranges for a unit: `k` converts millimetres to it. An
+        // object at least as wide (deep) as the plate has one place on that
+        // axis, the centre it is moved to below; the margin formula would
+        // turn its range inside out and pin the field to a place the object
+        // is not.
         auto moveRanges = [&](PluginDoubleSliderWidget *const fields[3], double k) {
             double xLow = -hx - d.x(), xHigh = hx - d.x();
             if (code.contains(QLatin1String("zu1DA3V0")) && dualNozzleMode && g_singleNozzleInUse) {
@@ -77,8 +81,13 @@ void RedEzuzaru::setProperty(Shape *shape, bool show)
                 else if (dualZoneSelector == 1)
                     xLow = 50 - (hx + d.x());
             }
+            if (hx <= 0)
+                xLow = xHigh = -d.x();
             fields[0]->setRange(xLow * k, xHigh * k);
-            fields[1]->setRange((-hy - d.y()) * k, (hy - d.y()) * k);
+            if (hy <= 0)
+                fields[1]->setRange(-d.y() * k, -d.y() * k);
+            else
+                fields[1]->setRange((-hy - d.y()) * k, (hy - d.y()) * k);
             fields[2]->setRange((0.2 - (sZ / 2 + d.z())) * k, (hz - d.z()) * k);
             for (int i = 0; i < 3; ++i)
                 fields[i]->setSingleStep(1);
