@@ -332,9 +332,8 @@ void LogIn::requestProfilePicture()
     const QString address = userInfo.pictureUrl();
     if (address.isEmpty())
         return;
-    const QUrl url(address);
-    // Pictures come over HTTPS only.
-    if (url.scheme() != QLatin1String("https"))
+    const QUrl url = UserInfoStore::pictureRequestUrl(address);
+    if (url.isEmpty())
         return;
     QNetworkReply *reply = netManager->get(voz::AccountServices::secureRequest(url));
     reply->setProperty(kReplyKind, QStringLiteral("picture"));

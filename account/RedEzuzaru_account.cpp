@@ -139,12 +139,11 @@ void RedEzuzaru::httpFinished_Login(QNetworkReply *reply)
                     loginProfile->setEmail(email.toString());
                 const QJsonValue picture = member.value(QStringLiteral("profileImageURL"));
                 if (!picture.isUndefined() && !picture.isNull()) {
-                    QString address = picture.toString();
-                    if (!address.startsWith(QLatin1String("http")))
-                        address.prepend(QStringLiteral("https://"));
-                    const QUrl url(address);
-                    if (url.scheme() != QLatin1String("https"))
+                    const QUrl url = UserInfoStore::pictureRequestUrl(picture.toString());
+                    if (url.isEmpty()) {
+                        qDebug() << Q_FUNC_INFO << __LINE__ << "profile picture not fetched: not an HTTPS address";
                         continue;
+                    }
                     auto *manager = new QNetworkAccessManager(this);
                     connect(manager, &QNetworkAccessManager::finished, this, &RedEzuzaru::loginpic_replyFinished);
                     manager->get(voz::AccountServices::secureRequest(url));

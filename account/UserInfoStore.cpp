@@ -93,6 +93,20 @@ bool UserInfoStore::hasPicture()
     return !name.isEmpty() && QFile::exists(folderPath + QLatin1Char('/') + name);
 }
 
+QUrl UserInfoStore::pictureRequestUrl(const QString &address)
+{
+    QUrl url(address.startsWith(QLatin1String("http")) ? address : QStringLiteral("https://") + address);
+    // Never in the clear: the picture is stored and decoded, and a plain
+    // answer could come from anyone on the way. The member data names it
+    // over HTTPS, so its host is asked the same way.
+    if (url.scheme() == QLatin1String("http")) {
+        url.setScheme(QStringLiteral("https"));
+        if (url.port() == 80)
+            url.setPort(-1);
+    }
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() ? url : QUrl();
+}
+
 QString UserInfoStore::pictureFileName(const QUrl &address)
 {
     const QString path = address.path(QUrl::FullyDecoded);

@@ -33,6 +33,12 @@ public:
     // "-"); empty when nothing usable is left.
     static QString pictureFileName(const QUrl &address);
 
+    // The address a profile picture is fetched from, for an address the
+    // service gave: "https://" goes in front of one that does not begin with
+    // "http", and a plain "http://" one is asked over HTTPS from the same
+    // host. Empty for any other scheme.
+    static QUrl pictureRequestUrl(const QString &address);
+
 private:
     QByteArray bytes;
     QJsonObject member;
