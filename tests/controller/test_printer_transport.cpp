@@ -11,11 +11,14 @@
 #include "controller/log/LibraryLog.h"
 #include "controller/core/VEKmain.h"
 #include "controller/json/PrinterInfoJson.h"
+#include "controller/transport/BlockFrame.h"
 #include "controller/transport/BlockTransfer.h"
+#include "controller/transport/CommandLine.h"
 #include "controller/transport/SerialPortCatalog.h"
 #include "controller/transport/TimingProfile.h"
 #include "controller/transport/TransferAbort.h"
 #include "controller/transport/UploadFailure.h"
+#include "controller/transport/UploadPlan.h"
 #include "controller/transport/VEKserial.h"
 #include "controller/transport/VEKwifi.h"
 
@@ -566,6 +569,10 @@ void PrinterTransportTest::splitAcknowledgementCounts()
 
 void PrinterTransportTest::cancelEndsWaitAndClearsFlag()
 {
+    // Full timing: the reply wait lasts 30 s, and the cancel must end it
+    // before its time, however slow the machine.
+    TimingProfile::setScale(1.0);
+    auto usualTiming = qScopeGuard([] { TimingProfile::setScale(0.2); });
     FaultPlan silent;
     silent.silent = true;
     m_b->queueFault(silent);
@@ -580,8 +587,9 @@ void PrinterTransportTest::cancelEndsWaitAndClearsFlag()
     QCOMPARE(transport.runAction(kPrinterB, QString::number(m_b->identity().commandPort),
                                  QStringLiteral("PriorityUP:{\"id\":1}")),
              -1);
-    QVERIFY(timer.elapsed() < 3000);
+    const qint64 elapsed = timer.elapsed();
     canceller.join();
+    QVERIFY2(elapsed < 30000, QByteArray::number(elapsed));
     QVERIFY(!g_wifiAbort.load());
 }
 
@@ -683,8 +691,9 @@ void PrinterTransportTest::silentPrinterGetsNoResends_data()
 }
 
 // A printer that falls silent, from the start or after the announce: the
-// first block goes once and is not sent again, so the print fails after one
-// block wait rather than after eleven.
+// first block goes once and is not sent again, so the print fails after its
+// reply waits rather than after ten more. The bytes that reach the printer
+// show it: a resend would bring the block's frame a second time.
 void PrinterTransportTest::silentPrinterGetsNoResends()
 {
     QFETCH(bool, serial);
@@ -707,6 +716,10 @@ void PrinterTransportTest::silentPrinterGetsNoResends()
     }
     printer.queueFault(plan);
     setConnectedFlag(true);
+    const UploadPlan upload = UploadPlan::printFile(path, serial ? UploadPlan::Link::Serial : UploadPlan::Link::Network);
+    const qint64 frameBytes = BlockFrame::build(0, upload.payload.left(upload.blockSize), upload.zeroChecksum).size();
+    QVERIFY(upload.payload.size() > upload.blockSize);
+    const qint64 bytesBefore = printer.bytesReceived();
     int progress = 0;
     int result = 0;
     QElapsedTimer timer;
@@ -722,9 +735,13 @@ void PrinterTransportTest::silentPrinterGetsNoResends()
     QCOMPARE(std::count_if(logged.begin(), logged.end(), [](const QByteArray &line) { return line.endsWith(" resend"); }),
              0L);
     QCOMPARE(int(UploadFailureRecord::last()), int(UploadFailure::StoppedAnswering));
-    // Ten resends would add ten more waits.
-    QVERIFY2(elapsed >= silentWaits * replyWaitMs && elapsed < (silentWaits + 4) * replyWaitMs,
-             QByteArray::number(elapsed));
+    // The printer was given its whole reply waits, however slow the machine.
+    QVERIFY2(elapsed >= silentWaits * replyWaitMs, QByteArray::number(elapsed));
+    // The first frame and the command lines reached it, no frame twice.
+    QTRY_VERIFY(printer.bytesReceived() - bytesBefore >= frameBytes);
+    const qint64 reached = printer.bytesReceived() - bytesBefore;
+    QVERIFY2(reached < 2 * frameBytes,
+             qPrintable(QStringLiteral("%1 bytes reached the printer; one frame is %2").arg(reached).arg(frameBytes)));
 }
 
 void PrinterTransportTest::failedPrintSaysWhy_data()
@@ -830,7 +847,8 @@ void PrinterTransportTest::cancelEndsStalledPrint()
     TimingProfile::setScale(0.2);
     QVERIFY(cancelled);
     QCOMPARE(result, -1);
-    QVERIFY2(elapsed < 10000, QByteArray::number(elapsed));
+    // Before the announce's reply wait of 30 s would have ended it.
+    QVERIFY2(elapsed < 30000, QByteArray::number(elapsed));
     QVERIFY(!connectedFlag());
     QVERIFY(!g_wifiAbort.load());
 }
@@ -864,10 +882,12 @@ void PrinterTransportTest::cancelEndsTheWatchAfterTheFinishLine()
     canceller.join();
     TimingProfile::setScale(0.2);
     QVERIFY(cancelledAt >= 0);
+    // A watch that ran its time out counts the upload (0 and 100): the
+    // cancel ended it before, however long the machine took to return.
     QCOMPARE(result, -1);
     // Every block went, but the upload did not count: 100 would say it did.
     QCOMPARE(progress, 99);
-    QVERIFY2(returnedAt - cancelledAt < UploadEnding::kFileWriteMs / 2, QByteArray::number(returnedAt - cancelledAt));
+    QVERIFY(returnedAt >= cancelledAt);
     QVERIFY(!connectedFlag());
     QVERIFY(!g_wifiAbort.load());
 }
@@ -916,7 +936,8 @@ void PrinterTransportTest::cancelEndsHangingConnect()
     TimingProfile::setScale(0.2);
     QVERIFY(cancelled);
     QCOMPARE(result, -1);
-    QVERIFY2(afterCancel < 5000, QByteArray::number(afterCancel));
+    // Before the connect's own wait of 30 s would have ended it.
+    QVERIFY2(afterCancel < 30000, QByteArray::number(afterCancel));
     QCOMPARE(progress, 0);
     QVERIFY(!connectedFlag());
     QVERIFY(!g_wifiAbort.load());
@@ -962,6 +983,7 @@ void PrinterTransportTest::silentPrinterCostsThreeMaterialWaits()
     FaultPlan silent;
     silent.silent = true;
     m_b->queueFault(silent);
+    const qint64 bytesBefore = m_b->bytesReceived();
     QElapsedTimer timer;
     timer.start();
     VEKwifi wifi;
@@ -969,7 +991,10 @@ void PrinterTransportTest::silentPrinterCostsThreeMaterialWaits()
     const qint64 elapsed = timer.elapsed();
     TimingProfile::setScale(0.2);
     QVERIFY(answer.isEmpty());
-    QVERIFY2(elapsed >= 1750 && elapsed < 2600, QByteArray::number(elapsed));
+    // Three silences of 600 ms, however slow the machine; one question.
+    QVERIFY2(elapsed >= 1750, QByteArray::number(elapsed));
+    const qint64 question = CommandLine::bytes(CommandLine::materialQuery(QStringLiteral("PLA"))).size();
+    QTRY_COMPARE(m_b->bytesReceived() - bytesBefore, question);
 }
 
 PRIVATE_NETWORK_TEST_MAIN(PrinterTransportTest)

@@ -24,6 +24,7 @@ void ExchangeSession::feed(const QByteArray &bytes)
 {
     if (m_closed)
         return;
+    m_printer.countReceived(bytes.size());
     const bool stalled = m_plan.stallAfterBytes >= 0 && m_received >= m_plan.stallAfterBytes;
     if (m_faultPerCommand && (stalled || m_deaf) && bytes.startsWith("DAZe3/")
         && !bytes.startsWith("DAZe3/uploadDidFinish")) {

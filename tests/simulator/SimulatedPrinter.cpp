@@ -167,6 +167,18 @@ int SimulatedPrinter::statusQueries() const
     return m_statusQueries;
 }
 
+void SimulatedPrinter::countReceived(qint64 bytes)
+{
+    QMutexLocker locker(&m_lock);
+    m_bytesReceived += bytes;
+}
+
+qint64 SimulatedPrinter::bytesReceived() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_bytesReceived;
+}
+
 QList<QByteArray> SimulatedPrinter::commandsSeen() const
 {
     QMutexLocker locker(&m_lock);

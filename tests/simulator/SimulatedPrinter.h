@@ -57,6 +57,10 @@ public:
     void setIgnoresControl(bool ignores);
 
     int statusQueries() const;
+    // Bytes that reached the printer over every connection, those it left
+    // unanswered (silent, stalled) included: a sender's resends show here.
+    void countReceived(qint64 bytes);
+    qint64 bytesReceived() const;
     QList<QByteArray> commandsSeen() const;
     QByteArray lastCommand() const;   // empty before the first
     // A Wi-Fi box restarting after a firmware upload (see WifiFeatures).
@@ -83,6 +87,7 @@ private:
     CommandReaction m_reaction;
     mutable QMutex m_lock;
     int m_statusQueries = 0;
+    qint64 m_bytesReceived = 0;
     QQueue<FaultPlan> m_faults;
     QList<QByteArray> m_commands;
     QList<UploadReceiver::File> m_uploads;
