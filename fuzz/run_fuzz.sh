@@ -126,9 +126,11 @@ printf '\005x\n10.1.1.5\n9100\nBox\n\n8RM1XP\nShop\nfw\nSN' > "$disc/relay"
 printf '\004rEdEzUzArU' > "$disc/probe"
 run_target fuzz_discovery_reply 15
 
-# Colour packages: the first byte's bit 0 picks a small unpacking limit.
+# Colour packages: the first byte's bit 0 picks a small unpacking limit. The
+# third seed marks a member under a layer image's name as a folder.
 mkdir -p "$work/fuzz_colour_package"
-cp "$HERE/seeds/colour_package" "$HERE/seeds/colour_package_refused" "$work/fuzz_colour_package/"
+cp "$HERE/seeds/colour_package" "$HERE/seeds/colour_package_refused" "$HERE/seeds/colour_package_layer_folder" \
+  "$work/fuzz_colour_package/"
 run_target fuzz_colour_package 15
 
 # Print-history records as decrypted: one with its zero fill, one whose

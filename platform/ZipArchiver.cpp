@@ -124,6 +124,18 @@ bool staysInside(const QString &targetFolder, const QString &relative)
     return true;
 }
 
+// Whether any folder or the file of a member's relative path matches one of
+// the left-out names.
+bool hasExcludedPart(const QString &relative, const QStringList &excludedNames)
+{
+    if (excludedNames.isEmpty())
+        return false;
+    for (const QString &part : relative.split(QLatin1Char('/')))
+        if (QDir::match(excludedNames, part))
+            return true;
+    return false;
+}
+
 } // namespace
 
 int zipExtract(const QString &archivePath, const QString &targetFolder, const QStringList &excludedNames,
@@ -147,14 +159,16 @@ int zipExtract(const QString &archivePath, const QString &targetFolder, const QS
             continue;
         if (!staysInside(target, relative))
             return ZipEntryRefused;
+        // Folders too: a folder under a left-out name would stand where the
+        // file of that name goes later.
+        if (hasExcludedPart(relative, excludedNames))
+            continue;
         const QString path = target + QLatin1Char('/') + relative;
         if (archive_entry_filetype(entry) == AE_IFDIR) {
             if (!QDir().mkpath(path))
                 return ZipWriteFailed;
             continue;
         }
-        if (QDir::match(excludedNames, QFileInfo(relative).fileName()))
-            continue;
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return ZipWriteFailed;
         if (QFileInfo::exists(path))

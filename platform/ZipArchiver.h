@@ -28,7 +28,8 @@ constexpr qint64 kZipExtractLimit = qint64(2) * 1024 * 1024 * 1024;
 
 // Unpacks an archive into a folder with the members' relative paths, the way
 // "x archive -ofolder" does, leaving out members whose file name matches one
-// of the wildcard patterns (such as "*.jbg"); existing files are replaced.
+// of the wildcard patterns (such as "*.jbg"), and members under a folder
+// whose name matches, folder members included; existing files are replaced.
 // Every header is checked before anything is written: an archive with an
 // entry that could land outside the folder, or whose declared sizes pass
 // maxTotalBytes, writes nothing. The bytes actually unpacked are counted too;

@@ -105,6 +105,25 @@ private slots:
         QCOMPARE(filesUnder(dir.filePath("out")), (QStringList{"print.3w", "sub/0.ply"}));
     }
 
+    // Members marked as folders under a layer image's name, and members
+    // inside such folders, are left out too: nothing of that name may stand
+    // where the layer images go. Other folders are made.
+    void layerImageNamesMakeNoFolders()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath("p.3cp");
+        QVERIFY(writeZip(zip, {{"print.3w", "G1"}, {"L0001.jbg", "", AE_IFDIR}, {"L0002.JBG/", "", AE_IFDIR},
+                               {"L0003.jbg/inner.txt", "x"}, {"empty/", "", AE_IFDIR}}));
+        QCOMPARE(voz::platform::zipExtract(zip, dir.filePath("out"), {"*.jbg"}), 0);
+        QStringList entries;
+        QDirIterator it(dir.filePath("out"), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries << QDir(dir.filePath("out")).relativeFilePath(it.next());
+        entries.sort();
+        QCOMPARE(entries, (QStringList{"empty", "print.3w"}));
+    }
+
     void refusesHostileArchives_data()
     {
         QTest::addColumn<QList<Member>>("members");

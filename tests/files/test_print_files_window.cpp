@@ -503,6 +503,28 @@ private slots:
         QVERIFY(QFile::exists(dataFolder + "/Color3cp/Z01.3cp"));
     }
 
+    // A package member marked as a folder under a layer image's name is left
+    // out like the layer images: no folder of that name stands among the
+    // unpacked files.
+    void layerImageFolderInAPackageIsLeftOut()
+    {
+        const QString folder = dir.filePath("layerfolder.d");
+        QVERIFY(!writePrintFile(folder + "/print.3w", cubeGcode(4)).isEmpty());
+        writeFile(folder + "/L0001.jbgX", "x");
+        const QString path = pack(dir.filePath("layerfolder.3cp"), folder);
+        QVERIFY(!path.isEmpty());
+        // A name that ends in "/" marks a folder member; same length in both headers.
+        QByteArray bytes = readFile(path);
+        QCOMPARE(bytes.count("L0001.jbgX"), 2);
+        bytes.replace("L0001.jbgX", "L0001.jbg/");
+        writeFile(path, bytes);
+        open(path);
+        QVERIFY(!damagedPageShown());
+        QVERIFY(w->printFileShown);
+        QVERIFY(QFile::exists(dataFolder + "/ColorTemp/print.3w"));
+        QVERIFY2(!QFileInfo::exists(dataFolder + "/ColorTemp/L0001.jbg"), "a folder under a layer image's name");
+    }
+
     void hostilePackagesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("entry");
