@@ -584,6 +584,56 @@ private slots:
         QVERIFY(qAbs(w->widget_MoveY_Slider->value() - s->position().y()) < 0.01);
     }
 
+    // A model wider or deeper than the plate, opened and clicked: it is
+    // centred on that axis and flagged, and the move page shows where it
+    // now stands, in both units.
+    void pagesShowAnObjectWiderThanThePlateWhereItIs_data()
+    {
+        QTest::addColumn<QVector3D>("size");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<bool>("deep");
+        QTest::newRow("wider") << QVector3D(190, 40, 20) << true << false;
+        QTest::newRow("deeper") << QVector3D(40, 190, 20) << false << true;
+        QTest::newRow("wider and deeper") << QVector3D(170, 190, 20) << true << true;
+    }
+
+    void pagesShowAnObjectWiderThanThePlateWhereItIs()
+    {
+        QFETCH(QVector3D, size);
+        QFETCH(bool, wide);
+        QFETCH(bool, deep);
+        setPlacementPreferences(false, true);
+        // Off centre, so that the centring shows in the fields.
+        const QVector3D low(-size.x() / 2 + 10, -size.y() / 2 - 10, 0);
+        Shape *s = openBox(low, low + size, QStringLiteral("wider_than_plate.stl"));
+        QVERIFY(s);
+        s->updateBoundingBox();
+        view->refreshView();
+        const QVector3D c = s->bounds().center();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenOf(QVector3D(c.x(), c.y(), size.z())));
+        QVERIFY(s->isSelected());
+        QVERIFY(w->widget_Properties->isVisible());
+        s->updateBoundingBox();
+        const QVector3D centre = s->bounds().center();
+        if (wide)
+            QVERIFY2(qAbs(centre.x()) < 0.01f, qPrintable(QStringLiteral("box centre X %1").arg(centre.x())));
+        if (deep)
+            QVERIFY2(qAbs(centre.y()) < 0.01f, qPrintable(QStringLiteral("box centre Y %1").arg(centre.y())));
+        QCOMPARE(w->btn_x->isHidden(), !wide);
+        QCOMPARE(w->btn_y->isHidden(), !deep);
+        const QVector3D p = s->position();
+        const QString seen = QStringLiteral("object at %1, %2; page shows %3, %4 (inch %5, %6)")
+                                 .arg(p.x()).arg(p.y())
+                                 .arg(w->widget_MoveX_Slider->value()).arg(w->widget_MoveY_Slider->value())
+                                 .arg(w->widget_MoveX_Slider_inch->value()).arg(w->widget_MoveY_Slider_inch->value());
+        QVERIFY2(qAbs(w->widget_MoveX_Slider->value() - p.x()) <= 0.0051, qPrintable(seen));
+        QVERIFY2(qAbs(w->widget_MoveY_Slider->value() - p.y()) <= 0.0051, qPrintable(seen));
+        QVERIFY2(qAbs(w->widget_MoveX_Slider_inch->value() - p.x() / 25.4) <= 0.0051, qPrintable(seen));
+        QVERIFY2(qAbs(w->widget_MoveY_Slider_inch->value() - p.y() / 25.4) <= 0.0051, qPrintable(seen));
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/wider_than_plate_%1%2.png")
+                           .arg(wide ? "x" : "").arg(deep ? "y" : ""));
+    }
+
     // ------------------------------------------------ keys and menus
 
     void cloneKeysAddOneCopyEach()
@@ -870,18 +920,15 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("reached");  // boxes the rectangle covers, from the left
-        QTest::addColumn<bool>("shift");   // with Shift, after a click on the right box
-        QTest::newRow("top left to bottom right, two boxes") << "top left" << 2 << false;
-        QTest::newRow("bottom right to top left, two boxes") << "bottom right" << 2 << false;
-        QTest::newRow("one box: the object's page opens") << "top left" << 1 << false;
-        QTest::newRow("Shift adds to the selection") << "top left" << 1 << true;
+        QTest::newRow("top left to bottom right, two boxes") << "top left" << 2;
+        QTest::newRow("bottom right to top left, two boxes") << "bottom right" << 2;
+        QTest::newRow("one box: the object's page opens") << "top left" << 1;
     }
 
     void dragOnEmptySpaceSelectsByRectangle()
     {
         QFETCH(QString, from);
         QFETCH(int, reached);
-        QFETCH(bool, shift);
         // Three 20 mm cubes opened from STL files, in a row across the plate.
         std::vector<Shape *> boxes;
         for (int i = 0; i < 3; ++i) {
@@ -909,18 +956,17 @@ private slots:
 
         const QPoint start = from == QLatin1String("top left") ? band.topLeft() : band.bottomRight();
         const QPoint end = from == QLatin1String("top left") ? band.bottomRight() : band.topLeft();
-        std::set<Shape *> expected(boxes.begin(), boxes.begin() + reached);
-        const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
-        if (shift) {
-            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenBox(boxes[2]).center());
-            QCOMPARE(plate().selectedObjects(), std::vector<Shape *>{boxes[2]});
-            expected.insert(boxes[2]);
-        }
+        const std::set<Shape *> expected(boxes.begin(), boxes.begin() + reached);
+        const Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        // What was selected before the press goes: a plain press on empty
+        // space selects nothing.
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenBox(boxes[2]).center());
+        QCOMPARE(plate().selectedObjects(), std::vector<Shape *>{boxes[2]});
         std::vector<QVector3D> positions;
         for (Shape *s : boxes)
             positions.push_back(s->position());
         QTest::mousePress(view, Qt::LeftButton, modifiers, start);
-        QCOMPARE(plate().hasSelection(), shift);  // the press on empty space keeps only a Shift selection
+        QVERIFY2(!plate().hasSelection(), "the press on empty space selects nothing");
         QMouseEvent move(QEvent::MouseMove, end, view->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, modifiers);
         QApplication::sendEvent(view, &move);
         QVERIFY(view->selectionBand() && view->selectionBand()->isVisible());
@@ -946,6 +992,54 @@ private slots:
             QCOMPARE(boxes[i]->position(), positions[i]);
         if (expected.size() == 1)
             QVERIFY(w->widget_Properties->isVisible());
+    }
+
+    // Shift and Control keep the selection on a press that hits nothing, and
+    // their left drag moves it after the cursor wherever the drag starts; no
+    // rectangle is drawn.
+    void multiplePickDragFromEmptySpaceMovesTheSelection_data()
+    {
+        QTest::addColumn<int>("modifierBit");
+        QTest::newRow("Shift") << int(Qt::ShiftModifier);
+        QTest::newRow("Control") << int(Qt::ControlModifier);
+    }
+
+    void multiplePickDragFromEmptySpaceMovesTheSelection()
+    {
+        QFETCH(int, modifierBit);
+        const Qt::KeyboardModifiers modifier(modifierBit);
+        Shape *box = loadBox({0, 0, 0}, {20, 20, 20}, QStringLiteral("shifted.stl"));
+        QVERIFY(box);
+        box->setPositionX(0);
+        box->setPositionY(0);
+        box->updateBoundingBox();
+        plate().deselectAll();
+        view->refreshView();
+        const float top = box->bounds().maxCorner().z();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenOf(QVector3D(0, 0, top)));
+        QVERIFY(box->isSelected());
+
+        // The drag runs in the plane of the pick on the box's top, from a
+        // point of empty space 15 mm to +X.
+        const QPoint start = screenOf(QVector3D(-45, -30, top));
+        const QPoint next = screenOf(QVector3D(-40, -30, top));
+        const QPoint end = screenOf(QVector3D(-25, -30, top));
+        QTest::mousePress(view, Qt::LeftButton, modifier, start);
+        QVERIFY2(box->isSelected(), "the press on empty space keeps the selection");
+        QVector3D atNext;
+        for (const QPoint &to : {next, end}) {
+            QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifier);
+            QApplication::sendEvent(view, &move);
+            QVERIFY2(!view->selectionBand() || !view->selectionBand()->isVisible(), "no rectangle");
+            if (to == next)
+                atNext = box->position();
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, modifier, end);
+        QVERIFY(box->isSelected());
+        const QVector3D moved = box->position() - atNext;
+        QVERIFY2(qAbs(moved.x() - 15) < 1.5 && qAbs(moved.y()) < 1.5 && moved.z() == 0,
+                 qPrintable(QStringLiteral("the selection moved by %1, %2, %3 for 15 mm of cursor along X")
+                                .arg(moved.x()).arg(moved.y()).arg(moved.z())));
     }
 
     // ------------------------------------------------ camera
