@@ -397,6 +397,32 @@ private slots:
         QCOMPARE(requestsTo("/ClientRegister/JSON"), 1);
     }
 
+    // A picture address in plain HTTP is asked over HTTPS from the same
+    // host (the local server speaks nothing else): the picture arrives, and
+    // nothing is fetched in the clear.
+    void aPlainHttpPictureIsFetchedOverHttps()
+    {
+        voz::AccountKeyring::setToken(kToken);
+        server.requests.clear();
+        QUrl plain(server.baseUrl() + "/pic/plain.png");
+        plain.setScheme(QStringLiteral("http"));
+        memberData = QJsonDocument(QJsonObject{{"retCode", 0},
+                                               {"memberList", QJsonArray{QJsonObject{
+                                                                  {"nickname", "Ann"},
+                                                                  {"profileImageURL", plain.toString()}}}}})
+                         .toJson();
+        // Where the log-in dialog keeps the member's files.
+        QVERIFY(QDir().mkpath(voz::platform::dataFolderPath() + "/login"));
+        const QString picture = voz::platform::dataFolderPath() + "/login/plain.png";
+        QFile::remove(picture);
+        w->requestLoginWithToken();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(picture), 10000);
+        QCOMPARE(requestsTo("/pic/plain.png"), 1);
+        QVERIFY(!QPixmap(picture).isNull());
+        QVERIFY(!w->btn_UserLogin->icon().isNull());
+        voz::AccountKeyring::clear();
+    }
+
     void aRestartLogsTheCachedAccountInUntilLogOut()
     {
         // The account a restart finds cached.
