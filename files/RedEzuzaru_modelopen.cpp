@@ -120,7 +120,7 @@ void RedEzuzaru::bindModelOpenFlow(ModelOpenFlow &flow)
 {
     flow.dataFolder = dataFolder;
     ModelOpenHooks &h = flow.hooks;
-    h.askNotice = [this](int type, int kind) { return askNotice(type, kind); };
+    h.askNotice = [this](int type, int kind, const QString &text) { return askNotice(type, kind, text); };
     h.askMeshNotice = [this](int kind) {
         // The notice's own page (repair offer or damaged mesh), prepared even
         // when a test answers, so its text can be read.

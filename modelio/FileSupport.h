@@ -18,12 +18,14 @@ constexpr int FileReadWithNotice = 53023;
 // Reads that failed for a reason the user is told: a VRML file that is no
 // VRML97 scene, a scene over the triangle budget or the size limit, a scene
 // whose reading ran past its time limit, a scene whose files inline one
-// another too deep (or themselves); and a read the user cancelled.
+// another too deep (or themselves), a scene that is or inlines a device, a
+// pipe or a socket; and a read the user cancelled.
 constexpr int FileReadNotVrml97 = -53063;
 constexpr int FileReadTooLarge = -53064;
 constexpr int FileReadTooSlow = -53065;
 constexpr int FileReadCancelled = -53066;
 constexpr int FileReadNestedTooDeep = -53067;
+constexpr int FileReadNotAFile = -53068;
 
 // Importers that live in other parts of the program plug in here; a missing
 // one makes its formats fail as a failed read does.

@@ -51,6 +51,9 @@ int vrmlRefusal(int entryResult, QString &errorText)
     case VEZADAV_IMPORT_NESTED_TOO_DEEP:
         errorText = QStringLiteral("The scene's files are nested too deep");
         return FileReadNestedTooDeep;
+    case VEZADAV_IMPORT_NOT_A_FILE:
+        errorText = QStringLiteral("A file of the scene is a device, a pipe or a socket");
+        return FileReadNotAFile;
     case VEZADAV_IMPORT_CANCELLED:
         errorText = QStringLiteral("Cancelled");
         return FileReadCancelled;

@@ -171,7 +171,8 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 // VEZADAV_IMPORT_TOO_SLOW when the reading ran past its time limit;
 // VEZADAV_IMPORT_CANCELLED when cancelModelImports stopped it;
 // VEZADAV_IMPORT_NESTED_TOO_DEEP when its files inline one another more than
-// 8 levels deep, or a file inlines itself.
+// 8 levels deep, or a file inlines itself; VEZADAV_IMPORT_NOT_A_FILE when
+// the scene, or a file it inlines, is a device, a FIFO or a socket.
 // FAV (version 1.0): the closed surface of each object's filled voxels, in
 // millimetres from the object's grid, objects one after the other in
 // *vertices with their triangle counts in *objectTriangleCounts
@@ -185,6 +186,7 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 #define VEZADAV_IMPORT_TOO_SLOW (-5)
 #define VEZADAV_IMPORT_CANCELLED (-6)
 #define VEZADAV_IMPORT_NESTED_TOO_DEEP (-7)
+#define VEZADAV_IMPORT_NOT_A_FILE (-8)
 VEZADAV_EXPORT int importFileStep(const char *path, float **vertices, int *triangleCount);
 VEZADAV_EXPORT int importFileIges(const char *path, float **vertices, int *triangleCount);
 VEZADAV_EXPORT int importFileVRML(const char *path, float **vertices, float **colours, float **texCoords,

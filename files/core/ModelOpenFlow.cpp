@@ -15,6 +15,7 @@
 #include "scene/VertexKey.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QThread>
@@ -62,10 +63,10 @@ void ModelOpenFlow::cancelRead()
 
 ModelOpenFlow::~ModelOpenFlow() = default;
 
-void ModelOpenFlow::ask(int type, int kind)
+void ModelOpenFlow::ask(int type, int kind, const QString &text)
 {
     if (hooks.askNotice)
-        hooks.askNotice(type, kind);
+        hooks.askNotice(type, kind, text);
 }
 
 void ModelOpenFlow::stage(int value)
@@ -178,7 +179,9 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
         // A cancelled read needs no notice: the user asked for its end.
         if (!readCancelled) {
             const NoticePage page = openFailureNotice(path, code, worker.result);
-            ask(page.type, page.kind);
+            // The page of a device, a pipe or a socket names the scene the
+            // user opened: the reader tells only that one of its files is one.
+            ask(page.type, page.kind, QDir::toNativeSeparators(path));
         }
         // "Please load a model..." only when the plate is empty; a plate
         // with models is still ready to slice.

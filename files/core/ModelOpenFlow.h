@@ -25,7 +25,8 @@ using RecordList = std::vector<std::unique_ptr<RODIzezIzavozirIzivo>>;
 struct ModelOpenHooks
 {
     // Notice pages of the feedback dialog: 0 Yes, 1 No, 2 Cancel, 99 closed.
-    std::function<int(int type, int kind)> askNotice;
+    // text: what the page names (the file that did not open), when it names one.
+    std::function<int(int type, int kind, const QString &text)> askNotice;
     // Mesh-defect notice (0 repair question, 9 information); 1 accepted.
     std::function<int(int kind)> askMeshNotice;
     // The repair the question offers, of the checked mesh in
@@ -109,7 +110,7 @@ private:
     bool applyCheckedMeshes(const QVector<const float *> &buffers, const QVector<int> &counts);
     bool applyCheckedMeshesOnWorker(const QVector<const float *> &buffers, const QVector<int> &counts);
     std::vector<int> countCornersOnWorker(void *spare, std::size_t spareBytes);
-    void ask(int type, int kind);
+    void ask(int type, int kind, const QString &text = QString());
     void stage(int value);
 
     // The records' distinct corners of the running open, counted beside

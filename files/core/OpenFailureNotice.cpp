@@ -20,6 +20,7 @@ const NoticePage notVrml97{10, 7};
 const NoticePage sceneTooLarge{10, 8};
 const NoticePage sceneTooSlow{10, 9};
 const NoticePage sceneNestedTooDeep{10, 11};
+const NoticePage notAFile{10, 12};
 const NoticePage missingImage{0, 4};
 const NoticePage missingMaterialFile{0, 5};
 const NoticePage missingSceneImage{0, 6};
@@ -83,6 +84,8 @@ NoticePage openFailureNotice(const QString &path, int fileType, int readResult)
         return sceneTooSlow;
     if (readResult == FileReadNestedTooDeep)
         return sceneNestedTooDeep;
+    if (readResult == FileReadNotAFile)
+        return notAFile;
     if (fileType == FILE_NONE)
         return unsupportedFormat;
     // A 3MF package other programs wrote may use parts of the format the

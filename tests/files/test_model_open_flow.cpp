@@ -59,7 +59,7 @@ class ModelOpenFlowTest : public QObject
         bar.clear();
         presented = 0;
         flow.dataFolder = dir.path();
-        flow.hooks.askNotice = [this](int type, int kind) {
+        flow.hooks.askNotice = [this](int type, int kind, const QString &) {
             notices.append({type, kind});
             return 0;
         };

@@ -751,13 +751,12 @@ private slots:
                                        << "Cannot render the selected file/nThe file has missing or damaged file contents."
                                        << false;
         // VRML scenes: an older format says which is read; a device, a FIFO
-        // as an Inline made the reader read for ever, and now make the scene
-        // damaged at once; scenes that expand past any printable model from
+        // as an Inline made the reader read for ever, and now are told as
+        // what they are at once, on the page a scene that is one gets;
+        // scenes that expand past any printable model from
         // a few kilobytes say so, also through files that each inline the
         // next many times; files nested too deep, or inlining themselves,
         // say so; a missing image is told as the scene's own.
-        const QString damaged = QStringLiteral("Cannot render the selected file/nThe file has missing or damaged "
-                                               "file contents.");
         const QString tooLarge = QStringLiteral("Cannot open the selected file/nThe scene is too large: it makes "
                                                 "more than 5,000,000 triangles, or its files hold more than 512 MB.");
         QTest::newRow("VRML 1.0 scene")
@@ -768,12 +767,16 @@ private slots:
             << "Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, "
                "Inventor, or uses nodes VRML97 does not have."
             << false;
+        const auto notAFile = [this](const char *scene) {
+            return QStringLiteral("Cannot open %1/nThis is a device, a pipe or a socket, not a file.")
+                .arg(QDir::toNativeSeparators(dir.filePath(QLatin1String(scene))));
+        };
         QTest::newRow("VRML scene inlining /dev/zero")
-            << "zeros.wrl" << vrml::boxInlining("/dev/zero") << 3 << 1 << damaged << false;
+            << "zeros.wrl" << vrml::boxInlining("/dev/zero") << 10 << 12 << notAFile("zeros.wrl") << false;
         QTest::newRow("VRML scene inlining /dev/urandom")
-            << "random.wrl" << vrml::boxInlining("/dev/urandom") << 3 << 1 << damaged << false;
+            << "random.wrl" << vrml::boxInlining("/dev/urandom") << 10 << 12 << notAFile("random.wrl") << false;
         QTest::newRow("VRML scene inlining a FIFO")
-            << "fifo.wrl" << vrml::boxInlining("pipe") << 3 << 1 << damaged << false;
+            << "fifo.wrl" << vrml::boxInlining("pipe") << 10 << 12 << notAFile("fifo.wrl") << false;
         QTest::newRow("VRML Extrusion of 3,001 x 3,000 points")
             << "extrusion.wrl" << vrml::extrusion(3001, 3000) << 10 << 8 << tooLarge << false;
         QTest::newRow("VRML Text of 100,000 letters")

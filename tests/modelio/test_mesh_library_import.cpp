@@ -490,9 +490,10 @@ private slots:
     // The scene of the issue inlines a device: the reader read /dev/zero
     // for ever, and the open never ended. An Inline (or an image) naming a
     // device, a FIFO, a socket, a folder or nothing at all is turned away at
-    // once: the Inline's scene is damaged (one empty record, which the
-    // window reports as such), the image is lost (the geometry stays). No
-    // reader is left running.
+    // once: an Inline naming a device, a FIFO or a socket refuses the scene
+    // as not a file, one naming a folder or nothing makes it damaged (one
+    // empty record, which the window reports as such); the image is lost
+    // (the geometry stays). No reader is left running.
     void vrmlNamingNoRegularFile_data()
     {
         QTest::addColumn<QByteArray>("url");
@@ -523,12 +524,18 @@ private slots:
         QString error;
         const int result = importWithin(30, [&] { return importWithProgramLibrary(path, models, &error); });
         QCOMPARE(vrml::readersIn(folder.path()), 0);
+        const bool notAFile = !image && url != "." && url != "gone.wrl" && !url.startsWith("http");
+        if (notAFile) {
+            QCOMPARE(result, FileReadNotAFile);
+            QVERIFY(models.isEmpty());
+            return;
+        }
         QCOMPARE(models.size(), 1);
         if (image) {
             QCOMPARE(result, 1);
             QCOMPARE(models[0].triangleCount, 2);
             QCOMPARE(models[0].materialCount, 0);
-        } else {
+        } else if (url == "." || url == "gone.wrl" || url.startsWith("http")) {
             QCOMPARE(result, 0);
             QCOMPARE(models[0].triangleCount, 0);
         }

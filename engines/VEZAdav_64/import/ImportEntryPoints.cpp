@@ -88,6 +88,7 @@ int vrmlImportResult(VrmlStatus status)
     case VrmlStatus::TooSlow: return VEZADAV_IMPORT_TOO_SLOW;
     case VrmlStatus::Cancelled: return VEZADAV_IMPORT_CANCELLED;
     case VrmlStatus::NestedTooDeep: return VEZADAV_IMPORT_NESTED_TOO_DEEP;
+    case VrmlStatus::NotAFile: return VEZADAV_IMPORT_NOT_A_FILE;
     default: return -1;
     }
 }

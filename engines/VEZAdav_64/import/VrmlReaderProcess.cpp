@@ -125,7 +125,7 @@ VrmlStatus statusOfExit(int waitStatus, const char *path)
     if (WIFEXITED(waitStatus)) {
         const int code = WEXITSTATUS(waitStatus);
         if (code == int(VrmlStatus::NotVrml97) || code == int(VrmlStatus::TooLarge)
-            || code == int(VrmlStatus::NestedTooDeep))
+            || code == int(VrmlStatus::NestedTooDeep) || code == int(VrmlStatus::NotAFile))
             return VrmlStatus(code);
         return VrmlStatus::Unreadable;
     }

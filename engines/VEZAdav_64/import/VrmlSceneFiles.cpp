@@ -86,7 +86,12 @@ VrmlStatus readSceneFile(const std::string &path, std::uint64_t &bytesLeft, std:
     // Without waiting: a FIFO opens at once, to be turned away below.
     const FileDescriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat info;
-    if (fd.get() < 0 || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
+    // A socket does not open at all: what is there is looked at by name.
+    if (fd.get() < 0 ? stat(path.c_str(), &info) != 0 : fstat(fd.get(), &info) != 0)
+        return VrmlStatus::Unreadable;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
+        return VrmlStatus::NotAFile;
+    if (fd.get() < 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
         return VrmlStatus::Unreadable;
     if (std::uint64_t(info.st_size) > bytesLeft)
         return VrmlStatus::TooLarge;

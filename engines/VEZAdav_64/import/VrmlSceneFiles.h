@@ -13,8 +13,8 @@
 namespace vezadav {
 
 // Reads the file at `path` whole into `text`, taking its bytes (inflated,
-// when compressed) off `bytesLeft`. Read, TooLarge past the limit, or
-// Unreadable.
+// when compressed) off `bytesLeft`. Read, TooLarge past the limit, NotAFile
+// for a device, a FIFO or a socket, or Unreadable.
 VrmlStatus readSceneFile(const std::string &path, std::uint64_t &bytesLeft, std::string &text);
 
 // The local paths a url may name, in the order to try them: as written and

@@ -31,7 +31,7 @@ struct VrmlTriangles
 // How a read ended. The numbers are the reader program's exit codes.
 enum class VrmlStatus : int {
     Read = 0,
-    Unreadable = 1,   // damaged, or a file it names is no regular file
+    Unreadable = 1,   // damaged, missing, or a file it names is a folder
     WrongCall = 2,
     OutputFailed = 3,
     NotVrml97 = 4,    // VRML 1.0, Inventor, or nodes VRML97 does not have
@@ -39,6 +39,7 @@ enum class VrmlStatus : int {
     TooSlow = 6,      // the reader ran past its time limit
     Cancelled = 7,    // the caller stopped it
     NestedTooDeep = 8, // Inline files nested past the depth limit, or inside themselves
+    NotAFile = 9,     // the scene, or a file it inlines, is a device, a FIFO or a socket
 };
 
 // No VRML scene a printer takes comes near these; a scene that does is
