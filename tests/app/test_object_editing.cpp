@@ -621,6 +621,9 @@ private slots:
             QVERIFY2(qAbs(centre.y()) < 0.01f, qPrintable(QStringLiteral("box centre Y %1").arg(centre.y())));
         QCOMPARE(w->btn_x->isHidden(), !wide);
         QCOMPARE(w->btn_y->isHidden(), !deep);
+        // The move tool, as the user opens it to read the place.
+        w->btn_move->click();
+        QCOMPARE(w->stackedWidget_Properties->currentIndex(), 0);
         const QVector3D p = s->position();
         const QString seen = QStringLiteral("object at %1, %2; page shows %3, %4 (inch %5, %6)")
                                  .arg(p.x()).arg(p.y())
