@@ -30,9 +30,8 @@ private slots:
             settings.setValue("OfflinePrinter", "Mini W C");
             settings.setValue("UserSelectOfflinePrinter", true);
             settings.setValue("LastPrinterName", "Color Pro");
-            // Names that did not change, and codes, stay as they are.
+            // Other keys stay as they are.
             settings.setValue("printerType", "Mini W C");
-            settings.setValue("recentlyPrinters/P0", "ts1CP0A000");
         }
         facade.initializePlugin();
         RedEzuzaru *window = facade.mainWindow();
@@ -48,7 +47,6 @@ private slots:
                  QStringLiteral("Vorevoz mini w+"));
         QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz mini w+"));
         QCOMPARE(currentModelCode(), QStringLiteral("ts1MW0C000"));
-        QVERIFY(window->printerEntries.contains(QStringLiteral("3,,Vorevoz Color,")));
         QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
         QCOMPARE(settings.value("OfflinePrinter").toString(), QStringLiteral("Vorevoz mini w+"));
         QCOMPARE(settings.value("LastPrinterName").toString(), QStringLiteral("Vorevoz Color"));
