@@ -2553,17 +2553,24 @@ void PrintFlowTest::historyFilterKeepsTheTickedPrintersPrints()
             if (f->p_checkBox_all->isChecked())
                 clickBox(f->p_checkBox_all);
             for (QCheckBox *box : f->widget_printer->findChildren<QCheckBox *>())
-                if (box->text() == printer && !box->isChecked())
+                if (box != f->p_checkBox_all && (box->text() == printer) != box->isChecked())
                     clickBox(box);
             QCOMPARE(filter->getPrinters(), QStringList{printer});
             f->btn_ok->click();
         });
         QTest::mouseClick(history->headerRow()->form()->btn_Filter, Qt::LeftButton);
     };
+    const auto matching = [history, &stamp] {
+        for (const HistoryEntryTexts &row : history->matchingRows())
+            if (row[HistoryRows::RecordPath].contains(stamp))
+                return true;
+        return false;
+    };
     filterBy(QStringLiteral("Vorevoz mini w+"));
+    QVERIFY(matching());
     QCOMPARE(listed(), QStringLiteral("Vorevoz mini w+"));
     filterBy(QStringLiteral("Vorevoz Color"));
-    QCOMPARE(listed(), QString());
+    QVERIFY(!matching());
     history->close();
 }
 
