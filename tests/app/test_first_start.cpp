@@ -298,7 +298,7 @@ private:
     // and remembered, the consent stored as answered.
     void verifyPrinterChosen(bool consent)
     {
-        QCOMPARE(seriesContents.value("Color Series"), QStringList({"Vorevoz Color mini", "ZaviDev200 xTCS (Color AiO)", "Vorevoz Color"}));
+        QCOMPARE(seriesContents.value("Color Series"), QStringList({"Vorevoz Color mini", "Vorevoz Color AiO", "ZaviDev200 xTCS", "Vorevoz Color"}));
         QCOMPARE(seriesContents.value("Pro Series"), QStringList({"Vorevoz Jr. WiFi Pro", "Vorevoz 1.0 Pro"}));
         QCOMPARE(seriesContents.value("mini Series"), QStringList({"Vorevoz mini w+"}));
         QCOMPARE(seriesContents.value("nano Series"), QStringList({"Vorevoz nano w"}));
