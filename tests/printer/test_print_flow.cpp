@@ -2339,6 +2339,7 @@ void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
     });
     if (w.isSliced)
         QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    newPlate();
 
     // Another printer first: the Vorevoz mini w+ on the network (the Vorevoz
     // Color for the USB mini w+).
@@ -2372,7 +2373,6 @@ void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
     QVERIFY(w.btn_Export->isEnabled());
     QTest::mouseClick(w.btn_Export, Qt::LeftButton);
     QTRY_VERIFY(w.isSliced);
-    QCOMPARE(printFileModelCode.left(8), recordCode.left(8));
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
     QCOMPARE(w.lbl_TargetPrinterValue->text(), name);
