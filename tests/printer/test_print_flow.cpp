@@ -2371,7 +2371,12 @@ void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
     QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
     w.toolbarChecker();
     QVERIFY(w.btn_Export->isEnabled());
+    // A notice on the way (the colour model's file, after earlier tests'
+    // plates) is answered, not waited on.
+    const auto previousAnswer = w.noticeAnswer;
+    w.noticeAnswer = [](int, int) { return 0; };
     QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+    w.noticeAnswer = previousAnswer;
     QTRY_VERIFY(w.isSliced);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
@@ -2428,6 +2433,8 @@ void PrintFlowTest::wifiBoxRowSelectsThePrinterBehindIt()
 {
     RedEzuzaru &w = window();
     rememberOnly({});
+    // Another printer was connected last: the pick is remembered anew.
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).setValue("LastPrinterModel", "ts1CP0A000");
     const int row = printerRow(kBox);
     QVERIFY(row > 0);
     QCOMPARE(w.printerEntries.at(row), "1," + kBox + ",WiFi Box");
