@@ -2330,10 +2330,17 @@ void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
     RedEzuzaru &w = window();
     installSliceEngine();
     const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
-    // A colour printer's cartridge advice, should its state call for it,
-    // must not wait for an answer.
-    w.inkRemovalNoticeShown = [] {};
+    // Every question and cartridge advice is noted and answered No: none
+    // may come.
+    QList<QPair<int, int>> asked;
+    int inkRemovalAdvised = 0;
+    w.noticeAnswer = [&asked](int type, int kind) {
+        asked.append({type, kind});
+        return 1;
+    };
+    w.inkRemovalNoticeShown = [&inkRemovalAdvised] { ++inkRemovalAdvised; };
     const auto unplug = qScopeGuard([this, &w] {
+        w.noticeAnswer = nullptr;
         w.inkRemovalNoticeShown = nullptr;
         plugUsb(QString());
     });
@@ -2350,7 +2357,10 @@ void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
     QVERIFY(currentModelCode() != recordCode);
 
     m_usb->setModelCode(reported);
-    m_usb->setScript(script(R"({"phase":"idle"})"));
+    // A colour printer reports its cartridges, none fitted in this one: the
+    // cartridges an earlier printer reported do not count for it.
+    m_usb->setScript(script(isColourModel(reported) ? R"({"phase":"idle","inks":{"K":{"serial":"XXX"}}})"
+                                                    : R"({"phase":"idle"})"));
     plugUsb(productId);
     const int row = usbRow(name);
     QVERIFY(row > 0);
@@ -2371,13 +2381,9 @@ void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
     QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
     w.toolbarChecker();
     QVERIFY(w.btn_Export->isEnabled());
-    // A notice on the way (the colour model's file, after earlier tests'
-    // plates) is answered, not waited on.
-    const auto previousAnswer = w.noticeAnswer;
-    w.noticeAnswer = [](int, int) { return 0; };
     QTest::mouseClick(w.btn_Export, Qt::LeftButton);
-    w.noticeAnswer = previousAnswer;
     QTRY_VERIFY(w.isSliced);
+    QCOMPARE(asked, (QList<QPair<int, int>>{}));
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
     QCOMPARE(w.lbl_TargetPrinterValue->text(), name);
@@ -2388,6 +2394,7 @@ void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
     QCOMPARE(w.cbb_SelectPrinter_BeforPrint->toolTip(), QString());
     if (productId == QLatin1String("2523"))
         saveScreenshot(w, QStringLiteral("before_print_usb_colour"));
+    QCOMPARE(inkRemovalAdvised, 0);
     QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
 }
 
