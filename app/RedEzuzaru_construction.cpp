@@ -6,6 +6,7 @@
 #include "account/AccountServices.h"
 #include "account/loginprofile.h"
 #include "app/core/DataFolderMigration.h"
+#include "app/core/PrinterNameMigration.h"
 #include "app/core/PrinterCatalogue.h"
 #include "app/core/ProcessState.h"
 #include "app/core/AppVersion.h"
@@ -141,11 +142,12 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     voz::platform::ensurePrivateFolder(dataFolder);
     tempModelPath = dataFolder + QStringLiteral("/tempSTLpath.VOZuveza.stl");
 
-    // One-time migration of earlier versions' records.
+    // One-time migrations of earlier versions' records and printer names.
     {
         QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
         if (!settings.value(QStringLiteral("IsDirMoved"), false).toBool())
             migrateDataFolder();
+        voz::migrateStoredPrinterNames(settings);
     }
 
     // Start-up state of the form, then the invisible holders of the nozzle use.

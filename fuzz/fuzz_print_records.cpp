@@ -16,7 +16,7 @@ PrinterModelList catalogue()
 {
     PrinterModelList models;
     PrinterModelRecord model;
-    model.PrinterName = QStringLiteral("Vorex JR10W");
+    model.PrinterName = QStringLiteral("Vorevoz Jr. 1.0w");
     model.PrinterModels = QStringLiteral("VUR10WXY;VUR10WXZ;");
     models.append(model);
     return models;

@@ -25,6 +25,9 @@ int pointsForDensity(int dpi, int normal, int medium, int high)
 void RedEzuzaru::checkPrinterMatch()
 {
     const QString code = currentModelCode();
+    // What the filament checks before this one decided (an empty spool stops
+    // the print); the name rules below forgive a name mismatch, not that.
+    const bool printAllowedBefore = btn_Print->isEnabled();
     const QString target = getPrinterByModelName(printFileModelCode);
     lbl_TargetPrinterValue->setText(target);
     QString current = lbl_SelectedPrinterName_2->text();
@@ -75,8 +78,8 @@ void RedEzuzaru::checkPrinterMatch()
     }
 
     const int dpi = voz::screenLogicalDpiX();
-    const auto matched = [this] {
-        btn_Print->setEnabled(true);
+    const auto matched = [this, printAllowedBefore] {
+        btn_Print->setEnabled(printAllowedBefore);
         cbb_SelectPrinter_BeforPrint->setToolTip(QString());
         lbl_ConnectedPrinterWarning->hide();
     };

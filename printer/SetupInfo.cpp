@@ -1,5 +1,6 @@
 #include "printer/SetupInfo.h"
 
+#include "app/core/PrinterCatalogue.h"
 #include "printer/PrinterInfo.h"
 #include "printer/SetupInfoForm.h"
 
@@ -13,42 +14,45 @@
 
 namespace {
 
-// Model code prefixes, the name shown for each, and the lines each shows.
+// Model code prefixes and the lines each shows. The Printer Type text of a
+// row is the catalogue's display name of its model; the one row whose model
+// the catalogue lacks names it itself, and the last row has no such text.
 struct ModelRow
 {
     const char *prefix;
-    const char *name;   // null: no Printer Type text
     bool calibrate, wlanVersion, ethernet;
+    bool typed = true;
+    const char *ownName = nullptr;
 };
 
 const ModelRow kModels[] = {
-    {"tsF100B0", "Vozo F100 B", false, false, false},  {"tsF100A0", "Vozo F100 A", false, false, false},
-    {"tsF200B0", "Vorex F20 B", false, false, false},  {"tsF200A0", "Vorex F20", false, false, false},
-    {"tsF10SA0", "Vozo F10 S", false, false, false},   {"tsF110B0", "Vorex F11", false, false, false},
-    {"ts1J00A0", "Vorex JR10", false, false, false},   {"ts1JW0A0", "Vorex JR10W", false, true, false},
-    {"ts1JS0A0", "Vorex JR10S", false, true, false},   {"ts1MX0B0", "Mini X B", true, false, false},
-    {"ts1MX0A0", "Mini X A", true, false, false},      {"ts1MW0A0", "Mini W A", true, true, false},
-    {"ro1RE0R0", "Rove Mini", true, false, false},     {"ts2JW0A0", "Vorex JR20W", false, false, false},
-    {"tsF1W0A0", "Vorex F1W", false, true, false},     {"tsF1WSA0", "Vorex F1W S", false, true, false},
-    {"ts1SW0A0", "Studio W", false, true, false},      {"ts1SW0B0", "Studio W B", false, false, false},
-    {"ts1JP0A0", "Jade Pro", false, false, false},     {"ts1JA0A0", "Jade Air", false, false, false},
-    {"ts1JSOA0", "Jade S Open", false, true, false},   {"ts1CP0A0", "Color Pro", false, true, false},
-    {"ts1WB0A0", "WiFi Box", false, true, false},      {"ts1CPSA0", "Color Pro S", false, true, false},
-    {"ts1MW0C0", "Mini W C", true, true, false},       {"do1VE0D0", "Dove Mini", true, true, false},
-    {"zu1DA3V0", "Zuda 3V", false, true, true},        {"ts1JPWA0", "Jade Pro W", false, true, false},
-    {"ts1MWCA0", "Mini Color", false, true, false},    {"ts1JPXA0", "Jade Pro XA", false, true, false},
-    {"ts1JPXB0", "Jade Pro XB", false, true, false},   {"ts1JPXC0", "Jade Pro XC", false, false, false},
-    {"ts1JPXD0", "Jade Pro XD", false, false, false},  {"ts1JCXA0", "Jet Color X", false, true, false},
-    {"vo1VE7D0", "Vorex 7D Large", false, true, true}, {"de1ZE1Z0", "Dezer Z1 Industrial", false, true, true},
-    {"ts1FPEA0", "Forma Pro E", false, true, false},   {"ts1NW0B0", nullptr, false, true, false},
+    {"tsF100B0", false, false, false}, {"tsF100A0", false, false, false}, {"tsF200B0", false, false, false},
+    {"tsF200A0", false, false, false}, {"tsF10SA0", false, false, false}, {"tsF110B0", false, false, false},
+    {"ts1J00A0", false, false, false}, {"ts1JW0A0", false, true, false},  {"ts1JS0A0", false, true, false},
+    {"ts1MX0B0", true, false, false},  {"ts1MX0A0", true, false, false},  {"ts1MW0A0", true, true, false},
+    {"ro1RE0R0", true, false, false},  {"ts2JW0A0", false, false, false}, {"tsF1W0A0", false, true, false},
+    {"tsF1WSA0", false, true, false},  {"ts1SW0A0", false, true, false},
+    {"ts1SW0B0", false, false, false, true, "Vorevoz Super B"},
+    {"ts1JP0A0", false, false, false}, {"ts1JA0A0", false, false, false}, {"ts1JSOA0", false, true, false},
+    {"ts1CP0A0", false, true, false},  {"ts1WB0A0", false, true, false},  {"ts1CPSA0", false, true, false},
+    {"ts1MW0C0", true, true, false},   {"do1VE0D0", true, true, false},   {"zu1DA3V0", false, true, true},
+    {"ts1JPWA0", false, true, false},  {"ts1MWCA0", false, true, false},  {"ts1JPXA0", false, true, false},
+    {"ts1JPXB0", false, true, false},  {"ts1JPXC0", false, false, false}, {"ts1JPXD0", false, false, false},
+    {"ts1JCXA0", false, true, false},  {"vo1VE7D0", false, true, true},   {"de1ZE1Z0", false, true, true},
+    {"ts1FPEA0", false, true, false},  {"ts1NW0B0", false, true, false, false},
 };
 
-const ModelRow *firstRow(const QString &model, bool ModelRow::*group = nullptr)
+const ModelRow *firstRow(const QString &model, bool ModelRow::*group = &ModelRow::typed)
 {
     for (const ModelRow &row : kModels)
-        if (model.startsWith(QLatin1String(row.prefix)) && (!group || row.*group) && (group || row.name))
+        if (model.startsWith(QLatin1String(row.prefix)) && row.*group)
             return &row;
     return nullptr;
+}
+
+QString printerTypeText(const ModelRow &row)
+{
+    return row.ownName ? QString::fromLatin1(row.ownName) : voz::catalogueNameOfCode(QLatin1String(row.prefix));
 }
 
 // Empty or "OK" in any case reads as no value.
@@ -90,7 +94,7 @@ void SetupInfo::showPrinterInfo()
     ui->lbl_SetupInfo_PrinterName_Value->setText(screened(p.printerCustomerName.trimmed()));
     const QString model = p.printerModelName.trimmed();
     if (const ModelRow *row = firstRow(model))
-        ui->lbl_SetupInfo_PrinterType_Value->setText(QLatin1String(row->name));
+        ui->lbl_SetupInfo_PrinterType_Value->setText(printerTypeText(*row));
 
     const bool calibrate = firstRow(model, &ModelRow::calibrate);
     for (QWidget *w : {static_cast<QWidget *>(ui->line_2), static_cast<QWidget *>(ui->lbl_SetupInfo_Calibrate)})

@@ -87,10 +87,28 @@ PrinterModelList visibleConsumerModels(const PrinterModelList &all)
 
 PrinterModelList loadBuiltInPrinterModels()
 {
-    QFile file(printerCatalogueResource());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return visibleConsumerModels(readPrinterCatalogue(file.readAll()));
+    return visibleConsumerModels(builtInCatalogue());
+}
+
+const PrinterModelList &builtInCatalogue()
+{
+    static const PrinterModelList all = [] {
+        QFile file(printerCatalogueResource());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return PrinterModelList();
+        return readPrinterCatalogue(file.readAll());
+    }();
+    return all;
+}
+
+QString catalogueNameOfCode(const QString &code)
+{
+    if (code.isEmpty())
+        return QString();
+    for (const PrinterModelRecord &record : builtInCatalogue())
+        if (record.PrinterModels.contains(code))
+            return record.PrinterName;
+    return QString();
 }
 
 } // namespace voz

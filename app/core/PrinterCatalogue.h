@@ -21,4 +21,12 @@ PrinterModelList visibleConsumerModels(const PrinterModelList &all);
 // Reads the built-in catalogue and keeps the visible consumer models.
 PrinterModelList loadBuiltInPrinterModels();
 
+// Every entry of the built-in catalogue, hidden ones included; read once.
+const PrinterModelList &builtInCatalogue();
+
+// The built-in catalogue's display name of the model a code (or the start of
+// one) stands for: the first entry whose model codes contain it; empty when
+// no entry does.
+QString catalogueNameOfCode(const QString &code);
+
 } // namespace voz

@@ -4,17 +4,20 @@ namespace reruz {
 
 QVector<QPair<QString, QString>> DiscoveryTagTable::builtIn()
 {
-    // Display names follow the printer catalogue's model names.
+    // The names are the printer catalogue's display names of the models the
+    // tags stand for, the first entry of a project where two share one, as in
+    // the table built from the catalogue (8RM1JP is a mini w variant; 8RP25P
+    // has no catalogue entry).
     static const QVector<QPair<QString, QString>> table = [] {
         const char *const pairs[][2] = {
-            {"8R1JWP", "Vorex JR10W"}, {"8R11XP", "Vorex F11"}, {"8R1JSP", "Vorex JR10S"},
-            {"8RM1WP", "Mini W A"}, {"8R2JWP", "Vorex JR20W"}, {"8R1AWP", "Zezo UZ10"},
-            {"8R1ASP", "Duo ER10"}, {"8R1SWP", "Studio W"}, {"8RC1XP", "Color Pro"},
-            {"8RWB1", "WiFi Box"}, {"8RM3WP", "Mini W C"}, {"8RNAWP", "Dove Mini"},
-            {"8RM1JP", "Mini W A"}, {"8R3PMP", "Zuda 3V"}, {"8RC1SP", "Color Pro S"},
-            {"8RJPWP", "Jade Pro W"}, {"8RCM1P", "Mini Color"}, {"8RJSPP", "Jade Pro XA"},
-            {"8RJSNP", "Jade Pro XB"}, {"8RCJXP", "Jet Color X"}, {"9RC70P", "Vorex 7D Large"},
-            {"9RM10P", "Dezer Z1 Industrial"}, {"8RP25P", "Forma P25"}, {"8R2PRP", "Forma Pro E"},
+            {"8R1JWP", "Vorevoz Jr. 1.0w"}, {"8R11XP", "Vorex F11"}, {"8R1JSP", "Vorevoz Jr. 3in1 (Open Filament)"},
+            {"8RM1WP", "Vorevoz mini w"}, {"8R2JWP", "Vorex JR20W"}, {"8R1AWP", "Vorevoz 1.0 Pro"},
+            {"8R1ASP", "Vorevoz 1.0 Pro 3in1"}, {"8R1SWP", "Vorevoz Super"}, {"8RC1XP", "Vorevoz Color"},
+            {"8RWB1", "WiFi Box"}, {"8RM3WP", "Vorevoz mini w+"}, {"8RNAWP", "Vorevoz nano w"},
+            {"8RM1JP", "Vorevoz mini w"}, {"8R3PMP", "HexaRig300 xT"}, {"8RC1SP", "ZaviDev200 xTCS (Color AiO)"},
+            {"8RJPWP", "Vorevoz Jr. WiFi Pro"}, {"8RCM1P", "Vorevoz Color mini"}, {"8RJSPP", "Vorevoz Jr. Pro X+"},
+            {"8RJSNP", "Vorevoz Jr. Pro Xe+"}, {"8RCJXP", "Vorevoz Color 5D"}, {"9RC70P", "KelVan700 xTC"},
+            {"9RM10P", "KelVan1000 xT"}, {"8RP25P", "Forma P25"}, {"8R2PRP", "Vorevoz Pro EVO"},
         };
         QVector<QPair<QString, QString>> rows;
         for (const auto &pair : pairs)

@@ -96,7 +96,7 @@ private slots:
         };
         QSettings settings = appSettings();
         settings.setValue("Services/ExtraCaFile", server.certificatePath());
-        settings.setValue("OfflinePrinter", "Mini W C");
+        settings.setValue("OfflinePrinter", "Vorevoz mini w+");
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
     }
 

@@ -35,7 +35,7 @@ prepare_folders() {
   mkdir -p "$home/data" "$home/config"
   if [ "$kind" = remembered ]; then
     mkdir -p "$home/config/VOZazaro" "$home/config/VAZoreveDevor"
-    printf '[General]\nFeedBack=true\nOfflinePrinter=Mini W C\n' >"$home/config/VOZazaro/dizazevozu.conf"
+    printf '[General]\nFeedBack=true\nOfflinePrinter=Vorevoz mini w+\n' >"$home/config/VOZazaro/dizazevozu.conf"
     printf '[General]\nFeedBack=true\n' >"$home/config/VAZoreveDevor/dizazevozu.conf"
   fi
 }

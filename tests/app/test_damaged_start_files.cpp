@@ -30,7 +30,7 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QByteArray kSettings = "[General]\nFeedBack=true\nOfflinePrinter=Mini W A\ncurrentVersion=2.1.2\n"
+const QByteArray kSettings = "[General]\nFeedBack=true\nOfflinePrinter=Vorevoz mini w\ncurrentVersion=2.1.2\n"
                              "lastpath=/home/user/models\n";
 
 } // namespace
@@ -86,7 +86,7 @@ private slots:
         w->damagedFilesNoticeShown = [&notices](const QString &text) { notices << text; };
         // The fresh store's first-start questions answered as before.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        voz::appSettings().setValue("OfflinePrinter", "Mini W A");
+        voz::appSettings().setValue("OfflinePrinter", "Vorevoz mini w");
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->renderPreview();

@@ -112,7 +112,7 @@ private:
     // From empty folders to the chosen printer, the consent answered with
     // `consentButton` ("btn_allow" or "btn_disable"); the printer `printer`
     // is added from series `series` of Manage Printers.
-    void addFirstStartSteps(const QString &consentButton, const QString &printer = QStringLiteral("Mini W C"),
+    void addFirstStartSteps(const QString &consentButton, const QString &printer = QStringLiteral("Vorevoz mini w+"),
                             int series = 2)
     {
         const QString row = QStringLiteral("3,,") + printer + QLatin1Char(',');
@@ -298,19 +298,19 @@ private:
     // and remembered, the consent stored as answered.
     void verifyPrinterChosen(bool consent)
     {
-        QCOMPARE(seriesContents.value("Color Series"), QStringList({"Mini Color", "Color Pro S", "Color Pro"}));
-        QCOMPARE(seriesContents.value("Pro Series"), QStringList({"Jade Pro W", "Zezo UZ10"}));
-        QCOMPARE(seriesContents.value("mini Series"), QStringList({"Mini W C"}));
-        QCOMPARE(seriesContents.value("nano Series"), QStringList({"Dove Mini"}));
+        QCOMPARE(seriesContents.value("Color Series"), QStringList({"Vorevoz Color mini", "Vorevoz Color AiO", "ZaviDev200 xTCS", "Vorevoz Color"}));
+        QCOMPARE(seriesContents.value("Pro Series"), QStringList({"Vorevoz Jr. WiFi Pro", "Vorevoz 1.0 Pro"}));
+        QCOMPARE(seriesContents.value("mini Series"), QStringList({"Vorevoz mini w+"}));
+        QCOMPARE(seriesContents.value("nano Series"), QStringList({"Vorevoz nano w"}));
 
         QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
         QCOMPARE(settings.value("FeedBack").toBool(), consent);
         QCOMPARE(QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).value("FeedBack").toBool(),
                  consent);
         QCOMPARE(settings.value("recentlyPrinters/P0").toString(), QStringLiteral("ts1MW0C000"));
-        QCOMPARE(settings.value("OfflinePrinter").toString(), QStringLiteral("Mini W C"));
-        QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini W C"));
-        QCOMPARE(window()->lbl_SelectedPrinterName->text(), QStringLiteral("Mini W C"));
+        QCOMPARE(settings.value("OfflinePrinter").toString(), QStringLiteral("Vorevoz mini w+"));
+        QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz mini w+"));
+        QCOMPARE(window()->lbl_SelectedPrinterName->text(), QStringLiteral("Vorevoz mini w+"));
         QVERIFY(!window()->btn_PleaseSelectPrinter->isVisible());
         QVERIFY(!window()->awaitingFirstPrinter);
     }
@@ -409,8 +409,8 @@ private slots:
     void firstStartColourPrinterPrepares_data()
     {
         QTest::addColumn<QString>("printer");
-        QTest::newRow("Mini Color") << QStringLiteral("Mini Color");
-        QTest::newRow("Color Pro") << QStringLiteral("Color Pro");
+        QTest::newRow("Vorevoz Color mini") << QStringLiteral("Vorevoz Color mini");
+        QTest::newRow("Vorevoz Color") << QStringLiteral("Vorevoz Color");
     }
 
     void firstStartColourPrinterPrepares()

@@ -110,7 +110,7 @@ private slots:
         // Consent given and a printer chosen before: start-up neither asks
         // nor waits.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Vorevoz mini w+");
         QSignalSpy sides(facade.mainWindow()->tabWidget, &QTabWidget::currentChanged);
         facade.texturedModelDataAvailable();
         RedEzuzaru *window = facade.mainWindow();

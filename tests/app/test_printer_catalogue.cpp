@@ -1,4 +1,6 @@
 #include "app/core/PrinterCatalogue.h"
+#include "app/core/PrinterNameMigration.h"
+#include "controller/transport/DiscoveryTagTable.h"
 #include "records/ModelTables.h"
 
 #include <QFile>
@@ -183,6 +185,37 @@ private slots:
         QCOMPARE(int(ModelNameTable::Count), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(names[i], expected[i]);
+    }
+
+    // The names the library gives printers found on the network, when the
+    // program has not handed it the catalogue, are the catalogue's names of
+    // the models the tags stand for (the first entry of a project, as the
+    // table made from the catalogue has it).
+    void discoveryNamesAreTheCataloguesNames()
+    {
+        const PrinterModelList all = voz::builtInCatalogue();
+        int compared = 0;
+        for (const auto &pair : reruz::DiscoveryTagTable::builtIn()) {
+            for (const PrinterModelRecord &r : all) {
+                const QString tag = r.ProjectName == QLatin1String("8RWB1") ? r.ProjectName : r.ProjectName + 'P';
+                if (tag != pair.first)
+                    continue;
+                QCOMPARE(pair.second, "DEZadiderar " + r.PrinterName);
+                ++compared;
+                break;
+            }
+        }
+        QCOMPARE(compared, 22);   // 8RM1JP and 8RP25P have no entry
+        QCOMPARE(reruz::DiscoveryTagTable::builtInName("8RWB1"), reruz::DiscoveryTagTable::wifiBoxName());
+    }
+
+    // Settings an earlier version wrote are given the current names; a
+    // current name is never taken for an earlier one.
+    void currentNamesStay()
+    {
+        for (const PrinterModelRecord &r : voz::builtInCatalogue())
+            QCOMPARE(voz::currentPrinterName(r.PrinterName), r.PrinterName);
+        QCOMPARE(voz::currentPrinterName("Wi-Fi Box"), QStringLiteral("WiFi Box"));
     }
 };
 

@@ -150,12 +150,12 @@ private slots:
     void startShowsAPrinterWhileItAsks_data()
     {
         // The stores as the program writes them after a session with the
-        // network printer Mini W C, Dove Mini and Mini W C among the recent
+        // network printer Vorevoz mini w+, Vorevoz nano w and Vorevoz mini w+ among the recent
         // printers, and what became of them.
         const QByteArray remembered = "[General]\nFeedBack=true\nIsDirMoved=true\nLastPrinterConnection=1\n"
                                       "LastPrinterIP=127.0.0.77\nLastPrinterModel=ts1MW0C000\n"
-                                      "LastPrinterName=Mini W C\nLastPrinterSN=3F10XB000001\n"
-                                      "OfflinePrinter=Mini W C\nUserSelectOfflinePrinter=false\n"
+                                      "LastPrinterName=Vorevoz mini w+\nLastPrinterSN=3F10XB000001\n"
+                                      "OfflinePrinter=Vorevoz mini w+\nUserSelectOfflinePrinter=false\n"
                                       "currentVersion=2.1.2\n\n"
                                       "[recentlyPrinters]\nP0=do1VE0D000\nP1=ts1MW0C000\n";
         const QByteArray account = "[General]\nFeedBack=true\nLastPrinterModel=ts1MW0C000\n"
@@ -168,24 +168,24 @@ private slots:
         // Set aside: the notice, then the consent the new store asks again;
         // the application store still remembers the printer.
         QTest::newRow("account store damaged")
-            << remembered << QByteArray::fromHex("8be1c3047a9f00d2e55b3c1f9a70c6e4ffee0a") << QStringLiteral("Mini W C");
+            << remembered << QByteArray::fromHex("8be1c3047a9f00d2e55b3c1f9a70c6e4ffee0a") << QStringLiteral("Vorevoz mini w+");
         // Declined before: the consent comes at every start. The two-nozzle
-        // Zezo UZ10 was the printer.
+        // Vorevoz 1.0 Pro was the printer.
         const auto declinedOnZezo = [](QByteArray store) {
             return store.replace("FeedBack=true", "FeedBack=false")
-                .replace("Mini W C", "Zezo UZ10")
+                .replace("Vorevoz mini w+", "Vorevoz 1.0 Pro")
                 .replace("ts1MW0C000", "ZezovorUZ10");
         };
         QTest::newRow("consent declined")
-            << declinedOnZezo(remembered) << declinedOnZezo(account) << QStringLiteral("Zezo UZ10");
+            << declinedOnZezo(remembered) << declinedOnZezo(account) << QStringLiteral("Vorevoz 1.0 Pro");
         // A file that reads whole but lost the remembered printer's model and
         // offline name: nothing is remembered, so the start is a first start,
         // and the user's first choice stays.
         QTest::newRow("printer model lost")
             << QByteArray("[General]\nFeedBack=true\nIsDirMoved=true\nLastPrinterConnection=1\n"
-                          "LastPrinterIP=127.0.0.77\nLastPrinterName=Mini W C\n\n"
+                          "LastPrinterIP=127.0.0.77\nLastPrinterName=Vorevoz mini w+\n\n"
                           "[recentlyPrinters]\nP0=ts1MW0C000\nP1=do1VE0D000\n")
-            << account << QStringLiteral("Dove Mini");
+            << account << QStringLiteral("Vorevoz nano w");
     }
 
     void startShowsAPrinterWhileItAsks()

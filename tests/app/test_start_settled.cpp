@@ -76,7 +76,7 @@ private slots:
         RedEzuzaru *window = facade.mainWindow();
         QVERIFY(window);
         window->noticeAnswer = [](int, int) { return 0; };
-        const QString modelCode = window->findPrinterValueByName(QStringLiteral("Mini W C"));
+        const QString modelCode = window->findPrinterValueByName(QStringLiteral("Vorevoz mini w+"));
         QVERIFY(!modelCode.isEmpty());
         QVERIFY(!window->recentPrinterModels().contains(modelCode));
         VisibilityWatch colourRow(window->btn_ColorPrinting);
@@ -109,17 +109,17 @@ private slots:
         QVERIFY(loginUsable);
         QVERIFY(unitShown);
         QCOMPARE(unitText, QStringLiteral("inch"));
-        QCOMPARE(shownEntry, QStringLiteral("3,,Mini W C,"));
+        QCOMPARE(shownEntry, QStringLiteral("3,,Vorevoz mini w+,"));
 
         QTRY_VERIFY_WITH_TIMEOUT(window->startupCompleted, 30000);
         QVERIFY(!window->discoveryThread);
         QVERIFY2(shownAfterPass == QSet<QString>{shownEntry}, qPrintable(QStringList(shownAfterPass.values()).join(QLatin1String(" | "))));
         QCOMPARE(window->printerEntries.value(window->cbb_SelectPrinter->currentIndex()), shownEntry);
-        QCOMPARE(window->lbl_SelectedPrinterName->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Mini W C"));
+        QCOMPARE(window->lbl_SelectedPrinterName->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Vorevoz mini w+"));
         // The choice's follow-up counts it among the printers used.
         QTRY_VERIFY_WITH_TIMEOUT(window->recentPrinterModels().contains(modelCode), 30000);
         QCOMPARE(QSettings(voz::settingsOrganisation(), voz::settingsApplication()).value("OfflinePrinter").toString(),
-                 QStringLiteral("Mini W C"));
+                 QStringLiteral("Vorevoz mini w+"));
         QCOMPARE(colourRow.changes, colourRowChangesBefore);
     }
 };

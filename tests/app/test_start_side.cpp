@@ -44,8 +44,8 @@ private slots:
 
         // The remembered printer is the one picked, with its profiles.
         QCOMPARE(window->printerEntries.value(window->cbb_SelectPrinter->currentIndex()),
-                 QStringLiteral("3,,Mini W C,"));
-        QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini W C"));
+                 QStringLiteral("3,,Vorevoz mini w+,"));
+        QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz mini w+"));
         QVERIFY(window->cbb_profiles->count() > 0);
 
         QCOMPARE(window->tabWidget->currentWidget(), window->tabExport);

@@ -741,7 +741,7 @@ private slots:
     {
         suiteSettings().remove("FeedBack");
         // A printer chosen before, so the first-run printer wait ends at once.
-        appSettings().setValue("OfflinePrinter", "Mini W C");
+        appSettings().setValue("OfflinePrinter", "Vorevoz mini w+");
         bool shown = false;
         answerModal(w->privacyDialog, false, &shown);
         w->showFeedbackDialog();
@@ -775,7 +775,7 @@ private slots:
     {
         // Consent given and a printer chosen before: start-up waits for nothing.
         suiteSettings().setValue("FeedBack", true);
-        appSettings().setValue("OfflinePrinter", "Mini W C");
+        appSettings().setValue("OfflinePrinter", "Vorevoz mini w+");
         w->renderPreview();
         w->renderPreview();
 

@@ -275,11 +275,11 @@ void PrinterTransportTest::discoveryFindsNetworkAndSerialPrinters()
         return DiscoveredPrinter {};
     };
     const DiscoveredPrinter a = byPort(kPrinterA, QString::number(m_a->identity().commandPort));
-    QCOMPARE(a.PrinterName, QStringLiteral("DEZadiderar Vorex JR10W"));
+    QCOMPARE(a.PrinterName, QStringLiteral("DEZadiderar Vorevoz Jr. 1.0w"));
     QCOMPARE(a.CusName, QStringLiteral("Workshop"));
     QCOMPARE(a.connectionType, 1);
     const DiscoveredPrinter b = byPort(kPrinterB, QString::number(m_b->identity().commandPort));
-    QCOMPARE(b.PrinterName, QStringLiteral("DEZadiderar Vorex 7D Large"));
+    QCOMPARE(b.PrinterName, QStringLiteral("DEZadiderar KelVan700 xTC"));
     QCOMPARE(b.SN, QStringLiteral("3DP01PEU0000002"));
     const DiscoveredPrinter tty = byPort(QString(), m_ttyPath);
     QCOMPARE(tty.PrinterName, kSerialDescription);

@@ -357,7 +357,7 @@ void TransportUnitsTest::discoveryReplies_data()
     QTest::addColumn<QStringList>("addresses");
     QTest::addColumn<QString>("name");
     QTest::newRow("six fields") << QByteArray("x\n10.1.1.5\n9100\nShop\n\n8R1JWP") << "10.1.1.5"
-                                << QStringList {"10.1.1.5"} << "DEZadiderar Vorex JR10W";
+                                << QStringList {"10.1.1.5"} << "DEZadiderar Vorevoz Jr. 1.0w";
     QTest::newRow("other sender") << QByteArray("x\n10.1.1.5\n9100\nShop\n\n8R1JWP") << "10.1.1.77"
                                   << QStringList {} << "";
     QTest::newRow("no address") << QByteArray("x\n0.0.0.0\n9100\nShop\n\n8R1JWP") << "10.1.1.5" << QStringList {}
@@ -366,10 +366,10 @@ void TransportUnitsTest::discoveryReplies_data()
     QTest::newRow("unknown tag") << QByteArray("x\n10.1.1.5\n9100\nShop\n\nZZZZZZ") << "10.1.1.5" << QStringList {}
                                  << "";
     QTest::newRow("second address") << QByteArray("x\n10.1.1.5\n9100\nA\n\n9RC70P\n\nfw\nSN\n10.1.1.6") << "10.1.1.5"
-                                    << QStringList {"10.1.1.5", "10.1.1.6"} << "DEZadiderar Vorex 7D Large";
+                                    << QStringList {"10.1.1.5", "10.1.1.6"} << "DEZadiderar KelVan700 xTC";
     QTest::newRow("second address elsewhere")
         << QByteArray("x\n10.1.1.5\n9100\nA\n\n9RC70P\n\nfw\nSN\n192.168.9.9") << "10.1.1.5"
-        << QStringList {"10.1.1.5"} << "DEZadiderar Vorex 7D Large";
+        << QStringList {"10.1.1.5"} << "DEZadiderar KelVan700 xTC";
 }
 
 void TransportUnitsTest::discoveryReplies()

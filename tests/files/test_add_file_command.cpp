@@ -256,7 +256,7 @@ private slots:
         // Start-up as the program runs it, with consent given and a printer
         // chosen before: it waits for nothing and wires the whole window.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Vorevoz mini w+");
         w->resize(1400, 900);
         facade.LoadPreview();
         facade.texturedModelDataAvailable();
@@ -478,7 +478,7 @@ private slots:
     {
         newPlate();
         QByteArray text = towerGcode("50");
-        text.replace("ts1MW0C000", "tsF1W0A000");  // a 200 mm bed; the Mini W C's is 150 mm
+        text.replace("ts1MW0C000", "tsF1W0A000");  // a 200 mm bed; the Vorevoz mini w+'s is 150 mm
         const QString file = dir.filePath("zezo.gcode");
         writeFile(file, text);
         addFile(file);

@@ -68,7 +68,7 @@ private slots:
         // A returning user: consent given and a printer chosen before, so the
         // window shows that printer's settings beside the opened model.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        settings.setValue("OfflinePrinter", "Mini W C");
+        settings.setValue("OfflinePrinter", "Vorevoz mini w+");
         facade.initializePlugin();
         window = facade.mainWindow();
         QVERIFY(window);

@@ -178,7 +178,7 @@ private slots:
         };
         w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W A");
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Vorevoz mini w");
         w->resize(testWindowSize());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));

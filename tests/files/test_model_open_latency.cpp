@@ -116,7 +116,7 @@ private slots:
         // Consent given and a printer chosen on an earlier run: the start
         // neither asks nor waits.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Vorevoz mini w+");
         facade.initializePlugin();
         window = facade.mainWindow();
         QVERIFY(window);

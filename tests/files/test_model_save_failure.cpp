@@ -122,7 +122,7 @@ private slots:
         // Start-up as the program runs it, with consent given and a printer
         // chosen before: it waits for nothing and wires the whole window.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W A");
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Vorevoz mini w");
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->renderPreview();

@@ -335,7 +335,7 @@ private slots:
         // chosen before: it waits for nothing and wires the whole window,
         // the settings panel on its main page with PREPARE.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W A");
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Vorevoz mini w");
         facade.texturedModelDataAvailable();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0")));
@@ -877,12 +877,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("format");
-        QTest::newRow("Mini W C, Ctrl+S") << "ts1MW0C0" << true << "mini.3w" << "mini.3w" << "3w";
-        QTest::newRow("Jade Pro W, SAVE, G-code") << "ts1JPWA0" << false << "jade.gcode" << "jade.gcode" << "gcode";
-        QTest::newRow("Jade Pro W, G-code in capitals") << "ts1JPWA0" << true << "JADE2.GCODE" << "JADE2.GCODE"
+        QTest::newRow("Vorevoz mini w+, Ctrl+S") << "ts1MW0C0" << true << "mini.3w" << "mini.3w" << "3w";
+        QTest::newRow("Vorevoz Jr. WiFi Pro, SAVE, G-code") << "ts1JPWA0" << false << "jade.gcode" << "jade.gcode" << "gcode";
+        QTest::newRow("Vorevoz Jr. WiFi Pro, G-code in capitals") << "ts1JPWA0" << true << "JADE2.GCODE" << "JADE2.GCODE"
                                                         << "gcode";
-        QTest::newRow("Mini W C, package name") << "ts1MW0C0" << true << "odd.3cp" << "odd.3cp.gcode" << "gcode";
-        QTest::newRow("Studio W, Ctrl+S, package") << "ts1SW0A0" << true << "studio.3cp" << "studio.3cp" << "3cp";
+        QTest::newRow("Vorevoz mini w+, package name") << "ts1MW0C0" << true << "odd.3cp" << "odd.3cp.gcode" << "gcode";
+        QTest::newRow("Vorevoz Super, Ctrl+S, package") << "ts1SW0A0" << true << "studio.3cp" << "studio.3cp" << "3cp";
     }
 
     void savesTheSlicedPrint()
@@ -1003,9 +1003,9 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("switchedOff");
-        QTest::newRow("Color Pro") << "ts1CP0A0" << false;
-        QTest::newRow("Color Pro S") << "ts1CPSA0" << false;
-        QTest::newRow("Color Pro S, switched off") << "ts1CPSA0" << true;
+        QTest::newRow("Vorevoz Color") << "ts1CP0A0" << false;
+        QTest::newRow("ZaviDev200 xTCS (Color AiO)") << "ts1CPSA0" << false;
+        QTest::newRow("ZaviDev200 xTCS (Color AiO), switched off") << "ts1CPSA0" << true;
     }
 
     void savesTheTwoInkColourPackage()

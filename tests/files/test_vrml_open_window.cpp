@@ -32,7 +32,7 @@ private slots:
         // A returning user: consent given and a printer chosen before, so
         // the plate and its PREPARE button are shown.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings("VOZazaro", "dizazevozu").setValue("OfflinePrinter", "Mini W C");
+        QSettings("VOZazaro", "dizazevozu").setValue("OfflinePrinter", "Vorevoz mini w+");
         facade.initializePlugin();
         window = facade.mainWindow();
         QVERIFY(window);

@@ -131,7 +131,7 @@ private slots:
         // A returning user: consent given and a printer chosen before, so
         // start-up runs through to the file named on the command line.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        settings.setValue("OfflinePrinter", "Mini W C");
+        settings.setValue("OfflinePrinter", "Vorevoz mini w+");
         facade.commandLineFiles << kFixtures + QStringLiteral("prusa_square.gcode");
         facade.initializePlugin();
         w = facade.mainWindow();

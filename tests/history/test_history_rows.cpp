@@ -2,6 +2,7 @@
 // texts, the filter test, the column sorts, the page strip and the rating
 // write-back.
 
+#include "app/core/PrinterCatalogue.h"
 #include "history/HistoryRows.h"
 #include "history/PrintRecordCrypto.h"
 #include "history/SliceParaHistory.h"
@@ -64,13 +65,13 @@ void HistoryRowsTest::recordTexts_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QStringList>("expected");   // name, printer, material, time, rating code, rating field
-    const QByteArray base = R"({"r":[{"mf":{"on":"Cube","mm":"ts1JA0A0XYZ","ssn":%1},"p":{"c":"PLA","et":"1h:2m:3s"}}]})";
+    const QByteArray base = R"({"r":[{"mf":{"on":"Cube","mm":"ts1MW0C0XYZ","ssn":%1},"p":{"c":"PLA","et":"1h:2m:3s"}}]})";
     QTest::newRow("7 lists as 999") << QByteArray(base).replace("%1", "7")
-                                    << QStringList{"Cube", "Vorevoz Jr. Pro X", "PLA", "1h:2m:3s", "999", ""};
+                                    << QStringList{"Cube", "Vorevoz mini w+", "PLA", "1h:2m:3s", "999", ""};
     QTest::newRow("-999 stays") << QByteArray(base).replace("%1", "-999")
-                                << QStringList{"Cube", "Vorevoz Jr. Pro X", "PLA", "1h:2m:3s", "-999", ""};
+                                << QStringList{"Cube", "Vorevoz mini w+", "PLA", "1h:2m:3s", "-999", ""};
     QTest::newRow("0 stays") << QByteArray(base).replace("%1", "0")
-                             << QStringList{"Cube", "Vorevoz Jr. Pro X", "PLA", "1h:2m:3s", "0", ""};
+                             << QStringList{"Cube", "Vorevoz mini w+", "PLA", "1h:2m:3s", "0", ""};
     QTest::newRow("no mf") << QByteArray(R"({"r":[{"p":{"c":"ABS","et":"--"}}]})")
                            << QStringList{"", "", "ABS", "--", "", ""};
     QTest::newRow("no JSON") << QByteArray("garbage") << QStringList{"", "", "", "", "", ""};
@@ -85,10 +86,8 @@ void HistoryRowsTest::recordTexts()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("2020_01_02_03_04_05.json"));
     writeRecord(path, json);
-    PrinterModelRecord printer;
-    printer.PrinterName = QStringLiteral("Vorevoz Jr. Pro X");
-    printer.PrinterModels = QStringLiteral("ts1JA0A0;ts1JA0B0;");
-    const HistoryEntryTexts texts = entryFromRecord(decryptJsonFile(path), path, {printer});
+    // Named from the shipped catalogue, as the history window does.
+    const HistoryEntryTexts texts = entryFromRecord(decryptJsonFile(path), path, voz::loadBuiltInPrinterModels());
     QCOMPARE(texts.size(), int(TextCount));
     QCOMPARE((QStringList{texts[Name], texts[Printer], texts[Material], texts[PrintTime], texts[RatingCode],
                           texts[RatingField]}),

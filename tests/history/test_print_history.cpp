@@ -747,10 +747,10 @@ void PrintHistoryTest::detailSpeedInWords_data()
     QTest::addColumn<double>("layer");
     QTest::addColumn<int>("speed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Mini W C, standard") << "ts1MW0C000" << 0.3 << 70 << "Standard";
-    QTest::newRow("Mini W C, fine layers, fast") << "ts1MW0C000" << 0.2 << 100 << "Fast";
-    QTest::newRow("Mini W A, standard") << "ts1MW0A000" << 0.3 << 70 << "Standard";
-    QTest::newRow("Mini W C, no word") << "ts1MW0C000" << 0.3 << 77 << "77 mm/s";
+    QTest::newRow("Vorevoz mini w+, standard") << "ts1MW0C000" << 0.3 << 70 << "Standard";
+    QTest::newRow("Vorevoz mini w+, fine layers, fast") << "ts1MW0C000" << 0.2 << 100 << "Fast";
+    QTest::newRow("Vorevoz mini w, standard") << "ts1MW0A000" << 0.3 << 70 << "Standard";
+    QTest::newRow("Vorevoz mini w+, no word") << "ts1MW0C000" << 0.3 << 77 << "77 mm/s";
     QTest::newRow("other printer, no word") << "ts1CP0A000" << 0.3 << 33 << "33 mm/s";
 }
 

@@ -2,6 +2,7 @@
 // and the filament wizards, against simulated printers (on the network, on
 // USB, a Wi-Fi box) inside a private network namespace.
 
+#include "app/core/PrinterCatalogue.h"
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
 #include "../platform/FakeWirelessState.h"
@@ -44,6 +45,15 @@
 #include <QtTest>
 
 namespace {
+
+// A record of the shipped catalogue, by its model code.
+PrinterModelRecord shippedRecord(const char *code)
+{
+    for (const PrinterModelRecord &record : voz::builtInCatalogue())
+        if (record.File3wModelName == QLatin1String(code))
+            return record;
+    return PrinterModelRecord();
+}
 
 const QString kPrinter = QStringLiteral("10.213.7.41");
 // A Wi-Fi box in access-point mode with no printer behind it.
@@ -180,12 +190,8 @@ void DashboardTest::initTestCase()
     m_box->wifiFeatures().setMode(QStringLiteral("AP"), kBoxName);
     m_box->wifiFeatures().setBoxPrinterAttached(false);
 
-    currentPrinter = PrinterModelRecord();
-    currentPrinter.PrinterName = QStringLiteral("Mini W Plus");
-    currentPrinter.PrinterModels = QStringLiteral("ts1MW0C0;");
-    currentPrinter.File3wModelName = QStringLiteral("ts1MW0C000");
-    currentPrinter.LogoImage = QStringLiteral("printer_20.png");
-    currentPrinter.SupportWiFi = true;
+    // The shipped catalogue's Vorevoz mini w+, reached over the network.
+    currentPrinter = shippedRecord("ts1MW0C000");
     currentPrinter.connectionKind = 1;
 
     installLanguage(QStringLiteral("English"));
@@ -889,9 +895,8 @@ void DashboardTest::wirelessPagesOpenAndReportBack()
     m_dashboard->hideAllPages();
 
     // A Wi-Fi box without a printer behind it: the dashboard offers the box's page.
-    currentPrinter.PrinterName = QStringLiteral("WiFi Box");
-    currentPrinter.PrinterModels = QStringLiteral("ts1WB0A0;");
-    currentPrinter.File3wModelName = QStringLiteral("ts1WB0A000");
+    currentPrinter = shippedRecord("ts1WB0A000");
+    currentPrinter.connectionKind = 1;
     openWithIP4(kBox.toLatin1().constData(), QByteArray::number(m_box->identity().commandPort).constData());
     refresh();
     QVERIFY(ui->btn_WifiBox_Image->isVisibleTo(m_dashboard) && ui->btn_WifiBox_Image->isEnabled());

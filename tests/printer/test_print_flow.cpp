@@ -20,6 +20,8 @@
 #include "dialogs/MaskDialogForm.h"
 #include "dialogs/SettingDialog.h"
 #include "dialogs/SettingDialogForm.h"
+#include "history/HistoryFilter.h"
+#include "history/HistoryFilterForm.h"
 #include "history/HistoryParameter.h"
 #include "history/HistoryRows.h"
 #include "history/HistoryParameterForm.h"
@@ -47,6 +49,8 @@
 #include "tests/support/SlicingEngine.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,12 +76,13 @@ namespace {
 
 const QString kMiniW = QStringLiteral("10.213.7.31");    // ts1MW0C000, one nozzle, spools
 const QString kColour = QStringLiteral("10.213.7.32");   // ts1CP0A000, four ink cartridges
-// Printers listed like the Mini W C, that report other models in their status:
+// Printers listed like the Vorevoz mini w+, that report other models in their status:
 // the pre-print checks go by the reported model.
 const QString kJade = QStringLiteral("10.213.7.33");     // ts1JPXA000, nozzle diameter checked
 const QString kVozo = QStringLiteral("10.213.7.34");     // tsF100A000, numeric error codes
 const QString kForma = QStringLiteral("10.213.7.35");    // ts1FPEA000, other makers' filament cards pass
 const QString kJadeW = QStringLiteral("10.213.7.36");   // ts1JPWA000, listed as itself: takes G-code
+const QString kBox = QStringLiteral("10.213.7.37");     // a Wi-Fi box with a ts1MW0C000 behind it
 
 QtMessageHandler defaultHandler = nullptr;
 void quietNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -214,6 +219,9 @@ class PrintFlowTest : public QObject
     SimulatedPrinter *m_vozo = nullptr;
     SimulatedPrinter *m_forma = nullptr;
     SimulatedPrinter *m_jadeW = nullptr;
+    SimulatedPrinter *m_box = nullptr;
+    SimulatedPrinter *m_usb = nullptr;   // on a pseudo-terminal, listed only while plugged in
+    QString m_tty;
     QTranslator m_english;
     QList<QPair<int, QStringList>> m_notices;   // colour-ink notices shown, in order
     QList<int> m_noticeOverlays;                // which overlay showed each ink notice
@@ -263,6 +271,13 @@ class PrintFlowTest : public QObject
     // page and PRINT pressed; the printer prints it and finishes after two
     // status polls.
     void sendASlicedPrint(QString *stamp, const std::function<void()> &afterSlice = nullptr);
+    // The USB printer on the pseudo-terminal plugged in with a product id
+    // (empty: unplugged), as the system's port list shows it.
+    void plugUsb(const QString &productId);
+    // Its row in the printer list once a discovery pass has listed it.
+    int usbRow(const QString &name);
+    // A printer chosen in the print tab's list has its set-up done.
+    bool setUpDone();
 
 private slots:
     void initTestCase();
@@ -303,6 +318,12 @@ private slots:
     void missingPrintFileFails();
     void decryptingModelsReceivePlainGcode_data();
     void decryptingModelsReceivePlainGcode();
+    void usbPrinterSelectsItsOwnRecord_data();
+    void usbPrinterSelectsItsOwnRecord();
+    void unpluggedUsbPrinterMovesToItsOfflineRow();
+    void wifiBoxRowSelectsThePrinterBehindIt();
+    void inkRemovalNoticeForAColourPrinterWithCartridges();
+    void historyFilterKeepsTheTickedPrintersPrints();
 };
 
 SimulatedPrinter *PrintFlowTest::printerAt(const QString &address)
@@ -515,7 +536,7 @@ void PrintFlowTest::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietNoise);
     QVERIFY(PrivateTestNetwork::isSealed());
-    for (const QString &address : {kMiniW, kColour, kJade, kVozo, kForma, kJadeW})
+    for (const QString &address : {kMiniW, kColour, kJade, kVozo, kForma, kJadeW, kBox})
         QVERIFY(PrivateTestNetwork::addAddress(address));
     qputenv("RERUZ_TIMING_SCALE", "0.2");
     // The window's paced waits and bounds (a print request's pause and its
@@ -554,6 +575,18 @@ void PrintFlowTest::initTestCase()
         id.moduleFirmware = QStringLiteral("1.1.") + o.address.right(2);   // one module each
         *o.printer = &m_rig.addNetworkPrinter(id);
     }
+    // A Wi-Fi box answers discovery with a relay tag and its own name; its
+    // status is that of the printer behind it.
+    PrinterIdentity box;
+    box.address = kBox;
+    box.discoveryTag = QStringLiteral("8R1JPP");
+    box.relayName = QStringLiteral("Box in the lab");
+    box.modelCode = QStringLiteral("ts1MW0C000");
+    box.serialNumber = QStringLiteral("WB0000043,8RWB1");
+    box.moduleFirmware = QStringLiteral("1.1.37");
+    m_box = &m_rig.addNetworkPrinter(box);
+    m_usb = &m_rig.addSerialPrinter(&m_tty);
+    QVERIFY(!m_tty.isEmpty());
     QVERIFY(m_rig.answerDiscoveryOn(QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast))));
 
     RedEzuzaru &w = window();
@@ -618,7 +651,7 @@ void PrintFlowTest::beforePrintPanel_data()
         << false << true
         << QStringList{"lbl_UseCartridge1Value=15.500m", "lbl_CurrentCartridge1Value=12.30m",
                        "lbl_UseCartridge1Value:red", "lbl_CurrentCartridge1Value:red",
-                       "lbl_TargetPrinterValue=Mini W C", "lbl_ConnectedPrinterWarning:hidden"};
+                       "lbl_TargetPrinterValue=Vorevoz mini w+", "lbl_ConnectedPrinterWarning:hidden"};
     QTest::newRow("empty spool stops PRINT")
         << kMiniW << QByteArray(R"({"spools":[{"serial":"RAP3SIM001","remaining":0}]})") << "ts1MW0C000" << 15.5
         << false << false << QStringList{"lbl_CurrentCartridge1Value=0m", "lbl_UseCartridge1Value:red"};
@@ -1354,7 +1387,7 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
     QCOMPARE(w.lbl_BeforePrintError1->text(), QString());
-    QCOMPARE(w.lbl_TargetPrinterValue->text(), QStringLiteral("Mini W C"));
+    QCOMPARE(w.lbl_TargetPrinterValue->text(), QStringLiteral("Vorevoz mini w+"));
     QVERIFY(w.lbl_ConnectedPrinterWarning->isHidden());
     QVERIFY2(w.btn_Print->isEnabled(), "the before-print checks refuse the sliced job");
     // The page is on the print side: its bar shows PRINT and nothing polls the dashboard.
@@ -1835,9 +1868,9 @@ void PrintFlowTest::settingRowsStayAfterPickAndBack()
     saveScreenshot(w, QStringLiteral("setting_rows_after_back"));
 }
 
-// PREPARE pressed the moment the Mini W C is picked after the Color Pro:
+// PREPARE pressed the moment the Vorevoz mini w+ is picked after the Vorevoz Color:
 // inside the pick's waits (the button is lit while the printer is asked for
-// its state) or as the pick returns. The slice has the settings the Mini W C
+// its state) or as the pick returns. The slice has the settings the Vorevoz mini w+
 // has when it is picked over itself, nothing of the printer before.
 void PrintFlowTest::prepareAfterAPickSlicesForThePickedPrinter_data()
 {
@@ -1876,7 +1909,7 @@ void PrintFlowTest::prepareAfterAPickSlicesForThePickedPrinter()
         w.toolbarChecker();
     };
 
-    // The Mini W C picked over itself.
+    // The Vorevoz mini w+ picked over itself.
     choose(kMiniW);
     QTRY_VERIFY(setUpDone());
     const int row = printerRow(kMiniW);
@@ -1893,7 +1926,7 @@ void PrintFlowTest::prepareAfterAPickSlicesForThePickedPrinter()
     QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
     QVERIFY(!w.isSliced);
 
-    // The Color Pro, settled, then the Mini W C and PREPARE at once.
+    // The Vorevoz Color, settled, then the Vorevoz mini w+ and PREPARE at once.
     choose(kColour);
     QTRY_VERIFY(setUpDone());
     QCOMPARE(currentModelCode(), QStringLiteral("ts1CP0A000"));
@@ -2021,7 +2054,7 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy()
     w.noticeAnswer = [](int, int) { return 1; };
     const auto answerAsBefore = qScopeGuard([&w, previous] { w.noticeAnswer = previous; });
 
-    // The Mini W C picked, and PREPARE pressed inside the pick's waits.
+    // The Vorevoz mini w+ picked, and PREPARE pressed inside the pick's waits.
     bool pressed = false;
     QTimer presser;
     connect(&presser, &QTimer::timeout, &w, [&] {
@@ -2208,6 +2241,351 @@ void PrintFlowTest::decryptingModelsReceivePlainGcode()
         QVERIFY2(QFile::exists(dataFolder + "/RatePrinting/" + stamp + suffix), suffix);
     QVERIFY(!QFile::exists(dataFolder + "/RatePrinting/0_decrypted.json"));
     QVERIFY(w.btn_Print->isEnabled());
+}
+
+void PrintFlowTest::plugUsb(const QString &productId)
+{
+    qputenv("RERUZ_TEST_SERIAL_PORTS",
+             productId.isEmpty() ? QByteArray()
+                                 : (m_tty + QStringLiteral("|Sim USB printer|28e7|") + productId).toLocal8Bit());
+}
+
+int PrintFlowTest::usbRow(const QString &name)
+{
+    RedEzuzaru &w = window();
+    const QString entry = QStringLiteral("0,") + m_tty + QLatin1Char(',') + name;
+    int row = -1;
+    const bool listed = QTest::qWaitFor([&] {
+        startScheduledDiscovery(0);
+        w.showPrinterList();
+        row = w.printerEntries.indexOf(entry);
+        return row > 0;
+    }, 15000);
+    if (!listed)
+        qWarning() << "no row" << entry << "in" << w.printerEntries;
+    return row;
+}
+
+bool PrintFlowTest::setUpDone()
+{
+    RedEzuzaru &w = window();
+    return !w.printerSetUpUnderWay() && !(w.printerFollowUpTimer && w.printerFollowUpTimer->isActive());
+}
+
+namespace {
+
+QString plateOf(const PrinterModelRecord &printer)
+{
+    return printer.PrintAreaWidth + 'x' + printer.PrintAreaDepth + 'x' + printer.PrintAreaHeight;
+}
+
+void rememberOnly(const QStringList &codes)
+{
+    QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    store.remove(QStringLiteral("recentlyPrinters"));
+    store.beginGroup(QStringLiteral("recentlyPrinters"));
+    for (int i = 0; i < codes.size(); ++i)
+        store.setValue(QStringLiteral("P%1").arg(i), codes.at(i));
+}
+
+QString storedOffline()
+{
+    return QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).value("OfflinePrinter").toString();
+}
+
+} // namespace
+
+// Every supported USB printer, picked in the print tab's list after another
+// printer, becomes the selected printer with its own catalogue record: PREPARE
+// slices for its model and the before-print check finds the job made for the
+// printer it is connected to.
+void PrintFlowTest::usbPrinterSelectsItsOwnRecord_data()
+{
+    QTest::addColumn<QString>("productId");
+    QTest::addColumn<QString>("reported");   // the model code the printer reports
+    QTest::addColumn<QString>("name");       // the name it is listed under, its record's
+    QTest::addColumn<QString>("recordCode");
+    QTest::addColumn<QString>("plate");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("2520") << "2520" << "tsF1W0A000" << "Vorevoz 1.0 Pro" << "ZezovorUZ10" << "200x200x200" << ".3w";
+    QTest::newRow("251F") << "251F" << "ts1JPWA000" << "Vorevoz Jr. WiFi Pro" << "ts1JPWA000" << "150x150x150"
+                          << ".3w";
+    QTest::newRow("251D") << "251D" << "ts1MW0C000" << "Vorevoz mini w+" << "ts1MW0C000" << "150x150x150" << ".3w";
+    QTest::newRow("251C") << "251C" << "do1VE0D000" << "Vorevoz nano w" << "do1VE0D000" << "120x120x120" << ".3w";
+    QTest::newRow("2523") << "2523" << "ts1CP0A000" << "Vorevoz Color" << "ts1CP0A000" << "200x200x150" << ".3cp";
+    QTest::newRow("2533") << "2533" << "ts1MWCA000" << "Vorevoz Color mini" << "ts1MWCA000" << "130x130x130"
+                          << ".3cp";
+    QTest::newRow("2532") << "2532" << "ts1CPSA000" << "ZaviDev200 xTCS (Color AiO)" << "ts1CPSA000"
+                          << "200x200x150" << ".3cp";
+}
+
+void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
+{
+    QFETCH(QString, productId);
+    QFETCH(QString, reported);
+    QFETCH(QString, name);
+    QFETCH(QString, recordCode);
+    QFETCH(QString, plate);
+    QFETCH(QString, output);
+    RedEzuzaru &w = window();
+    installSliceEngine();
+    const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
+    // Every question and cartridge advice is noted and answered No: none
+    // may come.
+    QList<QPair<int, int>> asked;
+    int inkRemovalAdvised = 0;
+    w.noticeAnswer = [&asked](int type, int kind) {
+        asked.append({type, kind});
+        return 1;
+    };
+    w.inkRemovalNoticeShown = [&inkRemovalAdvised] { ++inkRemovalAdvised; };
+    const auto unplug = qScopeGuard([this, &w] {
+        w.noticeAnswer = nullptr;
+        w.inkRemovalNoticeShown = nullptr;
+        plugUsb(QString());
+    });
+    if (w.isSliced)
+        QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    newPlate();
+
+    // Another printer first: the Vorevoz mini w+ on the network (the Vorevoz
+    // Color for the USB mini w+).
+    m_mini->setScript(script(R"({"phase":"idle"})"));
+    m_colour->setScript(script(R"({"phase":"idle"})"));
+    choose(reported == QLatin1String("ts1MW0C000") ? kColour : kMiniW);
+    QTRY_VERIFY(setUpDone());
+    QVERIFY(currentModelCode() != recordCode);
+
+    m_usb->setModelCode(reported);
+    // A colour printer reports its cartridges, none fitted in this one: the
+    // cartridges an earlier printer reported do not count for it.
+    m_usb->setScript(script(isColourModel(reported) ? R"({"phase":"idle","inks":{"K":{"serial":"XXX"}}})"
+                                                    : R"({"phase":"idle"})"));
+    plugUsb(productId);
+    const int row = usbRow(name);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    QTRY_VERIFY(setUpDone());
+    QVERIFY(w.printerInfo->isConnected);
+    QCOMPARE(w.lbl_SelectedPrinterName->text(), name);
+    QCOMPARE(currentPrinter.PrinterName, name);
+    QCOMPARE(currentModelCode(), recordCode);
+    QCOMPARE(plateOf(currentPrinter), plate);
+    QCOMPARE(currentPrinter.SlicingOutput, output);
+    QCOMPARE(currentPrinter.connectionKind, 0);
+    QCOMPARE(storedOffline(), name);
+
+    // PREPARE slices for it; picked again on the before-print page, the
+    // printer matches the job.
+    clearPlate(w);
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+    w.toolbarChecker();
+    QVERIFY(w.btn_Export->isEnabled());
+    QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+    QTRY_VERIFY(w.isSliced);
+    QCOMPARE(asked, (QList<QPair<int, int>>{}));
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
+    QCOMPARE(w.lbl_TargetPrinterValue->text(), name);
+    QCOMPARE(w.lbl_CurrentPrinterValue->text(), name);
+    QVERIFY(w.lbl_ConnectedPrinterWarning->isHidden());
+    QVERIFY2(!w.lbl_CurrentPrinterValue->styleSheet().contains(QLatin1String("red")),
+             qPrintable(w.lbl_CurrentPrinterValue->styleSheet()));
+    QCOMPARE(w.cbb_SelectPrinter_BeforPrint->toolTip(), QString());
+    if (productId == QLatin1String("2523"))
+        saveScreenshot(w, QStringLiteral("before_print_usb_colour"));
+    QCOMPARE(inkRemovalAdvised, 0);
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+}
+
+// A USB printer unplugged between the list's showing and the user's pick:
+// its row in My Printers is chosen in its place, under the same name.
+void PrintFlowTest::unpluggedUsbPrinterMovesToItsOfflineRow()
+{
+    RedEzuzaru &w = window();
+    const auto unplug = qScopeGuard([this] { plugUsb(QString()); });
+    rememberOnly({QStringLiteral("ts1CP0A000")});
+    m_mini->setScript(script(R"({"phase":"idle"})"));
+    choose(kMiniW);
+    QTRY_VERIFY(setUpDone());
+    m_usb->setModelCode(QStringLiteral("ts1CP0A000"));
+    plugUsb(QStringLiteral("2523"));
+    const int row = usbRow(QStringLiteral("Vorevoz Color"));
+    QVERIFY(row > 0);
+    const int offline = w.printerEntries.indexOf(QStringLiteral("3,,Vorevoz Color,"));
+    QVERIFY(offline > 0);
+
+    plugUsb(QString());
+    const auto listedOnUsb = [&w] {
+        for (const PrinterListEntry &printer : w.printerInfo->printerList)
+            if (printer.connectionType == 0)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((startScheduledDiscovery(0), w.printerInfo->updatePrinterList(), !listedOnUsb()), 15000);
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    QCOMPARE(w.cbb_SelectPrinter->currentIndex(), offline);
+    QVERIFY(!w.printerSelectionBusy);
+    QVERIFY(!w.printerInfo->isConnected);
+    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("Vorevoz Color"));
+    QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), QStringLiteral("(Offline)"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz Color"));
+    QCOMPARE(currentModelCode(), QStringLiteral("ts1CP0A000"));
+    QTRY_VERIFY(setUpDone());
+}
+
+// The Wi-Fi box's row selects the printer behind the box, reached through it;
+// the library lists the box as its latest reply says.
+void PrintFlowTest::wifiBoxRowSelectsThePrinterBehindIt()
+{
+    RedEzuzaru &w = window();
+    rememberOnly({});
+    // Another printer was connected last: the pick is remembered anew.
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).setValue("LastPrinterModel", "ts1CP0A000");
+    const int row = printerRow(kBox);
+    QVERIFY(row > 0);
+    QCOMPARE(w.printerEntries.at(row), "1," + kBox + ",WiFi Box");
+    w.cbb_SelectPrinter->setCurrentIndex(row);
+    QTRY_VERIFY(setUpDone());
+    QVERIFY(w.printerInfo->isConnected);
+    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("WiFi Box"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz mini w+"));
+    QCOMPARE(currentModelCode(), QStringLiteral("ts1MW0C000"));
+    QCOMPARE(plateOf(currentPrinter), QStringLiteral("150x150x150"));
+    QCOMPARE(currentPrinter.SlicingOutput, QStringLiteral(".3w"));
+    // Its model codes mark it as reached through the box.
+    QCOMPARE(currentPrinter.PrinterModels, QStringLiteral("ts1WB0A000;8RWB1"));
+    QCOMPARE(storedOffline(), QStringLiteral("Vorevoz mini w+"));
+    QVERIFY(!w.recentPrinterModels().contains(QStringLiteral("ts1WB0A000")));
+
+    // The box renamed: its next reply is what the list shows.
+    const auto boxEntry = [&w] {
+        for (const PrinterListEntry &printer : w.printerInfo->printerList)
+            if (printer.ipv4 == kBox)
+                return printer;
+        return PrinterListEntry();
+    };
+    QCOMPARE(boxEntry().CusName, QStringLiteral("Box in the lab"));
+    m_box->setRelayName(QStringLiteral("Box upstairs"));
+    const auto restore = qScopeGuard([this] { m_box->setRelayName(QStringLiteral("Box in the lab")); });
+    QTRY_VERIFY_WITH_TIMEOUT((startScheduledDiscovery(0), w.printerInfo->updatePrinterList(),
+                              boxEntry().CusName == QLatin1String("Box upstairs")),
+                             15000);
+    QCOMPARE(boxEntry().PrinterName, QStringLiteral("WiFi Box"));
+}
+
+// A colour printer with its cartridges in, picked on the before-print page for
+// a job made for it that prints no ink: PRINT waits and the notice advises
+// taking the cartridges out.
+void PrintFlowTest::inkRemovalNoticeForAColourPrinterWithCartridges()
+{
+    RedEzuzaru &w = window();
+    int removalNotices = 0;
+    w.inkRemovalNoticeShown = [&] {
+        ++removalNotices;
+        QVERIFY(!w.btn_Print->isEnabled());
+        QCOMPARE(w.maskDialog->pos(), QPoint(0, 29));
+    };
+    const auto unhook = qScopeGuard([&w] { w.inkRemovalNoticeShown = nullptr; });
+    m_colour->setScript(script(R"({"phase":"idle","inks":{"K":{"remaining":60},"C":{"remaining":50},
+        "M":{"remaining":50},"Y":{"remaining":50}}})"));
+    choose(kColour);
+    QTRY_VERIFY(setUpDone());
+    openThroughAddFile(keptPrintFile(QStringLiteral("ts1CP0A000"), false));
+    QVERIFY(!w.widget_ColorEstimatedInk->isVisibleTo(&w));
+    const int row = printerRow(kColour);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
+    QCOMPARE(w.lbl_TargetPrinterValue->text(), QStringLiteral("Vorevoz Color"));
+    QCOMPARE(removalNotices, 1);
+    QVERIFY(!w.btn_Print->isEnabled());
+
+    // Without cartridges there is nothing to take out.
+    m_colour->setScript(script(R"({"phase":"idle","inks":{"K":{"serial":"XXX"},"C":{"serial":"XXX"},
+        "M":{"serial":"XXX"},"Y":{"serial":"XXX"}}})"));
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
+    QCOMPARE(removalNotices, 1);
+    newPlate();
+}
+
+namespace {
+
+// Runs `act` on the next modal dialog of type T once it shows.
+template <typename T>
+void whenModalShows(const std::function<void(T *)> &act)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QPointer<T> guard(dialog);
+        act(dialog);
+        if (guard && guard->isVisible())
+            guard->reject();
+    });
+    poll->start(20);
+}
+
+void clickBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+} // namespace
+
+// A print made on the simulated printer stays listed when the user filters the
+// history by its printer, and goes when another printer is ticked.
+void PrintFlowTest::historyFilterKeepsTheTickedPrintersPrints()
+{
+    VOZ_REQUIRE_SLICING_ENGINE();
+    RedEzuzaru &w = window();
+    QString stamp;
+    keepASlicedPrint(&stamp);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(w.btn_History, Qt::LeftButton);
+    QTRY_VERIFY(w.historyWindow && w.historyWindow->isVisible());
+    RatePrintHistory *history = w.historyWindow;
+    const auto listed = [history, &stamp] {
+        for (const HistoryEntryTexts &row : history->listedRows())
+            if (row[HistoryRows::RecordPath].contains(stamp))
+                return row[HistoryRows::Printer];
+        return QString();
+    };
+    QTRY_COMPARE(listed(), QStringLiteral("Vorevoz mini w+"));
+
+    const auto filterBy = [history](const QString &printer) {
+        whenModalShows<HistoryFilter>([printer](HistoryFilter *filter) {
+            Ui::HistoryFilter *f = filter->form();
+            if (f->widget_printer->isHidden())
+                f->btn_Printer->click();
+            if (f->p_checkBox_all->isChecked())
+                clickBox(f->p_checkBox_all);
+            for (QCheckBox *box : f->widget_printer->findChildren<QCheckBox *>())
+                if (box != f->p_checkBox_all && (box->text() == printer) != box->isChecked())
+                    clickBox(box);
+            QCOMPARE(filter->getPrinters(), QStringList{printer});
+            f->btn_ok->click();
+        });
+        QTest::mouseClick(history->headerRow()->form()->btn_Filter, Qt::LeftButton);
+    };
+    const auto matching = [history, &stamp] {
+        for (const HistoryEntryTexts &row : history->matchingRows())
+            if (row[HistoryRows::RecordPath].contains(stamp))
+                return true;
+        return false;
+    };
+    filterBy(QStringLiteral("Vorevoz mini w+"));
+    QVERIFY(matching());
+    QCOMPARE(listed(), QStringLiteral("Vorevoz mini w+"));
+    filterBy(QStringLiteral("Vorevoz Color"));
+    QVERIFY(!matching());
+    history->close();
 }
 
 PRIVATE_NETWORK_GUI_TEST_MAIN(PrintFlowTest)

@@ -188,20 +188,20 @@ void PrinterChoiceTest::initTestCase()
 
     PrinterIdentity a;
     a.address = kPrinterA;
-    a.discoveryTag = QStringLiteral("8RM3WP");   // Mini W C
+    a.discoveryTag = QStringLiteral("8RM3WP");   // Vorevoz mini w+
     a.modelCode = QStringLiteral("ts1MW0C000");
     a.customerName = QStringLiteral("Lab");
     // Distinct module firmware: the library takes equal ones for one moved printer.
     a.moduleFirmware = QStringLiteral("1.0.1");
     m_a = &m_rig.addNetworkPrinter(a);
     PrinterIdentity sameAddress = a;
-    sameAddress.discoveryTag = QStringLiteral("8RC1XP");   // Color Pro, at A's address
+    sameAddress.discoveryTag = QStringLiteral("8RC1XP");   // Vorevoz Color, at A's address
     sameAddress.serialNumber = QStringLiteral("3DP01PEU0000009");
     sameAddress.moduleFirmware = QStringLiteral("1.0.9");
     m_rig.addNetworkPrinter(sameAddress);
     PrinterIdentity b;
     b.address = kPrinterB;
-    b.discoveryTag = QStringLiteral("8RCM1P");   // Mini Color
+    b.discoveryTag = QStringLiteral("8RCM1P");   // Vorevoz Color mini
     b.modelCode = QStringLiteral("ts1MWCA000");
     b.customerName = QStringLiteral("Office, 2nd floor");
     b.serialNumber = QStringLiteral("3DP01PEU0000002");
@@ -250,21 +250,21 @@ void PrinterChoiceTest::pressListsEveryPrinter()
     const QStringList expected = {"2",
                                   "0," + m_tty + ",ZaviDev200 xTCS (Color AiO)",
                                   "2",
-                                  "1," + kPrinterA + ",Mini W C",
-                                  "1," + kPrinterB + ",Mini Color",
-                                  "1," + kWired + ",Zuda 3V",
+                                  "1," + kPrinterA + ",Vorevoz mini w+",
+                                  "1," + kPrinterB + ",Vorevoz Color mini",
+                                  "1," + kWired + ",HexaRig300 xT",
                                   "2",
-                                  "3,,Mini W C,",
-                                  "3,,Color Pro,",
+                                  "3,,Vorevoz mini w+,",
+                                  "3,,Vorevoz Color,",
                                   "3,,Add Device,"};
     QCOMPARE(w.printerEntries, expected);
     const QStringList texts = rowTexts(w.printerListView);
     QCOMPARE(texts.mid(1, 1), QStringList{"ZaviDev200 xTCS (Color AiO)\n(" + m_tty + ")"});
-    QCOMPARE(texts.mid(3, 3), QStringList({"Mini W C\n(" + kPrinterA + ")Lab",
-                                           "Mini Color\n(" + kPrinterB + ")Office, 2nd floor",
-                                           "Zuda 3V\n(" + kWired + ")Sim printer"}));
+    QCOMPARE(texts.mid(3, 3), QStringList({"Vorevoz mini w+\n(" + kPrinterA + ")Lab",
+                                           "Vorevoz Color mini\n(" + kPrinterB + ")Office, 2nd floor",
+                                           "HexaRig300 xT\n(" + kWired + ")Sim printer"}));
     QCOMPARE(texts.at(6), QStringLiteral("My Printers"));
-    QCOMPARE(texts.mid(7), QStringList({"Mini W C", "Color Pro", "Manage Printers...  "}));
+    QCOMPARE(texts.mid(7), QStringList({"Vorevoz mini w+", "Vorevoz Color", "Manage Printers...  "}));
     QCOMPARE(w.printerListView->item(9)->statusTip(), QStringLiteral("Others"));
     QVERIFY(!(w.printerListView->item(0)->flags() & Qt::ItemIsEnabled));
     // The before-print list has the found printers only.
@@ -272,7 +272,7 @@ void PrinterChoiceTest::pressListsEveryPrinter()
     QCOMPARE(rowTexts(w.beforePrintListView).mid(1), texts.mid(1, 5));
     QCOMPARE(w.printerListView->minimumHeight(), 300);
     // The remembered codes that got a row are names now; the others stay codes.
-    QCOMPARE(w.myPrinters, QStringList({"Mini W C", "Color Pro", "ts1MX0A000", "unknown0000"}));
+    QCOMPARE(w.myPrinters, QStringList({"Vorevoz mini w+", "Vorevoz Color", "ts1MX0A000", "unknown0000"}));
 }
 
 void PrinterChoiceTest::pickNetworkPrinter()
@@ -282,7 +282,7 @@ void PrinterChoiceTest::pickNetworkPrinter()
     setRecent({"ts1MW0C000", "ts1MWCA000"});
     discover();
     w.showPrinterList();
-    const int row = rowOf(w.printerEntries, "1," + kPrinterA + ",Mini W C");
+    const int row = rowOf(w.printerEntries, "1," + kPrinterA + ",Vorevoz mini w+");
     QVERIFY(row > 0);
     const int queriesBefore = m_a->statusQueries();
     w.cbb_SelectPrinter->setCurrentIndex(row);
@@ -291,18 +291,18 @@ void PrinterChoiceTest::pickNetworkPrinter()
 
     QVERIFY(w.printerInfo->isConnected);
     QCOMPARE(w.printerInfo->printerIp, kPrinterA);
-    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("Mini W C"));
+    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("Vorevoz mini w+"));
     QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), kPrinterA);
-    QCOMPARE(w.lbl_SelectedPrinterName_2->text(), QStringLiteral("Mini W C"));
-    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini W C"));
+    QCOMPARE(w.lbl_SelectedPrinterName_2->text(), QStringLiteral("Vorevoz mini w+"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz mini w+"));
     QCOMPARE(currentModelCode(), QStringLiteral("ts1MW0C000"));
     QCOMPARE(currentPrinter.connectionKind, 1);
     QVERIFY(w.cbb_SelectPrinter->isEnabled());
 
     QCOMPARE(stored("LastPrinterModel").toString(), w.printerInfo->printerModelName);
     QCOMPARE(stored("LastPrinterIP").toString(), kPrinterA);
-    QCOMPARE(stored("LastPrinterName").toString(), QStringLiteral("Mini W C"));
-    QCOMPARE(stored("OfflinePrinter").toString(), QStringLiteral("Mini W C"));
+    QCOMPARE(stored("LastPrinterName").toString(), QStringLiteral("Vorevoz mini w+"));
+    QCOMPARE(stored("OfflinePrinter").toString(), QStringLiteral("Vorevoz mini w+"));
     QCOMPARE(stored("UserSelectOfflinePrinter").toBool(), false);
     QSettings suite(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu"));
     QCOMPARE(suite.value("LastPrinterSN").toString(), m_a->identity().serialNumber);
@@ -313,12 +313,12 @@ void PrinterChoiceTest::restartReselects()
     RedEzuzaru &w = sharedMainWindow();
     w.lastPrinterEntry.clear();
     w.restoreLastPrinter();
-    QCOMPARE(w.lastPrinterEntry, QStringList({"1", kPrinterA, "Mini W C", "Mini W C"}));
+    QCOMPARE(w.lastPrinterEntry, QStringList({"1", kPrinterA, "Vorevoz mini w+", "Vorevoz mini w+"}));
 
     // A connected USB printer wins over the remembered network printer.
     discover();
     w.showPrinterList();
-    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "3,,Mini Color,"));
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "3,,Vorevoz Color mini,"));
     w.reselectLastPrinter();
     QCOMPARE(w.cbb_SelectPrinter->currentIndex(), 1);
     QCOMPARE(w.printerEntries.at(1).left(2), QStringLiteral("0,"));
@@ -329,11 +329,11 @@ void PrinterChoiceTest::restartReselects()
     discover();
     w.showPrinterList();
     QVERIFY(!w.printerEntries.join(';').contains(m_tty));
-    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "3,,Mini Color,"));
-    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini Color"));
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "3,,Vorevoz Color mini,"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz Color mini"));
     w.reselectLastPrinter();
-    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), "1," + kPrinterA + ",Mini W C");
-    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini W C"));
+    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), "1," + kPrinterA + ",Vorevoz mini w+");
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz mini w+"));
     QVERIFY(w.printerInfo->isConnected);
 }
 
@@ -343,28 +343,28 @@ void PrinterChoiceTest::silentPrinterFallsBackToItsOfflineRow()
     RedEzuzaru &w = sharedMainWindow();
     w.showPrinterList();
     QSettings before(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
-    before.setValue("OfflinePrinter", "Mini W C");
+    before.setValue("OfflinePrinter", "Vorevoz mini w+");
     before.setValue("UserSelectOfflinePrinter", false);
     QMap<QString, QVariant> kept;
     for (const QString &key : before.allKeys())
         kept.insert(key, before.value(key));
-    const int row = rowOf(w.printerEntries, "1," + kPrinterB + ",Mini Color");
+    const int row = rowOf(w.printerEntries, "1," + kPrinterB + ",Vorevoz Color mini");
     QVERIFY(row > 0);
-    w.printerEntries[row] = "1," + kGone + ",Mini Color";
+    w.printerEntries[row] = "1," + kGone + ",Vorevoz Color mini";
     w.cbb_SelectPrinter->setCurrentIndex(row);
 
-    const int offline = rowOf(w.printerEntries, "3,,Mini Color,");
+    const int offline = rowOf(w.printerEntries, "3,,Vorevoz Color mini,");
     QCOMPARE(w.cbb_SelectPrinter->currentIndex(), offline);
     QVERIFY(!w.printerSelectionBusy);
     QVERIFY(!w.printerInfo->isConnected);
-    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("Mini Color"));
+    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("Vorevoz Color mini"));
     QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), QStringLiteral("(Offline)"));
     QCOMPARE(w.lbl_SelectedPrinterName_2->text(), QStringLiteral("No printer connected"));
     QVERIFY(w.lbl_SelectedPrinterName_2->styleSheet().contains(QLatin1String("color:red")));
-    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini Color"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz Color mini"));
 
     QSettings after(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
-    QCOMPARE(after.value("OfflinePrinter").toString(), QStringLiteral("Mini Color"));
+    QCOMPARE(after.value("OfflinePrinter").toString(), QStringLiteral("Vorevoz Color mini"));
     QCOMPARE(after.value("UserSelectOfflinePrinter").toBool(), true);
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         if (it.key() != QLatin1String("OfflinePrinter") && it.key() != QLatin1String("UserSelectOfflinePrinter"))
@@ -392,7 +392,7 @@ void PrinterChoiceTest::rememberedPrinterNotListedLeavesNoBlankPicker()
     QCOMPARE(w.cbb_SelectPrinter->currentIndex(), 1);
     QVERIFY(!w.lbl_SelectedPrinterName->text().isEmpty());
 
-    const int shown = rowOf(w.printerEntries, "3,,Mini Color,");
+    const int shown = rowOf(w.printerEntries, "3,,Vorevoz Color mini,");
     QVERIFY(shown > 1);
     w.cbb_SelectPrinter->setCurrentIndex(shown);
     w.reselectLastPrinter();
@@ -404,11 +404,11 @@ void PrinterChoiceTest::wiredAddressKind()
     RedEzuzaru &w = sharedMainWindow();
     const PrinterModelList visible = w.printerModels;
     const PrinterModelRecord zuda = wiredModel();
-    QCOMPARE(zuda.PrinterName, QStringLiteral("Zuda 3V"));
+    QCOMPARE(zuda.PrinterName, QStringLiteral("HexaRig300 xT"));
     w.printerModels << zuda;
     discover();
     w.showPrinterList();
-    const int row = rowOf(w.printerEntries, "1," + kWired + ",Zuda 3V");
+    const int row = rowOf(w.printerEntries, "1," + kWired + ",HexaRig300 xT");
     QVERIFY2(row > 0, qPrintable(w.printerEntries.join(';')));
     w.cbb_SelectPrinter->setCurrentIndex(row);
     QCOMPARE(w.printerInfo->ethernetIp, kWired);
@@ -417,7 +417,7 @@ void PrinterChoiceTest::wiredAddressKind()
 
     // Back to the catalogue the program knows.
     w.printerModels = visible;
-    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "1," + kPrinterA + ",Mini W C"));
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "1," + kPrinterA + ",Vorevoz mini w+"));
     QCOMPARE(currentPrinter.connectionKind, 1);
 }
 
@@ -440,7 +440,7 @@ void PrinterChoiceTest::firstRunWaitsForAChoice()
         w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "2"));
         QTimer::singleShot(200, [&] {
             maskShown = maskShown && w.tipOverlays[0]->isVisible();
-            pickedRow = rowOf(w.printerEntries, "3,,Mini Color,");
+            pickedRow = rowOf(w.printerEntries, "3,,Vorevoz Color mini,");
             w.cbb_SelectPrinter->setCurrentIndex(pickedRow);
         });
     });
@@ -454,7 +454,7 @@ void PrinterChoiceTest::firstRunWaitsForAChoice()
     QVERIFY(!w.tipOverlays[0]->isVisible());
     QVERIFY(!w.btn_PleaseSelectPrinter->isVisible());
     QVERIFY(!w.awaitingFirstPrinter);
-    QCOMPARE(stored("OfflinePrinter").toString(), QStringLiteral("Mini Color"));
+    QCOMPARE(stored("OfflinePrinter").toString(), QStringLiteral("Vorevoz Color mini"));
     QCOMPARE(stored("UserSelectOfflinePrinter").toBool(), true);
     QVERIFY(!isStored("LastPrinterModel"));
 
@@ -498,7 +498,7 @@ void PrinterChoiceTest::addDeviceMaskKeepsThePageFreeOnResize()
                     pageFree = pageFree && !(overlay->isVisible() && overlay->geometry().contains(centre));
                 // A printer chosen ends the wait.
                 w.showPrinterList();
-                pickedRow = rowOf(w.printerEntries, "3,,Mini Color,");
+                pickedRow = rowOf(w.printerEntries, "3,,Vorevoz Color mini,");
                 w.cbb_SelectPrinter->setCurrentIndex(pickedRow);
             });
         });
@@ -547,26 +547,6 @@ void PrinterChoiceTest::recentModels()
 
 namespace {
 
-PrinterModelRecord consumer(const char *name, const char *code)
-{
-    PrinterModelRecord r;
-    r.PrinterName = QLatin1String(name);
-    r.File3wModelName = QLatin1String(code);
-    r.PrinterModels = QLatin1String(code) + QLatin1Char(';');
-    r.IsVisible = true;
-    r.PrinterType = QStringLiteral("Consumer");
-    return r;
-}
-
-// The printer models as the dialog's rules name them.
-QList<PrinterModelRecord> seriesCatalogue()
-{
-    return {consumer("Vorevoz Color", "ts1CP0A000"), consumer("ZaviDev200 xTCS (Color AiO)", "ts1CPSA000"),
-            consumer("Vorevoz Color mini", "ts1MWCA000"), consumer("Vorevoz Jr. WiFi Pro", "ts1JPWA000"),
-            consumer("Vorevoz mini w+", "ts1MW0C000"), consumer("Vorevoz nano w", "do1VE0D000"),
-            consumer("WiFi Box", "ts1WB0A000"), consumer("Vorevoz Jr. 1.0w", "ts1JW0A000")};
-}
-
 QStandardItem *treeItem(ManagePrinters &dialog, const QString &name)
 {
     const QList<QStandardItem *> found = dialog.treeModel->findItems(name, Qt::MatchRecursive | Qt::MatchExactly);
@@ -587,11 +567,17 @@ void PrinterChoiceTest::myPrintersDialog()
 {
     RedEzuzaru &w = sharedMainWindow();
     ManagePrinters dialog(&w);
-    dialog.buildPrinterTree(seriesCatalogue(), {"Vorevoz nano w"}, QStringLiteral("Vorevoz nano w"));
+    // The shipped catalogue's printers under the series its names place them in.
+    dialog.buildPrinterTree(w.printerModels, {"Vorevoz nano w"}, QStringLiteral("Vorevoz nano w"));
     QVERIFY(!treeItem(dialog, "WiFi Box"));
     QVERIFY(!treeItem(dialog, "ZaviDev200 xTCS (Color AiO)"));
-    QVERIFY(!treeItem(dialog, "Vorevoz Jr. 1.0w"));
+    QCOMPARE(treeItem(dialog, "Vorevoz Color")->parent()->text(), QStringLiteral("Color Series"));
+    QCOMPARE(treeItem(dialog, "Vorevoz Color mini")->parent()->text(), QStringLiteral("Color Series"));
+    QCOMPARE(treeItem(dialog, "Vorevoz Color AiO")->parent()->text(), QStringLiteral("Color Series"));
     QCOMPARE(treeItem(dialog, "Vorevoz Jr. WiFi Pro")->parent()->text(), QStringLiteral("Pro Series"));
+    QCOMPARE(treeItem(dialog, "Vorevoz 1.0 Pro")->parent()->text(), QStringLiteral("Pro Series"));
+    QCOMPARE(treeItem(dialog, "Vorevoz mini w+")->parent()->text(), QStringLiteral("mini Series"));
+    QCOMPARE(treeItem(dialog, "Vorevoz nano w")->parent()->text(), QStringLiteral("nano Series"));
     QVERIFY(!treeItem(dialog, "Vorevoz nano w")->isEnabled());
 
     // The combined colour model is added by either of its tree names.
@@ -622,7 +608,7 @@ void PrinterChoiceTest::myPrintersDialog()
     QStringList ten;
     for (int i = 0; i < 10; ++i)
         ten << QStringLiteral("model %1").arg(i);
-    full.buildPrinterTree(seriesCatalogue(), ten, QString());
+    full.buildPrinterTree(w.printerModels, ten, QString());
     full.on_m_treeView_clicked(treeItem(full, "Vorevoz Color")->index());
     QVERIFY(!full.btn_Add->isEnabled());
     full.on_m_treeView_doubleClicked(treeItem(full, "Vorevoz Color")->index());
@@ -644,8 +630,6 @@ void PrinterChoiceTest::myPrintersDialog()
 void PrinterChoiceTest::myPrintersDialogApply()
 {
     RedEzuzaru &w = sharedMainWindow();
-    const PrinterModelList visible = w.printerModels;
-    w.printerModels = seriesCatalogue();
     // A printer chosen by the tests before records itself as used 100 ms
     // after its choice: that comes before the list is set, not after APPLY.
     QTest::qWait(250);
@@ -679,7 +663,6 @@ void PrinterChoiceTest::myPrintersDialogApply()
     QCOMPARE(w.myPrinters, QStringList({"Vorevoz Color", "Vorevoz nano w"}));
     QVERIFY(w.printerEntries.contains("3,,Vorevoz Color,"));
     QVERIFY(w.printerEntries.contains("3,,Vorevoz nano w,"));
-    w.printerModels = visible;
     w.showPrinterList();
 }
 
@@ -688,7 +671,7 @@ void PrinterChoiceTest::dashboardPolls()
 {
     RedEzuzaru &w = sharedMainWindow();
     w.showPrinterList();
-    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "1," + kPrinterA + ",Mini W C"));
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "1," + kPrinterA + ",Vorevoz mini w+"));
     QVERIFY(w.printerInfo->isConnected);
     auto *drawer = new GcodeDrawer();
     drawer->lowerLayers = true;
@@ -957,11 +940,11 @@ void PrinterChoiceTest::lostPrinterMovesToItsOfflineRow()
     RedEzuzaru &w = sharedMainWindow();
     // A returning user: a printer was chosen in an earlier session.
     clearRemembered();
-    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).setValue("OfflinePrinter", "Mini W C");
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).setValue("OfflinePrinter", "Vorevoz mini w+");
     setRecent({"ts1MW0C000", "ts1MWCA000"});
     discover();
     w.showPrinterList();
-    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "1," + kPrinterB + ",Mini Color"));
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "1," + kPrinterB + ",Vorevoz Color mini"));
     QVERIFY(!w.awaitingFirstPrinter);
     QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), kPrinterB);
 
@@ -977,13 +960,13 @@ void PrinterChoiceTest::lostPrinterMovesToItsOfflineRow()
     QTest::mouseClick(w.cbb_SelectPrinter, Qt::LeftButton);
     w.cbb_SelectPrinter->hidePopup();
     QCOMPARE(w.lbl_CurrentPrinterValue->text(), QStringLiteral("No printer connected"));
-    const int offline = rowOf(w.printerEntries, "3,,Mini Color,");
+    const int offline = rowOf(w.printerEntries, "3,,Vorevoz Color mini,");
     QVERIFY(offline > 0);
     QCOMPARE(w.cbb_SelectPrinter->currentIndex(), offline);
     // The print tab names the printer offline, not by its old address.
-    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("Mini Color"));
+    QCOMPARE(w.lbl_SelectedPrinterName->text(), QStringLiteral("Vorevoz Color mini"));
     QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), QStringLiteral("(Offline)"));
-    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini Color"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz Color mini"));
     QVERIFY(!w.printerSelectionBusy);
     QVERIFY(w.cbb_SelectPrinter->isEnabled());
     // The dashboard follows the offline choice.
@@ -1002,24 +985,24 @@ void PrinterChoiceTest::wirelessPagesChooseThePrinter()
     qputenv("RERUZ_TEST_SERIAL_PORTS", "");
     discover();
     w.showPrinterList();
-    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "3,,Mini Color,"));
+    w.cbb_SelectPrinter->setCurrentIndex(rowOf(w.printerEntries, "3,,Vorevoz Color mini,"));
     QVERIFY(!w.printerInfo->isConnected);
     VidIdodUzeziR *board = w.dashboard;
 
     emit board->wirelessSetting->callbackIP(kPrinterA);
-    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), "1," + kPrinterA + ",Mini W C");
+    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), "1," + kPrinterA + ",Vorevoz mini w+");
     QVERIFY(w.printerInfo->isConnected);
     QCOMPARE(w.printerInfo->printerIp, kPrinterA);
     QCOMPARE(w.lbl_SelectedPrinterNameSub->text(), kPrinterA);
 
     emit board->wirelessSetup->switchToApMode1(QStringLiteral("ts1MW0C000"));
-    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), QStringLiteral("3,,Mini W C,"));
-    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Mini W C"));
+    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), QStringLiteral("3,,Vorevoz mini w+,"));
+    QCOMPARE(currentPrinter.PrinterName, QStringLiteral("Vorevoz mini w+"));
 
     w.widgetSelectPrinter->hide();
     emit board->wirelessSetting->callbackIP(QStringLiteral("showPrinterList"));
     QVERIFY(!w.widgetSelectPrinter->isHidden());
-    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), QStringLiteral("3,,Mini W C,"));
+    QCOMPARE(w.printerEntries.value(w.cbb_SelectPrinter->currentIndex()), QStringLiteral("3,,Vorevoz mini w+,"));
 }
 
 PRIVATE_NETWORK_GUI_TEST_MAIN(PrinterChoiceTest)

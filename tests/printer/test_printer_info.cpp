@@ -293,7 +293,7 @@ private slots:
     {
         PrinterInfo p;
         p.updatePrinterListFromJson(R"({"Printers": [{"connectionType": 1, "ipv4": "10.0.0.2", "portName": "9100",
-            "PrinterName": "Studio W", "CusName": "Lab", "SN": "S1", "WiFiBoxFWversion": "1.2",
+            "PrinterName": "Vorevoz Super", "CusName": "Lab", "SN": "S1", "WiFiBoxFWversion": "1.2",
             "WiFiBoxPrinterName": "Box"}]})");
         QCOMPARE(p.printerList.size(), 1);
         const PrinterListEntry &e = p.printerList.first();

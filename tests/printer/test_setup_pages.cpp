@@ -733,7 +733,7 @@ void SetupPagesTest::infoSheet()
     QTEST(page->ui->lbl_SetupInfo_WIFISignalStrength_Value->text(), "signal");
     QTEST(page->ui->calibrateCells[0]->text(), "cell1");
     QTEST(page->ui->lbl_SetupInfo_ConnectionType_Value->text(), "connectionShown");
-    QCOMPARE(page->ui->lbl_SetupInfo_PrinterType_Value->text(), QStringLiteral("Mini W C"));
+    QCOMPARE(page->ui->lbl_SetupInfo_PrinterType_Value->text(), QStringLiteral("Vorevoz mini w+"));
     QVERIFY(page->ui->lbl_SetupInfo_Calibrate->isVisible());
     QVERIFY(page->ui->lbl_SetupInfo_WIFIVersion->isVisible());
     QVERIFY(!page->ui->lbl_SetupInfo_EthernetIP->isVisible());

@@ -7,7 +7,7 @@ struct PrinterIdentity
 {
     QString address = QStringLiteral("127.0.0.1");  // where it listens (loopback or a test namespace)
     quint16 commandPort = 9100;
-    // A printer the program lists: the Mini W C of its catalogue, whose
+    // A printer the program lists: the Vorevoz mini w+ of its catalogue, whose
     // discovery tag is its project name followed by "P".
     QString modelCode = QStringLiteral("ts1MW0C0");  // the "p:" model name
     QString discoveryTag = QStringLiteral("8RM3WP"); // six-character tag of discovery replies

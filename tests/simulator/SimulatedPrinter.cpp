@@ -94,6 +94,12 @@ void SimulatedPrinter::setModelCode(const QString &code)
     m_identity.modelCode = code;
 }
 
+void SimulatedPrinter::setRelayName(const QString &name)
+{
+    QMutexLocker locker(&m_lock);
+    m_identity.relayName = name;
+}
+
 void SimulatedPrinter::setMaterialReply(const QByteArray &reply)
 {
     QMutexLocker locker(&m_lock);

@@ -29,6 +29,8 @@ public:
     void setCommandPort(quint16 port) { m_identity.commandPort = port; }
     // The model text status replies report from the next query on.
     void setModelCode(const QString &code);
+    // The Wi-Fi box's own name its discovery replies carry from the next one on.
+    void setRelayName(const QString &name);
 
     // The reply to one command line ("DAZe3/query=a", "DAZe3/action=...", ...).
     QByteArray reply(const QByteArray &command);

@@ -2215,7 +2215,7 @@ private slots:
     }
 
     // The OBJECT INFORMATION of a slice made the way a first user makes it
-    // (the Mini W C from My Printers, basic settings, a raft, no supports)
+    // (the Vorevoz mini w+ from My Printers, basic settings, a raft, no supports)
     // shows the settings the print has, never a missing one; and in German,
     // Japanese and Russian its words are those languages' words. Last of the
     // tests: it wires the settings panel as the shown window has it.
@@ -2229,7 +2229,7 @@ private slots:
         }
         w->connectSettingSignals();
         w->showPrinterList();
-        const int row = w->printerEntries.indexOf(QStringLiteral("3,,Mini W C,"));
+        const int row = w->printerEntries.indexOf(QStringLiteral("3,,Vorevoz mini w+,"));
         QVERIFY2(row > 0, qPrintable(w->printerEntries.join(QLatin1Char('|'))));
         w->cbb_SelectPrinter->setCurrentIndex(row);
         QVERIFY(currentModelCode().startsWith(QLatin1String("ts1MW0C0")));

@@ -1,6 +1,6 @@
 #pragma once
 // As on a computer where the program ran before: the consent given and the
-// offline printer "Mini W C" chosen, so that a start neither asks nor waits
+// offline printer "Vorevoz mini w+" chosen, so that a start neither asks nor waits
 // for a first choice.
 
 #include "app/core/AppVersion.h"
@@ -10,5 +10,5 @@
 inline void answerStartQuestionsBefore()
 {
     QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-    QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+    QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Vorevoz mini w+");
 }

@@ -47,7 +47,7 @@ private slots:
     {
         // A returning user: consent given and a printer chosen before.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
-        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Mini W C");
+        QSettings(voz::settingsOrganisation(), voz::settingsApplication()).setValue("OfflinePrinter", "Vorevoz mini w+");
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);

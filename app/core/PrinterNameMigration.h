@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+namespace voz {
+
+// The catalogue's display name that replaced an earlier version's name of the
+// same model; the name itself when it was not renamed.
+QString currentPrinterName(const QString &earlierName);
+
+// Once per settings store: the remembered offline printer (OfflinePrinter) and
+// the name of the last connected printer (LastPrinterName) written under the
+// earlier names are given the current ones, so the same printer is chosen
+// again. Other stored printer records hold model codes, which did not change.
+void migrateStoredPrinterNames(QSettings &settings);
+
+} // namespace voz
