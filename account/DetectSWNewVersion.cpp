@@ -115,8 +115,7 @@ void DetectSWNewVersion::offer(const QString &releaseNote)
     dialog->move(left, static_cast<int>((mainHeight - dialog->height()) / 2 + mainY + 30));
     dialog->showNewVersion(releaseNote);
     const int result = dialog->exec();
-    voz::processPendingEvents();
-    if (result != QDialog::Accepted || voz::programClosing())
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing || result != QDialog::Accepted)
         return;
 
     forwardProgress = true;

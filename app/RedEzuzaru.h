@@ -15,6 +15,7 @@
 #include "preview/gcode/PrintSettingRules.h"
 #include "ui_RedEzuzaru.h"
 #include "app/LazyChild.h"
+#include "app/core/EventLoopWait.h"
 
 #include "dialogs/PreviewModeFunction.h"
 
@@ -610,7 +611,7 @@ signals:
     void getPrinterGuide(int guideLine, float x, float y, float z);
 public slots:
     void timerTick();
-    void timerProgressBar();
+    voz::WaitEnd timerProgressBar();
     void slotTimerTimeOut();
     void timerScreenshot();
     void timerBannerRun();
@@ -974,9 +975,10 @@ signals:
     void signal_IsShowLampShadePreview(bool isShow);
 
 public slots:
-    void slot_SetProgressPercentage(int progress);
-    void slot_ShowFullScreenMask();
-    void slot_HideFullScreenMask();
+    // Each shows its change at once: Closing when the program closed meanwhile.
+    voz::WaitEnd slot_SetProgressPercentage(int progress);
+    voz::WaitEnd slot_ShowFullScreenMask();
+    voz::WaitEnd slot_HideFullScreenMask();
     void slot_SLNotIdle();
     void slot_SLSetIdle();
     void switchInfo(int nozzle);
@@ -1179,7 +1181,7 @@ public slots:
     void loadNozzleTemp(int type);
 
 private slots:
-    void timerSplash();
+    voz::WaitEnd timerSplash();
     void checkAndRenderModelByInitializeInput();
     void timerEnableTick();
 
@@ -1437,7 +1439,7 @@ private:
     void rememberPrinterLabelKeys();
     WindowChoices rememberWindowChoices();
     QList<QComboBox *> rebuiltCombos() const;
-    void applyLanguagePreference(int language, const WindowChoices &choices);
+    voz::WaitEnd applyLanguagePreference(int language, const WindowChoices &choices);
     void retranslatePrinterLabels();
     void rebuildTranslatedCombos(const WindowChoices &choices);
     void showPreCheckMessageInLanguage();
@@ -1593,6 +1595,8 @@ private:
     QString printFileWriteFailureText(const FileWriteFailure &failure, const QString &path);
     // A failed save, through saveFailureShown when a test set it.
     void showSaveFailure(const QString &text);
+    // Before a failed save says so: a close held back for it is dropped.
+    voz::WaitEnd keepOpenAfterFailedSave();
 public:
 
     // --- recent-file record and panels, dropped files (files/) ----------
@@ -1603,7 +1607,8 @@ public:
     QStringList recentPreviewImages();
     static QPixmap makeRecentHoverPixmap(const QPixmap &preview, const QPixmap &overlay);
     RecentFileRecord recentFileRecord();
-    void takeRecentPreview();
+    // Closing when the program closed during the picture's wait.
+    voz::WaitEnd takeRecentPreview();
     void buildRecentTiles(bool gcodePanel);
     void clearRecentPanel(bool gcodePanel);
     void resetWorkspaceForRecentFile();

@@ -290,8 +290,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     if (closing)
         return;
     hideBeforePrintWarnings();
-    voz::processPendingEvents();
-    if (closing)
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
         return;
 
     applyPrintFileTubeColours();
@@ -323,8 +322,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     DetectErrorCode();
     showObject->setCurrentIndex(1);
     stackedWidget_toolbar->setCurrentIndex(1);
-    voz::processPendingEvents();
-    if (closing)
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
         return;
 
     if (suffix == QLatin1String("3cp")) {

@@ -57,10 +57,11 @@ bool nestedWaitOnStack()
     return g_nestedWaits > 0 || QThread::currentThread()->loopLevel() > 1;
 }
 
-void processPendingEvents()
+WaitEnd processPendingEvents()
 {
     const NestedWaitScope nested;
     QCoreApplication::processEvents();
+    return programClosing() ? WaitEnd::Closing : WaitEnd::Done;
 }
 
 void beginProgramClose(int exitCode, std::function<void()> release)
@@ -146,6 +147,13 @@ UncuttableWork uncuttableWork()
 void closeOnceUncuttableWorkEnds(std::function<void()> close)
 {
     g_closeWhenSafe = std::move(close);
+}
+
+bool dropCloseWaitingForUncuttableWork()
+{
+    const bool waiting = static_cast<bool>(g_closeWhenSafe);
+    g_closeWhenSafe = nullptr;
+    return waiting;
 }
 
 void joinWorkerAfterClose(QThread &thread)
