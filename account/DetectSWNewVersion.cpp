@@ -143,7 +143,8 @@ void DetectSWNewVersion::offer(const QString &releaseNote)
         qDebug() << Q_FUNC_INFO << __LINE__ << "====== downloading SW finish ======";
         dialog->hide();
         if (voz::platform::startDetachedProgram(installerPath())) {
-            QCoreApplication::exit(voz::kExitCodeClose);
+            if (leaveProgram)
+                leaveProgram();
             return;
         }
         dialog->show();

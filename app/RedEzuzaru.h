@@ -73,6 +73,7 @@ class ProfilesDialog;
 class QListWidget;
 class QListWidgetItem;
 class QEventLoop;
+class DetectSWNewVersion;
 class QComboBox;
 class QNetworkAccessManager;
 class QSpinBox;
@@ -1685,6 +1686,8 @@ public slots:
     void on_userInfoReady();
     void on_btn_UserLogin_clicked();
     void detectSWNewVersion();
+    // An update check wired to the window: its installer's start closes it.
+    DetectSWNewVersion *newUpdateCheck();
     // Once start-up has completed, asks the update service, when one is set.
     void checkForUpdateAfterStartup();
 public:
