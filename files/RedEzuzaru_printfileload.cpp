@@ -5,6 +5,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/EventLoopWait.h"
+#include "app/core/JoinOnClose.h"
 #include "app/core/ProgramClose.h"
 #include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
@@ -31,6 +32,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -270,10 +272,13 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
         source = inData(suffix == QLatin1String("3w") ? "/0.3w" : "/0.gcode");
         DeleteRealonlyFile(source);
         // Copies of a large file take a while: the window answers meanwhile.
+        // A close stops them, and leaves no cut work file behind.
+        std::atomic<bool> stopCopies {false};
+        const voz::JoinPlainWorkersOnClose stoppedOnClose([&stopCopies] { stopCopies = true; });
         if (voz::runOnPlainThread([&] {
                 if (suffix == QLatin1String("gcode"))
-                    voz::platform::copyFileNoReplace(path, inData("/temp.gcode"));
-                voz::platform::copyFileNoReplace(path, source);
+                    voz::platform::copyFileNoReplace(path, inData("/temp.gcode"), &stopCopies);
+                voz::platform::copyFileNoReplace(path, source, &stopCopies);
             })
             == voz::WaitEnd::Closing)
             return;
