@@ -26,6 +26,7 @@ std::function<void()> g_release;
 int g_uncuttable = 0;
 UncuttableWork g_uncuttableWork = UncuttableWork::None;
 std::function<void()> g_closeWhenSafe;
+std::function<void()> g_atCloseBegin;
 
 // How often the outermost loop looks whether the stack has unwound.
 constexpr int kUnwindLookMs = 5;
@@ -74,6 +75,8 @@ void beginProgramClose(int exitCode, std::function<void()> release)
     noteProgramClosing();
     if (g_endsWithClose)
         armEndOfProcess(exitCode);
+    if (g_atCloseBegin)
+        g_atCloseBegin();
     askRegisteredWorkersToStop();
     // Ends every running event loop at once; loops started later return
     // at once too. The waits built on processEvents look at the close.
@@ -105,6 +108,11 @@ void releaseClosedProgramIfUnwound()
     g_release = nullptr;
     g_releasing = false;
     g_released = true;
+}
+
+void atProgramCloseBegin(std::function<void()> action)
+{
+    g_atCloseBegin = std::move(action);
 }
 
 void setProcessEndsWithClose(bool ends)

@@ -48,6 +48,11 @@ void beginProgramClose(int exitCode, std::function<void()> release);
 // Whether the close's release has run.
 bool programCloseReleased();
 
+// `action` runs as the close begins, before anything waits for the release:
+// what must not wait for the process's end (a new start of the program let
+// in). The last one given holds.
+void atProgramCloseBegin(std::function<void()> action);
+
 // Runs the pending release if the stack allows it now. The entry point calls
 // it once its event loop has returned (or start-up has, after a close there).
 void releaseClosedProgramIfUnwound();
