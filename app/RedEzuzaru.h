@@ -1648,6 +1648,7 @@ private:
     void beginClose(int exitCode);
     void releaseAfterClose(int exitCode);
     void closeOnceTheWorkIsSafe(int exitCode);
+    void showCloseNotice(const QString &text);
     // The worker threads the close tells to stop and then joins.
     QList<QThread *> closeJoinedThreads() const;
     // Hides form widgets that start hidden; the form builds every widget visible.

@@ -14,6 +14,7 @@
 #endif
 
 #include <QApplication>
+#include <QDebug>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +36,10 @@ int main(int argc, char *argv[])
         return voz::kExitCodeAlreadyRunning;
     // A start made once this one's close has begun is let in: the closing
     // program only ends, and the user's new start must not be lost.
-    voz::atProgramCloseBegin([&guard] { guard->release(); });
+    voz::atProgramCloseBegin([&guard] {
+        guard->release();
+        qInfo() << "The close has begun: a new start of the program is let in";
+    });
 
     // Sizes in pixels as the form gives them, drawn with desktop OpenGL.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);

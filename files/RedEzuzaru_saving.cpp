@@ -305,10 +305,8 @@ voz::WaitEnd RedEzuzaru::keepOpenAfterFailedSave()
 {
     if (voz::processPendingEvents() == voz::WaitEnd::Closing)
         return voz::WaitEnd::Closing;
-    if (voz::dropCloseWaitingForUncuttableWork() && closeWaitNotice) {
-        closeWaitNotice->setText(tr("The file was not saved. The program stays open."));
-        closeWaitNotice->show();
-    }
+    if (voz::dropCloseWaitingForUncuttableWork())
+        showCloseNotice(tr("The file was not saved. The program stays open."));
     return voz::WaitEnd::Done;
 }
 

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -172,6 +173,8 @@ private slots:
                 return;
             look->stop();
             failureStayed = box->isVisible();
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QStringLiteral(VOZ_SCREENSHOT_DIR "/failed_save_under_a_held_close.png"));
             box->button(QMessageBox::Ok)->click();
         });
         look->start(10);
@@ -210,6 +213,8 @@ private slots:
         QMessageBox *notice = w->closeWaitNotice.data();
         QVERIFY(notice && notice->isVisible());
         QCOMPARE(notice->text(), QStringLiteral("The file was not saved. The program stays open."));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QStringLiteral(VOZ_SCREENSHOT_DIR "/close_held_back_by_a_failed_save.png"));
         QVERIFY(save->isEnabled());
         // The user decides again: a second × closes the window.
         w->btn_WindowClose->click();
