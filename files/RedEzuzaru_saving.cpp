@@ -8,6 +8,7 @@
 #include "app/core/AppVersion.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
+#include "app/core/ProgramExit.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
