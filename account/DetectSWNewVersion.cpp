@@ -115,8 +115,7 @@ void DetectSWNewVersion::offer(const QString &releaseNote)
     dialog->move(left, static_cast<int>((mainHeight - dialog->height()) / 2 + mainY + 30));
     dialog->showNewVersion(releaseNote);
     const int result = dialog->exec();
-    voz::processPendingEvents();
-    if (result != QDialog::Accepted || voz::programClosing())
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing || result != QDialog::Accepted)
         return;
 
     forwardProgress = true;
@@ -144,7 +143,8 @@ void DetectSWNewVersion::offer(const QString &releaseNote)
         qDebug() << Q_FUNC_INFO << __LINE__ << "====== downloading SW finish ======";
         dialog->hide();
         if (voz::platform::startDetachedProgram(installerPath())) {
-            QCoreApplication::exit(voz::kExitCodeClose);
+            if (leaveProgram)
+                leaveProgram();
             return;
         }
         dialog->show();

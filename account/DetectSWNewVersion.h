@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class CenterDialog;
 class QNetworkReply;
 
@@ -36,6 +38,10 @@ public:
     QString releaseNoteFor(const QString &languageName) const;
     QString installerPath() const { return updateFolder + QStringLiteral("/VOZazaro.exe"); }
     bool isDownloadMode() const { return downloadMode; }
+
+    // Ends the program once the installer runs: the window's close, which
+    // releases the printer connection and bounds the process's end.
+    std::function<void()> leaveProgram;
 
     // Waits are whole seconds; tests shorten them.
     int checkWaitSeconds = 20;

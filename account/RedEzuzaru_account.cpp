@@ -121,7 +121,8 @@ void RedEzuzaru::httpFinished_Login(QNetworkReply *reply)
             loginProfile->setNickname(tr("Guest"));
             loginProfile->setLoggedIn(false);
             accountShown = false;
-            voz::processPendingEvents();
+            if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+                return;
             return;
         }
         const QJsonValue list = object.value(QStringLiteral("memberList"));
@@ -187,7 +188,8 @@ void RedEzuzaru::ensureLoginPicKey()
     startRequest_Userlogin(url, 2);
     const voz::WaitBound bound(kClientKeyWaitSeconds * 1000);
     // A close ends the wait; the request is dropped with the window's manager.
-    static_cast<void>(voz::waitUntil([this] { return requestDone; }, &bound, kClientKeyLookMs));
+    if (voz::waitUntil([this] { return requestDone; }, &bound, kClientKeyLookMs) == voz::WaitEnd::Closing)
+        return;
 }
 
 void RedEzuzaru::startRequest_Userlogin(QUrl requestedUrl, int type)

@@ -14,8 +14,17 @@ void RedEzuzaru::detectSWNewVersion()
         return;
     updateCheckStarted = true;
     // The check and its dialog live until the program ends.
-    auto *check = new DetectSWNewVersion();
+    DetectSWNewVersion *check = newUpdateCheck();
     check->detectNewVersion(width(), height(), static_cast<float>(geometry().x()), static_cast<float>(geometry().y()));
+}
+
+DetectSWNewVersion *RedEzuzaru::newUpdateCheck()
+{
+    auto *check = new DetectSWNewVersion();
+    // The installer's start ends the program as the close button does, with
+    // its exit code.
+    check->leaveProgram = [this] { closeProgram(); };
+    return check;
 }
 
 // The check runs in nested event loops and may show its offer: it starts

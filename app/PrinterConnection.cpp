@@ -43,6 +43,8 @@ void PrinterConnection::LoadPreview()
     m_mainWindow->hostPrintFileRequest = false;
     for (const QString &name : voz::staleTemporaryFileNames())
         m_mainWindow->DeleteRealonlyFile(dataFolder + name);
+    for (const QString &path : voz::stalePartialCopies(dataFolder))
+        m_mainWindow->DeleteRealonlyFile(path);
     m_mainWindow->releaseTexturedModels();
 }
 

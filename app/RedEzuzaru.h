@@ -15,6 +15,7 @@
 #include "preview/gcode/PrintSettingRules.h"
 #include "ui_RedEzuzaru.h"
 #include "app/LazyChild.h"
+#include "app/core/EventLoopWait.h"
 
 #include "dialogs/PreviewModeFunction.h"
 
@@ -72,6 +73,7 @@ class ProfilesDialog;
 class QListWidget;
 class QListWidgetItem;
 class QEventLoop;
+class DetectSWNewVersion;
 class QComboBox;
 class QNetworkAccessManager;
 class QSpinBox;
@@ -610,7 +612,7 @@ signals:
     void getPrinterGuide(int guideLine, float x, float y, float z);
 public slots:
     void timerTick();
-    void timerProgressBar();
+    voz::WaitEnd timerProgressBar();
     void slotTimerTimeOut();
     void timerScreenshot();
     void timerBannerRun();
@@ -974,9 +976,10 @@ signals:
     void signal_IsShowLampShadePreview(bool isShow);
 
 public slots:
-    void slot_SetProgressPercentage(int progress);
-    void slot_ShowFullScreenMask();
-    void slot_HideFullScreenMask();
+    // Each shows its change at once: Closing when the program closed meanwhile.
+    voz::WaitEnd slot_SetProgressPercentage(int progress);
+    voz::WaitEnd slot_ShowFullScreenMask();
+    voz::WaitEnd slot_HideFullScreenMask();
     void slot_SLNotIdle();
     void slot_SLSetIdle();
     void switchInfo(int nozzle);
@@ -1179,7 +1182,7 @@ public slots:
     void loadNozzleTemp(int type);
 
 private slots:
-    void timerSplash();
+    voz::WaitEnd timerSplash();
     void checkAndRenderModelByInitializeInput();
     void timerEnableTick();
 
@@ -1437,7 +1440,7 @@ private:
     void rememberPrinterLabelKeys();
     WindowChoices rememberWindowChoices();
     QList<QComboBox *> rebuiltCombos() const;
-    void applyLanguagePreference(int language, const WindowChoices &choices);
+    voz::WaitEnd applyLanguagePreference(int language, const WindowChoices &choices);
     void retranslatePrinterLabels();
     void rebuildTranslatedCombos(const WindowChoices &choices);
     void showPreCheckMessageInLanguage();
@@ -1593,6 +1596,8 @@ private:
     QString printFileWriteFailureText(const FileWriteFailure &failure, const QString &path);
     // A failed save, through saveFailureShown when a test set it.
     void showSaveFailure(const QString &text);
+    // Before a failed save says so: a close held back for it is dropped.
+    voz::WaitEnd keepOpenAfterFailedSave();
 public:
 
     // --- recent-file record and panels, dropped files (files/) ----------
@@ -1603,7 +1608,8 @@ public:
     QStringList recentPreviewImages();
     static QPixmap makeRecentHoverPixmap(const QPixmap &preview, const QPixmap &overlay);
     RecentFileRecord recentFileRecord();
-    void takeRecentPreview();
+    // Closing when the program closed during the picture's wait.
+    voz::WaitEnd takeRecentPreview();
     void buildRecentTiles(bool gcodePanel);
     void clearRecentPanel(bool gcodePanel);
     void resetWorkspaceForRecentFile();
@@ -1642,6 +1648,7 @@ private:
     void beginClose(int exitCode);
     void releaseAfterClose(int exitCode);
     void closeOnceTheWorkIsSafe(int exitCode);
+    void showCloseNotice(const QString &text);
     // The worker threads the close tells to stop and then joins.
     QList<QThread *> closeJoinedThreads() const;
     // Hides form widgets that start hidden; the form builds every widget visible.
@@ -1680,6 +1687,8 @@ public slots:
     void on_userInfoReady();
     void on_btn_UserLogin_clicked();
     void detectSWNewVersion();
+    // An update check wired to the window: its installer's start closes it.
+    DetectSWNewVersion *newUpdateCheck();
     // Once start-up has completed, asks the update service, when one is set.
     void checkForUpdateAfterStartup();
 public:

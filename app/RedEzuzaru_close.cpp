@@ -85,16 +85,9 @@ void RedEzuzaru::on_btn_WindowClose_clicked()
 // closes by itself once the work has ended.
 void RedEzuzaru::closeOnceTheWorkIsSafe(int exitCode)
 {
-    const QString why = voz::uncuttableWork() == voz::UncuttableWork::FirmwareWrite
-                            ? tr("The printer's firmware is being written. The program will close when it is done.")
-                            : tr("The file is being saved. The program will close when it is done.");
-    if (!closeWaitNotice) {
-        closeWaitNotice = new QMessageBox(QMessageBox::Information, QStringLiteral("VOZazaro"), why,
-                                          QMessageBox::Ok, this);
-        closeWaitNotice->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    closeWaitNotice->setText(why);
-    closeWaitNotice->show();
+    showCloseNotice(voz::uncuttableWork() == voz::UncuttableWork::FirmwareWrite
+                        ? tr("The printer's firmware is being written. The program will close when it is done.")
+                        : tr("The file is being saved. The program will close when it is done."));
     QPointer<RedEzuzaru> window(this);
     voz::closeOnceUncuttableWorkEnds([window, exitCode] {
         if (!window)
@@ -104,6 +97,18 @@ void RedEzuzaru::closeOnceTheWorkIsSafe(int exitCode)
         else
             window->close();
     });
+}
+
+// What became of a close the window held back, beside the window.
+void RedEzuzaru::showCloseNotice(const QString &text)
+{
+    if (!closeWaitNotice) {
+        closeWaitNotice = new QMessageBox(QMessageBox::Information, QStringLiteral("VOZazaro"), text,
+                                          QMessageBox::Ok, this);
+        closeWaitNotice->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    closeWaitNotice->setText(text);
+    closeWaitNotice->show();
 }
 
 // The first half of the close: every worker and child is told to stop,

@@ -100,7 +100,11 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
     // Splash, painted before the long work starts.
     splash = new SplpshScreen();
     splash->show();
-    voz::processPendingEvents();
+    // Nothing can close the program before its window is shown; a close
+    // would find the window made whole all the same (its release and the
+    // entry point's steps use it), and every wait below ends at once.
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        qDebug() << Q_FUNC_INFO << __LINE__ << "closing while the window is made";
 
     // Keeps the splash alive whenever events are processed below.
     splashTimer = new QTimer();
@@ -542,11 +546,11 @@ void RedEzuzaru::finishFirstDiscoveryPass()
         QTimer::singleShot(0, this, std::exchange(afterFirstDiscoveryPass, {}));
 }
 
-void RedEzuzaru::timerSplash()
+voz::WaitEnd RedEzuzaru::timerSplash()
 {
     if (splash)
         splash->setWindowModality(Qt::ApplicationModal);
-    voz::processPendingEvents();
+    return voz::processPendingEvents();
 }
 
 void RedEzuzaru::timerEnableTick()

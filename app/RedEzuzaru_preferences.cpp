@@ -58,7 +58,8 @@ void RedEzuzaru::on_btn_Setting_clicked()
     objectPreview->autoPosition = autoPosition;
 
     applyingPreferences = true;
-    applyLanguagePreference(language, choices);
+    if (applyLanguagePreference(language, choices) == voz::WaitEnd::Closing)
+        return;
     applyingPreferences = false;
 
     loadUnitSetting();
@@ -124,7 +125,7 @@ QList<QComboBox *> RedEzuzaru::rebuiltCombos() const
             cbb_Seam_Corner_Preference, cbb_ColorQuality};
 }
 
-void RedEzuzaru::applyLanguagePreference(int language, const WindowChoices &choices)
+voz::WaitEnd RedEzuzaru::applyLanguagePreference(int language, const WindowChoices &choices)
 {
     if (language < 0 || language >= SettingDialog::languageNames().size())
         language = 0;
@@ -176,7 +177,7 @@ void RedEzuzaru::applyLanguagePreference(int language, const WindowChoices &choi
         loginProfile->setNickname(tr("Guest"));
     if (tabSwitchWidget->currentIndex() == 0 && printFileReady())
         showColorInkAlert();
-    voz::processPendingEvents();
+    return voz::processPendingEvents();
 }
 
 void RedEzuzaru::retranslatePrinterLabels()

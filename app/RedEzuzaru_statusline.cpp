@@ -61,12 +61,12 @@ void RedEzuzaru::setProgressStatus(int type)
     progressStatus = type;
 }
 
-void RedEzuzaru::slot_SetProgressPercentage(int progress)
+voz::WaitEnd RedEzuzaru::slot_SetProgressPercentage(int progress)
 {
     qDebug() << Q_FUNC_INFO << __LINE__ << "slot_SetProgressPercentage : " << progress;
     Slider_progressbar->setValue(progress);
     Slider_progressbar->setStyleSheet(kBusySliderStyle);
-    voz::processPendingEvents();
+    return voz::processPendingEvents();
 }
 
 void RedEzuzaru::toolbarChecker()
@@ -129,7 +129,7 @@ void RedEzuzaru::toolbarChecker()
         enable({btn_WindowShowmax, btn_WindowShowmix, btn_WindowClose}, true);
 }
 
-void RedEzuzaru::slot_ShowFullScreenMask()
+voz::WaitEnd RedEzuzaru::slot_ShowFullScreenMask()
 {
     transparentMask->setMaskStyle(1);
     transparentMask->setParent(this);
@@ -137,14 +137,14 @@ void RedEzuzaru::slot_ShowFullScreenMask()
     transparentMask->move(1, 30);
     transparentMask->setModal(true);
     transparentMask->show();
-    voz::processPendingEvents();
+    return voz::processPendingEvents();
 }
 
-void RedEzuzaru::slot_HideFullScreenMask()
+voz::WaitEnd RedEzuzaru::slot_HideFullScreenMask()
 {
     qDebug() << Q_FUNC_INFO << __LINE__ << "MaskHide()";
     transparentMask->hide();
-    voz::processPendingEvents();
+    return voz::processPendingEvents();
 }
 
 void RedEzuzaru::slot_SLNotIdle() {}

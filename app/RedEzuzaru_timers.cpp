@@ -47,9 +47,9 @@ void RedEzuzaru::timerTick()
     widget_AdvancedGcodeView_GL->hide();
 }
 
-void RedEzuzaru::timerProgressBar()
+voz::WaitEnd RedEzuzaru::timerProgressBar()
 {
-    voz::processPendingEvents();
+    return voz::processPendingEvents();
 }
 
 void RedEzuzaru::slotTimerTimeOut()

@@ -14,12 +14,19 @@
 #endif
 
 #include <QApplication>
+#include <QDebug>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // A write to a reader that has gone (an output pipe closed, a display
+    // connection the X server dropped) fails with an error the writer
+    // handles, and says so; by default the process would die without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+
     // A fatal fault leaves crash.dmp in the data folder.
     voz::platform::installCrashDumpHandler(voz::platform::dataFolderPath() + QStringLiteral("/crash.dmp"));
 
@@ -27,6 +34,12 @@ int main(int argc, char *argv[])
     auto guard = std::make_unique<voz::platform::SingleInstanceGuard>(voz::singleInstanceKey());
     if (guard->anotherInstanceRuns())
         return voz::kExitCodeAlreadyRunning;
+    // A start made once this one's close has begun is let in: the closing
+    // program only ends, and the user's new start must not be lost.
+    voz::atProgramCloseBegin([&guard] {
+        guard->release();
+        qInfo() << "The close has begun: a new start of the program is let in";
+    });
 
     // Sizes in pixels as the form gives them, drawn with desktop OpenGL.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);

@@ -5,6 +5,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/EventLoopWait.h"
+#include "app/core/JoinOnClose.h"
 #include "app/core/ProgramClose.h"
 #include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
@@ -31,6 +32,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -270,10 +272,13 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
         source = inData(suffix == QLatin1String("3w") ? "/0.3w" : "/0.gcode");
         DeleteRealonlyFile(source);
         // Copies of a large file take a while: the window answers meanwhile.
+        // A close stops them, and leaves no cut work file behind.
+        std::atomic<bool> stopCopies {false};
+        const voz::JoinPlainWorkersOnClose stoppedOnClose([&stopCopies] { stopCopies = true; });
         if (voz::runOnPlainThread([&] {
                 if (suffix == QLatin1String("gcode"))
-                    voz::platform::copyFileNoReplace(path, inData("/temp.gcode"));
-                voz::platform::copyFileNoReplace(path, source);
+                    voz::platform::copyFileNoReplace(path, inData("/temp.gcode"), &stopCopies);
+                voz::platform::copyFileNoReplace(path, source, &stopCopies);
             })
             == voz::WaitEnd::Closing)
             return;
@@ -290,8 +295,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     if (closing)
         return;
     hideBeforePrintWarnings();
-    voz::processPendingEvents();
-    if (closing)
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
         return;
 
     applyPrintFileTubeColours();
@@ -323,8 +327,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     DetectErrorCode();
     showObject->setCurrentIndex(1);
     stackedWidget_toolbar->setCurrentIndex(1);
-    voz::processPendingEvents();
-    if (closing)
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
         return;
 
     if (suffix == QLatin1String("3cp")) {

@@ -3,7 +3,9 @@
 // picture tiles over the model view and the G-code view.
 #include "app/RedEzuzaru.h"
 
+#include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
+#include "app/core/ProgramExit.h"
 #include "app/overlays/shadow.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/RecentFileRecord.h"
@@ -11,12 +13,11 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -25,6 +26,8 @@ namespace {
 // longer leaves the entry without a fresh picture. A large model's picture
 // is drawn over many paints, each a step on.
 constexpr int PreviewWaitLimitMs = 5000;
+// How often the wait looks at the picture's progress and end.
+constexpr int PreviewProgressLookMs = 10;
 constexpr int TileWidth = 100;
 constexpr int TileHeight = 120;
 
@@ -62,47 +65,51 @@ bool isPrintFile(const QString &suffix)
 RecentFileRecord RedEzuzaru::recentFileRecord()
 {
     RecentFileRecord record(dataFolder);
-    record.takePreview = [this] { takeRecentPreview(); };
+    record.takePreview = [this] { return takeRecentPreview(); };
     return record;
 }
 
 // Asks the view for the plate's picture into the hand-over file and waits
-// until it reports the picture written, or gives up after a bounded time.
-void RedEzuzaru::takeRecentPreview()
+// until it reports the picture written, or gives up once the picture has
+// made no progress for a while. A close meanwhile ends the wait.
+voz::WaitEnd RedEzuzaru::takeRecentPreview()
 {
     screenshotOwnCamera = true;
     screenshotCameraPosition = QVector3D(-screenshotCameraBase.x(), screenshotCameraBase.y(), screenshotCameraBase.z());
     screenshotFraming[0] = screenshotFraming[1] = screenshotFramingOrbit;
     objectPreview->screenshotIndex = 9;
     objectPreview->screenshotRequest.pending = false;
-    // The wait ends when the view reports the picture written, or at the
-    // limit; nothing was asked of the view when no object qualifies.
-    QEventLoop wait;
+    bool written = false;
     const QMetaObject::Connection done =
-        connect(objectPreview, &openGLWidget::screenShot_preview_done, &wait, &QEventLoop::quit);
+        connect(objectPreview, &openGLWidget::screenShot_preview_done, this, [&written] { written = true; });
     on_btn_PreviewTest_clicked();
-    if (objectPreview->screenshotRequest.pending) {
-        QTimer limit;
-        limit.setSingleShot(true);
-        connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
-        limit.start(PreviewWaitLimitMs);
-        QTimer progressLook;
+    // Nothing was asked of the view when no object qualifies.
+    voz::WaitEnd end = voz::WaitEnd::Done;
+    if (objectPreview->screenshotRequest.pending && !written) {
+        QElapsedTimer stalled;
+        stalled.start();
         qint64 drawn = objectPreview->pictureProgress();
-        connect(&progressLook, &QTimer::timeout, &wait, [&] {
-            if (objectPreview->pictureProgress() != drawn)
-                limit.start(PreviewWaitLimitMs);
-            drawn = objectPreview->pictureProgress();
-        });
-        progressLook.start(100);
-        wait.exec();
+        end = voz::waitUntil(
+            [&] {
+                if (objectPreview->pictureProgress() != drawn) {
+                    drawn = objectPreview->pictureProgress();
+                    stalled.restart();
+                }
+                return written || stalled.elapsed() >= PreviewWaitLimitMs;
+            },
+            nullptr, PreviewProgressLookMs);
     }
     disconnect(done);
+    return end;
 }
 
 bool RedEzuzaru::CheckRecordPath(QString path, QString name, int index)
 {
     Q_UNUSED(name);
     recentFileRecord().update(path, index);
+    // A close during the picture's wait: nothing more is touched.
+    if (voz::programClosing())
+        return false;
     previewLoadedObjectOnly = false;
     recordingRecentFile = false;
     return false;

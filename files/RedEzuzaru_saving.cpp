@@ -8,6 +8,7 @@
 #include "app/core/AppVersion.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProcessState.h"
+#include "app/core/ProgramExit.h"
 #include "files/core/ModelOpenFlow.h"
 #include "files/core/ModelRecordConversion.h"
 #include "modelio/FileSupport.h"
@@ -31,6 +32,7 @@
 #include <QSettings>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -253,41 +255,60 @@ void RedEzuzaru::writePlateModels(const QString &destination, const QString &for
 
     worker.outputModels = &records;
     worker.mode = 1;
-    {
-        // A close meanwhile waits for the save rather than lose it.
-        const voz::UncuttableWorkScope saving(voz::UncuttableWork::FileSave);
-        if (voz::runOnPlainThread(worker, worker.progress,
-                                  [this](int progress) {
-                                      setProgressStatus(2);
-                                      Slider_progressbar->setValue(progress);
-                                      lbl_ProgressValue->setText(QString::number(progress) + QLatin1Char('%'));
-                                      Slider_progressbar->setStyleSheet(busyProgressSliderStyle());
-                                  })
-            == voz::WaitEnd::Closing)
-            return;
-    }
+    // A close meanwhile waits for the save and its record rather than lose
+    // them; a failed save drops it (see keepOpenAfterFailedSave).
+    std::optional<voz::UncuttableWorkScope> saving(std::in_place, voz::UncuttableWork::FileSave);
+    if (voz::runOnPlainThread(worker, worker.progress,
+                              [this](int progress) {
+                                  setProgressStatus(2);
+                                  Slider_progressbar->setValue(progress);
+                                  lbl_ProgressValue->setText(QString::number(progress) + QLatin1Char('%'));
+                                  Slider_progressbar->setStyleSheet(busyProgressSliderStyle());
+                              })
+        == voz::WaitEnd::Closing)
+        return;
 
     if (worker.success) {
         // An open's record still waiting comes first. The save's own record
         // is made directly: its picture shows the whole plate, not only the
         // object an open brought.
         flow.flushPendingRecord();
+        if (voz::programClosing())
+            return;
         const QFileInfo saved(destination);
         CheckRecordPath(saved.absoluteFilePath(), saved.baseName(), -1);
+        if (voz::programClosing())
+            return;
         setProgressStatus(0);
         modelSaveCompleted = true;
-    } else if (worker.writeFailure.failed()) {
-        // The disk said why: the user is told that, not that the format is to blame.
-        setProgressStatus(0);
-        showSaveFailure(modelWriteFailureText(worker.writeFailure, worker.filePath));
     } else {
-        formatNotice();
         setProgressStatus(0);
+        if (keepOpenAfterFailedSave() == voz::WaitEnd::Closing)
+            return;
+        saving.reset();
+        if (worker.writeFailure.failed())
+            // The disk said why: the user is told that, not that the format is to blame.
+            showSaveFailure(modelWriteFailureText(worker.writeFailure, worker.filePath));
+        else
+            formatNotice();
     }
     objectPreview->setSelectionEnabled(true);
     btn_Export->setEnabled(true);
     btn_hide->setEnabled(true);
     toolbarChecker();
+}
+
+// A save that failed while a close waited for it: the close does not follow,
+// the window says it stays open, and the user, told of the failure, decides
+// again. A × pressed while the window's thread was busy saving is taken
+// first, so that it is held back (and dropped here) like any other.
+voz::WaitEnd RedEzuzaru::keepOpenAfterFailedSave()
+{
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return voz::WaitEnd::Closing;
+    if (voz::dropCloseWaitingForUncuttableWork())
+        showCloseNotice(tr("The file was not saved. The program stays open."));
+    return voz::WaitEnd::Done;
 }
 
 QString RedEzuzaru::modelWriteFailureText(const FileWriteFailure &failure, const QString &path)
@@ -360,20 +381,27 @@ void RedEzuzaru::on_btn_Save_clicked()
     }
     rememberFolder(chosen);
 
-    // A close meanwhile waits for the save rather than lose it.
-    const voz::UncuttableWorkScope saving(voz::UncuttableWork::FileSave);
+    // A close meanwhile waits for the save rather than lose it; a failed
+    // save drops it (see keepOpenAfterFailedSave).
+    std::optional<voz::UncuttableWorkScope> saving(std::in_place, voz::UncuttableWork::FileSave);
     const std::initializer_list<QWidget *> buttons = {btn_AddFile_2, btn_SaveFile_2, btn_ImportFile_2};
     for (QWidget *button : buttons)
         button->setEnabled(false);
     ProgressBar_BeforePrint->setMaximum(0);
     lbl_busyProgress_print->setText(tr("File is currently saving..."));
     ProgressBar_BeforePrint->show();
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
     Slider_progressbar_Print->hide();
     lbl_PrintProgressValue->hide();
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 
-    auto fail = [this, buttons](int message, int code) {
+    // The failure stays on screen with the window under it.
+    auto fail = [this, buttons, &saving](int message, int code) {
+        if (keepOpenAfterFailedSave() == voz::WaitEnd::Closing)
+            return;
+        saving.reset();
         showPrintFileError(message, code);
         ProgressBar_BeforePrint->setMaximum(100);
         lbl_busyProgress_print->setText(tr("Preparing..."));
@@ -398,12 +426,16 @@ void RedEzuzaru::on_btn_Save_clicked()
         temporary = dataFolder + QStringLiteral("/0.gcode");
 
     const int built = extension == QLatin1String("gcode") ? writePrintFileHeaders(true) : VURFileCreateK();
+    if (voz::programClosing())
+        return;
     if (built != 0) {
         fail(6, built);
         return;
     }
     if (extension == QLatin1String("3cp") && !QFile::exists(temporary)) {
         const unsigned packed = startColorFileThread();
+        if (voz::programClosing())
+            return;
         if (packed != 0) {
             fail(7, int(packed));
             return;
@@ -412,6 +444,9 @@ void RedEzuzaru::on_btn_Save_clicked()
 
     const FileWriteFailure copyFailure = replaceWithCopy(temporary, destination);
     if (copyFailure.failed()) {
+        if (keepOpenAfterFailedSave() == voz::WaitEnd::Closing)
+            return;
+        saving.reset();
         for (QWidget *button : buttons)
             button->setEnabled(true);
         ProgressBar_BeforePrint->setMaximum(100);
@@ -429,5 +464,6 @@ void RedEzuzaru::on_btn_Save_clicked()
     lbl_FileNameValue_Pro->setText(saved.fileName());
     ProgressBar_BeforePrint->setMaximum(100);
     lbl_busyProgress_print->setText(QString());
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 }

@@ -52,7 +52,8 @@ void HistoryFilter::initFilter()
     ui->btn_Finish_First->setText(buttonDate(today.addDays(-7)));
     ui->horizontalSlider_fiter->installEventFilter(this);
     ui->horizontalSlider_fiter->setUpperValue(100);
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
     for (QCheckBox *box : findChildren<QCheckBox *>()) {
         box->setChecked(true);
         box->installEventFilter(this);

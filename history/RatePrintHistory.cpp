@@ -107,7 +107,8 @@ void RatePrintHistory::initial(int width, int height)
         const int progress = ++done * 50 / files.size();
         if (progress != ui->Slider_progressbar->value()) {
             ui->Slider_progressbar->setValue(progress);
-            runEventsNowAndThen();
+            if (runEventsNowAndThen() == voz::WaitEnd::Closing)
+                return;
         }
     }
 
@@ -142,7 +143,8 @@ void RatePrintHistory::initial(int width, int height)
         filteredRows.clear();
         applyFilter();
     } else {
-        fillPage(allRows, 0, R);
+        if (fillPage(allRows, 0, R) == voz::WaitEnd::Closing)
+            return;
         ui->stackedWidget->setCurrentIndex(0);
     }
     ui->Slider_progressbar->setValue(100);
@@ -175,7 +177,7 @@ void RatePrintHistory::buildHeaderRow()
     ui->listWidget_Title->resize(rowWidth, 60);
 }
 
-void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int end)
+voz::WaitEnd RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int end)
 {
     ui->listWidget_Preview->clear();
     ui->scrollArea->verticalScrollBar()->setValue(0);
@@ -201,7 +203,8 @@ void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int en
         const int progress = 50 + 50 * (built + 1) / span;
         if (progress != ui->Slider_progressbar->value()) {
             ui->Slider_progressbar->setValue(progress);
-            runEventsNowAndThen();
+            if (runEventsNowAndThen() == voz::WaitEnd::Closing)
+                return voz::WaitEnd::Closing;
         }
         ++built;
     }
@@ -209,14 +212,17 @@ void RatePrintHistory::fillPage(QList<HistoryEntryTexts> rows, int first, int en
     ui->listWidget_Preview->setMinimumHeight(60 * built);
     ui->listView->setEnabled(true);
     setArrows();
+    return voz::WaitEnd::Done;
 }
 
-void RatePrintHistory::runEventsNowAndThen()
+voz::WaitEnd RatePrintHistory::runEventsNowAndThen()
 {
     if (sinceEvents.isValid() && sinceEvents.elapsed() < 40)
-        return;
-    voz::processPendingEvents();
+        return voz::WaitEnd::Done;
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return voz::WaitEnd::Closing;
     sinceEvents.start();
+    return voz::WaitEnd::Done;
 }
 
 void RatePrintHistory::setArrows()

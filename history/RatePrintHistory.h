@@ -3,6 +3,7 @@
 #include "history/HistoryRows.h"
 #include "history/SliceParaHistory.h"
 #include "records/PrinterModelRecord.h"
+#include "app/core/EventLoopWait.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -34,7 +35,8 @@ public:
 
     // Sizes the window, reads the records and shows page 1.
     void initial(int width, int height);
-    void fillPage(QList<HistoryEntryTexts> rows, int first, int end);
+    // Closing when the program closed while the page was built.
+    voz::WaitEnd fillPage(QList<HistoryEntryTexts> rows, int first, int end);
     void applyFilter();
     void writeRatingBack(QString recordText, QString recordPath, QString note, int rating);
     void buildHeaderRow();
@@ -86,7 +88,7 @@ private:
     // Runs pending events (repaints, keys) at once the first time of a load,
     // then at most every 40 ms, so that progress shows without slowing the
     // work. Reading the records and building the page share the one pace.
-    void runEventsNowAndThen();
+    voz::WaitEnd runEventsNowAndThen();
     Privacy *raiseBackdrop();
     void leave();
 

@@ -60,7 +60,9 @@ void RatePrintHistory::showPage(int page)
     ui->btn_PreviousPage->setEnabled(false);
     ui->btn_NextPage->setEnabled(false);
     const int first = page <= 1 ? 0 : (page - 1) * R;
-    fillPage(filterApplied ? filteredRows : allRows, first, first + R);
+    // The page is the last step, with or without a close meanwhile.
+    if (fillPage(filterApplied ? filteredRows : allRows, first, first + R) == voz::WaitEnd::Closing)
+        return;
 }
 
 void RatePrintHistory::on_listView_clicked(const QModelIndex &index)
@@ -133,7 +135,9 @@ void RatePrintHistory::applyFilter()
     }
     SetPages(1);
     ui->stackedWidget->setCurrentIndex(0);
-    fillPage(filteredRows, 0, R);
+    // The page is the last step, with or without a close meanwhile.
+    if (fillPage(filteredRows, 0, R) == voz::WaitEnd::Closing)
+        return;
 }
 
 void RatePrintHistory::refreshSort(int code)
@@ -150,6 +154,7 @@ void RatePrintHistory::refreshSort(int code)
     SetPages(1);
     QList<HistoryEntryTexts> &rows = filteredRows.isEmpty() ? allRows : filteredRows;
     HistoryRows::sortRows(rows, code);
-    fillPage(rows, 0, int(rowsPerPage));
+    if (fillPage(rows, 0, int(rowsPerPage)) == voz::WaitEnd::Closing)
+        return;
     sortIdle = true;
 }

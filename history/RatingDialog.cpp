@@ -68,7 +68,7 @@ void RatingDialog::setDialogHeight(int height)
     ui->widget_2->move(20, (this->height() - ui->widget_2->height()) / 2);
 }
 
-void RatingDialog::showForPrint(const QString &printedAt, const QString &picture, const QString &record,
+voz::WaitEnd RatingDialog::showForPrint(const QString &printedAt, const QString &picture, const QString &record,
                                 const QVector<PrinterModelRecord> &catalogue)
 {
     setWindowFlags(Qt::FramelessWindowHint);
@@ -106,25 +106,29 @@ void RatingDialog::showForPrint(const QString &printedAt, const QString &picture
     QPixmap pixmap;
     if (pixmap.load(picturePath))
         ui->lbl_Image->setPixmap(pixmap);
-    loadRecord(recordPath);
+    if (loadRecord(recordPath) == voz::WaitEnd::Closing)
+        return voz::WaitEnd::Closing;
     ui->stackedWidget->setCurrentIndex(0);
 
     for (QPushButton *button : pictureAreaButtons)
         button->installEventFilter(this);
     ui->widget_Image->installEventFilter(this);
+    return voz::WaitEnd::Done;
 }
 
-void RatingDialog::loadRecord(const QString &path)
+voz::WaitEnd RatingDialog::loadRecord(const QString &path)
 {
     // What an earlier showing parsed is never saved into this record.
     recordLoaded = false;
     recordDocument = QJsonDocument();
     const QString text = decryptJson(path);
     if (text.isEmpty())
-        return;
+        return voz::WaitEnd::Done;
     recordText = text;
-    showPrintSettings(recordText);
+    if (showPrintSettings(recordText) == voz::WaitEnd::Closing)
+        return voz::WaitEnd::Closing;
     recordLoaded = recordDocument.isObject();
+    return voz::WaitEnd::Done;
 }
 
 void RatingDialog::on_btn_successYes_clicked()

@@ -2,6 +2,7 @@
 
 #include "records/ModelTables.h"
 #include "records/PrinterModelRecord.h"
+#include "app/core/EventLoopWait.h"
 
 #include <QDialog>
 #include <QJsonDocument>
@@ -30,15 +31,17 @@ public:
     ~RatingDialog() override;
 
     void setDialogHeight(int height);
-    void showForPrint(const QString &printedAt, const QString &picture, const QString &record,
-                      const QVector<PrinterModelRecord> &catalogue);
+    // Closing when the program closed while the record was read.
+    voz::WaitEnd showForPrint(const QString &printedAt, const QString &picture, const QString &record,
+                              const QVector<PrinterModelRecord> &catalogue);
     // The rated print's setting copy in the history; empty when nothing was saved.
     QString getCopySetting() const { return historySettingPath; }
     void clearCopySetting() { historySettingPath.clear(); }
     void loadDroppedImage(const QString &path);
 
-    // Fills both settings summaries from the record's plain text.
-    void showPrintSettings(const QString &text);
+    // Fills both settings summaries from the record's plain text; Closing
+    // when the program closed meanwhile.
+    voz::WaitEnd showPrintSettings(const QString &text);
     void selectRecordPrinter(const QString &modelCode);
     QString getPrinterByModelName(const QString &modelCode) const;
 
@@ -83,7 +86,7 @@ public slots:
     void on_edit_content_textChanged();
 
 private:
-    void loadRecord(const QString &path);
+    voz::WaitEnd loadRecord(const QString &path);
     void saveRating();
     bool writePlainRecord(const QJsonObject &record);
     void sendLog();

@@ -101,7 +101,7 @@ QString RatingDialog::getPrinterByModelName(const QString &modelCode) const
     return PrintSettingWords::printerDisplayName(modelCode, PrinterModelList(printerCatalogue.begin(), printerCatalogue.end()));
 }
 
-void RatingDialog::showPrintSettings(const QString &recordTextIn)
+voz::WaitEnd RatingDialog::showPrintSettings(const QString &recordTextIn)
 {
     // Here only: the words' names would meet other files' in a batched build.
     using namespace PrintSettingWords;
@@ -109,7 +109,7 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
     cut.truncate(cut.lastIndexOf(QLatin1Char('}')) + 1);
     recordDocument = QJsonDocument::fromJson(cut.toUtf8());
     if (!recordDocument.isObject())
-        return;
+        return voz::WaitEnd::Done;
     const QJsonArray elements = recordDocument.object().value(QStringLiteral("r")).toArray();
 
     SettingValues v;
@@ -121,8 +121,9 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
                 v.on = jsonText(o, "on"); v.of = jsonText(o, "of"); v.w = jsonText(o, "w");
                 v.osl = jsonText(o, "osl"); v.osw = jsonText(o, "osw"); v.osh = jsonText(o, "osh");
                 v.ac = jsonText(o, "ac"); v.dt = fraction(o, "dt");
-            }))
-            voz::processPendingEvents();
+            })
+            && voz::processPendingEvents() == voz::WaitEnd::Closing)
+            return voz::WaitEnd::Closing;
         readBlock(element, "ex", [&v](const QJsonObject &o) {
             v.cnl = jsonText(o, "cnl"); v.exS = fraction(o, "s"); v.exI = fraction(o, "i");
         });
@@ -424,4 +425,5 @@ void RatingDialog::showPrintSettings(const QString &recordTextIn)
         if (!r.reinforcedLayers.isNull())
             f.lbl_ReinforcementN2Value_Pro->setText(r.reinforcedLayers);
     }
+    return voz::WaitEnd::Done;
 }

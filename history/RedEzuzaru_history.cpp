@@ -12,7 +12,8 @@ void RedEzuzaru::on_btn_History_clicked()
     window->copiedSettingPath.clear();
     window->printerModels = printerModels;
     historyWindow = window;
-    slot_ShowFullScreenMask();
+    if (slot_ShowFullScreenMask() == voz::WaitEnd::Closing)
+        return;
     connect(window, &RatePrintHistory::quit, this, &RedEzuzaru::getCopysetting);
     window->move(x() + 32, y() + 60);
     window->initial(width() - 62, height() - 90);

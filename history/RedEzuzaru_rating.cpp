@@ -21,8 +21,10 @@ void RedEzuzaru::CheckRating()
     ratingDialog->move(2, 30);
     ratingDialog->clearCopySetting();
     ratingDialog->setDialogHeight(height());
-    ratingDialog->showForPrint(ratingDateTimeText, ratingPicturePath, ratingRecordPath,
-                               QVector<PrinterModelRecord>(printerModels.begin(), printerModels.end()));
+    if (ratingDialog->showForPrint(ratingDateTimeText, ratingPicturePath, ratingRecordPath,
+                                   QVector<PrinterModelRecord>(printerModels.begin(), printerModels.end()))
+        == voz::WaitEnd::Closing)
+        return;
     ratingDialog->setModal(true);
     ratingDialog->exec();
     if (!ratingDialog->getCopySetting().isEmpty())

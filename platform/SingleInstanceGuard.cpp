@@ -52,8 +52,14 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &key)
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
+    release();
+}
+
+void SingleInstanceGuard::release()
+{
     if (m_fd != -1)
         ::close(m_fd);
+    m_fd = -1;
 }
 
 } // namespace voz::platform

@@ -20,6 +20,9 @@ public:
 
     bool anotherInstanceRuns() const { return m_anotherInstance; }
 
+    // Lets a new start in while this one still ends (its close has begun).
+    void release();
+
     // The lock file used for a key.
     static QString lockFilePath(const QString &key);
 

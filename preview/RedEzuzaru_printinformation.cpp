@@ -175,7 +175,8 @@ void RedEzuzaru::showPrintInformationPreview()
     const QPixmap picture(previewImagePath);
     lbl_modelPreview->setPixmap(picture);
     setShown({lbl_ModelPreviewTitle, lbl_modelPreview}, true);
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
     lbl_modelPreview_Pro->setPixmap(picture);
     setShown({lbl_ModelPreviewTitle_Pro, lbl_modelPreview_Pro, widget_preview_Pro, widget_preview}, true);
 }

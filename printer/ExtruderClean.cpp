@@ -438,7 +438,8 @@ void ExtruderClean::on_btn_ExtruderClean_Cancel_clicked()
     btn_ExtruderClean_Finish->setEnabled(true);
     btn_ExtruderClean_Start->setEnabled(true);
     btn_ExtruderClean_Start->show();
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 }
 
 void ExtruderClean::on_btn_ExtruderClean_Finish_clicked()

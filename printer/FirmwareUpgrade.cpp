@@ -197,8 +197,9 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
     const bool box = printerInfo->printerSerial.endsWith(QLatin1String(",8RWB1"));
     if (!testMode && printerInfo->connectionType != 0 && !box) {
         ui->stackedWidget->setCurrentIndex(4);
-        // Nothing follows the pause: a close may end it early.
-        static_cast<void>(voz::pacedWait(50, 40));
+        // Nothing follows the pause, which a close ends early.
+        if (voz::pacedWait(50, 40) == voz::WaitEnd::Closing)
+            return;
         return;
     }
     upgradeProgress.result.storeRelease(0);
@@ -258,7 +259,10 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
         ui->progressBar->show();
         while (!upgradeThread->isFinished()) {
             ui->progressBar->setValue(upgradeProgress.percentNow());
-            voz::processPendingEvents();
+            // The image is written whole: a close meanwhile waits for the
+            // write, then ends the upgrade below.
+            if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+                break;
             voz::scaledSleep(10);
         }
         upgradeThread->wait();

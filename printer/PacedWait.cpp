@@ -29,8 +29,7 @@ WaitEnd pacedWait(int stepMs, int count)
 
 WaitEnd flushEvents()
 {
-    processPendingEvents();
-    return programClosing() ? WaitEnd::Closing : WaitEnd::Done;
+    return processPendingEvents();
 }
 
 WaitEnd pausedSteps(int count, int stepMs)

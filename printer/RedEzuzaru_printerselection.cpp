@@ -109,8 +109,7 @@ PrinterRowOutcome choosePrinterRow(RedEzuzaru &w, int index, const PrinterRowSty
     const QString kind = fields.at(0);
     if (fields.size() >= 3 && !fields.at(2).isEmpty())
         showChosenPrinter(w, fields, style.offlineNote, style.portugueseSmall);
-    voz::processPendingEvents();
-    if (voz::programClosing())
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
         return PrinterRowOutcome::Closing;
     if (kind != QLatin1String("0") && kind != QLatin1String("1"))
         return PrinterRowOutcome::Chosen;
@@ -187,15 +186,13 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
         // The plate's right-click menu acts only once its actions are built;
         // later choices find them built.
         objectPreview->initContextMenuActions();
-        voz::processPendingEvents();
-        if (voz::programClosing())
+        if (voz::processPendingEvents() == voz::WaitEnd::Closing)
             return;
 
         runModelSetupStatusPass();   // refreshes printerInfo
         if (voz::programClosing())
             return;
-        voz::processPendingEvents();
-        if (voz::programClosing())
+        if (voz::processPendingEvents() == voz::WaitEnd::Closing)
             return;
 
         if (currentModelCode().contains(QLatin1String("zu1DA3V0")) && !address.isEmpty()
@@ -320,8 +317,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
         runModelSetupStatusPass();   // refreshes printerInfo
         if (voz::programClosing())
             return;
-        voz::processPendingEvents();
-        if (voz::programClosing())
+        if (voz::processPendingEvents() == voz::WaitEnd::Closing)
             return;
         BeforePrintStatusCheck();
         showColorInkAlert();

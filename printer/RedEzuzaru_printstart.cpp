@@ -461,7 +461,8 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     lbl_PrintProgressValue->hide();
     Slider_progressbar_Print->setValue(0);
     Slider_progressbar_Print->setStyleSheet(printSliderStyle(0));
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
     btn_Print->setEnabled(true);
     dropTransfer(false);
 }

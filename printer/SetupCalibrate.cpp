@@ -233,7 +233,8 @@ void SetupCalibrate::showCalibrateResult(bool success)
     ui->lbl_SetupCalibrate_Context->setText(
         tr("<html><head/><body><p>Press <span style= font-weight:600;> FINISH</span> to finish the calibration.</p></body></html>"));
     ui->btn_SetupCalibrate_Finish->setEnabled(true);
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 }
 
 void SetupCalibrate::startCalibrate_new()

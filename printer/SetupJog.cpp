@@ -107,7 +107,8 @@ void SetupJog::waitForMoveEnd()
     } while (n < 5
              || (n < maxWaitCycles && printerInfo->isConnected && printerInfo->printerStatus.toInt() != 9511));
     setButtonsEnabled(true);
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 }
 
 void SetupJog::on_btn_SetupJog_Finish_clicked()

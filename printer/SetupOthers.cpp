@@ -66,12 +66,12 @@ void SetupOthers::refreshSwitches(bool rememberAsOpening)
     }
 }
 
-void SetupOthers::setButtonsEnabled(bool enabled)
+voz::WaitEnd SetupOthers::setButtonsEnabled(bool enabled)
 {
     for (QPushButton *b : {ui->btn_SetupOthers_OK, ui->btn_SetupOthers_Restore, ui->btn_SetupOthers_Cancel,
                            ui->btn_SetupOthers_Buzzer, ui->btn_SetupOthers_AutoLevel})
         b->setEnabled(enabled);
-    voz::processPendingEvents();
+    return voz::processPendingEvents();
 }
 
 void SetupOthers::runSwitch(int (*command)(), bool autoLevel, bool on)
@@ -97,26 +97,26 @@ void SetupOthers::switchBuzzerOn() { runSwitch(buzzer_on_Mini, false, true); }
 
 void SetupOthers::on_btn_SetupOthers_AutoLevel_clicked()
 {
-    setButtonsEnabled(false);
-    if (voz::programClosing())
+    if (setButtonsEnabled(false) == voz::WaitEnd::Closing)
         return;
     if (autoLevelOn)
         switchAutoLevelOff();
     else
         switchAutoLevelOn();
-    setButtonsEnabled(true);
+    if (setButtonsEnabled(true) == voz::WaitEnd::Closing)
+        return;
 }
 
 void SetupOthers::on_btn_SetupOthers_Buzzer_clicked()
 {
-    setButtonsEnabled(false);
-    if (voz::programClosing())
+    if (setButtonsEnabled(false) == voz::WaitEnd::Closing)
         return;
     if (buzzerOn)
         switchBuzzerOff();
     else
         switchBuzzerOn();
-    setButtonsEnabled(true);
+    if (setButtonsEnabled(true) == voz::WaitEnd::Closing)
+        return;
 }
 
 void SetupOthers::on_btn_SetupOthers_OK_clicked()
@@ -126,21 +126,20 @@ void SetupOthers::on_btn_SetupOthers_OK_clicked()
 
 void SetupOthers::on_btn_SetupOthers_Restore_clicked()
 {
-    setButtonsEnabled(false);
-    if (voz::programClosing())
+    if (setButtonsEnabled(false) == voz::WaitEnd::Closing)
         return;
     restoredefault_Mini();
     refreshPrinterState();
     if (voz::programClosing())
         return;
     refreshSwitches(false);
-    setButtonsEnabled(true);
+    if (setButtonsEnabled(true) == voz::WaitEnd::Closing)
+        return;
 }
 
 void SetupOthers::on_btn_SetupOthers_Cancel_clicked()
 {
-    setButtonsEnabled(false);
-    if (voz::programClosing())
+    if (setButtonsEnabled(false) == voz::WaitEnd::Closing)
         return;
     if (autoLevelAtOpening && !autoLevelOn)
         switchAutoLevelOn();
@@ -150,7 +149,8 @@ void SetupOthers::on_btn_SetupOthers_Cancel_clicked()
         switchBuzzerOn();
     else if (!buzzerAtOpening && buzzerOn)
         switchBuzzerOff();
-    setButtonsEnabled(true);
+    if (setButtonsEnabled(true) == voz::WaitEnd::Closing)
+        return;
     hide();
 }
 

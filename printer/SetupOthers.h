@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/EventLoopWait.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -46,7 +48,8 @@ private:
     void switchAutoLevelOn();
     void switchBuzzerOff();
     void switchBuzzerOn();
-    void setButtonsEnabled(bool enabled);
+    // Closing when the program closed while the buttons were shown.
+    voz::WaitEnd setButtonsEnabled(bool enabled);
     void refreshSwitches(bool rememberAsOpening);
     void refreshPrinterState();
     // Sends one switch command; the picture and state follow only a command

@@ -64,20 +64,19 @@ void SetupZOffset::openFromDashboard()
     SetupPageLook::watchButtons(this, watchedButtons);
 }
 
-void SetupZOffset::setButtonsEnabled(bool enabled)
+voz::WaitEnd SetupZOffset::setButtonsEnabled(bool enabled)
 {
     for (QPushButton *b : {ui->btn_SetupZOffset_Up, ui->btn_SetupZOffset_Down, ui->btn_SetupZOffset_Accept,
                            ui->btn_SetupZOffset_Cancel, ui->btn_SetupZOffset_Default})
         b->setEnabled(enabled);
-    voz::processPendingEvents();
+    return voz::processPendingEvents();
 }
 
 bool SetupZOffset::ensureHomed()
 {
     if (homed)
         return true;
-    setButtonsEnabled(false);
-    if (voz::programClosing())
+    if (setButtonsEnabled(false) == voz::WaitEnd::Closing)
         return false;
     if (home_Mini() == -1) {
         homed = false;
@@ -97,7 +96,8 @@ bool SetupZOffset::ensureHomed()
     }
     if (onNetwork() && voz::pacedWait(10) == voz::WaitEnd::Closing)
         return false;
-    setButtonsEnabled(true);
+    if (setButtonsEnabled(true) == voz::WaitEnd::Closing)
+        return false;
     return true;
 }
 
@@ -115,12 +115,10 @@ void SetupZOffset::step(bool up)
         return;
     stepAllowed = false;
     enableTimer->start(1500);
-    setButtonsEnabled(false);
-    if (voz::programClosing())
+    if (setButtonsEnabled(false) == voz::WaitEnd::Closing)
         return;
     if (ensureHomed()) {
-        setButtonsEnabled(false);
-        if (voz::programClosing())
+        if (setButtonsEnabled(false) == voz::WaitEnd::Closing)
             return;
         if (up)
             zOffset_up_Mini();
@@ -131,7 +129,8 @@ void SetupZOffset::step(bool up)
         refreshAfterValue();
         voz::scaledSleep(300);
     }
-    setButtonsEnabled(true);
+    if (setButtonsEnabled(true) == voz::WaitEnd::Closing)
+        return;
 }
 
 void SetupZOffset::on_btn_SetupZOffset_Up_clicked()
@@ -157,8 +156,7 @@ void SetupZOffset::timerEnableTick()
 // waits for the printer to be ready (bounded), then reads the value back.
 void SetupZOffset::restoreOpeningValue(const RestoreWaits &waits)
 {
-    setButtonsEnabled(false);
-    if (voz::programClosing())
+    if (setButtonsEnabled(false) == voz::WaitEnd::Closing)
         return;
     if (ui->lne_SetupZOffset_AfterValue->text() == ui->lne_SetupZOffset_BeforeValue->text())
         return;
@@ -197,7 +195,8 @@ void SetupZOffset::on_btn_SetupZOffset_Cancel_clicked()
     if (voz::programClosing())
         return;
     homed = false;
-    setButtonsEnabled(true);
+    if (setButtonsEnabled(true) == voz::WaitEnd::Closing)
+        return;
     hide();
 }
 
@@ -207,7 +206,8 @@ void SetupZOffset::on_btn_SetupZOffset_Default_clicked()
     if (voz::programClosing())
         return;
     homed = true;
-    setButtonsEnabled(true);
+    if (setButtonsEnabled(true) == voz::WaitEnd::Closing)
+        return;
     ui->btn_SetupZOffset_Default->setEnabled(false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/EventLoopWait.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -21,7 +23,8 @@ public:
     explicit SetupZOffset(QWidget *parent = nullptr);
     ~SetupZOffset() override;
     void openFromDashboard();
-    void setButtonsEnabled(bool enabled);
+    // Closing when the program closed while the buttons were shown.
+    voz::WaitEnd setButtonsEnabled(bool enabled);
     bool ensureHomed();
     void refreshAfterValue();
 

@@ -101,19 +101,22 @@ int VidIdodUzeziR::runPrintRequest(const QList<QPushButton *> &buttons, int (*re
 void VidIdodUzeziR::on_btn_Pause_clicked()
 {
     runPrintRequest({ui->btn_Pause, ui->btn_Cancel}, &print_pause_Mini, true, 100, 9601);
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 }
 
 void VidIdodUzeziR::on_btn_Resume_clicked()
 {
     runPrintRequest({ui->btn_Resume, ui->btn_Pause, ui->btn_Cancel}, &print_resume_Mini, false, 300, 9505);
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 }
 
 void VidIdodUzeziR::on_btn_Cancel_clicked()
 {
     runPrintRequest({ui->btn_Resume, ui->btn_Pause, ui->btn_Cancel}, &print_cancel_Mini, true, 100, 9509);
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 }
 
 void VidIdodUzeziR::on_btn_Complete_clicked()
@@ -224,7 +227,8 @@ void VidIdodUzeziR::on_btn_SubMenu_Close_0_clicked()
 {
     ui->stkW_SubMenu->hide();
     setMenuStyles(nullptr);
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 }
 
 void VidIdodUzeziR::on_btn_SubMenu_Close_1_clicked()

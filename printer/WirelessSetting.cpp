@@ -165,14 +165,14 @@ void WirelessSetting::playConnectingAnimation()
     movie->start();
 }
 
-void WirelessSetting::showWaiting(const QString &text)
+voz::WaitEnd WirelessSetting::showWaiting(const QString &text)
 {
     playConnectingAnimation();
     if (!text.isEmpty())
         ui->lbl_ConnectingText->setText(text);
     ui->btn_NextFound1Device->hide();
     showPage(1, 0);
-    voz::processPendingEvents();
+    return voz::processPendingEvents();
 }
 
 void WirelessSetting::emitAndClose()

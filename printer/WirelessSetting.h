@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/EventLoopWait.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
@@ -114,7 +116,8 @@ private:
     void poll();
     void applyLanguageFonts();
     void playConnectingAnimation();
-    void showWaiting(const QString &text = QString());
+    // Closing when the program closed while the page was shown.
+    voz::WaitEnd showWaiting(const QString &text = QString());
     void showPage(int page, int subPage = -1);
     void emitAndClose();
     // Says over the list when the PC's wireless client is not installed.

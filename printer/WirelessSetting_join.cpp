@@ -68,8 +68,7 @@ void WirelessSetting::listNetworks()
 
 void WirelessSetting::on_btn_NextFound1Device_clicked()
 {
-    showWaiting(tr("Connecting to your device..."));
-    if (voz::programClosing())
+    if (showWaiting(tr("Connecting to your device...")) == voz::WaitEnd::Closing)
         return;
     apJoinWorker = new PCconnThreadAPMode();
     apJoinWorker->APModeSSID = current_ApModeSSID;

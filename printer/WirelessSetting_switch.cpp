@@ -71,10 +71,8 @@ void WirelessSetting::stationSwitch()
     printerInfo->updatePrinterInfo();
     current_SN = printerInfo->wirelessApSsid;
     switchSTAThread->start();
-    showWaiting();
-    if (voz::programClosing())
-        return;
-    if (voz::waitForThread(switchSTAThread) == voz::WaitEnd::Closing) {
+    // A close while the page shows stops the started switch as one during its wait does.
+    if (showWaiting() == voz::WaitEnd::Closing || voz::waitForThread(switchSTAThread) == voz::WaitEnd::Closing) {
         switchSTAThread->requestStop();
         voz::joinWorkerAfterClose(*switchSTAThread);
         return;
@@ -151,8 +149,7 @@ void WirelessSetting::stationSearchB()
 
 void WirelessSetting::on_btn_Switch_to_AP_mode_clicked()
 {
-    showWaiting();
-    if (voz::programClosing())
+    if (showWaiting() == voz::WaitEnd::Closing)
         return;
     printerInfo->updatePrinterInfo();
     if (printerInfo->modeName != QLatin1String("AP")) {

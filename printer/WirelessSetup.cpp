@@ -398,7 +398,8 @@ void WirelessSetup::on_btn_disconnect_clicked()
     resetFirstRow();
     ui->txt_PasswordValue->clear();
     poll();
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 }
 
 void WirelessSetup::on_btn_StopWifi_clicked()

@@ -107,14 +107,15 @@ void RedEzuzaru::checkShellLayers(QSpinBox *box, int value)
     const bool nozzle2 = box == lne_ShellThicknessTopSurface2 || box == lne_ShellThicknessBottomSurface2;
     const bool top = box == lne_ShellThicknessTopSurface || box == lne_ShellThicknessTopSurface2;
     const QComboBox *material = nozzle2 ? cbb_materialProfile2 : cbb_materialProfile1;
-    if (!shelllayers::isCheckedMaterial(material->currentText())) {
-        box->setStyleSheet(shelllayers::layersStyle());
-        box->setToolTip(shellRangeToolTip());
-        if (top)
-            voz::processPendingEvents();
+    if (shelllayers::isCheckedMaterial(material->currentText())) {
+        applyShellLook(box, value, lne_LayerHeight->text());
         return;
     }
-    applyShellLook(box, value, lne_LayerHeight->text());
+    box->setStyleSheet(shelllayers::layersStyle());
+    box->setToolTip(shellRangeToolTip());
+    // The top box shows its look at once; nothing follows, a close included.
+    if (top && voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
 }
 
 void RedEzuzaru::applyShellLook(QSpinBox *box, int value, const QString &layerHeight)

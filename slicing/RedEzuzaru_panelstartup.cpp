@@ -89,7 +89,8 @@ void RedEzuzaru::wireSettingsPanel()
     connect(lne_ShellThicknessBottomSurface2, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &RedEzuzaru::onShellThicknessBottomSurface2TextChanged);
 
-    voz::processPendingEvents();
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return;
     loadLanguageSetting();
 
     for (QLabel *label : {lbl_FileNameValue, lbl_FileNameValue_Pro, lbl_FileFormatValue, lbl_FileFormatValue_Pro,

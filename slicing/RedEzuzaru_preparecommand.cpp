@@ -111,8 +111,7 @@ void RedEzuzaru::on_btn_Export_clicked()
     // a small plate's slicing run starts first, and the press shows while it
     // runs.
     if (objectPreview->totalTriangles() > kPressShownFirstTriangles) {
-        voz::processPendingEvents();
-        if (closing)
+        if (voz::processPendingEvents() == voz::WaitEnd::Closing)
             return;
     }
     btn_Print->setEnabled(true);

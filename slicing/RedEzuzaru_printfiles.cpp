@@ -72,7 +72,9 @@ unsigned RedEzuzaru::startColorFileThread()
     request.colourInkjetOn = fullColorEnabled;
     request.syncPrinting = isSyncPrinting;
     const unsigned result = buildColourPackage(request);
-    voz::processPendingEvents();
+    // The callers look at the close before anything more.
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+        return result;
     return result;
 }
 

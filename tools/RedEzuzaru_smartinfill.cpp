@@ -165,8 +165,7 @@ int RedEzuzaru::runModelTool(QVector<TexturedShapeData *> records, int count, in
     const int step = 100 / objects;
     Slider_progressbar->setValue(number * step);
     progressBase = number * step;
-    voz::processPendingEvents();
-    if (closing)
+    if (voz::processPendingEvents() == voz::WaitEnd::Closing)
         return leaveForTheClose();
 
     const float *output = b.toolResultBuffer;

@@ -26,6 +26,7 @@ std::function<void()> g_release;
 int g_uncuttable = 0;
 UncuttableWork g_uncuttableWork = UncuttableWork::None;
 std::function<void()> g_closeWhenSafe;
+std::function<void()> g_atCloseBegin;
 
 // How often the outermost loop looks whether the stack has unwound.
 constexpr int kUnwindLookMs = 5;
@@ -57,10 +58,11 @@ bool nestedWaitOnStack()
     return g_nestedWaits > 0 || QThread::currentThread()->loopLevel() > 1;
 }
 
-void processPendingEvents()
+WaitEnd processPendingEvents()
 {
     const NestedWaitScope nested;
     QCoreApplication::processEvents();
+    return programClosing() ? WaitEnd::Closing : WaitEnd::Done;
 }
 
 void beginProgramClose(int exitCode, std::function<void()> release)
@@ -73,6 +75,8 @@ void beginProgramClose(int exitCode, std::function<void()> release)
     noteProgramClosing();
     if (g_endsWithClose)
         armEndOfProcess(exitCode);
+    if (g_atCloseBegin)
+        g_atCloseBegin();
     askRegisteredWorkersToStop();
     // Ends every running event loop at once; loops started later return
     // at once too. The waits built on processEvents look at the close.
@@ -104,6 +108,11 @@ void releaseClosedProgramIfUnwound()
     g_release = nullptr;
     g_releasing = false;
     g_released = true;
+}
+
+void atProgramCloseBegin(std::function<void()> action)
+{
+    g_atCloseBegin = std::move(action);
 }
 
 void setProcessEndsWithClose(bool ends)
@@ -146,6 +155,13 @@ UncuttableWork uncuttableWork()
 void closeOnceUncuttableWorkEnds(std::function<void()> close)
 {
     g_closeWhenSafe = std::move(close);
+}
+
+bool dropCloseWaitingForUncuttableWork()
+{
+    const bool waiting = static_cast<bool>(g_closeWhenSafe);
+    g_closeWhenSafe = nullptr;
+    return waiting;
 }
 
 void joinWorkerAfterClose(QThread &thread)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/EventLoopWait.h"
+
 #include <functional>
 
 class QThread;
@@ -35,8 +37,9 @@ public:
 bool nestedWaitOnStack();
 
 // Runs pending events as QCoreApplication::processEvents does, counted as a
-// nested wait: a close that comes in there is not released under its caller.
-void processPendingEvents();
+// nested wait: a close that comes in there is not released under its caller,
+// who returns on WaitEnd::Closing without touching anything more.
+WaitEnd processPendingEvents();
 
 // Starts the close (see above): `release` runs once, when nothing waits
 // below it. A close already begun ignores a second request.
@@ -44,6 +47,11 @@ void beginProgramClose(int exitCode, std::function<void()> release);
 
 // Whether the close's release has run.
 bool programCloseReleased();
+
+// `action` runs as the close begins, before anything waits for the release:
+// what must not wait for the process's end (a new start of the program let
+// in). The last one given holds.
+void atProgramCloseBegin(std::function<void()> action);
 
 // Runs the pending release if the stack allows it now. The entry point calls
 // it once its event loop has returned (or start-up has, after a close there).
@@ -76,6 +84,9 @@ bool uncuttableWorkRunning();
 UncuttableWork uncuttableWork();
 // `close` runs (from the event loop) once no such work is left.
 void closeOnceUncuttableWorkEnds(std::function<void()> close);
+// The work failed: the close it held back does not follow (the user, told
+// of the failure, decides again). True when a close was waiting.
+bool dropCloseWaitingForUncuttableWork();
 
 // Joins a worker thread whose wait ended with the close: it was asked to
 // stop and is given a short time. One that still runs keeps what it uses,

@@ -83,11 +83,9 @@ void RecentFileRecord::shiftAllUp(const QStringList &descendingListing) const
     }
 }
 
-void RecentFileRecord::storePreview(const QString &path, bool replace)
+void RecentFileRecord::storePreview(const QString &path, bool replace) const
 {
     QDir(m_folder).mkpath(QStringLiteral("0"));
-    if (takePreview)
-        takePreview();
     if (!QFileInfo::exists(m_handOver))
         return;
     const QString target = m_folder + QStringLiteral("/0/") + previewName(path);
@@ -105,6 +103,12 @@ void RecentFileRecord::update(const QString &path, int index)
     if (found >= 0)
         index = found;
     const bool isNew = index == -1 && found < 0;
+    // The picture is taken before the record changes: a close during its
+    // wait leaves the record whole as it was, not an entry without one.
+    const bool known = !isNew && index >= 0 && index < list.size();
+    if ((isNew || (known && QFileInfo::exists(path))) && takePreview
+        && takePreview() == voz::WaitEnd::Closing)
+        return;
     const QStringList descending = listing(true);
 
     if (isNew) {
@@ -118,7 +122,7 @@ void RecentFileRecord::update(const QString &path, int index)
         storePreview(path, false);
         return;
     }
-    if (index < 0 || index >= list.size())
+    if (!known)
         return;  // a position the record does not hold
 
     if (QFileInfo::exists(path)) {

@@ -3,6 +3,8 @@
 // "recentlyPath" (keys P0 newest to P8 oldest) and, per entry, a numbered
 // folder of the record folder holding that entry's preview picture. Both
 // halves change together here; the picture itself comes from a hook.
+#include "app/core/EventLoopWait.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,15 +34,16 @@ public:
     QString handOverFile() const { return m_handOver; }
 
     // Renders the plate's preview into the hand-over file; returns when it
-    // is written or given up.
-    std::function<void()> takePreview;
+    // is written or given up, or with WaitEnd::Closing when the program
+    // closes meanwhile: the record is then left as it was.
+    std::function<voz::WaitEnd()> takePreview;
 
 private:
     void writeKeys(const QStringList &list, bool clearGroup) const;
     QStringList listing(bool descending) const;
     void renameEntry(const QString &from, const QString &to) const;
     void shiftAllUp(const QStringList &descendingListing) const;
-    void storePreview(const QString &path, bool replace);
+    void storePreview(const QString &path, bool replace) const;
 
     QString m_folder;
     QString m_handOver;

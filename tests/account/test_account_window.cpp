@@ -16,6 +16,8 @@
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/ProgramExit.h"
 #include "app/core/WaitBound.h"
 #include "dialogs/FeedBack.h"
 #include "platform/DataFolder.h"
@@ -195,7 +197,7 @@ class AccountWindowTest : public QObject
     // A short check so that the failing waits end quickly.
     DetectSWNewVersion *newCheck()
     {
-        auto *check = new DetectSWNewVersion();
+        DetectSWNewVersion *check = w->newUpdateCheck();
         check->checkWaitSeconds = 5;
         check->secondCheckWaitSeconds = 5;
         check->downloadWaitSeconds = 10;
@@ -616,7 +618,8 @@ private slots:
         voz::platform::setProgramLauncher({});
     }
 
-    // Last: leaving with 1000 ends every event loop of the test.
+    // Last: leaving with 1000 closes the window and ends every event loop of
+    // the test.
     void aVerifiedInstallerIsStartedAndTheProgramLeaves()
     {
         setUpdateAnswer("2.1.3", installerDigest());
@@ -641,6 +644,10 @@ private slots:
         // The redirected first check left check mode, so the second check went out.
         QCOMPARE(requestsTo("/CheckForUpdates"), 4);
         QVERIFY(check->updateDialog()->isHidden());
+        // The program left through the window's close.
+        QVERIFY(w->closing);
+        QCOMPARE(voz::requestedProgramExit(), std::optional<int>(voz::kExitCodeClose));
+        QTRY_VERIFY(voz::programCloseReleased());
     }
 };
 

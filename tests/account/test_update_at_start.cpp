@@ -10,7 +10,12 @@
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
+#include "app/core/ProgramClose.h"
+#include "app/core/ProgramExit.h"
+#include "platform/ProgramLauncher.h"
 #include "support/LocalHttpsServer.h"
+
+#include <QCryptographicHash>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,6 +49,8 @@ class UpdateAtStartTest : public QObject
     bool started = false;
     // What the window showed when the check's request arrived.
     bool windowUpAtRequest = false;
+    // The installer the service offers, announced with its digest.
+    const QByteArray installer = QByteArray(200000, 'i');
 
     RedEzuzaru *window() const { return facade.mainWindow(); }
 
@@ -84,12 +91,15 @@ private slots:
         voz::AccountKeyring::setFileStoreOnly(true);
         QVERIFY(server.start(temp.path()));
         server.handler = [this](const LocalHttpsServer::Request &request) {
+            if (request.path().endsWith(QLatin1String("/installer.exe")))
+                return LocalHttpsServer::Response{200, installer, {}, false};
             if (!request.path().endsWith(QLatin1String("/CheckForUpdates")))
                 return LocalHttpsServer::Response{404, "{}", {}, false};
             windowUpAtRequest = window() && window()->isVisible() && window()->startupCompleted;
             const QJsonObject entry{{"latest_version", "2.1.3"},
                                     {"download_url", server.baseUrl() + "/installer.exe"},
-                                    {"fingerprint", QString(64, QLatin1Char('0'))},
+                                    {"fingerprint", QString::fromLatin1(QCryptographicHash::hash(
+                                                        installer, QCryptographicHash::Sha256).toHex())},
                                     {"description", "Faster slicing§§TW§§CN§§JP"}};
             const QByteArray body = QJsonDocument(QJsonObject{{DetectSWNewVersion::applicationId(), entry}}).toJson();
             return LocalHttpsServer::Response{200, body, {{"Content-Type", "application/json"}}, false};
@@ -140,6 +150,37 @@ private slots:
         window()->renderPreview();
         afterQueuedWork();
         QCOMPARE(checkRequests(), 1);
+    }
+
+    // YES to the offer: the installer is downloaded and started, and the
+    // program ends as its close ends it (the printer connection released,
+    // the end bounded), with the close button's exit code.
+    void anAcceptedUpdateLeavesThroughTheClose()
+    {
+        appSettings().setValue("Services/WebHost", server.baseUrl());
+        QString started;
+        voz::platform::setProgramLauncher([&started](const QString &path) {
+            started = path;
+            return true;
+        });
+        QTimer acceptOffer;
+        connect(&acceptOffer, &QTimer::timeout, [&] {
+            CenterDialog *dialog = shownUpdateDialog();
+            if (!dialog || dialog->form()->stackedWidget->currentIndex() != 0)
+                return;
+            acceptOffer.stop();
+            QTest::mouseClick(dialog->form()->btn_1_YES, Qt::LeftButton);
+        });
+        acceptOffer.start(50);
+        if (!startTheProgram())
+            QSKIP("a program start happens once in a process; each start runs in a process of its own");
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 60000);
+        QVERIFY(started.endsWith(QLatin1String("/VOZazaro.exe")));
+        QVERIFY(window()->closing);
+        QCOMPARE(voz::requestedProgramExit(), std::optional<int>(voz::kExitCodeClose));
+        QTRY_VERIFY_WITH_TIMEOUT(voz::programCloseReleased(), 10000);
+        QVERIFY(!window()->isVisible());
+        voz::platform::setProgramLauncher({});
     }
 
     // Without an update service address nothing is sent.

@@ -14,7 +14,9 @@
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProgramClose.h"
 #include "app/core/ProgramExit.h"
+#include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
+#include "files/core/RecentFileRecord.h"
 #include "scene/ObjectContainer.h"
 #include "slicing/run/CellularThread.h"
 #include "slicing/run/EngineCalls.h"
@@ -226,6 +228,7 @@ private slots:
         QTest::newRow("repair") << "repair";
         QTest::newRow("gcode") << "gcode";
         QTest::newRow("save") << "save";
+        QTest::newRow("record") << "record";
     }
 
     void closeDuringWork()
@@ -382,6 +385,27 @@ private slots:
             // Then the window closes by itself.
             QTRY_VERIFY_WITH_TIMEOUT(voz::programCloseReleased(), 10000);
             QVERIFY(!w->isVisible());
+        } else if (work == QLatin1String("record")) {
+            // An open is recorded in the recent files once it is on the
+            // plate, with a picture of it; a large model's picture takes
+            // several paints. A close meanwhile leaves the record as it was:
+            // never an entry without its picture.
+            const QString model = dir.filePath(QStringLiteral("sphere.stl"));
+            QFile file(model);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(sphereStl(600000));
+            file.close();
+            w->meshNoticeAnswer = [](int) { return 0; };
+            w->addFileDialogAnswer = [model](const QString &, const QString &) { return model; };
+            closeWhen([this] { return w->objectPreview->screenshotRequest.pending; });
+            clock.start();
+            w->on_btn_OpenRecently_clicked();
+            QTRY_VERIFY_WITH_TIMEOUT(closed, 20000);
+            QVERIFY(closeAccepted);
+            QTRY_VERIFY_WITH_TIMEOUT(voz::programCloseReleased(), 5000);
+            const RecentFileRecord record(dataFolder);
+            QCOMPARE(record.paths(), QStringList());
+            QCOMPARE(record.previewImages(), QStringList());
         } else {
             QFAIL("unknown row");
         }

@@ -54,17 +54,27 @@ private slots:
         QElapsedTimer clock;
         qint64 closedAt = -1;
 
+        // A flush of events is a wait like the others.
+        QCOMPARE(voz::processPendingEvents(), voz::WaitEnd::Done);
+        voz::WaitEnd flushed = voz::WaitEnd::Done;
+
         // Outer: a worker on a plain thread with a stop registered for the
-        // close. Inside its wait a click starts another wait (inner), and
-        // the close comes in there.
+        // close. Inside its wait a click starts another wait (inner), and in
+        // there a flush of events, which the close comes in.
         QTimer::singleShot(20, [&] {
             QTimer::singleShot(20, [&] {
-                closedAt = clock.elapsed();
-                voz::beginProgramClose(0, [&] {
-                    released = true;
-                    releasedWhileNested = voz::nestedWaitOnStack();
-                });
-                QVERIFY(voz::programClosing());
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [&] {
+                        closedAt = clock.elapsed();
+                        voz::beginProgramClose(0, [&] {
+                            released = true;
+                            releasedWhileNested = voz::nestedWaitOnStack();
+                        });
+                        QVERIFY(voz::programClosing());
+                    },
+                    Qt::QueuedConnection);
+                flushed = voz::processPendingEvents();
             });
             inner = voz::waitUntil([] { return false; });
             innerSawTheRelease = released;
@@ -74,6 +84,7 @@ private slots:
             const voz::JoinPlainWorkersOnClose stoppedOnClose([&worker] { worker.stop = true; });
             outer = voz::runOnPlainThread(worker);
         }
+        QCOMPARE(flushed, voz::WaitEnd::Closing);
         QCOMPARE(inner, voz::WaitEnd::Closing);
         QCOMPARE(outer, voz::WaitEnd::Closing);
         QVERIFY2(clock.elapsed() - closedAt < 1000, "the waits did not end promptly on the close");
@@ -89,6 +100,7 @@ private slots:
 
         // After the close nothing waits and nothing starts.
         QCOMPARE(voz::waitUntil([] { return false; }), voz::WaitEnd::Closing);
+        QCOMPARE(voz::processPendingEvents(), voz::WaitEnd::Closing);
         StoppableWorker late;
         QCOMPARE(voz::runOnPlainThread(late), voz::WaitEnd::Closing);
         QVERIFY(!late.ran);

@@ -144,11 +144,11 @@ private slots:
 
     void fullWindowMask()
     {
-        w->slot_ShowFullScreenMask();
+        QCOMPARE(w->slot_ShowFullScreenMask(), voz::WaitEnd::Done);
         QVERIFY(w->transparentMask->isVisible());
         QCOMPARE(w->transparentMask->parentWidget(), w);
         QCOMPARE(w->transparentMask->geometry(), QRect(1, 30, w->width() - 2, w->height() - 31));
-        w->slot_HideFullScreenMask();
+        QCOMPARE(w->slot_HideFullScreenMask(), voz::WaitEnd::Done);
         QVERIFY(!w->transparentMask->isVisible());
     }
 

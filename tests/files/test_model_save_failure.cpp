@@ -13,6 +13,7 @@
 #include "dialogs/FeedBack.h"
 #include "files/core/ModelOpenFlow.h"
 #include "tests/panel_support/PanelPrinter.h"
+#include "tests/support/OwnMountNamespace.h"
 #include "tests/support/SlicingEngine.h"
 #include "scene/Shape.h"
 #include "tests/view/BoxStl.h"
@@ -24,58 +25,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cmath>
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 namespace {
 
 bool ownMountNamespace = false;
-
-bool writeProcFile(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return ok;
-}
-
-// A user without root rights maps itself to root of a user namespace first.
-bool enterOwnMountNamespace()
-{
-    if (geteuid() != 0) {
-        const QByteArray uid = QByteArray::number(uint(geteuid())), gid = QByteArray::number(uint(getegid()));
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeProcFile("/proc/self/setgroups", "deny")
-            || !writeProcFile("/proc/self/uid_map", "0 " + uid + " 1")
-            || !writeProcFile("/proc/self/gid_map", "0 " + gid + " 1"))
-            return false;
-    } else if (unshare(CLONE_NEWNS) != 0) {
-        return false;
-    }
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
 
 // A sphere of some 2,400 triangles: larger than the full disk's last bytes in
 // every format.
 std::vector<StlTriangle> sphere()
 {
-    constexpr int segments = 48, rings = 25;
-    auto point = [](int ring, int segment) {
-        const double polar = M_PI * ring / (rings - 1), azimuth = 2 * M_PI * segment / segments;
-        return QVector3D(float(20 * std::sin(polar) * std::cos(azimuth)),
-                         float(20 * std::sin(polar) * std::sin(azimuth)), float(20 + 20 * std::cos(polar)));
-    };
-    std::vector<StlTriangle> out;
-    for (int r = 0; r < rings - 1; ++r)
-        for (int s = 0; s < segments; ++s) {
-            out.push_back({point(r, s), point(r + 1, s), point(r + 1, s + 1)});
-            out.push_back({point(r, s), point(r + 1, s + 1), point(r, s + 1)});
-        }
-    return out;
+    return sphereTriangles(20, 48, 25);
 }
 
 } // namespace
@@ -99,12 +57,9 @@ private slots:
         readOnlyFolder = dir.filePath(QStringLiteral("read-only"));
         fullFolder = dir.filePath(QStringLiteral("full"));
         QVERIFY(QDir().mkpath(readOnlyFolder) && QDir().mkpath(fullFolder));
-        QCOMPARE(mount("tmpfs", QFile::encodeName(readOnlyFolder).constData(), "tmpfs", MS_RDONLY, "size=64k"), 0);
-        QCOMPARE(mount("tmpfs", QFile::encodeName(fullFolder).constData(), "tmpfs", 0, "size=64k"), 0);
-        QFile filler(fullFolder + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        filler.write(QByteArray(1 << 20, 'x'));  // takes what it can: the disk is full
-        filler.close();
+        QVERIFY(voz::test::mountSmallDisk(readOnlyFolder, "64k", true));
+        QVERIFY(voz::test::mountSmallDisk(fullFolder, "64k"));
+        voz::test::fillDisk(fullFolder);
 
         facade.initializePlugin();
         window = facade.mainWindow();
@@ -137,9 +92,9 @@ private slots:
     void cleanupTestCase()
     {
         if (!readOnlyFolder.isEmpty())
-            umount2(QFile::encodeName(readOnlyFolder).constData(), MNT_DETACH);
+            voz::test::unmountDisk(readOnlyFolder);
         if (!fullFolder.isEmpty())
-            umount2(QFile::encodeName(fullFolder).constData(), MNT_DETACH);
+            voz::test::unmountDisk(fullFolder);
     }
 
     void saysWhyTheDiskTookNoFile_data()
@@ -233,7 +188,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    ownMountNamespace = enterOwnMountNamespace();
+    ownMountNamespace = voz::test::enterOwnMountNamespace();
     QApplication app(argc, argv);
     ModelSaveFailureTest test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -495,7 +495,7 @@ private slots:
         QCOMPARE(plate.size(), QSize(220, 220));
         QVERIFY(plate != towerAlone);
         // Against the picture of the plate as it stands, framed afresh.
-        window->takeRecentPreview();
+        QCOMPARE(window->takeRecentPreview(), voz::WaitEnd::Done);
         QCOMPARE(QImage(record.handOverFile()), plate);
         QFile::remove(record.handOverFile());
         plate.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/recent_saved_plate_%1.png").arg(tag));

@@ -34,6 +34,7 @@ class RecentFileRecordTest : public QObject
             QFile f(r.handOverFile());
             if (f.open(QIODevice::WriteOnly))
                 f.write(forPath.toUtf8());
+            return voz::WaitEnd::Done;
         };
         return r;
     }

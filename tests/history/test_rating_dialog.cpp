@@ -146,8 +146,10 @@ void RatingDialogTest::init()
 void RatingDialogTest::showForPrint()
 {
     m_dialog->setDialogHeight(900);
-    m_dialog->showForPrint("2024/05/01, 13:45:10", pending(".jpg"), pending(".json"),
-                           QVector<PrinterModelRecord>(m_window->printerModels.begin(), m_window->printerModels.end()));
+    QCOMPARE(m_dialog->showForPrint("2024/05/01, 13:45:10", pending(".jpg"), pending(".json"),
+                                    QVector<PrinterModelRecord>(m_window->printerModels.begin(),
+                                                                m_window->printerModels.end())),
+             voz::WaitEnd::Done);
     // The dialog is a panel inside the main window.
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));

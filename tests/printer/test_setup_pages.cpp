@@ -632,7 +632,7 @@ void SetupPagesTest::zOffsetDefaultWithoutChangeSendsNothing()
     std::unique_ptr<SetupZOffset> page(makePage<SetupZOffset>());
     page->openFromDashboard();
     QCOMPARE(page->ui->lne_SetupZOffset_BeforeValue->text(), QStringLiteral("-0.3"));
-    page->setButtonsEnabled(true);
+    QCOMPARE(page->setButtonsEnabled(true), voz::WaitEnd::Done);
     const int count = m_serial->commandsSeen().size();
     page->ui->btn_SetupZOffset_Default->click();
     QCOMPARE(m_serial->commandsSeen().size(), count);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <QVector3D>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -78,5 +79,23 @@ inline std::vector<StlTriangle> gridBoxTriangles(const QVector3D &mn, const QVec
                 }
         }
     }
+    return out;
+}
+
+// A closed sphere of the radius standing on z = 0, of 2 x segments x
+// (rings - 1) triangles (the poles' slivers included).
+inline std::vector<StlTriangle> sphereTriangles(float radius, int segments, int rings)
+{
+    auto point = [=](int ring, int segment) {
+        const double polar = M_PI * ring / (rings - 1), azimuth = 2 * M_PI * segment / segments;
+        return QVector3D(float(radius * std::sin(polar) * std::cos(azimuth)),
+                         float(radius * std::sin(polar) * std::sin(azimuth)), float(radius + radius * std::cos(polar)));
+    };
+    std::vector<StlTriangle> out;
+    for (int r = 0; r < rings - 1; ++r)
+        for (int s = 0; s < segments; ++s) {
+            out.push_back({point(r, s), point(r + 1, s), point(r + 1, s + 1)});
+            out.push_back({point(r, s), point(r + 1, s + 1), point(r, s + 1)});
+        }
     return out;
 }

@@ -2097,6 +2097,10 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>正在保存文件。完成后程序将关闭。</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>文件未保存。程序保持打开状态。</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>正在向打印机发送打印任务。请等待发送完成，或取消发送。</translation>
     </message>

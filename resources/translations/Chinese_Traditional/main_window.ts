@@ -2097,6 +2097,10 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>正在儲存檔案。完成後程式將關閉。</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>檔案未儲存。程式保持開啟。</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>正在向印表機傳送列印工作。請等待傳送完成，或取消傳送。</translation>
     </message>

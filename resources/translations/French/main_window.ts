@@ -2097,6 +2097,10 @@ Concentrique (pour filament flexible)</translation>
         <translation>Le fichier est en cours d&apos;enregistrement. Le programme se fermera une fois l&apos;opération terminée.</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>Le fichier n&apos;a pas été enregistré. Le programme reste ouvert.</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>Une impression est en cours d&apos;envoi à l&apos;imprimante. Attendez la fin de l&apos;envoi ou annulez-le.</translation>
     </message>

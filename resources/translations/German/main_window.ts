@@ -1985,6 +1985,10 @@ Konzentrisch (für flexibles Filament geeignet)</translation>
         <translation>Die Datei wird gerade gespeichert. Das Programm wird geschlossen, sobald dies abgeschlossen ist.</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>Die Datei wurde nicht gespeichert. Das Programm bleibt geöffnet.</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>Ein Druck wird gerade an den Drucker gesendet. Warten Sie, bis er gesendet ist, oder brechen Sie ihn ab.</translation>
     </message>

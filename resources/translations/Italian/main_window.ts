@@ -2097,6 +2097,10 @@ Concentrico (adatto a filamento flessibile)</translation>
         <translation>Il file è in fase di salvataggio. Il programma si chiuderà al termine.</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>Il file non è stato salvato. Il programma resta aperto.</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>Una stampa è in fase di invio alla stampante. Attendere il termine dell&apos;invio o annullarlo.</translation>
     </message>

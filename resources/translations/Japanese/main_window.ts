@@ -2097,6 +2097,10 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>ファイルを保存しています。完了するとプログラムは終了します。</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>ファイルは保存されませんでした。プログラムは開いたままです。</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>プリンターに印刷データを送信しています。送信が終わるまでお待ちいただくか、送信をキャンセルしてください。</translation>
     </message>

@@ -2097,6 +2097,10 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>파일을 저장하는 중입니다. 완료되면 프로그램이 종료됩니다.</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>파일이 저장되지 않았습니다. 프로그램은 열린 상태로 유지됩니다.</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>프린터로 출력물을 보내는 중입니다. 전송이 끝날 때까지 기다리거나 취소하십시오.</translation>
     </message>

@@ -2097,6 +2097,10 @@ Concêntrico (para filamento flexível)</translation>
         <translation>O arquivo está sendo salvo. O programa será fechado quando terminar.</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>O arquivo não foi salvo. O programa continua aberto.</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>Uma impressão está sendo enviada para a impressora. Aguarde até que seja enviada ou cancele-a.</translation>
     </message>

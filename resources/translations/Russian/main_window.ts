@@ -2097,6 +2097,10 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>Идёт сохранение файла. Программа закроется, когда сохранение завершится.</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>Файл не сохранён. Программа остаётся открытой.</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>Задание печати отправляется на принтер. Дождитесь окончания отправки или отмените её.</translation>
     </message>

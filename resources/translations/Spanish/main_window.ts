@@ -2097,6 +2097,10 @@ Concéntrico (para filamento flexible)</translation>
         <translation>Se está guardando el archivo. El programa se cerrará cuando termine.</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>El archivo no se ha guardado. El programa sigue abierto.</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>Se está enviando una impresión a la impresora. Espere a que termine de enviarse o cancélela.</translation>
     </message>

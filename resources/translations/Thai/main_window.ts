@@ -2097,6 +2097,10 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>กำลังบันทึกไฟล์ โปรแกรมจะปิดเมื่อเสร็จสิ้น</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>ไม่ได้บันทึกไฟล์ โปรแกรมยังคงเปิดอยู่</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>กำลังส่งงานพิมพ์ไปยังเครื่องพิมพ์ โปรดรอจนกว่าจะส่งเสร็จ หรือยกเลิกการส่ง</translation>
     </message>

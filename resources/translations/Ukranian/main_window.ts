@@ -2097,6 +2097,10 @@ Shortening the distance between the inkjet dot and the object contour increases 
         <translation>Триває збереження файлу. Програма закриється, коли збереження завершиться.</translation>
     </message>
     <message>
+        <source>The file was not saved. The program stays open.</source>
+        <translation>Файл не збережено. Програма залишається відкритою.</translation>
+    </message>
+    <message>
         <source>A print is being sent to the printer. Wait until it has been sent, or cancel it.</source>
         <translation>Завдання друку надсилається на принтер. Дочекайтеся завершення надсилання або скасуйте його.</translation>
     </message>
