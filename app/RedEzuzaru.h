@@ -473,6 +473,7 @@ public:
     bool fullColorPrint = false;
     bool colorPackageLoaded = false;     // a two-part colour package is unpacked in Color3cp
     bool printToServer = false;          // this print goes to the printer's job queue
+    bool printUnderWay = false;          // PRINT's press runs: its checks, the file's making, the transfer
     QString printCopyPath;               // the time-stamped copy being sent
     // Test seams: answers in place of the colour-ink notices (notice, texts) and
     // the colour-package error box.

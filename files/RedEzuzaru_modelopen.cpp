@@ -334,6 +334,9 @@ void RedEzuzaru::on_btn_OpenRecently_clicked()
     // meanwhile must not start a load inside the running one.
     if (modelOpenFlow().busy)
         return;
+    // A print under way is told before the file is chosen, once.
+    if (printTransferKeepsThePage())
+        return;
     QString path;
     if (!droppedFilePending && droppedFilePath.isEmpty()) {
         path = chooseModelFile();
@@ -452,6 +455,10 @@ bool RedEzuzaru::openPrintFileOverPlate(const QString &path)
 void RedEzuzaru::on_btn_AddFile_clicked()
 {
     if (modelOpenFlow().busy)
+        return;
+    // Refused before the questions: a refusal leaves the plate and the shown
+    // print as they were.
+    if (printTransferKeepsThePage())
         return;
     widget_OpenRecently->hide();
     widget_OpenRecently_GcodeV->hide();

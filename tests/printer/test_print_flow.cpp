@@ -33,6 +33,8 @@
 #include "modelio/crypto/CryptoLibrary.h"
 #include "platform/ZipArchiver.h"
 #include "preview/GcodeAdvancedView.h"
+#include "preview/GcodeDrawer.h"
+#include "preview/openGLGCodeWidget.h"
 #include "printer/DashboardComplete.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
@@ -57,6 +59,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -300,6 +304,8 @@ private slots:
     void failedTransferSaysWhatHappened_data();
     void failedTransferSaysWhatHappened();
     void cancelEndsTheTransfer();
+    void transferKeepsItsPage_data();
+    void transferKeepsItsPage();
     void missingPrintFileFails();
     void decryptingModelsReceivePlainGcode_data();
     void decryptingModelsReceivePlainGcode();
@@ -2119,6 +2125,158 @@ void PrintFlowTest::cancelEndsTheTransfer()
     QVERIFY(!w.btn_Print->isHidden());
     QVERIFY(w.btn_CancelPrint->isHidden());
     dropFaults(m_mini);
+}
+
+// While a sliced cube is being sent (and the printer then stops answering),
+// the user tries to leave its print page: BACK, New File, Import then Open,
+// or models dropped on the window. Each try is refused at once, with one notice and before any question
+// or file dialog, and nothing of the page goes: once the transfer has failed,
+// it says so over the toolpaths, the estimate, PRINT and BACK as they were.
+void PrintFlowTest::transferKeepsItsPage_data()
+{
+    QTest::addColumn<QString>("leave");   // the user's way off the page
+    QTest::addColumn<int>("tries");
+    QTest::newRow("BACK, twice") << "BACK" << 2;
+    QTest::newRow("New File") << "New File" << 1;
+    QTest::newRow("Import then Open") << "Open" << 1;
+    QTest::newRow("two models dropped") << "Drop" << 1;
+}
+
+void PrintFlowTest::transferKeepsItsPage()
+{
+    QFETCH(QString, leave);
+    QFETCH(int, tries);
+    RedEzuzaru &w = window();
+    installSliceEngine();
+    // A print file of some 80 kB: the printer stops answering part-way.
+    sliceEngineCalls().sliceExportMemory = [](int *progress, QString &text, int) {
+        *progress = 100;
+        text = QStringLiteral("; machine = %1\n; filamentid = 50,50,\n; total_layers = 40\n").arg(currentModelCode());
+        for (int layer = 1; layer <= 40; ++layer) {
+            text += QStringLiteral("G1 Z%1 F600\n").arg(layer * 0.2, 0, 'f', 1);
+            for (int step = 0; step < 100; ++step)
+                text += QStringLiteral("G1 X%1 Y%2 E%3\n").arg(10 + step % 20).arg(10 + step / 5).arg(layer + step * 0.01);
+        }
+        return 0;
+    };
+    const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
+    m_mini->setScript(script("{}"));
+    choose(kMiniW);
+    if (w.isSliced)
+        QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    clearPlate(w);
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+    w.modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
+    w.toolbarChecker();
+    QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+    QTRY_VERIFY(w.isSliced);
+    m_mini->setScript(script(R"({"spools":[{"materialCode":")" + w.filamentIds[0].toLatin1()
+                             + R"(","remaining":150000}]})"));
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
+    QVERIFY2(w.btn_Print->isEnabled(), "the before-print checks refuse the sliced job");
+    QCOMPARE(w.panel->currentWidget(), w.page_BeforePrint);
+    // The toolpath view drawn as the user sees it, and what it drew.
+    const auto toolpathVertices = [&w] {
+        w.glwVisualizer->grabFramebuffer();
+        int vertices = 0;
+        for (GcodeDrawer *drawer : qAsConst(w.gcodeDrawers))
+            for (const auto &tube : drawer->tubes())
+                vertices += tube->vertexCount();
+        return vertices;
+    };
+    const int vertices = toolpathVertices();
+    QVERIFY(vertices > 0);
+    const QString estimate = w.lbl_PrintTimeValue->text();
+    const QString model = writeFineBox(m_files.filePath(QStringLiteral("other box.stl")), QVector3D(10, 10, 10), 2);
+
+    // Every question and file dialog is answered as one that goes on: the
+    // reset Yes, the save No.
+    int questions = 0;
+    const auto previous = w.noticeAnswer;
+    w.noticeAnswer = [&questions](int type, int) {
+        ++questions;
+        return type == 1 ? 1 : 0;
+    };
+    const auto answerAsBefore = qScopeGuard([&w, previous] { w.noticeAnswer = previous; });
+    FileDialogAnswer fileDialogs({model});
+    const auto refusalShown = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top))
+                if (box->isVisible() && box->text().startsWith(QLatin1String("A print is being sent")))
+                    return box;
+        return static_cast<QMessageBox *>(nullptr);
+    };
+    // Each try once the file is on its way and no notice is up; each notice
+    // counted and answered OK.
+    int tried = 0, refusals = 0;
+    QObject scope;
+    QTimer user;
+    connect(&user, &QTimer::timeout, &scope, [&] {
+        if (QMessageBox *box = refusalShown()) {
+            if (!box->property("counted").toBool()) {
+                box->setProperty("counted", true);
+                ++refusals;
+                if (refusals == 1)
+                    saveScreenshot(*box, QStringLiteral("transfer-refuses-") + leave);
+            }
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (tried == tries || w.btn_CancelPrint->isHidden() || modelToolBuffers.progress <= 0)
+            return;
+        ++tried;
+        if (leave == QLatin1String("BACK")) {
+            QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+        } else if (leave == QLatin1String("New File")) {
+            QTest::mouseClick(w.btn_AddFile_2->isVisible() ? w.btn_AddFile_2 : w.btn_AddFile, Qt::LeftButton);
+        } else if (leave == QLatin1String("Drop")) {
+            // A drop goes where the drag's entry was taken.
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(model), QUrl::fromLocalFile(model)});
+            QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &drop);
+        } else {
+            QPushButton *import = w.btn_ImportFile_2->isVisible() ? w.btn_ImportFile_2 : w.btn_ImportFile;
+            QPushButton *open = import == w.btn_ImportFile_2 ? w.btn_OpenRecentlyGcodeV : w.btn_OpenRecently;
+            if (!open->isVisible())
+                QTest::mouseClick(import, Qt::LeftButton);
+            QVERIFY(open->isVisible());
+            QTest::mouseClick(open, Qt::LeftButton);
+        }
+    });
+    user.start(5);
+    for (int i = 0; i < 8; ++i)
+        m_mini->queueFault(fault("stall=20000"));
+    w.btn_Print->click();
+    dropFaults(m_mini);
+    QTRY_VERIFY(!refusalShown());
+    user.stop();
+
+    // The transfer's end is on show over the page as it was.
+    QVERIFY2(w.lbl_BeforePrintError1->text().startsWith(QLatin1String("The printer stopped answering")),
+             qPrintable(w.lbl_BeforePrintError1->text()));
+    QCOMPARE(w.panel->currentWidget(), w.page_BeforePrint);
+    QVERIFY(w.isSliced);
+    QCOMPARE(toolpathVertices(), vertices);
+    QCOMPARE(w.objectPreview->container().expandedObjects().size(), std::size_t(1));
+    QCOMPARE(w.lbl_PrintTimeValue->text(), estimate);
+    QVERIFY(w.btn_Print->isVisible() && w.btn_Print->isEnabled());
+    QVERIFY(w.btn_Cancel->isVisible() && w.btn_Cancel->isEnabled());
+    saveScreenshot(w, QStringLiteral("transfer-failed-after-") + leave);
+    // Each try was told, once, and asked nothing.
+    QCOMPARE(tried, tries);
+    QCOMPARE(refusals, tries);
+    QCOMPARE(questions, 0);
+    QCOMPARE(fileDialogs.answered(), 0);
+    // Once the transfer is over, BACK leaves the page.
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    QVERIFY(!w.isSliced);
 }
 
 // A print file that is not there when the transfer starts fails like a
