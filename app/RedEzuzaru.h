@@ -1435,6 +1435,8 @@ public:
     bool printFileReady() const;
 private:
     void storePreferences(bool feedBack);
+    // The preferences dialog closed with `result`: an accepted one applied.
+    void applyPreferenceChoices(int result, int oldSlicingOption, const WindowChoices &choices);
     void rememberPrinterLabelKeys();
     WindowChoices rememberWindowChoices();
     QList<QComboBox *> rebuiltCombos() const;

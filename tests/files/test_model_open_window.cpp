@@ -30,6 +30,8 @@
 
 #include <JlCompress.h>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
@@ -992,6 +994,65 @@ private slots:
                                       [](const QColor &pixel) { return qGray(pixel.rgb()) < 20; });
         QVERIFY2(black < 20, qPrintable(QString::number(black)));
         settings.remove("MaterialColor1");
+    }
+
+    // A dialog the user opens from the tool bar while a model opens does
+    // not hold the open: the model lands on the plate, and the window is
+    // ready, while the dialog is still shown.
+    void dialogOpenedDuringAnOpenLetsItEnd_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("preferences") << "btn_Setting";
+        QTest::newRow("about") << "btn_About";
+        QTest::newRow("shortcut keys") << "btn_Hotkeys";
+    }
+
+    void dialogOpenedDuringAnOpenLetsItEnd()
+    {
+        QFETCH(QString, command);
+        auto *button = window->findChild<QPushButton *>(command);
+        QVERIFY(button);
+        const ModelOpenFlow &flow = window->modelOpenFlow();
+        const std::size_t before = window->objectPreview->container().expandedObjects().size();
+        chosen = dir.filePath(QStringLiteral("under a dialog.stl"));
+        QVERIFY(writeBinaryStl(chosen, sphereTriangles()));
+        // The click comes in the open's own wait: the open lets events in
+        // nowhere else.
+        bool clicked = false;
+        QObject scope;
+        QTimer user;
+        connect(&user, &QTimer::timeout, &scope, [&] {
+            if (clicked || !flow.busy)
+                return;
+            clicked = true;
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        // The dialog is closed once the open has ended under it, or when it
+        // has stood long past any open of this sphere (the open held).
+        bool endedUnderDialog = false;
+        QElapsedTimer shown;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &scope, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!clicked || !dialog)
+                return;
+            if (!shown.isValid())
+                shown.start();
+            if (!flow.busy && window->objectPreview->container().expandedObjects().size() == before + 1) {
+                endedUnderDialog = true;
+                dialog->reject();
+            } else if (shown.hasExpired(30000)) {
+                dialog->reject();
+            }
+        });
+        user.start(5);
+        watch.start(20);
+        window->on_btn_OpenRecently_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(clicked && !qobject_cast<QDialog *>(QApplication::activeModalWidget()), 40000);
+        QVERIFY(endedUnderDialog);
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
+        QVERIFY(!flow.busy);
     }
 
     // Accepting the repair offer repairs the mesh before it reaches the
