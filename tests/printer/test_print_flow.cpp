@@ -2162,9 +2162,9 @@ void PrintFlowTest::transferKeepsItsPage()
     const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
     m_mini->setScript(script("{}"));
     choose(kMiniW);
-    if (w.isSliced)
-        QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
-    clearPlate(w);
+    // From a plate of its own: a print shown by the case before goes.
+    newPlate();
+    QVERIFY(!w.printFileShown);
     QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
     w.modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
     w.toolbarChecker();
@@ -2176,7 +2176,7 @@ void PrintFlowTest::transferKeepsItsPage()
     QVERIFY(row > 0);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
-    QVERIFY2(w.btn_Print->isEnabled(), "the before-print checks refuse the sliced job");
+    QVERIFY2(w.btn_Print->isEnabled(), qPrintable(w.lbl_BeforePrintError1->text()));
     QCOMPARE(w.panel->currentWidget(), w.page_BeforePrint);
     // The toolpath view drawn as the user sees it, and what it drew.
     const auto toolpathVertices = [&w] {
