@@ -2129,9 +2129,10 @@ void PrintFlowTest::cancelEndsTheTransfer()
 
 // While a sliced cube is being sent (and the printer then stops answering),
 // the user tries to leave its print page: BACK, New File, Import then Open,
-// or models dropped on the window. Each try is refused at once, with one notice and before any question
-// or file dialog, and nothing of the page goes: once the transfer has failed,
-// it says so over the toolpaths, the estimate, PRINT and BACK as they were.
+// or models dropped on the window. Each try is refused at once, with one
+// notice and before any question or file dialog, and nothing of the page
+// goes: once the transfer has failed, it says so over the toolpaths, the
+// estimate, PRINT and BACK as they were.
 void PrintFlowTest::transferKeepsItsPage_data()
 {
     QTest::addColumn<QString>("leave");   // the user's way off the page
