@@ -10,8 +10,11 @@ namespace voz {
 
 void showModalWithoutLoop(QDialog &dialog, std::function<void(int result)> finished)
 {
-    if (programClosing())
+    if (programClosing()) {
+        if (dialog.testAttribute(Qt::WA_DeleteOnClose))
+            dialog.deleteLater();
         return;
+    }
     if (finished) {
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = QObject::connect(&dialog, &QDialog::finished, &dialog,

@@ -15,7 +15,8 @@ namespace voz {
 
 // Shows `dialog` application-modal and returns at once. `finished`, when
 // given, runs once with the dialog's result when it closes; not once the
-// window's close has begun, and nothing is shown then.
+// window's close has begun, and nothing is shown then (a dialog that is
+// deleted on close goes at once).
 void showModalWithoutLoop(QDialog &dialog, std::function<void(int result)> finished = {});
 
 } // namespace voz
