@@ -515,9 +515,11 @@ private slots:
         });
         DetectSWNewVersion *check = newCheck();
         QVERIFY(check->detectNewVersion(1150, 725, 100, 50));
+        // The offer runs no loop of its own: it is on screen, the answer follows.
+        QVERIFY(check->updateDialog()->isVisible());
+        QTRY_VERIFY(check->updateDialog()->isHidden());
         QCOMPARE(offeredAt, QPoint(425, 192));
         QCOMPARE(note, QStringLiteral("Default notes"));
-        QVERIFY(check->updateDialog()->isHidden());
         QCOMPARE(requestsTo("/CheckForUpdates"), 1);
         const QString target = server.requests.first().target;
         QVERIFY(target.contains("app=" + DetectSWNewVersion::applicationId()));
@@ -574,6 +576,7 @@ private slots:
         });
         QVERIFY(check->detectNewVersion(1150, 725, 100, 50));
         CenterDialog *d = check->updateDialog();
+        QTRY_COMPARE_WITH_TIMEOUT(d->form()->stackedWidget->currentIndex(), 2, 60000);
         QVERIFY(escapeKeptPage1);
         QVERIFY(!started);
         QVERIFY(!cancelNeeded || installerSilent);
