@@ -226,6 +226,11 @@ public:
     // Shows a notice page of the feedback dialog, centred over the window;
     // 0 Yes, 1 No, 2 Cancel, 99 closed. The text fills the page's %1.
     int askNotice(int type, int kind, const QString &text = QString());
+    // An OK-only notice page in a dialog of its own, shown without a loop
+    // (see ModalWithoutLoop.h): a notice that follows a click cannot hold a
+    // wait beneath it, nor take over the dialog of a question that wait's
+    // own flow asks.
+    void tellNotice(int type, int kind, const QString &text = QString());
     ModelOpenFlow &modelOpenFlow();
 
     // Seams for the tests: answers in place of the notice dialogs and the
@@ -449,10 +454,19 @@ private:
     // Layer-height items and limits of the colour printers, by the colour switch.
     void applyColourLayerLimits();
     void createProfile(int nozzle);
+    // The name dialog of a Create closed: a confirmed name is written and chosen.
+    void takeNewProfile(int nozzle, const QString &folder);
     void saveProfile(int nozzle);
     void removeProfile(int nozzle);
+    // The Remove question was answered DELETE.
+    void deleteChosenProfile(int nozzle);
     bool writeProfileFile(int nozzle, const QString &path);
-    int runProfilesDialog(int page, int lower);
+    // Shows the profiles dialog's page over the window, `lower` pixels down;
+    // `answered` gets its result when it closes.
+    void showProfilesDialog(int page, int lower, std::function<void(int result)> answered);
+    // Applies the chosen profile's own values, and the shared ones of the
+    // reference profile.
+    void applyProfileChoice(const QString &chosenPath, const QString &referencePath, bool nozzle1Changed);
     void applyNozzleProfileValues(const QJsonObject &record, bool nozzle1);
     void applySharedProfileValues(const QJsonObject &record, bool nozzle1);
 public:

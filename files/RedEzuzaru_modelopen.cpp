@@ -2,6 +2,8 @@
 // commands: the flow itself lives in files/core; this file binds it to the
 // window's widgets, dialogs and the build-plate view.
 #include "app/RedEzuzaru.h"
+
+#include "app/ModalWithoutLoop.h"
 #include "app/StatusLineText.h"
 
 #include "app/core/AppVersion.h"
@@ -78,6 +80,19 @@ int RedEzuzaru::askNotice(int type, int kind, const QString &text)
     feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2, y() + (height() - feedBackDialog->height()) / 2);
     feedBackDialog->exec();
     return feedBackDialog->choice();
+}
+
+void RedEzuzaru::tellNotice(int type, int kind, const QString &text)
+{
+    if (noticeAnswer) {
+        askNotice(type, kind, text);
+        return;
+    }
+    auto *notice = new FeedBack();
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->preparePage(type, kind, text);
+    notice->move(x() + (width() - notice->width()) / 2, y() + (height() - notice->height()) / 2);
+    voz::showModalWithoutLoop(*notice);
 }
 
 QColor RedEzuzaru::extruderMaterialColour(int nozzle)
