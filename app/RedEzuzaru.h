@@ -505,7 +505,16 @@ private:
     void checkFilamentSupplyB();
     int blockPrint(const QString &message);
     void showPrintNotice(const QString &message);
-    int runInkNotice(int notice, const QStringList &texts);
+    // Shows an ink or filament notice page with its texts filled; the test
+    // seam answers in place of the dialog. Without it, each notice comes in
+    // an overlay of its own, without a loop (see ModalWithoutLoop.h), once
+    // those before it have been closed; one already waiting is not queued
+    // again.
+    void runInkNotice(int notice, const QStringList &texts);
+    void queueInkNotice(int notice, const QStringList &texts);
+    void showNextInkNotice();
+    QList<QPair<int, QStringList>> inkNoticesWaiting;
+    QPair<int, QStringList> inkNoticeOnScreen{-1, {}};
 public:
 
     // --- window frame and close (app/) -----------------------------------
@@ -1715,6 +1724,9 @@ public:
     PrintingModeToolTip *makePrintingModeToolTip();
     RatingDialog *makeRatingDialog();
     void setUpDialogMakers();
+    // A notice overlay as the window's own two are made: modal, translucent,
+    // hidden, its late fonts shrunk for the screen.
+    MaskDialog *makeNoticeOverlay();
     bool dashboardLookDue = false;       // a printer was chosen before the dashboard existed
     // The dashboard's refresh as the last status pass left it; a dashboard
     // made later starts with it.
