@@ -22,6 +22,8 @@
 #include "dialogs/SettingDialogForm.h"
 #include "history/HistoryParameter.h"
 #include "history/HistoryRows.h"
+#include "history/PrintRecordCrypto.h"
+#include "history/HistoryFilter.h"
 #include "history/HistoryParameterForm.h"
 #include "history/RatePrintHistory.h"
 #include "history/RatePrintHistoryForm.h"
@@ -53,6 +55,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -306,6 +309,8 @@ private slots:
     void cancelEndsTheTransfer();
     void transferKeepsItsPage_data();
     void transferKeepsItsPage();
+    void dialogOpenedDuringAnUploadLetsItEnd_data();
+    void dialogOpenedDuringAnUploadLetsItEnd();
     void missingPrintFileFails();
     void decryptingModelsReceivePlainGcode_data();
     void decryptingModelsReceivePlainGcode();
@@ -2278,6 +2283,94 @@ void PrintFlowTest::transferKeepsItsPage()
     // Once the transfer is over, BACK leaves the page.
     QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
     QVERIFY(!w.isSliced);
+}
+
+// A dialog the user opens while a print is sent to the printer does not hold
+// the transfer: it ends, PRINT comes back, while the dialog is still shown.
+void PrintFlowTest::dialogOpenedDuringAnUploadLetsItEnd_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("preferences") << "preferences";
+    QTest::newRow("print history's filter") << "history filter";
+}
+
+void PrintFlowTest::dialogOpenedDuringAnUploadLetsItEnd()
+{
+    QFETCH(QString, way);
+    RedEzuzaru &w = window();
+    choose(kMiniW);
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    printJobParameters.fileFormat = QStringLiteral(".3w");
+    QVERIFY(!writePrintFile().isEmpty());
+    m_mini->setScript(script("{}", R"("uploadHeatingPolls":0,"uploadPrintingPolls":2,)"));
+
+    QWidget *control = w.btn_Setting;
+    std::function<QWidget *()> shown = [] {
+        auto *dialog = qobject_cast<SettingDialog *>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    if (way == QLatin1String("history filter")) {
+        // A kept print of its own, so that the window lists a row and its header.
+        const QString folder = dataFolder + QStringLiteral("/RatePrintingHistory");
+        QVERIFY(QDir().mkpath(folder));
+        const QJsonObject mf{{"on", "kept"}, {"of", ".3w"}, {"mm", "ts1MW0C0XX"}, {"ssn", 3}, {"sc", ""}, {"m", 0}};
+        const QJsonObject entry{{"mf", mf}, {"p", QJsonObject{{"c", "PLA"}, {"et", "1h:0m:0s"}, {"m", "ts1MW0C0XX"}}}};
+        QByteArray hex;
+        QVERIFY(PrintRecordCrypto::encrypt(
+            QJsonDocument(QJsonObject{{"r", QJsonArray{entry}}}).toJson(QJsonDocument::Compact), &hex));
+        QFile record(folder + QStringLiteral("/2024_05_01_13_45_10.json"));
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write(hex);
+        record.close();
+        QTest::mouseClick(w.btn_History, Qt::LeftButton);
+        QTRY_VERIFY(w.historyWindow && w.historyWindow->isVisible() && !w.historyWindow->isLoading());
+        QVERIFY(w.historyWindow->headerRow());
+        control = w.historyWindow->headerRow()->form()->btn_Filter;
+        shown = [&w]() -> QWidget * {
+            QWidget *filter = w.historyWindow ? w.historyWindow->filter() : nullptr;
+            return filter && filter->isVisible() ? filter : nullptr;
+        };
+    }
+    const auto closeHistory = qScopeGuard([&w] {
+        if (w.historyWindow)
+            w.historyWindow->close();
+    });
+    const int uploads = m_mini->uploads().size();
+    // The click comes while the print is on its way, in the transfer's waits.
+    bool clicked = false;
+    QObject scope;
+    QTimer user;
+    connect(&user, &QTimer::timeout, &scope, [&] {
+        if (clicked || w.btn_CancelPrint->isHidden())
+            return;
+        clicked = true;
+        QVERIFY(control->isVisible() && control->isEnabled());
+        QTest::mouseClick(control, Qt::LeftButton);
+    });
+    // The dialog is closed once the transfer has ended under it, or when it
+    // has stood long past any transfer of this file (the transfer held).
+    bool endedUnderDialog = false;
+    QElapsedTimer up;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &scope, [&] {
+        auto *dialog = clicked ? qobject_cast<QDialog *>(shown()) : nullptr;
+        if (!dialog)
+            return;
+        if (!up.isValid())
+            up.start();
+        const bool ended = w.btn_CancelPrint->isHidden() && !w.printUnderWay && m_mini->uploads().size() == uploads + 1;
+        if (ended)
+            endedUnderDialog = true;
+        if (ended || up.hasExpired(30000))
+            dialog->reject();
+    });
+    user.start(5);
+    watch.start(20);
+    w.on_btn_Print_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(clicked && up.isValid() && !shown(), 40000);
+    QVERIFY(endedUnderDialog);
+    QCOMPARE(m_mini->uploads().size(), uploads + 1);
+    QVERIFY(!w.btn_Print->isHidden() && w.btn_Print->isEnabled());
 }
 
 // A print file that is not there when the transfer starts fails like a
