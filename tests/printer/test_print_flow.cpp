@@ -283,6 +283,7 @@ private slots:
     void inkChecksGoByThePrinter_data();
     void inkChecksGoByThePrinter();
     void colourInkAlerts();
+    void inkNoticesComeOneAfterAnother();
     void nozzleCleaningNoticeAtPrint();
     void colourSliceChecksTheCartridges();
     void openedGcodePrintsAsOneGcode();
@@ -907,6 +908,43 @@ void PrintFlowTest::colourInkAlerts()
     // raised too); the second stays for model loading and failed slicing.
     QVERIFY(m_noticeOverlays.size() >= 3);
     QCOMPARE(m_noticeOverlays.count(1), m_noticeOverlays.size());
+}
+
+// Without the test's answers the ink notices come as the user sees them:
+// one overlay at a time, the next once the one before is closed, a notice
+// already waiting not queued again. They run no loop of their own: the
+// check returns while they are shown.
+void PrintFlowTest::inkNoticesComeOneAfterAnother()
+{
+    RedEzuzaru &w = window();
+    choose(kColour);
+    loadJob(QStringLiteral("ts1CP0A000"), 1, true);
+    // The inks fine, the spool low: the ink-care page, then the shopping notice.
+    scriptPrinter(m_colour, R"({"spools":[{"serial":"RAP3SIM001","remaining":25000}],
+        "inks":{"K":{"serial":"SIMINKKK0000","remaining":60},"C":{"serial":"SIMINKCK0000","remaining":50},
+        "M":{"remaining":50},"Y":{"remaining":50}}})");
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).remove(QStringLiteral("ColorInkCHKDate"));
+    const auto answers = std::exchange(w.inkNoticeAnswer, nullptr);
+    const auto answerAgain = qScopeGuard([&w, answers] { w.inkNoticeAnswer = answers; });
+    // Each in an overlay of its own in the window, beside the window's two.
+    const auto shown = [&w]() -> MaskDialog * {
+        QList<MaskDialog *> up;
+        for (MaskDialog *overlay : w.findChildren<MaskDialog *>())
+            if (overlay->isVisible() && overlay != w.maskDialog.existing() && overlay != w.maskDialog2.existing())
+                up << overlay;
+        return up.size() == 1 ? up.first() : nullptr;
+    };
+    w.showColorInkAlert();
+    w.showColorInkAlert();   // again while the first notice is up
+    QTRY_VERIFY(shown());
+    QCOMPARE(shown()->form()->stackedWidget->currentIndex(), noticePage(5));
+    saveScreenshot(w, QStringLiteral("ink_care_notice"));
+    QTest::mouseClick(shown()->form()->btn_OK_ColorInk, Qt::LeftButton);
+    QTRY_VERIFY(shown());
+    QCOMPARE(shown()->form()->stackedWidget->currentIndex(), noticePage(8));
+    QCOMPARE(shown()->form()->lbl_ColorInkEmpty_Title->text(), QStringLiteral("Cartridge 1 is low on filament.(25%)"));
+    QTest::mouseClick(shown()->form()->btn_ColorInk_Cancel, Qt::LeftButton);
+    QVERIFY(!shown());
 }
 
 // A Mini W whose nozzle has printed 50 hours since the last reminder: PRINT
