@@ -5,6 +5,8 @@
 // two-nozzle printers and the default profiles shipped with the program.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "dialogs/FeedBack.h"
+#include "dialogs/FeedBackForm.h"
 #include "app/core/ProcessState.h"
 #include "printer/PrinterInfo.h"
 #include "slicing/ProfilesDialog.h"
@@ -236,6 +238,19 @@ private slots:
         notices.clear();
         clickWithDialog(w->btn_materialProfile2Plus, [this] { typeAndSave("blocked"); });
         QCOMPARE(notices, (QList<int>{8, 2}));
+        // As the user sees it: the message in a dialog of its own, closed with OK.
+        w->noticeAnswer = nullptr;
+        clickWithDialog(w->btn_materialProfile1Plus, [this] { typeAndSave("blocked"); });
+        FeedBack *notice = nullptr;
+        QTRY_VERIFY((notice = qobject_cast<FeedBack *>(QApplication::activeModalWidget())));
+        QStringList shown;
+        for (QLabel *label : notice->findChildren<QLabel *>())
+            if (label->isVisible())
+                shown << label->text();
+        QVERIFY2(shown.join('\n').contains("PLA - blocked.ini"), qPrintable(shown.join('\n')));
+        QTest::mouseClick(notice->form()->btn_OK, Qt::LeftButton);
+        QTRY_VERIFY(!qobject_cast<FeedBack *>(QApplication::activeModalWidget()));
+        QCOMPARE(items(w->cbb_profiles), before);
     }
 
     // A nozzle-2 profile of a two-nozzle printer through its own buttons:
