@@ -174,8 +174,8 @@ public:
     bool returnToBeforePrint = false;    // PRINT goes back to the before-print panel
     bool dashboardPlaced = false;
     int printFollowLayer = 0;
-    // Test seams: run in place of the my-printers dialog's exec and of the
-    // ink-removal notice's exec.
+    // Test seams: run in place of showing the my-printers dialog and the
+    // ink-removal notice.
     std::function<void(ManagePrinters *)> managePrintersRun;
     std::function<void()> inkRemovalNoticeShown;
 private:
@@ -1449,7 +1449,7 @@ public:
     // Rescales the selected object by 25.4 for a model drawn in the other unit.
     void ConvertMMwithInch(bool toMillimetres);
     // Test seams: run the preferences dialog, and the About and shortcut
-    // dialogs, in place of exec.
+    // dialogs, in place of showing them.
     std::function<int(SettingDialog &)> settingDialogRunner;
     std::function<void(QDialog &)> dialogRunner;
     QString savedPrinterLabelKeys[4];    // printer labels in untranslated form

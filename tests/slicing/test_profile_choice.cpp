@@ -248,6 +248,8 @@ private slots:
             if (label->isVisible())
                 shown << label->text();
         QVERIFY2(shown.join('\n').contains("PLA - blocked.ini"), qPrintable(shown.join('\n')));
+        QDir().mkpath(VOZ_SCREENSHOT_DIR);
+        notice->grab().save(VOZ_SCREENSHOT_DIR "/profile_write_failure_notice.png");
         QTest::mouseClick(notice->form()->btn_OK, Qt::LeftButton);
         QTRY_VERIFY(!qobject_cast<FeedBack *>(QApplication::activeModalWidget()));
         QCOMPARE(items(w->cbb_profiles), before);
