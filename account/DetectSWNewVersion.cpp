@@ -1,5 +1,6 @@
 #include "account/DetectSWNewVersion.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProgramClose.h"
 
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -114,10 +116,20 @@ void DetectSWNewVersion::offer(const QString &releaseNote)
     const int left = static_cast<int>((mainWidth - dialog->width()) / 2 + mainX);
     dialog->move(left, static_cast<int>((mainHeight - dialog->height()) / 2 + mainY + 30));
     dialog->showNewVersion(releaseNote);
-    const int result = dialog->exec();
-    if (voz::processPendingEvents() == voz::WaitEnd::Closing || result != QDialog::Accepted)
-        return;
+    // Without a loop of its own (see ModalWithoutLoop.h): the offer comes
+    // while start-up's model open may still wait under it. The download
+    // begins from the event loop, not inside the dialog's answer.
+    voz::showModalWithoutLoop(*dialog, [this, left](int result) {
+        if (result == QDialog::Accepted)
+            QTimer::singleShot(0, this, [this, left] {
+                if (!voz::programClosing())
+                    download(left);
+            });
+    });
+}
 
+void DetectSWNewVersion::download(int left)
+{
     forwardProgress = true;
     dialog->move(left, static_cast<int>(mainHeight / 2 + mainY - 100));
     dialog->setDownloadProgress(0, 0);

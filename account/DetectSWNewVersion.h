@@ -25,7 +25,8 @@ public:
     DetectSWNewVersion();
     ~DetectSWNewVersion() override;
 
-    // Returns true when the update dialog was shown.
+    // Returns true when the update dialog was shown; what the user answers
+    // in it follows once it closes.
     bool detectNewVersion(int width, int height, float x, float y);
 
     // Identifier of this application at the update service.
@@ -63,7 +64,11 @@ private:
     void sendGet(const QUrl &requestedUrl, const QString &downloadTarget);
     // False when the window closed meanwhile.
     bool waitForReply(int seconds);
+    // Shows the offer and returns; an accepted offer downloads.
     void offer(const QString &releaseNote);
+    // The accepted offer: the installer downloaded, checked and started,
+    // the progress shown in the dialog at `left`.
+    void download(int left);
     bool installerVerified();
 
     CenterDialog *dialog = nullptr;

@@ -176,8 +176,8 @@ public:
     bool returnToBeforePrint = false;    // PRINT goes back to the before-print panel
     bool dashboardPlaced = false;
     int printFollowLayer = 0;
-    // Test seams: run in place of the my-printers dialog's exec and of the
-    // ink-removal notice's exec.
+    // Test seams: run in place of showing the my-printers dialog and the
+    // ink-removal notice.
     std::function<void(ManagePrinters *)> managePrintersRun;
     std::function<void()> inkRemovalNoticeShown;
 private:
@@ -228,6 +228,11 @@ public:
     // Shows a notice page of the feedback dialog, centred over the window;
     // 0 Yes, 1 No, 2 Cancel, 99 closed. The text fills the page's %1.
     int askNotice(int type, int kind, const QString &text = QString());
+    // An OK-only notice page in a dialog of its own, shown without a loop
+    // (see ModalWithoutLoop.h): a notice that follows a click cannot hold a
+    // wait beneath it, nor take over the dialog of a question that wait's
+    // own flow asks.
+    void tellNotice(int type, int kind, const QString &text = QString());
     ModelOpenFlow &modelOpenFlow();
 
     // Seams for the tests: answers in place of the notice dialogs and the
@@ -451,10 +456,19 @@ private:
     // Layer-height items and limits of the colour printers, by the colour switch.
     void applyColourLayerLimits();
     void createProfile(int nozzle);
+    // The name dialog of a Create closed: a confirmed name is written and chosen.
+    void takeNewProfile(int nozzle, const QString &folder);
     void saveProfile(int nozzle);
     void removeProfile(int nozzle);
+    // The Remove question was answered DELETE.
+    void deleteChosenProfile(int nozzle);
     bool writeProfileFile(int nozzle, const QString &path);
-    int runProfilesDialog(int page, int lower);
+    // Shows the profiles dialog's page over the window, `lower` pixels down;
+    // `answered` gets its result when it closes.
+    void showProfilesDialog(int page, int lower, std::function<void(int result)> answered);
+    // Applies the chosen profile's own values, and the shared ones of the
+    // reference profile.
+    void applyProfileChoice(const QString &chosenPath, const QString &referencePath, bool nozzle1Changed);
     void applyNozzleProfileValues(const QJsonObject &record, bool nozzle1);
     void applySharedProfileValues(const QJsonObject &record, bool nozzle1);
 public:
@@ -475,6 +489,7 @@ public:
     bool fullColorPrint = false;
     bool colorPackageLoaded = false;     // a two-part colour package is unpacked in Color3cp
     bool printToServer = false;          // this print goes to the printer's job queue
+    bool printUnderWay = false;          // PRINT's press runs: its checks, the file's making, the transfer
     QString printCopyPath;               // the time-stamped copy being sent
     // Test seams: answers in place of the colour-ink notices (notice, texts) and
     // the colour-package error box.
@@ -492,7 +507,16 @@ private:
     void checkFilamentSupplyB();
     int blockPrint(const QString &message);
     void showPrintNotice(const QString &message);
-    int runInkNotice(int notice, const QStringList &texts);
+    // Shows an ink or filament notice page with its texts filled; the test
+    // seam answers in place of the dialog. Without it, each notice comes in
+    // an overlay of its own, without a loop (see ModalWithoutLoop.h), once
+    // those before it have been closed; one already waiting is not queued
+    // again.
+    void runInkNotice(int notice, const QStringList &texts);
+    void queueInkNotice(int notice, const QStringList &texts);
+    void showNextInkNotice();
+    QList<QPair<int, QStringList>> inkNoticesWaiting;
+    QPair<int, QStringList> inkNoticeOnScreen{-1, {}};
 public:
 
     // --- window frame and close (app/) -----------------------------------
@@ -1428,7 +1452,7 @@ public:
     // Rescales the selected object by 25.4 for a model drawn in the other unit.
     void ConvertMMwithInch(bool toMillimetres);
     // Test seams: run the preferences dialog, and the About and shortcut
-    // dialogs, in place of exec.
+    // dialogs, in place of showing them.
     std::function<int(SettingDialog &)> settingDialogRunner;
     std::function<void(QDialog &)> dialogRunner;
     QString savedPrinterLabelKeys[4];    // printer labels in untranslated form
@@ -1437,6 +1461,8 @@ public:
     bool printFileReady() const;
 private:
     void storePreferences(bool feedBack);
+    // The preferences dialog closed with `result`: an accepted one applied.
+    void applyPreferenceChoices(int result, int oldSlicingOption, const WindowChoices &choices);
     void rememberPrinterLabelKeys();
     WindowChoices rememberWindowChoices();
     QList<QComboBox *> rebuiltCombos() const;
@@ -1707,6 +1733,9 @@ public:
     PrintingModeToolTip *makePrintingModeToolTip();
     RatingDialog *makeRatingDialog();
     void setUpDialogMakers();
+    // A notice overlay as the window's own two are made: modal, translucent,
+    // hidden, its late fonts shrunk for the screen.
+    MaskDialog *makeNoticeOverlay();
     bool dashboardLookDue = false;       // a printer was chosen before the dashboard existed
     // The dashboard's refresh as the last status pass left it; a dashboard
     // made later starts with it.

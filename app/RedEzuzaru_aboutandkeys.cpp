@@ -1,7 +1,9 @@
-// The About box and the shortcut-key map, opened from the tool bar.
+// The About box and the shortcut-key map, opened from the tool bar. Neither
+// runs a loop of its own (see ModalWithoutLoop.h).
 
 #include "app/RedEzuzaru.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/About.h"
 #include "dialogs/ShortcutKeys.h"
@@ -19,7 +21,7 @@ void RedEzuzaru::on_btn_About_clicked()
     if (dialogRunner)
         dialogRunner(*aboutDialog);
     else
-        aboutDialog->exec();
+        voz::showModalWithoutLoop(*aboutDialog);
 }
 
 void RedEzuzaru::on_btn_Hotkeys_clicked()
@@ -36,5 +38,5 @@ void RedEzuzaru::on_btn_Hotkeys_clicked()
     if (dialogRunner)
         dialogRunner(*shortcutKeysDialog);
     else
-        shortcutKeysDialog->exec();
+        voz::showModalWithoutLoop(*shortcutKeysDialog);
 }

@@ -448,6 +448,17 @@ RatingDialog *RedEzuzaru::makeRatingDialog()
 // first use with what the constructor used to give them. The window's own
 // modal overlays were its children when the start-up font pass ran, so they
 // take its dense-screen steps.
+MaskDialog *RedEzuzaru::makeNoticeOverlay()
+{
+    auto *dialog = new MaskDialog(this);
+    dialog->setModal(true);
+    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog->setAttribute(Qt::WA_TranslucentBackground);
+    dialog->hide();
+    voz::shrinkLateWidgetFonts(dialog);
+    return dialog;
+}
+
 void RedEzuzaru::setUpDialogMakers()
 {
     auto overlay = [](auto *dialog) {
@@ -460,7 +471,7 @@ void RedEzuzaru::setUpDialogMakers()
     };
     privacyDialog.setMaker([this, overlay] { return overlay(new Privacy(this)); });
     for (LazyChild<MaskDialog> *mask : {&maskDialog, &maskDialog2})
-        mask->setMaker([this, overlay] { return overlay(new MaskDialog(this)); });
+        mask->setMaker([this] { return makeNoticeOverlay(); });
     profilesDialog.setMaker(
         [this, overlay] { return overlay(new ProfilesDialog(this, Qt::Window | Qt::FramelessWindowHint)); });
 

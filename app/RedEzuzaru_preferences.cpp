@@ -4,6 +4,7 @@
 
 #include "app/RedEzuzaru.h"
 #include "app/core/ProgramClose.h"
+#include "app/ModalWithoutLoop.h"
 #include "app/StatusLineText.h"
 
 #include "account/loginprofile.h"
@@ -44,7 +45,19 @@ void RedEzuzaru::on_btn_Setting_clicked()
     settingDialog->setModal(true);
     settingDialog->move(x() + (width() - settingDialog->width()) / 2, y() + (height() - settingDialog->height()) / 2);
     settingDialog->loadGeneralSettings();
-    const int result = settingDialogRunner ? settingDialogRunner(*settingDialog) : settingDialog->exec();
+    if (settingDialogRunner) {
+        applyPreferenceChoices(settingDialogRunner(*settingDialog), oldSlicingOption, choices);
+        return;
+    }
+    // Without a loop of its own: an open or an upload whose wait let the
+    // click in goes on while the dialog is shown.
+    voz::showModalWithoutLoop(*settingDialog, [this, oldSlicingOption, choices](int result) {
+        applyPreferenceChoices(result, oldSlicingOption, choices);
+    });
+}
+
+void RedEzuzaru::applyPreferenceChoices(int result, int oldSlicingOption, const WindowChoices &choices)
+{
     if (result != QDialog::Accepted) {
         settingDialog->loadGeneralSettings();
         return;

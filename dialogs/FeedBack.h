@@ -10,7 +10,9 @@ class FeedBack;
 
 // The message dialog: one of a fixed set of questions on a message page, the
 // small-object page (scale up or read as inches) or the error page. One
-// instance per owner is reused for every question: preparePage, exec, choice.
+// instance per owner is reused for every question: preparePage, exec, choice;
+// an OK-only notice that follows a click comes in one of its own, shown
+// without a loop (RedEzuzaru::tellNotice).
 class FeedBack : public QDialog
 {
     Q_OBJECT

@@ -12,7 +12,8 @@ class MaskDialog;
 // The main window's in-window notice: a translucent grey strip over the left
 // part of the window showing one of eleven pages, chosen by a notice number.
 // Callers pick the page with showNotice, fill any variable text, move the
-// overlay and run exec (or show it, for the veil while slicing).
+// overlay and run exec, or show it (the veil while slicing, and the ink
+// notices, each in an overlay of its own).
 class MaskDialog : public QDialog
 {
     Q_OBJECT

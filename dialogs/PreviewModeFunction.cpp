@@ -1,4 +1,5 @@
 #include "dialogs/PreviewModeFunction.h"
+#include "app/ModalWithoutLoop.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/WaitBound.h"
 
@@ -480,19 +481,26 @@ void PreviewModeFunction::on_btn_GeometryPallete_clicked()
     paletteOpen = false;
 
     const bool lastOnNozzle2 = !objects.empty() && objects.back()->nozzleIndex != 0;
-    QColorDialog dialog(lastOnNozzle2 ? paletteNozzle2Color : paletteNozzle1Color, this);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    dialog.setModal(true);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    QColor picked;
+    auto *dialog = new QColorDialog(lastOnNozzle2 ? paletteNozzle2Color : paletteNozzle1Color, this);
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Without a loop of its own (see ModalWithoutLoop.h); the objects are
+    // looked up again when it closes: the plate may have changed meanwhile.
+    voz::showModalWithoutLoop(*dialog, [this, dialog](int result) {
+        paletteChosen(result == QDialog::Accepted ? dialog->currentColor() : QColor());
+    });
+}
+
+void PreviewModeFunction::paletteChosen(const QColor &picked)
+{
+    const bool accepted = picked.isValid();
     if (accepted) {
-        picked = dialog.currentColor();
         paletteNozzle1Color = picked;
         paletteNozzle2Color = picked;
         paletteOpen = true;
         setGeometryButtonsVisible(true, true);
     }
-    for (Shape *shape : objects) {
+    for (Shape *shape : sceneObjects()) {
         if (!shape->isXrayMode()) {
             if (accepted) {
                 if (shape->importFormat() == QLatin1String("STL"))

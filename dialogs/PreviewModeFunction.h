@@ -102,6 +102,9 @@ private:
     void requestMode(PreviewModeType type, bool alreadyActive);
     void setOnlyFlag(PreviewModeType type);
     std::vector<Shape *> sceneObjects() const;
+    // The palette's colour dialog closed: a valid colour was chosen for every
+    // object, an invalid one puts back their palette colours.
+    void paletteChosen(const QColor &picked);
     void refreshAfter(Shape *shape);
     void giveColor(Shape *shape, const QColor &color);
     QColor viewColorOf(const Shape *shape) const;

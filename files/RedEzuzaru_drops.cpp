@@ -32,6 +32,10 @@ void RedEzuzaru::dragEnterEvent(QDragEnterEvent *event)
 void RedEzuzaru::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
+    // One refusal for the whole drop of files while a print is under way.
+    if (!urls.isEmpty() && isDroppableSuffix(QFileInfo(urls.first().toLocalFile()).suffix().toLower())
+        && printTransferKeepsThePage())
+        return;
     for (const QUrl &url : urls) {
         const QString path = url.toLocalFile();
         if (path.isEmpty())

@@ -2,6 +2,8 @@
 // commands: the flow itself lives in files/core; this file binds it to the
 // window's widgets, dialogs and the build-plate view.
 #include "app/RedEzuzaru.h"
+
+#include "app/ModalWithoutLoop.h"
 #include "app/StatusLineText.h"
 
 #include "app/core/AppVersion.h"
@@ -78,6 +80,19 @@ int RedEzuzaru::askNotice(int type, int kind, const QString &text)
     feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2, y() + (height() - feedBackDialog->height()) / 2);
     feedBackDialog->exec();
     return feedBackDialog->choice();
+}
+
+void RedEzuzaru::tellNotice(int type, int kind, const QString &text)
+{
+    if (noticeAnswer) {
+        askNotice(type, kind, text);
+        return;
+    }
+    auto *notice = new FeedBack();
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->preparePage(type, kind, text);
+    notice->move(x() + (width() - notice->width()) / 2, y() + (height() - notice->height()) / 2);
+    voz::showModalWithoutLoop(*notice);
 }
 
 QColor RedEzuzaru::extruderMaterialColour(int nozzle)
@@ -334,6 +349,9 @@ void RedEzuzaru::on_btn_OpenRecently_clicked()
     // meanwhile must not start a load inside the running one.
     if (modelOpenFlow().busy)
         return;
+    // A print under way is told before the file is chosen, once.
+    if (printTransferKeepsThePage())
+        return;
     QString path;
     if (!droppedFilePending && droppedFilePath.isEmpty()) {
         path = chooseModelFile();
@@ -452,6 +470,10 @@ bool RedEzuzaru::openPrintFileOverPlate(const QString &path)
 void RedEzuzaru::on_btn_AddFile_clicked()
 {
     if (modelOpenFlow().busy)
+        return;
+    // Refused before the questions: a refusal leaves the plate and the shown
+    // print as they were.
+    if (printTransferKeepsThePage())
         return;
     widget_OpenRecently->hide();
     widget_OpenRecently_GcodeV->hide();

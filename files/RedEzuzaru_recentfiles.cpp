@@ -250,7 +250,7 @@ void RedEzuzaru::resetWorkspaceForRecentFile()
 
 void RedEzuzaru::recentFileVanished(const QString &path, int position, bool gcodePanel)
 {
-    askNotice(9, 1);
+    tellNotice(9, 1);
     CheckRecordPath(path, path, position);
     if (widget_OpenRecently->isVisible())
         widget_OpenRecently->hide();
@@ -279,6 +279,10 @@ bool tileOfSender(QObject *sender, QString &path, int &position)
 
 void RedEzuzaru::doOpenRecentClicked()
 {
+    // As the add-file command: no load starts inside a running one, nor its
+    // questions under it.
+    if (modelOpenFlow().busy)
+        return;
     QString path;
     int position = -1;
     if (!tileOfSender(sender(), path, position))
@@ -301,6 +305,10 @@ void RedEzuzaru::doOpenRecentClicked()
 
 void RedEzuzaru::doOpenRecentClicked_GcodeV()
 {
+    // As the add-file command: no load starts inside a running one, nor its
+    // questions under it.
+    if (modelOpenFlow().busy)
+        return;
     QString path;
     int position = -1;
     if (!tileOfSender(sender(), path, position))

@@ -1,6 +1,7 @@
 #include "history/HistoryFilter.h"
 #include "app/core/ProgramClose.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/ScreenDensity.h"
 #include "history/Canlendar.h"
 #include "history/HistoryFilterForm.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
 HistoryFilter::HistoryFilter(QWidget *parent)
     : QDialog(parent), ui(new Ui::HistoryFilter)
@@ -143,17 +145,25 @@ void HistoryFilter::on_uppervalueChanged(int)
 
 void HistoryFilter::pickDate(bool start)
 {
-    Canlendar picker;
-    picker.setCalendarLocale(languageLocale());
+    auto *picker = new Canlendar;
+    picker->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    picker->setCalendarLocale(languageLocale());
     if (start)
-        picker.setWeekEarlier(true);
-    picker.move(x() + (width() - picker.width()) / 2, y() + (height() - picker.height()) / 2);
-    picker.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    picker.exec();
-    if (picker.isChosen() != 1 || !picker.chosenDate().isValid())
-        return;
-    (start ? finishFrom : finishTo) = picker.chosenDate();
-    (start ? ui->btn_Finish_First : ui->btn_Finish_Second)->setText(buttonDate(picker.chosenDate()));
+        picker->setWeekEarlier(true);
+    picker->move(x() + (width() - picker->width()) / 2, y() + (height() - picker->height()) / 2);
+    // Set once the week's shift, itself a pick that closes the hidden picker, is made.
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    voz::showModalWithoutLoop(*picker, [self = QPointer<HistoryFilter>(this), picker, start](int) {
+        if (!self || picker->isChosen() != 1 || !picker->chosenDate().isValid())
+            return;
+        self->takeDate(start, picker->chosenDate());
+    });
+}
+
+void HistoryFilter::takeDate(bool start, const QDate &date)
+{
+    (start ? finishFrom : finishTo) = date;
+    (start ? ui->btn_Finish_First : ui->btn_Finish_Second)->setText(buttonDate(date));
 }
 
 void HistoryFilter::on_btn_Finish_First_clicked()

@@ -56,6 +56,8 @@ private:
     void toggleSection(QWidget *section, QWidget *header, bool *open);
     void showRange();
     void pickDate(bool start);
+    // A day picked for the start (true) or the end of the finish range.
+    void takeDate(bool start, const QDate &date);
     QStringList checkedTexts(QWidget *section, const char *allName, bool ratings) const;
     static QString buttonDate(const QDate &date);
 

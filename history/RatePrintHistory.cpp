@@ -1,6 +1,7 @@
 #include "history/RatePrintHistory.h"
 #include "app/core/ProgramClose.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/ScreenDensity.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/Privacy.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Each record read on a load; off unless asked for
@@ -158,8 +160,11 @@ void RatePrintHistory::reportUnreadableRecords(int count)
     if (count == 0 || unreadableReported)
         return;
     unreadableReported = true;
-    QMessageBox::warning(this, tr("Print History"),
-                         tr("Print records that could not be read and are not listed: %1").arg(count));
+    auto *notice = new QMessageBox(QMessageBox::Warning, tr("Print History"),
+                                   tr("Print records that could not be read and are not listed: %1").arg(count),
+                                   QMessageBox::Ok, this);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    voz::showModalWithoutLoop(*notice);
 }
 
 void RatePrintHistory::buildHeaderRow()
@@ -251,6 +256,9 @@ Privacy *RatePrintHistory::raiseBackdrop()
 
 void RatePrintHistory::initailSetting(QVector<_SliceParaHistory_t> entries)
 {
+    // One record's detail at a time.
+    if (detailDialog)
+        return;
     QPointer<Privacy> backdrop = raiseBackdrop();
     QString recordPath = detailFileName;
     recordPath.replace(QStringLiteral(".txt"), QStringLiteral(".json"));
@@ -259,18 +267,25 @@ void RatePrintHistory::initailSetting(QVector<_SliceParaHistory_t> entries)
     detailDialog->initial(entries, preview);
     detailDialog->setModal(true);
     detailDialog->move(x() + (width() - detailDialog->width()) / 2, y() + (height() - detailDialog->height()) / 2);
-    detailDialog->exec();
-    if (detailDialog->copyState() == QLatin1String("clicked"))
+    detailDialog->setAttribute(Qt::WA_DeleteOnClose);
+    const int stored = entries.isEmpty() ? 0 : entries.first().mf.ssn;
+    voz::showModalWithoutLoop(*detailDialog, [this, backdrop, recordPath, stored](int) {
+        if (backdrop)
+            backdrop->close();
+        detailClosed(recordPath, stored);
+    });
+}
+
+void RatePrintHistory::detailClosed(const QString &recordPath, int storedRating)
+{
+    HistoryParameter *detail = std::exchange(detailDialog, nullptr);
+    if (detail->copyState() == QLatin1String("clicked"))
         copiedSettingPath = detailFileName;
     else
         detailFileName.clear();
-    if (backdrop)
-        backdrop->close();
-
-    const int rating = detailDialog->currentRating();
-    const QString note = detailDialog->currentNote();
-    const int stored = entries.isEmpty() ? 0 : entries.first().mf.ssn;
-    if (detailDialog->noteChanged || rating != stored) {
+    const int rating = detail->currentRating();
+    const QString note = detail->currentNote();
+    if (detail->noteChanged || rating != storedRating) {
         writeRatingBack(decryptJsonFile(recordPath), recordPath, note, rating);
         ui->listWidget_Title->clear();
         ui->listWidget_Preview->clear();
@@ -280,8 +295,6 @@ void RatePrintHistory::initailSetting(QVector<_SliceParaHistory_t> entries)
         filteredRows.clear();
         initial(width(), height());
     }
-    delete detailDialog;
-    detailDialog = nullptr;
 }
 
 void RatePrintHistory::writeRatingBack(QString recordText, QString recordPath, QString note, int rating)

@@ -82,6 +82,11 @@ protected:
 
 private:
     void showPage(int page);
+    // The filter dialog was accepted: its criteria are applied.
+    void takeFilter();
+    // The detail dialog closed: the copy mark taken, a changed rating or
+    // note written back and the list reloaded.
+    void detailClosed(const QString &recordPath, int storedRating);
     // Tells the user how many record files could not be read, once per window.
     void reportUnreadableRecords(int count);
     void setArrows();

@@ -2,6 +2,7 @@
 
 #include "history/RatePrintHistory.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/ScreenDensity.h"
 #include "dialogs/Privacy.h"
 #include "history/HistoryFilter.h"
@@ -100,25 +101,33 @@ void RatePrintHistory::on_btn_NextPage_clicked()
 
 void RatePrintHistory::on_btn_Filter_clicked()
 {
+    if (filterPopup->isVisible())
+        return;
     QPointer<Privacy> backdrop = raiseBackdrop();
     filterPopup->move(x() + (width() - filterPopup->width()) / 2, y() + (height() - filterPopup->height()) / 2);
     filterPopup->setModal(true);
-    if (filterPopup->exec() == QDialog::Accepted) {
-        filterApplied = true;
-        criteria = HistoryRows::Criteria();
-        const QString text = filterPopup->getText();
-        if (!text.isEmpty())
-            criteria.text = text;
-        criteria.ratings = filterPopup->getRatings();
-        criteria.printers = filterPopup->getPrinters();
-        criteria.materials = filterPopup->getMaterials();
-        criteria.dates = filterPopup->getFinishDates();
-        criteria.hours = filterPopup->getElapsedHours();
-        filteredRows.clear();
-        applyFilter();
-    }
-    if (backdrop)
-        backdrop->close();
+    voz::showModalWithoutLoop(*filterPopup, [this, backdrop](int result) {
+        if (result == QDialog::Accepted)
+            takeFilter();
+        if (backdrop)
+            backdrop->close();
+    });
+}
+
+void RatePrintHistory::takeFilter()
+{
+    filterApplied = true;
+    criteria = HistoryRows::Criteria();
+    const QString text = filterPopup->getText();
+    if (!text.isEmpty())
+        criteria.text = text;
+    criteria.ratings = filterPopup->getRatings();
+    criteria.printers = filterPopup->getPrinters();
+    criteria.materials = filterPopup->getMaterials();
+    criteria.dates = filterPopup->getFinishDates();
+    criteria.hours = filterPopup->getElapsedHours();
+    filteredRows.clear();
+    applyFilter();
 }
 
 void RatePrintHistory::applyFilter()

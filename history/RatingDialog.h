@@ -96,8 +96,12 @@ private:
     void showNoteStep();
     void setupPictureDialog(QFileDialog &dialog);
     void runPictureDialog();
-    bool loadPicture(const QString &path);
-    bool readPicture(const QString &path, QImage *image);
+    // The file dialog's answer: a picture that reads is kept; one that does
+    // not is told, and the dialog comes again.
+    void takeChosenPicture(const QString &chosen);
+    bool readPicture(const QString &path, QImage *image, QString *failure);
+    // The failure notice, without a loop of its own; `then` runs once it is closed.
+    void tellPictureFailure(const QString &message, std::function<void()> then);
     QList<QPushButton *> starRow(int row) const;
     int starNumber(QObject *watched) const;
 

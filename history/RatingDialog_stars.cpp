@@ -2,6 +2,8 @@
 
 #include "history/RatingDialog.h"
 
+#include "app/ModalWithoutLoop.h"
+
 #include "ui_RatingDialog.h"
 
 #include <QApplication>
@@ -183,46 +185,65 @@ void RatingDialog::setupPictureDialog(QFileDialog &dialog)
 
 void RatingDialog::runPictureDialog()
 {
-    QFileDialog dialog(this, tr("Select an image"));
-    setupPictureDialog(dialog);
-    while (true) {
-        QString chosen;
-        if (pictureDialogAnswer) {
-            chosen = pictureDialogAnswer(dialog);
-        } else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            chosen = dialog.selectedFiles().first();
-        }
-        if (chosen.isEmpty() || loadPicture(chosen))
-            return;
+    if (pictureDialogAnswer) {
+        QFileDialog dialog(this, tr("Select an image"));
+        setupPictureDialog(dialog);
+        takeChosenPicture(pictureDialogAnswer(dialog));
+        return;
     }
+    auto *dialog = new QFileDialog(this, tr("Select an image"));
+    setupPictureDialog(*dialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    voz::showModalWithoutLoop(*dialog, [this, dialog](int result) {
+        const QStringList files = dialog->selectedFiles();
+        takeChosenPicture(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
+    });
 }
 
-bool RatingDialog::readPicture(const QString &path, QImage *image)
+void RatingDialog::takeChosenPicture(const QString &chosen)
+{
+    if (chosen.isEmpty())
+        return;
+    QImage image;
+    QString failure;
+    if (!readPicture(chosen, &image, &failure)) {
+        // Told, then the file dialog again, for another picture.
+        tellPictureFailure(failure, [this] { runPictureDialog(); });
+        return;
+    }
+    chosenPicturePath = chosen;
+    ui->lbl_Image->setPixmap(QPixmap::fromImage(image));
+    qDebug() << "newImage.save";
+    qDebug() << picturePath;
+    image.save(picturePath);
+}
+
+bool RatingDialog::readPicture(const QString &path, QImage *image, QString *failure)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     *image = reader.read();
     if (!image->isNull())
         return true;
-    const QString message = tr("Cannot load %1: %2").arg(QDir::toNativeSeparators(path), reader.errorString());
-    if (pictureFailureShown)
-        pictureFailureShown(message);
-    else
-        QMessageBox::information(this, QGuiApplication::applicationDisplayName(), message);
+    *failure = tr("Cannot load %1: %2").arg(QDir::toNativeSeparators(path), reader.errorString());
     return false;
 }
 
-bool RatingDialog::loadPicture(const QString &path)
+void RatingDialog::tellPictureFailure(const QString &message, std::function<void()> then)
 {
-    QImage image;
-    if (!readPicture(path, &image))
-        return false;
-    chosenPicturePath = path;
-    ui->lbl_Image->setPixmap(QPixmap::fromImage(image));
-    qDebug() << "newImage.save";
-    qDebug() << picturePath;
-    image.save(picturePath);
-    return true;
+    if (pictureFailureShown) {
+        pictureFailureShown(message);
+        if (then)
+            then();
+        return;
+    }
+    auto *notice = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(), message,
+                                   QMessageBox::Ok, this);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    voz::showModalWithoutLoop(*notice, [then = std::move(then)](int) {
+        if (then)
+            then();
+    });
 }
 
 void RatingDialog::loadDroppedImage(const QString &path)
@@ -230,8 +251,11 @@ void RatingDialog::loadDroppedImage(const QString &path)
     if (ui->stackedWidget->currentIndex() != 3)
         return;
     QImage image;
-    if (!readPicture(path, &image))
+    QString failure;
+    if (!readPicture(path, &image, &failure)) {
+        tellPictureFailure(failure, {});
         return;
+    }
     chosenPicturePath = path;
     ui->lbl_Image->setPixmap(QPixmap::fromImage(image));
 }

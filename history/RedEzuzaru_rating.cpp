@@ -2,6 +2,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/core/ProcessState.h"
 #include "history/RatingDialog.h"
 
@@ -13,6 +14,9 @@ void RedEzuzaru::CheckRating()
     if (!consent.value(QStringLiteral("FeedBack"), false).toBool())
         return;
     if (!currentPrinter.RateHistory)
+        return;
+    // Offered already and still shown: the user answers that one.
+    if (ratingDialog->isVisible())
         return;
     collectRatingFiles();
     if (!ratingDue)
@@ -26,7 +30,10 @@ void RedEzuzaru::CheckRating()
         == voz::WaitEnd::Closing)
         return;
     ratingDialog->setModal(true);
-    ratingDialog->exec();
-    if (!ratingDialog->getCopySetting().isEmpty())
-        readTheLastSlicerSetting(ratingDialog->getCopySetting(), QString());
+    // Without a loop of its own (see ModalWithoutLoop.h): the rating comes
+    // after a click on the dashboard, which may lie in a model's open.
+    voz::showModalWithoutLoop(*ratingDialog, [this](int) {
+        if (!ratingDialog->getCopySetting().isEmpty())
+            readTheLastSlicerSetting(ratingDialog->getCopySetting(), QString());
+    });
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <functional>
 #include <optional>
 
 class GcodeRenderData;
@@ -110,9 +111,10 @@ public:
     void refreshColorBricks();
     void UpdateColorBricks(BricksType brickstype, const QColor &qcolor);
     void GoBackColor(GCodeType gcodetype, const QColor &colortype);
-    // Opens a modal colour dialog; accepted, *qcolor takes the chosen RGB
-    // (its alpha stays) and its vector is returned, else a null vector.
-    QVector4D exec_ColorDialog(QColor *qcolor, bool *baccepted);
+    // Shows a modal colour dialog without a loop of its own (see
+    // ModalWithoutLoop.h); accepted, *qcolor takes the chosen RGB (its alpha
+    // stays) and `accepted` runs with its vector. Nothing runs otherwise.
+    void askColor(QColor *qcolor, std::function<void(const QVector4D &)> accepted);
 
     void UpdateAdvnacedGcodeUI(bool isColortype);
     void SetOpenColorModeEnable(bool openColorEnable);
@@ -182,7 +184,7 @@ private:
     void saveUserColor(const QString &key, const QColor &color);
     void styleSwatch(QPushButton *swatch, const QColor &color);
     void applyFonts(int checkBoxPoints, int labelPoints);
-    void pickStructureColor(QColor *color, std::initializer_list<GCodeType> types, BricksType brick, const char *key);
+    void pickStructureColor(QColor *color, QVector<GCodeType> types, BricksType brick, const char *key);
 
     static QList<GcodeRenderData *> renderDataRegistry;
     static openGLGCodeWidget *previewWidget;

@@ -2,6 +2,7 @@
 // toggles, and the user's colours.
 #include "preview/GcodeAdvancedView.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "preview/QxtSpanSlider.h"
 #include "preview/gcode/GcodeRenderData.h"
 #include "preview/gcode/GcodeTypeColors.h"
@@ -279,37 +280,37 @@ void GcodeAdvancedView::showNozzle(int nozzle, bool shown)
     refreshPreview();
 }
 
-QVector4D GcodeAdvancedView::exec_ColorDialog(QColor *qcolor, bool *baccepted)
-{
-    std::optional<QColor> chosen;
-    if (colorDialogHook) {
-        chosen = colorDialogHook(*qcolor);
-    } else {
-        QColorDialog dialog(*qcolor, this);
-        if (dialog.exec() == QDialog::Accepted)
-            chosen = dialog.selectedColor();
-    }
-    if (!chosen || !chosen->isValid()) {
-        *baccepted = false;
-        return QVector4D();
-    }
-    *baccepted = true;
-    qcolor->setRgb(chosen->red(), chosen->green(), chosen->blue(), qcolor->isValid() ? qcolor->alpha() : 255);
-    return colorVector(*qcolor);
-}
-
-void GcodeAdvancedView::pickStructureColor(QColor *color, std::initializer_list<GCodeType> types, BricksType brick,
-                                           const char *key)
+void GcodeAdvancedView::askColor(QColor *qcolor, std::function<void(const QVector4D &)> accepted)
 {
     colorDialogAccepted = false;
-    const QVector4D v = exec_ColorDialog(color, &colorDialogAccepted);
-    if (!colorDialogAccepted)
+    auto take = [this, qcolor, accepted = std::move(accepted)](const std::optional<QColor> &chosen) {
+        if (!chosen || !chosen->isValid())
+            return;
+        colorDialogAccepted = true;
+        qcolor->setRgb(chosen->red(), chosen->green(), chosen->blue(), qcolor->isValid() ? qcolor->alpha() : 255);
+        accepted(colorVector(*qcolor));
+    };
+    if (colorDialogHook) {
+        take(colorDialogHook(*qcolor));
         return;
-    for (GCodeType type : types)
-        for (int n = 0; n < renderDataRegistry.size(); ++n)
-            SetColorForGcode(1, n, type, false, v, v);
-    UpdateColorBricks(brick, *color);
-    saveUserColor(QLatin1String(key), *color);
+    }
+    auto *dialog = new QColorDialog(*qcolor, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    voz::showModalWithoutLoop(*dialog, [dialog, take = std::move(take)](int result) {
+        take(result == QDialog::Accepted ? std::optional<QColor>(dialog->selectedColor()) : std::nullopt);
+    });
+}
+
+void GcodeAdvancedView::pickStructureColor(QColor *color, QVector<GCodeType> types, BricksType brick,
+                                           const char *key)
+{
+    askColor(color, [this, color, types, brick, key](const QVector4D &v) {
+        for (GCodeType type : types)
+            for (int n = 0; n < renderDataRegistry.size(); ++n)
+                SetColorForGcode(1, n, type, false, v, v);
+        UpdateColorBricks(brick, *color);
+        saveUserColor(QLatin1String(key), *color);
+    });
 }
 
 void GcodeAdvancedView::on_pb_Shell_clicked()
@@ -330,39 +331,35 @@ void GcodeAdvancedView::on_pb_Supports_clicked()
 
 void GcodeAdvancedView::on_pb_Nozzle1_clicked()
 {
-    colorDialogAccepted = false;
-    const QVector4D v = exec_ColorDialog(&nozzle1Color, &colorDialogAccepted);
-    if (!colorDialogAccepted)
-        return;
-    nozzle1Vector = v;
-    if (GcodeRenderData *first = renderDataRegistry.value(0))
-        first->nozzleColorTarget[0] = true;
-    if (dualNozzle)
-        if (GcodeRenderData *t = renderDataRegistry.value(renderDataCount == 2 ? 1 : 0))
-            t->nozzleColorTarget[1] = true;
-    for (int t = 0; t < GCODE_TYPE_NUM; ++t)
-        SetColorForGcode(1, 0, GCodeType(t), false, v, nozzle2Vector);
-    UpdateColorBricks(Bricks_Nozzle1, nozzle1Color);
-    saveUserColor(QStringLiteral("UserNozzle1Color"), nozzle1Color);
+    askColor(&nozzle1Color, [this](const QVector4D &v) {
+        nozzle1Vector = v;
+        if (GcodeRenderData *first = renderDataRegistry.value(0))
+            first->nozzleColorTarget[0] = true;
+        if (dualNozzle)
+            if (GcodeRenderData *t = renderDataRegistry.value(renderDataCount == 2 ? 1 : 0))
+                t->nozzleColorTarget[1] = true;
+        for (int t = 0; t < GCODE_TYPE_NUM; ++t)
+            SetColorForGcode(1, 0, GCodeType(t), false, v, nozzle2Vector);
+        UpdateColorBricks(Bricks_Nozzle1, nozzle1Color);
+        saveUserColor(QStringLiteral("UserNozzle1Color"), nozzle1Color);
+    });
 }
 
 void GcodeAdvancedView::on_pb_Nozzle2_clicked()
 {
-    colorDialogAccepted = false;
-    const QVector4D v = exec_ColorDialog(&nozzle2Color, &colorDialogAccepted);
-    if (!colorDialogAccepted)
-        return;
-    nozzle2Vector = v;
-    if (dualNozzle) {
-        if (GcodeRenderData *t = renderDataRegistry.value(renderDataCount == 2 ? 1 : 0))
-            t->nozzleColorTarget[1] = true;
-        if (GcodeRenderData *first = renderDataRegistry.value(0))
-            first->nozzleColorTarget[0] = false;
-    }
-    for (int t = 0; t < GCODE_TYPE_NUM; ++t)
-        SetColorForGcode(1, 1, GCodeType(t), false, nozzle1Vector, v);
-    UpdateColorBricks(Bricks_Nozzle2, nozzle2Color);
-    saveUserColor(QStringLiteral("UserNozzle2Color"), nozzle2Color);
+    askColor(&nozzle2Color, [this](const QVector4D &v) {
+        nozzle2Vector = v;
+        if (dualNozzle) {
+            if (GcodeRenderData *t = renderDataRegistry.value(renderDataCount == 2 ? 1 : 0))
+                t->nozzleColorTarget[1] = true;
+            if (GcodeRenderData *first = renderDataRegistry.value(0))
+                first->nozzleColorTarget[0] = false;
+        }
+        for (int t = 0; t < GCODE_TYPE_NUM; ++t)
+            SetColorForGcode(1, 1, GCodeType(t), false, nozzle1Vector, v);
+        UpdateColorBricks(Bricks_Nozzle2, nozzle2Color);
+        saveUserColor(QStringLiteral("UserNozzle2Color"), nozzle2Color);
+    });
 }
 
 void GcodeAdvancedView::styleSwatch(QPushButton *swatch, const QColor &color)

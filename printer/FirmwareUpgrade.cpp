@@ -1,5 +1,6 @@
 #include "printer/FirmwareUpgrade.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/ScreenDensity.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ProgramClose.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QPointer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -177,17 +179,26 @@ bool FirmwareUpgrade::takeMissingImageNotice()
     return true;
 }
 
-QString FirmwareUpgrade::askForImage()
+void FirmwareUpgrade::askForImage(std::function<void(const QString &chosen)> answered)
 {
-    QFileDialog dialog(nullptr, tr("Select a Bin"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setNameFilter(QStringLiteral("files(*.bin)"));
-    if (imageDialogAnswer)
-        return imageDialogAnswer(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    if (imageDialogAnswer) {
+        QFileDialog dialog(nullptr, tr("Select a Bin"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setNameFilter(QStringLiteral("files(*.bin)"));
+        answered(imageDialogAnswer(dialog));
+        return;
+    }
+    auto *dialog = new QFileDialog(nullptr, tr("Select a Bin"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setNameFilter(QStringLiteral("files(*.bin)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Without a loop of its own (see ModalWithoutLoop.h), and modal to the
+    // whole program: nothing else is done on the page before the answer.
+    voz::showModalWithoutLoop(*dialog, [self = QPointer<FirmwareUpgrade>(this), dialog,
+                                        answered = std::move(answered)](int result) {
+        if (self)
+            answered(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
+    });
 }
 
 void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
@@ -208,12 +219,16 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
     ui->stackedWidget->setCurrentIndex(1);
 
     if (useLocalImage && (testMode || state == 3)) {
-        const QString chosen = askForImage();
-        if (!chosen.isEmpty()) {
-            imagePath = chosen;
-            qDebug() << Q_FUNC_INFO << __LINE__ << "savePath" << imagePath << "wifibox FW testing:" << imagePath;
-        }
-    } else if (!useLocalImage) {
+        askForImage([this, box](const QString &chosen) {
+            if (!chosen.isEmpty()) {
+                imagePath = chosen;
+                qDebug() << Q_FUNC_INFO << __LINE__ << "savePath" << imagePath << "wifibox FW testing:" << imagePath;
+            }
+            writeImage(box);
+        });
+        return;
+    }
+    if (!useLocalImage) {
         // The check's reply is read as a check, also after a failed download.
         downloadMode = false;
         startRequest(QUrl(checkUrl));
@@ -231,6 +246,11 @@ void FirmwareUpgrade::on_btn_FirmwareUpgrade_Upgrade_clicked()
             return;
         }
     }
+    writeImage(box);
+}
+
+void FirmwareUpgrade::writeImage(bool box)
+{
     // Without an image meant for the device (none chosen, or a placeholder of
     // ours) nothing is sent: the page goes back to where it was.
     if (!voz::firmware::isSendableImage(imagePath)) {

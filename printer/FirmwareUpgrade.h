@@ -109,7 +109,11 @@ private:
     bool waitForRestart();
     int lackImage(const QString &version);
     void showImageMissing();
-    QString askForImage();
+    // The image file dialog; `answered` gets the chosen file (empty when
+    // cancelled) once it closes.
+    void askForImage(std::function<void(const QString &chosen)> answered);
+    // Sends the image chosen or downloaded and waits for the printer's restart.
+    void writeImage(bool box);
 
     QString folder;   // the data folder
     QString lackedVersion;         // the version of the image the program lacks, when known

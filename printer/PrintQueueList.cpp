@@ -198,11 +198,16 @@ void PrintQueueList::on_btn_orderTop_clicked()
 
 void PrintQueueList::on_btn_lock_clicked()
 {
+    if (m_verify->isVisible())
+        return;
     m_verify->setModal(true);
     m_verify->setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
     m_verify->move(10, height() / 2 + 200);
-    if (m_verify->exec() == QDialog::Accepted) {
+    // Without a loop of its own (see ModalWithoutLoop.h).
+    voz::showModalWithoutLoop(*m_verify, [this](int result) {
+        if (result != QDialog::Accepted)
+            return;
         m_account = m_verify->account();
         m_password = m_verify->password();
-    }
+    });
 }

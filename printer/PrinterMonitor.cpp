@@ -1,5 +1,6 @@
 #include "printer/PrinterMonitor.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/ScreenDensity.h"
 #include "app/core/AppVersion.h"
 #include "app/core/EventLoopWait.h"
@@ -117,12 +118,19 @@ void PrinterMonitor::on_btn_openFolder_clicked()
 
 void PrinterMonitor::on_btn_modiPath_clicked()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Select Folder"), lastImagePath, QFileDialog::ShowDirsOnly);
-    if (chosen.isEmpty())
-        return;
-    ui->lbl_path->setText(chosen);
-    ui->btn_openFolder->setToolTip(chosen);
-    programSettings().setValue(kFolderKey, chosen);
+    auto *dialog = new QFileDialog(this, tr("Select Folder"), lastImagePath);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Without a loop of its own (see ModalWithoutLoop.h).
+    voz::showModalWithoutLoop(*dialog, [this, dialog](int result) {
+        const QString chosen = result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+        if (chosen.isEmpty())
+            return;
+        ui->lbl_path->setText(chosen);
+        ui->btn_openFolder->setToolTip(chosen);
+        programSettings().setValue(kFolderKey, chosen);
+    });
 }
 
 void PrinterMonitor::on_btn_back_clicked()

@@ -4,6 +4,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/MaskDialog.h"
 #include "printer/InkIndicatorStyles.h"
@@ -29,24 +30,63 @@ int spoolPercent(const QString &remaining, int totalLength)
     return int(std::floor(remaining.toDouble() / totalLength * 100 + 0.5));
 }
 
-} // namespace
-
-// Runs a notice page with its texts filled; the test seam answers in place of the dialog.
-int RedEzuzaru::runInkNotice(int notice, const QStringList &texts)
+void prepareInkNotice(MaskDialog &dialog, int notice, const QStringList &texts)
 {
     if (notice == 8)
-        maskDialog->showShoppingNotice(texts.value(0));
+        dialog.showShoppingNotice(texts.value(0));
     else if (notice == 10)
-        maskDialog->showTwoTextNotice(texts.value(0), texts.value(1));
+        dialog.showTwoTextNotice(texts.value(0), texts.value(1));
     else
-        maskDialog->showNotice(notice);
-    maskDialog->move(0, 29);
-    const int result = inkNoticeAnswer ? inkNoticeAnswer(notice, texts) : maskDialog->exec();
+        dialog.showNotice(notice);
+    dialog.move(0, 29);
+}
+
+// An accepted shopping notice opens the shop; an accepted ink-care page
+// remembers "Don't show me today".
+void takeInkNoticeAnswer(MaskDialog &dialog, int notice, int result)
+{
     if (result == 1 && (notice == 8 || notice == 10))
-        maskDialog->confirmNotice(8);
+        dialog.confirmNotice(8);
     else if (result == 1 && notice == 5)
-        maskDialog->confirmNotice(5);
-    return result;
+        dialog.confirmNotice(5);
+}
+
+} // namespace
+
+void RedEzuzaru::runInkNotice(int notice, const QStringList &texts)
+{
+    if (!inkNoticeAnswer) {
+        queueInkNotice(notice, texts);
+        return;
+    }
+    prepareInkNotice(*maskDialog, notice, texts);
+    takeInkNoticeAnswer(*maskDialog, notice, inkNoticeAnswer(notice, texts));
+}
+
+void RedEzuzaru::queueInkNotice(int notice, const QStringList &texts)
+{
+    const QPair<int, QStringList> entry(notice, texts);
+    if (inkNoticeOnScreen == entry || inkNoticesWaiting.contains(entry))
+        return;
+    inkNoticesWaiting.append(entry);
+    if (inkNoticeOnScreen.first < 0)
+        showNextInkNotice();
+}
+
+void RedEzuzaru::showNextInkNotice()
+{
+    inkNoticeOnScreen = {-1, {}};
+    if (inkNoticesWaiting.isEmpty())
+        return;
+    inkNoticeOnScreen = inkNoticesWaiting.takeFirst();
+    const int notice = inkNoticeOnScreen.first;
+    MaskDialog *dialog = makeNoticeOverlay();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    prepareInkNotice(*dialog, notice, inkNoticeOnScreen.second);
+    voz::showModalWithoutLoop(*dialog, [this, dialog, notice](int result) {
+        takeInkNoticeAnswer(*dialog, notice, result);
+        showNextInkNotice();
+    });
 }
 
 void RedEzuzaru::showColorInkAlert()

@@ -132,9 +132,9 @@ void RedEzuzaru::clickedaction(QListWidgetItem *listitem)
     if (tip != QLatin1String("Others") && tip != QLatin1String("Add Device"))
         return;
     cbb_SelectPrinter->hidePopup();
-    // The click is still being delivered to the list: the dialogs these rows
-    // open run their own event loop, and a printer added there rebuilds the
-    // list under the click. They open once the click has been handled.
+    // The click is still being delivered to the list, and a printer added
+    // through what these rows open rebuilds the list under it: they open
+    // once the click has been handled.
     QTimer::singleShot(0, this, [this, tip] {
         if (tip == QLatin1String("Others")) {
             on_btn_ManagePrinters_clicked();

@@ -3,6 +3,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/core/ProcessState.h"
 #include "printer/ManagePrinters.h"
 #include "printer/PrinterComboPress.h"
@@ -292,5 +293,5 @@ void RedEzuzaru::on_btn_ManagePrinters_clicked()
     if (managePrintersRun)
         managePrintersRun(managePrinters);
     else
-        managePrinters->exec();
+        voz::showModalWithoutLoop(*managePrinters);
 }

@@ -354,12 +354,13 @@ void RedEzuzaru::adviseInkRemoval()
         if (widget_ColorEstimatedInk->isVisibleTo(this) || !cartridgeProblem)
             continue;
         btn_Print->setEnabled(false);
-        maskDialog->showNotice(7);
-        maskDialog->move(0, 29);
-        if (inkRemovalNoticeShown)
+        if (inkRemovalNoticeShown) {
+            maskDialog->showNotice(7);
+            maskDialog->move(0, 29);
             inkRemovalNoticeShown();
-        else
-            maskDialog->exec();
+        } else {
+            queueInkNotice(7, {});
+        }
     }
 }
 

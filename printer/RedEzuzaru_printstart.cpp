@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -145,11 +146,13 @@ void RedEzuzaru::setBeforePrintMessage(const QString &text, Qt::TextFormat forma
 
 void RedEzuzaru::on_btn_Print_clicked()
 {
+    // Until the press has ended, BACK, a reset and an open are refused and
+    // say why (printTransferKeepsThePage): BACK stays offered for that.
+    const QScopedValueRollback<bool> underWay(printUnderWay, true);
     preCheckMessageKey.clear();
     cbb_SelectPrinter_BeforPrint->setToolTip(QString());
     lbl_ConnectedPrinterWarning->hide();
     btn_Print->setEnabled(false);
-    btn_Cancel->setEnabled(false);
     BeforePrintErrorWidget->hide();
     line_warning->hide();
     if (widget_AdvancedGcodeView_GL)
@@ -467,12 +470,14 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     dropTransfer(false);
 }
 
-// A print's transfer under way keeps the print page and the shown print in
-// view, so that its end (sent, or why not) is seen: a reset, BACK or another
-// open is refused meanwhile, and says why. True when one was refused.
+// A print under way (PRINT pressed, up to its transfer's end) keeps the print
+// page and the shown print in view, so that its end (sent, or why not) is
+// seen over what was sent: BACK, a reset or another open is refused
+// meanwhile, and says why. Callers ask first, before any question or file
+// dialog, and change nothing when refused. True when one was refused.
 bool RedEzuzaru::printTransferKeepsThePage()
 {
-    if (!printThread)
+    if (!printUnderWay)
         return false;
     auto *notice = new QMessageBox(QMessageBox::Information, QStringLiteral("VOZazaro"),
                                    tr("A print is being sent to the printer. Wait until it has been sent, or "

@@ -40,7 +40,6 @@ VerifyDialog::VerifyDialog(QWidget *parent)
     txt_account->setPlaceholderText(tr("Email Address"));
     txt_passWord->setPlaceholderText(tr("Password"));
     btn_verify->setText(tr("Verify"));
-    connect(btn_verify, &QPushButton::clicked, this, &QDialog::accept);
     connect(btn_CancelVerify, &QPushButton::clicked, this, &QDialog::close);
     QMetaObject::connectSlotsByName(this);
 }
@@ -49,6 +48,9 @@ void VerifyDialog::on_btn_verify_clicked()
 {
     m_account = txt_account->text();
     m_password = txt_passWord->text();
+    // Accepted once the typed values are kept: whoever learns of the
+    // answer when the dialog closes reads them.
+    accept();
 }
 
 void VerifyDialog::forgetPassword()

@@ -4,6 +4,7 @@
 
 #include "printer/VidIdodUzeziR.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/core/ProcessState.h"
 #include "app/core/ServiceSettings.h"
 #include "controller/interface/RERuzeririzur.h"
@@ -399,8 +400,9 @@ void VidIdodUzeziR::on_btn_FwUpgrade_Image_clicked()
         ui->btn_FwUpgrade_Image_2->setEnabled(true);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QString(), tr("M_MACHINE_BUSY"), QMessageBox::Ok, this);
-    box.exec();
+    auto *busy = new QMessageBox(QMessageBox::Warning, QString(), tr("M_MACHINE_BUSY"), QMessageBox::Ok, this);
+    busy->setAttribute(Qt::WA_DeleteOnClose);
+    voz::showModalWithoutLoop(*busy);
 }
 
 void VidIdodUzeziR::on_btn_Camera_Image_clicked()

@@ -1,5 +1,6 @@
 #include "printer/WifiBoxValues.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/core/AppVersion.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "platform/WirelessNetworks.h"
@@ -26,6 +27,14 @@ QString emptyKeyText()
     return settings.value(QStringLiteral("WifiBox/EmptyKeyText"), QStringLiteral("VPGCZCAHW")).toString();
 }
 
+void tell(QWidget *parent, const QString &text, bool warning)
+{
+    auto *box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::NoIcon, QString(), text, QMessageBox::Ok,
+                                parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    voz::showModalWithoutLoop(*box);
+}
+
 bool fitsLatin1(const QString &text)
 {
     for (const QChar c : text)
@@ -38,8 +47,7 @@ bool refuseOutsideLatin1(QWidget *parent, const QString &message, const QStringL
 {
     for (const QString &text : texts)
         if (!fitsLatin1(text)) {
-            QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, parent);
-            box.exec();
+            tell(parent, message);
             return true;
         }
     return false;
@@ -56,10 +64,8 @@ bool isUnicode(const QString &text)
 void sendPrinterName(QWidget *parent, const QString &name)
 {
     if (!name.isEmpty() && isUnicode(name)) {
-        QMessageBox box(QMessageBox::NoIcon, QString(),
-                        QStringLiteral("Please use english alphabets, number, and punctuation marks for printer name."),
-                        QMessageBox::Ok, parent);
-        box.exec();
+        tell(parent, QStringLiteral("Please use english alphabets, number, and punctuation marks for printer name."),
+             false);
         return;
     }
     SendPrinterName(name.toLatin1().constData());

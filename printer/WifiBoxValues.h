@@ -24,6 +24,9 @@ namespace WifiBox {
 
 // The key the box is given for an open network (setting "WifiBox/EmptyKeyText").
 QString emptyKeyText();
+// Shows a message box over parent without a loop of its own (see
+// ModalWithoutLoop.h): the page's refusals and warnings, OK only.
+void tell(QWidget *parent, const QString &text, bool warning = true);
 // True when every character fits one Latin-1 byte, as the devices take texts.
 bool fitsLatin1(const QString &text);
 // True, after showing message, when a text does not fit Latin-1.

@@ -99,8 +99,7 @@ bool WirelessSetting::checkPrinterBusy()
     const int status = printerInfo->printerStatus.toInt();
     if (status == 9511 || status == 10)
         return false;
-    QMessageBox box(QMessageBox::Warning, QString(), tr("M_MACHINE_BUSY"), QMessageBox::Ok, this);
-    box.exec();
+    WifiBox::tell(this, tr("M_MACHINE_BUSY"));
     return true;
 }
 

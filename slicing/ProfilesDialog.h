@@ -10,7 +10,8 @@ class ProfilesDialog;
 // The prompt behind the slicing panel's profile buttons: names a new profile
 // (and confirms replacing an existing file), confirms a deletion, or picks
 // which of two differing profiles serves as the reference. It writes and
-// deletes nothing; its owner reads the outcome after exec().
+// deletes nothing; its owner shows it and reads the outcome once it has
+// closed.
 class ProfilesDialog : public QDialog
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/ModalWithoutLoop.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
@@ -42,11 +43,13 @@ QString RedEzuzaru::defaultProfilePath(const QString &entry) const
            + entry + QStringLiteral(".ini");
 }
 
-int RedEzuzaru::runProfilesDialog(int page, int lower)
+void RedEzuzaru::showProfilesDialog(int page, int lower, std::function<void(int result)> answered)
 {
     profilesDialog->showPage(page, height());
     profilesDialog->move(pos() + QPoint(0, lower));
-    return profilesDialog->exec();
+    // Without a loop of its own (see ModalWithoutLoop.h): the panel's
+    // buttons are at hand while a model's open waits.
+    voz::showModalWithoutLoop(*profilesDialog, std::move(answered));
 }
 
 bool RedEzuzaru::writeProfileFile(int nozzle, const QString &path)
@@ -59,24 +62,18 @@ bool RedEzuzaru::writeProfileFile(int nozzle, const QString &path)
         if (QFileInfo::exists(path))
             return true;
     }
-    const QString message = tr("The profile could not be saved to %1. Check that the folder can be written.")
-                                .arg(QDir::toNativeSeparators(path));
-    if (noticeAnswer) {
-        profileWriteMessage = message;
-        noticeAnswer(8, 2);
-    } else {
-        feedBackDialog->preparePage(8, 2, message);
-        feedBackDialog->move(x() + (width() - feedBackDialog->width()) / 2, y() + (height() - feedBackDialog->height()) / 2);
-        feedBackDialog->exec();
-    }
+    profileWriteMessage = tr("The profile could not be saved to %1. Check that the folder can be written.")
+                              .arg(QDir::toNativeSeparators(path));
+    tellNotice(8, 2, profileWriteMessage);
     return false;
 }
 
 void RedEzuzaru::createProfile(int nozzle)
 {
+    // The one profiles dialog is asking already.
+    if (profilesDialog->isVisible())
+        return;
     QComboBox *otherList = nozzle == 1 ? cbb_profiles2 : cbb_profiles;
-    QPushButton *const removeButtons[2] = {btn_materialProfile1Minus, btn_materialProfile2Minus};
-    QPushButton *const saveButtons[2] = {btn_materialProfile1Save, btn_materialProfile2Save};
 
     profileSaveAsPending = true;
     (nozzle == 1 ? rememberedProfile2Name : rememberedProfile1Name) = otherList->currentText();
@@ -85,12 +82,15 @@ void RedEzuzaru::createProfile(int nozzle)
     const QString material = (nozzle == 1 ? cbb_materialProfile1 : cbb_materialProfile2)->currentText();
     const QString folder = ProfileStore::modelFolder(dataFolder, currentModelCode());
     profilesDialog->focusNameField();
-    profilesDialog->showPage(ProfilesDialog::NamePage, height());
     profilesDialog->displayPrefix = material + QStringLiteral(" - ");
     profilesDialog->folderPrefix = folder + QLatin1Char('/') + profilesDialog->displayPrefix;
-    profilesDialog->move(pos() + QPoint(0, 30));
-    profilesDialog->exec();
+    showProfilesDialog(ProfilesDialog::NamePage, 30, [this, nozzle, folder](int) { takeNewProfile(nozzle, folder); });
+}
 
+void RedEzuzaru::takeNewProfile(int nozzle, const QString &folder)
+{
+    QPushButton *const removeButtons[2] = {btn_materialProfile1Minus, btn_materialProfile2Minus};
+    QPushButton *const saveButtons[2] = {btn_materialProfile1Save, btn_materialProfile2Save};
     const QStringList answer = profilesDialog->resultList();
     const bool confirmed = answer.size() >= 3 && answer.at(0) == QLatin1String("0") && !answer.at(1).isEmpty()
                            && !answer.at(2).isEmpty();
@@ -124,8 +124,16 @@ void RedEzuzaru::saveProfile(int nozzle)
 
 void RedEzuzaru::removeProfile(int nozzle)
 {
-    if (runProfilesDialog(ProfilesDialog::DeletePage, 30) != QDialog::Accepted)
+    if (profilesDialog->isVisible())
         return;
+    showProfilesDialog(ProfilesDialog::DeletePage, 30, [this, nozzle](int result) {
+        if (result == QDialog::Accepted)
+            deleteChosenProfile(nozzle);
+    });
+}
+
+void RedEzuzaru::deleteChosenProfile(int nozzle)
+{
     const QString entry = (nozzle == 1 ? cbb_profiles : cbb_profiles2)->currentText();
     const QString path = ProfileStore::fileForProfileName(ProfileStore::modelFolder(dataFolder, currentModelCode()), entry);
     if (!path.isEmpty())

@@ -143,19 +143,28 @@ void RedEzuzaru::readTheProfileSetting(QString otherPath, QString chosenPath, in
     const bool nozzle1Changed = nozzle == 1;
     const QString nozzle1Path = nozzle1Changed ? chosenPath : otherPath;
     const QString nozzle2Path = nozzle1Changed ? otherPath : chosenPath;
-    QString referencePath = otherPath;
-    if (compared && referencePromptArmed && panel->currentIndex() == 0
+    // The one profiles dialog, already asking, cannot ask this too: the
+    // other nozzle's profile stays the reference, as when nothing is asked.
+    if (compared && referencePromptArmed && panel->currentIndex() == 0 && !profilesDialog->isVisible()
         && ProfileComparison::sharedSettingsDiffer(otherValues, chosenValues,
                                                    ProfileComparison::comparesAsBasic(otherRecord))) {
         profilesDialog->focusNameField();
-        profilesDialog->showPage(ProfilesDialog::ReferencePage, height());
         profilesDialog->setCompareProfiles(profileCaption(nozzle1Path), profileCaption(nozzle2Path));
-        profilesDialog->move(pos() + QPoint(0, 29));
-        profilesDialog->exec();
-        referencePath = profilesDialog->referenceChoice() == 1 ? nozzle1Path : nozzle2Path;
+        // The panel changes once the question is answered.
+        showProfilesDialog(ProfilesDialog::ReferencePage, 29,
+                           [this, chosenPath, nozzle1Path, nozzle2Path, nozzle1Changed](int) {
+                               applyProfileChoice(chosenPath,
+                                                  profilesDialog->referenceChoice() == 1 ? nozzle1Path : nozzle2Path,
+                                                  nozzle1Changed);
+                           });
+        return;
     }
     referencePromptArmed = true;
+    applyProfileChoice(chosenPath, otherPath, nozzle1Changed);
+}
 
+void RedEzuzaru::applyProfileChoice(const QString &chosenPath, const QString &referencePath, bool nozzle1Changed)
+{
     QJsonObject record;
     if (ProfileStore::readRecord(chosenPath, record))
         applyNozzleProfileValues(record, nozzle1Changed);

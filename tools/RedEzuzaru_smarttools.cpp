@@ -50,7 +50,7 @@ void RedEzuzaru::reportSmartToolFailure(const QString &message)
 {
     qDebug() << Q_FUNC_INFO << __LINE__ << message;
     smartToolMessage = message;
-    askNotice(8, 2, message);
+    tellNotice(8, 2, message);
 }
 
 void RedEzuzaru::setRotationFields(const QVector3D &angles, bool quietly)

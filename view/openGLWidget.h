@@ -169,8 +169,8 @@ public:
     // The key that turns the left button into a pan button (Space), or
     // Qt::Key_unknown.
     int m_heldKey = Qt::Key_unknown;
-    // Seam for the tests: how a menu is shown modally (default: exec at the
-    // cursor). The menu holds its actions when it runs.
+    // Seam for the tests: how a menu is shown (default: popped up at the
+    // cursor, without a loop of its own). The menu holds its actions when it runs.
     void setMenuRunner(std::function<void(QMenu &, const QPoint &)> runner) { m_runMenu = std::move(runner); }
     QMenu *contextMenuForTests() const { return m_contextMenu; }
     QAction *menuAction(int index) const { return m_actions[index]; }

@@ -244,10 +244,12 @@ void openGLWidget::initContextMenuActions()
 void openGLWidget::runMenu()
 {
     const QPoint at = QCursor::pos();
+    // Popped up, not run in a loop of its own: a right click let in by the
+    // wait of a model's open must not hold that open while the menu shows.
     if (m_runMenu)
         m_runMenu(*m_contextMenu, at);
     else
-        m_contextMenu->exec(at);
+        m_contextMenu->popup(at);
 }
 
 void openGLWidget::showSelectionMenu()

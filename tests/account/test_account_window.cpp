@@ -20,11 +20,14 @@
 #include "app/core/ProgramExit.h"
 #include "app/core/WaitBound.h"
 #include "dialogs/FeedBack.h"
+#include "files/core/ModelOpenFlow.h"
 #include "platform/DataFolder.h"
 #include "platform/KeyboardIndicator.h"
 #include "platform/ProgramLauncher.h"
 #include "preview/ElidedLabel.h"
 #include "view/openGLWidget.h"
+#include "scene/ObjectContainer.h"
+#include "tests/view/BoxStl.h"
 #include "support/LocalHttpsServer.h"
 #include "tests/form/MainWindowFixture.h"
 
@@ -34,6 +37,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -543,14 +547,62 @@ private slots:
         });
         DetectSWNewVersion *check = newCheck();
         QVERIFY(check->detectNewVersion(1150, 725, 100, 50));
+        // The offer runs no loop of its own: it is on screen, the answer follows.
+        QVERIFY(check->updateDialog()->isVisible());
+        QTRY_VERIFY(check->updateDialog()->isHidden());
         QCOMPARE(offeredAt, QPoint(425, 192));
         QCOMPARE(note, QStringLiteral("Default notes"));
-        QVERIFY(check->updateDialog()->isHidden());
         QCOMPARE(requestsTo("/CheckForUpdates"), 1);
         const QString target = server.requests.first().target;
         QVERIFY(target.contains("app=" + DetectSWNewVersion::applicationId()));
         QVERIFY(target.contains("&type=app"));
         QVERIFY(!QFile::exists(check->installerPath()));
+    }
+
+    // An offer made while a model opens (the start-up's check comes in the
+    // open's wait) does not hold the open: the model lands while the offer
+    // is still shown.
+    void anOfferMadeDuringAModelOpenLetsItEnd()
+    {
+        setUpdateAnswer("2.1.3", installerDigest());
+        const QString model = temp.filePath(QStringLiteral("under the offer.stl"));
+        QVERIFY(writeBinaryStl(model, gridBoxTriangles({0, 0, 0}, {20, 20, 20}, 40)));
+        w->addFileDialogAnswer = [model](const QString &, const QString &) { return model; };
+        const auto answerAsBefore = qScopeGuard([this] { w->addFileDialogAnswer = nullptr; });
+        const ModelOpenFlow &flow = w->modelOpenFlow();
+        const std::size_t before = w->objectPreview->container().expandedObjects().size();
+        bool checked = false;
+        QObject scope;
+        QTimer check;
+        connect(&check, &QTimer::timeout, &scope, [&] {
+            if (checked || !flow.busy)
+                return;
+            checked = true;
+            QVERIFY(newCheck()->detectNewVersion(1150, 725, 100, 50));
+        });
+        // The offer is declined once the open has ended under it, or when it
+        // has stood long past any open of this box (the open held).
+        bool endedUnderOffer = false;
+        QElapsedTimer shown;
+        QTimer user;
+        connect(&user, &QTimer::timeout, &scope, [&] {
+            CenterDialog *offer = qobject_cast<CenterDialog *>(QApplication::activeModalWidget());
+            if (!offer || !offer->isVisible())
+                return;
+            if (!shown.isValid())
+                shown.start();
+            const bool ended = !flow.busy && w->objectPreview->container().expandedObjects().size() == before + 1;
+            endedUnderOffer = endedUnderOffer || ended;
+            if (ended || shown.hasExpired(30000))
+                QTest::keyClick(offer, Qt::Key_Escape);
+        });
+        check.start(5);
+        user.start(20);
+        w->on_btn_OpenRecently_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(checked && shown.isValid() && !qobject_cast<CenterDialog *>(QApplication::activeModalWidget()),
+                                 40000);
+        QVERIFY(endedUnderOffer);
+        QCOMPARE(w->objectPreview->container().expandedObjects().size(), before + 1);
     }
 
     void aFailedDownloadShowsTheFailurePage_data()
@@ -602,6 +654,7 @@ private slots:
         });
         QVERIFY(check->detectNewVersion(1150, 725, 100, 50));
         CenterDialog *d = check->updateDialog();
+        QTRY_COMPARE_WITH_TIMEOUT(d->form()->stackedWidget->currentIndex(), 2, 60000);
         QVERIFY(escapeKeptPage1);
         QVERIFY(!started);
         QVERIFY(!cancelNeeded || installerSilent);

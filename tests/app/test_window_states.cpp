@@ -205,14 +205,12 @@ private slots:
         QVERIFY(stl->isNozzleColorMode());
         QVERIFY(!w->widget_PreviewAllMode_STL->findChild<QPushButton *>("btn_GeometryPallete")->isHidden());
 
-        QTimer::singleShot(100, [] {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *dialog = qobject_cast<QColorDialog *>(top)) {
-                    dialog->setCurrentColor(QColor(10, 200, 30));
-                    dialog->accept();
-                }
-        });
+        // The palette runs no loop of its own: it is answered once it shows.
         w->widget_PreviewAllMode_STL->findChild<QPushButton *>("btn_GeometryPallete")->click();
+        QColorDialog *palette = nullptr;
+        QTRY_VERIFY((palette = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())));
+        palette->setCurrentColor(QColor(10, 200, 30));
+        palette->accept();
         QCOMPARE(stl->color(), QColor(10, 200, 30));
         QCOMPARE(stl->nozzleColor(), QColor(10, 200, 30));
         QCOMPARE(obj->color(), QColor(10, 200, 30));

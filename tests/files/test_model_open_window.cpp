@@ -16,6 +16,17 @@
 #include "dialogs/MaskDialogForm.h"
 #include "tests/support/NoticeOverlay.h"
 #include "files/core/ModelOpenFlow.h"
+#include "dialogs/PreviewModeFunction.h"
+#include "app/core/ProcessState.h"
+#include "history/Canlendar.h"
+#include "history/HistoryParameter.h"
+#include "history/HistoryFilter.h"
+#include "history/HistoryFilterForm.h"
+#include "history/PrintRecordCrypto.h"
+#include "history/RatePrintHistory.h"
+#include "history/RatePrintHistoryForm.h"
+#include "history/RatePrintList.h"
+#include "history/RatePrintListForm.h"
 #include "modelio/FileSupport.h"
 #include "modelio/MeshLibraryImporter.h"
 #include "preview/openGLGCodeWidget.h"
@@ -30,6 +41,12 @@
 
 #include <JlCompress.h>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
@@ -229,6 +246,131 @@ class ModelOpenWindowTest : public QObject
         return countPixels(screenshot, [](const QColor &c) {
             return c.red() > c.green() + 80 && c.red() > c.blue() + 80;
         });
+    }
+
+    // A print record in the history folder, so that the history window
+    // lists a row and its header.
+    void writeHistoryRecord()
+    {
+        const QString folder = dataFolder + QStringLiteral("/RatePrintingHistory");
+        QVERIFY(QDir().mkpath(folder));
+        const QJsonObject mf{{"on", "kept"}, {"of", ".3w"}, {"mm", "ts1JA0A0XX"}, {"ssn", 3}, {"sc", ""}, {"m", 0}};
+        const QJsonObject p{{"c", "PLA"}, {"et", "1h:20m:0s"}, {"m", "ts1JA0A0XX"}, {"n", 0.4}};
+        const QJsonObject g{{"id", 0.2}, {"it", 1}, {"s", 2}, {"l", 0.2}, {"fl", 0.3}, {"scp", ""}};
+        const QJsonObject entry{{"mf", mf}, {"p", p}, {"g", g}, {"su", QJsonObject{{"s", "N"}, {"bw", 999}}},
+                                {"t", QJsonObject{{"n", 210}, {"f", 999}}}};
+        QByteArray hex;
+        QVERIFY(PrintRecordCrypto::encrypt(
+            QJsonDocument(QJsonObject{{"r", QJsonArray{entry}}}).toJson(QJsonDocument::Compact), &hex));
+        const QString base = folder + QStringLiteral("/2024_05_01_13_45_10");
+        QCOMPARE(QFileInfo(writeFile(base + QStringLiteral(".json"), hex)).size(), qint64(hex.size()));
+        writeFile(base + QStringLiteral(".txt"), "{}");
+        QImage picture(60, 60, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QVERIFY(picture.save(base + QStringLiteral(".jpg"), "JPG"));
+    }
+
+    // The print-history window opened with its button, its rows listed.
+    RatePrintHistory *openHistory()
+    {
+        QTest::mouseClick(window->btn_History, Qt::LeftButton);
+        QPointer<RatePrintHistory> &history = window->historyWindow;
+        if (!QTest::qWaitFor([&] { return history && history->isVisible() && !history->isLoading(); }, 10000)
+            || !history->headerRow() || history->form()->listWidget_Preview->count() == 0)
+            return nullptr;
+        return history;
+    }
+
+    // How the user reaches a dialog (or the plate's menu) from the window:
+    // what is set up before the open, the control clicked while the open
+    // waits, what the click brings up once it is up, and the tidying after.
+    struct DialogReach
+    {
+        std::function<void()> before = [] {};
+        std::function<QWidget *()> control;
+        Qt::MouseButton button = Qt::LeftButton;
+        std::function<QWidget *()> shown;
+        std::function<void()> after = [] {};
+    };
+
+    DialogReach reachOf(const QString &way)
+    {
+        DialogReach reach;
+        const auto modalDialog = [this]() -> QWidget * {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            return dialog && dialog->isVisible() ? dialog : nullptr;
+        };
+        const auto closeHistory = [this] {
+            if (RatePrintHistory *history = window->historyWindow) {
+                history->filter()->reject();
+                history->close();
+            }
+            QTRY_VERIFY(!window->historyWindow);
+        };
+        if (way.startsWith(QLatin1String("btn_"))) {
+            reach.control = [this, way] { return window->findChild<QPushButton *>(way); };
+            reach.shown = modalDialog;
+            // The profile buttons stand on the slicing panel's main page.
+            if (way == QLatin1String("btn_materialProfile1Plus"))
+                reach.before = [this] { window->panel->setCurrentWidget(window->page_Main); };
+        } else if (way == QLatin1String("history filter") || way == QLatin1String("history detail")
+                   || way == QLatin1String("history date")) {
+            reach.before = [this, way] {
+                writeHistoryRecord();
+                QVERIFY(openHistory());
+                if (way == QLatin1String("history date")) {
+                    QTest::mouseClick(window->historyWindow->headerRow()->form()->btn_Filter, Qt::LeftButton);
+                    QTRY_VERIFY(window->historyWindow->filter()->isVisible());
+                }
+            };
+            reach.control = [this, way]() -> QWidget * {
+                RatePrintHistory *history = window->historyWindow;
+                if (way == QLatin1String("history filter"))
+                    return history->headerRow()->form()->btn_Filter;
+                if (way == QLatin1String("history date"))
+                    return history->filter()->form()->btn_Finish_First;
+                QListWidget *rows = history->form()->listWidget_Preview;
+                return qobject_cast<RatePrintList *>(rows->itemWidget(rows->item(0)))->form()->btn_Detail;
+            };
+            reach.shown = [this, way]() -> QWidget * {
+                QWidget *up = nullptr;
+                if (way == QLatin1String("history filter"))
+                    up = window->historyWindow->filter();
+                else if (way == QLatin1String("history detail"))
+                    up = window->historyWindow->openDetail();
+                else
+                    up = qobject_cast<Canlendar *>(QApplication::activeModalWidget());
+                return up && up->isVisible() ? up : nullptr;
+            };
+            reach.after = closeHistory;
+        } else if (way == QLatin1String("palette")) {
+            reach.before = [this] {
+                // Objects on the plate in the geometry view, whose palette button shows.
+                if (window->objectPreview->container().expandedObjects().empty()) {
+                    chosen = modelFile(QStringLiteral("under the palette.stl"), FILE_STL);
+                    window->on_btn_OpenRecently_clicked();
+                }
+                window->widget_PreviewAllMode_STL->setModeFlags(false, false, false, false, false);
+                window->TurnToPreviewModeByType(GeometryMode);
+            };
+            reach.control = [this] {
+                return window->widget_PreviewAllMode_STL->findChild<QPushButton *>(QStringLiteral("btn_GeometryPallete"));
+            };
+            reach.shown = modalDialog;
+        } else if (way == QLatin1String("plate menu")) {
+            // The view takes the click's focus in the active window.
+            reach.before = [this] {
+                QApplication::setActiveWindow(window);
+                QTRY_VERIFY(window->isActiveWindow());
+            };
+            reach.control = [this] { return window->objectPreview; };
+            reach.button = Qt::RightButton;
+            reach.shown = []() -> QWidget * {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                return menu && menu->isVisible() ? menu : nullptr;
+            };
+        }
+        return reach;
     }
 
 private slots:
@@ -995,6 +1137,80 @@ private slots:
                                       [](const QColor &pixel) { return qGray(pixel.rgb()) < 20; });
         QVERIFY2(black < 20, qPrintable(QString::number(black)));
         settings.remove("MaterialColor1");
+    }
+
+    // A dialog the user opens from the window while a model opens does not
+    // hold the open: the model lands on the plate, and the window is ready,
+    // while the dialog is still shown. So also for the plate's menu.
+    void dialogOpenedDuringAnOpenLetsItEnd_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("preferences") << "btn_Setting";
+        QTest::newRow("about") << "btn_About";
+        QTest::newRow("shortcut keys") << "btn_Hotkeys";
+        QTest::newRow("print history's filter") << "history filter";
+        QTest::newRow("print history's record detail") << "history detail";
+        QTest::newRow("print history filter's date picker") << "history date";
+        QTest::newRow("new slicing profile") << "btn_materialProfile1Plus";
+        QTest::newRow("plate's colour palette") << "palette";
+        QTest::newRow("plate's menu") << "plate menu";
+    }
+
+    void dialogOpenedDuringAnOpenLetsItEnd()
+    {
+        QFETCH(QString, way);
+        DialogReach reach = reachOf(way);
+        reach.before();
+        const auto tidy = qScopeGuard([&reach] { reach.after(); });
+        QWidget *control = reach.control();
+        QVERIFY(control);
+        const ModelOpenFlow &flow = window->modelOpenFlow();
+        const std::size_t before = window->objectPreview->container().expandedObjects().size();
+        chosen = dir.filePath(QStringLiteral("under a dialog.stl"));
+        QVERIFY(writeBinaryStl(chosen, sphereTriangles()));
+        // The click comes in the open's own wait: the open lets events in
+        // nowhere else.
+        bool clicked = false;
+        QObject scope;
+        QTimer user;
+        connect(&user, &QTimer::timeout, &scope, [&] {
+            if (clicked || !flow.busy)
+                return;
+            clicked = true;
+            QVERIFY(control->isVisible() && control->isEnabled());
+            // Away from the middle of the plate, where the sphere lands.
+            const QPoint at = reach.button == Qt::RightButton ? QPoint(20, 20) : control->rect().center();
+            QTest::mouseClick(control, reach.button, {}, at);
+        });
+        // What the click brought up is closed once the open has ended under
+        // it, or when it has stood long past any open of this sphere (the
+        // open held).
+        bool endedUnderDialog = false;
+        QElapsedTimer shown;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &scope, [&] {
+            QWidget *up = clicked ? reach.shown() : nullptr;
+            if (!up)
+                return;
+            if (!shown.isValid())
+                shown.start();
+            const bool ended = !flow.busy && window->objectPreview->container().expandedObjects().size() == before + 1;
+            if (ended)
+                endedUnderDialog = true;
+            if (ended || shown.hasExpired(30000)) {
+                if (auto *dialog = qobject_cast<QDialog *>(up))
+                    dialog->reject();
+                else
+                    up->close();
+            }
+        });
+        user.start(5);
+        watch.start(20);
+        window->on_btn_OpenRecently_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(clicked && shown.isValid() && !reach.shown(), 40000);
+        QVERIFY(endedUnderDialog);
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
+        QVERIFY(!flow.busy);
     }
 
     // Accepting the repair offer repairs the mesh before it reaches the

@@ -440,6 +440,44 @@ private slots:
         window->widget_OpenRecently->hide();
     }
 
+    // A recent file's tile clicked while a model opens (the panel opened
+    // again with Import meanwhile) starts no second open inside the first
+    // and asks nothing under it: the open ends with its own model alone.
+    void recentTileDuringAnOpenStartsNothing()
+    {
+        clearPlate();
+        chosen = modelFile("recorded.stl");
+        window->on_btn_OpenRecently_clicked();
+        QTRY_VERIFY(RecentFileRecord(dataFolder).paths().contains(chosen));
+        clearPlate();
+        chosen = dir.filePath(QStringLiteral("opening.stl"));
+        QVERIFY(writeBinaryStl(chosen, gridBoxTriangles({0, 0, 0}, {20, 20, 20}, 40)));
+        const ModelOpenFlow &flow = window->modelOpenFlow();
+        bool clicked = false;
+        QObject scope;
+        QTimer user;
+        connect(&user, &QTimer::timeout, &scope, [&] {
+            if (clicked || !flow.busy)
+                return;
+            clicked = true;
+            QTest::mouseClick(window->btn_ImportFile, Qt::LeftButton);
+            QVERIFY(window->widget_OpenRecently->isVisible());
+            const QList<QToolButton *> shown = tiles(window->widget_OpenRecentButton);
+            QVERIFY(!shown.isEmpty());
+            QTest::mouseClick(shown.first(), Qt::LeftButton);
+        });
+        user.start(5);
+        notices.clear();
+        window->on_btn_OpenRecently_clicked();
+        QVERIFY(clicked);
+        QCOMPARE(objectCount(), std::size_t(1));
+        QCOMPARE(window->objectPreview->container().expandedObjects().front()->name(), QStringLiteral("opening.stl"));
+        QVERIFY(notices.isEmpty());
+        window->widget_OpenRecently->hide();
+        // The open's own record is made after it: let it land here.
+        QTRY_VERIFY(RecentFileRecord(dataFolder).paths().value(0) == chosen);
+    }
+
     // A saved plate is recorded with a picture of the whole plate, whatever
     // the last open brought, and the record stays whole when the panel
     // opens again: after two opens, and after two opens and a delete.

@@ -49,26 +49,32 @@ QByteArray record(const QString &name, int rating, const QString &material = QSt
     return QJsonDocument(QJsonObject{{"r", QJsonArray{entry}}}).toJson(QJsonDocument::Compact);
 }
 
-// Runs the check once a modal window of class T is up, then lets the test go on.
+// Opens a modal window of class T as a user does (`open`), answers it with
+// `answer` once it is on screen and waits until it has closed: the window
+// runs no loop of its own, so the click that opens it returns at once.
+// False when it never came or never went.
 template <typename T>
-void whenModal(std::function<void(T *)> check)
+bool answerModal(const std::function<void()> &open, const std::function<void(T *)> &answer)
 {
-    auto *poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, check] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            if (!w->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            QPointer<T> guard(w);
-            check(w);
-            // A failed check must not leave the test waiting on the modal loop.
-            if (guard && guard->isVisible())
-                guard->reject();
-        }
+    QPointer<T> shown;
+    bool answered = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible())
+            return;
+        poll.stop();
+        shown = w;
+        answered = true;
+        answer(w);
+        // A failed check must not leave the window up.
+        if (shown && shown->isVisible())
+            shown->reject();
     });
-    poll->start();
+    poll.start();
+    open();
+    return QTest::qWaitFor([&] { return answered && (!shown || !shown->isVisible()); }, 20000);
 }
 
 bool starLit(QPushButton *star)
@@ -290,8 +296,8 @@ void PrintHistoryTest::damagedRecordsAreLeftOutAndCounted()
     });
     reader.start();
     RatePrintHistory *w = openWindow();
-    QCOMPARE(told, QStringList{QStringLiteral("Print records that could not be read and are not listed: %1")
-                                   .arg(damaged.size())});
+    QTRY_COMPARE(told, QStringList{QStringLiteral("Print records that could not be read and are not listed: %1")
+                                       .arg(damaged.size())});
     QCOMPARE(w->listedRows().size(), good);
     for (const HistoryEntryTexts &row : w->listedRows())
         QVERIFY(row[HistoryRows::Name].startsWith(QLatin1String("Part ")));
@@ -301,6 +307,7 @@ void PrintHistoryTest::damagedRecordsAreLeftOutAndCounted()
     // A reload of the same window (after a rating write-back) says nothing new.
     told.clear();
     w->initial(1300, 700);
+    QVERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     QVERIFY(told.isEmpty());
 }
 
@@ -483,22 +490,18 @@ void PrintHistoryTest::filterDatesAndRange()
     filter.initFilter();
     filter.show();
     // The start picker opens on a week ago and keeps that day on Escape.
-    whenModal<Canlendar>([](Canlendar *picker) { QTest::keyClick(picker, Qt::Key_Escape); });
-    filter.form()->btn_Finish_First->click();
+    QVERIFY(answerModal<Canlendar>([&] { filter.form()->btn_Finish_First->click(); }, [](Canlendar *picker) { QTest::keyClick(picker, Qt::Key_Escape); }));
     const QDate weekAgo = QDate::currentDate().addDays(-7);
     QCOMPARE(filter.getFinishDates().first(), weekAgo);
     QCOMPARE(filter.form()->btn_Finish_First->text(),
              QStringLiteral("%1 %2 %3").arg(weekAgo.day()).arg(QDate::shortMonthName(weekAgo.month())).arg(weekAgo.year()));
     // The end picker left with Escape picks nothing; CANCEL on the start picker neither.
-    whenModal<Canlendar>([](Canlendar *picker) { QTest::keyClick(picker, Qt::Key_Escape); });
-    filter.form()->btn_Finish_Second->click();
-    whenModal<Canlendar>([](Canlendar *picker) { picker->form()->pushButton->click(); });
-    filter.form()->btn_Finish_First->click();
+    QVERIFY(answerModal<Canlendar>([&] { filter.form()->btn_Finish_Second->click(); }, [](Canlendar *picker) { QTest::keyClick(picker, Qt::Key_Escape); }));
+    QVERIFY(answerModal<Canlendar>([&] { filter.form()->btn_Finish_First->click(); }, [](Canlendar *picker) { picker->form()->pushButton->click(); }));
     QCOMPARE(filter.getFinishDates(), (QList<QDate>{weekAgo, QDate::currentDate()}));
     // A day picked in the calendar closes the picker at once.
     const QDate picked = QDate::currentDate().addDays(-2);
-    whenModal<Canlendar>([picked](Canlendar *picker) { picker->form()->calendarWidget->setSelectedDate(picked); });
-    filter.form()->btn_Finish_Second->click();
+    QVERIFY(answerModal<Canlendar>([&] { filter.form()->btn_Finish_Second->click(); }, [picked](Canlendar *picker) { picker->form()->calendarWidget->setSelectedDate(picked); }));
     QCOMPARE(filter.getFinishDates().last(), picked);
 }
 
@@ -508,41 +511,37 @@ void PrintHistoryTest::filterAppliedInTheWindow()
     RatePrintHistory *w = openWindow(700);
     QCOMPARE(w->pages(), 3);
     // Only Unrated: ratings 6 (and 999) pass.
-    whenModal<HistoryFilter>([](HistoryFilter *filter) {
+    QVERIFY(answerModal<HistoryFilter>([&] { w->headerRow()->form()->btn_Filter->click(); }, [](HistoryFilter *filter) {
         Ui::HistoryFilter *f = filter->form();
         f->btn_Rating->click();
         clickBox(f->r_checkBox_all);
         clickBox(f->checkBox_7);
         f->btn_ok->click();
-    });
-    w->headerRow()->form()->btn_Filter->click();
+    }));
     QCOMPARE(w->matchingRows().size(), 4);   // parts 7, 14, 21, 28 are rated 6
     QCOMPARE(w->pages(), 1);
     QVERIFY(!w->form()->btn_NextPage->isVisible());
     QCOMPARE(w->form()->listWidget_Preview->count(), 4);
     // Text "part 1" with all ratings again: parts 10 to 19.
-    whenModal<HistoryFilter>([](HistoryFilter *filter) {
+    QVERIFY(answerModal<HistoryFilter>([&] { w->headerRow()->form()->btn_Filter->click(); }, [](HistoryFilter *filter) {
         Ui::HistoryFilter *f = filter->form();
         clickBox(f->r_checkBox_all);
         QTest::keyClicks(f->lne_TextContainsValue, QStringLiteral("part 1"));
         f->btn_ok->click();
-    });
-    w->headerRow()->form()->btn_Filter->click();
+    }));
     QCOMPARE(w->matchingRows().size(), 10);
     QCOMPARE(w->pages(), 1);
     // Nothing matches: the not-found page, TRY AGAIN and BACK.
-    whenModal<HistoryFilter>([](HistoryFilter *filter) {
+    QVERIFY(answerModal<HistoryFilter>([&] { w->headerRow()->form()->btn_Filter->click(); }, [](HistoryFilter *filter) {
         filter->form()->lne_TextContainsValue->setText(QStringLiteral("nothing like it"));
         filter->form()->btn_ok->click();
-    });
-    w->headerRow()->form()->btn_Filter->click();
+    }));
     QCOMPARE(w->form()->stackedWidget->currentIndex(), 1);
     QVERIFY(w->form()->btn_TryAgain->isVisible());
     w->form()->btn_Back->click();
     QCOMPARE(w->form()->stackedWidget->currentIndex(), 0);
     // CANCEL keeps what was there.
-    whenModal<HistoryFilter>([](HistoryFilter *filter) { filter->form()->btn_cancel->click(); });
-    w->form()->btn_TryAgain->click();
+    QVERIFY(answerModal<HistoryFilter>([&] { w->form()->btn_TryAgain->click(); }, [](HistoryFilter *filter) { filter->form()->btn_cancel->click(); }));
     QCOMPARE(w->matchingRows().size(), 0);
 }
 
@@ -587,7 +586,7 @@ void PrintHistoryTest::detailStarsNoteAndApply()
 
     int applyMs = -1;
     QString applyingText;
-    whenModal<HistoryParameter>([&](HistoryParameter *d) {
+    QVERIFY(answerModal<HistoryParameter>([&] { row->form()->btn_Detail->click(); }, [&](HistoryParameter *d) {
         Ui::HistoryParameter *f = d->form();
         QCOMPARE(litStars(d), 3);
         QHoverEvent move(QEvent::HoverMove, QPointF(5, 5), QPointF(0, 0));
@@ -624,8 +623,7 @@ void PrintHistoryTest::detailStarsNoteAndApply()
         QCOMPARE(f->btn_copy->text(), QStringLiteral("APPLIED"));
         QVERIFY(!f->btn_copy->isEnabled());
         f->btn_ok->click();
-    });
-    row->form()->btn_Detail->click();
+    }));
     QCOMPARE(applyingText, QStringLiteral("APPLYING"));
     QVERIFY2(applyMs >= 1000, qPrintable(QString::number(applyMs)));
     QCOMPARE(w->copiedSettingPath, settingPath);
@@ -643,11 +641,10 @@ void PrintHistoryTest::detailStarsNoteAndApply()
     const QByteArray before = file.readAll();
     file.close();
     RatePrintList *again = rowAt(0);
-    whenModal<HistoryParameter>([](HistoryParameter *d) {
+    QVERIFY(answerModal<HistoryParameter>([&] { again->form()->btn_Detail->click(); }, [](HistoryParameter *d) {
         d->form()->btn_RatingStar4->click();   // the stored rating again
         QTest::keyClick(d, Qt::Key_Escape);
-    });
-    again->form()->btn_Detail->click();
+    }));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     file.close();
@@ -691,7 +688,7 @@ void PrintHistoryTest::longStoredNoteKeepsItsOwnLength()
     QVERIFY(row);
     const QString edited = stored.left(245) + QStringLiteral("ABCDE");
     QStringList shown;
-    whenModal<HistoryParameter>([&](HistoryParameter *d) {
+    QVERIFY(answerModal<HistoryParameter>([&] { row->form()->btn_Detail->click(); }, [&](HistoryParameter *d) {
         Ui::HistoryParameter *f = d->form();
         QTextEdit *note = f->textEdit_Note;
         shown << note->toPlainText() << (d->noteChanged ? "changed" : "unchanged");
@@ -708,8 +705,7 @@ void PrintHistoryTest::longStoredNoteKeepsItsOwnLength()
         shown << note->toPlainText() << QString::number(note->textCursor().position());
         QTest::mouseClick(f->btn_NoteEdit, Qt::LeftButton);
         f->btn_ok->click();
-    });
-    row->form()->btn_Detail->click();
+    }));
     QCOMPARE(shown, (QStringList{stored, "unchanged", stored, "unchanged", edited, "250"}));
     const QVector<_SliceParaHistory_t> kept = SliceParaHistory::parseRecord(decryptJsonFile(base + ".json"));
     QCOMPARE(kept.value(0).mf.sc, edited);
@@ -719,19 +715,17 @@ void PrintHistoryTest::writeBackKeepsTheFilter()
 {
     writeRecords(30);
     RatePrintHistory *w = openWindow(700);
-    whenModal<HistoryFilter>([](HistoryFilter *filter) {
+    QVERIFY(answerModal<HistoryFilter>([&] { w->headerRow()->form()->btn_Filter->click(); }, [](HistoryFilter *filter) {
         QTest::keyClicks(filter->form()->lne_TextContainsValue, QStringLiteral("part 2"));
         filter->form()->btn_ok->click();
-    });
-    w->headerRow()->form()->btn_Filter->click();
+    }));
     QCOMPARE(w->matchingRows().size(), 10);
     auto *row = qobject_cast<RatePrintList *>(w->form()->listWidget_Preview->itemWidget(w->form()->listWidget_Preview->item(0)));
     const int stored = row->entries().first().mf.ssn;
-    whenModal<HistoryParameter>([stored](HistoryParameter *d) {
+    QVERIFY(answerModal<HistoryParameter>([&] { row->form()->btn_Detail->click(); }, [stored](HistoryParameter *d) {
         (stored == 5 ? d->form()->btn_RatingStar1 : d->form()->btn_RatingStar5)->click();
         d->form()->btn_ok->click();
-    });
-    row->form()->btn_Detail->click();
+    }));
     QCOMPARE(w->listedRows().size(), 30);
     QCOMPARE(w->matchingRows().size(), 10);
     QCOMPARE(w->form()->listWidget_Preview->count(), 10);
@@ -783,11 +777,10 @@ void PrintHistoryTest::detailSpeedInWords()
     auto *row = qobject_cast<RatePrintList *>(w->form()->listWidget_Preview->itemWidget(w->form()->listWidget_Preview->item(0)));
     QVERIFY(row);
     QString speedText;
-    whenModal<HistoryParameter>([&](HistoryParameter *d) {
+    QVERIFY(answerModal<HistoryParameter>([&] { row->form()->btn_Detail->click(); }, [&](HistoryParameter *d) {
         speedText = d->form()->label("lbl_SpeedValue")->text();
         d->form()->btn_ok->click();
-    });
-    row->form()->btn_Detail->click();
+    }));
     QCOMPARE(speedText, shown);
 }
 
@@ -899,21 +892,19 @@ void PrintHistoryTest::screenshots()
     QDir().mkpath(shots);
     RatePrintHistory *w = openWindow(800);
     QVERIFY(w->grab().save(shots + "/history_window.png"));
-    whenModal<HistoryFilter>([shots](HistoryFilter *filter) {
+    QVERIFY(answerModal<HistoryFilter>([&] { w->headerRow()->form()->btn_Filter->click(); }, [shots](HistoryFilter *filter) {
         filter->form()->btn_Rating->click();
         QCoreApplication::processEvents();
         QVERIFY(filter->grab().save(shots + "/history_filter.png"));
         filter->form()->btn_cancel->click();
-    });
-    w->headerRow()->form()->btn_Filter->click();
+    }));
     auto *row = qobject_cast<RatePrintList *>(w->form()->listWidget_Preview->itemWidget(w->form()->listWidget_Preview->item(0)));
-    whenModal<HistoryParameter>([shots](HistoryParameter *d) {
+    QVERIFY(answerModal<HistoryParameter>([&] { row->form()->btn_Detail->click(); }, [shots](HistoryParameter *d) {
         QVERIFY(d->grab().save(shots + "/history_detail.png"));
         d->form()->stackedWidget->setCurrentIndex(1);
         QVERIFY(d->grab().save(shots + "/history_detail_pro.png"));
         d->form()->btn_ok->click();
-    });
-    row->form()->btn_Detail->click();
+    }));
     // The detail form in German, whose longer texts must fit its layout.
     QTranslator german;
     QVERIFY(german.load(QStringLiteral(":/lang/translation/German.qm")));

@@ -12,6 +12,7 @@
 #include "controller/interface/RERuzeririzur.h"
 #include "history/PrintRecordCrypto.h"
 #include "history/RatingDialog.h"
+#include "tests/support/FileDialogAnswer.h"
 #include "ui_RatingDialog.h"
 
 #include <QApplication>
@@ -21,6 +22,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,6 +88,7 @@ private slots:
     void offeredAfterThePrinterRefresh();
     void starsFollowThePointer();
     void failurePathNeedsText();
+    void pictureChoice_data();
     void pictureChoice();
     void noteSurvivesLanguageChange();
     void screenshots();
@@ -192,8 +197,8 @@ void RatingDialogTest::offeredAndSaved()
     QFETCH(QString, note);
     QString shownDate;
     bool ran = false;
-    // The steps run once the dialog is on screen: on a busy machine a fixed
-    // delay can fire before the dialog's own event loop has shown it.
+    // The steps run once the dialog is on screen; it runs no loop of its
+    // own, so the offer returns at once and the answer follows.
     QTimer waitForDialog;
     waitForDialog.setInterval(50);
     connect(&waitForDialog, &QTimer::timeout, &waitForDialog, [&] {
@@ -208,7 +213,8 @@ void RatingDialogTest::offeredAndSaved()
     });
     waitForDialog.start();
     m_window->CheckRating();
-    QVERIFY(ran);
+    QTRY_VERIFY(ran);
+    QTRY_VERIFY(!m_dialog->isVisible());
     QCOMPARE(shownDate, QStringLiteral("Printed at 2024/05/01, 13:45:10"));
     QVERIFY(QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).value("RateHistory").toBool());
 
@@ -279,7 +285,8 @@ void RatingDialogTest::offeredAfterThePrinterRefresh()
     });
     waitForDialog.start();
     m_window->animateTimeout();
-    QVERIFY2(!swatchWhenOffered.isEmpty(), "the rating was not offered");
+    QTRY_VERIFY2(!swatchWhenOffered.isEmpty(), "the rating was not offered");
+    QTRY_VERIFY(!m_dialog->isVisible());
     QVERIFY(swatchWhenOffered.startsWith(QLatin1String("background-color: ")));
 }
 
@@ -337,8 +344,19 @@ void RatingDialogTest::failurePathNeedsText()
     m_dialog->reject();
 }
 
+void RatingDialogTest::pictureChoice_data()
+{
+    QTest::addColumn<bool>("asUser");
+    QTest::newRow("answered through the seams") << false;
+    QTest::newRow("dialogs answered as a user does") << true;
+}
+
+// A file that is no picture is told and the file dialog comes again; the
+// picture then chosen is kept. Through the real dialogs, which run no loop
+// of their own, the answers follow the click.
 void RatingDialogTest::pictureChoice()
 {
+    QFETCH(bool, asUser);
     QTemporaryDir folder;
     const QString notImage = folder.filePath("notes.txt");
     writeFile(notImage, "not a picture");
@@ -351,16 +369,37 @@ void RatingDialogTest::pictureChoice()
     f.btn_star_4->click();
     f.btn_leaveNote->click();
     QStringList answers {notImage, photo};
-    int asked = 0;
+    QStringList titles;
     QStringList failures;
-    m_dialog->pictureDialogAnswer = [&](QFileDialog &dialog) {
-        ++asked;
-        [&] { QCOMPARE(dialog.windowTitle(), QStringLiteral("Select an image")); }();
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    };
-    m_dialog->pictureFailureShown = [&](const QString &message) { failures << message; };
+    FileDialogAnswer fileDialogs(asUser ? answers : QStringList());
+    QTimer user;
+    if (asUser) {
+        connect(&user, &QTimer::timeout, &user, [&failures] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                failures << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        user.start(20);
+    } else {
+        m_dialog->pictureDialogAnswer = [&](QFileDialog &dialog) {
+            titles << dialog.windowTitle();
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+        m_dialog->pictureFailureShown = [&](const QString &message) { failures << message; };
+    }
+    const auto seamsOff = qScopeGuard([this] {
+        m_dialog->pictureDialogAnswer = nullptr;
+        m_dialog->pictureFailureShown = nullptr;
+    });
     f.btn_uploadImage->click();
-    QCOMPARE(asked, 2);
+    if (asUser) {
+        QTRY_COMPARE(fileDialogs.answered(), 2);
+        titles = fileDialogs.titles;
+        QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == m_dialog
+                    || QApplication::activeModalWidget() == m_window);
+    }
+    QCOMPARE(titles, (QStringList{"Select an image", "Select an image"}));
     QCOMPARE(failures.size(), 1);
     QVERIFY(failures.first().startsWith("Cannot load " + QDir::toNativeSeparators(notImage) + ": "));
     // Written upright over the print's picture, in the picture's own format.
@@ -371,8 +410,6 @@ void RatingDialogTest::pictureChoice()
     // A drop counts only on the picture step.
     m_dialog->loadDroppedImage(notImage);
     QCOMPARE(failures.size(), 1);
-    m_dialog->pictureDialogAnswer = nullptr;
-    m_dialog->pictureFailureShown = nullptr;
     m_dialog->reject();
 }
 

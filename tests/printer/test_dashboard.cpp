@@ -762,7 +762,7 @@ void DashboardTest::firmwareButtonWaitsForAnIdlePrinter()
     QCOMPARE(m_dashboard->firmwareUpgrade->isVisible(), opens);
     QCOMPARE(ui->btn_FwUpgrade_Image->isEnabled(), opens);
     QCOMPARE(ui->btn_FwUpgrade_Image_2->isEnabled(), opens);
-    QCOMPARE(catcher.texts, opens ? QStringList() : QStringList {QStringLiteral("Printer is busy. Please try again later.")});
+    QTRY_COMPARE(catcher.texts, opens ? QStringList() : QStringList {QStringLiteral("Printer is busy. Please try again later.")});
     if (opens)
         QCOMPARE(m_dashboard->firmwareUpgrade->pos(), QPoint(0, 0));
     m_dashboard->hideAllPages();

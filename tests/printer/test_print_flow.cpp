@@ -24,6 +24,8 @@
 #include "history/HistoryFilterForm.h"
 #include "history/HistoryParameter.h"
 #include "history/HistoryRows.h"
+#include "history/PrintRecordCrypto.h"
+#include "history/HistoryFilter.h"
 #include "history/HistoryParameterForm.h"
 #include "history/RatePrintHistory.h"
 #include "history/RatePrintHistoryForm.h"
@@ -35,6 +37,8 @@
 #include "modelio/crypto/CryptoLibrary.h"
 #include "platform/ZipArchiver.h"
 #include "preview/GcodeAdvancedView.h"
+#include "preview/GcodeDrawer.h"
+#include "preview/openGLGCodeWidget.h"
 #include "printer/DashboardComplete.h"
 #include "printer/PrinterInfo.h"
 #include "printer/VidIdodUzeziR.h"
@@ -55,12 +59,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -291,6 +298,7 @@ private slots:
     void inkChecksGoByThePrinter_data();
     void inkChecksGoByThePrinter();
     void colourInkAlerts();
+    void inkNoticesComeOneAfterAnother();
     void nozzleCleaningNoticeAtPrint();
     void colourSliceChecksTheCartridges();
     void openedGcodePrintsAsOneGcode();
@@ -315,6 +323,10 @@ private slots:
     void failedTransferSaysWhatHappened_data();
     void failedTransferSaysWhatHappened();
     void cancelEndsTheTransfer();
+    void transferKeepsItsPage_data();
+    void transferKeepsItsPage();
+    void dialogOpenedDuringAnUploadLetsItEnd_data();
+    void dialogOpenedDuringAnUploadLetsItEnd();
     void missingPrintFileFails();
     void decryptingModelsReceivePlainGcode_data();
     void decryptingModelsReceivePlainGcode();
@@ -929,6 +941,43 @@ void PrintFlowTest::colourInkAlerts()
     // raised too); the second stays for model loading and failed slicing.
     QVERIFY(m_noticeOverlays.size() >= 3);
     QCOMPARE(m_noticeOverlays.count(1), m_noticeOverlays.size());
+}
+
+// Without the test's answers the ink notices come as the user sees them:
+// one overlay at a time, the next once the one before is closed, a notice
+// already waiting not queued again. They run no loop of their own: the
+// check returns while they are shown.
+void PrintFlowTest::inkNoticesComeOneAfterAnother()
+{
+    RedEzuzaru &w = window();
+    choose(kColour);
+    loadJob(QStringLiteral("ts1CP0A000"), 1, true);
+    // The inks fine, the spool low: the ink-care page, then the shopping notice.
+    scriptPrinter(m_colour, R"({"spools":[{"serial":"RAP3SIM001","remaining":25000}],
+        "inks":{"K":{"serial":"SIMINKKK0000","remaining":60},"C":{"serial":"SIMINKCK0000","remaining":50},
+        "M":{"remaining":50},"Y":{"remaining":50}}})");
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).remove(QStringLiteral("ColorInkCHKDate"));
+    const auto answers = std::exchange(w.inkNoticeAnswer, nullptr);
+    const auto answerAgain = qScopeGuard([&w, answers] { w.inkNoticeAnswer = answers; });
+    // Each in an overlay of its own in the window, beside the window's two.
+    const auto shown = [&w]() -> MaskDialog * {
+        QList<MaskDialog *> up;
+        for (MaskDialog *overlay : w.findChildren<MaskDialog *>())
+            if (overlay->isVisible() && overlay != w.maskDialog.existing() && overlay != w.maskDialog2.existing())
+                up << overlay;
+        return up.size() == 1 ? up.first() : nullptr;
+    };
+    w.showColorInkAlert();
+    w.showColorInkAlert();   // again while the first notice is up
+    QTRY_VERIFY(shown());
+    QCOMPARE(shown()->form()->stackedWidget->currentIndex(), noticePage(5));
+    saveScreenshot(w, QStringLiteral("ink_care_notice"));
+    QTest::mouseClick(shown()->form()->btn_OK_ColorInk, Qt::LeftButton);
+    QTRY_VERIFY(shown());
+    QCOMPARE(shown()->form()->stackedWidget->currentIndex(), noticePage(8));
+    QCOMPARE(shown()->form()->lbl_ColorInkEmpty_Title->text(), QStringLiteral("Cartridge 1 is low on filament.(25%)"));
+    QTest::mouseClick(shown()->form()->btn_ColorInk_Cancel, Qt::LeftButton);
+    QVERIFY(!shown());
 }
 
 // A Mini W whose nozzle has printed 50 hours since the last reminder: PRINT
@@ -2152,6 +2201,247 @@ void PrintFlowTest::cancelEndsTheTransfer()
     QVERIFY(!w.btn_Print->isHidden());
     QVERIFY(w.btn_CancelPrint->isHidden());
     dropFaults(m_mini);
+}
+
+// While a sliced cube is being sent (and the printer then stops answering),
+// the user tries to leave its print page: BACK, New File, Import then Open,
+// or models dropped on the window. Each try is refused at once, with one
+// notice and before any question or file dialog, and nothing of the page
+// goes: once the transfer has failed, it says so over the toolpaths, the
+// estimate, PRINT and BACK as they were.
+void PrintFlowTest::transferKeepsItsPage_data()
+{
+    QTest::addColumn<QString>("leave");   // the user's way off the page
+    QTest::addColumn<int>("tries");
+    QTest::newRow("BACK, twice") << "BACK" << 2;
+    QTest::newRow("New File") << "New File" << 1;
+    QTest::newRow("Import then Open") << "Open" << 1;
+    QTest::newRow("two models dropped") << "Drop" << 1;
+}
+
+void PrintFlowTest::transferKeepsItsPage()
+{
+    QFETCH(QString, leave);
+    QFETCH(int, tries);
+    RedEzuzaru &w = window();
+    installSliceEngine();
+    // A print file of some 80 kB: the printer stops answering part-way.
+    sliceEngineCalls().sliceExportMemory = [](int *progress, QString &text, int) {
+        *progress = 100;
+        text = QStringLiteral("; machine = %1\n; filamentid = 50,50,\n; total_layers = 40\n").arg(currentModelCode());
+        for (int layer = 1; layer <= 40; ++layer) {
+            text += QStringLiteral("G1 Z%1 F600\n").arg(layer * 0.2, 0, 'f', 1);
+            for (int step = 0; step < 100; ++step)
+                text += QStringLiteral("G1 X%1 Y%2 E%3\n").arg(10 + step % 20).arg(10 + step / 5).arg(layer + step * 0.01);
+        }
+        return 0;
+    };
+    const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
+    m_mini->setScript(script("{}"));
+    choose(kMiniW);
+    // From a plate of its own: a print shown by the case before goes.
+    newPlate();
+    QVERIFY(!w.printFileShown);
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
+    w.modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
+    w.toolbarChecker();
+    QTest::mouseClick(w.btn_Export, Qt::LeftButton);
+    QTRY_VERIFY(w.isSliced);
+    m_mini->setScript(script(R"({"spools":[{"materialCode":")" + w.filamentIds[0].toLatin1()
+                             + R"(","remaining":150000}]})"));
+    const int row = printerRow(kMiniW);
+    QVERIFY(row > 0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
+    w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
+    QVERIFY2(w.btn_Print->isEnabled(), qPrintable(w.lbl_BeforePrintError1->text()));
+    QCOMPARE(w.panel->currentWidget(), w.page_BeforePrint);
+    // The toolpath view drawn as the user sees it, and what it drew.
+    const auto toolpathVertices = [&w] {
+        w.glwVisualizer->grabFramebuffer();
+        int vertices = 0;
+        for (GcodeDrawer *drawer : qAsConst(w.gcodeDrawers))
+            for (const auto &tube : drawer->tubes())
+                vertices += tube->vertexCount();
+        return vertices;
+    };
+    const int vertices = toolpathVertices();
+    QVERIFY(vertices > 0);
+    const QString estimate = w.lbl_PrintTimeValue->text();
+    const QString model = writeFineBox(m_files.filePath(QStringLiteral("other box.stl")), QVector3D(10, 10, 10), 2);
+
+    // Every question and file dialog is answered as one that goes on: the
+    // reset Yes, the save No.
+    int questions = 0;
+    const auto previous = w.noticeAnswer;
+    w.noticeAnswer = [&questions](int type, int) {
+        ++questions;
+        return type == 1 ? 1 : 0;
+    };
+    const auto answerAsBefore = qScopeGuard([&w, previous] { w.noticeAnswer = previous; });
+    FileDialogAnswer fileDialogs({model});
+    const auto refusalShown = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top))
+                if (box->isVisible() && box->text().startsWith(QLatin1String("A print is being sent")))
+                    return box;
+        return static_cast<QMessageBox *>(nullptr);
+    };
+    // Each try once the file is on its way and no notice is up; each notice
+    // counted and answered OK.
+    int tried = 0, refusals = 0;
+    QObject scope;
+    QTimer user;
+    connect(&user, &QTimer::timeout, &scope, [&] {
+        if (QMessageBox *box = refusalShown()) {
+            if (!box->property("counted").toBool()) {
+                box->setProperty("counted", true);
+                ++refusals;
+                if (refusals == 1)
+                    saveScreenshot(*box, QStringLiteral("transfer-refuses-") + leave);
+            }
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (tried == tries || w.btn_CancelPrint->isHidden() || modelToolBuffers.progress <= 0)
+            return;
+        ++tried;
+        if (leave == QLatin1String("BACK")) {
+            QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+        } else if (leave == QLatin1String("New File")) {
+            QTest::mouseClick(w.btn_AddFile_2->isVisible() ? w.btn_AddFile_2 : w.btn_AddFile, Qt::LeftButton);
+        } else if (leave == QLatin1String("Drop")) {
+            // A drop goes where the drag's entry was taken.
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(model), QUrl::fromLocalFile(model)});
+            QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &drop);
+        } else {
+            QPushButton *import = w.btn_ImportFile_2->isVisible() ? w.btn_ImportFile_2 : w.btn_ImportFile;
+            QPushButton *open = import == w.btn_ImportFile_2 ? w.btn_OpenRecentlyGcodeV : w.btn_OpenRecently;
+            if (!open->isVisible())
+                QTest::mouseClick(import, Qt::LeftButton);
+            QVERIFY(open->isVisible());
+            QTest::mouseClick(open, Qt::LeftButton);
+        }
+    });
+    user.start(5);
+    for (int i = 0; i < 8; ++i)
+        m_mini->queueFault(fault("stall=20000"));
+    w.btn_Print->click();
+    dropFaults(m_mini);
+    QTRY_VERIFY(!refusalShown());
+    user.stop();
+
+    // The transfer's end is on show over the page as it was.
+    QVERIFY2(w.lbl_BeforePrintError1->text().startsWith(QLatin1String("The printer stopped answering")),
+             qPrintable(w.lbl_BeforePrintError1->text()));
+    QCOMPARE(w.panel->currentWidget(), w.page_BeforePrint);
+    QVERIFY(w.isSliced);
+    QCOMPARE(toolpathVertices(), vertices);
+    QCOMPARE(w.objectPreview->container().expandedObjects().size(), std::size_t(1));
+    QCOMPARE(w.lbl_PrintTimeValue->text(), estimate);
+    QVERIFY(w.btn_Print->isVisible() && w.btn_Print->isEnabled());
+    QVERIFY(w.btn_Cancel->isVisible() && w.btn_Cancel->isEnabled());
+    saveScreenshot(w, QStringLiteral("transfer-failed-after-") + leave);
+    // Each try was told, once, and asked nothing.
+    QCOMPARE(tried, tries);
+    QCOMPARE(refusals, tries);
+    QCOMPARE(questions, 0);
+    QCOMPARE(fileDialogs.answered(), 0);
+    // Once the transfer is over, BACK leaves the page.
+    QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
+    QVERIFY(!w.isSliced);
+}
+
+// A dialog the user opens while a print is sent to the printer does not hold
+// the transfer: it ends, PRINT comes back, while the dialog is still shown.
+void PrintFlowTest::dialogOpenedDuringAnUploadLetsItEnd_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("preferences") << "preferences";
+    QTest::newRow("print history's filter") << "history filter";
+}
+
+void PrintFlowTest::dialogOpenedDuringAnUploadLetsItEnd()
+{
+    QFETCH(QString, way);
+    RedEzuzaru &w = window();
+    choose(kMiniW);
+    loadJob(QStringLiteral("ts1MW0C000"), 1, false);
+    printJobParameters.fileFormat = QStringLiteral(".3w");
+    QVERIFY(!writePrintFile().isEmpty());
+    m_mini->setScript(script("{}", R"("uploadHeatingPolls":0,"uploadPrintingPolls":2,)"));
+
+    QWidget *control = w.btn_Setting;
+    std::function<QWidget *()> shown = [] {
+        auto *dialog = qobject_cast<SettingDialog *>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    if (way == QLatin1String("history filter")) {
+        // A kept print of its own, so that the window lists a row and its header.
+        const QString folder = dataFolder + QStringLiteral("/RatePrintingHistory");
+        QVERIFY(QDir().mkpath(folder));
+        const QJsonObject mf{{"on", "kept"}, {"of", ".3w"}, {"mm", "ts1MW0C0XX"}, {"ssn", 3}, {"sc", ""}, {"m", 0}};
+        const QJsonObject entry{{"mf", mf}, {"p", QJsonObject{{"c", "PLA"}, {"et", "1h:0m:0s"}, {"m", "ts1MW0C0XX"}}}};
+        QByteArray hex;
+        QVERIFY(PrintRecordCrypto::encrypt(
+            QJsonDocument(QJsonObject{{"r", QJsonArray{entry}}}).toJson(QJsonDocument::Compact), &hex));
+        QFile record(folder + QStringLiteral("/2024_05_01_13_45_10.json"));
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write(hex);
+        record.close();
+        QTest::mouseClick(w.btn_History, Qt::LeftButton);
+        QTRY_VERIFY(w.historyWindow && w.historyWindow->isVisible() && !w.historyWindow->isLoading());
+        QVERIFY(w.historyWindow->headerRow());
+        control = w.historyWindow->headerRow()->form()->btn_Filter;
+        shown = [&w]() -> QWidget * {
+            QWidget *filter = w.historyWindow ? w.historyWindow->filter() : nullptr;
+            return filter && filter->isVisible() ? filter : nullptr;
+        };
+    }
+    const auto closeHistory = qScopeGuard([&w] {
+        if (w.historyWindow)
+            w.historyWindow->close();
+    });
+    const int uploads = m_mini->uploads().size();
+    // The click comes while the print is on its way, in the transfer's waits.
+    bool clicked = false;
+    QObject scope;
+    QTimer user;
+    connect(&user, &QTimer::timeout, &scope, [&] {
+        if (clicked || w.btn_CancelPrint->isHidden())
+            return;
+        clicked = true;
+        QVERIFY(control->isVisible() && control->isEnabled());
+        QTest::mouseClick(control, Qt::LeftButton);
+    });
+    // The dialog is closed once the transfer has ended under it, or when it
+    // has stood long past any transfer of this file (the transfer held).
+    bool endedUnderDialog = false;
+    QElapsedTimer up;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &scope, [&] {
+        auto *dialog = clicked ? qobject_cast<QDialog *>(shown()) : nullptr;
+        if (!dialog)
+            return;
+        if (!up.isValid())
+            up.start();
+        const bool ended = w.btn_CancelPrint->isHidden() && !w.printUnderWay && m_mini->uploads().size() == uploads + 1;
+        if (ended)
+            endedUnderDialog = true;
+        if (ended || up.hasExpired(30000))
+            dialog->reject();
+    });
+    user.start(5);
+    watch.start(20);
+    w.on_btn_Print_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(clicked && up.isValid() && !shown(), 40000);
+    QVERIFY(endedUnderDialog);
+    QCOMPARE(m_mini->uploads().size(), uploads + 1);
+    QVERIFY(!w.btn_Print->isHidden() && w.btn_Print->isEnabled());
 }
 
 // A print file that is not there when the transfer starts fails like a

@@ -468,18 +468,17 @@ void PrinterPanelsTest::ownerCheck()
     QCOMPARE(statusOf(51), 0);
 
     // Verify with the owner's account and password, then the pause goes.
+    // The dialog runs no loop of its own: it is answered once it shows.
     row = rowOfJob(list, 51);
-    QObject guard;
-    QTimer::singleShot(50, &guard, [row] {
-        VerifyDialog *dialog = row->verifyDialog();
-        dialog->txt_account->setText(QStringLiteral("owner@example.com"));
-        dialog->txt_passWord->setText(QStringLiteral("s3cret"));
-        QTest::mouseClick(dialog->btn_verify, Qt::LeftButton);
-    });
     QTest::mouseClick(row->btn_lock, Qt::LeftButton);
+    VerifyDialog *dialog = row->verifyDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->txt_account->setText(QStringLiteral("owner@example.com"));
+    dialog->txt_passWord->setText(QStringLiteral("s3cret"));
+    QTest::mouseClick(dialog->btn_verify, Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
     QCOMPARE(row->account(), QStringLiteral("owner@example.com"));
     QVERIFY(row->hasPassword());
-    VerifyDialog *dialog = row->verifyDialog();
     QTest::mouseClick(row->btn_pause, Qt::LeftButton);
     QCOMPARE(statusOf(51), 1);
     // The typed password left the row and its dialog with the action.
@@ -498,8 +497,10 @@ void PrinterPanelsTest::ownerCheck()
 
     // Closing the dialog with the cross keeps the credentials.
     row = rowOfJob(list, 51);
-    QTimer::singleShot(50, &guard, [row] { QTest::mouseClick(row->verifyDialog()->btn_CancelVerify, Qt::LeftButton); });
     QTest::mouseClick(row->btn_lock, Qt::LeftButton);
+    QTRY_VERIFY(row->verifyDialog()->isVisible());
+    QTest::mouseClick(row->verifyDialog()->btn_CancelVerify, Qt::LeftButton);
+    QTRY_VERIFY(!row->verifyDialog()->isVisible());
     QCOMPARE(row->account(), QStringLiteral("owner@example.com"));
     QVERIFY(!row->hasPassword());
     // A job without an owner sends empty credentials and is deleted at once.

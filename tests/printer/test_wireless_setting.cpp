@@ -951,7 +951,7 @@ void WirelessSettingTest::deviceModeHandsTheNetworkOver()
     const QList<QByteArray> sent = sentOf(*m_printerAp, "ssid:[", seen);
     if (outcome == QLatin1String("busy")) {
         QVERIFY(sent.isEmpty());
-        QCOMPARE(catcher.texts, QStringList {QCoreApplication::translate("WirelessSetting", "M_MACHINE_BUSY")});
+        QTRY_COMPARE(catcher.texts, QStringList {QCoreApplication::translate("WirelessSetting", "M_MACHINE_BUSY")});
         QCOMPARE(ui.stackedWidget->currentIndex(), 3);
         QVERIFY(addresses.isEmpty());
         return;
@@ -1003,14 +1003,15 @@ void WirelessSettingTest::textsOutsideLatin1AreRefused()
     ui.txt_CustomerSSID->setText(QStringLiteral("网络"));
     ui.txt_PasswordValue->setText("k");
     ui.btn_Connect->click();
-    QCOMPARE(catcher.texts.size(), 1);
+    // The refusal runs no loop of its own: it is on screen once the click returns.
+    QTRY_COMPARE(catcher.texts.size(), 1);
     QVERIFY(sentOf(*m_boxAp, "switchSTA", seen).isEmpty());
     // A printer name outside plain ASCII.
     ui.txt_changePrinterName->setPlainText(QStringLiteral("Café"));
     m_boxAp->setScript(StatusScript());
     ui.btn_changePrinterName->click();
+    QTRY_COMPARE(catcher.texts.size(), 2);
     QVERIFY(sentOf(*m_boxAp, "name:[", seen).isEmpty());
-    QVERIFY(!catcher.texts.isEmpty());
 }
 
 void WirelessSettingTest::fontsByDensity_data()

@@ -561,7 +561,7 @@ void WirelessSetupTest::textsOutsideWhatThePrinterTakesAreRefused()
         page->ui->txt_PasswordValue->setText(field == QLatin1String("key") ? text : QStringLiteral("k"));
         page->ui->btn_Connect->click();
     }
-    QCOMPARE(messages.texts.size(), 1);
+    QTRY_COMPARE(messages.texts.size(), 1);
     QCOMPARE(sentOf(*m_serial, kind, m_serialSeenAtStart).size(), before);
 
     // A plain name goes through.

@@ -5,6 +5,8 @@
 // two-nozzle printers and the default profiles shipped with the program.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "dialogs/FeedBack.h"
+#include "dialogs/FeedBackForm.h"
 #include "app/core/ProcessState.h"
 #include "printer/PrinterInfo.h"
 #include "slicing/ProfilesDialog.h"
@@ -72,17 +74,17 @@ class ProfileChoiceTest : public QObject
         combo->setCurrentText(current);
     }
 
-    // Clicks a button whose slot runs the profiles dialog; step acts on the
-    // dialog as a user would once it shows.
+    // Clicks a button whose slot shows the profiles dialog; step acts on the
+    // dialog as a user would once it shows. The dialog runs no loop of its
+    // own: the click returns at once, and what follows the answer has run
+    // once it has closed.
     void clickWithDialog(QAbstractButton *button, std::function<void()> step)
     {
         ProfilesDialog *d = w->profilesDialog;
-        QTimer::singleShot(0, d, [d, step] {
-            QTRY_VERIFY(d->isVisible());
-            step();
-        });
         button->click();
-        QVERIFY(!d->isVisible());
+        QTRY_VERIFY(d->isVisible());
+        step();
+        QTRY_VERIFY(!d->isVisible());
     }
 
     void typeAndSave(const QString &name)
@@ -236,6 +238,21 @@ private slots:
         notices.clear();
         clickWithDialog(w->btn_materialProfile2Plus, [this] { typeAndSave("blocked"); });
         QCOMPARE(notices, (QList<int>{8, 2}));
+        // As the user sees it: the message in a dialog of its own, closed with OK.
+        w->noticeAnswer = nullptr;
+        clickWithDialog(w->btn_materialProfile1Plus, [this] { typeAndSave("blocked"); });
+        FeedBack *notice = nullptr;
+        QTRY_VERIFY((notice = qobject_cast<FeedBack *>(QApplication::activeModalWidget())));
+        QStringList shown;
+        for (QLabel *label : notice->findChildren<QLabel *>())
+            if (label->isVisible())
+                shown << label->text();
+        QVERIFY2(shown.join('\n').contains("PLA - blocked.ini"), qPrintable(shown.join('\n')));
+        QDir().mkpath(VOZ_SCREENSHOT_DIR);
+        notice->grab().save(VOZ_SCREENSHOT_DIR "/profile_write_failure_notice.png");
+        QTest::mouseClick(notice->form()->btn_OK, Qt::LeftButton);
+        QTRY_VERIFY(!qobject_cast<FeedBack *>(QApplication::activeModalWidget()));
+        QCOMPARE(items(w->cbb_profiles), before);
     }
 
     // A nozzle-2 profile of a two-nozzle printer through its own buttons:
@@ -496,21 +513,19 @@ private slots:
         } cases[] = {{"#2", 0.1}, {"#1", 0.05}};
         for (const Case &c : cases) {
             w->referencePromptArmed = true;
-            QString caption1, caption2;
-            bool asked = false;
-            QTimer::singleShot(0, w->profilesDialog, [&] {
-                QTRY_VERIFY(w->profilesDialog->isVisible());
-                asked = true;
-                caption1 = form().btn_profile1->text();
-                caption2 = form().btn_profile2->text();
-                if (QByteArray(c.answer) == "#2") {
-                    QDir().mkpath(VOZ_SCREENSHOT_DIR);
-                    w->profilesDialog->grab().save(VOZ_SCREENSHOT_DIR "/profile_reference_question.png");
-                }
-                QTest::mouseClick(QByteArray(c.answer) == "#1" ? form().btn_profile1 : form().btn_profile2, Qt::LeftButton);
-            });
+            const double insetsBefore = w->lne_insets1->value();
             w->readTheProfileSetting(two, one, 1);
-            QVERIFY(asked);
+            // Asked without a loop of its own: the panel changes once answered.
+            QTRY_VERIFY(w->profilesDialog->isVisible());
+            QCOMPARE(w->lne_insets1->value(), insetsBefore);
+            const QString caption1 = form().btn_profile1->text();
+            const QString caption2 = form().btn_profile2->text();
+            if (QByteArray(c.answer) == "#2") {
+                QDir().mkpath(VOZ_SCREENSHOT_DIR);
+                w->profilesDialog->grab().save(VOZ_SCREENSHOT_DIR "/profile_reference_question.png");
+            }
+            QTest::mouseClick(QByteArray(c.answer) == "#1" ? form().btn_profile1 : form().btn_profile2, Qt::LeftButton);
+            QTRY_VERIFY(!w->profilesDialog->isVisible());
             QCOMPARE(caption1, QString("#1 - PLA - one"));
             QCOMPARE(caption2, QString("#2 - PETG - two"));
             QCOMPARE(w->lne_insets1->value(), c.insets);
