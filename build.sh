@@ -61,8 +61,9 @@ PACKAGES=(
   # VRML scenes with their colours and textures read by the mesh-tools
   # library (Coin, Open Inventor with VRML97; brings its runtime libcoin80c)
   libcoin-dev
-  # Account log-in: token and client key in the desktop keyring
-  qt5keychain-dev
+  # Account log-in: token and client key in the desktop keyring; the tests'
+  # keyring that does not answer runs on a session bus of their own
+  qt5keychain-dev dbus-daemon
   # GUI tests: window stacking on the X display, read before the screen is
   libxcb1-dev
   # Benchmarks: a click made through the X server, as a user makes one

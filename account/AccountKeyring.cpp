@@ -1,13 +1,11 @@
 #include "account/AccountKeyring.h"
 
 #include "app/core/AppVersion.h"
-#include "app/core/ProgramClose.h"
 #include "app/core/ProgramExit.h"
 #include "platform/DataFolder.h"
 #include "platform/WholeFileCommit.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QFile>
 #include <QSaveFile>
 #include <QSettings>
@@ -37,25 +35,26 @@ QString tokenFolder()
     return platform::dataFolderPath() + QStringLiteral("/tokenstore");
 }
 
-// Runs one keyring job to its end; returns whether it succeeded. The
-// window's close ends the wait (its loop returns at once): a job that has
-// not finished then counts as failed.
-bool runJob(QKeychain::Job &job)
+// How often a keyring job's end is looked at.
+constexpr int kJobLookMs = 10;
+
+// Runs one keyring job to its end; `succeeded` tells whether it did. The
+// wait has no bound of its own (the keyring may wait for its owner's
+// password), and the window's close ends it: the job's end is then never
+// looked at.
+WaitEnd runJob(QKeychain::Job &job, bool &succeeded)
 {
+    succeeded = false;
     if (programClosing())
-        return false;
-    const NestedWaitScope nested;
+        return WaitEnd::Closing;
     job.setAutoDelete(false);
-    QEventLoop loop;
     bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
+    QObject::connect(&job, &QKeychain::Job::finished, &job, [&finished] { finished = true; });
     job.start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return finished && job.error() == QKeychain::NoError;
+    if (waitUntil([&finished] { return finished; }, nullptr, kJobLookMs) == WaitEnd::Closing)
+        return WaitEnd::Closing;
+    succeeded = job.error() == QKeychain::NoError;
+    return WaitEnd::Done;
 }
 
 QByteArray readFile(const QString &path)
@@ -82,42 +81,55 @@ void writeFile(const QString &path, const QByteArray &value)
     commitWholeFile(file);
 }
 
-QByteArray readSecret(const QString &entry, const QString &filePath)
+WaitEnd readSecret(const QString &entry, const QString &filePath, QByteArray &value)
 {
+    value.clear();
     if (!useFileStore()) {
         QKeychain::ReadPasswordJob job(kService);
         job.setKey(entry);
-        if (runJob(job))
-            return job.binaryData();
+        bool read = false;
+        if (runJob(job, read) == WaitEnd::Closing)
+            return WaitEnd::Closing;
+        if (read) {
+            value = job.binaryData();
+            return WaitEnd::Done;
+        }
         if (job.error() == QKeychain::EntryNotFound)
-            return QByteArray();
+            return WaitEnd::Done;
     }
-    return readFile(filePath);
+    value = readFile(filePath);
+    return WaitEnd::Done;
 }
 
-void writeSecret(const QString &entry, const QString &filePath, const QByteArray &value)
+// A keyring that failed leaves the value to the file store; one whose wait
+// the close ended may still store it, so nothing goes to the file then.
+WaitEnd writeSecret(const QString &entry, const QString &filePath, const QByteArray &value)
 {
     if (!useFileStore()) {
         bool stored = false;
         if (value.isEmpty()) {
             QKeychain::DeletePasswordJob job(kService);
             job.setKey(entry);
-            stored = runJob(job) || job.error() == QKeychain::EntryNotFound;
+            if (runJob(job, stored) == WaitEnd::Closing)
+                return WaitEnd::Closing;
+            stored = stored || job.error() == QKeychain::EntryNotFound;
         } else {
             QKeychain::WritePasswordJob job(kService);
             job.setKey(entry);
             job.setBinaryData(value);
-            stored = runJob(job);
+            if (runJob(job, stored) == WaitEnd::Closing)
+                return WaitEnd::Closing;
         }
         if (stored) {
             QFile::remove(filePath);
-            return;
+            return WaitEnd::Done;
         }
     }
     if (value.isEmpty())
         QFile::remove(filePath);
     else
         writeFile(filePath, value);
+    return WaitEnd::Done;
 }
 
 // The settings keys of the secrets stay empty: an older version may have
@@ -141,34 +153,38 @@ QString AccountKeyring::clientKeyFilePath()
     return tokenFolder() + QStringLiteral("/tokenClientRegister.key");
 }
 
-QString AccountKeyring::token()
+WaitEnd AccountKeyring::token(QString &token)
 {
-    return QString::fromUtf8(readSecret(kTokenEntry, tokenFilePath()));
+    QByteArray value;
+    const WaitEnd end = readSecret(kTokenEntry, tokenFilePath(), value);
+    token = QString::fromUtf8(value);
+    return end;
 }
 
-void AccountKeyring::setToken(const QString &token)
+WaitEnd AccountKeyring::setToken(const QString &token)
 {
     emptyLegacySetting(kTokenEntry);
-    writeSecret(kTokenEntry, tokenFilePath(), token.toUtf8());
+    return writeSecret(kTokenEntry, tokenFilePath(), token.toUtf8());
 }
 
-QByteArray AccountKeyring::clientKey()
+WaitEnd AccountKeyring::clientKey(QByteArray &key)
 {
-    return readSecret(kClientKeyEntry, clientKeyFilePath());
+    return readSecret(kClientKeyEntry, clientKeyFilePath(), key);
 }
 
-void AccountKeyring::setClientKey(const QByteArray &key)
+WaitEnd AccountKeyring::setClientKey(const QByteArray &key)
 {
     emptyLegacySetting(kClientKeyEntry);
-    writeSecret(kClientKeyEntry, clientKeyFilePath(), key);
+    return writeSecret(kClientKeyEntry, clientKeyFilePath(), key);
 }
 
-void AccountKeyring::clear()
+WaitEnd AccountKeyring::clear()
 {
-    setToken(QString());
-    setClientKey(QByteArray());
+    if (setToken(QString()) == WaitEnd::Closing || setClientKey(QByteArray()) == WaitEnd::Closing)
+        return WaitEnd::Closing;
     QFile::remove(tokenFilePath());
     QFile::remove(clientKeyFilePath());
+    return WaitEnd::Done;
 }
 
 void AccountKeyring::setFileStoreOnly(bool fileOnly)
@@ -176,9 +192,9 @@ void AccountKeyring::setFileStoreOnly(bool fileOnly)
     g_fileStoreOnly = fileOnly;
 }
 
-QByteArray accountClientKey()
+WaitEnd accountClientKey(QByteArray &key)
 {
-    return AccountKeyring::clientKey();
+    return AccountKeyring::clientKey(key);
 }
 
 } // namespace voz

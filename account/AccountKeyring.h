@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/EventLoopWait.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,15 +12,20 @@ namespace voz {
 // "Account/SecretStore" of the program's settings reads "file"), in files
 // readable by the user only inside the data folder's "tokenstore" folder.
 // Every reader and writer of the two values goes through here.
+//
+// The keyring may take long to answer (one that asks its owner to unlock
+// it): the window answers meanwhile, and its close ends the wait. Each call
+// then returns WaitEnd::Closing, having read nothing (the value is left
+// empty) and written nothing in the keyring's stead, and the caller returns.
 class AccountKeyring
 {
 public:
-    static QString token();
-    static void setToken(const QString &token);
-    static QByteArray clientKey();
-    static void setClientKey(const QByteArray &key);
+    static WaitEnd token(QString &token);
+    static WaitEnd setToken(const QString &token);
+    static WaitEnd clientKey(QByteArray &key);
+    static WaitEnd setClientKey(const QByteArray &key);
     // Forgets both values, in the keyring and in the files.
-    static void clear();
+    static WaitEnd clear();
 
     // The file store of the token and of the client key.
     static QString tokenFilePath();
@@ -30,6 +37,6 @@ public:
 
 // The account's client key, sent as the "key" header of the account-bound
 // requests; empty while nobody has logged in.
-QByteArray accountClientKey();
+WaitEnd accountClientKey(QByteArray &key);
 
 } // namespace voz

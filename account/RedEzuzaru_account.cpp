@@ -100,7 +100,9 @@ void RedEzuzaru::requestLoginWithToken()
         qDebug() << Q_FUNC_INFO << __LINE__ << "account service not configured";
         return;
     }
-    const QString stored = voz::AccountKeyring::token();
+    QString stored;
+    if (voz::AccountKeyring::token(stored) == voz::WaitEnd::Closing)
+        return;
     if (!stored.isEmpty())
         accountToken = stored;
     auto *manager = new QNetworkAccessManager(this);
@@ -176,7 +178,8 @@ void RedEzuzaru::loginpic_replyFinished(QNetworkReply *reply)
 
 void RedEzuzaru::ensureLoginPicKey()
 {
-    if (!voz::AccountKeyring::clientKey().isEmpty())
+    QByteArray stored;
+    if (voz::AccountKeyring::clientKey(stored) == voz::WaitEnd::Closing || !stored.isEmpty())
         return;
     const QUrl url = voz::AccountServices::supportUrl(kClientRegisterPath);
     if (url.isEmpty()) {
@@ -216,8 +219,10 @@ void RedEzuzaru::httpFinished_Userkey()
         const QJsonObject object = QJsonDocument::fromJson(replyText.bytes()).object();
         const QJsonValue code = object.value(QStringLiteral("retCode"));
         const QJsonValue key = object.value(QStringLiteral("retMessage"));
-        if (!code.isUndefined() && !code.isNull() && code.toInt() == 0 && key.isString())
-            voz::AccountKeyring::setClientKey(key.toString().toUtf8());
+        // Closed while the keyring stored it: nothing more of the reply.
+        if (!code.isUndefined() && !code.isNull() && code.toInt() == 0 && key.isString()
+            && voz::AccountKeyring::setClientKey(key.toString().toUtf8()) == voz::WaitEnd::Closing)
+            return;
     }
     requestDone = true;
     if (finished) {
@@ -236,7 +241,8 @@ void RedEzuzaru::on_User_logOut()
     loginProfile->setEmail(QString());
     loginProfile->setLoggedIn(false);
     accountShown = false;
-    voz::AccountKeyring::clear();
+    if (voz::AccountKeyring::clear() == voz::WaitEnd::Closing)
+        return;
     // The cached account is not logged in again at the next start.
     if (loginDialog) {
         loginDialog->forgetCachedAccount();

@@ -99,14 +99,16 @@ void VURLogin::webService(QNetworkReply *reply)
     message = text;
     if (text.toUtf8().size() == voz::AccountServices::kTokenLength) {
         heldToken = text;
-        saveToken(heldToken);
+        // Closed while the keyring stored it: the log-in goes no further.
+        if (saveToken(heldToken) == voz::WaitEnd::Closing)
+            return;
         emit tokenReceived();
     }
     emit hasInternetConnection(!text.isEmpty());
     busy = false;
 }
 
-void VURLogin::saveToken(const QString &value)
+voz::WaitEnd VURLogin::saveToken(const QString &value)
 {
-    voz::AccountKeyring::setToken(value);
+    return voz::AccountKeyring::setToken(value);
 }

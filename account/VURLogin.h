@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/EventLoopWait.h"
+
 #include <QByteArray>
 #include <QNetworkRequest>
 #include <QObject>
@@ -28,7 +30,7 @@ public:
     // Starts a log-in; ignored without e-mail or password or while one runs.
     void logIn();
     void webService(QNetworkReply *reply);
-    void saveToken(const QString &value);
+    voz::WaitEnd saveToken(const QString &value);
 
     bool isBusy() const { return busy; }
     QString lastMessage() const { return message; }

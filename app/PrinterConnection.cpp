@@ -41,9 +41,7 @@ void PrinterConnection::LoadPreview()
     if (!m_mainWindow)
         return;
     m_mainWindow->hostPrintFileRequest = false;
-    for (const QString &name : voz::staleTemporaryFileNames())
-        m_mainWindow->DeleteRealonlyFile(dataFolder + name);
-    for (const QString &path : voz::stalePartialCopies(dataFolder))
+    for (const QString &path : voz::staleWorkFiles(dataFolder))
         m_mainWindow->DeleteRealonlyFile(path);
     m_mainWindow->releaseTexturedModels();
 }

@@ -72,7 +72,6 @@ class Privacy;
 class ProfilesDialog;
 class QListWidget;
 class QListWidgetItem;
-class QEventLoop;
 class DetectSWNewVersion;
 class QComboBox;
 class QNetworkAccessManager;
@@ -138,7 +137,8 @@ public:
     void updateRecentPrinters(QString modelCode);
     void reselectLastPrinter();
     // Returns once a printer is remembered; the first-run mask shows meanwhile.
-    void waitForFirstPrinterChoice();
+    // Closing when the window closed meanwhile: the caller returns.
+    voz::WaitEnd waitForFirstPrinterChoice();
 public slots:
     void showPrinterList();
     void showAllPrinterList();
@@ -197,7 +197,7 @@ private:
                        const QString &detail = QString(), const QString &address = QString(),
                        const QString &suffix = QString());
     bool fixedNozzleModel() const;
-    QEventLoop *firstChoiceLoop = nullptr;
+    bool printerChoiceRemembered = false;  // a choice was stored since the first-run wait began
     int lastPrinterRow() const;
     bool choosingStandInPrinter = false;  // the start-up's stand-in choice is under way
     bool standInPrinterShown = false;     // the stand-in shows until start-up reselects
@@ -540,7 +540,8 @@ public:
     void connectShellSignals();
     void connectMenuSignals();
     void applyScreenDensityFonts();
-    void showFeedbackDialog();
+    // Closing when the window closed during the consent or the printer wait.
+    voz::WaitEnd showFeedbackDialog();
     void layoutSmartBanner();
     void reportBannerDisplayOrView(int kind, const QString &group, QStringList &reported);
     bool probeQaEnvironment();

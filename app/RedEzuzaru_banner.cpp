@@ -210,8 +210,8 @@ void RedEzuzaru::reportBannerDisplayOrView(int kind, const QString &group, QStri
                                                 : voz::ServiceSettings::galleryHost());
     if (url.isEmpty())
         return;
-    const QByteArray key = voz::accountClientKey();
-    if (key.isEmpty())
+    QByteArray key;
+    if (voz::accountClientKey(key) == voz::WaitEnd::Closing || key.isEmpty())
         return;
     url.setPath(kind == 0 ? QStringLiteral("/VUDOvaduro/Gallery/DISPLAYBANNER/JSON")
                           : QStringLiteral("/VUDOvaduro/Gallery/VIEWBANNER/JSON"));

@@ -44,8 +44,8 @@ void RedEzuzaru::renderPreview()
         reportDamagedFiles();
     // The first printer choice joins the first discovery pass when the
     // printer picker is pressed.
-    if (!closing)
-        showFeedbackDialog();
+    if (!closing && showFeedbackDialog() == voz::WaitEnd::Closing)
+        return;
     // Closed meanwhile: nothing more is set up, and nothing opens.
     if (voz::requestedProgramExit())
         return;
@@ -115,10 +115,10 @@ void RedEzuzaru::completeStartup()
 // Asks once per run for the privacy and feedback consent, then, on a first
 // run, waits until a printer has been chosen. The policy dialog is made only
 // when the consent is asked.
-void RedEzuzaru::showFeedbackDialog()
+voz::WaitEnd RedEzuzaru::showFeedbackDialog()
 {
     if (feedbackPromptDone)
-        return;
+        return voz::WaitEnd::Done;
     feedbackPromptDone = true;
     privacyPromptShown = true;
     QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
@@ -129,14 +129,14 @@ void RedEzuzaru::showFeedbackDialog()
         const bool accepted = privacyDialog->exec() == QDialog::Accepted;
         // Closing the program answers nothing.
         if (voz::requestedProgramExit())
-            return;
+            return voz::WaitEnd::Closing;
         suite.setValue(QStringLiteral("FeedBack"), accepted);
         QSettings application(voz::settingsOrganisation(), voz::settingsApplication());
         application.setValue(QStringLiteral("FeedBack"), accepted);
     }
     // From here a first choice is remembered, and that ends the wait.
     startupPromptDone = true;
-    waitForFirstPrinterChoice();
+    return waitForFirstPrinterChoice();
 }
 
 // The 3D view is ready: the files named on the command line take turns as the

@@ -1,7 +1,8 @@
 #include "platform/FileCopy.h"
 
+#include "platform/WholeFileWrite.h"
+
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,8 +16,6 @@ namespace voz::platform {
 
 namespace {
 
-// A temporary's name: the target's, this mark, and mkostemp's six characters.
-constexpr char kPartialMark[] = ".partial-";
 // Bytes moved between two looks at the stop: a few milliseconds of work.
 constexpr size_t kStepBytes = 4u << 20;
 
@@ -70,28 +69,12 @@ bool moveBytes(int in, int out, off_t size, const std::atomic<bool> *stop)
     return true;
 }
 
-// Gives the complete temporary the target's name, never over an existing
-// file: a rename that refuses to replace, or a second name and the first
-// one removed where the filesystem cannot rename so.
-bool publishNoReplace(const QByteArray &temporary, const QByteArray &target)
-{
-    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    if (::link(temporary.constData(), target.constData()) != 0)
-        return false;
-    ::unlink(temporary.constData());
-    return true;
-}
-
 } // namespace
 
 bool copyFileNoReplace(const QString &from, const QString &to, const std::atomic<bool> *stop)
 {
-    const QByteArray target = QFile::encodeName(to);
     // As QFile::copy: an existing target is kept.
-    if (::access(target.constData(), F_OK) == 0)
+    if (::access(QFile::encodeName(to).constData(), F_OK) == 0)
         return false;
     const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -101,25 +84,10 @@ bool copyFileNoReplace(const QString &from, const QString &to, const std::atomic
         ::close(in);
         return false;
     }
-    QByteArray name = target + kPartialMark + "XXXXXX";
-    const int out = ::mkostemp(name.data(), O_CLOEXEC);
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    const bool whole = moveBytes(in, out, info.st_size, stop) && ::fchmod(out, 0644) == 0;
+    WholeFileWrite out(to);
+    const bool whole = out.isOpen() && moveBytes(in, out.file().handle(), info.st_size, stop);
     ::close(in);
-    const bool closed = ::close(out) == 0;
-    if (whole && closed && !stopped(stop) && publishNoReplace(name, target))
-        return true;
-    ::unlink(name.constData());
-    return false;
-}
-
-bool isPartialCopyName(const QString &fileName)
-{
-    static const QRegularExpression partial(QStringLiteral("^.+\\.partial-[A-Za-z0-9]{6}$"));
-    return partial.match(fileName).hasMatch();
+    return whole && !stopped(stop) && out.commit(WholeFileWrite::Existing::Kept);
 }
 
 bool linkOrCopyFile(const QString &from, const QString &to)

@@ -8,15 +8,10 @@ namespace voz::platform {
 
 // Copies a file the way QFile::copy does (never over an existing target,
 // false into a missing folder), letting the kernel move the bytes. The copy
-// is whole or absent: it is written under a temporary name beside the
-// target (see isPartialCopyName) and takes the target's name only once
-// complete. A `stop` raised meanwhile (the window's close) ends it early,
-// with no target and no temporary left.
+// is whole or absent: it is written as a WholeFileWrite (WholeFileWrite.h)
+// and takes the target's name only once complete. A `stop` raised meanwhile
+// (the window's close) ends it early, with no target and no temporary left.
 bool copyFileNoReplace(const QString &from, const QString &to, const std::atomic<bool> *stop = nullptr);
-
-// Whether a file name is that of a copy's temporary: one left behind by a
-// process that ended in the middle of a copy, never a file of its own.
-bool isPartialCopyName(const QString &fileName);
 
 // A second name for a file that is only read through it, such as a copy
 // that is sent and deleted: a hard link where the filesystem allows one,

@@ -1,5 +1,6 @@
 #include "platform/ZipArchiver.h"
 #include "platform/WholeFileCommit.h"
+#include "platform/WholeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,28 +172,26 @@ int zipExtract(const QString &archivePath, const QString &targetFolder, const QS
         }
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return ZipWriteFailed;
+        // The files are read as whole later: each is written whole or not
+        // at all, and none of an earlier unpacking stands in for it.
         if (QFileInfo::exists(path))
             QFile::remove(path);
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        WholeFileWrite out(path);
+        if (!out.isOpen())
             return ZipWriteFailed;
         char buffer[64 * 1024];
         la_ssize_t got = 0;
         while ((got = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0) {
             written += got;
-            if (written > maxTotalBytes) {
-                out.remove();
+            if (written > maxTotalBytes)
                 return ZipTooLarge;
-            }
-            if (out.write(buffer, got) != got) {
-                out.remove();
+            if (out.file().write(buffer, got) != got)
                 return ZipWriteFailed;
-            }
         }
-        if (got < 0) {
-            out.remove();
+        if (got < 0)
             return ZipUnreadable;
-        }
+        if (!out.commit())
+            return ZipWriteFailed;
     }
     return status == ARCHIVE_EOF ? ZipExtracted : ZipUnreadable;
 }

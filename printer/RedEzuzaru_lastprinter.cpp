@@ -11,7 +11,6 @@
 #include "printer/RememberedPrinter.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMap>
 #include <QScopedValueRollback>
 #include <QSettings>
@@ -19,6 +18,13 @@
 #include <QTimer>
 
 #include <utility>
+
+namespace {
+
+// How often the first-run wait looks whether a printer was chosen.
+constexpr int kFirstChoiceLookMs = 20;
+
+} // namespace
 
 // A complete connection gives its kind, address or port and name, then the
 // offline model when one is kept; an offline model alone is entry kind "3".
@@ -99,8 +105,7 @@ void RedEzuzaru::saveLastPrinter(bool connected)
     settings.setValue(QStringLiteral("OfflinePrinter"), currentPrinter.PrinterName);
     settings.setValue(QStringLiteral("UserSelectOfflinePrinter"), !connected);
     settings.sync();
-    if (firstChoiceLoop)
-        firstChoiceLoop->quit();
+    printerChoiceRemembered = true;
 }
 
 void RedEzuzaru::updateRecentPrinters(QString modelCode)
@@ -235,7 +240,7 @@ void RedEzuzaru::adoptStandInPrinter()
     schedulePrinterFollowUp();
 }
 
-void RedEzuzaru::waitForFirstPrinterChoice()
+voz::WaitEnd RedEzuzaru::waitForFirstPrinterChoice()
 {
     if (awaitingFirstPrinter) {
         printerChoiceMaskState = 0;
@@ -243,20 +248,15 @@ void RedEzuzaru::waitForFirstPrinterChoice()
         btn_PleaseSelectPrinter->show();
     }
     if (!printerRemembered()) {
-        // Ended by saveLastPrinter, or by the program's end (the close ends
-        // every event loop; one started after it returns at once).
-        const voz::NestedWaitScope nested;
-        QEventLoop loop;
-        firstChoiceLoop = &loop;
-        connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
-        if (!printerRemembered() && !voz::programClosing())
-            loop.exec();
-        firstChoiceLoop = nullptr;
-        if (voz::programClosing())
-            return;
+        // Ended by a choice (saveLastPrinter), or by the window's close.
+        printerChoiceRemembered = false;
+        if (voz::waitUntil([this] { return printerChoiceRemembered; }, nullptr, kFirstChoiceLookMs)
+            == voz::WaitEnd::Closing)
+            return voz::WaitEnd::Closing;
     }
     awaitingFirstPrinter = false;
     printerChoiceMaskState = 0;
     showPrinterChoiceMask(false, width(), height());
     btn_PleaseSelectPrinter->hide();
+    return voz::WaitEnd::Done;
 }

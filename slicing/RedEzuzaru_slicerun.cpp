@@ -32,7 +32,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QScopeGuard>
 #include <QScopedValueRollback>

@@ -4,6 +4,7 @@
 #include "app/RedEzuzaru.h"
 
 #include "app/core/ProcessState.h"
+#include "platform/WholeFileWrite.h"
 #include "scene/Shape.h"
 #include "view/ScreenshotPreview_controller.h"
 #include "view/openGLWidget.h"
@@ -127,11 +128,9 @@ void RedEzuzaru::takeScreenShot_preview(int viewport_w, int viewprot_h, QVector3
 
 void RedEzuzaru::screenShot_preview_done(QImage img)
 {
+    // The print record's picture, kept with the history: whole or not at all.
     const QPixmap picture = QPixmap::fromImage(img);
-    QFile file(printPicturePath);
-    if (file.open(QIODevice::WriteOnly)) {
-        picture.save(&file, "JPG", 100);
-        file.close();
-    }
+    voz::platform::writeWholeFile(printPicturePath,
+                                  [&picture](QIODevice &file) { return picture.save(&file, "JPG", 100); });
     objectPreview->clearScreenshotShapes();
 }

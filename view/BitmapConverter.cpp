@@ -1,5 +1,7 @@
 #include "view/BitmapConverter.h"
 
+#include "platform/WholeFileWrite.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
@@ -119,9 +121,10 @@ int BitmapConverter::saveRgb565(const QImage &image, const QString &path)
             out[2 * (y * w + x) + 1] = char(v >> 8);
         }
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // A picture of the print package: whole or not at all.
+    if (!voz::platform::writeWholeFile(path, out)) {
+        QFile::remove(path);
         return -3;
-    file.write(out);
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "view/openGLWidget.h"
 
 #include "app/core/ProcessState.h"
+#include "platform/WholeFileWrite.h"
 #include "scene/gl/FrameSlice.h"
 #include "scene/gl/ObjectDrawPasses.h"
 #include "view/BitmapConverter.h"
@@ -153,7 +154,8 @@ bool openGLWidget::_processScreenShot_preview(bool mayGoOn)
             BitmapConverter converter;
             converter.saveRgb565(picture, raw);
         }
-        picture.save(jpeg, "JPG");
+        if (!voz::platform::writeWholeFile(jpeg, [&picture](QIODevice &file) { return picture.save(&file, "JPG"); }))
+            QFile::remove(jpeg);
     }
     emit screenShot_preview_done(picture);
     glViewport(0, 0, GLsizei(width() * ratio), GLsizei(height() * ratio));

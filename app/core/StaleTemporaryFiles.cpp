@@ -1,25 +1,34 @@
 #include "app/core/StaleTemporaryFiles.h"
 
-#include "platform/FileCopy.h"
+#include "platform/WholeFileWrite.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace voz {
 
-QStringList staleTemporaryFileNames()
+namespace {
+
+// The crypto library writes a print file under a hidden name beside it,
+// ".<name>.XXXXXX", and renames it once whole.
+bool isCryptoWorkFileName(const QString &fileName)
 {
-    return {QStringLiteral("/0.3w"), QStringLiteral("/1.3w"), QStringLiteral("/tempPLYpath.VOZuveza.ply")};
+    static const QRegularExpression work(QStringLiteral("^\\..+\\.3w\\.[A-Za-z0-9]{6}$"));
+    return work.match(fileName).hasMatch();
 }
 
-QStringList stalePartialCopies(const QString &dataFolder)
+} // namespace
+
+QStringList staleWorkFiles(const QString &dataFolder)
 {
     QStringList stale;
-    // The folders print-file opens copy their work files into.
-    for (const QString &folder : {dataFolder, dataFolder + QStringLiteral("/Color3cp"),
-                                  dataFolder + QStringLiteral("/SyncTemp")}) {
-        const QDir dir(folder);
+    for (const char *name : {"/0.3w", "/1.3w", "/tempPLYpath.VOZuveza.ply"})
+        stale << dataFolder + QLatin1String(name);
+    // The folders work files are written and copied into.
+    for (const char *folder : {"", "/Color3cp", "/ColorTemp", "/ColorTempK", "/SyncTemp", "/tempOBJpath", "/RatePrinting"}) {
+        const QDir dir(dataFolder + QLatin1String(folder));
         for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (platform::isPartialCopyName(name))
+            if (platform::isPartialFileName(name) || isCryptoWorkFileName(name))
                 stale << dir.filePath(name);
     }
     return stale;

@@ -4,13 +4,11 @@
 
 namespace voz {
 
-// Temporary print and model files a previous run may have left in the data
-// folder, each to be appended to the folder's path; removed at start-up.
-QStringList staleTemporaryFileNames();
-
-// The temporaries of work-file copies a previous run was cut off in the
-// middle of (its process ended during the copy), in the data folder and its
-// work folders: whole paths, removed at start-up.
-QStringList stalePartialCopies(const QString &dataFolder);
+// What a previous run may have left in the data folder and its work folders,
+// as whole paths, removed at start-up: its temporary print and model files,
+// and the temporaries of the writes it was cut off in the middle of (its
+// process ended during them): whole-file writes and copies of work files,
+// and the crypto library's print files being encrypted or decrypted.
+QStringList staleWorkFiles(const QString &dataFolder);
 
 } // namespace voz

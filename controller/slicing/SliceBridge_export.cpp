@@ -8,6 +8,7 @@
 #include "controller/slicing/SliceBridge.h"
 #include "controller/slicing/SliceInput.h"
 #include "engines/VURSliC/VURSliC.h"
+#include "platform/WholeFileWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,10 +69,11 @@ bool writeHeaderFile(QFile &gcode, const QString &headerPath)
     if (end >= 0)
         header.truncate(end);
     header += QLatin1String(kHeaderNote);
-    QFile file(headerPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(header.toLatin1()) < 0)
+    // Encrypted and packed as whole: written whole or not at all.
+    if (!voz::platform::writeWholeFile(headerPath, header.toLatin1())) {
+        QFile::remove(headerPath);
         return false;
-    file.close();
+    }
     return VEKcrypt::encryptWithFile(headerPath, headerPath, kColourHeaderFile) == 0;
 }
 

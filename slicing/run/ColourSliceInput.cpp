@@ -1,6 +1,8 @@
 #include "slicing/run/ColourSliceInput.h"
 
 #include "modelio/TextureFileName.h"
+#include "platform/FileCopy.h"
+#include "platform/WholeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,10 +93,11 @@ QString colourTextureBaseName(const QString &texturePath)
 QStringList writeColourMaterialFile(const QString &folder, const QVector<TexturedShapeData *> &models,
                                     const QString &defaultPicture)
 {
+    // The engine reads the folder's files as whole: each is written whole
+    // or not at all, and an earlier run's file of that name never stands in.
     QStringList paths;
-    QFile file(folder + QStringLiteral("/output.mtl"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return paths;
+    const QString materialFile = folder + QStringLiteral("/output.mtl");
+    QFile::remove(materialFile);
     QByteArray text = "# File created by VOZuveza ver 1.0";
     int number = 0;
     for (const TexturedShapeData *record : models) {
@@ -103,7 +106,9 @@ QStringList writeColourMaterialFile(const QString &folder, const QVector<Texture
             if (material.hasTexture) {
                 const QString base = colourTextureBaseName(material.texture.path());
                 const QString picture = folder + QLatin1Char('/') + base + QStringLiteral(".png");
-                material.texture.image().save(picture, "PNG");
+                const QImage image = material.texture.image();
+                if (!voz::platform::writeWholeFile(picture, [&image](QIODevice &file) { return image.save(&file, "PNG"); }))
+                    QFile::remove(picture);
                 if (QFile::exists(picture)) {
                     text += "map_Kd " + (base + QStringLiteral(".png")).toUtf8() + "\n";
                     paths << picture;
@@ -112,12 +117,13 @@ QStringList writeColourMaterialFile(const QString &folder, const QVector<Texture
                 }
             } else {
                 text += "map_Kd default.png\n";
-                QFile::copy(defaultPicture, folder + QStringLiteral("/default.png"));
+                voz::platform::copyFileNoReplace(defaultPicture, folder + QStringLiteral("/default.png"));
                 paths << folder + QStringLiteral("/default.png");
             }
         }
     }
     text += "newmtl -1";
-    file.write(text);
+    if (!voz::platform::writeWholeFile(materialFile, text))
+        return QStringList();
     return paths;
 }

@@ -38,7 +38,8 @@ struct ColourSliceInput
 // objects, with each textured material's picture saved as a PNG of a safe
 // base name beside it, and "default.png" for the plain ones (copied from
 // defaultPicture). Returns one texture path per material (empty where the
-// picture could not be written). Without the file, no entries are written.
+// picture could not be written). Every file is written whole or not at all;
+// without the material file, no paths are returned.
 QStringList writeColourMaterialFile(const QString &folder, const QVector<TexturedShapeData *> &models,
                                     const QString &defaultPicture);
 

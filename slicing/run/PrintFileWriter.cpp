@@ -1,6 +1,7 @@
 #include "slicing/run/PrintFileWriter.h"
 
 #include "platform/FileCopy.h"
+#include "platform/WholeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,11 @@ QByteArray withLineEnd(const QString &line)
     return line.toLatin1() + "\r\n";
 }
 
+std::function<bool(QIODevice &)> wholeText(const QByteArray &text)
+{
+    return [text](QIODevice &file) { return file.write(text) == text.size(); };
+}
+
 } // namespace
 
 bool PrintFileWriter::secondWriterHasHeader(const QString &modelCode)
@@ -33,20 +39,25 @@ bool PrintFileWriter::secondWriterHasHeader(const QString &modelCode)
     return false;
 }
 
-QString PrintFileWriter::writePlainText(const GcodeLineStore &lines) const
+bool PrintFileWriter::writePlainText(const GcodeLineStore &lines, QString &totalFilament) const
 {
-    QString total;
-    QFile file(path(QStringLiteral("1.3w")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return total;
     int first = 0;
     while (first < lines.size() && lines.lineBytes(first).find(';') == std::string_view::npos)
         ++first;
     for (int i = first; i < lines.size(); ++i)
         if (lines.lineBytes(i).find("; total_filament") != std::string_view::npos)
-            total = totalFilamentValue(lines.line(i));
-    lines.writeLatin1(file, first);
-    return total;
+            totalFilament = totalFilamentValue(lines.line(i));
+    return writeWorkFile(QStringLiteral("1.3w"), [&](QIODevice &file) { return lines.writeLatin1(file, first); });
+}
+
+bool PrintFileWriter::writeWorkFile(const QString &name, const std::function<bool(QIODevice &)> &write) const
+{
+    // A file of an earlier print never stands in for one that failed.
+    const QString target = path(name);
+    if (voz::platform::writeWholeFile(target, write))
+        return true;
+    QFile::remove(target);
+    return false;
 }
 
 void PrintFileWriter::copyIfPossible(const QString &from, const QString &to) const
@@ -56,26 +67,22 @@ void PrintFileWriter::copyIfPossible(const QString &from, const QString &to) con
 
 int PrintFileWriter::writeFirst(const GcodeLineStore &lines, const GcodeLineStore &secondLines)
 {
-    const QString firstTotal = writePlainText(lines);
+    QString firstTotal;
+    const bool plainWritten = writePlainText(lines, firstTotal);
 
     int result = -1;
     unsigned mode = PlainMode;
     if (slicingOutput == QLatin1String(".3cp")) {
         mode = HeaderMode;
         const QString header = path(QStringLiteral("header.3w"));
-        QFile file(header);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            QByteArray text;
-            for (int i = 0; i < lines.size(); ++i) {
-                const QString line = lines.line(i);
-                text += withLineEnd(line);
-                if (line.contains(QLatin1String("G21 ; set units to millimeters")))
-                    break;
-            }
-            file.write(text);
-            file.close();
+        QByteArray text;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString line = lines.line(i);
+            text += withLineEnd(line);
+            if (line.contains(QLatin1String("G21 ; set units to millimeters")))
+                break;
         }
-        result = QFile::exists(header) ? encrypt(header, header, HeaderMode) : -1;
+        result = writeWorkFile(QStringLiteral("header.3w"), wholeText(text)) ? encrypt(header, header, HeaderMode) : -1;
         if (result == 0) {
             if (!syncPrinting)
                 copyIfPossible(QStringLiteral("header.3w"), multiPartPackage ? QStringLiteral("ColorTempK/header.3w")
@@ -88,7 +95,7 @@ int PrintFileWriter::writeFirst(const GcodeLineStore &lines, const GcodeLineStor
     // Without its plain text there is no print file, whatever the header did.
     const QString plain = path(QStringLiteral("1.3w"));
     result = -1;
-    if (QFile::exists(plain)) {
+    if (plainWritten) {
         for (int call = 0; call < 3; ++call) {
             result = encrypt(plain, path(QStringLiteral("0.3w")), mode);
             if (result == 0)
@@ -117,37 +124,33 @@ int PrintFileWriter::writeFirst(const GcodeLineStore &lines, const GcodeLineStor
 
 int PrintFileWriter::writeSecond(const GcodeLineStore &lines, const QString &firstTotalFilament)
 {
-    writePlainText(lines);
+    QString totalOfItsOwn;  // the header below sums the two
+    const bool plainWritten = writePlainText(lines, totalOfItsOwn);
 
     int result = -1;
     unsigned mode = PlainMode;
     if (secondWriterHasHeader(modelCode)) {
         mode = HeaderMode;
         const QString header = path(QStringLiteral("header.3w"));
-        QFile file(header);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            QByteArray text;
-            QString secondTotal;
-            for (int i = 0; i < lines.size(); ++i) {
-                QString line = lines.line(i);
-                if (line.contains(QLatin1String("; total_filament"))) {
-                    secondTotal = totalFilamentValue(line);
-                    const double sum = firstTotalFilament.toDouble() + secondTotal.toDouble();
-                    line.replace(QStringLiteral("total_filament = ") + secondTotal,
-                                 QStringLiteral("total_filament = ") + QString::number(sum, 'f', 2));
-                } else if (line.contains(QLatin1String("; extruder_filament"))) {
-                    line.replace(QStringLiteral("extruder_filament = ") + secondTotal + QStringLiteral(":0.00"),
-                                 QStringLiteral("extruder_filament = ") + firstTotalFilament + QLatin1Char(':')
-                                     + secondTotal);
-                }
-                text += withLineEnd(line);
-                if (line.contains(QLatin1String("G21 ; set units to millimeters")))
-                    break;
+        QByteArray text;
+        QString secondTotal;
+        for (int i = 0; i < lines.size(); ++i) {
+            QString line = lines.line(i);
+            if (line.contains(QLatin1String("; total_filament"))) {
+                secondTotal = totalFilamentValue(line);
+                const double sum = firstTotalFilament.toDouble() + secondTotal.toDouble();
+                line.replace(QStringLiteral("total_filament = ") + secondTotal,
+                             QStringLiteral("total_filament = ") + QString::number(sum, 'f', 2));
+            } else if (line.contains(QLatin1String("; extruder_filament"))) {
+                line.replace(QStringLiteral("extruder_filament = ") + secondTotal + QStringLiteral(":0.00"),
+                             QStringLiteral("extruder_filament = ") + firstTotalFilament + QLatin1Char(':')
+                                 + secondTotal);
             }
-            file.write(text);
-            file.close();
+            text += withLineEnd(line);
+            if (line.contains(QLatin1String("G21 ; set units to millimeters")))
+                break;
         }
-        result = QFile::exists(header) ? encrypt(header, header, HeaderMode) : -1;
+        result = writeWorkFile(QStringLiteral("header.3w"), wholeText(text)) ? encrypt(header, header, HeaderMode) : -1;
         if (result == 0)
             copyIfPossible(QStringLiteral("header.3w"),
                            syncPrinting ? QStringLiteral("SyncTemp/header.3w") : QStringLiteral("ColorTemp/header.3w"));
@@ -157,7 +160,7 @@ int PrintFileWriter::writeSecond(const GcodeLineStore &lines, const QString &fir
 
     const QString plain = path(QStringLiteral("1.3w"));
     result = -1;
-    if (QFile::exists(plain)) {
+    if (plainWritten) {
         // The second file replaces the first one's "0.3w".
         QFile::remove(path(QStringLiteral("0.3w")));
         result = encrypt(plain, path(QStringLiteral("0.3w")), mode);
@@ -173,9 +176,6 @@ int PrintFileWriter::writeSecond(const GcodeLineStore &lines, const QString &fir
 
 int PrintFileWriter::writePlainGcode(const GcodeLineStore &lines) const
 {
-    QFile file(path(QStringLiteral("0.gcode")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return -1;
     static const char *const headerKeys[] = {"; filename", "; machine", "; total_layers", "; total_filament",
                                              "; extruder_filament", "; dimension", "; extruder", "; Call_From_APP",
                                              "G21"};
@@ -194,7 +194,8 @@ int PrintFileWriter::writePlainGcode(const GcodeLineStore &lines) const
         header += withLineEnd(line);
         body = line.contains(QLatin1String("G21"));
     }
-    if (file.write(header) != header.size())
-        return -1;
-    return body && !lines.writeLatin1(file, i) ? -1 : 0;
+    const bool written = writeWorkFile(QStringLiteral("0.gcode"), [&](QIODevice &file) {
+        return file.write(header) == header.size() && (!body || lines.writeLatin1(file, i));
+    });
+    return written ? 0 : -1;
 }

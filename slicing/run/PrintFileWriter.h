@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class QIODevice;
+
 class PrintFileWriter
 {
 public:
@@ -42,8 +44,11 @@ public:
 
 private:
     QString path(const QString &name) const { return folder + QLatin1Char('/') + name; }
-    // Writes the plain text from the first line with ";"; returns the total
-    // filament value met in it.
-    QString writePlainText(const GcodeLineStore &lines) const;
+    // Writes the plain text "1.3w" from the first line with ";", and gives
+    // the total filament value met in it. False when it could not be written.
+    bool writePlainText(const GcodeLineStore &lines, QString &totalFilament) const;
+    // Writes a work file of the folder whole or not at all; one that could
+    // not be written leaves no file of its name (not even an earlier one).
+    bool writeWorkFile(const QString &name, const std::function<bool(QIODevice &)> &write) const;
     void copyIfPossible(const QString &from, const QString &to) const;
 };

@@ -1,6 +1,7 @@
 #include "slicing/run/SliceAhead.h"
 
 #include "platform/ThreadPriority.h"
+#include "platform/WholeFileWrite.h"
 #include "slicing/run/EngineCalls.h"
 
 #include <QFile>
@@ -109,11 +110,9 @@ bool SliceAhead::takeLocked(const QByteArray &key, GcodeLineStore &target)
     if (m_running || !m_haveResult || m_key != key || key.isEmpty())
         return false;
     target.appendText(m_gcode.toUtf8());
-    if (!m_printFile.isEmpty()) {
-        QFile file(m_printFile);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(m_gcode.toLatin1());
-    }
+    // Whole or not at all: an earlier print's text never stands for this one.
+    if (!m_printFile.isEmpty() && !voz::platform::writeWholeFile(m_printFile, m_gcode.toLatin1()))
+        QFile::remove(m_printFile);
     m_haveResult = false;
     m_gcode.clear();
     m_key.clear();

@@ -2,6 +2,7 @@
 
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
+#include "platform/WholeFileWrite.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/ColourSliceInput.h"
 #include "slicing/run/EngineCalls.h"
@@ -199,7 +200,8 @@ void SlicerThread::runColour()
             picture = QImage(64, 64, QImage::Format_RGB32);
             picture.fill(Qt::white);
         }
-        picture.save(defaultPicture, "PNG");
+        // Made once and kept for later runs: whole or not at all.
+        voz::platform::writeWholeFile(defaultPicture, [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
     }
 
     ModelToolBuffers &b = modelToolBuffers;
@@ -222,12 +224,20 @@ void SlicerThread::runColour()
             colours.assign(input.colours.begin(), input.colours.end());
             uvs.assign(input.textureCoords.begin(), input.textureCoords.end());
         }
-        const QByteArray objPath = (workFolder + QStringLiteral("/tempOBJpath.VOZuveza.obj")).toLocal8Bit();
-        if (meshToolCalls().saveObj(objPath.constData(), input.objectPositions.data(),
-                                    attributesMatch ? colours.data() : nullptr, attributesMatch ? uvs.data() : nullptr,
-                                    attributesMatch ? input.faceTextures.data() : nullptr, input.objectTriangleCount)
-            != 0)
+        // The library writes the copy by name: into the temporary of a
+        // whole-file write, which takes the copy's name once it succeeded.
+        const QString objPath = workFolder + QStringLiteral("/tempOBJpath.VOZuveza.obj");
+        voz::platform::WholeFileWrite obj(objPath);
+        const QByteArray writtenPath = obj.temporaryPath().toLocal8Bit();
+        if (!obj.isOpen()
+            || meshToolCalls().saveObj(writtenPath.constData(), input.objectPositions.data(),
+                                       attributesMatch ? colours.data() : nullptr, attributesMatch ? uvs.data() : nullptr,
+                                       attributesMatch ? input.faceTextures.data() : nullptr, input.objectTriangleCount)
+                   != 0
+            || !obj.commit()) {
+            QFile::remove(objPath);
             qWarning() << "The colour run's OBJ copy of the plate could not be written:" << objPath;
+        }
     }
     if (input.textureIndexOutOfRange) {
         qDebug() << Q_FUNC_INFO << __LINE__ << "a face names a material the plate does not have";

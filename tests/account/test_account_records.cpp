@@ -4,6 +4,7 @@
 
 #include "account/AccountJson.h"
 #include "account/AccountKeyring.h"
+#include "tests/support/StoredSecrets.h"
 #include "account/DBMan.h"
 #include "account/DetectSWNewVersion.h"
 #include "account/StoredPasswordCipher.h"
@@ -263,10 +264,10 @@ private slots:
     {
         QSettings suite(voz::accountSettingsOrganisation(), voz::settingsApplication());
         suite.setValue("token", "left by an older version");
-        voz::AccountKeyring::setToken(QString(46, QLatin1Char('t')));
-        voz::AccountKeyring::setClientKey("client-key");
-        QCOMPARE(voz::AccountKeyring::token(), QString(46, QLatin1Char('t')));
-        QCOMPARE(voz::accountClientKey(), QByteArray("client-key"));
+        voz::test::storeToken(QString(46, QLatin1Char('t')));
+        voz::test::storeClientKey("client-key");
+        QCOMPARE(voz::test::storedToken(), QString(46, QLatin1Char('t')));
+        QCOMPARE(voz::test::storedClientKey(), QByteArray("client-key"));
         QCOMPARE(suite.value("token").toString(), QString());
         QCOMPARE(suite.value("loginPicKey").toString(), QString());
         for (const QString &path : {voz::AccountKeyring::tokenFilePath(), voz::AccountKeyring::clientKeyFilePath()}) {
@@ -275,9 +276,9 @@ private slots:
             QCOMPARE(int(QFile::permissions(path) & 0x00FF), 0);
             QVERIFY(QFile::permissions(path) & QFile::ReadOwner);
         }
-        voz::AccountKeyring::clear();
-        QVERIFY(voz::AccountKeyring::token().isEmpty());
-        QVERIFY(voz::accountClientKey().isEmpty());
+        voz::test::forgetSecrets();
+        QVERIFY(voz::test::storedToken().isEmpty());
+        QVERIFY(voz::test::storedClientKey().isEmpty());
         QVERIFY(!QFile::exists(voz::AccountKeyring::tokenFilePath()));
     }
 
@@ -311,7 +312,7 @@ private slots:
             {"code space 0", R"({"retCode":" 0","retMessage":"abc"})", false, 2},
         };
         for (const auto &c : cases) {
-            voz::AccountKeyring::clear();
+            voz::test::forgetSecrets();
             server.requests.clear();
             answer = c.check;
             VURLogin client;
@@ -334,7 +335,7 @@ private slots:
             QCOMPARE(check.header("EMAIL"), QByteArray("a@x.y"));
             QCOMPARE(tokens.size(), c.token ? 1 : 0);
             QCOMPARE(client.token(), c.token ? token : QString());
-            QCOMPARE(voz::AccountKeyring::token(), c.token ? token : QString());
+            QCOMPARE(voz::test::storedToken(), c.token ? token : QString());
             QCOMPARE(internet.size(), c.internet);
             const bool codeError = QString(c.name).startsWith("code");
             QCOMPARE(errors.size(), codeError ? 1 : 0);

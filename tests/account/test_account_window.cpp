@@ -3,6 +3,7 @@
 // local HTTPS server.
 
 #include "account/AccountKeyring.h"
+#include "tests/support/StoredSecrets.h"
 #include "account/CenterDialog.h"
 #include "account/CenterDialogForm.h"
 #include "account/DetectSWNewVersion.h"
@@ -385,8 +386,8 @@ private slots:
         });
         QCOMPARE(registerRequest.header("groupid"), QByteArray("7c3e9b20d41f8a65e02b9d7c4f1a3e5820190304150927"));
         QCOMPARE(registerRequest.header("sourcename"), QByteArray("VUDovaduro"));
-        QCOMPARE(voz::accountClientKey(), QByteArray("ck-1"));
-        QCOMPARE(voz::AccountKeyring::token(), kToken);
+        QCOMPARE(voz::test::storedClientKey(), QByteArray("ck-1"));
+        QCOMPARE(voz::test::storedToken(), kToken);
         suiteSettings().sync();
         QFile settingsFile(suiteSettings().fileName());
         const QByteArray settingsText = settingsFile.open(QIODevice::ReadOnly) ? settingsFile.readAll() : QByteArray();
@@ -408,7 +409,7 @@ private slots:
     // nothing is fetched in the clear.
     void aPlainHttpPictureIsFetchedOverHttps()
     {
-        voz::AccountKeyring::setToken(kToken);
+        voz::test::storeToken(kToken);
         server.requests.clear();
         QUrl plain(server.baseUrl() + "/pic/plain.png");
         plain.setScheme(QStringLiteral("http"));
@@ -426,7 +427,7 @@ private slots:
         QCOMPARE(requestsTo("/pic/plain.png"), 1);
         QVERIFY(!QPixmap(picture).isNull());
         QVERIFY(!w->btn_UserLogin->icon().isNull());
-        voz::AccountKeyring::clear();
+        voz::test::forgetSecrets();
     }
 
     void aRestartLogsTheCachedAccountInUntilLogOut()
@@ -449,8 +450,8 @@ private slots:
         QTRY_VERIFY(dialog()->isVisible());
         QCOMPARE(w->loginProfile->form()->lbl_nickname->text(), QStringLiteral("Guest"));
         QVERIFY(!w->accountShown);
-        QVERIFY(voz::AccountKeyring::token().isEmpty());
-        QVERIFY(voz::accountClientKey().isEmpty());
+        QVERIFY(voz::test::storedToken().isEmpty());
+        QVERIFY(voz::test::storedClientKey().isEmpty());
         dialog()->hide();
 
         server.requests.clear();
@@ -463,14 +464,14 @@ private slots:
 
     void aClientKeySplitBetweenTwoReadsStaysWhole()
     {
-        const QByteArray stored = voz::accountClientKey();
+        const QByteArray stored = voz::test::storedClientKey();
         useHosts(true);
         clientKey = QStringLiteral("ключ-2").toUtf8();
-        voz::AccountKeyring::setClientKey(QByteArray());
+        voz::test::storeClientKey(QByteArray());
         w->ensureLoginPicKey();
         clientKey.clear();
-        QCOMPARE(QString::fromUtf8(voz::accountClientKey()), QStringLiteral("ключ-2"));
-        voz::AccountKeyring::setClientKey(stored);
+        QCOMPARE(QString::fromUtf8(voz::test::storedClientKey()), QStringLiteral("ключ-2"));
+        voz::test::storeClientKey(stored);
     }
 
     void theTokenIsCheckedAtStart()
@@ -484,7 +485,7 @@ private slots:
             {"rejected", R"({"retCode":1})", "Guest"},
             {"string code counts as 0", R"({"retCode":"1","memberList":[{"nickname":"Bo"},{"nickname":"Cy","email":"c@x.y"}]})", "Cy"},
         };
-        voz::AccountKeyring::setToken(kToken);
+        voz::test::storeToken(kToken);
         for (const auto &c : cases) {
             server.requests.clear();
             memberData = c.reply;
@@ -493,7 +494,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(w->loginProfile->form()->lbl_nickname->text(), QString(c.nickname), 10000);
             QCOMPARE(server.requests.first().header("token"), kToken.toUtf8());
         }
-        voz::AccountKeyring::clear();
+        voz::test::forgetSecrets();
     }
 
     void memberDataWithoutAListIsAskedForAFewTimes()

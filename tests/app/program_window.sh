@@ -29,14 +29,18 @@ start_program() {
 }
 
 # Fresh data and config folders under `home`; "remembered" stores the
-# consent and a printer, so the start asks nothing.
+# consent and a printer, so the start asks nothing; "consented" stores the
+# consent only, so the start waits for a first printer to be chosen.
 prepare_folders() {
   local home=$1 kind=${2:-remembered}
   mkdir -p "$home/data" "$home/config"
-  if [ "$kind" = remembered ]; then
+  if [ "$kind" = remembered ] || [ "$kind" = consented ]; then
     mkdir -p "$home/config/VOZazaro" "$home/config/VAZoreveDevor"
-    printf '[General]\nFeedBack=true\nOfflinePrinter=Vorevoz mini w+\n' >"$home/config/VOZazaro/dizazevozu.conf"
+    printf '[General]\nFeedBack=true\n' >"$home/config/VOZazaro/dizazevozu.conf"
     printf '[General]\nFeedBack=true\n' >"$home/config/VAZoreveDevor/dizazevozu.conf"
+  fi
+  if [ "$kind" = remembered ]; then
+    printf 'OfflinePrinter=Vorevoz mini w+\n' >>"$home/config/VOZazaro/dizazevozu.conf"
   fi
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A close at any moment of start-up ends the program: the window is asked to
 # close (as alt+F4 does) 0.3 s, 1 s and 2 s after it appears, on a first start
-# (the privacy notice is up) and on a later one (consent given, a printer
-# remembered). Each time the process must end and free the single-instance
+# (the privacy notice is up), on one with the consent given and no printer
+# chosen yet (the start waits for the first choice) and on a later one
+# (consent given, a printer remembered). Each time the process must end and free the single-instance
 # lock, so that the next start shows its window.
 # $1: the program, $2: the close_window helper.
 set -euo pipefail
@@ -29,7 +30,7 @@ expect_window() {
 fail() { echo "FAIL: $*"; [ -n "${home:-}" ] && show_program_output "$home"; exit 1; }
 
 failures=0
-for kind in first remembered; do
+for kind in first consented remembered; do
   for delay in 0.3 1 2; do
     home=$base/$kind-$delay
     prepare_folders "$home" "$kind"

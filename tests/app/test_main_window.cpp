@@ -94,14 +94,42 @@ private slots:
         QCOMPARE(window->printerModels.last().File3wModelName, QStringLiteral("ts1MW0C000"));
     }
 
+    void loadPreviewRemovesStaleTemporaryFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("print file") << "/0.3w" << true;
+        QTest::newRow("plain text") << "/1.3w" << true;
+        QTest::newRow("model export") << "/tempPLYpath.VOZuveza.ply" << true;
+        // Temporaries of writes a run was cut off in the middle of.
+        QTest::newRow("G-code's write") << "/0.gcode.partial-Ab3dE9" << true;
+        QTest::newRow("package's copy") << "/Color3cp/0.3cp.partial-x0Y1z2" << true;
+        QTest::newRow("unpacked print file") << "/ColorTemp/print.3w.partial-QQQ111" << true;
+        QTest::newRow("second ink part") << "/ColorTempK/header.3w.partial-aaaaaa" << true;
+        QTest::newRow("synchronous part") << "/SyncTemp/print2.3w.partial-Z9z9Z9" << true;
+        QTest::newRow("colour engine's input") << "/tempOBJpath/output.mtl.partial-m7T2kq" << true;
+        QTest::newRow("print record's picture") << "/RatePrinting/2024_05_06.jpg.partial-0a1B2c" << true;
+        QTest::newRow("print file being encrypted") << "/.0.3w.k2LmN8" << true;
+        QTest::newRow("header being encrypted") << "/.header.3w.Qx81Zs" << true;
+        // Files of the user's or of other programs stay.
+        QTest::newRow("hidden file") << "/.hidden" << false;
+        QTest::newRow("other hidden name") << "/.notes.txt.Ab3dE9" << false;
+        QTest::newRow("no temporary's mark") << "/0.gcode.Ab3dE9" << false;
+        QTest::newRow("short mark") << "/0.gcode.partial-Ab3" << false;
+        QTest::newRow("saved G-code") << "/0.gcode" << false;
+    }
+
     void loadPreviewRemovesStaleTemporaryFiles()
     {
-        const QStringList names = {"/0.3w", "/1.3w", "/tempPLYpath.VOZuveza.ply"};
-        for (const QString &name : names)
-            writeReadOnly(dataFolder + name);
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        const QString path = dataFolder + name;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        writeReadOnly(path);
         facade.LoadPreview();
-        for (const QString &name : names)
-            QVERIFY2(!QFileInfo::exists(dataFolder + name), qPrintable(name));
+        QCOMPARE(!QFileInfo::exists(path), removed);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(path);
         QVERIFY(!facade.mainWindow()->hostPrintFileRequest);
     }
 

@@ -5,6 +5,7 @@
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "account/AccountKeyring.h"
+#include "tests/support/StoredSecrets.h"
 #include "account/loginprofile.h"
 #include "app/overlays/Top.h"
 #include "dialogs/FeedBack.h"
@@ -744,18 +745,18 @@ private slots:
         appSettings().setValue("OfflinePrinter", "Vorevoz mini w+");
         bool shown = false;
         answerModal(w->privacyDialog, false, &shown);
-        w->showFeedbackDialog();
+        QVERIFY(w->showFeedbackDialog() == voz::WaitEnd::Done);
         QVERIFY(shown);
         QCOMPARE(suiteSettings().value("FeedBack").toBool(), false);
         QVERIFY(suiteSettings().contains("FeedBack"));
         // Once per run only.
         shown = false;
-        w->showFeedbackDialog();
+        QVERIFY(w->showFeedbackDialog() == voz::WaitEnd::Done);
         QVERIFY(!shown);
         // Next start: declined before, so it comes again; accepted, stored true.
         w->feedbackPromptDone = false;
         answerModal(w->privacyDialog, true, &shown);
-        w->showFeedbackDialog();
+        QVERIFY(w->showFeedbackDialog() == voz::WaitEnd::Done);
         QVERIFY(shown);
         QCOMPARE(suiteSettings().value("FeedBack").toBool(), true);
         QCOMPARE(appSettings().value("FeedBack").toBool(), true);
@@ -763,7 +764,7 @@ private slots:
         w->feedbackPromptDone = false;
         shown = false;
         answerModal(w->privacyDialog, true, &shown, 0);
-        w->showFeedbackDialog();
+        QVERIFY(w->showFeedbackDialog() == voz::WaitEnd::Done);
         QTest::qWait(100);
         QVERIFY(!shown);
     }
@@ -965,7 +966,7 @@ private slots:
 
         suiteSettings().setValue("language", "de_DE");
         suiteSettings().setValue("LastPrinterSN", "8RX999000");
-        voz::AccountKeyring::setClientKey(QByteArray());
+        voz::test::storeClientKey(QByteArray());
         w->languageCode = QStringLiteral("de_DE");
         w->bannerBaseFolder = base;
         w->bannerEntries = QJsonArray();
@@ -994,7 +995,7 @@ private slots:
 
         // With the key: one report per group, region "eu".
         w->displayReportedGroups.clear();
-        voz::AccountKeyring::setClientKey("client-key-1");
+        voz::test::storeClientKey("client-key-1");
         w->bannerImagePath.clear();
         w->timerBannerRun();
         w->timerBannerRun();

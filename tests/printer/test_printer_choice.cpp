@@ -446,7 +446,7 @@ void PrinterChoiceTest::firstRunWaitsForAChoice()
     });
     QElapsedTimer clock;
     clock.start();
-    w.waitForFirstPrinterChoice();
+    QVERIFY(w.waitForFirstPrinterChoice() == voz::WaitEnd::Done);
     QVERIFY(clock.elapsed() >= 450);
     QVERIFY(maskShown);
     QVERIFY(hintShown);
@@ -459,7 +459,7 @@ void PrinterChoiceTest::firstRunWaitsForAChoice()
     QVERIFY(!isStored("LastPrinterModel"));
 
     // Remembered already: no wait at all.
-    w.waitForFirstPrinterChoice();
+    QVERIFY(w.waitForFirstPrinterChoice() == voz::WaitEnd::Done);
 }
 
 // First run, "Add Device (AP mode)" clicked in the printer list (listed when
@@ -503,7 +503,7 @@ void PrinterChoiceTest::addDeviceMaskKeepsThePageFreeOnResize()
             });
         });
     });
-    w.waitForFirstPrinterChoice();
+    QVERIFY(w.waitForFirstPrinterChoice() == voz::WaitEnd::Done);
     w.resize(before);
     QVERIFY(pickedRow > 0);
     QCOMPARE(maskAfterResize.topLeft(), QPoint(375, 84));
