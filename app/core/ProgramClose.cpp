@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -30,10 +31,10 @@ std::function<void()> g_closeWhenSafe;
 // How often the outermost loop looks whether the stack has unwound.
 constexpr int kUnwindLookMs = 5;
 
-void armEndOfProcess(int exitCode)
+void armEndOfProcess(int exitCode, qint64 afterMs)
 {
-    std::thread([exitCode] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kCloseEndBoundMs));
+    std::thread([exitCode, afterMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
         qWarning() << "The close's work did not end in time: the program ends now";
         endProgramAtOnce(exitCode);
     }).detach();
@@ -63,7 +64,7 @@ void processPendingEvents()
     QCoreApplication::processEvents();
 }
 
-void beginProgramClose(int exitCode, std::function<void()> release)
+void beginProgramClose(int exitCode, std::function<void()> release, qint64 requestAgeMs)
 {
     if (g_closeBegun)
         return;
@@ -72,7 +73,7 @@ void beginProgramClose(int exitCode, std::function<void()> release)
     g_release = std::move(release);
     noteProgramClosing();
     if (g_endsWithClose)
-        armEndOfProcess(exitCode);
+        armEndOfProcess(exitCode, std::clamp<qint64>(kCloseEndBoundMs - requestAgeMs, kCloseLeastMs, kCloseEndBoundMs));
     askRegisteredWorkersToStop();
     // Ends every running event loop at once; loops started later return
     // at once too. The waits built on processEvents look at the close.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 class QThread;
@@ -39,8 +41,10 @@ bool nestedWaitOnStack();
 void processPendingEvents();
 
 // Starts the close (see above): `release` runs once, when nothing waits
-// below it. A close already begun ignores a second request.
-void beginProgramClose(int exitCode, std::function<void()> release);
+// below it. A close already begun ignores a second request. `requestAgeMs`
+// is how long ago the user asked for it (a click taken late by a busy
+// window): the process still ends within kCloseEndBoundMs of the request.
+void beginProgramClose(int exitCode, std::function<void()> release, qint64 requestAgeMs = 0);
 
 // Whether the close's release has run.
 bool programCloseReleased();
@@ -54,6 +58,8 @@ void releaseClosedProgramIfUnwound();
 // it keeps first). Tests that close windows in-process leave it off.
 void setProcessEndsWithClose(bool ends);
 constexpr int kCloseEndBoundMs = 1800;
+// What a close asked for long ago is still given before the process ends.
+constexpr int kCloseLeastMs = 200;
 
 // Work that must not be cut: a firmware image being written (a printer left
 // with half an image cannot start) or a file the user saves (the save would

@@ -54,32 +54,19 @@ show_program_output() {
   echo "---"
 }
 
-# Waits up to `seconds` for the program `pid` to end. Sets end_status to its
+# Waits up to `seconds` for the program `pid` to end, looking every 10 ms, so
+# that the moment it returns is the moment of the end. Sets end_status to its
 # exit status, or to "running" when it was still running and had to be killed.
 wait_for_end() {
   local pid=$1 seconds=$2
-  for _ in $(seq 1 $((seconds * 10))); do
+  for _ in $(seq 1 $((seconds * 100))); do
     if ! kill -0 "$pid" 2>/dev/null; then
       set +e; wait "$pid"; end_status=$?; set -e
       return 0
     fi
-    sleep 0.1
+    sleep 0.01
   done
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   end_status=running
-}
-
-# The time (ns since the epoch) at which the program `pid` logged that it took
-# the close ("EXIT APP"), looked at every 10 ms for up to 30 s; the present
-# time when the program ended first or never logged it.
-close_taken_at() {
-  local log=$1 pid=$2
-  for _ in $(seq 1 3000); do
-    if grep -qF "EXIT APP" "$log" 2>/dev/null || ! kill -0 "$pid" 2>/dev/null; then
-      break
-    fi
-    sleep 0.01
-  done
-  date +%s%N
 }

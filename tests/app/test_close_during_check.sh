@@ -94,12 +94,12 @@ for round in 1 2; do
     fi
     sleep "$delay"
     "$close_window" "$title" || echo "no window to close at $moment"
-    # The 2 s run from the moment the program takes the close (its log's
-    # "EXIT APP"): a machine busy with other work may be slow to deliver it.
-    taken_at=$(close_taken_at "$home/log" $pid)
+    # The 2 s run from the request, as the user counts them: a window
+    # busy with other work must still take it in time.
+    asked_at=$(date +%s%N)
     closes=$((closes + 1))
     wait_for_end $pid 30
-    took_ms=$(( ($(date +%s%N) - taken_at) / 1000000 ))
+    took_ms=$(( ($(date +%s%N) - asked_at) / 1000000 ))
     dump=$(find "$home/data" -name crash.dmp 2>/dev/null | head -n 1)
     if [ "$end_status" = running ]; then
       echo "FAIL: closed at $moment: the process is still running 30 s later"

@@ -56,12 +56,12 @@ for round in 1 2; do
     wait_for_window $pid || fail "the window did not appear"
     sleep "$delay"
     "$close_window" "$title" || echo "no window to close after $delay s"
-    # The 2 s run from the moment the program takes the close (its log's
-    # "EXIT APP"): a machine busy with other work may be slow to deliver it.
-    taken_at=$(close_taken_at "$home/log" $pid)
+    # The 2 s run from the request, as the user counts them: a window
+    # busy with other work must still take it in time.
+    asked_at=$(date +%s%N)
     closes=$((closes + 1))
     wait_for_end $pid 30
-    took_ms=$(( ($(date +%s%N) - taken_at) / 1000000 ))
+    took_ms=$(( ($(date +%s%N) - asked_at) / 1000000 ))
     dump=$(find "$home/data" -name crash.dmp 2>/dev/null | head -n 1)
     left=$(pgrep -f "$home" || true)
     if [ "$end_status" = running ]; then
