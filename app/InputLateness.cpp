@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QInputEvent>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 
 namespace voz {
@@ -49,6 +51,7 @@ InputLateness::InputLateness()
 {
     g_watcher = this;
     QCoreApplication::instance()->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 InputLateness::~InputLateness()
@@ -85,6 +88,36 @@ bool InputLateness::eventFilter(QObject *watched, QEvent *event)
             take(std::uint32_t(input->timestamp()), monotonicMs());
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool InputLateness::nativeEventFilter(const QByteArray &eventType, void *message, long *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    // The server's own events only (one another client sends carries any
+    // time it likes), of the kinds whose time is the server's of the moment.
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    xcb_timestamp_t time = XCB_CURRENT_TIME;
+    switch (event->response_type) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+    case XCB_MOTION_NOTIFY:
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY:
+        // These share their layout up to the time.
+        time = reinterpret_cast<const xcb_key_press_event_t *>(event)->time;
+        break;
+    case XCB_PROPERTY_NOTIFY:
+        time = reinterpret_cast<const xcb_property_notify_event_t *>(event)->time;
+        break;
+    default:
+        break;
+    }
+    if (time != XCB_CURRENT_TIME)
+        take(time, monotonicMs());
+    return false;
 }
 
 qint64 currentInputAgeMs()

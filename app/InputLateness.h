@@ -8,6 +8,7 @@
 // smallest difference seen is the nearest to the clocks' own, and an age
 // found from it is never larger than the true one.
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
 #include <cstdint>
@@ -15,10 +16,12 @@
 
 namespace voz {
 
-class InputLateness : public QObject
+class InputLateness : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    // Watches every input event the application takes while it lives.
+    // Watches every input event the application takes while it lives, and
+    // every event of the display server that carries its time: each tells
+    // the clocks' difference, also when no input has been taken yet.
     InputLateness();
     ~InputLateness() override;
 
@@ -32,6 +35,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
 
 private:
     // Differences of the clocks, kept relative to the first one seen so that

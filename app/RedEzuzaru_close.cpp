@@ -72,9 +72,12 @@ void RedEzuzaru::closeProgram(qint64 requestAgeMs)
         closeOnceTheWorkIsSafe(voz::kExitCodeClose);
         return;
     }
+    // Its end counts from the request, the placement's writing included.
+    QElapsedTimer sinceTaken;
+    sinceTaken.start();
     saveWindowPlacement();
     hide();
-    beginClose(voz::kExitCodeClose, requestAgeMs);
+    beginClose(voz::kExitCodeClose, requestAgeMs + sinceTaken.elapsed());
 }
 
 // The process ends within its bound of the click, also when a busy window
