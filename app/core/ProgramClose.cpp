@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
+
+#include <unistd.h>
 
 namespace voz {
 
@@ -31,12 +34,17 @@ std::function<void()> g_closeWhenSafe;
 // How often the outermost loop looks whether the stack has unwound.
 constexpr int kUnwindLookMs = 5;
 
+// Ends the process when the bound is up. Whatever still runs may hold the
+// output streams or the allocator (a log line blocked on a pipe nobody
+// reads): the end takes neither, so nothing it waits for can keep the
+// process.
 void armEndOfProcess(int exitCode, qint64 afterMs)
 {
     std::thread([exitCode, afterMs] {
         std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
-        qWarning() << "The close's work did not end in time: the program ends now";
-        endProgramAtOnce(exitCode);
+        static const char said[] = "The close's work did not end in time: the program ends now\n";
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
+        std::_Exit(processExitStatus(exitCode));
     }).detach();
 }
 
