@@ -57,7 +57,10 @@ void releaseClosedProgramIfUnwound();
 // within kCloseEndBoundMs whatever is still running (the close saved what
 // it keeps first). Tests that close windows in-process leave it off.
 void setProcessEndsWithClose(bool ends);
-constexpr int kCloseEndBoundMs = 1800;
+// The user is promised the end within 2 s of the request; the rest of them
+// goes to the end itself (a process of a gigabyte or two is torn down by the
+// system in a tenth of a second or more, later still on busy cores).
+constexpr int kCloseEndBoundMs = 1500;
 // What a close asked for long ago is still given before the process ends.
 constexpr int kCloseLeastMs = 200;
 
