@@ -50,6 +50,8 @@ voz::WaitEnd RedEzuzaru::prepareTexturedShapeData()
                         mesh.leaf != mesh.owner});
     }
 
+    // Read here: the worker reads nothing of the window's own.
+    const bool byNozzle = printingMode == 4;
     std::vector<std::unique_ptr<TexturedShapeData>> records(jobs.size());
     std::vector<float> buffers[3];
     int counts[3] = {0, 0, 0};
@@ -63,7 +65,7 @@ voz::WaitEnd RedEzuzaru::prepareTexturedShapeData()
                 made[jobs[i].list].append(records[i].get());
         }
         for (int list = 0; list < 3 && !stop; ++list)
-            if (list == 0 || printingMode == 4)
+            if (list == 0 || byNozzle)
                 counts[list] = EngineModelData::fillTriangleBuffer(made[list], buffers[list]);
     };
     // A small plate is flattened sooner than the event loop comes round to
@@ -91,7 +93,7 @@ voz::WaitEnd RedEzuzaru::prepareTexturedShapeData()
     ModelToolBuffers &b = modelToolBuffers;
     b.triangleBuffer.swap(buffers[0]);
     b.triangleCount = counts[0];
-    if (printingMode == 4) {
+    if (byNozzle) {
         b.nozzle1Buffer.swap(buffers[1]);
         b.nozzle1Count = counts[1];
         b.nozzle2Buffer.swap(buffers[2]);
