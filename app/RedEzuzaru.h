@@ -520,8 +520,9 @@ private:
 public:
 
     // --- window frame and close (app/) -----------------------------------
-    // Ends the program the way the close button does: placement saved, exit 1000.
-    void closeProgram();
+    // Ends the program the way the close button does: placement saved, exit
+    // 1000. requestAgeMs: how long ago the user asked for it.
+    void closeProgram(qint64 requestAgeMs = 0);
     bool printTransferKeepsThePage();
     // What a close refused for work that must not be cut says; null until then.
     QPointer<QMessageBox> closeWaitNotice;
@@ -688,8 +689,11 @@ public:
     bool shellMode = false;              // the hollow quality preset is in force
 
     // --- plate objects flattened for the engines and model tools (slicing/) ---
+public:
+    // PREPARE's records and triangle lists; Closing when the window closed
+    // meanwhile.
+    voz::WaitEnd prepareTexturedShapeData();
 public slots:
-    void prepareTexturedShapeData();
     void prepareSelectedTexturedShapeData();
     int prepareTexturedShapeDataToHollow();
     int prepareTexturedShapeDataToSmartInfill();
@@ -1571,7 +1575,6 @@ public:
     qint64 lastSliceMilliseconds = 0;  // the time PREPARE took, for the timing marker
     int sliceRuns = 0;                 // slicing runs started, for the tests
     // Calls into neighbours (files/, printer/, tools/, app/).
-    void convertVertexArray(bool wholePlate);
     // Empties the preview's drawers and parsers.
     void dropPreviewDrawers();
     void setNewColorFilePreview();
@@ -1672,7 +1675,7 @@ private:
     void finishFirstDiscoveryPass();
     void completeStartup();
     void saveWindowPlacement();
-    void beginClose(int exitCode);
+    void beginClose(int exitCode, qint64 requestAgeMs = 0);
     void releaseAfterClose(int exitCode);
     void closeOnceTheWorkIsSafe(int exitCode);
     void showCloseNotice(const QString &text);

@@ -6,6 +6,8 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/InputLateness.h"
+
 #include "app/core/AppVersion.h"
 #include "app/core/JoinOnClose.h"
 #include "app/core/ModelToolBuffers.h"
@@ -64,20 +66,25 @@ void RedEzuzaru::saveWindowPlacement()
 // skipping its own shut-down. Only this process ends, and it releases the
 // printer connection and the library's threads first, as any other close
 // does; then the program leaves with 1000.
-void RedEzuzaru::closeProgram()
+void RedEzuzaru::closeProgram(qint64 requestAgeMs)
 {
     if (voz::uncuttableWorkRunning()) {
         closeOnceTheWorkIsSafe(voz::kExitCodeClose);
         return;
     }
+    // Its end counts from the request, the placement's writing included.
+    QElapsedTimer sinceTaken;
+    sinceTaken.start();
     saveWindowPlacement();
     hide();
-    beginClose(voz::kExitCodeClose);
+    beginClose(voz::kExitCodeClose, requestAgeMs + sinceTaken.elapsed());
 }
 
+// The process ends within its bound of the click, also when a busy window
+// took the click late.
 void RedEzuzaru::on_btn_WindowClose_clicked()
 {
-    closeProgram();
+    closeProgram(voz::currentInputAgeMs());
 }
 
 // A firmware image half written leaves the printer unable to start, and a
@@ -115,11 +122,11 @@ void RedEzuzaru::showCloseNotice(const QString &text)
 // every nested wait to end, and the printer's transfer is cancelled. What
 // the work below on the stack still uses is released later, once it has
 // returned (releaseAfterClose).
-void RedEzuzaru::beginClose(int exitCode)
+void RedEzuzaru::beginClose(int exitCode, qint64 requestAgeMs)
 {
     if (closing)
         return;
-    qDebug() << Q_FUNC_INFO << __LINE__ << "EXIT APP";
+    qDebug() << Q_FUNC_INFO << __LINE__ << "EXIT APP" << requestAgeMs << "ms after the request";
     closing = true;
     modelToolBuffers.cancelRequested = true;
     // A cellular run whose worker has not begun yet skips its library call,
@@ -132,7 +139,7 @@ void RedEzuzaru::beginClose(int exitCode)
     ClosePortAndWifi();
     for (QThread *worker : closeJoinedThreads())
         worker->requestInterruption();
-    voz::beginProgramClose(exitCode, [this, exitCode] { releaseAfterClose(exitCode); });
+    voz::beginProgramClose(exitCode, [this, exitCode] { releaseAfterClose(exitCode); }, requestAgeMs);
 }
 
 QList<QThread *> RedEzuzaru::closeJoinedThreads() const

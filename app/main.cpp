@@ -1,5 +1,6 @@
 // Process entry of VOZazaro.
 
+#include "app/InputLateness.h"
 #include "app/PrinterConnection.h"
 #include "app/core/AppVersion.h"
 #include "app/core/CommandLine.h"
@@ -56,8 +57,10 @@ int main(int argc, char *argv[])
     facade->commandLineUnopenable = request.unopenable;
     facade->printerModelCode = request.printerModelCode;
 
-    // From a close on, the process ends within a bound, whatever still runs.
+    // From a close on, the process ends within a bound, whatever still runs;
+    // a click on the close button counts from the moment it was made.
     voz::setProcessEndsWithClose(true);
+    const voz::InputLateness inputLateness;
 
     // The main window is made, stale work files are removed, the window is
     // wired and shown, and the printer the command line names is selected.

@@ -66,15 +66,17 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
 // cores 64 MB took up to 0.8 s, 16 MB keeps it to a fraction of that.
 qint64 g_bufferBytes = qint64(16) << 20;
 
-// About 100,000 strip points: 400,000 quads, made in a few tens of
-// milliseconds on two cores, so a slice between two frames never holds the
-// window up for long.
-qint64 g_slicePoints = 100000;
+// About 25,000 strip points: 100,000 quads, made in some tens of
+// milliseconds also on two cores another program keeps busy, so a slice
+// between two frames never holds the window up for long.
+qint64 g_slicePoints = 25000;
 
-// About a layer of a large print: a part's quads are drawn in a few tens of
-// milliseconds by a software GL, and its vertices while it is made take a
-// few megabytes.
-qint64 g_partPoints = 32768;
+// About a quarter of a layer of a large print. A part is drawn whole, and a
+// software GL works through its vertices on the window's thread and keeps
+// up to two parts queued: four times this many took that thread a second
+// at a time on two cores another program kept busy, and a click waited for
+// it. A part's vertices take a megabyte or two while it is made.
+qint64 g_partPoints = 8192;
 
 } // namespace
 

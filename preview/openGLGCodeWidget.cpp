@@ -33,6 +33,10 @@ qint64 g_frameTriangles = 300000;
 // between frames.
 constexpr qint64 kPaintSliceMs = 30;
 constexpr qint64 kContinuationSliceMs = 80;
+// A slice between frames holds the window's thread about this long in all,
+// the GL's finishing included: its deadline follows the time the slices
+// before it took, down to the least a slice runs.
+constexpr qint64 kContinuationHoldMs = 80;
 // A picture of at most this share of a frame's triangles is small.
 constexpr qint64 kSmallPictureShare = 4;
 
@@ -48,6 +52,7 @@ openGLGCodeWidget::openGLGCodeWidget(QWidget *parent)
     , stripFragmentSource(ShaderHandler::stripMeshFragmentSource())
 {
     setFocusPolicy(Qt::StrongFocus);
+    continuationDeadlineMs = kContinuationSliceMs;
     // A picture drawn over several frames grows in the framebuffer.
     setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 }
@@ -345,9 +350,14 @@ void openGLGCodeWidget::continuePicture()
     if (!changed) {
         // The picture under way on screen grows by a bounded slice.
         const QScopedValueRollback<bool> forScreen(paintingForScreen, true);
-        const SliceEnd end(kContinuationSliceMs);
+        QElapsedTimer held;
+        held.start();
+        const SliceEnd end(continuationDeadlineMs);
         makeMoreTubes(end);
         drawMoreTubes(view * gcodeModelTransform(), end);
+        const qint64 took = std::max<qint64>(1, held.elapsed());
+        continuationDeadlineMs = std::clamp<qint64>(continuationDeadlineMs * kContinuationHoldMs / took,
+                                                    SliceEnd::kMinimumMs, kContinuationSliceMs);
     }
     doneCurrent();
     constexpr qint64 kShowEveryMs = 1000;

@@ -166,6 +166,10 @@ private:
     // rasteriser as much as drawing part of the picture); it is shown every
     // so often and when complete.
     bool continuationPending = false;
+    // The deadline of the next slice between frames (ms): the slice holds
+    // the window's thread until the GL has finished what it was handed, and
+    // a software GL on busy cores finishes long after the deadline.
+    qint64 continuationDeadlineMs;
     QElapsedTimer sinceShown;
     // Only the picture under way on screen (a paint, or its continuation
     // between frames) grows by a bounded slice; a grab (a picture taken of

@@ -4,6 +4,7 @@
 #include "app/core/ProgramExit.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
 
 namespace voz {
@@ -30,6 +31,13 @@ WaitEnd pacedWait(int stepMs, int count)
 WaitEnd flushEvents()
 {
     return processPendingEvents();
+}
+
+WaitEnd flushEventsHoldingInput()
+{
+    const NestedWaitScope nested;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return programClosing() ? WaitEnd::Closing : WaitEnd::Done;
 }
 
 WaitEnd pausedSteps(int count, int stepMs)

@@ -26,4 +26,10 @@ WaitEnd pausedSteps(int count, int stepMs);
 // changed page paints): Closing when the window closed meanwhile.
 WaitEnd flushEvents();
 
+// The same with the user's clicks and keys held back until the caller has
+// returned: for a step that must not be entered again half-done, such as a
+// switch of the window's side, where a click taken in the flush would run
+// its own switch inside this one and this one's rest would then undo it.
+WaitEnd flushEventsHoldingInput();
+
 } // namespace voz

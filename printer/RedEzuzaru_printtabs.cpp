@@ -64,7 +64,7 @@ void RedEzuzaru::on_tabSwitchWidget_tabBarClicked(int index)
         showPrintSideTabs(tabSwitchWidget, tabSwitchWidget_Print);
         widgetSelectPrinter->setMinimumHeight(100);
         setStripSizes(true);
-        if (voz::flushEvents() == voz::WaitEnd::Closing)
+        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
             return;
         if (returnToBeforePrint) {
             panel->setCurrentIndex(1);
@@ -89,7 +89,7 @@ void RedEzuzaru::on_tabSwitchWidget_tabBarClicked(int index)
             w->hide();
         if (dashboard && dashboard->isWirelessSettingShown())
             widgetSelectPrinter->hide();
-        if (voz::flushEvents() == voz::WaitEnd::Closing)
+        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
             return;
         printFollowLayer = 0;
         tickTimer->start(5000);
@@ -106,7 +106,7 @@ void RedEzuzaru::on_tabSwitchWidget_Print_tabBarClicked(int index)
         selectSideTab(tabSwitchWidget_Print, 0);
         tabWidget->setCurrentIndex(0);
         widgetSelectPrinter->setMinimumHeight(100);
-        if (voz::flushEvents() == voz::WaitEnd::Closing)
+        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
             return;
         resetPreviewFollowing();
         if (!advancedGcodeView) {
@@ -123,7 +123,7 @@ void RedEzuzaru::on_tabSwitchWidget_Print_tabBarClicked(int index)
                            static_cast<QWidget *>(lbl_NozzleSetting_Dual), static_cast<QWidget *>(btn_NozzleSetting)})
             w->hide();
         widgetSelectPrinter->setMinimumHeight(70);
-        if (voz::flushEvents() == voz::WaitEnd::Closing)
+        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
             return;
         panel->setCurrentIndex(0);
         stackedWidget_print_dashboard->setCurrentIndex(0);

@@ -17,6 +17,18 @@ std::vector<QVector3D> transformPoints(const QMatrix4x4 &m, std::vector<QVector3
     return points;
 }
 
+QVector3D transformNormal(const QVector3D &n, const QMatrix4x4 &m)
+{
+    return (m * QVector4D(n, 0.0f)).toVector3D().normalized();
+}
+
+std::vector<QVector3D> transformNormals(const QMatrix4x4 &m, std::vector<QVector3D> normals)
+{
+    for (QVector3D &n : normals)
+        n = transformNormal(n, m);
+    return normals;
+}
+
 std::vector<QVector3D> centerPoints(std::vector<QVector3D> points, QVector3D &min, QVector3D &max)
 {
     subtractFromPoints(points, boxCentre(points, min, max));

@@ -11,6 +11,9 @@
 
 QVector3D transformPoint(const QVector3D &p, const QMatrix4x4 &m);
 std::vector<QVector3D> transformPoints(const QMatrix4x4 &m, std::vector<QVector3D> points);
+// A direction turned by the matrix (its translation left out), of unit length.
+QVector3D transformNormal(const QVector3D &n, const QMatrix4x4 &m);
+std::vector<QVector3D> transformNormals(const QMatrix4x4 &m, std::vector<QVector3D> normals);
 std::vector<QVector3D> centerPoints(std::vector<QVector3D> points, QVector3D &min, QVector3D &max);
 // The centre of the points' box, the one centerPoints moves to the origin;
 // min and max become the box's corners (all zero for no points).

@@ -573,11 +573,7 @@ std::vector<QVector3D> Shape::worldVertices(const QMatrix4x4 &frame) const
 
 std::vector<QVector3D> Shape::worldNormals(const QMatrix4x4 &frame) const
 {
-    const QMatrix4x4 m = frame * modelMatrix();
-    std::vector<QVector3D> out = mesh.normals();
-    for (QVector3D &n : out)
-        n = (m * QVector4D(n, 0.0f)).toVector3D().normalized();
-    return out;
+    return transformNormals(frame * modelMatrix(), mesh.normals());
 }
 
 // ---------------------------------------------------------------- picking

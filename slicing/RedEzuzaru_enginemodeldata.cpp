@@ -6,6 +6,8 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/EventLoopWait.h"
+#include "app/core/JoinOnClose.h"
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProcessState.h"
 #include "scene/ObjectContainer.h"
@@ -15,33 +17,89 @@
 
 #include <QDebug>
 
-void RedEzuzaru::prepareTexturedShapeData()
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// PREPARE's records and the engines' triangle lists (the whole plate's, or
+// in synchronous printing each nozzle's), made on a worker while the window
+// answers: for a plate of a million triangles and more they take seconds
+// (every corner is copied, placed and coloured, and copied once more into
+// the engines' list), and a close or a click meanwhile is taken at once.
+// The placements are taken here first; the meshes the worker reads hold
+// still, as PREPARE has locked the plate's editing.
+voz::WaitEnd RedEzuzaru::prepareTexturedShapeData()
 {
     freeTexturedModel();
     hasTexturedMaterial = false;
-    auto keep = [](TexturedShapeData *record, QVector<TexturedShapeData *> &list) {
+    // The whole plate's list, or in synchronous printing the nozzles'.
+    QVector<TexturedShapeData *> *const lists[] = {&texturedModels, &shapeDataListNozzle1, &shapeDataListNozzle2};
+    struct Job
+    {
+        EngineModelData::RecordSource source;
+        int list;
+        bool groupMember;
+    };
+    std::vector<Job> jobs;
+    for (const EngineModelData::PlateMesh &mesh :
+         EngineModelData::plateMeshes(objectPreview->container().expandedObjects())) {
+        const int nozzle = mesh.owner->nozzleIndex;
+        if (printingMode == 4 && nozzle != 0 && nozzle != 1)
+            continue;
+        jobs.push_back({EngineModelData::recordSource(mesh.leaf, true, mesh.frame), printingMode == 4 ? nozzle + 1 : 0,
+                        mesh.leaf != mesh.owner});
+    }
+
+    // Read here: the worker reads nothing of the window's own.
+    const bool byNozzle = printingMode == 4;
+    std::vector<std::unique_ptr<TexturedShapeData>> records(jobs.size());
+    std::vector<float> buffers[3];
+    int counts[3] = {0, 0, 0};
+    std::atomic<bool> stop {false};
+    const voz::JoinPlainWorkersOnClose stoppedOnClose([&stop] { stop = true; });
+    const std::function<void()> flatten = [&] {
+        QVector<TexturedShapeData *> made[3];
+        for (std::size_t i = 0; i < jobs.size() && !stop; ++i) {
+            records[i].reset(EngineModelData::buildRecord(jobs[i].source, &stop));
+            if (records[i])
+                made[jobs[i].list].append(records[i].get());
+        }
+        for (int list = 0; list < 3 && !stop; ++list)
+            if (list == 0 || byNozzle)
+                counts[list] = EngineModelData::fillTriangleBuffer(made[list], buffers[list]);
+    };
+    // A small plate is flattened sooner than the event loop comes round to
+    // a worker's end, and a frame painted meanwhile would come before the
+    // slicing run: it is flattened here.
+    qint64 triangles = 0;
+    for (const Job &job : jobs)
+        triangles += qint64(job.source.mesh->cornerCount() / 3);
+    voz::WaitEnd end = voz::WaitEnd::Done;
+    if (triangles > EngineModelData::kLongFlatteningTriangles)
+        end = voz::runOnPlainThread(flatten);
+    else
+        flatten();
+    if (end == voz::WaitEnd::Closing)
+        return end;
+
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        TexturedShapeData *record = records[i].release();
+        if (jobs[i].groupMember)
+            qDebug() << "numberOfData ==" << record->positions.size();
         if (EngineModelData::hasTexturedMaterial(*record))
             hasTexturedMaterial = true;
-        list.append(record);
-    };
-    // A group's members go to the engine one by one, each where the plate
-    // shows it and with its group's nozzle; the parameter writers list the
-    // nozzles from the same meshes.
-    const auto meshes = EngineModelData::plateMeshes(objectPreview->container().expandedObjects());
-    for (const EngineModelData::PlateMesh &mesh : meshes) {
-        TexturedShapeData *record = EngineModelData::buildRecord(mesh.leaf, true, mesh.frame);
-        if (mesh.leaf != mesh.owner)
-            qDebug() << "numberOfData ==" << record->positions.size();
-        if (printingMode != 4) {
-            keep(record, texturedModels);
-        } else if (mesh.owner->nozzleIndex == 0) {
-            keep(record, shapeDataListNozzle1);
-        } else if (mesh.owner->nozzleIndex == 1) {
-            keep(record, shapeDataListNozzle2);
-        } else {
-            delete record;
-        }
+        lists[jobs[i].list]->append(record);
     }
+    ModelToolBuffers &b = modelToolBuffers;
+    b.triangleBuffer.swap(buffers[0]);
+    b.triangleCount = counts[0];
+    if (byNozzle) {
+        b.nozzle1Buffer.swap(buffers[1]);
+        b.nozzle1Count = counts[1];
+        b.nozzle2Buffer.swap(buffers[2]);
+        b.nozzle2Count = counts[2];
+    }
+    return end;
 }
 
 void RedEzuzaru::prepareSelectedTexturedShapeData()

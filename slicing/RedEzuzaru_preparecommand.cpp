@@ -30,10 +30,6 @@
 
 namespace {
 
-// A plate of more triangles takes the engines' preparation a noticeable
-// moment.
-constexpr int kPressShownFirstTriangles = 200000;
-
 // Which nozzles a result uses: 0 both, 1 nozzle 1 only, 2 nozzle 2 only;
 // previous when no rule applies.
 int usedNozzlesOf(int onNozzle1, int visible, bool supportsOn, const QString &supportExtruder, int previous)
@@ -110,8 +106,8 @@ void RedEzuzaru::on_btn_Export_clicked()
     // where that takes a while (a large plate, whose slice is long anyway):
     // a small plate's slicing run starts first, and the press shows while it
     // runs.
-    if (objectPreview->totalTriangles() > kPressShownFirstTriangles) {
-        if (voz::processPendingEvents() == voz::WaitEnd::Closing)
+    if (objectPreview->totalTriangles() > EngineModelData::kLongFlatteningTriangles) {
+        if (voz::processPendingEvents() == voz::WaitEnd::Closing || closing)
             return;
     }
     btn_Print->setEnabled(true);
@@ -159,8 +155,8 @@ void RedEzuzaru::on_btn_Export_clicked()
         Slider_progressbar->setValue(0);
         return;
     }
-    prepareTexturedShapeData();
-    convertVertexArray(true);
+    if (prepareTexturedShapeData() == voz::WaitEnd::Closing)
+        return;
 
     slicePassIndex = 0;
     slicePassCount = 1;

@@ -36,6 +36,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -254,7 +255,20 @@ void RedEzuzaru::runSliceWorker(const QString &code, int passes, int pass)
 
     bool zoneShown = false;
     bool cancelled = false;
-    bool resultViewsReady = false;
+    // What the result's page needs, if the window has not made it before,
+    // is made while the engine slices: one part per turn of the wait's
+    // loop, so that a click or a close waits for one part at most.
+    bool resultViewsStarted = false;
+    bool makingResultView = false;
+    QTimer resultViews;
+    resultViews.setInterval(voz::kWorkerProgressLookMs);
+    connect(&resultViews, &QTimer::timeout, this, [&] {
+        if (makingResultView || closing)
+            return;
+        const QScopedValueRollback<bool> making(makingResultView, true);
+        if (!voz::readyNextResultView(*this))
+            resultViews.stop();
+    });
     // Between looks the GUI thread sleeps in the event loop: a loop that
     // spun on processEvents, restyling the bar each pass, kept a core and
     // the window's compositing busy beside the engine for the whole slice.
@@ -326,11 +340,9 @@ void RedEzuzaru::runSliceWorker(const QString &code, int passes, int pass)
             continue;
         }
         // Once the bar has shown the run under way.
-        if (!resultViewsReady) {
-            resultViewsReady = true;
-            // Made while the engine slices, if the window has not made
-            // them before.
-            voz::readyResultViews(*this);
+        if (!resultViewsStarted) {
+            resultViewsStarted = true;
+            resultViews.start();
         }
     }
 

@@ -14,9 +14,11 @@ namespace voz {
 
 namespace {
 
-// Makes the next of them not made yet: the panels, the page laid out with
-// the view's context, then each program drawn with. False when none is left
-// or none can be made now.
+// Panels, page, the lines' program, the tubes' program.
+constexpr int kResultViewSteps = 4;
+
+} // namespace
+
 bool readyNextResultView(RedEzuzaru &window)
 {
     // Both files' panels for a print of two files, else the first file's.
@@ -46,11 +48,6 @@ bool readyNextResultView(RedEzuzaru &window)
     view->doneCurrent();
     return drew;
 }
-
-// Panels, page, the lines' program, the tubes' program.
-constexpr int kResultViewSteps = 4;
-
-} // namespace
 
 void readyResultViews(RedEzuzaru &window)
 {

@@ -19,6 +19,13 @@ namespace voz {
 // is on the screen or before the window has a context to share.
 void readyResultViews(RedEzuzaru &window);
 
+// Makes the next of them not made yet: the panels, the page laid out with
+// the view's context, then each program drawn with. False when none is left
+// or none can be made now. A part holds the window's thread a while (on a
+// software rasteriser up to some tenths of a second): callers let the
+// event loop turn between two.
+bool readyNextResultView(RedEzuzaru &window);
+
 // Whether they are made, the toolpath view's page laid out at the size the
 // plate's page has now.
 bool resultViewsReady(const RedEzuzaru &window);

@@ -32,10 +32,12 @@ WaitEnd waitForThread(QThread *thread, const WaitBound *bound)
     const QPointer<QThread> watched(thread);
     auto stopped = [&watched] { return !watched || !watched->isRunning(); };
     auto expired = [bound] { return bound && bound->expired(); };
-    if (stopped())
-        return WaitEnd::Done;
+    // The close is final: a thread that stopped because the close asked it
+    // to, or ended on its own meanwhile, ends the wait as the close does.
     if (programClosing())
         return WaitEnd::Closing;
+    if (stopped())
+        return WaitEnd::Done;
     QEventLoop loop;
     bool finishing = false;
     QObject::connect(thread, &QThread::finished, &loop, [&] {
@@ -54,9 +56,9 @@ WaitEnd waitForThread(QThread *thread, const WaitBound *bound)
     // The signal can come a moment before the thread reports itself stopped.
     if (finishing && watched)
         watched->wait();
-    if (stopped())
-        return WaitEnd::Done;
-    return programClosing() ? WaitEnd::Closing : WaitEnd::Expired;
+    if (programClosing())
+        return WaitEnd::Closing;
+    return stopped() ? WaitEnd::Done : WaitEnd::Expired;
 }
 
 WaitEnd waitUntil(const std::function<bool()> &done, const WaitBound *bound, int checkMs)

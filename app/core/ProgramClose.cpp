@@ -8,9 +8,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
+
+#include <unistd.h>
 
 namespace voz {
 
@@ -31,12 +35,17 @@ std::function<void()> g_atCloseBegin;
 // How often the outermost loop looks whether the stack has unwound.
 constexpr int kUnwindLookMs = 5;
 
-void armEndOfProcess(int exitCode)
+// Ends the process when the bound is up. Whatever still runs may hold the
+// output streams or the allocator (a log line blocked on a pipe nobody
+// reads): the end takes neither, so nothing it waits for can keep the
+// process.
+void armEndOfProcess(int exitCode, qint64 afterMs)
 {
-    std::thread([exitCode] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kCloseEndBoundMs));
-        qWarning() << "The close's work did not end in time: the program ends now";
-        endProgramAtOnce(exitCode);
+    std::thread([exitCode, afterMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+        static const char said[] = "The close's work did not end in time: the program ends now\n";
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
+        std::_Exit(processExitStatus(exitCode));
     }).detach();
 }
 
@@ -65,7 +74,7 @@ WaitEnd processPendingEvents()
     return programClosing() ? WaitEnd::Closing : WaitEnd::Done;
 }
 
-void beginProgramClose(int exitCode, std::function<void()> release)
+void beginProgramClose(int exitCode, std::function<void()> release, qint64 requestAgeMs)
 {
     if (g_closeBegun)
         return;
@@ -74,7 +83,7 @@ void beginProgramClose(int exitCode, std::function<void()> release)
     g_release = std::move(release);
     noteProgramClosing();
     if (g_endsWithClose)
-        armEndOfProcess(exitCode);
+        armEndOfProcess(exitCode, std::clamp<qint64>(kCloseEndBoundMs - requestAgeMs, kCloseLeastMs, kCloseEndBoundMs));
     if (g_atCloseBegin)
         g_atCloseBegin();
     askRegisteredWorkersToStop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/EventLoopWait.h"
+#include <QtGlobal>
 
 #include <functional>
 
@@ -42,8 +43,10 @@ bool nestedWaitOnStack();
 WaitEnd processPendingEvents();
 
 // Starts the close (see above): `release` runs once, when nothing waits
-// below it. A close already begun ignores a second request.
-void beginProgramClose(int exitCode, std::function<void()> release);
+// below it. A close already begun ignores a second request. `requestAgeMs`
+// is how long ago the user asked for it (a click taken late by a busy
+// window): the process still ends within kCloseEndBoundMs of the request.
+void beginProgramClose(int exitCode, std::function<void()> release, qint64 requestAgeMs = 0);
 
 // Whether the close's release has run.
 bool programCloseReleased();
@@ -61,7 +64,12 @@ void releaseClosedProgramIfUnwound();
 // within kCloseEndBoundMs whatever is still running (the close saved what
 // it keeps first). Tests that close windows in-process leave it off.
 void setProcessEndsWithClose(bool ends);
-constexpr int kCloseEndBoundMs = 1800;
+// The user is promised the end within 2 s of the request; the rest of them
+// goes to the end itself (a process of a gigabyte or two is torn down by the
+// system in a tenth of a second or more, later still on busy cores).
+constexpr int kCloseEndBoundMs = 1500;
+// What a close asked for long ago is still given before the process ends.
+constexpr int kCloseLeastMs = 200;
 
 // Work that must not be cut: a firmware image being written (a printer left
 // with half an image cannot start) or a file the user saves (the save would

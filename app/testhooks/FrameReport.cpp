@@ -1,6 +1,7 @@
 #include "app/testhooks/FrameReport.h"
 
 #include "app/RedEzuzaru.h"
+#include "dialogs/MaskDialog.h"
 #include "preview/openGLGCodeWidget.h"
 #include "view/openGLWidget.h"
 
@@ -11,6 +12,13 @@
 
 namespace voz {
 namespace {
+
+// "WHAT X Y": the middle of the widget on the screen.
+QByteArray middleOf(const char *what, const QWidget *widget)
+{
+    const QPoint middle = widget->mapToGlobal(widget->rect().center());
+    return QByteArray(what) + ' ' + QByteArray::number(middle.x()) + ' ' + QByteArray::number(middle.y());
+}
 
 // Unbuffered, so that the line leaves with the frame it reports.
 void writeLine(const char *event)
@@ -31,9 +39,22 @@ void tellWherePrepareIs(RedEzuzaru &window, const std::function<void(const char 
             return;
         look->deleteLater();
         look->stop();
-        const QPoint middle = prepare->mapToGlobal(prepare->rect().center());
-        sink(QByteArray("prepare " + QByteArray::number(middle.x()) + ' ' + QByteArray::number(middle.y()))
-                 .constData());
+        sink(middleOf("prepare", prepare).constData());
+    });
+    look->start(10);
+}
+
+// Each time an in-window question shows its NO: "no X Y".
+void tellWhereNoIs(RedEzuzaru &window, const std::function<void(const char *event)> &sink)
+{
+    auto *look = new QTimer(&window);
+    QObject::connect(look, &QTimer::timeout, &window, [&window, sink, asking = false]() mutable {
+        const MaskDialog *question = window.maskDialog2.existing();
+        const QPushButton *no = question ? question->findChild<QPushButton *>(QStringLiteral("btn_NO")) : nullptr;
+        const bool asks = no && no->isVisible() && no->isEnabled();
+        if (asks && !asking)
+            sink(middleOf("no", no).constData());
+        asking = asks;
     });
     look->start(10);
 }
@@ -53,12 +74,15 @@ void installFrameReport(RedEzuzaru &window, std::function<void(const char *event
     // also one for another widget's repaint: what a frame shows is asked of
     // the views, which know what their last paint on screen drew.
     auto *firstWindowFrame = new QObject(&window);
-    const auto windowShown = [firstWindowFrame, sink] {
+    const auto windowShown = [&window, firstWindowFrame, sink] {
         delete firstWindowFrame;
         sink("window");
+        sink(middleOf("close", window.btn_WindowClose).constData());
     };
     QObject::connect(window.objectPreview, &QOpenGLWidget::frameSwapped, firstWindowFrame, windowShown);
     QObject::connect(window.glwVisualizer, &QOpenGLWidget::frameSwapped, firstWindowFrame, windowShown);
+
+    tellWhereNoIs(window, sink);
 
     auto *firstModelFrame = new QObject(&window);
     QObject::connect(window.objectPreview, &QOpenGLWidget::frameSwapped, firstModelFrame,

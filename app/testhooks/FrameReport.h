@@ -18,6 +18,12 @@ namespace voz {
 //   "voz-frame: toolpath"  every frame that shows a picture of toolpaths
 //                          complete, once per picture: a large print's
 //                          picture grows over several frames
+// and where a user clicks on the screen, for clicks from outside the program:
+//   "voz-frame: close X Y"    the middle of the window's close button, with
+//                          the window's first frame
+//   "voz-frame: no X Y"       the middle of NO of an in-window question (the
+//                          repair offer of a model's open), each time one
+//                          asks
 // With VOZ_FRAME_REPORT_PRESS=PREPARE as well, once the model frame is out
 // and PREPARE takes a click:
 //   "voz-frame: prepare X Y"  the middle of PREPARE on the screen, where a

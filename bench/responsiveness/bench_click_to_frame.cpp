@@ -3,17 +3,20 @@
 // the program starts with a slicer's G-code named on its command line (the
 // one prusa-slicer writes for a 200 x 200 x 70 mm box of gyroid infill,
 // about 200 MB), on two cores (the last two this benchmark may use, when it
-// may use more) shared with a neighbour that spins on both at the window's
-// own priority, as another program the user runs beside it does. While the
-// file opens and its toolpaths grow, the
-// DASHBOARD and PRINT tabs are clicked in turn on the window's real tab bar;
-// each click is timed, as the user sees it, from the moment it is made to
-// the first frame on the screen that shows the tab bar as it is after the
-// click, read back from the X display. Prints every click, the worst against
-// the goal (0.5 s), the event loop's longest delay, the time to the
-// complete toolpath picture and the window's peak resident memory against
-// the file's size (goal at most 6x), each with the cores and the load beside
-// it; exits non-zero when a goal is missed or the picture is never complete.
+// may use more) shared with a neighbour: this benchmark run again as
+// "--spin", one thread spinning on each of the two cores at the window's own
+// priority (nice 0), as another program the user runs beside it does. While
+// the file opens and its toolpaths grow, the DASHBOARD and PRINT tabs are
+// clicked in turn on the window's real tab bar, about once a second (each
+// click once the one before has shown and stayed a second), each click made
+// through the X server as a user makes it; each is timed, as the user sees
+// it, from the moment the X server has it to the first frame on the screen
+// that shows the tab bar as it is after the click, read back from the X
+// display. Prints every click, the worst against the goal (0.5 s), the
+// event loop's longest delay, the time to the complete toolpath picture and
+// the window's peak resident memory against the file's size (goal at most
+// 6x), each with the cores and the load beside it; exits non-zero when a
+// goal is missed or the picture is never complete.
 // Arguments: a G-code file, or the size in MB of a synthetic G-code it
 // writes (also 200 MB when prusa-slicer is missing).
 #include "../common/BenchHome.h"
@@ -25,6 +28,7 @@
 #include "../common/SlicerGcode.h"
 #include "../common/WindowPixels.h"
 #include "../gcode/SyntheticGcode.h"
+#include "tests/support/RealClick.h"
 
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
@@ -60,10 +64,10 @@ namespace {
 constexpr double kClickGoal = 0.5;       // seconds from a click to its frame
 constexpr double kPeakGoal = 6;          // peak resident memory / the file's size
 constexpr double kFirstClickAfter = 1.0; // seconds after the window's first showing
-constexpr double kStayOnPreview = 3.0;   // the toolpaths grow meanwhile
+constexpr double kStayOnPreview = 1.0;   // the toolpaths grow meanwhile
 constexpr double kStayOnDashboard = 1.0;
 constexpr double kClickGiveUp = 60.0;    // a click not shown by then counts as this long
-constexpr int kMaxClicks = 40;
+constexpr int kMaxClicks = 2000;
 constexpr int kMinClicks = 4;
 constexpr int kGrabEveryMs = 5;
 constexpr int kGiveUpMs = 20 * 60 * 1000;
@@ -145,7 +149,18 @@ public:
         const QTabBar *tabs = bar->tabBar();
         const std::lock_guard<std::mutex> hold(m_lock);
         m_barArea = QRect(tabs->mapToGlobal(QPoint(0, 0)), tabs->size());
+        for (int tab = 0; tab < 2; ++tab)
+            m_tabPoints[tab] = tabs->mapToGlobal(tabs->tabRect(tab).center());
         m_opening = opening;
+    }
+
+    // Called on the GUI thread when a tab bar takes a press from the X
+    // server: the click awaited is taken.
+    void pressTaken()
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_clicks.empty() && m_clicks.back().handledAt < 0)
+            m_clicks.back().handledAt = now();
     }
 
     void start()
@@ -172,6 +187,7 @@ private:
     void run()
     {
         const bench::WindowPixels pixels;
+        RealClick mouse;
         double nextClick = now() + kFirstClickAfter;
         int waiting = -1;   // the click whose frame is awaited
         double settleUntil = 0;
@@ -189,7 +205,7 @@ private:
             if (!picture.ok)
                 continue;
             const double t = now();
-            const std::lock_guard<std::mutex> hold(m_lock);
+            std::unique_lock<std::mutex> hold(m_lock);
             if (waiting >= 0) {
                 Click &click = m_clicks[std::size_t(waiting)];
                 if (picture.hash != last) {
@@ -220,23 +236,11 @@ private:
             m_clicks.push_back(click);
             waiting = made;
             settleUntil = 0;
-            QPointer<RedEzuzaru> window(m_window);
-            QMetaObject::invokeMethod(
-                m_window,
-                [this, window, made] {
-                    if (!window)
-                        return;
-                    QTabWidget *bar = window->tabSwitchWidget_Print->isVisible() ? window->tabSwitchWidget_Print
-                                                                                 : window->tabSwitchWidget;
-                    {
-                        const std::lock_guard<std::mutex> hold(m_lock);
-                        m_clicks[std::size_t(made)].handledAt = now();
-                    }
-                    const int target = made % 2 == 0 ? 1 : 0;
-                    QTest::mouseClick(bar->tabBar(), Qt::LeftButton, Qt::NoModifier,
-                                      bar->tabBar()->tabRect(target).center());
-                },
-                Qt::QueuedConnection);
+            const QPoint at = m_tabPoints[click.target];
+            // The window's thread takes the lock to note the press: not held
+            // while the X server takes the click.
+            hold.unlock();
+            mouse.at(at.x(), at.y());
         }
     }
 
@@ -244,6 +248,7 @@ private:
     const QElapsedTimer &m_clock;
     mutable std::mutex m_lock;
     QRect m_barArea;
+    QPoint m_tabPoints[2];
     bool m_opening = true;
     std::vector<Click> m_clicks;
     std::atomic<bool> m_stopping {false};
@@ -274,6 +279,19 @@ int openAndClick(const QString &path)
     });
 
     ClickingUser user(window, clock);
+    // The X server's presses on either tab bar, as the window takes them.
+    struct PressWatch : QObject
+    {
+        ClickingUser *user;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && qobject_cast<QTabBar *>(watched))
+                user->pressTaken();
+            return false;
+        }
+    } pressWatch;
+    pressWatch.user = &user;
+    qApp->installEventFilter(&pressWatch);
     QTimer publisher;
     publisher.setInterval(20);
     QObject::connect(&publisher, &QTimer::timeout, [&] {
@@ -351,9 +369,11 @@ int main(int argc, char **argv)
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
         if (CPU_ISSET(cpu, &cores))
             coreNames << QString::number(cpu);
-    std::printf("file: %s (%.1f MB, %s), on cores %s with a neighbour spinning on each at nice %d [%s]\n",
+    std::printf("file: %s (%.1f MB, %s), on cores %s; neighbour: this benchmark as --spin, one thread spinning on "
+                "each of the cores at nice %d, the window's own priority [%s]\n",
                 qPrintable(QFileInfo(gcode).fileName()), QFileInfo(gcode).size() / 1e6,
-                arguments.size() < 2 && peer.available() ? "written by prusa-slicer" : "synthetic",
+                QFileInfo(arguments.value(1)).isFile() ? "given"
+                : arguments.size() < 2 && peer.available() ? "written by prusa-slicer" : "synthetic",
                 qPrintable(coreNames.join(QLatin1Char(','))), kNeighbourNice, bench::machineLoad().constData());
     std::fflush(stdout);
 

@@ -22,7 +22,7 @@
 #include "../common/BenchHome.h"
 #include "../common/Goal.h"
 #include "../common/MachineLoad.h"
-#include "../common/RealClick.h"
+#include "tests/support/RealClick.h"
 #include "../common/UserRun.h"
 #include "controller/core/EngineLibrary.h"
 #include "controller/core/WorkingFolder.h"
@@ -67,7 +67,7 @@ Prepared prepareInWindow(const QString &model, int pauseMs)
     const QList<QByteArray> words = where.split(' ');
     if (pauseMs > 0)
         child->waitFor({}, child->seconds() + pauseMs / 1000.0);
-    bench::RealClick click;
+    RealClick click;
     const double pressed = child->seconds();
     if (words.size() != 4 || !click.at(words[2].toInt(), words[3].toInt()))
         return prepared;
@@ -215,7 +215,7 @@ int main(int argc, char *argv[])
                             {"cube20", cube, 0, "clicked at once"},
                             {"cube20", cube, BackgroundSliceMs, "clicked as it is sliced in the background"},
                             {"cube20", cube, UserPauseMs, "clicked after a pause"}};
-    if (!bench::RealClick().connected()) {
+    if (!RealClick().connected()) {
         std::fprintf(stderr, "bench_window_slice: no X display to click on\n");
         return 1;
     }

@@ -1,31 +1,91 @@
 #include "slicing/core/EngineModelData.h"
 
+#include "scene/GeometryFunctions.h"
 #include "scene/GroupObject.h"
 #include "scene/Shape.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace EngineModelData {
 
 TexturedShapeData *buildRecord(Shape *shape, bool withName, const QMatrix4x4 &frame)
 {
-    auto *record = new TexturedShapeData;
-    record->positions = shape->worldVertices(frame);
-    record->normals = shape->worldNormals(frame);
-    record->color = shape->color();
-    record->objectIndex = shape->id();
-    record->offset = shape->position();
-    record->colors = shape->vertexColors();
+    return buildRecord(recordSource(shape, withName, frame));
+}
+
+RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &frame)
+{
+    RecordSource source;
+    source.mesh = &shape->modelDataRef();
+    source.placement = frame * shape->modelMatrix();
+    source.color = shape->color();
+    source.objectIndex = shape->id();
+    source.offset = shape->position();
+    if (withName)
+        source.name = shape->name();
+    return source;
+}
+
+TexturedShapeData *buildRecord(const RecordSource &source, const std::atomic<bool> *stop)
+{
+    auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
+    // Placed a part at a time, so that a stop is seen within a moment even
+    // in a mesh of millions of corners.
+    constexpr std::size_t kPart = 1 << 16;
+    auto place = [&](std::vector<QVector3D> &list, QVector3D (*turn)(const QVector3D &, const QMatrix4x4 &)) {
+        for (std::size_t from = 0; from < list.size(); from += kPart) {
+            if (stopped())
+                return false;
+            const std::size_t to = std::min(list.size(), from + kPart);
+            for (std::size_t i = from; i < to; ++i)
+                list[i] = turn(list[i], source.placement);
+        }
+        return !stopped();
+    };
+    auto record = std::make_unique<TexturedShapeData>();
+    const ModelVUR3D &mesh = *source.mesh;
+    record->positions = mesh.vertices();
+    if (!place(record->positions, &transformPoint))
+        return nullptr;
+    record->normals = mesh.normals();
+    if (!place(record->normals, &transformNormal))
+        return nullptr;
+    record->color = source.color;
+    record->objectIndex = source.objectIndex;
+    record->offset = source.offset;
+    record->colors = mesh.colors();
+    if (stopped())
+        return nullptr;
     // Read in place: copying the whole mesh would double the memory of a
     // large plate for no gain.
-    const ModelVUR3D &mesh = shape->modelDataRef();
     record->texCoords = mesh.texCoords();
     record->materials = mesh.materials();
     record->faceRanges = mesh.faceRanges();
-    if (withName)
-        record->text = shape->name();
+    record->text = source.name;
     record->indexTrianglesInOrder();
-    return record;
+    return record.release();
+}
+
+int fillTriangleBuffer(const QVector<TexturedShapeData *> &records, std::vector<float> &buffer)
+{
+    // Sized once: grown corner by corner, a large plate's buffer was moved
+    // over and over on its way to tens of megabytes.
+    std::size_t corners = 0;
+    for (const TexturedShapeData *record : records)
+        corners += record->positions.size() / 3 * 3;
+    buffer.clear();
+    buffer.reserve(corners * 3);
+    for (const TexturedShapeData *record : records) {
+        const std::size_t whole = record->positions.size() / 3 * 3;
+        for (std::size_t i = 0; i < whole; ++i) {
+            const QVector3D &p = record->positions[i];
+            buffer.push_back(p.x());
+            buffer.push_back(p.y());
+            buffer.push_back(p.z());
+        }
+    }
+    return int(buffer.size() / 9);
 }
 
 namespace {

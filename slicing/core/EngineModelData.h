@@ -11,12 +11,19 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
+class ModelVUR3D;
 class Shape;
 
 namespace EngineModelData {
+
+// A plate of more triangles takes a noticeable moment to flatten into the
+// engines' records: PREPARE shows its press first and flattens the plate
+// beside the window.
+constexpr int kLongFlatteningTriangles = 200000;
 
 // One mesh the engines get: a leaf shape of the plate, the plate object
 // whose nozzle and settings it prints with, and the frame the leaf is
@@ -44,6 +51,28 @@ std::vector<QVector3D> cornersInOwnFrame(Shape *object);
 // A new record from the object; the name only where the consumer shows it.
 // `frame` places a group's member where the plate shows it.
 TexturedShapeData *buildRecord(Shape *shape, bool withName, const QMatrix4x4 &frame = QMatrix4x4());
+
+// What a record is made of, taken from the object on the window's thread:
+// its placement and looks as they are now, and its mesh, which a worker may
+// then read while the plate holds still (nothing edits a mesh while PREPARE
+// runs).
+struct RecordSource
+{
+    const ModelVUR3D *mesh = nullptr;
+    QMatrix4x4 placement;  // the frame times the object's own matrix
+    QColor color;
+    int objectIndex = 0;
+    QVector3D offset;
+    QString name;  // empty when the consumer does not show it
+};
+RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &frame = QMatrix4x4());
+// The record of a source, on any thread. Null once `stop` is raised (looked
+// at between the record's lists).
+TexturedShapeData *buildRecord(const RecordSource &source, const std::atomic<bool> *stop = nullptr);
+
+// The records' whole triangles as one list of corner coordinates, nine
+// floats a triangle, in record order; gives the triangle count.
+int fillTriangleBuffer(const QVector<TexturedShapeData *> &records, std::vector<float> &buffer);
 
 bool hasTexturedMaterial(const TexturedShapeData &record);
 

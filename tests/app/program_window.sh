@@ -58,32 +58,66 @@ show_program_output() {
   echo "---"
 }
 
-# Waits up to `seconds` for the program `pid` to end. Sets end_status to its
+# Waits up to `seconds` for the program `pid` to end, looking every 10 ms, so
+# that the moment it returns is the moment of the end. Sets end_status to its
 # exit status, or to "running" when it was still running and had to be killed.
 wait_for_end() {
   local pid=$1 seconds=$2
-  for _ in $(seq 1 $((seconds * 10))); do
+  for _ in $(seq 1 $((seconds * 100))); do
     if ! kill -0 "$pid" 2>/dev/null; then
       set +e; wait "$pid"; end_status=$?; set -e
       return 0
     fi
-    sleep 0.1
+    sleep 0.01
   done
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   end_status=running
 }
 
-# The time (ns since the epoch) at which the program `pid` logged that it took
-# the close ("EXIT APP"), looked at every 10 ms for up to 30 s; the present
-# time when the program ended first or never logged it.
-close_taken_at() {
-  local log=$1 pid=$2
-  for _ in $(seq 1 3000); do
-    if grep -qF "EXIT APP" "$log" 2>/dev/null || ! kill -0 "$pid" 2>/dev/null; then
-      break
-    fi
-    sleep 0.01
-  done
-  date +%s%N
+# Writes a closed sphere of 2 x 1000 x 699 triangles, 70 MB of binary STL,
+# to `path`; the mesh check of an open finds it damaged and offers a repair.
+write_sphere_stl() {
+  python3 - "$1" <<'PY'
+import itertools, math, struct, sys
+rings, segments, r = 700, 1000, 40.0
+# Each corner packed once; a facet is its corners' bytes joined, which keeps
+# the writing of 70 MB to a second on a loaded machine.
+point = struct.Struct('<3f')
+around = [(math.cos(2 * math.pi * j / segments), math.sin(2 * math.pi * j / segments)) for j in range(segments)]
+rows = []
+for i in range(rings + 1):
+    t = math.pi * i / rings
+    z, s = r * math.cos(t) + r, r * math.sin(t)
+    rows.append([point.pack(s * c, s * d, z) for c, d in around])
+normal, attribute = itertools.repeat(bytes(12)), itertools.repeat(bytes(2))
+with open(sys.argv[1], 'wb') as f:
+    f.write(b'sphere'.ljust(80, b' ') + struct.pack('<I', 2 * segments * (rings - 1)))
+    for i in range(rings):
+        a, b = rows[i], rows[i + 1]
+        ak, bk = a[1:] + a[:1], b[1:] + b[:1]
+        # The pole rings have one triangle per segment, the others two.
+        upper = zip(normal, a, ak, b, attribute) if i > 0 else None
+        lower = zip(normal, ak, bk, b, attribute) if i < rings - 1 else None
+        facets = itertools.chain.from_iterable(zip(upper, lower)) if upper and lower else upper or lower
+        f.write(b''.join(itertools.chain.from_iterable(facets)))
+PY
+}
+
+# Writes a G-code of many layers of short moves, as a slicer writes them, of
+# `megabytes` MB to `path`.
+write_large_gcode() {
+  python3 - "$1" "$2" <<'PY'
+import sys
+with open(sys.argv[1], 'w') as f:
+    f.write('; machine = ts1MW0A0\nG21\nG90\nM82\nG28\n')
+    size, layer = 0, 0
+    moves = [f'G1 X{10 + (i % 40):.1f} Y{10 + i // 10:.1f} E' for i in range(400)]
+    while size < int(sys.argv[2]) << 20:
+        layer += 1
+        block = [f'G1 Z{0.2 * layer:.2f} F600\n'] + [m + f'{layer * 10 + i * 0.02:.4f}\n' for i, m in enumerate(moves)]
+        text = ''.join(block)
+        f.write(text)
+        size += len(text)
+PY
 }

@@ -25,32 +25,9 @@ export MALLOC_PERTURB_=165
 
 fail() { echo "FAIL: $*"; [ -n "${home:-}" ] && show_program_output "$home"; exit 1; }
 
-# A closed sphere of 2 x 1000 x 699 triangles, 70 MB of binary STL.
+# A closed sphere of 1.4 million triangles, 70 MB of binary STL.
 model="$base/sphere1400k.stl"
-python3 - "$model" <<'PY'
-import itertools, math, struct, sys
-rings, segments, r = 700, 1000, 40.0
-# Each corner packed once; a facet is its corners' bytes joined, which keeps
-# the writing of 70 MB to a second on a loaded machine.
-point = struct.Struct('<3f')
-around = [(math.cos(2 * math.pi * j / segments), math.sin(2 * math.pi * j / segments)) for j in range(segments)]
-rows = []
-for i in range(rings + 1):
-    t = math.pi * i / rings
-    z, s = r * math.cos(t) + r, r * math.sin(t)
-    rows.append([point.pack(s * c, s * d, z) for c, d in around])
-normal, attribute = itertools.repeat(bytes(12)), itertools.repeat(bytes(2))
-with open(sys.argv[1], 'wb') as f:
-    f.write(b'sphere'.ljust(80, b' ') + struct.pack('<I', 2 * segments * (rings - 1)))
-    for i in range(rings):
-        a, b = rows[i], rows[i + 1]
-        ak, bk = a[1:] + a[:1], b[1:] + b[:1]
-        # The pole rings have one triangle per segment, the others two.
-        upper = zip(normal, a, ak, b, attribute) if i > 0 else None
-        lower = zip(normal, ak, bk, b, attribute) if i < rings - 1 else None
-        facets = itertools.chain.from_iterable(zip(upper, lower)) if upper and lower else upper or lower
-        f.write(b''.join(itertools.chain.from_iterable(facets)))
-PY
+write_sphere_stl "$model"
 
 # Waits until the log of the program `pid` has the line `text`.
 wait_for_log() {
@@ -94,12 +71,12 @@ for round in 1 2; do
     fi
     sleep "$delay"
     "$close_window" "$title" || echo "no window to close at $moment"
-    # The 2 s run from the moment the program takes the close (its log's
-    # "EXIT APP"): a machine busy with other work may be slow to deliver it.
-    taken_at=$(close_taken_at "$home/log" $pid)
+    # The 2 s run from the request, as the user counts them: a window
+    # busy with other work must still take it in time.
+    asked_at=$(date +%s%N)
     closes=$((closes + 1))
     wait_for_end $pid 30
-    took_ms=$(( ($(date +%s%N) - taken_at) / 1000000 ))
+    took_ms=$(( ($(date +%s%N) - asked_at) / 1000000 ))
     dump=$(find "$home/data" -name crash.dmp 2>/dev/null | head -n 1)
     if [ "$end_status" = running ]; then
       echo "FAIL: closed at $moment: the process is still running 30 s later"

@@ -20,21 +20,8 @@ export MALLOC_PERTURB_=165
 
 fail() { echo "FAIL: $*"; [ -n "${home:-}" ] && show_program_output "$home"; exit 1; }
 
-# Many layers of short moves, as a slicer writes them.
 gcode="$base/large.gcode"
-python3 - "$gcode" <<'PY'
-import sys
-with open(sys.argv[1], 'w') as f:
-    f.write('; machine = ts1MW0A0\nG21\nG90\nM82\nG28\n')
-    size, layer = 0, 0
-    moves = [f'G1 X{10 + (i % 40):.1f} Y{10 + i // 10:.1f} E' for i in range(400)]
-    while size < 48 << 20:
-        layer += 1
-        block = [f'G1 Z{0.2 * layer:.2f} F600\n'] + [m + f'{layer * 10 + i * 0.02:.4f}\n' for i, m in enumerate(moves)]
-        text = ''.join(block)
-        f.write(text)
-        size += len(text)
-PY
+write_large_gcode "$gcode" 48
 
 # Whether the log shows toolpaths built after the program took the close.
 built_after_close() {
@@ -56,12 +43,12 @@ for round in 1 2; do
     wait_for_window $pid || fail "the window did not appear"
     sleep "$delay"
     "$close_window" "$title" || echo "no window to close after $delay s"
-    # The 2 s run from the moment the program takes the close (its log's
-    # "EXIT APP"): a machine busy with other work may be slow to deliver it.
-    taken_at=$(close_taken_at "$home/log" $pid)
+    # The 2 s run from the request, as the user counts them: a window
+    # busy with other work must still take it in time.
+    asked_at=$(date +%s%N)
     closes=$((closes + 1))
     wait_for_end $pid 30
-    took_ms=$(( ($(date +%s%N) - taken_at) / 1000000 ))
+    took_ms=$(( ($(date +%s%N) - asked_at) / 1000000 ))
     dump=$(find "$home/data" -name crash.dmp 2>/dev/null | head -n 1)
     left=$(pgrep -f "$home" || true)
     if [ "$end_status" = running ]; then

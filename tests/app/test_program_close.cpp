@@ -1,7 +1,8 @@
 // The close in two halves, without a window: a close taken inside nested
 // waits ends each of them with WaitEnd::Closing, its release runs only once
 // the last wait has returned, and nothing waits or starts after it.
-// The close is once per process, so the whole story is one test function.
+// The close is once per process, so the whole story is one test function;
+// the end of the process after it runs first, in a child process of its own.
 
 #include "app/core/EventLoopWait.h"
 #include "app/core/JoinOnClose.h"
@@ -14,6 +15,11 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
+#include <cstdio>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +49,39 @@ class ProgramCloseTest : public QObject
     Q_OBJECT
 
 private slots:
+    // From a close on, the process ends within its bound whatever still runs:
+    // also when the thread that runs on holds the output streams (a log line
+    // blocked on a pipe nobody reads, a thread stuck mid-print). A child
+    // process closes and then holds both streams.
+    void theProcessEndsAfterTheCloseWhatTheWindowsThreadHolds()
+    {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            voz::setProcessEndsWithClose(true);
+            voz::beginProgramClose(0, [] {});
+            flockfile(stdout);
+            flockfile(stderr);
+            for (;;)
+                pause();
+        }
+        int status = 0;
+        QElapsedTimer waited;
+        waited.start();
+        pid_t ended = 0;
+        // Far beyond the bound: a process that is still there then never ends.
+        while ((ended = waitpid(child, &status, WNOHANG)) == 0 && waited.elapsed() < 20000)
+            QThread::msleep(10);
+        if (ended == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        QVERIFY2(ended == child, "the process did not end after the close");
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
     void aCloseEndsEveryNestedWaitAndReleasesOnlyOnceTheyHaveReturned()
     {
         bool released = false;

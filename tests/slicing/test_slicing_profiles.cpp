@@ -1344,14 +1344,14 @@ private slots:
             plate().addObject(shape);
         }
         w->printingMode = 1;
-        w->prepareTexturedShapeData();
+        QCOMPARE(w->prepareTexturedShapeData(), voz::WaitEnd::Done);
         QCOMPARE(w->texturedModels.size(), 2);
         QVERIFY(w->shapeDataListNozzle1.isEmpty() && w->shapeDataListNozzle2.isEmpty());
         QCOMPARE(int(w->texturedModels.at(1)->positions.size()), 36);
 
         // Synchronous printing sorts the objects by nozzle.
         w->printingMode = 4;
-        w->prepareTexturedShapeData();
+        QCOMPARE(w->prepareTexturedShapeData(), voz::WaitEnd::Done);
         QVERIFY(w->texturedModels.isEmpty());
         QCOMPARE(w->shapeDataListNozzle1.size(), 1);
         QCOMPARE(w->shapeDataListNozzle2.size(), 1);
@@ -1363,12 +1363,12 @@ private slots:
         plate().groupTemporarySelectedObjects();
         plate().groupSelectedObjects();
         QVERIFY(plate().hasUserGroup());
-        w->prepareTexturedShapeData();
+        QCOMPARE(w->prepareTexturedShapeData(), voz::WaitEnd::Done);
         QVERIFY(w->texturedModels.isEmpty());
         QCOMPARE(w->shapeDataListNozzle1.size(), 2);
         QVERIFY(w->shapeDataListNozzle2.isEmpty());
         w->printingMode = 1;
-        w->prepareTexturedShapeData();
+        QCOMPARE(w->prepareTexturedShapeData(), voz::WaitEnd::Done);
         QCOMPARE(w->texturedModels.size(), 2);
 
         // Tool preparers on an empty plate call nothing and succeed.

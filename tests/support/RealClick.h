@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 
-namespace bench {
-
 class RealClick
 {
 public:
@@ -51,4 +49,3 @@ private:
     xcb_window_t root_ = XCB_NONE;
 };
 
-}  // namespace bench

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The close button ends the program within 2 s of the click, however busy the
+# window's thread is when the click comes. The program runs on two cores that
+# a neighbour keeps busy at the program's own priority, as another program
+# the user runs beside it does, and the close button is clicked through the X
+# server, as a user clicks it:
+# - "prepare": started on a sphere of 1.4 million triangles named on its
+#   command line, the repair question answered NO, PREPARE pressed, and the
+#   click made at moments spread over the plate's flattening for the engines,
+#   the slice and the making of the result's views;
+# - "gcode": started on a 100 MB G-code named on its command line, the click
+#   made at moments spread over its open, from the window's first frames on.
+# Each time the process must end by itself with status 0 within 2 s of the
+# click (the program's own promise, timed from the click, not from the
+# moment the program took it), leave no crash dump and no process behind.
+# The flattening of a large plate held the window's thread for seconds: a
+# click then waited for it, and the process ended up to 9 s after it.
+# $1: the program (built with the test hooks, which say where its buttons
+# are), $2: the click_at helper.
+set -euo pipefail
+program=$1
+click_at=$2
+source "$(dirname "$0")/program_window.sh"
+ulimit -c 0
+base=$(mktemp -d)
+neighbours=()
+cleanup() {
+  for n in "${neighbours[@]}"; do kill "$n" 2>/dev/null || true; done
+  rm -rf "$base"
+}
+trap cleanup EXIT
+export MALLOC_PERTURB_=165
+
+fail() { echo "FAIL: $*"; [ -n "${home:-}" ] && show_program_output "$home"; exit 1; }
+
+model="$base/sphere1400k.stl"
+write_sphere_stl "$model"
+gcode="$base/large.gcode"
+write_large_gcode "$gcode" 100
+
+# Two of the cores this test may use; the program and the neighbour share
+# them.
+cores=$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')
+for _ in 1 2; do
+  taskset -c "$cores" bash -c 'while :; do :; done' &
+  neighbours+=($!)
+done
+
+# Waits up to 120 s for the program's report "voz-frame: WHAT X Y" and sets
+# at_x and at_y to the point it names.
+wait_for_point() {
+  local log=$1 pid=$2 what=$3 line
+  for _ in $(seq 1 12000); do
+    line=$(grep -m 1 "^voz-frame: $what " "$log" || true)
+    if [ -n "$line" ]; then
+      read -r _ _ at_x at_y <<<"$line"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.01
+  done
+  return 1
+}
+
+# "prepare:S" clicks S seconds after PREPARE, "gcode:S" S seconds after the
+# G-code's window shows.
+moments=${CLOSE_MOMENTS:-prepare:0.05 prepare:0.3 prepare:0.8 prepare:1.5 prepare:2.5 prepare:4 prepare:6 gcode:0.3 gcode:1 gcode:2.5 gcode:5}
+failures=0
+closes=0
+for moment in $moments; do
+  kind=${moment%%:*} delay=${moment#*:}
+  home=$base/$kind-$delay
+  prepare_folders "$home"
+  file=$model
+  [ "$kind" = gcode ] && file=$gcode
+  (
+    taskset -pc "$cores" $BASHPID >/dev/null
+    export VOZ_FRAME_REPORT=1 VOZ_FRAME_REPORT_PRESS=PREPARE
+    start_program "$home" "$file"
+  ) & pid=$!
+  wait_for_point "$home/log" $pid close || fail "the window did not appear"
+  close_x=$at_x close_y=$at_y
+  if [ "$kind" = prepare ]; then
+    wait_for_point "$home/log" $pid no || fail "the repair was not offered"
+    "$click_at" "$at_x" "$at_y" || fail "no click on NO"
+    wait_for_point "$home/log" $pid prepare || fail "PREPARE did not come"
+    "$click_at" "$at_x" "$at_y" || fail "no click on PREPARE"
+  fi
+  sleep "$delay"
+  "$click_at" "$close_x" "$close_y" || fail "no click on the close button"
+  # The X server has taken the click: the 2 s run from here.
+  clicked_at=$(date +%s%N)
+  closes=$((closes + 1))
+  wait_for_end $pid 30
+  took_ms=$(( ($(date +%s%N) - clicked_at) / 1000000 ))
+  dump=$(find "$home/data" -name crash.dmp 2>/dev/null | head -n 1)
+  left=$(pgrep -f "$home" || true)
+  if [ "$end_status" = running ]; then
+    echo "FAIL: closed at $moment: the process is still running 30 s later"
+    failures=$((failures + 1))
+  elif [ "$end_status" != 0 ] || [ -n "$dump" ]; then
+    echo "FAIL: closed at $moment: exit status $end_status${dump:+, crash dump left}"
+    if [ -n "$dump" ]; then head -n 12 "$dump"; fi
+    show_program_output "$home" | tail -n 20
+    failures=$((failures + 1))
+  elif [ "$took_ms" -gt 2000 ]; then
+    echo "FAIL: closed at $moment: the process ended $took_ms ms after the click"
+    failures=$((failures + 1))
+  elif [ -n "$left" ]; then
+    echo "FAIL: closed at $moment: processes left behind: $left"
+    failures=$((failures + 1))
+  else
+    echo "closed at $moment: the process ended $took_ms ms after the click"
+  fi
+done
+
+[ $failures -eq 0 ] || fail "$failures of $closes closes of a busy window failed"
+echo "1 passed, 0 failed"
