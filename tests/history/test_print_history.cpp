@@ -6,6 +6,7 @@
 #include "app/core/PrinterCatalogue.h"
 #include "app/core/ProcessState.h"
 #include "history/Canlendar.h"
+#include "../support/AnswerModal.h"
 #include "history/HistoryFilter.h"
 #include "history/HistoryFilterForm.h"
 #include "history/HistoryParameter.h"
@@ -47,34 +48,6 @@ QByteArray record(const QString &name, int rating, const QString &material = QSt
     QJsonObject entry{{"mf", mf}, {"p", p}, {"g", g}, {"su", QJsonObject{{"s", "N"}, {"bw", 999}}},
                       {"t", QJsonObject{{"n", 210}, {"f", 999}}}};
     return QJsonDocument(QJsonObject{{"r", QJsonArray{entry}}}).toJson(QJsonDocument::Compact);
-}
-
-// Opens a modal window of class T as a user does (`open`), answers it with
-// `answer` once it is on screen and waits until it has closed: the window
-// runs no loop of its own, so the click that opens it returns at once.
-// False when it never came or never went.
-template <typename T>
-bool answerModal(const std::function<void()> &open, const std::function<void(T *)> &answer)
-{
-    QPointer<T> shown;
-    bool answered = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible())
-            return;
-        poll.stop();
-        shown = w;
-        answered = true;
-        answer(w);
-        // A failed check must not leave the window up.
-        if (shown && shown->isVisible())
-            shown->reject();
-    });
-    poll.start();
-    open();
-    return QTest::qWaitFor([&] { return answered && (!shown || !shown->isVisible()); }, 20000);
 }
 
 bool starLit(QPushButton *star)

@@ -66,7 +66,9 @@ QMap<QString, QString> listsAndLimits(const RedEzuzaru &w)
     return state;
 }
 
-// The model codes the picker can offer, in catalogue order.
+// The model codes the picker can offer, in catalogue order, of printers
+// with a plate: the Wi-Fi box's row picks the printer behind the box, not a
+// model of its own (the print flow test follows that road).
 QStringList catalogueCodes()
 {
     QFile file(voz::printerCatalogueResource());
@@ -74,7 +76,7 @@ QStringList catalogueCodes()
         return {};
     QStringList codes;
     for (const PrinterModelRecord &model : voz::readPrinterCatalogue(file.readAll()))
-        if (!model.File3wModelName.isEmpty() && !codes.contains(model.File3wModelName))
+        if (!model.File3wModelName.isEmpty() && model.PrintAreaWidth.toDouble() > 0 && !codes.contains(model.File3wModelName))
             codes << model.File3wModelName;
     return codes;
 }

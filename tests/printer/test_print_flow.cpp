@@ -6,6 +6,7 @@
 #include "../controller/PrivateTestNetwork.h"
 #include "../controller/SimulatorRig.h"
 #include "../panel_support/PanelPrinter.h"
+#include "../support/AnswerModal.h"
 #include "../support/FileDialogAnswer.h"
 #include "app/DeferredScrollContents.h"
 #include "app/overlays/TransparentMask.h"
@@ -2802,25 +2803,6 @@ void PrintFlowTest::inkRemovalNoticeForAColourPrinterWithCartridges()
 
 namespace {
 
-// Runs `act` on the next modal dialog of type T once it shows.
-template <typename T>
-void whenModalShows(const std::function<void(T *)> &act)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        QPointer<T> guard(dialog);
-        act(dialog);
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
-    poll->start(20);
-}
-
 void clickBox(QCheckBox *box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -2850,7 +2832,8 @@ void PrintFlowTest::historyFilterKeepsTheTickedPrintersPrints()
     QTRY_COMPARE(listed(), QStringLiteral("Vorevoz mini w+"));
 
     const auto filterBy = [history](const QString &printer) {
-        whenModalShows<HistoryFilter>([printer](HistoryFilter *filter) {
+        return answerModal<HistoryFilter>([history] { QTest::mouseClick(history->headerRow()->form()->btn_Filter, Qt::LeftButton); },
+                                          [printer](HistoryFilter *filter) {
             Ui::HistoryFilter *f = filter->form();
             if (f->widget_printer->isHidden())
                 f->btn_Printer->click();
@@ -2862,7 +2845,6 @@ void PrintFlowTest::historyFilterKeepsTheTickedPrintersPrints()
             QCOMPARE(filter->getPrinters(), QStringList{printer});
             f->btn_ok->click();
         });
-        QTest::mouseClick(history->headerRow()->form()->btn_Filter, Qt::LeftButton);
     };
     const auto matching = [history, &stamp] {
         for (const HistoryEntryTexts &row : history->matchingRows())
@@ -2870,10 +2852,10 @@ void PrintFlowTest::historyFilterKeepsTheTickedPrintersPrints()
                 return true;
         return false;
     };
-    filterBy(QStringLiteral("Vorevoz mini w+"));
+    QVERIFY(filterBy(QStringLiteral("Vorevoz mini w+")));
     QVERIFY(matching());
     QCOMPARE(listed(), QStringLiteral("Vorevoz mini w+"));
-    filterBy(QStringLiteral("Vorevoz Color"));
+    QVERIFY(filterBy(QStringLiteral("Vorevoz Color")));
     QVERIFY(!matching());
     history->close();
 }
