@@ -298,7 +298,6 @@ void SlicingDefaultsTest::nozzleTypeWithAPrinter()
     clearPlate(w);
     Shape *box = placeBox(w, QVector3D(60, 60, 40), QPointF(0, 0), 0);
     QVERIFY(box);
-    box->setImportFormat("STL");
     {
         const QSignalBlocker blocker(w.cbb_nozzleType);
         w.cbb_nozzleType->clear();

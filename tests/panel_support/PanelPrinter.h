@@ -35,8 +35,13 @@ bool chooseComboItem(QComboBox *combo, const QString &text);
 void clearPlate(RedEzuzaru &window);
 
 // Adds a box of the given size standing on the plate, centred at `at`
-// (plate millimetres), for the given nozzle (0 or 1).
-Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, int nozzle = 0);
+// (plate millimetres), for the given nozzle (0 or 1): a binary STL file of
+// the box (named fileName, the model's name) opened as the user's open does,
+// a question whether to scale it answered No, the box then moved to `at`.
+// Null, with a warning saying why, when the open asked anything else or did
+// not put the box on the plate as it is.
+Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, int nozzle = 0,
+                const QString &fileName = QStringLiteral("box.stl"));
 
 // The colour switch as the user sets it: a click when it shows the other
 // state. True when colour printing is then as asked.
