@@ -125,6 +125,8 @@ class CloseDuringWorkTest : public QObject
     int objectsAtClose = -1;
     QElapsedTimer clock;
     qint64 closedAt = -1;
+    // Notices no row expects: each fails the row that met it.
+    QStringList unexpected;
 
     void closeNow()
     {
@@ -208,13 +210,26 @@ private slots:
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
-        w->maskNoticeAnswer = [](int) { return 1; };
-        w->noticeAnswer = [](int, int) { return 0; };
+        // Answered Cancel (a mask notice: not YES), so that the row goes
+        // on to fail in cleanup.
+        w->maskNoticeAnswer = [this](int notice) {
+            unexpected << QStringLiteral("mask notice %1").arg(notice);
+            return 0;
+        };
+        w->noticeAnswer = [this](int type, int kind) {
+            unexpected << QStringLiteral("notice %1, %2").arg(type).arg(kind);
+            return 2;
+        };
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0")));
         w->initialDefault();
         w->BasicMode->click();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1String("; "))));
     }
 
     void closeDuringWork_data()

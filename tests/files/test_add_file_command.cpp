@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 
 const QString kMiniW = QStringLiteral("10.213.7.51");  // ts1MW0C000, one nozzle, a PLA spool
@@ -115,8 +117,13 @@ class AddFileCommandTest : public QObject
     PrinterConnection facade;
     RedEzuzaru *w = nullptr;
     QTemporaryDir dir;
+    // The notice pages shown; a function takes off the list the pages it
+    // expects, having set the answer they get.
     QList<QPair<int, int>> notices;
-    int answer = 0;  // the answer to every notice page
+    int answer = 2;
+    // Other notices and questions no function expects: each fails the
+    // function that met it.
+    QStringList unexpected;
 
     // Import, then Open... on the side shown, and the dialog answered with
     // the file, as a user does.
@@ -205,12 +212,19 @@ class AddFileCommandTest : public QObject
     }
     std::size_t objectCount() const { return w->objectPreview->container().expandedObjects().size(); }
 
-    // A new empty plate: New File, nothing saved.
+    // A new empty plate: New File, nothing saved (the page offering to
+    // save the plate, or leaving a shown print, answered No).
     void newPlate()
     {
+        QList<QPair<int, int>> asked = notices;
+        if (w->printFileShown)
+            asked << qMakePair(2, 2);
+        else if (objectCount() > 0)
+            asked << qMakePair(1, 3);
         answer = 1;
         QTest::mouseClick(w->btn_AddFile->isVisible() ? w->btn_AddFile : w->btn_AddFile_2, Qt::LeftButton);
-        answer = 0;
+        answer = 2;
+        QCOMPARE(std::exchange(notices, {}), asked);
         QCOMPARE(objectCount(), std::size_t(0));
         QVERIFY(!w->printFileShown);
     }
@@ -218,9 +232,7 @@ class AddFileCommandTest : public QObject
     // PREPARE on a 20 mm block, and the slice's plate picture taken.
     void sliceABlock()
     {
-        QVERIFY(placeBox(*w, QVector3D(20, 20, 20), QPointF(0, 0)));
-        w->modelOpenFlow().modelFileName = QStringLiteral("block.stl");
-        w->toolbarChecker();
+        QVERIFY(placeBox(*w, QVector3D(20, 20, 20), QPointF(0, 0), 0, QStringLiteral("block.stl")));
         QVERIFY(w->btn_Export->isEnabled());
         QTest::mouseClick(w->btn_Export, Qt::LeftButton);
         QVERIFY(w->isSliced);
@@ -249,10 +261,24 @@ private slots:
             notices.append({type, kind});
             return answer;
         };
-        w->meshNoticeAnswer = [](int) { return 0; };
-        w->inkNoticeAnswer = [](int, const QStringList &) { return 0; };
-        w->maskNoticeAnswer = [](int) { return 0; };
-        w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
+        // Answered as not accepted, and a size question No (the size
+        // kept), so that the function goes on to fail in cleanup.
+        w->meshNoticeAnswer = [this](int kind) {
+            unexpected << QStringLiteral("mesh notice %1").arg(kind);
+            return 0;
+        };
+        w->inkNoticeAnswer = [this](int notice, const QStringList &) {
+            unexpected << QStringLiteral("ink notice %1").arg(notice);
+            return 0;
+        };
+        w->maskNoticeAnswer = [this](int notice) {
+            unexpected << QStringLiteral("mask notice %1").arg(notice);
+            return 0;
+        };
+        w->objectPreview->setScalePromptRunner([this](FeedBack &prompt) {
+            unexpected << QStringLiteral("size question %1").arg(prompt.pageType());
+            return 1;
+        });
         // Start-up as the program runs it, with consent given and a printer
         // chosen before: it waits for nothing and wires the whole window.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
@@ -262,6 +288,21 @@ private slots:
         facade.texturedModelDataAvailable();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         chooseNetworkPrinter();
+    }
+
+    void init()
+    {
+        notices.clear();
+        unexpected.clear();
+        answer = 2;
+    }
+
+    // What the function did not take came unexpected.
+    void cleanup()
+    {
+        for (const auto &page : qAsConst(notices))
+            unexpected << QStringLiteral("notice %1, %2").arg(page.first).arg(page.second);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1String("; "))));
     }
 
 
@@ -317,11 +358,10 @@ private slots:
         }
         const QString file = writePrintFile(dir.filePath("tower.3w"), towerGcode("50"));
         QVERIFY(!file.isEmpty());
-        notices.clear();
         answer = answered;
         addFile(file);
-        answer = 0;
-        QCOMPARE(notices, (QList<QPair<int, int>>{{askedType, askedKind}}));
+        answer = 2;
+        QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{askedType, askedKind}}));
         QVERIFY(w->printFileShown);
         QCOMPARE(w->lbl_FileNameValue->text(), QStringLiteral("tower.3w"));
         QCOMPARE(objectCount(), std::size_t(0));
@@ -371,11 +411,8 @@ private slots:
         };
         const QStringList buttonsBefore = switcherButtons();
         QVERIFY(buttonsBefore.contains("btn_GeometryModeSwitch"));
-        notices.clear();
-        answer = 2;
         addFile(writePrintFile(dir.filePath("cancelled.3w"), towerGcode("50")));
-        answer = 0;
-        QCOMPARE(notices, (QList<QPair<int, int>>{{1, 3}}));
+        QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{1, 3}}));
         QVERIFY(!w->printFileShown);
         QCOMPARE(objectCount(), std::size_t(1));
         QCOMPARE(switcherButtons(), buttonsBefore);
@@ -415,7 +452,8 @@ private slots:
             QTest::mouseClick(w->btn_Cancel, Qt::LeftButton);
             answer = 1;  // not saved
             addFile(package);
-            answer = 0;
+            answer = 2;
+            QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{1, 3}}));
             QCOMPARE(objectCount(), std::size_t(1));  // the package's model
             QVERIFY(w->colorPrintFileShown);
             w->rd_ColorMode->click();
@@ -427,9 +465,10 @@ private slots:
         QVERIFY(w->printFileShown);
         const QString model = dir.filePath("box.stl");
         QVERIFY(writeBinaryStl(model, boxTriangles(QVector3D(0, 0, 0), QVector3D(20, 20, 20))));
-        notices.clear();
+        answer = 0;
         addFile(model);
-        QCOMPARE(notices, (QList<QPair<int, int>>{{2, 2}}));
+        answer = 2;
+        QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{2, 2}}));
         QVERIFY(!w->printFileShown);
         QVERIFY(!w->printFileLoaded);
         QVERIFY(GcodeTemporary.isEmpty());
@@ -465,9 +504,8 @@ private slots:
         }
         const QString damaged = dir.filePath("damaged.stl");
         writeFile(damaged, QByteArray("solid broken\nfacet normal 0 0 1\nouter loop\nvertex 0 0\n") + QByteArray(64, '\x7f'));
-        notices.clear();
         addFile(damaged);
-        QCOMPARE(notices, (QList<QPair<int, int>>{{3, 1}}));
+        QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{3, 1}}));
         QCOMPARE(objectCount(), std::size_t(modelOnPlate ? 1 : 0));
         QCOMPARE(status(), expected);
     }
