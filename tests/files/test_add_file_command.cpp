@@ -216,15 +216,17 @@ class AddFileCommandTest : public QObject
     // save the plate, or leaving a shown print, answered No).
     void newPlate()
     {
-        QList<QPair<int, int>> asked = notices;
+        QList<QPair<int, int>> expected;
         if (w->printFileShown)
-            asked << qMakePair(2, 2);
+            expected << qMakePair(2, 2);
         else if (objectCount() > 0)
-            asked << qMakePair(1, 3);
+            expected << qMakePair(1, 3);
+        const int mark = notices.size();
         answer = 1;
         QTest::mouseClick(w->btn_AddFile->isVisible() ? w->btn_AddFile : w->btn_AddFile_2, Qt::LeftButton);
         answer = 2;
-        QCOMPARE(std::exchange(notices, {}), asked);
+        QCOMPARE(notices.mid(mark), expected);
+        notices.erase(notices.begin() + mark, notices.end());
         QCOMPARE(objectCount(), std::size_t(0));
         QVERIFY(!w->printFileShown);
     }
