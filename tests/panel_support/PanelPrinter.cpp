@@ -6,6 +6,7 @@
 #include "app/core/ProcessState.h"
 #include "dialogs/FeedBack.h"
 #include "files/core/ModelOpenFlow.h"
+#include "files/core/ModelRecordConversion.h"
 #include "scene/Shape.h"
 #include "tests/support/KeyboardFocus.h"
 #include "view/openGLWidget.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
@@ -268,6 +270,16 @@ Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, in
     box->updateBoundingBox();
     view.container().deselectAll();
     return box;
+}
+
+QList<QPair<int, int>> pageBeforeReplacing(RedEzuzaru &window, const QString &openedPath)
+{
+    if (window.printFileShown)
+        return {{2, 2}};
+    const bool printFile = openedPath.isEmpty() || isPrintFileSuffix(QFileInfo(openedPath).suffix().toLower());
+    if (printFile && !window.objectPreview->container().expandedObjects().empty())
+        return {{1, 3}};
+    return {};
 }
 
 bool setColourSwitch(RedEzuzaru &window, bool on)

@@ -3,6 +3,8 @@
 // selected printer, and objects on the plate, for the tests of the main
 // window.
 
+#include <QList>
+#include <QPair>
 #include <QPointF>
 #include <QString>
 #include <QVector3D>
@@ -42,6 +44,12 @@ void clearPlate(RedEzuzaru &window);
 // not put the box on the plate as it is.
 Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, int nozzle = 0,
                 const QString &fileName = QStringLiteral("box.stl"));
+
+// The notice page (type, kind) the window shows before New file, or a file
+// opened through the add-file command (openedPath), replaces what it shows:
+// leaving a shown print (2, 2); else leaving the plate's objects (1, 3),
+// for New file or a print file; none otherwise.
+QList<QPair<int, int>> pageBeforeReplacing(RedEzuzaru &window, const QString &openedPath = QString());
 
 // The colour switch as the user sets it: a click when it shows the other
 // state. True when colour printing is then as asked.
