@@ -8,6 +8,7 @@
 #include "../panel_support/PanelPrinter.h"
 #include "../support/FileDialogAnswer.h"
 #include "../support/SlicingEngine.h"
+#include "../support/UnexpectedNotices.h"
 #include "../view/BoxStl.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
@@ -123,7 +124,7 @@ class AddFileCommandTest : public QObject
     int answer = 2;
     // Other notices and questions no function expects: each fails the
     // function that met it.
-    QStringList unexpected;
+    UnexpectedNotices unexpected;
 
     // Import, then Open... on the side shown, and the dialog answered with
     // the file, as a user does.
@@ -216,11 +217,7 @@ class AddFileCommandTest : public QObject
     // save the plate, or leaving a shown print, answered No).
     void newPlate()
     {
-        QList<QPair<int, int>> expected;
-        if (w->printFileShown)
-            expected << qMakePair(2, 2);
-        else if (objectCount() > 0)
-            expected << qMakePair(1, 3);
+        const QList<QPair<int, int>> expected = pageBeforeReplacing(*w);
         const int mark = notices.size();
         answer = 1;
         QTest::mouseClick(w->btn_AddFile->isVisible() ? w->btn_AddFile : w->btn_AddFile_2, Qt::LeftButton);
@@ -259,28 +256,11 @@ private slots:
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
+        unexpected.install(*w);
         w->noticeAnswer = [this](int type, int kind) {
             notices.append({type, kind});
             return answer;
         };
-        // Answered as not accepted, and a size question No (the size
-        // kept), so that the function goes on to fail in cleanup.
-        w->meshNoticeAnswer = [this](int kind) {
-            unexpected << QStringLiteral("mesh notice %1").arg(kind);
-            return 0;
-        };
-        w->inkNoticeAnswer = [this](int notice, const QStringList &) {
-            unexpected << QStringLiteral("ink notice %1").arg(notice);
-            return 0;
-        };
-        w->maskNoticeAnswer = [this](int notice) {
-            unexpected << QStringLiteral("mask notice %1").arg(notice);
-            return 0;
-        };
-        w->objectPreview->setScalePromptRunner([this](FeedBack &prompt) {
-            unexpected << QStringLiteral("size question %1").arg(prompt.pageType());
-            return 1;
-        });
         // Start-up as the program runs it, with consent given and a printer
         // chosen before: it waits for nothing and wires the whole window.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
@@ -295,7 +275,7 @@ private slots:
     void init()
     {
         notices.clear();
-        unexpected.clear();
+        unexpected.seen.clear();
         answer = 2;
     }
 
@@ -303,8 +283,8 @@ private slots:
     void cleanup()
     {
         for (const auto &page : qAsConst(notices))
-            unexpected << QStringLiteral("notice %1, %2").arg(page.first).arg(page.second);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1String("; "))));
+            unexpected.seen << QStringLiteral("notice %1, %2").arg(page.first).arg(page.second);
+        QVERIFY2(unexpected.seen.isEmpty(), qPrintable(unexpected.text()));
     }
 
 

@@ -10,6 +10,7 @@
 #include "tests/form/MainWindowFixture.h"
 #include "../support/PrintedCube.h"
 #include "../support/SlicingEngine.h"
+#include "../support/UnexpectedNotices.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
@@ -133,7 +134,7 @@ class PrintFilesWindowTest : public QObject
     int answer = 2;
     // Other notices and questions no function expects: each fails the
     // function that met it.
-    QStringList unexpected;
+    UnexpectedNotices unexpected;
     QList<int> printFileErrors;
     QStringList saveFailures;
 
@@ -141,25 +142,12 @@ class PrintFilesWindowTest : public QObject
     // the list.
     bool damagedPageShown() { return notices.removeAll(qMakePair(3, 1)) > 0; }
 
-    // The page the add-file command shows before a file replaces what the
-    // window shows: leaving a shown print, or for a print file leaving the
-    // plate's objects; none over an empty plate.
-    QList<QPair<int, int>> pageBeforeOpening(const QString &path) const
-    {
-        if (w->printFileShown)
-            return {{2, 2}};
-        const bool printFile = QStringList{"3w", "3cp", "gcode"}.contains(QFileInfo(path).suffix().toLower());
-        if (printFile && !w->objectPreview->container().expandedObjects().empty())
-            return {{1, 3}};
-        return {};
-    }
-
     // Opens the file through the add-file command, the file dialog answered
     // with it (the command's own entry, without the buttons), and checks
     // the page shown before: answered No.
     void openByCommand(const QString &path)
     {
-        const QList<QPair<int, int>> expected = pageBeforeOpening(path);
+        const QList<QPair<int, int>> expected = pageBeforeReplacing(*w, path);
         const int mark = notices.size();
         answer = 1;
         w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
@@ -206,7 +194,7 @@ class PrintFilesWindowTest : public QObject
     // with the path; what the window showed is given up without saving.
     void openThroughAddFile(const QString &path)
     {
-        const QList<QPair<int, int>> expected = pageBeforeOpening(path);
+        const QList<QPair<int, int>> expected = pageBeforeReplacing(*w, path);
         const int mark = notices.size();
         answer = 1;
         const auto restore = qScopeGuard([this] { answer = 2; });
@@ -254,11 +242,7 @@ class PrintFilesWindowTest : public QObject
     // leaving a shown print, answered No): an empty plate.
     void newPlate()
     {
-        QList<QPair<int, int>> expected;
-        if (w->printFileShown)
-            expected << qMakePair(2, 2);
-        else if (!w->objectPreview->container().expandedObjects().empty())
-            expected << qMakePair(1, 3);
+        const QList<QPair<int, int>> expected = pageBeforeReplacing(*w);
         const int mark = notices.size();
         answer = 1;
         (w->btn_AddFile_2->isVisible() ? w->btn_AddFile_2 : w->btn_AddFile)->click();
@@ -266,29 +250,6 @@ class PrintFilesWindowTest : public QObject
         QCOMPARE(notices.mid(mark), expected);
         notices.erase(notices.begin() + mark, notices.end());
         QVERIFY(w->objectPreview->container().expandedObjects().empty());
-    }
-
-    // The mesh, ink and mask notices and the size question: none is
-    // expected unless a function answers it itself. Each is answered as not
-    // accepted (the size question No: the size kept) and noted.
-    void installUnexpectedNoticeAnswers()
-    {
-        w->meshNoticeAnswer = [this](int kind) {
-            unexpected << QStringLiteral("mesh notice %1").arg(kind);
-            return 0;
-        };
-        w->inkNoticeAnswer = [this](int notice, const QStringList &) {
-            unexpected << QStringLiteral("ink notice %1").arg(notice);
-            return 0;
-        };
-        w->maskNoticeAnswer = [this](int notice) {
-            unexpected << QStringLiteral("mask notice %1").arg(notice);
-            return 0;
-        };
-        w->objectPreview->setScalePromptRunner([this](FeedBack &prompt) {
-            unexpected << QStringLiteral("size question %1").arg(prompt.pageType());
-            return 1;
-        });
     }
 
     // A plate of the case's own: a 20 mm cube opened on an empty plate.
@@ -389,11 +350,11 @@ private slots:
         w = facade.mainWindow();
         QVERIFY(w);
         drawPlateViewPlain(*w);
+        unexpected.install(*w);
         w->noticeAnswer = [this](int type, int kind) {
             notices.append({type, kind});
             return answer;
         };
-        installUnexpectedNoticeAnswers();
         w->printFileErrorShown = [this](int message, int) { printFileErrors << message; };
         w->saveFailureShown = [this](const QString &text) { saveFailures << text; };
         // Start-up as the program runs it, with consent given and a printer
@@ -410,7 +371,7 @@ private slots:
     void init()
     {
         notices.clear();
-        unexpected.clear();
+        unexpected.seen.clear();
         answer = 2;
     }
 
@@ -418,8 +379,8 @@ private slots:
     void cleanup()
     {
         for (const auto &page : qAsConst(notices))
-            unexpected << QStringLiteral("notice %1, %2").arg(page.first).arg(page.second);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1String("; "))));
+            unexpected.seen << QStringLiteral("notice %1, %2").arg(page.first).arg(page.second);
+        QVERIFY2(unexpected.seen.isEmpty(), qPrintable(unexpected.text()));
     }
 
     void opensAThreeWFileAnyCase_data()
@@ -1175,12 +1136,12 @@ private slots:
         // The package carries no colour model, so the colour printer's ink
         // notice comes up on the print side; it is answered here.
         QList<int> inkNotices;
-        w->inkNoticeAnswer = [&](int notice, const QStringList &) {
+        const auto unexpectedInk = std::exchange(w->inkNoticeAnswer, [&](int notice, const QStringList &) {
             inkNotices << notice;
             return 0;
-        };
+        });
         open(package);
-        installUnexpectedNoticeAnswers();
+        w->inkNoticeAnswer = unexpectedInk;
         QCOMPARE(inkNotices, QList<int>{7});
         QVERIFY(!damagedPageShown());
         QVERIFY(w->isMulti3CP);

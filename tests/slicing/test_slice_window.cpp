@@ -32,6 +32,7 @@
 #include "tests/support/SlicingEngine.h"
 #include "tests/support/PrintedCube.h"
 #include "tests/support/ToolpathFrames.h"
+#include "tests/support/UnexpectedNotices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -184,9 +185,8 @@ class SliceWindowTest : public QObject
     // takes off the list the notices it expects.
     QList<int> notices;
     int noticeAnswer = 0;
-    // Feedback notices and size questions no function expects: each fails
-    // the function that met it.
-    QStringList unexpected;
+    // Notices no function expects: each fails the function that met it.
+    UnexpectedNotices unexpected;
     QList<QPair<int, int>> printFileErrors;
 
     // PREPARE on a print that uses both nozzles: the two-materials
@@ -344,21 +344,12 @@ private slots:
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
+        unexpected.install(*w);
         w->maskNoticeAnswer = [this](int notice) {
             notices << notice;
             return noticeAnswer;
         };
         w->printFileErrorShown = [this](int message, int code) { printFileErrors.append({message, code}); };
-        // Answered Cancel, and a size question No (the size kept), so that
-        // the function goes on to fail in cleanup.
-        w->noticeAnswer = [this](int type, int kind) {
-            unexpected << QStringLiteral("notice %1, %2").arg(type).arg(kind);
-            return 2;
-        };
-        w->objectPreview->setScalePromptRunner([this](FeedBack &prompt) {
-            unexpected << QStringLiteral("size question %1").arg(prompt.pageType());
-            return 1;
-        });
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         fakeGcode = QStringLiteral("; machine = x\n; total_layers = 1\nG1 Z0.2\nG1 X10 Y10 E1\n");
@@ -368,7 +359,7 @@ private slots:
     {
         notices.clear();
         noticeAnswer = 0;
-        unexpected.clear();
+        unexpected.seen.clear();
         printFileErrors.clear();
         slowFake = false;
         endlessFake = false;
@@ -378,7 +369,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1String("; "))));
+        QVERIFY2(unexpected.seen.isEmpty(), qPrintable(unexpected.text()));
         QVERIFY2(notices.isEmpty(), qPrintable(QStringLiteral("mask notice %1").arg(notices.value(0))));
         resetEngineCalls();
         // A function that stopped half-way leaves no exchange lists or
