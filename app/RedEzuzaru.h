@@ -166,7 +166,9 @@ public slots:
     void BeforePrintStatusCheck();
     int DetectBeforePrint();
     void DetectErrorCode();
-    void showColorInkAlert();
+    // True when it advised taking the cartridges out of a colour printer
+    // for a job that prints no ink.
+    bool showColorInkAlert();
 public:
     QListWidget *printerListView = nullptr;     // model and view of cbb_SelectPrinter
     QListWidget *beforePrintListView = nullptr; // model and view of cbb_SelectPrinter_BeforPrint

@@ -32,6 +32,9 @@ void RedEzuzaru::applyExtruderColorToModels(QString modelCode, QColor colour, in
                 continue;
             shape->setDisplayColor(colour);
             shape->fillVertexColors();
+            // Shown in one colour per extruder (the geometry mode an open of
+            // plain meshes starts in), it shows this colour too.
+            shape->setNozzleColor(colour);
         }
     }
     if (twoExtruders) {

@@ -107,8 +107,7 @@ void FileSupport::finishImportedModels(ModelDataList &models)
                                                     r.vertices.at(3 * t + 2));
             r.normals << normal << normal << normal;
         }
-        if (r.faceRanges.isEmpty())
-            r.faceRanges.append({-1, 0, r.triangleCount - 1});
+        r.faceRanges = faceRangesOrWhole(r);
     }
 }
 

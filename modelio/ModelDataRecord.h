@@ -35,6 +35,16 @@ struct ModelDataRecord
 
 using ModelDataList = QList<ModelDataRecord>;
 
+// The record's face ranges; a record that has none (one made in memory
+// rather than read) is all its triangles in one range without material, as
+// the readers give it. Writers write the faces these ranges name.
+inline QVector<MaterialFaceRange> faceRangesOrWhole(const ModelDataRecord &record)
+{
+    if (!record.faceRanges.isEmpty())
+        return record.faceRanges;
+    return {MaterialFaceRange{-1, 0, record.triangleCount - 1}};
+}
+
 // Format codes of the model-file worker.
 enum FileSupportFileType {
     FILE_STL = 0,

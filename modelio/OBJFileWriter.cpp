@@ -115,7 +115,7 @@ ObjGroupModel buildGroup(const ModelDataRecord &r, int &faceColorCounter)
         g.materials.push_back(w);
     }
     std::vector<char> isFree(std::size_t(r.triangleCount), 0);
-    for (const MaterialFaceRange &range : r.faceRanges) {
+    for (const MaterialFaceRange &range : faceRangesOrWhole(r)) {
         for (int t = range.first; t <= range.last; ++t) {
             if (range.material >= 0)
                 g.materials[std::size_t(range.material)].triangles.push_back(t);

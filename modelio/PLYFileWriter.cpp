@@ -66,8 +66,11 @@ int PLYFileWriter::outputPLYFile_Binary(const QString &path, const ModelDataList
     QSet<QString> usedFiles;
     QHash<QString, QImage> imageOf;
     for (const ModelDataRecord &r : records) {
-        faces += r.triangleCount;
-        vertices += r.vertices.size();
+        // The header counts what is written: each record's corners of its
+        // triangles, and the faces of its ranges.
+        vertices += 3 * std::int64_t(r.triangleCount);
+        for (const MaterialFaceRange &range : faceRangesOrWhole(r))
+            faces += qMax(0, range.last - range.first + 1);
         for (const TexturedModelMaterial &m : r.materials) {
             if (!m.texture.hasTexture || numberOf.contains(m.texture.path))
                 continue;
@@ -125,7 +128,7 @@ int PLYFileWriter::outputPLYFile_Binary(const QString &path, const ModelDataList
         counter += 1;
     };
     for (const ModelDataRecord &r : records) {
-        for (int i = 0; i < r.vertices.size() && ok; ++i) {
+        for (int i = 0; i < 3 * r.triangleCount && ok; ++i) {
             const QVector3D &p = r.vertices.at(i);
             const QVector4D c = i < r.colors.size() ? r.colors.at(i) : QVector4D(1, 1, 1, 1);
             ok = ply.write(p.x()) && ply.write(p.y()) && ply.write(p.z()) && ply.write(int(c.x() * 255))
@@ -138,7 +141,7 @@ int PLYFileWriter::outputPLYFile_Binary(const QString &path, const ModelDataList
         *statusText = QStringLiteral("Write mesh information - Face...");
     std::int64_t before = 0;
     for (const ModelDataRecord &r : records) {
-        for (const MaterialFaceRange &range : r.faceRanges) {
+        for (const MaterialFaceRange &range : faceRangesOrWhole(r)) {
             const bool texturedRange = materialIsTextured(r, range.material);
             const int number = texturedRange ? numberOf.value(r.materials.at(range.material).texture.path) : -1;
             for (int j = range.first; j <= range.last && ok; ++j) {

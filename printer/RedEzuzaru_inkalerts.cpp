@@ -89,7 +89,7 @@ void RedEzuzaru::showNextInkNotice()
     });
 }
 
-void RedEzuzaru::showColorInkAlert()
+bool RedEzuzaru::showColorInkAlert()
 {
     QToolButton *captions[4] = {lbl_ink_C, lbl_ink_M, lbl_ink_Y, lbl_ink_K};
     QLabel *marks[4] = {lbl_Notice_CurrentInk_C, lbl_Notice_CurrentInk_M, lbl_Notice_CurrentInk_Y,
@@ -218,10 +218,12 @@ void RedEzuzaru::showColorInkAlert()
         if (anyAvailable) {
             btn_Print->setEnabled(false);
             runInkNotice(7, {});
-        } else if (low1) {
-            runInkNotice(8, {filamentMessage});
+            return true;
         }
+        if (low1)
+            runInkNotice(8, {filamentMessage});
     } else if (connected && (low1 || low2)) {
         runInkNotice(8, {filamentMessage});
     }
+    return false;
 }

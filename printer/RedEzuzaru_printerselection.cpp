@@ -320,10 +320,12 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
         if (voz::processPendingEvents() == voz::WaitEnd::Closing)
             return;
         BeforePrintStatusCheck();
-        showColorInkAlert();
+        const bool removalAdvised = showColorInkAlert();
         DetectBeforePrint();
         DetectErrorCode();
-        adviseInkRemoval();
+        // The alert may just have given the same advice: once is enough.
+        if (!removalAdvised)
+            adviseInkRemoval();
         objectPreview->refreshView();
         glwVisualizer->updateView();
         schedulePrinterFollowUp();

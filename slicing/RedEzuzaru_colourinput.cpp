@@ -42,8 +42,7 @@ bool RedEzuzaru::exportColorModelPly(QString path, QVector<TexturedShapeData *> 
     ModelDataList models;
     const QString suffix = modelOpenFlow().openedFileSuffix.toLower();
     for (const TexturedShapeData *record : records) {
-        // Built as a model save builds it: the face ranges say which
-        // triangles the file holds, so a record without them writes none.
+        // Built as a model save builds it.
         ModelDataRecord model;
         buildTexturedMeshArrays(*record, model, models.size());
         if ((suffix == QLatin1String("ply") || suffix == QLatin1String("stl")) && hasTexture(*record)) {

@@ -155,6 +155,7 @@ public:
     // dialog modally).
     void setContextVersionOverride(int major, int minor);
     void setScalePromptRunner(std::function<int(FeedBack &)> runner) { m_runScalePrompt = std::move(runner); }
+    const std::function<int(FeedBack &)> &scalePromptRunner() const { return m_runScalePrompt; }
 
     // --- mouse, keys, menus, object commands, placement and preview captures
     void forwardKeyPress(QKeyEvent *event) { keyPressEvent(event); }

@@ -9,6 +9,7 @@
 // ("closeDuringWork:<row>"). The tests run with MALLOC_PERTURB_ set, so a
 // read of released memory shows.
 #include "../panel_support/PanelPrinter.h"
+#include "../support/UnexpectedNotices.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/ModelToolBuffers.h"
@@ -127,6 +128,8 @@ class CloseDuringWorkTest : public QObject
     int objectsAtClose = -1;
     QElapsedTimer clock;
     qint64 closedAt = -1;
+    // Notices no row expects: each fails the row that met it.
+    UnexpectedNotices unexpected;
 
     void closeNow()
     {
@@ -210,13 +213,17 @@ private slots:
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
-        w->maskNoticeAnswer = [](int) { return 1; };
-        w->noticeAnswer = [](int, int) { return 0; };
+        unexpected.install(*w);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0")));
         w->initialDefault();
         w->BasicMode->click();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(unexpected.seen.isEmpty(), qPrintable(unexpected.text()));
     }
 
     void closeDuringWork_data()
@@ -317,7 +324,11 @@ private slots:
             file.close();
             // YES to the repair; the repair takes a while, and its result
             // must not reach the plate once the window has closed.
-            w->meshNoticeAnswer = [](int) { return 1; };
+            QList<int> meshNotices;
+            w->meshNoticeAnswer = [&meshNotices](int kind) {
+                meshNotices << kind;
+                return 1;
+            };
             std::atomic<bool> repairDone {false};
             static float repaired[9 * 12] = {};
             meshToolCalls().repair = [&](float **, int *, float **out, int *outCount, int *progress) {
@@ -331,6 +342,7 @@ private slots:
             closeWhen([this] { return toolStarted.load(); });
             w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
             runAndClose([this] { w->on_btn_OpenRecently_clicked(); });
+            QCOMPARE(meshNotices, QList<int>{0});  // the repair offered
             QVERIFY(repairDone);
             QCOMPARE(objectsAtClose, 0);
         } else if (work == QLatin1String("gcode")) {
@@ -353,9 +365,15 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(sphereStl(600000));
             file.close();
-            w->meshNoticeAnswer = [](int) { return 0; };
+            // The repair the mesh check offers is declined.
+            QList<int> meshNotices;
+            w->meshNoticeAnswer = [&meshNotices](int kind) {
+                meshNotices << kind;
+                return 0;
+            };
             w->addFileDialogAnswer = [model](const QString &, const QString &) { return model; };
             w->on_btn_OpenRecently_clicked();
+            QCOMPARE(meshNotices, QList<int>{0});
             QCOMPARE(int(w->objectPreview->container().expandedObjects().size()), 1);
             const QString destination = dir.filePath(QStringLiteral("saved.stl"));
             w->modelSaveDialogAnswer = [&](QString &selected, const QString &) {

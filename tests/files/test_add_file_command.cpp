@@ -8,6 +8,7 @@
 #include "../panel_support/PanelPrinter.h"
 #include "../support/FileDialogAnswer.h"
 #include "../support/SlicingEngine.h"
+#include "../support/UnexpectedNotices.h"
 #include "../view/BoxStl.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
@@ -33,6 +34,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -115,8 +118,13 @@ class AddFileCommandTest : public QObject
     PrinterConnection facade;
     RedEzuzaru *w = nullptr;
     QTemporaryDir dir;
+    // The notice pages shown; a function takes off the list the pages it
+    // expects, having set the answer they get.
     QList<QPair<int, int>> notices;
-    int answer = 0;  // the answer to every notice page
+    int answer = 2;
+    // Other notices and questions no function expects: each fails the
+    // function that met it.
+    UnexpectedNotices unexpected;
 
     // Import, then Open... on the side shown, and the dialog answered with
     // the file, as a user does.
@@ -205,12 +213,17 @@ class AddFileCommandTest : public QObject
     }
     std::size_t objectCount() const { return w->objectPreview->container().expandedObjects().size(); }
 
-    // A new empty plate: New File, nothing saved.
+    // A new empty plate: New File, nothing saved (the page offering to
+    // save the plate, or leaving a shown print, answered No).
     void newPlate()
     {
+        const QList<QPair<int, int>> expected = pageBeforeReplacing(*w);
+        const int mark = notices.size();
         answer = 1;
         QTest::mouseClick(w->btn_AddFile->isVisible() ? w->btn_AddFile : w->btn_AddFile_2, Qt::LeftButton);
-        answer = 0;
+        answer = 2;
+        QCOMPARE(notices.mid(mark), expected);
+        notices.erase(notices.begin() + mark, notices.end());
         QCOMPARE(objectCount(), std::size_t(0));
         QVERIFY(!w->printFileShown);
     }
@@ -218,9 +231,7 @@ class AddFileCommandTest : public QObject
     // PREPARE on a 20 mm block, and the slice's plate picture taken.
     void sliceABlock()
     {
-        QVERIFY(placeBox(*w, QVector3D(20, 20, 20), QPointF(0, 0)));
-        w->modelOpenFlow().modelFileName = QStringLiteral("block.stl");
-        w->toolbarChecker();
+        QVERIFY(placeBox(*w, QVector3D(20, 20, 20), QPointF(0, 0), 0, QStringLiteral("block.stl")));
         QVERIFY(w->btn_Export->isEnabled());
         QTest::mouseClick(w->btn_Export, Qt::LeftButton);
         QVERIFY(w->isSliced);
@@ -245,14 +256,11 @@ private slots:
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
+        unexpected.install(*w);
         w->noticeAnswer = [this](int type, int kind) {
             notices.append({type, kind});
             return answer;
         };
-        w->meshNoticeAnswer = [](int) { return 0; };
-        w->inkNoticeAnswer = [](int, const QStringList &) { return 0; };
-        w->maskNoticeAnswer = [](int) { return 0; };
-        w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         // Start-up as the program runs it, with consent given and a printer
         // chosen before: it waits for nothing and wires the whole window.
         QSettings(voz::accountSettingsOrganisation(), voz::settingsApplication()).setValue("FeedBack", true);
@@ -262,6 +270,21 @@ private slots:
         facade.texturedModelDataAvailable();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         chooseNetworkPrinter();
+    }
+
+    void init()
+    {
+        notices.clear();
+        unexpected.seen.clear();
+        answer = 2;
+    }
+
+    // What the function did not take came unexpected.
+    void cleanup()
+    {
+        for (const auto &page : qAsConst(notices))
+            unexpected.seen << QStringLiteral("notice %1, %2").arg(page.first).arg(page.second);
+        QVERIFY2(unexpected.seen.isEmpty(), qPrintable(unexpected.text()));
     }
 
 
@@ -317,11 +340,10 @@ private slots:
         }
         const QString file = writePrintFile(dir.filePath("tower.3w"), towerGcode("50"));
         QVERIFY(!file.isEmpty());
-        notices.clear();
         answer = answered;
         addFile(file);
-        answer = 0;
-        QCOMPARE(notices, (QList<QPair<int, int>>{{askedType, askedKind}}));
+        answer = 2;
+        QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{askedType, askedKind}}));
         QVERIFY(w->printFileShown);
         QCOMPARE(w->lbl_FileNameValue->text(), QStringLiteral("tower.3w"));
         QCOMPARE(objectCount(), std::size_t(0));
@@ -371,11 +393,8 @@ private slots:
         };
         const QStringList buttonsBefore = switcherButtons();
         QVERIFY(buttonsBefore.contains("btn_GeometryModeSwitch"));
-        notices.clear();
-        answer = 2;
         addFile(writePrintFile(dir.filePath("cancelled.3w"), towerGcode("50")));
-        answer = 0;
-        QCOMPARE(notices, (QList<QPair<int, int>>{{1, 3}}));
+        QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{1, 3}}));
         QVERIFY(!w->printFileShown);
         QCOMPARE(objectCount(), std::size_t(1));
         QCOMPARE(switcherButtons(), buttonsBefore);
@@ -415,7 +434,8 @@ private slots:
             QTest::mouseClick(w->btn_Cancel, Qt::LeftButton);
             answer = 1;  // not saved
             addFile(package);
-            answer = 0;
+            answer = 2;
+            QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{1, 3}}));
             QCOMPARE(objectCount(), std::size_t(1));  // the package's model
             QVERIFY(w->colorPrintFileShown);
             w->rd_ColorMode->click();
@@ -427,9 +447,10 @@ private slots:
         QVERIFY(w->printFileShown);
         const QString model = dir.filePath("box.stl");
         QVERIFY(writeBinaryStl(model, boxTriangles(QVector3D(0, 0, 0), QVector3D(20, 20, 20))));
-        notices.clear();
+        answer = 0;
         addFile(model);
-        QCOMPARE(notices, (QList<QPair<int, int>>{{2, 2}}));
+        answer = 2;
+        QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{2, 2}}));
         QVERIFY(!w->printFileShown);
         QVERIFY(!w->printFileLoaded);
         QVERIFY(GcodeTemporary.isEmpty());
@@ -465,9 +486,8 @@ private slots:
         }
         const QString damaged = dir.filePath("damaged.stl");
         writeFile(damaged, QByteArray("solid broken\nfacet normal 0 0 1\nouter loop\nvertex 0 0\n") + QByteArray(64, '\x7f'));
-        notices.clear();
         addFile(damaged);
-        QCOMPARE(notices, (QList<QPair<int, int>>{{3, 1}}));
+        QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{3, 1}}));
         QCOMPARE(objectCount(), std::size_t(modelOnPlate ? 1 : 0));
         QCOMPARE(status(), expected);
     }

@@ -10,6 +10,7 @@
 #include "tests/form/MainWindowFixture.h"
 #include "../support/PrintedCube.h"
 #include "../support/SlicingEngine.h"
+#include "../support/UnexpectedNotices.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
@@ -41,6 +42,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -125,11 +128,35 @@ class PrintFilesWindowTest : public QObject
     PrinterConnection facade;
     RedEzuzaru *w = nullptr;
     QTemporaryDir dir;
+    // The notice pages shown; a function takes off the list the pages it
+    // expects, having set the answer they get.
     QList<QPair<int, int>> notices;
+    int answer = 2;
+    // Other notices and questions no function expects: each fails the
+    // function that met it.
+    UnexpectedNotices unexpected;
     QList<int> printFileErrors;
     QStringList saveFailures;
 
-    bool damagedPageShown() const { return notices.contains(qMakePair(3, 1)); }
+    // Whether the page saying that the file did not open came; taken off
+    // the list.
+    bool damagedPageShown() { return notices.removeAll(qMakePair(3, 1)) > 0; }
+
+    // Opens the file through the add-file command, the file dialog answered
+    // with it (the command's own entry, without the buttons), and checks
+    // the page shown before: answered No.
+    void openByCommand(const QString &path)
+    {
+        const QList<QPair<int, int>> expected = pageBeforeReplacing(*w, path);
+        const int mark = notices.size();
+        answer = 1;
+        w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
+        w->on_btn_OpenRecently_clicked();
+        w->addFileDialogAnswer = nullptr;
+        answer = 2;
+        QCOMPARE(notices.mid(mark), expected);
+        notices.erase(notices.begin() + mark, notices.end());
+    }
 
     QString colourPackage(const QString &name, const QMap<QString, QByteArray> &members)
     {
@@ -159,7 +186,6 @@ class PrintFilesWindowTest : public QObject
 
     void open(const QString &path)
     {
-        notices.clear();
         w->previewFromPrintFile = true;
         w->LoadThreeWFile(path);
     }
@@ -168,13 +194,10 @@ class PrintFilesWindowTest : public QObject
     // with the path; what the window showed is given up without saving.
     void openThroughAddFile(const QString &path)
     {
-        notices.clear();
-        const auto previous = w->noticeAnswer;
-        w->noticeAnswer = [this](int type, int kind) {
-            notices.append({type, kind});
-            return 1;
-        };
-        const auto restore = qScopeGuard([this, previous] { w->noticeAnswer = previous; });
+        const QList<QPair<int, int>> expected = pageBeforeReplacing(*w, path);
+        const int mark = notices.size();
+        answer = 1;
+        const auto restore = qScopeGuard([this] { answer = 2; });
         QPushButton *import = w->btn_ImportFile_2->isVisible() ? w->btn_ImportFile_2 : w->btn_ImportFile;
         QPushButton *openButton = import == w->btn_ImportFile_2 ? w->btn_OpenRecentlyGcodeV : w->btn_OpenRecently;
         QVERIFY2(import->isVisible() || openButton->isVisible(), "neither Import button is in sight");
@@ -187,6 +210,8 @@ class PrintFilesWindowTest : public QObject
         QVERIFY(answer.answered() >= 1);
         QCOMPARE(answer.titles.first(), QStringLiteral("Add file"));
         QTRY_VERIFY(!w->modelOpenFlow().busy);
+        QCOMPARE(notices.mid(mark), expected);
+        notices.erase(notices.begin() + mark, notices.end());
         if (QStringList{"3w", "3cp", "gcode"}.contains(QFileInfo(path).suffix()))
             QCOMPARE(w->lbl_FileNameValue->text(), QFileInfo(path).fileName());
     }
@@ -213,15 +238,17 @@ class PrintFilesWindowTest : public QObject
         };
     }
 
-    // New file, nothing saved: an empty plate.
+    // New file, nothing saved (the page offering to save the plate, or
+    // leaving a shown print, answered No): an empty plate.
     void newPlate()
     {
-        w->noticeAnswer = [](int, int) { return 1; };
+        const QList<QPair<int, int>> expected = pageBeforeReplacing(*w);
+        const int mark = notices.size();
+        answer = 1;
         (w->btn_AddFile_2->isVisible() ? w->btn_AddFile_2 : w->btn_AddFile)->click();
-        w->noticeAnswer = [this](int type, int kind) {
-            notices.append({type, kind});
-            return 0;
-        };
+        answer = 2;
+        QCOMPARE(notices.mid(mark), expected);
+        notices.erase(notices.begin() + mark, notices.end());
         QVERIFY(w->objectPreview->container().expandedObjects().empty());
     }
 
@@ -243,7 +270,6 @@ class PrintFilesWindowTest : public QObject
         QCOMPARE(w->objectPreview->container().expandedObjects().size(), std::size_t(1));
         QCOMPARE(w->fullColorEnabled, colour);
         QVERIFY(w->btn_Export->isVisible());
-        notices.clear();
         QTest::mouseClick(w->btn_Export, Qt::LeftButton);
         QCOMPARE(notices, (QList<QPair<int, int>>{}));
         QVERIFY(w->isSliced);
@@ -324,13 +350,13 @@ private slots:
         w = facade.mainWindow();
         QVERIFY(w);
         drawPlateViewPlain(*w);
+        unexpected.install(*w);
         w->noticeAnswer = [this](int type, int kind) {
             notices.append({type, kind});
-            return 0;
+            return answer;
         };
         w->printFileErrorShown = [this](int message, int) { printFileErrors << message; };
         w->saveFailureShown = [this](const QString &text) { saveFailures << text; };
-        w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         // Start-up as the program runs it, with consent given and a printer
         // chosen before: it waits for nothing and wires the whole window,
         // the settings panel on its main page with PREPARE.
@@ -340,6 +366,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0")));
         QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).remove("ColorInkSerialNumber");
+    }
+
+    void init()
+    {
+        notices.clear();
+        unexpected.seen.clear();
+        answer = 2;
+    }
+
+    // What the function did not take came unexpected.
+    void cleanup()
+    {
+        for (const auto &page : qAsConst(notices))
+            unexpected.seen << QStringLiteral("notice %1, %2").arg(page.first).arg(page.second);
+        QVERIFY2(unexpected.seen.isEmpty(), qPrintable(unexpected.text()));
     }
 
     void opensAThreeWFileAnyCase_data()
@@ -435,10 +476,7 @@ private slots:
         writeFile(dir.filePath("two_nozzle.gcode"), text);
         // Through the add-file command, whose bounds check of the plate
         // must leave the print on its own bed.
-        notices.clear();
-        w->addFileDialogAnswer = [this](const QString &, const QString &) { return dir.filePath("two_nozzle.gcode"); };
-        w->on_btn_OpenRecently_clicked();
-        w->addFileDialogAnswer = nullptr;
+        openByCommand(dir.filePath("two_nozzle.gcode"));
         QVERIFY(!damagedPageShown());
         QCOMPARE(w->showObject->currentIndex(), 1);
         const QVector3D middle =
@@ -452,14 +490,13 @@ private slots:
     void newFileReplacesAShownGcode()
     {
         writeFile(dir.filePath("shown.gcode"), cubeGcode(12));
-        w->addFileDialogAnswer = [this](const QString &, const QString &) { return dir.filePath("shown.gcode"); };
-        w->on_btn_OpenRecently_clicked();
-        w->addFileDialogAnswer = nullptr;
+        openByCommand(dir.filePath("shown.gcode"));
         QVERIFY(w->printFileShown);
         QCOMPARE(w->showObject->currentIndex(), 1);
-        notices.clear();
+        answer = 0;
         QTest::mouseClick(w->btn_AddFile, Qt::LeftButton);
-        QCOMPARE(notices, (QList<QPair<int, int>>{{2, 2}}));
+        answer = 2;
+        QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{2, 2}}));
         QVERIFY(!w->printFileShown);
         QCOMPARE(w->showObject->currentIndex(), 0);
         QCOMPARE(w->panel->currentIndex(), 0);
@@ -774,10 +811,11 @@ private slots:
             selected = filter;
             return dir.filePath(name);
         };
-        notices.clear();
+        answer = 0;  // the textures' loss accepted
         w->on_btn_SaveFile_clicked();
+        answer = 2;
         QVERIFY(w->modelSaveCompleted);
-        QCOMPARE(notices.count(qMakePair(2, 2)), questions);
+        QCOMPARE(std::exchange(notices, {}), (QVector<QPair<int, int>>(questions, qMakePair(2, 2)).toList()));
         QCOMPARE(proposed, QStringLiteral("strip.obj"));
         QCOMPARE(w->modelOpenFlow().modelFormat, filter.left(3).toLower());
         ModelDataList back;
@@ -830,14 +868,14 @@ private slots:
             selected = QStringLiteral("OBJ Files (*.obj)");
             return chosen;
         };
-        notices.clear();
         w->on_btn_SaveFile_clicked();
         w->presetModelDestination.clear();
         QCOMPARE(dialogShown, asked);
         QCOMPARE(w->modelSaveCompleted, written);
         const QString destination = asked ? chosen : target;
         QCOMPARE(QFile::exists(destination), written);
-        QCOMPARE(notices.contains(qMakePair(4, 1)), !written);
+        const QList<QPair<int, int>> cannotSave{{4, 1}};
+        QCOMPARE(std::exchange(notices, {}), (written ? QList<QPair<int, int>>() : cannotSave));
         // A written model is recorded, which ends the preset form.
         if (written)
             QVERIFY(!w->recordingRecentFile);
@@ -847,14 +885,12 @@ private slots:
     {
         plateWithACube();
         w->modelSaveDialogAnswer = [](QString &, const QString &) { return QString(); };
-        w->noticeAnswer = [](int, int) { return 0; }; // Yes: save first
+        answer = 0;  // Yes: save first
         w->on_btn_AddFile_clicked();
+        answer = 2;
+        QCOMPARE(std::exchange(notices, {}), (QList<QPair<int, int>>{{1, 3}}));
         QVERIFY(!w->modelSaveCompleted);
         QVERIFY(!w->objectPreview->container().expandedObjects().empty());
-        w->noticeAnswer = [this](int type, int kind) {
-            notices.append({type, kind});
-            return 0;
-        };
     }
 
     void cancelledSaveChangesNothing()
@@ -901,18 +937,10 @@ private slots:
         printFileErrors.clear();
         // Back to an empty plate the user's way, from the plate or from a
         // shown print: New file, without saving what was there.
-        w->noticeAnswer = [](int, int) { return 1; };
-        (w->btn_AddFile_2->isVisible() ? w->btn_AddFile_2 : w->btn_AddFile)->click();
-        w->noticeAnswer = [this](int type, int kind) {
-            notices.append({type, kind});
-            return 0;
-        };
-        QVERIFY(w->objectPreview->container().expandedObjects().empty());
+        newPlate();
         // Two blocks, so that no two of the eight eyes see the same plate.
         QVERIFY(placeBox(*w, QVector3D(20, 30, 15), QPointF(0, 0)));
-        QVERIFY(placeBox(*w, QVector3D(8, 8, 25), QPointF(25, 12)));
-        w->modelOpenFlow().modelFileName = QStringLiteral("block.stl");
-        w->toolbarChecker();
+        QVERIFY(placeBox(*w, QVector3D(8, 8, 25), QPointF(25, 12), 0, QStringLiteral("block.stl")));
         for (int i = 1; i <= 9; ++i)
             for (const char *suffix : {"jpg", "bmp"})
                 QFile::remove(dataFolder + QStringLiteral("/preview%1.%2").arg(i).arg(QLatin1String(suffix)));
@@ -1108,12 +1136,12 @@ private slots:
         // The package carries no colour model, so the colour printer's ink
         // notice comes up on the print side; it is answered here.
         QList<int> inkNotices;
-        w->inkNoticeAnswer = [&](int notice, const QStringList &) {
+        const auto unexpectedInk = std::exchange(w->inkNoticeAnswer, [&](int notice, const QStringList &) {
             inkNotices << notice;
             return 0;
-        };
+        });
         open(package);
-        w->inkNoticeAnswer = nullptr;
+        w->inkNoticeAnswer = unexpectedInk;
         QCOMPARE(inkNotices, QList<int>{7});
         QVERIFY(!damagedPageShown());
         QVERIFY(w->isMulti3CP);

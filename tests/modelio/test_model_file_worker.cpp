@@ -305,6 +305,57 @@ private slots:
         QCOMPARE(in[0].faceRanges.size(), 1);
     }
 
+    // A record made in memory may come without face ranges: the writers
+    // take it as all its triangles without material. A PLY file's header
+    // counts the faces and corners that follow it, and each face names its
+    // own corners, whatever the records hold.
+    void recordsWithoutFaceRangesAreWrittenWhole_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("ranges");
+        QTest::addColumn<bool>("spareCorners");
+        QTest::newRow("PLY") << int(FILE_PLY) << false << false;
+        QTest::newRow("OBJ") << int(FILE_OBJ) << false << false;
+        QTest::newRow("PLY, corners beyond the first record's triangles") << int(FILE_PLY) << true << true;
+    }
+
+    void recordsWithoutFaceRangesAreWrittenWhole()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, ranges);
+        QFETCH(bool, spareCorners);
+        ModelDataRecord bare = strip(4);
+        if (!ranges)
+            bare.faceRanges.clear();
+        if (spareCorners) {
+            bare.vertices << QVector3D(9, 9, 9);
+            bare.colors << QVector4D(1, 1, 1, 1);
+        }
+        ModelDataRecord ranged = strip(3);
+        for (QVector3D &v : ranged.vertices)
+            v += QVector3D(0, 5, 0);
+        ModelDataList out{bare, ranged};
+        const Run w = runWorker(at(QStringLiteral("bare%1%2").arg(type).arg(ranges).arg(spareCorners)), type, 1, out);
+        QCOMPARE(w.result, 0);
+
+        ModelDataList in;
+        QCOMPARE(runWorker(w.path, type, 0, in).result, 0);
+        // Triangles as text, in order, so records read back as one compare.
+        const auto written = [](const ModelDataList &records) {
+            QStringList list;
+            for (const ModelDataRecord &r : records)
+                for (const QVector<QVector3D> &t : triangles(r)) {
+                    QStringList corners;
+                    for (const QVector3D &p : t)
+                        corners << QStringLiteral("%1 %2 %3").arg(p.x()).arg(p.y()).arg(p.z());
+                    list << corners.join(QLatin1Char(','));
+                }
+            list.sort();
+            return list;
+        };
+        QCOMPARE(written(in), written({strip(4), ranged}));
+    }
+
     void failedWritesLeaveNoFile()
     {
         ModelDataRecord bad = strip(2);

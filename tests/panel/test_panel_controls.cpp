@@ -9,6 +9,7 @@
 #include "tests/panel_support/PanelSnapshot.h"
 #include "tests/support/PlatePoint.h"
 #include "tests/support/TestWindowSize.h"
+#include "tests/support/UnexpectedNotices.h"
 #include "tests/support/UserRoad.h"
 #include "view/openGLWidget.h"
 
@@ -165,12 +166,17 @@ private slots:
     void resetsAndTwoNozzleRefresh();
     void nozzle2AdvancedSwitch();
     void lineWidthFromTriple();
+
+private:
+    // Notices no function expects: each fails the function that met it.
+    UnexpectedNotices m_unexpected;
 };
 
 void TestPanelControls::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietNoise);
     RedEzuzaru &w = window();
+    m_unexpected.install(w);
     w.resize(testWindowSize());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -178,6 +184,7 @@ void TestPanelControls::initTestCase()
 
 void TestPanelControls::init()
 {
+    m_unexpected.seen.clear();
     RedEzuzaru &w = window();
     fillMaterialLists(w);
     clearPlate(w);
@@ -207,6 +214,7 @@ void TestPanelControls::cleanup()
     w.objectPreview->setCleaningWallVisible_N1(1, 0, 0, 32.5, 32.5, false, 0, 0);
     w.objectPreview->setCleaningWallVisible_N2(1, 0, 0, 32.5, 32.5, false, 0, 0);
     clearPlate(w);
+    QVERIFY2(m_unexpected.seen.isEmpty(), qPrintable(m_unexpected.text()));
 }
 
 // ------------------------------------------------------------------ switches

@@ -12,6 +12,7 @@
 #include "tests/form/MainWindowFixture.h"
 #include "tests/panel_support/PanelPrinter.h"
 #include "tests/support/TestWindowSize.h"
+#include "tests/support/UnexpectedNotices.h"
 #include "view/openGLWidget.h"
 
 #include <QDir>
@@ -72,6 +73,8 @@ class SlicingDefaultsTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void materialChangeOnNozzle1();
     void materialChangeOnNozzle2();
     void supportRaftAndBridgeFollowTheChosenMaterial();
@@ -84,16 +87,29 @@ private slots:
 private:
     SimulatorRig m_rig;
     SimulatedPrinter *m_printer = nullptr;
+    // Notices no function expects: each fails the function that met it.
+    UnexpectedNotices m_unexpected;
 };
 
 void SlicingDefaultsTest::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietNoise);
     RedEzuzaru &w = sharedMainWindow();
+    m_unexpected.install(w);
     w.resize(testWindowSize());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.connectSettingSignals();
+}
+
+void SlicingDefaultsTest::init()
+{
+    m_unexpected.seen.clear();
+}
+
+void SlicingDefaultsTest::cleanup()
+{
+    QVERIFY2(m_unexpected.seen.isEmpty(), qPrintable(m_unexpected.text()));
 }
 
 void SlicingDefaultsTest::materialChangeOnNozzle1()
@@ -298,7 +314,6 @@ void SlicingDefaultsTest::nozzleTypeWithAPrinter()
     clearPlate(w);
     Shape *box = placeBox(w, QVector3D(60, 60, 40), QPointF(0, 0), 0);
     QVERIFY(box);
-    box->setImportFormat("STL");
     {
         const QSignalBlocker blocker(w.cbb_nozzleType);
         w.cbb_nozzleType->clear();

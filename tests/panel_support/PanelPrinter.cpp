@@ -4,7 +4,9 @@
 #include "app/core/PrinterCatalogue.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
-#include "modelio/STLfile.h"
+#include "dialogs/FeedBack.h"
+#include "files/core/ModelOpenFlow.h"
+#include "files/core/ModelRecordConversion.h"
 #include "scene/Shape.h"
 #include "tests/support/KeyboardFocus.h"
 #include "view/openGLWidget.h"
@@ -12,15 +14,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -195,27 +201,85 @@ bool writeBox(const QString &path, const QVector3D &size)
 
 } // namespace
 
-Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, int nozzle)
+Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, int nozzle, const QString &fileName)
 {
-    QTemporaryDir dir;
-    const QString path = dir.path() + QStringLiteral("/box.stl");
-    if (!writeBox(path, size))
+    const auto failed = [](const QString &why) -> Shape * {
+        qWarning("placing a box: %s", qPrintable(why));
         return nullptr;
+    };
+    // Each box file stays while the tests run: the open lists it among the
+    // recent files.
+    static QTemporaryDir folder;
+    static int made = 0;
+    const QString boxFolder = folder.filePath(QString::number(++made));
+    const QString path = boxFolder + QLatin1Char('/') + fileName;
+    if (!folder.isValid() || !QDir().mkpath(boxFolder) || !writeBox(path, size))
+        return failed(QStringLiteral("the file could not be written"));
+
     openGLWidget &view = *window.objectPreview;
-    STLfile file;
-    file.loadFile(path);
-    view.setFileExtension(QStringLiteral("STL"));
-    view.setAutoScaleSmallModels(false);
-    view.renderFile(&file);
-    const std::vector<Shape *> objects = view.container().objects();
-    if (objects.empty())
-        return nullptr;
-    Shape *box = objects.back();
+    const std::vector<Shape *> before = view.container().objects();
+    // The open of the box may ask one thing: whether to scale it, when it
+    // is small or larger than the plate. No keeps the size asked for, as the
+    // test wants it. Any other question fails the placing.
+    QStringList asked;
+    const auto previousNotice = std::exchange(window.noticeAnswer, [&asked](int type, int kind) {
+        asked << QStringLiteral("notice %1, %2").arg(type).arg(kind);
+        return 2;
+    });
+    const auto previousMeshNotice = std::exchange(window.meshNoticeAnswer, [&asked](int kind) {
+        asked << QStringLiteral("mesh notice %1").arg(kind);
+        return 0;
+    });
+    const auto previousScalePrompt = view.scalePromptRunner();
+    view.setScalePromptRunner([&asked](FeedBack &prompt) {
+        const int page = prompt.pageType();
+        if (page != 5 && page != 6)
+            asked << QStringLiteral("size question %1").arg(page);
+        return 1;
+    });
+    // The box lands where its file puts it, not where the automatic
+    // placement would arrange the plate: it is moved to its place below.
+    const bool autoPosition = std::exchange(window.autoPosition, false);
+    window.OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
+    // The recent-file record an open makes on the next turn of the event
+    // loop, made now, before the box is moved.
+    window.modelOpenFlow().flushPendingRecord();
+    window.autoPosition = autoPosition;
+    view.setScalePromptRunner(previousScalePrompt);
+    window.meshNoticeAnswer = previousMeshNotice;
+    window.noticeAnswer = previousNotice;
+    if (!asked.isEmpty())
+        return failed(QStringLiteral("the open asked ") + asked.join(QStringLiteral("; ")));
+
+    std::vector<Shape *> added;
+    for (Shape *object : view.container().objects())
+        if (std::find(before.cbegin(), before.cend(), object) == before.cend())
+            added.push_back(object);
+    if (window.modelOpenFlow().loadFailed || added.size() != 1)
+        return failed(QStringLiteral("the open put %1 objects on the plate").arg(added.size()));
+    Shape *box = added.front();
+    box->updateBoundingBox();
+    const QVector3D opened = box->bounds().maxCorner() - box->bounds().minCorner();
+    if ((opened - size).length() > 1e-3f)
+        return failed(QStringLiteral("the box opened %1 x %2 x %3 mm large")
+                          .arg(opened.x())
+                          .arg(opened.y())
+                          .arg(opened.z()));
     box->setPosition(QVector3D(float(at.x()), float(at.y()), box->position().z()));
     box->nozzleIndex = nozzle;
     box->updateBoundingBox();
     view.container().deselectAll();
     return box;
+}
+
+QList<QPair<int, int>> pageBeforeReplacing(RedEzuzaru &window, const QString &openedPath)
+{
+    if (window.printFileShown)
+        return {{2, 2}};
+    const bool printFile = openedPath.isEmpty() || isPrintFileSuffix(QFileInfo(openedPath).suffix().toLower());
+    if (printFile && !window.objectPreview->container().expandedObjects().empty())
+        return {{1, 3}};
+    return {};
 }
 
 bool setColourSwitch(RedEzuzaru &window, bool on)

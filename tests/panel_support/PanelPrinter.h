@@ -3,6 +3,8 @@
 // selected printer, and objects on the plate, for the tests of the main
 // window.
 
+#include <QList>
+#include <QPair>
 #include <QPointF>
 #include <QString>
 #include <QVector3D>
@@ -35,8 +37,19 @@ bool chooseComboItem(QComboBox *combo, const QString &text);
 void clearPlate(RedEzuzaru &window);
 
 // Adds a box of the given size standing on the plate, centred at `at`
-// (plate millimetres), for the given nozzle (0 or 1).
-Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, int nozzle = 0);
+// (plate millimetres), for the given nozzle (0 or 1): a binary STL file of
+// the box (named fileName, the model's name) opened as the user's open does,
+// a question whether to scale it answered No, the box then moved to `at`.
+// Null, with a warning saying why, when the open asked anything else or did
+// not put the box on the plate as it is.
+Shape *placeBox(RedEzuzaru &window, const QVector3D &size, const QPointF &at, int nozzle = 0,
+                const QString &fileName = QStringLiteral("box.stl"));
+
+// The notice page (type, kind) the window shows before New file, or a file
+// opened through the add-file command (openedPath), replaces what it shows:
+// leaving a shown print (2, 2); else leaving the plate's objects (1, 3),
+// for New file or a print file; none otherwise.
+QList<QPair<int, int>> pageBeforeReplacing(RedEzuzaru &window, const QString &openedPath = QString());
 
 // The colour switch as the user sets it: a click when it shows the other
 // state. True when colour printing is then as asked.

@@ -8,6 +8,7 @@
 #include "../panel_support/PanelPrinter.h"
 #include "../support/AnswerModal.h"
 #include "../support/FileDialogAnswer.h"
+#include "../support/UnexpectedNotices.h"
 #include "app/DeferredScrollContents.h"
 #include "app/overlays/TransparentMask.h"
 #include "app/RedEzuzaru.h"
@@ -79,6 +80,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -231,10 +233,16 @@ class PrintFlowTest : public QObject
     SimulatedPrinter *m_usb = nullptr;   // on a pseudo-terminal, listed only while plugged in
     QString m_tty;
     QTranslator m_english;
+    // The notices shown, each list in order; a function takes off them the
+    // notices it expects, having set the answer they get. What is left at
+    // its end came unexpected and fails it.
     QList<QPair<int, QStringList>> m_notices;   // colour-ink notices shown, in order
     QList<int> m_noticeOverlays;                // which overlay showed each ink notice
     QList<QPair<int, int>> m_maskNotices;       // other notices: number and overlay
     int m_noticeAnswer = 0;
+    QList<QPair<int, int>> m_pages;             // notice pages of the feedback dialog: type and kind
+    int m_pageAnswer = 2;
+    UnexpectedNotices m_unexpected;             // mesh notices, cartridge advice, size questions
     QList<QPair<int, int>> m_printFileErrors;   // print files the window could not make
     QTemporaryDir m_files;                      // print files the user keeps
 
@@ -259,6 +267,8 @@ class PrintFlowTest : public QObject
     void installSliceEngine();
     // Back to an empty plate the user's way: New file, nothing saved.
     void newPlate();
+    // The numbers of the ink notices shown, taken off m_notices.
+    QList<int> inkNoticesTaken();
     // The interface language chosen in the preferences dialog, as a user does.
     void chooseLanguage(const QString &language);
     // Answers each G-code temperature notice that shows with the next of
@@ -289,6 +299,8 @@ class PrintFlowTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void beforePrintPanel_data();
     void beforePrintPanel();
     void errorCodes_data();
@@ -459,9 +471,10 @@ void PrintFlowTest::openThroughAddFile(const QString &path)
 {
     RedEzuzaru &w = window();
     QVERIFY2(!path.isEmpty(), "the print file was not written");
-    const auto previous = w.noticeAnswer;
-    w.noticeAnswer = [](int, int) { return 1; };
-    const auto answerAsBefore = qScopeGuard([&w, previous] { w.noticeAnswer = previous; });
+    const QList<QPair<int, int>> expected = pageBeforeReplacing(w, path);
+    const int mark = m_pages.size();
+    m_pageAnswer = 1;
+    const auto answerAsBefore = qScopeGuard([this] { m_pageAnswer = 2; });
     QPushButton *import = w.btn_ImportFile_2->isVisible() ? w.btn_ImportFile_2 : w.btn_ImportFile;
     QPushButton *open = import == w.btn_ImportFile_2 ? w.btn_OpenRecentlyGcodeV : w.btn_OpenRecently;
     QVERIFY2(import->isVisible() || open->isVisible(), "neither Import button is in sight");
@@ -474,6 +487,8 @@ void PrintFlowTest::openThroughAddFile(const QString &path)
     QVERIFY(answer.answered() >= 1);
     QCOMPARE(answer.titles.first(), QStringLiteral("Add file"));
     QTRY_VERIFY(!w.modelOpenFlow().busy);
+    QCOMPARE(m_pages.mid(mark), expected);
+    m_pages.erase(m_pages.begin() + mark, m_pages.end());
     const QString suffix = QFileInfo(path).suffix();
     if (suffix == QLatin1String("3w") || suffix == QLatin1String("3cp") || suffix == QLatin1String("gcode"))
         QCOMPARE(w.lbl_FileNameValue->text(), QFileInfo(path).fileName());
@@ -501,13 +516,27 @@ void PrintFlowTest::installSliceEngine()
 void PrintFlowTest::newPlate()
 {
     RedEzuzaru &w = window();
-    const auto previous = w.noticeAnswer;
-    w.noticeAnswer = [](int, int) { return 1; };
+    const QList<QPair<int, int>> expected = pageBeforeReplacing(w);
+    const int mark = m_pages.size();
+    m_pageAnswer = 1;
     QPushButton *newFile = w.btn_AddFile_2->isVisible() ? w.btn_AddFile_2 : w.btn_AddFile;
     QTest::mouseClick(newFile, Qt::LeftButton);
-    w.noticeAnswer = previous;
+    m_pageAnswer = 2;
+    QCOMPARE(m_pages.mid(mark), expected);
+    m_pages.erase(m_pages.begin() + mark, m_pages.end());
     QVERIFY(w.objectPreview->container().expandedObjects().empty());
 }
+
+QList<int> PrintFlowTest::inkNoticesTaken()
+{
+    QList<int> numbers;
+    for (const auto &notice : qAsConst(m_notices))
+        numbers << notice.first;
+    m_notices.clear();
+    m_noticeOverlays.clear();
+    return numbers;
+}
+
 
 void PrintFlowTest::chooseLanguage(const QString &language)
 {
@@ -604,6 +633,11 @@ void PrintFlowTest::initTestCase()
 
     RedEzuzaru &w = window();
     drawPlateViewPlain(w);
+    m_unexpected.install(w);
+    w.noticeAnswer = [this](int type, int kind) {
+        m_pages.append({type, kind});
+        return m_pageAnswer;
+    };
     w.inkNoticeAnswer = [this](int notice, const QStringList &texts) {
         m_notices.append({notice, texts});
         m_noticeOverlays.append(overlayShowingNotice(window(), notice));
@@ -613,7 +647,6 @@ void PrintFlowTest::initTestCase()
         m_maskNotices.append({notice, overlayShowingNotice(window(), notice)});
         return 0;
     };
-    w.objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
     // The print side's toolbar, wired as the end of start-up wires it.
     w.connectMenuSignals();
     QVERIFY(m_files.isValid());
@@ -624,6 +657,29 @@ void PrintFlowTest::initTestCase()
     w.startupPromptDone = true;
     initREDezuzarus(w.printerModels);
     QSettings(QStringLiteral("VAZoreveDevor"), QStringLiteral("dizazevozu")).setValue("FeedBack", true);
+}
+
+void PrintFlowTest::init()
+{
+    m_notices.clear();
+    m_noticeOverlays.clear();
+    m_maskNotices.clear();
+    m_pages.clear();
+    m_unexpected.seen.clear();
+    m_noticeAnswer = 0;
+    m_pageAnswer = 2;
+}
+
+void PrintFlowTest::cleanup()
+{
+    QStringList &seen = m_unexpected.seen;
+    for (const auto &notice : qAsConst(m_notices))
+        seen << QStringLiteral("ink notice %1").arg(notice.first);
+    for (const auto &notice : qAsConst(m_maskNotices))
+        seen << QStringLiteral("mask notice %1").arg(notice.first);
+    for (const auto &page : qAsConst(m_pages))
+        seen << QStringLiteral("notice %1, %2").arg(page.first).arg(page.second);
+    QVERIFY2(seen.isEmpty(), qPrintable(m_unexpected.text()));
 }
 
 // The panel against the printer's ink and spools: which colours warn, the
@@ -637,6 +693,7 @@ void PrintFlowTest::beforePrintPanel_data()
     QTest::addColumn<bool>("colourJob");
     QTest::addColumn<bool>("printOffered");
     QTest::addColumn<QStringList>("expected");   // "widget=text" or "widget:red" / "widget:shown" / "widget:hidden"
+    QTest::addColumn<QList<int>>("openAlerts");  // the ink notices the job's open shows
 
     const QByteArray allInks = R"("inks":{"K":{"remaining":60},"C":{"remaining":50},"M":{"remaining":50},"Y":{"remaining":50}})";
     QTest::newRow("cyan missing keeps PRINT")
@@ -644,35 +701,40 @@ void PrintFlowTest::beforePrintPanel_data()
         << "ts1CP0A000" << 1.0 << true << true
         << QStringList{"lbl_Notice_CurrentInk_C:shown", "lbl_NoticeEstimated_K:shown", "lbl_ink_C:red",
                        "lbl_Notice_CurrentInk_K:hidden", "lbl_CurrentColorInkValue_C=--%",
-                       "lbl_CurrentColorInkValue_K=60%"};
+                       "lbl_CurrentColorInkValue_K=60%"}
+        << QList<int>{8};
     QTest::newRow("black missing stops PRINT")
         << kColour << QByteArray(R"({"inks":{"C":{"remaining":50},"M":{"remaining":50},"Y":{"remaining":50}}})")
-        << "ts1CP0A000" << 1.0 << true << false << QStringList{"lbl_Notice_CurrentInk_K:shown", "lbl_ink_K:red"};
+        << "ts1CP0A000" << 1.0 << true << false << QStringList{"lbl_Notice_CurrentInk_K:shown", "lbl_ink_K:red"}
+        << QList<int>{8};
     QTest::newRow("inks 0/0/0/5")
         << kColour
         << QByteArray(R"({"inks":{"K":{"remaining":5},"C":{"remaining":0},"M":{"remaining":0},"Y":{"remaining":0}}})")
-        << "ts1CP0A000" << 1.0 << true << true << QStringList{"lbl_CurrentColorInkValue_K=5%"};
+        << "ts1CP0A000" << 1.0 << true << true << QStringList{"lbl_CurrentColorInkValue_K=5%"} << QList<int>{8};
     QTest::newRow("inks 0/0/0/0")
         << kColour
         << QByteArray(R"({"inks":{"K":{"remaining":0},"C":{"remaining":0},"M":{"remaining":0},"Y":{"remaining":0}}})")
-        << "ts1CP0A000" << 1.0 << true << false << QStringList{"lbl_CurrentColorInkValue_C=0%"};
+        << "ts1CP0A000" << 1.0 << true << false << QStringList{"lbl_CurrentColorInkValue_C=0%"} << QList<int>{8};
     QTest::newRow("no colour job shows no levels")
         << kColour << QByteArray("{" + allInks + "}") << "ts1CP0A000" << 1.0 << false << true
-        << QStringList{"lbl_CurrentColorInkValue_C=--%", "lbl_CurrentColorInkValue_K=--%"};
+        << QStringList{"lbl_CurrentColorInkValue_C=--%", "lbl_CurrentColorInkValue_K=--%"}
+        << QList<int>{7};  // the cartridges advised out
     QTest::newRow("15.5 m job on 12.30 m")
         << kMiniW << QByteArray(R"({"spools":[{"serial":"RAP3SIM001","remaining":12300}]})") << "ts1MW0C000" << 15.5
         << false << true
         << QStringList{"lbl_UseCartridge1Value=15.500m", "lbl_CurrentCartridge1Value=12.30m",
                        "lbl_UseCartridge1Value:red", "lbl_CurrentCartridge1Value:red",
-                       "lbl_TargetPrinterValue=Vorevoz mini w+", "lbl_ConnectedPrinterWarning:hidden"};
+                       "lbl_TargetPrinterValue=Vorevoz mini w+", "lbl_ConnectedPrinterWarning:hidden"}
+        << QList<int>();
     QTest::newRow("empty spool stops PRINT")
         << kMiniW << QByteArray(R"({"spools":[{"serial":"RAP3SIM001","remaining":0}]})") << "ts1MW0C000" << 15.5
-        << false << false << QStringList{"lbl_CurrentCartridge1Value=0m", "lbl_UseCartridge1Value:red"};
+        << false << false << QStringList{"lbl_CurrentCartridge1Value=0m", "lbl_UseCartridge1Value:red"}
+        << QList<int>();
     QTest::newRow("file for another printer")
         << kMiniW << QByteArray("{}") << "ts1MWCA000" << 1.0 << false << false
-        << QStringList{"lbl_ConnectedPrinterWarning:shown", "lbl_CurrentPrinterValue:red"};
+        << QStringList{"lbl_ConnectedPrinterWarning:shown", "lbl_CurrentPrinterValue:red"} << QList<int>();
     QTest::newRow("generic FXX file") << kMiniW << QByteArray("{}") << "FXX" << 1.0 << false << true
-                                      << QStringList{"lbl_TargetPrinterValue=All"};
+                                      << QStringList{"lbl_TargetPrinterValue=All"} << QList<int>();
 }
 
 void PrintFlowTest::beforePrintPanel()
@@ -684,11 +746,15 @@ void PrintFlowTest::beforePrintPanel()
     QFETCH(bool, colourJob);
     QFETCH(bool, printOffered);
     QFETCH(QStringList, expected);
+    QFETCH(QList<int>, openAlerts);
     RedEzuzaru &w = window();
     SimulatedPrinter *sim = printer == kMiniW ? m_mini : m_colour;
     sim->setScript(script(state));
     choose(printer);
+    // The job is opened against the row's printer state.
+    scriptPrinter(sim, state);
     loadJob(fileModel, use1, colourJob);
+    QCOMPARE(inkNoticesTaken(), openAlerts);
     scriptPrinter(sim, state);
     w.BeforePrintStatusCheck();
     QCOMPARE(w.btn_Print->isEnabled(), printOffered);
@@ -876,9 +942,14 @@ void PrintFlowTest::inkChecksGoByThePrinter()
     choose(kColour);
     m_colour->setModelCode(printerModel);
     const auto restore = qScopeGuard([this] { m_colour->setModelCode(QStringLiteral("ts1CP0A000")); });
+    // Every ink at 20 %, which counts as low: the job's open names them on
+    // the shopping notice.
+    const QByteArray state = R"({"spools":[{"materialCode":"50","remaining":90000}],
+        "inks":{"K":{"remaining":20},"C":{"remaining":20},"M":{"remaining":20},"Y":{"remaining":20}}})";
+    scriptPrinter(m_colour, state);
     loadJob(fileModel, 1, true);
-    scriptPrinter(m_colour, R"({"spools":[{"materialCode":"50","remaining":90000}],
-        "inks":{"K":{"remaining":20},"C":{"remaining":20},"M":{"remaining":20},"Y":{"remaining":20}}})");
+    QCOMPARE(inkNoticesTaken(), QList<int>{8});
+    scriptPrinter(m_colour, state);
     QCOMPARE(w.printerInfo->printerModelName, printerModel);
     // The job's ink use, as the loaded file shows it.
     const QStringList needed = inkNeeded.split(QLatin1Char(','));
@@ -1022,24 +1093,16 @@ void PrintFlowTest::colourSliceChecksTheCartridges()
     scriptPrinter(m_colour, lowBlack);
     QVERIFY(currentModelCode().startsWith(QLatin1String("ts1CP0A0")));
     const QString cube20 = writeCube20(m_files.path());
-    // Every question of the window is noted and answered No: none may come.
-    QList<QPair<int, int>> asked;
-    w.noticeAnswer = [&asked](int type, int kind) {
-        asked.append({type, kind});
-        return 1;
-    };
-    const auto answerNoMore = qScopeGuard([&w] { w.noticeAnswer = nullptr; });
+    // No question of the window may come.
     const auto slice = [&](bool colour) {
         newPlate();
         QVERIFY(setColourSwitch(w, colour));
         openThroughAddFile(cube20);
         QCOMPARE(w.objectPreview->container().expandedObjects().size(), std::size_t(1));
         QCOMPARE(w.fullColorEnabled, colour);
-        asked.clear();
-        m_notices.clear();
         QVERIFY(w.btn_Export->isEnabled());
         QTest::mouseClick(w.btn_Export, Qt::LeftButton);
-        QCOMPARE(asked, (QList<QPair<int, int>>{}));
+        QCOMPARE(m_pages, (QList<QPair<int, int>>{}));
         QVERIFY(w.isSliced);
     };
 
@@ -1048,6 +1111,7 @@ void PrintFlowTest::colourSliceChecksTheCartridges()
     QCOMPARE(m_notices.size(), 1);
     QCOMPARE(m_notices.at(0).first, 8);
     QCOMPARE(m_notices.at(0).second, QStringList{"Insufficient ink, please replace (K) ink cartridges."});
+    m_notices.clear();
     QVERIFY(!w.lbl_Notice_CurrentInk_K->isHidden());
 
     // All four fitted and full: the ink-care page, never the advice to take
@@ -1056,20 +1120,22 @@ void PrintFlowTest::colourSliceChecksTheCartridges()
     slice(true);
     QCOMPARE(m_notices.size(), 1);
     QCOMPARE(m_notices.at(0).first, 5);
+    m_notices.clear();
     QVERIFY2(w.btn_Print->isEnabled(), qPrintable(w.lbl_BeforePrintError1->text()));
 
     // A colour package opened from the disk is a colour job too.
     scriptPrinter(m_colour, lowBlack);
-    m_notices.clear();
     openThroughAddFile(keptPrintFile(QStringLiteral("ts1CP0A000"), true));
     QCOMPARE(m_notices.size(), 1);
     QCOMPARE(m_notices.at(0).second, QStringList{"Insufficient ink, please replace (K) ink cartridges."});
+    m_notices.clear();
 
     // Then a plain slice: no ink to check, and the fitted cartridges are
     // advised out.
     slice(false);
     QCOMPARE(m_notices.size(), 1);
     QCOMPARE(m_notices.at(0).first, 7);
+    m_notices.clear();
     QVERIFY(w.lbl_Notice_CurrentInk_K->isHidden());
     newPlate();
 }
@@ -1413,9 +1479,7 @@ void PrintFlowTest::slicedCubePrintsEndToEnd()
     choose(kMiniW);
     QVERIFY(currentModelCode().startsWith(QLatin1String("ts1MW0C0")));
     clearPlate(w);
-    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
-    w.modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
-    w.toolbarChecker();
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0), 0, QStringLiteral("cube.stl")));
     QVERIFY(w.btn_Export->isEnabled());
     m_printFileErrors.clear();
     w.btn_Export->click();
@@ -1710,9 +1774,7 @@ void PrintFlowTest::sendASlicedPrint(QString *stamp, const std::function<void()>
     if (QTest::currentTestFailed())
         return;
     clearPlate(w);
-    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0)));
-    w.modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
-    w.toolbarChecker();
+    QVERIFY(placeBox(w, QVector3D(20, 20, 20), QPointF(0, 0), 0, QStringLiteral("cube.stl")));
     QVERIFY(w.btn_Export->isEnabled());
     w.btn_Export->click();
     QVERIFY(w.isSliced);
@@ -2100,9 +2162,21 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy()
     QVERIFY(!model.isEmpty());
     const int row = printerRow(kMiniW);
     QVERIFY(row > 0);
-    const auto previous = w.noticeAnswer;
-    w.noticeAnswer = [](int, int) { return 1; };
-    const auto answerAsBefore = qScopeGuard([&w, previous] { w.noticeAnswer = previous; });
+    // A print file opened over the cube asks about the plate, a box larger
+    // than the plate whether to scale it: both answered No.
+    const QList<QPair<int, int>> expectedPages = pageBeforeReplacing(w, model);
+    const int mark = m_pages.size();
+    m_pageAnswer = 1;
+    QList<int> sizeQuestions;
+    const auto unexpectedSizeQuestion = w.objectPreview->scalePromptRunner();
+    w.objectPreview->setScalePromptRunner([&sizeQuestions](FeedBack &prompt) {
+        sizeQuestions << prompt.pageType();
+        return 1;
+    });
+    const auto answerAsBefore = qScopeGuard([this, &w, unexpectedSizeQuestion] {
+        m_pageAnswer = 2;
+        w.objectPreview->setScalePromptRunner(unexpectedSizeQuestion);
+    });
 
     // The Vorevoz mini w+ picked, and PREPARE pressed inside the pick's waits.
     bool pressed = false;
@@ -2134,6 +2208,9 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy()
     QCOMPARE(answer.answered(), 1);
     QTRY_VERIFY(setUpDone() && !w.modelOpenFlow().busy);
     QVERIFY2(followUpInOpen, "the pick's follow-up did not end inside the open");
+    QCOMPARE(m_pages.mid(mark), expectedPages);
+    m_pages.erase(m_pages.begin() + mark, m_pages.end());
+    QCOMPARE(sizeQuestions, status.isEmpty() ? QList<int>() : QList<int>{6});
     if (printFile) {
         // The print file shown is what the user moved on to: the press
         // neither waits on nor slices the plate under it.
@@ -2452,8 +2529,12 @@ void PrintFlowTest::missingPrintFileFails()
     RedEzuzaru &w = window();
     choose(kColour);
     QVERIFY(currentPrinter.SlicingOutput == QLatin1String(".3cp"));
+    // Inks that are fine: the job's open shows the ink-care page, not
+    // silenced for today.
+    QSettings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu")).remove(QStringLiteral("ColorInkCHKDate"));
+    scriptPrinter(m_colour, R"({"inks":{"K":{"remaining":60},"C":{"remaining":50},"M":{"remaining":50},"Y":{"remaining":50}}})");
     loadJob(QStringLiteral("ts1CP0A000"), 1, true);
-    m_colour->setScript(script(R"({"inks":{"K":{"remaining":60},"C":{"remaining":50},"M":{"remaining":50},"Y":{"remaining":50}}})"));
+    QCOMPARE(inkNoticesTaken(), QList<int>{5});
     // A colour package whose printer part is missing.
     QDir().mkpath(dataFolder + "/Color3cp");
     QFile package(dataFolder + "/Color3cp/0.3cp");
@@ -2621,20 +2702,8 @@ void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
     RedEzuzaru &w = window();
     installSliceEngine();
     const auto realEngine = qScopeGuard([] { resetEngineCalls(); });
-    // Every question and cartridge advice is noted and answered No: none
-    // may come.
-    QList<QPair<int, int>> asked;
-    int inkRemovalAdvised = 0;
-    w.noticeAnswer = [&asked](int type, int kind) {
-        asked.append({type, kind});
-        return 1;
-    };
-    w.inkRemovalNoticeShown = [&inkRemovalAdvised] { ++inkRemovalAdvised; };
-    const auto unplug = qScopeGuard([this, &w] {
-        w.noticeAnswer = nullptr;
-        w.inkRemovalNoticeShown = nullptr;
-        plugUsb(QString());
-    });
+    // No question or cartridge advice may come.
+    const auto unplug = qScopeGuard([this] { plugUsb(QString()); });
     if (w.isSliced)
         QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
     newPlate();
@@ -2674,7 +2743,7 @@ void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
     QVERIFY(w.btn_Export->isEnabled());
     QTest::mouseClick(w.btn_Export, Qt::LeftButton);
     QTRY_VERIFY(w.isSliced);
-    QCOMPARE(asked, (QList<QPair<int, int>>{}));
+    QCOMPARE(m_pages, (QList<QPair<int, int>>{}));
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
     QCOMPARE(w.lbl_TargetPrinterValue->text(), name);
@@ -2685,7 +2754,7 @@ void PrintFlowTest::usbPrinterSelectsItsOwnRecord()
     QCOMPARE(w.cbb_SelectPrinter_BeforPrint->toolTip(), QString());
     if (productId == QLatin1String("2523"))
         saveScreenshot(w, QStringLiteral("before_print_usb_colour"));
-    QCOMPARE(inkRemovalAdvised, 0);
+    QCOMPARE(m_unexpected.seen, QStringList());
     QTest::mouseClick(w.btn_Cancel, Qt::LeftButton);
 }
 
@@ -2767,37 +2836,45 @@ void PrintFlowTest::wifiBoxRowSelectsThePrinterBehindIt()
 
 // A colour printer with its cartridges in, picked on the before-print page for
 // a job made for it that prints no ink: PRINT waits and the notice advises
-// taking the cartridges out.
+// taking the cartridges out, once, as the job's open did.
 void PrintFlowTest::inkRemovalNoticeForAColourPrinterWithCartridges()
 {
     RedEzuzaru &w = window();
     int removalNotices = 0;
-    w.inkRemovalNoticeShown = [&] {
+    const auto unexpectedAdvice = std::exchange(w.inkRemovalNoticeShown, [&] {
         ++removalNotices;
         QVERIFY(!w.btn_Print->isEnabled());
         QCOMPARE(w.maskDialog->pos(), QPoint(0, 29));
+    });
+    const auto unhook = qScopeGuard([&w, unexpectedAdvice] { w.inkRemovalNoticeShown = unexpectedAdvice; });
+    // The advice comes as the ink alert's page 7 or as the pick's own.
+    const auto advicesTaken = [&] {
+        const int advices = inkNoticesTaken().count(7) + removalNotices;
+        removalNotices = 0;
+        return advices;
     };
-    const auto unhook = qScopeGuard([&w] { w.inkRemovalNoticeShown = nullptr; });
     m_colour->setScript(script(R"({"phase":"idle","inks":{"K":{"remaining":60},"C":{"remaining":50},
         "M":{"remaining":50},"Y":{"remaining":50}}})"));
     choose(kColour);
     QTRY_VERIFY(setUpDone());
     openThroughAddFile(keptPrintFile(QStringLiteral("ts1CP0A000"), false));
+    QCOMPARE(advicesTaken(), 1);
     QVERIFY(!w.widget_ColorEstimatedInk->isVisibleTo(&w));
     const int row = printerRow(kColour);
     QVERIFY(row > 0);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
     QCOMPARE(w.lbl_TargetPrinterValue->text(), QStringLiteral("Vorevoz Color"));
-    QCOMPARE(removalNotices, 1);
+    QCOMPARE(advicesTaken(), 1);
     QVERIFY(!w.btn_Print->isEnabled());
+    QCOMPARE(w.maskDialog->pos(), QPoint(0, 29));
 
     // Without cartridges there is nothing to take out.
     m_colour->setScript(script(R"({"phase":"idle","inks":{"K":{"serial":"XXX"},"C":{"serial":"XXX"},
         "M":{"serial":"XXX"},"Y":{"serial":"XXX"}}})"));
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(0);
     w.cbb_SelectPrinter_BeforPrint->setCurrentIndex(row);
-    QCOMPARE(removalNotices, 1);
+    QCOMPARE(advicesTaken(), 0);
     newPlate();
 }
 

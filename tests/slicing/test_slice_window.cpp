@@ -32,6 +32,7 @@
 #include "tests/support/SlicingEngine.h"
 #include "tests/support/PrintedCube.h"
 #include "tests/support/ToolpathFrames.h"
+#include "tests/support/UnexpectedNotices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include "preview/PluginDoubleSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
 
@@ -168,6 +170,9 @@ PlyCorners readPlyCorners(const QString &path)
     return out;
 }
 
+// The model file the placed cubes are opened from: the print is named after it.
+const QString kCubeFile = QStringLiteral("cube.stl");
+
 } // namespace
 
 class SliceWindowTest : public QObject
@@ -176,14 +181,19 @@ class SliceWindowTest : public QObject
 
     PrinterConnection facade;
     RedEzuzaru *w = nullptr;
+    // The mask notices shown and the answer each gets (1 YES); a function
+    // takes off the list the notices it expects.
     QList<int> notices;
-    int noticeAnswer = 1;
+    int noticeAnswer = 0;
+    // Notices no function expects: each fails the function that met it.
+    UnexpectedNotices unexpected;
     QList<QPair<int, int>> printFileErrors;
 
     // PREPARE on a print that uses both nozzles: the two-materials
     // question is answered YES, nothing else may be asked.
     void prepareTwoNozzlePrint()
     {
+        noticeAnswer = 1;
         w->btn_Export->click();
         notices.removeAll(11);
         QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
@@ -197,20 +207,10 @@ class SliceWindowTest : public QObject
         w->BasicMode->click();
     }
 
-    // What opening a model ends with, for objects placed directly: the
-    // model's name kept and the window's commands brought up to date, so
-    // that PREPARE is enabled whichever function ran before.
-    void plateOpened()
-    {
-        w->modelOpenFlow().modelFileName = QStringLiteral("cube.stl");
-        w->toolbarChecker();
-    }
-
     void cube(double size = 20)
     {
         clearPlate(*w);
-        QVERIFY(placeBox(*w, QVector3D(float(size), float(size), float(size)), QPointF(0, 0)));
-        plateOpened();
+        QVERIFY(placeBox(*w, QVector3D(float(size), float(size), float(size)), QPointF(0, 0), 0, kCubeFile));
     }
 
     // Fake exports: one G-code text per slice, and progress that rises in
@@ -344,13 +344,12 @@ private slots:
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
+        unexpected.install(*w);
         w->maskNoticeAnswer = [this](int notice) {
             notices << notice;
             return noticeAnswer;
         };
         w->printFileErrorShown = [this](int message, int code) { printFileErrors.append({message, code}); };
-        w->noticeAnswer = [](int, int) { return 0; };
-        w->objectPreview->setScalePromptRunner([](FeedBack &) { return 1; });
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         fakeGcode = QStringLiteral("; machine = x\n; total_layers = 1\nG1 Z0.2\nG1 X10 Y10 E1\n");
@@ -359,7 +358,8 @@ private slots:
     void init()
     {
         notices.clear();
-        noticeAnswer = 1;
+        noticeAnswer = 0;
+        unexpected.seen.clear();
         printFileErrors.clear();
         slowFake = false;
         endlessFake = false;
@@ -369,6 +369,8 @@ private slots:
 
     void cleanup()
     {
+        QVERIFY2(unexpected.seen.isEmpty(), qPrintable(unexpected.text()));
+        QVERIFY2(notices.isEmpty(), qPrintable(QStringLiteral("mask notice %1").arg(notices.value(0))));
         resetEngineCalls();
         // A function that stopped half-way leaves no exchange lists or
         // cancel request to the next one.
@@ -1222,8 +1224,9 @@ private slots:
         QTemporaryDir folder;
         openModel(writeCube20(folder.path()));
 
+        noticeAnswer = 1;  // the two-nozzle printer's material question is answered YES
         w->btn_Export->click();
-        notices.removeAll(11);  // the two-nozzle printer's material question is answered YES
+        notices.removeAll(11);
         QVERIFY2(notices.isEmpty(), qPrintable(QString::number(notices.value(0))));
         QVERIFY(w->isSliced);
         QFile recordFile(dataFolder + QStringLiteral("/slicePara.txt"));
@@ -1744,8 +1747,7 @@ private slots:
         QVERIFY(dualNozzleMode);
         clearPlate(*w);
         QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30, 0), 0));
-        QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(30, 0), 1));
-        plateOpened();
+        QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(30, 0), 1, kCubeFile));
         if (!w->chk_lightweight1->isChecked())
             w->btn_lightweight->click();
         QVERIFY(w->chk_lightweight1->isChecked());
@@ -1826,7 +1828,7 @@ private slots:
         fakeGcode = QStringLiteral("; only one line");
         w->btn_Export->click();
         fakeGcode = gcode;
-        QCOMPARE(notices, QList<int>{1});
+        QCOMPARE(std::exchange(notices, {}), QList<int>{1});
         QVERIFY(!w->isSliced);
         QVERIFY(GcodeTemporary.isEmpty());
         QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
@@ -1868,15 +1870,14 @@ private slots:
         usePrinter(QStringLiteral("ts1MW0A0"));
         w->cbb_LayerHeight->setCurrentText(QStringLiteral("0.2"));
         clearPlate(*w);
-        QVERIFY(placeBox(*w, QVector3D(20, 20, 0.1f), QPointF(0, 0)));
-        plateOpened();
+        QVERIFY(placeBox(*w, QVector3D(20, 20, 0.1f), QPointF(0, 0), 0, kCubeFile));
         installFake();
         const QString old = dataFolder + QStringLiteral("/0.3w");
         QFile(old).open(QIODevice::WriteOnly);
         noticeAnswer = 0;
         const int runs = w->sliceRuns;
         w->btn_Export->click();
-        QCOMPARE(notices, QList<int>{12});
+        QCOMPARE(std::exchange(notices, {}), QList<int>{12});
         QCOMPARE(w->sliceRuns, runs);
         QVERIFY(fakeCalls.isEmpty());
         QVERIFY(!QFile::exists(old));
@@ -2013,8 +2014,7 @@ private slots:
             w->btn_SupportsEnable->click();
         clearPlate(*w);
         for (int i = 0; i < nozzles.size(); ++i)
-            QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30 + 30 * i, 0), nozzles.at(i)));
-        plateOpened();
+            QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30 + 30 * i, 0), nozzles.at(i), kCubeFile));
         installFake();
         w->btn_Export->click();
         QVERIFY(w->isSliced);
