@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QMenu>
 #include <QSettings>
@@ -41,8 +42,12 @@ void PrinterConnection::LoadPreview()
     if (!m_mainWindow)
         return;
     m_mainWindow->hostPrintFileRequest = false;
-    for (const QString &path : voz::staleWorkFiles(dataFolder))
-        m_mainWindow->DeleteRealonlyFile(path);
+    for (const QString &path : voz::staleWorkFiles(dataFolder)) {
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            QDir(path).removeRecursively();
+        else
+            m_mainWindow->DeleteRealonlyFile(path);
+    }
     m_mainWindow->releaseTexturedModels();
 }
 

@@ -17,6 +17,14 @@ bool isCryptoWorkFileName(const QString &fileName)
     return work.match(fileName).hasMatch();
 }
 
+// A print file is decrypted into a private folder "decrypt-XXXXXX" that
+// goes once its text is read; a run cut off meanwhile leaves it behind.
+bool isDecryptFolderName(const QString &name)
+{
+    static const QRegularExpression folder(QStringLiteral("^decrypt-[A-Za-z0-9]{6}$"));
+    return folder.match(name).hasMatch();
+}
+
 } // namespace
 
 QStringList staleWorkFiles(const QString &dataFolder)
@@ -31,6 +39,10 @@ QStringList staleWorkFiles(const QString &dataFolder)
             if (platform::isPartialFileName(name) || isCryptoWorkFileName(name))
                 stale << dir.filePath(name);
     }
+    const QDir data(dataFolder);
+    for (const QString &name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (isDecryptFolderName(name))
+            stale << data.filePath(name);
     return stale;
 }
 

@@ -8,7 +8,8 @@ namespace voz {
 // as whole paths, removed at start-up: its temporary print and model files,
 // and the temporaries of the writes it was cut off in the middle of (its
 // process ended during them): whole-file writes and copies of work files,
-// and the crypto library's print files being encrypted or decrypted.
+// the crypto library's print files being encrypted or decrypted, and the
+// folders print files are decrypted into (removed with what they hold).
 QStringList staleWorkFiles(const QString &dataFolder);
 
 } // namespace voz

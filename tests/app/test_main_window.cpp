@@ -111,12 +111,14 @@ private slots:
         QTest::newRow("print record's picture") << "/RatePrinting/2024_05_06.jpg.partial-0a1B2c" << true;
         QTest::newRow("print file being encrypted") << "/.0.3w.k2LmN8" << true;
         QTest::newRow("header being encrypted") << "/.header.3w.Qx81Zs" << true;
+        QTest::newRow("decrypted print file") << "/decrypt-Ab3dE9/0_decrypted.3w" << true;
         // Files of the user's or of other programs stay.
         QTest::newRow("hidden file") << "/.hidden" << false;
         QTest::newRow("other hidden name") << "/.notes.txt.Ab3dE9" << false;
         QTest::newRow("no temporary's mark") << "/0.gcode.Ab3dE9" << false;
         QTest::newRow("short mark") << "/0.gcode.partial-Ab3" << false;
         QTest::newRow("saved G-code") << "/0.gcode" << false;
+        QTest::newRow("folder of another name") << "/decrypt-notes/0_decrypted.3w" << false;
     }
 
     void loadPreviewRemovesStaleTemporaryFiles()
@@ -128,6 +130,8 @@ private slots:
         writeReadOnly(path);
         facade.LoadPreview();
         QCOMPARE(!QFileInfo::exists(path), removed);
+        if (removed && name.startsWith(QLatin1String("/decrypt-")))
+            QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(path);
         QVERIFY(!facade.mainWindow()->hostPrintFileRequest);
