@@ -444,13 +444,13 @@ RatingDialog *RedEzuzaru::makeRatingDialog()
     return dialog;
 }
 
-// The hidden dialogs and helpers the first frame does not need, made on their
-// first use with what the constructor used to give them. The window's own
-// modal overlays were its children when the start-up font pass ran, so they
-// take its dense-screen steps.
-MaskDialog *RedEzuzaru::makeNoticeOverlay()
+namespace {
+
+// A modal overlay over the window: translucent, hidden until asked for, with
+// the dense-screen font steps of widgets made after the window.
+template <typename Dialog>
+Dialog *asOverlay(Dialog *dialog)
 {
-    auto *dialog = new MaskDialog(this);
     dialog->setModal(true);
     dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
     dialog->setAttribute(Qt::WA_TranslucentBackground);
@@ -459,16 +459,20 @@ MaskDialog *RedEzuzaru::makeNoticeOverlay()
     return dialog;
 }
 
+} // namespace
+
+// The hidden dialogs and helpers the first frame does not need, made on their
+// first use with what the constructor used to give them. The window's own
+// modal overlays were its children when the start-up font pass ran, so they
+// take its dense-screen steps.
+MaskDialog *RedEzuzaru::makeNoticeOverlay()
+{
+    return asOverlay(new MaskDialog(this));
+}
+
 void RedEzuzaru::setUpDialogMakers()
 {
-    auto overlay = [](auto *dialog) {
-        dialog->setModal(true);
-        dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-        dialog->setAttribute(Qt::WA_TranslucentBackground);
-        dialog->hide();
-        voz::shrinkLateWidgetFonts(dialog);
-        return dialog;
-    };
+    const auto overlay = [](auto *dialog) { return asOverlay(dialog); };
     privacyDialog.setMaker([this, overlay] { return overlay(new Privacy(this)); });
     for (LazyChild<MaskDialog> *mask : {&maskDialog, &maskDialog2})
         mask->setMaker([this] { return makeNoticeOverlay(); });

@@ -3,6 +3,7 @@
 // local HTTPS server.
 
 #include "account/AccountKeyring.h"
+#include "tests/support/OnceWhileOpening.h"
 #include "tests/support/StoredSecrets.h"
 #include "account/CenterDialog.h"
 #include "account/CenterDialogForm.h"
@@ -572,13 +573,8 @@ private slots:
         const auto answerAsBefore = qScopeGuard([this] { w->addFileDialogAnswer = nullptr; });
         const ModelOpenFlow &flow = w->modelOpenFlow();
         const std::size_t before = w->objectPreview->container().expandedObjects().size();
-        bool checked = false;
         QObject scope;
-        QTimer check;
-        connect(&check, &QTimer::timeout, &scope, [&] {
-            if (checked || !flow.busy)
-                return;
-            checked = true;
+        OnceWhileOpening check(flow, [&] {
             QVERIFY(newCheck()->detectNewVersion(1150, 725, 100, 50));
         });
         // The offer is declined once the open has ended under it, or when it
@@ -597,10 +593,9 @@ private slots:
             if (ended || shown.hasExpired(30000))
                 QTest::keyClick(offer, Qt::Key_Escape);
         });
-        check.start(5);
         user.start(20);
         w->on_btn_OpenRecently_clicked();
-        QTRY_VERIFY_WITH_TIMEOUT(checked && shown.isValid() && !qobject_cast<CenterDialog *>(QApplication::activeModalWidget()),
+        QTRY_VERIFY_WITH_TIMEOUT(check.done() && shown.isValid() && !qobject_cast<CenterDialog *>(QApplication::activeModalWidget()),
                                  40000);
         QVERIFY(endedUnderOffer);
         QCOMPARE(w->objectPreview->container().expandedObjects().size(), before + 1);

@@ -282,8 +282,7 @@ private slots:
     // What the function did not take came unexpected.
     void cleanup()
     {
-        for (const auto &page : qAsConst(notices))
-            unexpected.seen << QStringLiteral("notice %1, %2").arg(page.first).arg(page.second);
+        unexpected.addUntaken(notices);
         QVERIFY2(unexpected.seen.isEmpty(), qPrintable(unexpected.text()));
     }
 

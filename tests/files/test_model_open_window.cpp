@@ -4,6 +4,7 @@
 // colour, a VRML scene shows its colours and its texture, and a damaged file
 // shows the failure page and leaves the plate as it was; an opened sphere
 // looks exactly as its reference picture.
+#include "../support/OnceWhileOpening.h"
 #include "../modelio/ModelRecordFixtures.h"
 #include "../modelio/ThreeMfPackageFixture.h"
 #include "../modelio/VrmlSceneFixtures.h"
@@ -1170,13 +1171,8 @@ private slots:
         QVERIFY(writeBinaryStl(chosen, sphereTriangles()));
         // The click comes in the open's own wait: the open lets events in
         // nowhere else.
-        bool clicked = false;
         QObject scope;
-        QTimer user;
-        connect(&user, &QTimer::timeout, &scope, [&] {
-            if (clicked || !flow.busy)
-                return;
-            clicked = true;
+        OnceWhileOpening click(flow, [&] {
             QVERIFY(control->isVisible() && control->isEnabled());
             // Away from the middle of the plate, where the sphere lands.
             const QPoint at = reach.button == Qt::RightButton ? QPoint(20, 20) : control->rect().center();
@@ -1189,7 +1185,7 @@ private slots:
         QElapsedTimer shown;
         QTimer watch;
         connect(&watch, &QTimer::timeout, &scope, [&] {
-            QWidget *up = clicked ? reach.shown() : nullptr;
+            QWidget *up = click.done() ? reach.shown() : nullptr;
             if (!up)
                 return;
             if (!shown.isValid())
@@ -1204,10 +1200,9 @@ private slots:
                     up->close();
             }
         });
-        user.start(5);
         watch.start(20);
         window->on_btn_OpenRecently_clicked();
-        QTRY_VERIFY_WITH_TIMEOUT(clicked && shown.isValid() && !reach.shown(), 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(click.done() && shown.isValid() && !reach.shown(), 40000);
         QVERIFY(endedUnderDialog);
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
         QVERIFY(!flow.busy);

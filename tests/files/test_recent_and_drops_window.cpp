@@ -1,6 +1,7 @@
 // The main window's other ways in: dropped files, files named at start-up,
 // STEP and IGES parts through the mesh-tools library, and the recent-file
 // record with its two panels of picture tiles.
+#include "../support/OnceWhileOpening.h"
 #include "../modelio/ModelRecordFixtures.h"
 #include "../modelio/OcctBoxFiles.h"
 #include "../modelio/VrmlSceneFixtures.h"
@@ -453,23 +454,17 @@ private slots:
         chosen = dir.filePath(QStringLiteral("opening.stl"));
         QVERIFY(writeBinaryStl(chosen, gridBoxTriangles({0, 0, 0}, {20, 20, 20}, 40)));
         const ModelOpenFlow &flow = window->modelOpenFlow();
-        bool clicked = false;
         QObject scope;
-        QTimer user;
-        connect(&user, &QTimer::timeout, &scope, [&] {
-            if (clicked || !flow.busy)
-                return;
-            clicked = true;
+        OnceWhileOpening click(flow, [&] {
             QTest::mouseClick(window->btn_ImportFile, Qt::LeftButton);
             QVERIFY(window->widget_OpenRecently->isVisible());
             const QList<QToolButton *> shown = tiles(window->widget_OpenRecentButton);
             QVERIFY(!shown.isEmpty());
             QTest::mouseClick(shown.first(), Qt::LeftButton);
         });
-        user.start(5);
         notices.clear();
         window->on_btn_OpenRecently_clicked();
-        QVERIFY(clicked);
+        QVERIFY(click.done());
         QCOMPARE(objectCount(), std::size_t(1));
         QCOMPARE(window->objectPreview->container().expandedObjects().front()->name(), QStringLiteral("opening.stl"));
         QVERIFY(notices.isEmpty());

@@ -12,6 +12,8 @@
 #include "dialogs/FeedBack.h"
 #include "view/openGLWidget.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 class UnexpectedNotices
@@ -41,6 +43,14 @@ public:
             seen << QStringLiteral("size question %1").arg(prompt.pageType());
             return 1;
         });
+    }
+
+    // Notices a test took with its own hook (type, kind) but never checked:
+    // they came unexpected too.
+    void addUntaken(const QList<QPair<int, int>> &notices)
+    {
+        for (const auto &page : notices)
+            seen << QStringLiteral("notice %1, %2").arg(page.first).arg(page.second);
     }
 
     // What came, for a failure message; empty when nothing did.
