@@ -40,6 +40,12 @@ int main(int argc, char *argv[])
     voz::atProgramCloseBegin([&guard] {
         guard->release();
         qInfo() << "The close has begun: a new start of the program is let in";
+#ifdef VOZ_TEST_HOOKS
+        // A test holds the closing program here, its lock given up, while it
+        // starts another.
+        if (!qEnvironmentVariableIsEmpty("VOZ_HOLD_AT_CLOSE_BEGIN"))
+            std::raise(SIGSTOP);
+#endif
     });
 
     // Sizes in pixels as the form gives them, drawn with desktop OpenGL.

@@ -105,6 +105,8 @@ for moment in $moments; do
     failures=$((failures + 1))
   elif [ "$took_ms" -gt 2000 ]; then
     echo "FAIL: closed at $moment: the process ended $took_ms ms after the click"
+    # When the program took the click and how its end went.
+    grep -E "EXIT APP|close|Closing" "$home/log" | tail -n 8 || true
     failures=$((failures + 1))
   elif [ -n "$left" ]; then
     echo "FAIL: closed at $moment: processes left behind: $left"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A start made while the closed program is still ending is not lost:
 #  - the window's × is taken, and the closing program is held in the middle
-#    of its end (stopped once it says that a new start is let in); a new
-#    start with a model then shows its window;
+#    of its end (it stops itself, a test hook, once it has let a new start
+#    in); a new start with a model then shows its window;
 #  - a second start while one runs still ends with 1 at once, also when
 #    nobody reads its output any more (a write to a pipe whose reader has
 #    gone must not kill it without a word).
@@ -57,15 +57,16 @@ PY
 # The closing program, held while it ends.
 home=$base/closing
 prepare_folders "$home"
-start_program "$home" & first=$!
+(export VOZ_HOLD_AT_CLOSE_BEGIN=1; start_program "$home") & first=$!
 wait_for_own_window $first || fail "the window did not appear"
 "$close_window" "$title" || fail "no window to close"
+stopped() { [ "$(awk '{print $3}' "/proc/$first/stat" 2>/dev/null)" = T ]; }
 for _ in $(seq 1 3000); do
-  grep -qF "a new start of the program is let in" "$home/log" 2>/dev/null && break
+  stopped && break
   kill -0 $first 2>/dev/null || break
   sleep 0.01
 done
-kill -STOP $first 2>/dev/null || fail "the program ended before its close said that a new start is let in"
+stopped || fail "the program did not stop where its close lets a new start in"
 grep -qF "a new start of the program is let in" "$home/log" \
   || fail "the closing program never let a new start in while it ended"
 echo "the closing program is held in the middle of its end"
