@@ -71,11 +71,9 @@ qint64 g_bufferBytes = qint64(4) << 20;
 // between two frames never holds the window up for long.
 qint64 g_slicePoints = 25000;
 
-// About a quarter of a layer of a large print. A part is drawn whole, and a
-// software GL works through its vertices on the window's thread and keeps
-// up to two parts queued: four times this many took that thread a second
-// at a time on two cores another program kept busy, and a click waited for
-// it. A part's vertices take a megabyte or two while it is made.
+// About a quarter of a layer of a large print. A part is made whole by one
+// worker and put into GL whole on the window's thread, and a slice can end
+// after any part. A part's vertices take a megabyte or two while it is made.
 qint64 g_partPoints = 8192;
 
 // About 33,000 triangles: a software GL takes some milliseconds for them on
