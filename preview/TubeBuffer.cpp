@@ -61,22 +61,24 @@ void packVertices(const QVector<QVector3D> &positions, const QVector<QVector3D> 
     }
 }
 
-// 16 MB: a buffer's storage is cleared when it is allocated, between two
+// 4 MB: a buffer's storage is cleared when it is allocated, between two
 // frames, and a software GL faults in every page of it then: on two busy
-// cores 64 MB took up to 0.8 s, 16 MB keeps it to a fraction of that.
-qint64 g_bufferBytes = qint64(16) << 20;
+// cores 64 MB took up to 0.8 s and 16 MB up to a quarter of a second.
+qint64 g_bufferBytes = qint64(4) << 20;
 
 // About 25,000 strip points: 100,000 quads, made in some tens of
 // milliseconds also on two cores another program keeps busy, so a slice
 // between two frames never holds the window up for long.
 qint64 g_slicePoints = 25000;
 
-// About a quarter of a layer of a large print. A part is drawn whole, and a
-// software GL works through its vertices on the window's thread and keeps
-// up to two parts queued: four times this many took that thread a second
-// at a time on two cores another program kept busy, and a click waited for
-// it. A part's vertices take a megabyte or two while it is made.
+// About a quarter of a layer of a large print. A part is made whole by one
+// worker and put into GL whole on the window's thread, and a slice can end
+// after any part. A part's vertices take a megabyte or two while it is made.
 qint64 g_partPoints = 8192;
+
+// About 33,000 triangles: a software GL takes some milliseconds for them on
+// the window's thread, and a slice can end after any of them.
+qint64 g_drawQuads = 16384;
 
 } // namespace
 
@@ -89,7 +91,6 @@ struct TubeBuffer::LayerTubes
     {
         int type = 0;
         quint32 firstVertex = 0;   // in the part
-        quint32 indexCount = 0;
         std::vector<quint32> rings;
     };
     struct StripRun
@@ -126,7 +127,6 @@ struct TubeBuffer::LayerTubes
                 if (appendTube(radius, sides, strip.points, strip.size, positions, normals, indices, 0) == 0)
                     continue;
                 list.rings.push_back(quint32(strip.size));
-                list.indexCount += quint32(indices.size());
             }
             if (!list.rings.empty())
                 lists.push_back(std::move(list));
@@ -154,6 +154,16 @@ qint64 TubeBuffer::partPoints()
 void TubeBuffer::setPartPoints(qint64 points)
 {
     g_partPoints = std::max<qint64>(1, points);
+}
+
+qint64 TubeBuffer::drawQuads()
+{
+    return g_drawQuads;
+}
+
+void TubeBuffer::setDrawQuads(qint64 quads)
+{
+    g_drawQuads = std::max<qint64>(1, quads);
 }
 
 qint64 TubeBuffer::slicePoints()
@@ -316,15 +326,45 @@ void TubeBuffer::putIntoGl(LayerTubes &layer)
 {
     const int stride = strideFor(m_packedNormals);
     Buffer &buffer = *m_buffers[std::size_t(layer.target)];
+    // Each type's tubes in calls of at most drawQuads() quads: whole bands
+    // (a ring's quads to the next), a tube's bands in as many calls as it
+    // needs.
+    const quint32 sides = quint32(m_sides);
+    const quint32 callBands = quint32(std::clamp<qint64>(drawQuads() / m_sides, 1, qint64(1) << 24));
     for (const LayerTubes::TypeList &built : layer.lists) {
-        TubeList list;
-        list.buffer = quint32(layer.target);
-        list.firstVertex = quint32(buffer.vertexCount) + built.firstVertex;
-        list.firstTube = quint32(m_rings.size());
-        list.tubeCount = quint32(built.rings.size());
-        list.indexCount = built.indexCount;
+        std::vector<TubeList> &calls = m_lists[std::size_t(built.type)][layer.layer];
+        TubeList call;
+        call.buffer = quint32(layer.target);
+        quint32 callBandsTaken = 0;
+        quint32 tube = quint32(m_rings.size());
+        quint32 vertex = quint32(buffer.vertexCount) + built.firstVertex;
+        for (const quint32 rings : built.rings) {
+            const quint32 bands = rings - 1;
+            for (quint32 done = 0; done < bands;) {
+                if (callBandsTaken == 0) {
+                    call.firstTube = tube;
+                    call.firstVertex = vertex;
+                    call.skipBands = done;
+                    call.tubeCount = 0;
+                }
+                const quint32 take = std::min(bands - done, callBands - callBandsTaken);
+                ++call.tubeCount;
+                callBandsTaken += take;
+                done += take;
+                if (callBandsTaken == callBands) {
+                    call.indexCount = callBandsTaken * sides * 4;
+                    calls.push_back(call);
+                    callBandsTaken = 0;
+                }
+            }
+            ++tube;
+            vertex += rings * sides;
+        }
+        if (callBandsTaken > 0) {
+            call.indexCount = callBandsTaken * sides * 4;
+            calls.push_back(call);
+        }
         m_rings.insert(m_rings.end(), built.rings.begin(), built.rings.end());
-        m_lists[std::size_t(built.type)][layer.layer].push_back(list);
     }
     if (!layer.packed.empty()) {
         buffer.vertices.bind();
@@ -454,11 +494,16 @@ void TubeBuffer::drawList(QOpenGLFunctions &gl, const TubeList &list)
         return;
     m_scratch.resize(list.indexCount);
     quint32 *out = m_scratch.data();
+    quint32 *const end = out + list.indexCount;
+    const quint32 bandIndices = quint32(m_sides) * 4;
     quint32 base = list.firstVertex;
-    for (quint32 i = 0; i < list.tubeCount; ++i) {
+    quint32 skip = list.skipBands;
+    for (quint32 i = 0; i < list.tubeCount && out < end; ++i) {
         const quint32 rings = m_rings[list.firstTube + i];
-        out = writeTubeQuads(m_sides, int(rings), base, out);
+        const quint32 bands = std::min<quint32>(rings - 1 - skip, quint32(end - out) / bandIndices);
+        out = writeTubeBands(m_sides, int(skip), int(bands), base, out);
         base += rings * quint32(m_sides);
+        skip = 0;
     }
     gl.glDrawElements(GL_QUADS, GLsizei(list.indexCount), GL_UNSIGNED_INT, m_scratch.data());
 }

@@ -30,7 +30,11 @@ class QOpenGLFunctions;
 // millions of points needs more. The quads are not stored: per G-code type,
 // layer and part only the ring count of each tube is kept, and a draw writes
 // the indices of one part at a time into a reused scratch array, in the
-// order the tubes were built.
+// order the tubes were built. A part's quads are drawn in calls of at most
+// drawQuads() quads, cut between two rings where a long tube needs it: one
+// call is worked through whole on the window's thread, and a part of a
+// single tube tens of thousands of points long took that thread half a
+// second on two busy cores.
 class TubeBuffer
 {
 public:
@@ -65,6 +69,9 @@ public:
     // is a part of its own). Tests lower it to split small layers.
     static qint64 partPoints();
     static void setPartPoints(qint64 points);
+    // The most quads one draw call holds. Tests lower it to cut short tubes.
+    static qint64 drawQuads();
+    static void setDrawQuads(qint64 quads);
 
     // The largest buffer a build makes; a part larger than that gets a
     // buffer of its own. Tests lower it to split small files.
@@ -81,11 +88,11 @@ public:
     // points them into the buffer of the layers it draws.
     bool bind(QOpenGLFunctions &gl, int positionLocation, int normalLocation);
     void release();
-    // The parts a type's quads in a layer come in (0: none), and each
-    // part's triangle count.
+    // The draw calls a type's quads in a layer come in (0: none), and each
+    // call's triangle count.
     int layerParts(int type, int layer) const;
     qint64 partTriangles(int type, int layer, int part) const;
-    // The quads of one part, counted into `backlog`.
+    // The quads of one of those calls, counted into `backlog`.
     void drawPart(QOpenGLFunctions &gl, int type, int layer, int part, DrawBacklogLimit &backlog);
     // The most triangles one draw call of these tubes holds.
     qint64 largestPartTriangles() const;
@@ -99,9 +106,10 @@ private:
     struct TubeList
     {
         quint32 buffer = 0;      // into m_buffers
-        quint32 firstVertex = 0; // in that buffer
+        quint32 firstVertex = 0; // of its first tube, in that buffer
         quint32 firstTube = 0;   // into m_rings
         quint32 tubeCount = 0;
+        quint32 skipBands = 0;   // of its first tube, drawn by the call before
         quint32 indexCount = 0;
     };
     struct Buffer

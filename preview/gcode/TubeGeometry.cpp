@@ -153,9 +153,9 @@ int appendTube(float r, int sides, const QVector3D *points, int count, QVector<Q
     return tubeInto<quint32>(r, sides, points, count, positions, normals, indices, base);
 }
 
-quint32 *writeTubeQuads(int sides, int rings, quint32 base, quint32 *out)
+quint32 *writeTubeBands(int sides, int first, int count, quint32 base, quint32 *out)
 {
-    for (int k = 1; k < rings; ++k)
+    for (int k = first + 1; k <= first + count; ++k)
         out = writeQuads<quint32>(sides, base + quint32((k - 1) * sides), base + quint32(k * sides), out);
     return out;
 }

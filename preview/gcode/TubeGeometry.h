@@ -28,7 +28,8 @@ void makeTube(float r, int sides, QVector<QVector3D> points, QVector<QVector3D> 
 int appendTube(float r, int sides, const QVector3D *points, int count, QVector<QVector3D> &positions,
                QVector<QVector3D> &normals, QVector<quint32> &indices, quint32 base);
 
-// The quad indices appendTube writes for one tube of `rings` rings whose first
-// vertex is `base`, in the same order. Returns the end of what was written
-// (4 * sides * (rings - 1) indices).
-quint32 *writeTubeQuads(int sides, int rings, quint32 base, quint32 *out);
+// The quad indices appendTube writes for `count` bands (the quads between two
+// rings) of one tube whose first vertex is `base`, from band `first` on, in
+// the same order. Returns the end of what was written (4 * sides * count
+// indices).
+quint32 *writeTubeBands(int sides, int first, int count, quint32 base, quint32 *out);

@@ -240,6 +240,8 @@ private slots:
     void tubesSurviveANewContext_data();
     void tubesSurviveANewContext();
     void fencedBatchesDrawTheSamePicture();
+    void tubesCutIntoDrawCallsDrawTheSamePicture_data();
+    void tubesCutIntoDrawCallsDrawTheSamePicture();
     void joinedCopiesDrawInBoundedParts();
 
 private:
@@ -919,6 +921,51 @@ void TestGcodePreviewView::fencedBatchesDrawTheSamePicture()
         DrawBacklogLimit::setDefaultBatch(batch);
         QCOMPARE(view.grabFramebuffer(), whole);
     }
+}
+
+// A draw call holds a bounded number of quads: tubes longer than that are
+// cut between two rings, over several calls, and a call may begin inside a
+// tube and end inside another. The calls together draw the same picture.
+void TestGcodePreviewView::tubesCutIntoDrawCallsDrawTheSamePicture_data()
+{
+    QTest::addColumn<qint64>("drawQuads");
+    QTest::newRow("a band a call") << qint64(1);
+    QTest::newRow("three bands a call") << qint64(12);
+    QTest::newRow("calls across tubes") << qint64(50);
+}
+
+void TestGcodePreviewView::tubesCutIntoDrawCallsDrawTheSamePicture()
+{
+    QFETCH(qint64, drawQuads);
+    const auto calls = [](const TubeBuffer &tubes) {
+        qint64 count = 0;
+        for (int type = 0; type < GCODE_TYPE_NUM; ++type)
+            for (int layer = 0; layer < 1000; ++layer)
+                count += tubes.layerParts(type, layer);
+        return count;
+    };
+    QImage whole;
+    qint64 wholeCalls = 0;
+    {
+        TubesOnlyPreview preview(m_cube);
+        whole = preview.view.grabFramebuffer();
+        wholeCalls = calls(*preview.drawer.tubes().front());
+    }
+    const qint64 usual = TubeBuffer::drawQuads();
+    TubeBuffer::setDrawQuads(drawQuads);
+    const auto restore = qScopeGuard([usual] { TubeBuffer::setDrawQuads(usual); });
+    TubesOnlyPreview preview(m_cube);
+    openGLGCodeWidget &view = preview.view;
+    GcodeDrawer &drawer = preview.drawer;
+    const QImage cut = view.grabFramebuffer();
+    const TubeBuffer &tubes = *drawer.tubes().front();
+    QVERIFY2(calls(tubes) > wholeCalls, qPrintable(QStringLiteral("%1 calls").arg(calls(tubes))));
+    // Whole bands of four quads: two triangles a quad.
+    QVERIFY(tubes.largestPartTriangles() <= 2 * std::max<qint64>(drawQuads, 4));
+    drawer.visible = false;
+    QVERIFY(view.grabFramebuffer() != cut);
+    drawer.visible = true;
+    QCOMPARE(cut, whole);
 }
 
 // Copies of one print joined into one file: the height goes back to the

@@ -183,7 +183,7 @@ private slots:
     {
         QTest::addColumn<qint64>("bufferBytes");
         QTest::addColumn<bool>("split");
-        QTest::newRow("one buffer") << TubeBuffer::bufferBytes() << false;
+        QTest::newRow("one buffer") << (qint64(64) << 20) << false;
         QTest::newRow("a buffer every few layers") << (qint64(1) << 20) << true;
     }
 
