@@ -42,6 +42,7 @@
 #include <QVector3D>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -1562,6 +1563,8 @@ public:
     std::function<QString()> testToolFileAnswer;
     QString testToolOutputFolder;
     SlicerThread *sliceWorker = nullptr;
+    // The stop of PREPARE's flattening worker while it runs: Cancel raises it.
+    std::atomic<bool> *plateFlatteningStop = nullptr;
     // Stopping a slice from the cancel button or the window's shutdown.
     void stopSliceEngine();
     void endSliceRun();

@@ -35,9 +35,7 @@ WaitEnd flushEvents()
 
 WaitEnd flushEventsHoldingInput()
 {
-    const NestedWaitScope nested;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return programClosing() ? WaitEnd::Closing : WaitEnd::Done;
+    return processPendingEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 WaitEnd pausedSteps(int count, int stepMs)

@@ -26,8 +26,9 @@
 // answers: for a plate of a million triangles and more they take seconds
 // (every corner is copied, placed and coloured, and copied once more into
 // the engines' list), and a close or a click meanwhile is taken at once.
-// The placements are taken here first; the meshes the worker reads hold
-// still, as PREPARE has locked the plate's editing.
+// The placements and colours are taken here first; the meshes' geometry the
+// worker reads holds still, as PREPARE has locked the plate's editing. The
+// user's Cancel stops it: then no record is made and cancelRequested is up.
 voz::WaitEnd RedEzuzaru::prepareTexturedShapeData()
 {
     freeTexturedModel();
@@ -60,7 +61,7 @@ voz::WaitEnd RedEzuzaru::prepareTexturedShapeData()
     const std::function<void()> flatten = [&] {
         QVector<TexturedShapeData *> made[3];
         for (std::size_t i = 0; i < jobs.size() && !stop; ++i) {
-            records[i].reset(EngineModelData::buildRecord(jobs[i].source, &stop));
+            records[i].reset(EngineModelData::buildRecord(std::move(jobs[i].source), &stop));
             if (records[i])
                 made[jobs[i].list].append(records[i].get());
         }
@@ -75,11 +76,14 @@ voz::WaitEnd RedEzuzaru::prepareTexturedShapeData()
     for (const Job &job : jobs)
         triangles += qint64(job.source.mesh->cornerCount() / 3);
     voz::WaitEnd end = voz::WaitEnd::Done;
-    if (triangles > EngineModelData::kLongFlatteningTriangles)
+    if (triangles > EngineModelData::kLongFlatteningTriangles) {
+        plateFlatteningStop = &stop;
         end = voz::runOnPlainThread(flatten);
-    else
+        plateFlatteningStop = nullptr;
+    } else {
         flatten();
-    if (end == voz::WaitEnd::Closing)
+    }
+    if (end == voz::WaitEnd::Closing || stop)
         return end;
 
     for (std::size_t i = 0; i < jobs.size(); ++i) {

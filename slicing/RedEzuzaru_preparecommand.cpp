@@ -142,10 +142,9 @@ void RedEzuzaru::on_btn_Export_clicked()
         objectPreview->setContextMenuEnabled(true);
     };
 
-    const int smartInfill = prepareSmartInfillIfNeeded();
-    if (closing)
-        return;
-    if (smartInfill == -1) {
+    // A smart infill or a flattening the user cancelled: the plate is as
+    // before PREPARE.
+    auto cancelled = [this, &unlock] {
         modelToolBuffers.clearResultLists();
         setProgressStatus(0);
         modelToolBuffers.cancelRequested = false;
@@ -153,10 +152,24 @@ void RedEzuzaru::on_btn_Export_clicked()
         unlock();
         Slider_progressbar->setStyleSheet(idleProgressSliderStyle());
         Slider_progressbar->setValue(0);
+    };
+    const int smartInfill = prepareSmartInfillIfNeeded();
+    if (closing)
+        return;
+    if (smartInfill == -1) {
+        cancelled();
         return;
     }
+    // Only a Cancel during the flattening counts below; the slice's own
+    // run starts afresh too.
+    modelToolBuffers.cancelRequested = false;
     if (prepareTexturedShapeData() == voz::WaitEnd::Closing)
         return;
+    if (modelToolBuffers.cancelRequested) {
+        freeTexturedModel();
+        cancelled();
+        return;
+    }
 
     slicePassIndex = 0;
     slicePassCount = 1;

@@ -34,6 +34,14 @@ void RedEzuzaru::on_btn_CancelSlice_clicked()
         btn_CancelSlice->setEnabled(false);
         return;
     }
+    // Before the slice, while the plate is flattened for the engines.
+    if (plateFlatteningStop) {
+        plateFlatteningStop->store(true);
+        modelToolBuffers.cancelRequested = true;
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
+        btn_CancelSlice->setEnabled(false);
+        return;
+    }
     if (sliceWorker && !sliceWorker->done.load(std::memory_order_acquire)) {
         modelToolBuffers.cancelRequested = true;
         sliceWorker->stop.store(true, std::memory_order_release);

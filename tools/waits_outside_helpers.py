@@ -31,8 +31,8 @@ ALLOWED = (
 )
 
 # A loop object of its own (its class named anywhere but in front of one of
-# its flags), or events run directly.
-BARE_WAIT = re.compile(r"\bQEventLoop\b(?!\s*::)|\bprocessEvents\s*\(")
+# its flags or in its header's include), or events run directly.
+BARE_WAIT = re.compile(r"\bQEventLoop\b(?!\s*::|>)|\bprocessEvents\s*\(")
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 STRING = re.compile(r'"(?:\\.|[^"\\\n])*"')
 

@@ -67,10 +67,10 @@ bool nestedWaitOnStack()
     return g_nestedWaits > 0 || QThread::currentThread()->loopLevel() > 1;
 }
 
-WaitEnd processPendingEvents()
+WaitEnd processPendingEvents(QEventLoop::ProcessEventsFlags flags)
 {
     const NestedWaitScope nested;
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(flags);
     return programClosing() ? WaitEnd::Closing : WaitEnd::Done;
 }
 

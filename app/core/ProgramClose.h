@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/EventLoopWait.h"
+#include <QEventLoop>
 #include <QtGlobal>
 
 #include <functional>
@@ -39,8 +40,9 @@ bool nestedWaitOnStack();
 
 // Runs pending events as QCoreApplication::processEvents does, counted as a
 // nested wait: a close that comes in there is not released under its caller,
-// who returns on WaitEnd::Closing without touching anything more.
-WaitEnd processPendingEvents();
+// who returns on WaitEnd::Closing without touching anything more. `flags`
+// may hold the user's input back for later.
+WaitEnd processPendingEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
 // Starts the close (see above): `release` runs once, when nothing waits
 // below it. A close already begun ignores a second request. `requestAgeMs`

@@ -20,6 +20,7 @@ RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &f
     source.mesh = &shape->modelDataRef();
     source.placement = frame * shape->modelMatrix();
     source.color = shape->color();
+    source.colors = shape->modelDataRef().colors();
     source.objectIndex = shape->id();
     source.offset = shape->position();
     if (withName)
@@ -27,7 +28,7 @@ RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &f
     return source;
 }
 
-TexturedShapeData *buildRecord(const RecordSource &source, const std::atomic<bool> *stop)
+TexturedShapeData *buildRecord(RecordSource source, const std::atomic<bool> *stop)
 {
     auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     // Placed a part at a time, so that a stop is seen within a moment even
@@ -54,7 +55,7 @@ TexturedShapeData *buildRecord(const RecordSource &source, const std::atomic<boo
     record->color = source.color;
     record->objectIndex = source.objectIndex;
     record->offset = source.offset;
-    record->colors = mesh.colors();
+    record->colors = std::move(source.colors);
     if (stopped())
         return nullptr;
     // Read in place: copying the whole mesh would double the memory of a

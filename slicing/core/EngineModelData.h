@@ -64,11 +64,14 @@ struct RecordSource
     int objectIndex = 0;
     QVector3D offset;
     QString name;  // empty when the consumer does not show it
+    // Taken with the placement: the window may change a mesh's colours (a
+    // printer's new spool) while a worker builds the record.
+    std::vector<QVector4D> colors;
 };
 RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &frame = QMatrix4x4());
 // The record of a source, on any thread. Null once `stop` is raised (looked
 // at between the record's lists).
-TexturedShapeData *buildRecord(const RecordSource &source, const std::atomic<bool> *stop = nullptr);
+TexturedShapeData *buildRecord(RecordSource source, const std::atomic<bool> *stop = nullptr);
 
 // The records' whole triangles as one list of corner coordinates, nine
 // floats a triangle, in record order; gives the triangle count.

@@ -32,6 +32,7 @@
 #include "tests/support/SlicingEngine.h"
 #include "tests/support/PrintedCube.h"
 #include "tests/support/ToolpathFrames.h"
+#include "tests/view/BoxStl.h"
 #include "tests/support/UnexpectedNotices.h"
 
 #include <QApplication>
@@ -1364,6 +1365,47 @@ private slots:
         QVERIFY(w->btn_CancelSlice->isHidden());
         QVERIFY(setColourSwitch(*w, false));
         endlessFake = false;
+    }
+
+    // Cancel pressed while PREPARE flattens a large plate for the engines,
+    // before any slice: the flattening stops, no engine is called and the
+    // window is ready to slice again.
+    void cancelDuringTheFlatteningSlicesNothing()
+    {
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        clearPlate(*w);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("dense.stl"));
+        // About a million triangles: flattened on a worker, for a while.
+        QVERIFY(writeBinaryStl(path, gridBoxTriangles({0, 0, 0}, {30, 30, 30}, 300)));
+        w->OpenRODIzezIzavozirIzivoTFile(path, 0, -1);
+        QTRY_COMPARE_WITH_TIMEOUT(w->objectPreview->container().objects().size(), std::size_t(1), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->modelOpenFlow().busy, 60000);
+        installFake();
+        StatusLineWatch watch;
+        bool clicked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (clicked || !w->plateFlatteningStop)
+                return;
+            clicked = true;
+            w->lbl_busyProgress->installEventFilter(&watch);
+            QTest::mouseClick(w->btn_CancelSlice, Qt::LeftButton);
+        });
+        poll.start(0);
+        QTest::mouseClick(w->btn_Export, Qt::LeftButton);
+        poll.stop();
+        w->lbl_busyProgress->removeEventFilter(&watch);
+        QVERIFY(clicked);
+        QVERIFY2(watch.seen.contains(QStringLiteral("Canceling...")), qPrintable(watch.seen.join(QLatin1String(" | "))));
+        QVERIFY2(fakeCalls.isEmpty(), qPrintable(fakeCalls.join(QLatin1Char(' '))));
+        QVERIFY(!w->isSliced);
+        QVERIFY(w->texturedModels.isEmpty());
+        QVERIFY(!modelToolBuffers.cancelRequested);
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+        QVERIFY(!w->btn_Export->isHidden());
+        QVERIFY(w->btn_CancelSlice->isHidden());
+        clearPlate(*w);
     }
 
     // While the engine runs, the window waits without churning: the bar is
