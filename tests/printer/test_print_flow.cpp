@@ -2199,13 +2199,20 @@ void PrintFlowTest::heldPrepareRunsOrSaysWhy()
     bool followUpInOpen = false, opening = false;
     QObject watch;
     connect(w.printerFollowUpTimer, &QTimer::timeout, &watch, [&] { followUpInOpen = opening; });
-    FileDialogAnswer answer({model});
+    // The file is chosen without a dialog's loop, in which the follow-up,
+    // due in a tenth of a second, would end before the open on a slow machine.
+    int chosen = 0;
+    w.addFileDialogAnswer = [&model, &chosen](const QString &, const QString &) {
+        ++chosen;
+        return model;
+    };
+    const auto dialogAsBefore = qScopeGuard([&w] { w.addFileDialogAnswer = nullptr; });
     QTest::mouseClick(w.btn_ImportFile, Qt::LeftButton);
     QVERIFY2(w.btn_OpenRecently->isVisible(), "Open is not in sight after Import");
     opening = true;
     QTest::mouseClick(w.btn_OpenRecently, Qt::LeftButton);
     opening = false;
-    QCOMPARE(answer.answered(), 1);
+    QCOMPARE(chosen, 1);
     QTRY_VERIFY(setUpDone() && !w.modelOpenFlow().busy);
     QVERIFY2(followUpInOpen, "the pick's follow-up did not end inside the open");
     QCOMPARE(m_pages.mid(mark), expectedPages);
