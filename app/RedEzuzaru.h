@@ -520,6 +520,7 @@ private:
     void showNextInkNotice();
     QList<QPair<int, QStringList>> inkNoticesWaiting;
     QPair<int, QStringList> inkNoticeOnScreen{-1, {}};
+    bool inkDontShowTicked = false;   // the ink-care page's box, as the user last left it
 public:
 
     // --- window frame and close (app/) -----------------------------------
