@@ -1861,6 +1861,99 @@ private slots:
                 box->close();
     }
 
+    // CANCEL pressed as an object's hollowing or cellular infill ends, so
+    // that the run's last look at its worker takes the press, or the press
+    // comes once the worker has ended: the whole PREPARE ends there, no
+    // further object is processed and nothing is sliced.
+    void cancelAsAnObjectsRunEndsEndsTheExport_data()
+    {
+        QTest::addColumn<bool>("lightweight");
+        QTest::addColumn<bool>("afterTheWorker");
+        QTest::newRow("cellular, in the last wait") << false << false;
+        QTest::newRow("cellular, as the worker ends") << false << true;
+        QTest::newRow("lightweight, in the last wait") << true << false;
+        QTest::newRow("lightweight, as the worker ends") << true << true;
+    }
+
+    void cancelAsAnObjectsRunEndsEndsTheExport()
+    {
+        QFETCH(bool, lightweight);
+        QFETCH(bool, afterTheWorker);
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        clearPlate(*w);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30 + 30 * i, 0)));
+        w->cbb_InfillType->setCurrentText(QStringLiteral("Cellular"));
+        w->cbb_InfillDensity->setCurrentIndex(4);
+        if (w->chk_lightweight1->isChecked() != lightweight)
+            w->btn_lightweight->click();
+        QCOMPARE(w->chk_lightweight1->isChecked(), lightweight);
+        const auto back = qScopeGuard([this] {
+            w->cbb_InfillType->setCurrentIndex(0);
+            if (w->chk_lightweight1->isChecked())
+                w->btn_lightweight->click();
+        });
+        installFake();
+
+        // The stand-in tool: the first object's run ends once CANCEL is
+        // taken, or, as the worker ends, hands the press to the window.
+        static float facet[9] = {};
+        std::atomic<int> runs {0};
+        const auto tool = [&](float **out, int *outCount, int *progress) {
+            *progress = 100;
+            *out = facet;
+            *outCount = 1;
+            if (++runs != 1)
+                return;
+            if (afterTheWorker) {
+                QMetaObject::invokeMethod(w, [this] { QTest::mouseClick(w->btn_CancelSlice, Qt::LeftButton); },
+                                          Qt::QueuedConnection);
+                return;
+            }
+            QElapsedTimer waited;
+            waited.start();
+            while (!modelToolBuffers.cancelRequested.load() && waited.elapsed() < 10000)
+                QThread::msleep(1);
+        };
+        meshToolCalls().cellularInfill = [&](float, float, const float *, int, float **out, int *outCount,
+                                             int *progress) { tool(out, outCount, progress); };
+        meshToolCalls().hollow = [&](float, const float *, int, float **out, int *outCount, int *progress) {
+            tool(out, outCount, progress);
+        };
+        // In the last wait: the press is taken while the run waits for its
+        // worker, which ends before the wait looks at it again.
+        bool clicked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (afterTheWorker || clicked || runs.load() != 1 || !(w->cellularThread || w->hollowThread))
+                return;
+            clicked = true;
+            QThread *worker = w->cellularThread ? w->cellularThread : w->hollowThread;
+            QTest::mouseClick(w->btn_CancelSlice, Qt::LeftButton);
+            QElapsedTimer held;
+            held.start();
+            const auto ended = [worker, this] {
+                auto *cellular = qobject_cast<CellularThread *>(worker);
+                return cellular ? cellular->finished.load() : worker->isFinished();
+            };
+            while (!ended() && held.elapsed() < 10000)
+                QThread::msleep(1);
+        });
+        poll.start(2);
+        w->btn_Export->click();
+        poll.stop();
+        QCOMPARE(runs.load(), 1);
+        QVERIFY(fakeCalls.isEmpty());   // nothing was sliced
+        QVERIFY(!w->isSliced);
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+        QVERIFY(modelToolBuffers.resultCounts.isEmpty());
+        QVERIFY(!modelToolBuffers.cancelRequested.load());
+        QVERIFY(!w->btn_Export->isHidden());
+        QVERIFY(w->btn_CancelSlice->isHidden());
+        QVERIFY(w->btn_CancelSlice->isEnabled());
+        QVERIFY(notices.isEmpty());
+    }
+
     void oneLineResultIsAFailedSlice()
     {
         usePrinter(QStringLiteral("ts1MW0A0"));
