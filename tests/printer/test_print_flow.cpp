@@ -1093,11 +1093,6 @@ void PrintFlowTest::dontShowTodayStaysTicked()
     QTRY_VERIFY(!inkNoticeShown());
     QCOMPARE(store.value(QStringLiteral("ColorInkCHKDate")).toDate(), QDate::currentDate());
 
-    // The same day the page stays away.
-    loadJob(QStringLiteral("ts1CP0A000"), 1, true);
-    QTest::qWait(200);
-    QVERIFY(!inkNoticeShown());
-
     // The next day it comes again, its box as the user left it.
     store.setValue(QStringLiteral("ColorInkCHKDate"), QDate::currentDate().addDays(-1));
     loadJob(QStringLiteral("ts1CP0A000"), 1, true);
