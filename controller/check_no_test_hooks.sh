@@ -9,18 +9,18 @@
 # The hooks let any path stand in for a USB printer, shorten the protocol's
 # waits, replace printer replies and the engine's arguments with files
 # from the working folder and the slicer program with another, make the
-# program report its drawn frames and press PREPARE for the benchmarks, and
-# shorten the VRML reader's time limit; a program a user runs must have
-# none of them.
+# program report its drawn frames and press PREPARE for the benchmarks,
+# shorten the VRML reader's time limit and hold a VRML read as its reader
+# starts; a program a user runs must have none of them.
 # Their names appear as plain text (C strings) or as UTF-16 text (Qt string
 # literals), and both are sought.
 set -euo pipefail
 
 # The names the code under RERUZ_TEST_HOOKS reads (controller/, the slicing
 # engine), the program's frame report (app/testhooks/) and the mesh-tools
-# library's VRML reader time limit: keep in step.
+# library's VRML reader time limit and hold: keep in step.
 HOOK_NAMES=(RERUZ_TEST_SERIAL_PORTS RERUZ_TIMING_SCALE querya.txt paraparapara.txt VURSLIC_SLICER_PROGRAM
-            VOZ_FRAME_REPORT VEZADAV_VRML_TIME_LIMIT_MS)
+            VOZ_FRAME_REPORT VEZADAV_VRML_TIME_LIMIT_MS VEZADAV_VRML_HOLD_AFTER_START)
 
 expect_all=0
 if [ "${1:-}" = --expect-all ]; then

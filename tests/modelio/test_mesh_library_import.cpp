@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QLibrary>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
@@ -645,19 +646,36 @@ private slots:
     }
 
     // A scene within every limit that keeps the reader busy: a cancel stops
-    // its reader at once, and the time limit stops it too (shortened here
-    // through the test hook).
+    // its reader at once, whenever it comes: while the reader reads, and the
+    // moment the reader has started, before the run has looked at anything
+    // (the test hook holds the run there until the run sees the cancel). The
+    // time limit stops it too (shortened here through the test hook).
+    void vrmlReaderStopsAtCancelAndTimeLimit_data()
+    {
+        QTest::addColumn<bool>("heldAtStart");
+        QTest::newRow("cancel while the reader reads") << false;
+        QTest::newRow("cancel as the reader starts") << true;
+    }
+
     void vrmlReaderStopsAtCancelAndTimeLimit()
     {
+        QFETCH(bool, heldAtStart);
         MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
         QTemporaryDir folder;
         const QString path = fixtures::writeFile(folder.filePath("busy.wrl"), vrml::busyScene());
+        const QString hold = folder.filePath("hold");
+        if (heldAtStart)
+            qputenv("VEZADAV_VRML_HOLD_AFTER_START", QFile::encodeName(hold));
+        const auto unhook = qScopeGuard([] { qunsetenv("VEZADAV_VRML_HOLD_AFTER_START"); });
         ModelDataList models;
         QString error;
         const int cancelled = importWithin(60, [&] {
-            std::thread cancel([&folder] {
-                for (int i = 0; i < 1000 && vrml::readersIn(folder.path()) == 0; ++i)
+            std::thread cancel([&] {
+                for (int i = 0; i < 3000; ++i) {
+                    if (vrml::readersIn(folder.path()) > 0 && (!heldAtStart || vrml::fileText(hold) == "held"))
+                        break;
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
                 MeshLibraryImporter::cancelImports();
             });
             const int result = importWithProgramLibrary(path, models, &error);
@@ -665,8 +683,11 @@ private slots:
             return result;
         });
         QCOMPARE(cancelled, FileReadCancelled);
+        if (heldAtStart)
+            QCOMPARE(vrml::fileText(hold), QByteArray("cancelled"));
         QVERIFY(models.isEmpty());
         QCOMPARE(vrml::readersIn(folder.path()), 0);
+        qunsetenv("VEZADAV_VRML_HOLD_AFTER_START");
 
         qputenv("VEZADAV_VRML_TIME_LIMIT_MS", "1000");
         const auto started = std::chrono::steady_clock::now();

@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -135,6 +137,30 @@ VrmlStatus statusOfExit(int waitStatus, const char *path)
     return VrmlStatus::Unreadable;
 }
 
+#ifdef RERUZ_TEST_HOOKS
+// Tests hold a run here, its reader started, until the run sees its cancel
+// (for 20 s at most), to cancel at this very moment. The file that
+// VEZADAV_VRML_HOLD_AFTER_START names says "held" meanwhile, then
+// "cancelled" or "went on".
+void holdAfterReaderStart(const std::function<bool()> &cancelled)
+{
+    const char *file = std::getenv("VEZADAV_VRML_HOLD_AFTER_START");
+    if (!file || !*file)
+        return;
+    const auto say = [file](const char *what) {
+        if (std::FILE *out = std::fopen(file, "w")) {
+            std::fputs(what, out);
+            std::fclose(out);
+        }
+    };
+    say("held");
+    const Clock::time_point until = Clock::now() + std::chrono::seconds(20);
+    while (!cancelled() && Clock::now() < until)
+        usleep(10'000);
+    say(cancelled() ? "cancelled" : "went on");
+}
+#endif
+
 } // namespace
 
 VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const VrmlLimits &limits, int timeLimitMs)
@@ -151,6 +177,9 @@ VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const VrmlLimit
     }
     ReaderRun run;
     run.group = child.pid;
+#ifdef RERUZ_TEST_HOOKS
+    holdAfterReaderStart([&run] { return bool(run.cancelled); });
+#endif
     VrmlStatus streamed = VrmlStatus::Unreadable;
     bool whole = false, timedOut = false;
     {
