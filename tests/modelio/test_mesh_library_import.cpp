@@ -40,11 +40,14 @@ double enclosedVolume(const ModelDataRecord &r)
     return sum / 6;
 }
 
-// Imports a VRML scene with the program's own mesh-tools library.
-int importWithProgramLibrary(const QString &path, ModelDataList &models, QString *error = nullptr)
+// Imports a VRML scene with the program's own mesh-tools library, which
+// looks at `cancel` while it reads.
+int importWithProgramLibrary(const QString &path, ModelDataList &models, QString *error = nullptr,
+                             const CancelFlag *cancel = nullptr)
 {
     MeshLibraryImporter importer;
     importer.libraryPath = programLibrary;
+    importer.cancelled = cancel;
     QString text;
     const int result = importer.importVrml(path, models, text);
     if (error)
@@ -147,11 +150,13 @@ private slots:
         warnings.clear();
         MeshLibraryImporter::warningHandler() = [this](const QString &text) { warnings << text; };
         FileSupport::importers().meshLibrary = [](int type, const QString &path, ModelDataList &models,
-                                                  QString &error, ProgressCounter *progress, QString *state) {
+                                                  QString &error, ProgressCounter *progress, QString *state,
+                                                  const CancelFlag *cancelled) {
             MeshLibraryImporter importer;
             importer.libraryPath = testLibrary;
             importer.progress = progress;
             importer.stateText = state;
+            importer.cancelled = cancelled;
             switch (type) {
             case FILE_VRML: return importer.importVrml(path, models, error);
             case FILE_STEP: return importer.importStep(path, models, error);
@@ -645,46 +650,49 @@ private slots:
         QCOMPARE(vrml::readersIn(folder.path()), 0);
     }
 
-    // A scene within every limit that keeps the reader busy: a cancel stops
-    // its reader at once, whenever it comes: while the reader reads, and the
-    // moment the reader has started, before the run has looked at anything
-    // (the test hook holds the run there until the run sees the cancel). The
-    // time limit stops it too (shortened here through the test hook).
+    // A scene within every limit that keeps the reader busy: the caller's
+    // cancel stops its reader at once, whenever it is set: before the read
+    // (no reader starts), the moment the reader has started, before the run
+    // has looked at anything (the test hook holds the run there until the
+    // run sees the cancel), and while the reader reads. The time limit
+    // stops it too (shortened here through the test hook).
     void vrmlReaderStopsAtCancelAndTimeLimit_data()
     {
-        QTest::addColumn<bool>("heldAtStart");
-        QTest::newRow("cancel while the reader reads") << false;
-        QTest::newRow("cancel as the reader starts") << true;
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("cancel before the read") << "before";
+        QTest::newRow("cancel as the reader starts") << "held";
+        QTest::newRow("cancel while the reader reads") << "reading";
     }
 
     void vrmlReaderStopsAtCancelAndTimeLimit()
     {
-        QFETCH(bool, heldAtStart);
+        QFETCH(QString, moment);
         MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
         QTemporaryDir folder;
         const QString path = fixtures::writeFile(folder.filePath("busy.wrl"), vrml::busyScene());
+        // The hold also shows that no reader starts after a cancel.
         const QString hold = folder.filePath("hold");
-        if (heldAtStart)
+        if (moment != "reading")
             qputenv("VEZADAV_VRML_HOLD_AFTER_START", QFile::encodeName(hold));
         const auto unhook = qScopeGuard([] { qunsetenv("VEZADAV_VRML_HOLD_AFTER_START"); });
+        CancelFlag cancel{moment == "before" ? 1 : 0};
         ModelDataList models;
         QString error;
         const int cancelled = importWithin(60, [&] {
-            std::thread cancel([&] {
-                for (int i = 0; i < 3000; ++i) {
-                    if (vrml::readersIn(folder.path()) > 0 && (!heldAtStart || vrml::fileText(hold) == "held"))
-                        break;
+            std::thread canceller([&] {
+                while (cancel == 0) {
+                    if (moment == "held" ? vrml::fileText(hold) == "held" : vrml::readersIn(folder.path()) > 0)
+                        cancel = 1;
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 }
-                MeshLibraryImporter::cancelImports();
             });
-            const int result = importWithProgramLibrary(path, models, &error);
-            cancel.join();
+            const int result = importWithProgramLibrary(path, models, &error, &cancel);
+            cancel = 1;
+            canceller.join();
             return result;
         });
         QCOMPARE(cancelled, FileReadCancelled);
-        if (heldAtStart)
-            QCOMPARE(vrml::fileText(hold), QByteArray("cancelled"));
+        QCOMPARE(vrml::fileText(hold), moment == "held" ? QByteArray("cancelled") : QByteArray());
         QVERIFY(models.isEmpty());
         QCOMPARE(vrml::readersIn(folder.path()), 0);
         qunsetenv("VEZADAV_VRML_HOLD_AFTER_START");

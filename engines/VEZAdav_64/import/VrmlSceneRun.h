@@ -5,6 +5,8 @@
 // ends that program, not the caller's. Scenes are outside data that can ask
 // for unbounded work from a few bytes (a file that never ends, a node that
 // multiplies); every such road ends at one of the limits below.
+#include "engines/VEZAdav_64/import/ImportCancel.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -90,12 +92,9 @@ VrmlStatus decodeTriangleStream(const std::function<bool(void *to, std::size_t b
 // In the mesh-tools library: runs the reader found beside the library on the
 // file, in a process group of its own that dies with this process, and
 // takes its triangles within the limits. Read with the scene, or why not
-// (then `scene` holds nothing).
-VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const VrmlLimits &limits = {},
-                         int timeLimitMs = VrmlReaderTimeLimitMs);
-
-// Stops every reader run under way (they end with Cancelled); runs started
-// later are not affected.
-void cancelVrmlReaders();
+// (then `scene` holds nothing); Cancelled once `cancel` is found set, at
+// whatever moment it was: no reader starts, or the one started is killed.
+VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const ImportCancel &cancel,
+                         const VrmlLimits &limits = {}, int timeLimitMs = VrmlReaderTimeLimitMs);
 
 } // namespace vezadav
