@@ -2,9 +2,12 @@
 // canned arrays: the conversions, the result codes and the release; and the
 // program's own library with parts and scenes the tests write.
 #include "modelio/FileSupport.h"
+#include "FavFixture.h"
 #include "ModelRecordFixtures.h"
 #include "OcctBoxFiles.h"
 #include "VrmlSceneFixtures.h"
+#include "engines/VEZAdav_64/VEZAdav_64.h"
+#include "engines/VEZAdav_64/import/ModelImportRun.h"
 #include "modelio/MeshLibraryImporter.h"
 
 #include <QImage>
@@ -331,6 +334,73 @@ private slots:
         QCOMPARE(importer.importFav(dir.filePath("box.fav"), models, error), -1);
         QCOMPARE(error, QString("load_failed_error"));
         QVERIFY(models.isEmpty());
+    }
+
+    // STEP, IGES and FAV files read through the library find the caller's
+    // cancel too: the library hands back nothing once it is set (Open
+    // CASCADE stops at its next step, looked at here in the import library
+    // itself). And they read only regular files: a FIFO in place of the
+    // file is turned away at once, where its open would wait for ever, out
+    // of reach of any cancel.
+    void partsFindTheirCancel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("STEP") << "box.step";
+        QTest::newRow("IGES") << "box.igs";
+        QTest::newRow("FAV") << "box.fav";
+    }
+
+    void partsFindTheirCancel()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const bool fav = name.endsWith("fav");
+        if (name.endsWith("step"))
+            QVERIFY(writeBoxStep(path, 20));
+        else if (name.endsWith("igs"))
+            QVERIFY(writeBoxIges(path, 20));
+        else
+            fixtures::writeFile(path, fixtures::favDocument({fixtures::favBlock(2, 2, 2, 1.0)}));
+        const auto import = [&](const QString &file, const CancelFlag *cancel, ModelDataList &models) {
+            MeshLibraryImporter importer;
+            importer.libraryPath = programLibrary;
+            importer.cancelled = cancel;
+            QString error;
+            return fav ? importer.importFav(file, models, error)
+                       : name.endsWith("step") ? importer.importStep(file, models, error)
+                                               : importer.importIges(file, models, error);
+        };
+        const auto triangles = [](const ModelDataList &models) {
+            int n = 0;
+            for (const ModelDataRecord &r : models)
+                n += r.triangleCount;
+            return n;
+        };
+        const CancelFlag notCancelled{0}, cancelled{1};
+        ModelDataList read, stopped;
+        QCOMPARE(import(path, &notCancelled, read), fav ? 1 : 0);
+        QVERIFY(triangles(read) >= 12);
+        // The result the Part gives a STEP or IGES import whatever its entry
+        // point says, and the failure of a FAV import.
+        QCOMPARE(import(path, &cancelled, stopped), fav ? -1 : 0);
+        QCOMPARE(triangles(stopped), 0);
+        if (!fav) {
+            QLibrary library(QStringLiteral(VOZ_APP_DIR "/") + QLatin1String(vezadav::ImportLibraryFileName));
+            const auto run = reinterpret_cast<vezadav::ImportRunFunction>(library.resolve(vezadav::ImportRunSymbol));
+            QVERIFY(run);
+            const int set = 1;
+            std::vector<float> facets;
+            const vezadav::ImportFormat format =
+                name.endsWith("step") ? vezadav::ImportFormat::Step : vezadav::ImportFormat::Iges;
+            QCOMPARE(run(format, QFile::encodeName(path).constData(), facets, &set), VEZADAV_IMPORT_CANCELLED);
+            QVERIFY(facets.empty());
+        }
+        const QString pipe = folder.filePath(QStringLiteral("pipe.") + QFileInfo(name).suffix());
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        ModelDataList none;
+        QCOMPARE(importWithin(30, [&] { return import(pipe, nullptr, none); }), fav ? -1 : 0);
+        QCOMPARE(triangles(none), 0);
     }
 
     // Two imports start at once, the first of the process: the library
