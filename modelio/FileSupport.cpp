@@ -197,7 +197,7 @@ int FileSupport::readThroughMeshLibrary()
         return FileReadCancelled;
     const int before = outputModels->size();
     const int value = plug.meshLibrary ? plug.meshLibrary(fileType, filePath, *outputModels, errorText, &progress,
-                                                          &stateText, &m_cancelled)
+                                                          &stateText, &m_cancelled, &notAFile)
                                        : -1;
     if (value == -1) {
         errorText = QStringLiteral("VEKmesh load fail...");

@@ -39,9 +39,11 @@ struct FileSupportImporters
         threeMf;
     // STEP, IGES, VRML and FAV through the mesh-tools library: -1 library not
     // loaded, -2 entry point missing, 1 texture data lost, 0 done. The
-    // library looks at `cancelled` (the worker's cancel) while it reads.
+    // library looks at `cancelled` (the worker's cancel) while it reads;
+    // `notAFile` as the worker's.
     std::function<int(int fileType, const QString &path, ModelDataList &models, QString &errorText,
-                      ProgressCounter *progress, QString *stateText, const CancelFlag *cancelled)>
+                      ProgressCounter *progress, QString *stateText, const CancelFlag *cancelled,
+                      QString *notAFile)>
         meshLibrary;
 };
 
@@ -74,6 +76,10 @@ public:
     // A write that could not put the file on disk: why (a full disk, a
     // folder that takes no files); errorText then holds the system's words.
     FileWriteFailure writeFailure;
+    // A read that ended with FileReadNotAFile: the file that is a device, a
+    // pipe or a socket (a VRML scene's, or one the scene inlines), when the
+    // reader named it.
+    QString notAFile;
     QString filePath;
     ModelDataList *outputModels = nullptr;
     int fileType = FILE_NONE;

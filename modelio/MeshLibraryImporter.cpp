@@ -22,6 +22,7 @@ using ImportVrml = int (*)(const char *, float **, float **, float **, int **, i
 using ImportFav = int (*)(const char *, float **, void **, void **, void **, int **, int *);
 using FreeAllArray = void (*)();
 using WatchCancel = void (*)(const int *);
+using NotAFile = const char *(*)();
 
 const QVector4D PartGrey(0.7f, 0.7f, 0.7f, 1.0f);
 
@@ -182,6 +183,9 @@ int MeshLibraryImporter::importWith(Format format, const QString &path, ModelDat
         if (format == Format::Step)
             report(70, nullptr);
         const int refusal = format == Format::Vrml ? vrmlRefusal(entryResult, errorText) : 0;
+        if (refusal == FileReadNotAFile)
+            if (const auto named = reinterpret_cast<NotAFile>(library.resolve("modelImportNotAFile")))
+                notAFile = QString::fromUtf8(named());
         if (refusal != 0) {
             result = refusal;
         } else if (format == Format::Fav) {
@@ -336,17 +340,22 @@ int MeshLibraryImporter::favArraysToRecords(const float *vertices, const float *
 }
 
 int meshLibraryFileStep(int fileType, const QString &path, ModelDataList &models, QString &errorText,
-                        ProgressCounter *progress, QString *stateText, const CancelFlag *cancelled)
+                        ProgressCounter *progress, QString *stateText, const CancelFlag *cancelled,
+                        QString *notAFile)
 {
     MeshLibraryImporter importer;
     importer.progress = progress;
     importer.stateText = stateText;
     importer.cancelled = cancelled;
+    int result = -1;
     switch (fileType) {
-    case FILE_VRML: return importer.importVrml(path, models, errorText);
-    case FILE_STEP: return importer.importStep(path, models, errorText);
-    case FILE_IGES: return importer.importIges(path, models, errorText);
-    case FILE_FAV: return importer.importFav(path, models, errorText);
-    default: return -1;
+    case FILE_VRML: result = importer.importVrml(path, models, errorText); break;
+    case FILE_STEP: result = importer.importStep(path, models, errorText); break;
+    case FILE_IGES: result = importer.importIges(path, models, errorText); break;
+    case FILE_FAV: result = importer.importFav(path, models, errorText); break;
+    default: break;
     }
+    if (notAFile)
+        *notAFile = importer.notAFile;
+    return result;
 }

@@ -50,6 +50,9 @@ public:
     int progressStart = 0;
     int progressEnd = 100;
     QString *stateText = nullptr;
+    // After a VRML import refused as FileReadNotAFile: the file that is no
+    // file (the scene, or a file it inlines), when the library names it.
+    QString notAFile;
     QString libraryPath = defaultLibraryPath();
 
 private:
@@ -59,5 +62,7 @@ private:
 };
 
 // The model-file worker's step for codes 5 (VRML), 6 (STEP), 7 (IGES) and 8 (FAV).
+// notAFile: as MeshLibraryImporter::notAFile.
 int meshLibraryFileStep(int fileType, const QString &path, ModelDataList &models, QString &errorText,
-                        ProgressCounter *progress, QString *stateText, const CancelFlag *cancelled);
+                        ProgressCounter *progress, QString *stateText, const CancelFlag *cancelled,
+                        QString *notAFile);

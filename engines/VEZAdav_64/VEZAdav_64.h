@@ -203,6 +203,11 @@ VEZADAV_EXPORT int importFileVRML(const char *path, float **vertices, float **co
 // as it ends is not lost. The flag stays the caller's and must outlive the
 // imports; null watches nothing (the start of every thread).
 VEZADAV_EXPORT void watchModelImportCancel(const int *cancelled);
+// The file the calling thread's last VRML import found to be no file
+// (VEZADAV_IMPORT_NOT_A_FILE): its path, UTF-8, the scene's own or that of a
+// file the scene inlines (absolute); empty when not known or the import
+// ended otherwise. Valid until the thread's next import.
+VEZADAV_EXPORT const char *modelImportNotAFile(void);
 VEZADAV_EXPORT int importFileFav(const char *path, float **vertices, void **colours, void **further2,
                                  void **further3, int **objectTriangleCounts, int *objectCount);
 

@@ -170,10 +170,8 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
     } else if (!worker.success) {
         // A cancelled read needs no notice: the user asked for its end.
         if (!readCancelled) {
-            const NoticePage page = openFailureNotice(path, code, worker.result);
-            // The page of a device, a pipe or a socket names the scene the
-            // user opened: the reader tells only that one of its files is one.
-            ask(page.type, page.kind, QDir::toNativeSeparators(path));
+            const NoticePage page = openFailureNotice(path, code, worker.result, worker.notAFile);
+            ask(page.type, page.kind, QDir::toNativeSeparators(page.named));
         }
         // "Please load a model..." only when the plate is empty; a plate
         // with models is still ready to slice.

@@ -378,7 +378,7 @@ private slots:
 
         FileSupport::importers().meshLibrary = [](int type, const QString &p, ModelDataList &models, QString &error,
                                                   ProgressCounter *progress, QString *state,
-                                                  const CancelFlag *cancelled) {
+                                                  const CancelFlag *cancelled, QString *) {
             MeshLibraryImporter importer;
             importer.libraryPath = QStringLiteral(VOZ_APP_DIR "/libVEZAdav_64.so");
             importer.progress = progress;

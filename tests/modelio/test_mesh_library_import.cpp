@@ -46,7 +46,7 @@ double enclosedVolume(const ModelDataRecord &r)
 // Imports a VRML scene with the program's own mesh-tools library, which
 // looks at `cancel` while it reads.
 int importWithProgramLibrary(const QString &path, ModelDataList &models, QString *error = nullptr,
-                             const CancelFlag *cancel = nullptr)
+                             const CancelFlag *cancel = nullptr, QString *notAFile = nullptr)
 {
     MeshLibraryImporter importer;
     importer.libraryPath = programLibrary;
@@ -55,6 +55,8 @@ int importWithProgramLibrary(const QString &path, ModelDataList &models, QString
     const int result = importer.importVrml(path, models, text);
     if (error)
         *error = text;
+    if (notAFile)
+        *notAFile = importer.notAFile;
     return result;
 }
 
@@ -154,7 +156,7 @@ private slots:
         MeshLibraryImporter::warningHandler() = [this](const QString &text) { warnings << text; };
         FileSupport::importers().meshLibrary = [](int type, const QString &path, ModelDataList &models,
                                                   QString &error, ProgressCounter *progress, QString *state,
-                                                  const CancelFlag *cancelled) {
+                                                  const CancelFlag *cancelled, QString *) {
             MeshLibraryImporter importer;
             importer.libraryPath = testLibrary;
             importer.progress = progress;
@@ -597,15 +599,19 @@ private slots:
         if (url == "/dev/zero" && !image)
             QCOMPARE(text.size(), 81);
         ModelDataList models;
-        QString error;
-        const int result = importWithin(30, [&] { return importWithProgramLibrary(path, models, &error); });
+        QString error, named;
+        const int result =
+            importWithin(30, [&] { return importWithProgramLibrary(path, models, &error, nullptr, &named); });
         QCOMPARE(vrml::readersIn(folder.path()), 0);
         const bool notAFile = !image && url != "." && url != "gone.wrl" && !url.startsWith("http");
         if (notAFile) {
             QCOMPARE(result, FileReadNotAFile);
             QVERIFY(models.isEmpty());
+            // The library names the file that is none.
+            QCOMPARE(named, url.startsWith('/') ? QString(url) : folder.filePath(QString(url)));
             return;
         }
+        QVERIFY(named.isEmpty());
         QCOMPARE(models.size(), 1);
         if (image) {
             QCOMPARE(result, 1);

@@ -25,6 +25,8 @@ namespace {
 
 // The cancel flag the imports of this thread look at (watchModelImportCancel).
 thread_local const int *watchedCancel = nullptr;
+// The file the last import of this thread found to be none (modelImportNotAFile).
+thread_local std::string notAFile;
 
 // Reads the file in the import library; -1 when that library is missing.
 int runImport(ImportFormat format, const char *path, std::vector<float> &facets, const ImportCancel &cancel)
@@ -128,11 +130,12 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
         *textureNames = nullptr;
     if (textureCount)
         *textureCount = 0;
+    notAFile.clear();
     if (!path)
         return -1;
     VrmlTriangles scene;
     const VrmlStatus status =
-        runVrmlReader(path, scene, ImportCancel(watchedCancel), VrmlLimits(), readerTimeLimitMs());
+        runVrmlReader(path, scene, ImportCancel(watchedCancel), notAFile, VrmlLimits(), readerTimeLimitMs());
     if (status != VrmlStatus::Read)
         return vrmlImportResult(status);
     if (scene.textureIndices.empty())
@@ -159,6 +162,11 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
 void watchModelImportCancel(const int *cancelled)
 {
     watchedCancel = cancelled;
+}
+
+const char *modelImportNotAFile(void)
+{
+    return notAFile.c_str();
 }
 
 int importFileFav(const char *path, float **vertices, void **colours, void **further2, void **further3,

@@ -129,10 +129,11 @@ void holdAfterReaderStart(const ImportCancel &cancel)
 
 } // namespace
 
-VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const ImportCancel &cancel,
+VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const ImportCancel &cancel, std::string &notAFile,
                          const VrmlLimits &limits, int timeLimitMs)
 {
     scene = VrmlTriangles();
+    notAFile.clear();
     if (!path)
         return VrmlStatus::Unreadable;
     // A cancel that came before the read: no reader starts.
@@ -150,16 +151,18 @@ VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const ImportCan
 #endif
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeLimitMs);
     ReaderOutput output(child.output, cancel, deadline);
+    std::string named;
     const VrmlStatus streamed = decodeTriangleStream(
-        [&output](void *to, std::size_t bytes) { return output.readExact(to, bytes); }, limits, scene);
-    const bool whole = streamed == VrmlStatus::Read && output.atEnd();
+        [&output](void *to, std::size_t bytes) { return output.readExact(to, bytes); }, limits, scene, &named);
+    // The reader told all it had to tell: the scene, or the file that is none.
+    const bool told = (streamed == VrmlStatus::Read || streamed == VrmlStatus::NotAFile) && output.atEnd();
     bool timedOut = output.timedOut();
     // A reader whose output is not taken to its end is not waited for:
     // it, and whatever it started, go now.
-    if (!whole)
+    if (!told)
         voz::platform::stopChildGroup(child.pid);
     // A reader that has written all may still take a moment to end.
-    while (whole && !voz::platform::childHasEnded(child.pid)) {
+    while (told && !voz::platform::childHasEnded(child.pid)) {
         if (cancel.requested() || Clock::now() >= deadline) {
             timedOut = !cancel.requested();
             voz::platform::stopChildGroup(child.pid);
@@ -171,6 +174,7 @@ VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const ImportCan
     // Only now is the reader reaped: until then its pid, and so its group,
     // cannot pass to another process, and every stop above is safe.
     const int waitStatus = voz::platform::reapChild(child.pid);
+    const bool exitedWell = waitStatus != -1 && WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0;
     VrmlStatus status = VrmlStatus::Read;
     // A cancel wins, also one that came as the reader ended.
     if (cancel.requested())
@@ -179,10 +183,12 @@ VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const ImportCan
         status = VrmlStatus::TooSlow;
     else if (streamed == VrmlStatus::TooLarge)
         status = VrmlStatus::TooLarge;
-    else if (!whole || waitStatus == -1 || !WIFEXITED(waitStatus) || WEXITSTATUS(waitStatus) != 0)
+    else if (!told || streamed != VrmlStatus::Read || !exitedWell)
         status = waitStatus == -1 ? VrmlStatus::Unreadable : statusOfExit(waitStatus, path);
     if (status != VrmlStatus::Read)
         scene = VrmlTriangles();
+    if (status == VrmlStatus::NotAFile && streamed == VrmlStatus::NotAFile)
+        notAFile = named;
     return status;
 }
 
