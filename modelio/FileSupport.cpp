@@ -23,7 +23,6 @@ FileSupportImporters &FileSupport::importers()
         t.amf = amfFileStep;
         t.threeMf = threeMfFileStep;
         t.meshLibrary = meshLibraryFileStep;
-        t.cancelMeshLibrary = MeshLibraryImporter::cancelImports;
         return t;
     }();
     return table;
@@ -31,11 +30,7 @@ FileSupportImporters &FileSupport::importers()
 
 void FileSupport::cancel()
 {
-    m_cancelled.store(true, std::memory_order_relaxed);
-    const FileSupportImporters &plug = importers();
-    if (mode == 0 && (fileType == FILE_VRML || fileType == FILE_STEP || fileType == FILE_IGES || fileType == FILE_FAV)
-        && plug.cancelMeshLibrary)
-        plug.cancelMeshLibrary();
+    m_cancelled.store(1, std::memory_order_release);
 }
 
 void FileSupport::ensureFileSuffix(QString &path, const QString &extension)
@@ -201,9 +196,9 @@ int FileSupport::readThroughMeshLibrary()
     if (cancelled())
         return FileReadCancelled;
     const int before = outputModels->size();
-    const int value = plug.meshLibrary
-                          ? plug.meshLibrary(fileType, filePath, *outputModels, errorText, &progress, &stateText)
-                          : -1;
+    const int value = plug.meshLibrary ? plug.meshLibrary(fileType, filePath, *outputModels, errorText, &progress,
+                                                          &stateText, &m_cancelled, &notAFile)
+                                       : -1;
     if (value == -1) {
         errorText = QStringLiteral("VEKmesh load fail...");
         return -53061;

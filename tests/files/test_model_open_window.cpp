@@ -910,16 +910,22 @@ private slots:
             << "Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, "
                "Inventor, or uses nodes VRML97 does not have."
             << false;
-        const auto notAFile = [this](const char *scene) {
-            return QStringLiteral("Cannot open %1/nThis is a device, a pipe or a socket, not a file.")
-                .arg(QDir::toNativeSeparators(dir.filePath(QLatin1String(scene))));
+        // The page names the file the scene inlines, not the scene, which is
+        // a file.
+        const auto inlinesNotAFile = [](const QString &inlined) {
+            return QStringLiteral("Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or "
+                                  "a socket, not a file.")
+                .arg(QDir::toNativeSeparators(inlined));
         };
-        QTest::newRow("VRML scene inlining /dev/zero")
-            << "zeros.wrl" << vrml::boxInlining("/dev/zero") << 10 << 12 << notAFile("zeros.wrl") << false;
-        QTest::newRow("VRML scene inlining /dev/urandom")
-            << "random.wrl" << vrml::boxInlining("/dev/urandom") << 10 << 12 << notAFile("random.wrl") << false;
-        QTest::newRow("VRML scene inlining a FIFO")
-            << "fifo.wrl" << vrml::boxInlining("pipe") << 10 << 12 << notAFile("fifo.wrl") << false;
+        QTest::newRow("VRML scene inlining /dev/zero") << "zeros.wrl" << vrml::boxInlining("/dev/zero") << 10 << 13
+                                                       << inlinesNotAFile("/dev/zero") << false;
+        QTest::newRow("VRML scene inlining /dev/urandom") << "random.wrl" << vrml::boxInlining("/dev/urandom") << 10
+                                                          << 13 << inlinesNotAFile("/dev/urandom") << false;
+        QTest::newRow("VRML scene inlining a FIFO") << "fifo.wrl" << vrml::boxInlining("pipe") << 10 << 13
+                                                    << inlinesNotAFile(dir.filePath("pipe")) << false;
+        QTest::newRow("VRML scene inlining a FIFO through a file it inlines")
+            << "fifo twice.wrl" << vrml::boxInlining("inlines pipe.wrl") << 10 << 13
+            << inlinesNotAFile(dir.filePath("pipe")) << false;
         QTest::newRow("VRML Extrusion of 3,001 x 3,000 points")
             << "extrusion.wrl" << vrml::extrusion(3001, 3000) << 10 << 8 << tooLarge << false;
         QTest::newRow("VRML Text of 100,000 letters")
@@ -992,6 +998,8 @@ private slots:
         } else if (!content.isEmpty()) {
             writeFile(chosen, content);
         }
+        if (content.contains("inlines pipe.wrl"))
+            writeFile(dir.filePath(QStringLiteral("inlines pipe.wrl")), vrml::boxInlining("pipe"));
         const QString pipe = dir.filePath(QStringLiteral("pipe"));
         if (!QFileInfo::exists(pipe))
             QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
