@@ -1321,6 +1321,83 @@ private slots:
         QVERIFY(setColourSwitch(*w, false));
     }
 
+    // The 3D view's mode switcher beside the object list after each of two
+    // PREPAREs, the list collapsed: back in the 3D view through the preview's
+    // x-ray button after the window was resized during the preview, or the
+    // list expanded or collapsed in a colour print's model view. Each time
+    // the switcher stands flush against the list, as after the first.
+    void switcherStandsFlushToTheListAfterEveryPrepare_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("x-ray after a resize") << "x-ray";
+        QTest::newRow("list changed in the colour view") << "colour view";
+    }
+
+    void switcherStandsFlushToTheListAfterEveryPrepare()
+    {
+        QFETCH(QString, road);
+        const bool colourView = road == QLatin1String("colour view");
+        usePrinter(colourView ? QStringLiteral("ts1MWCA0") : QStringLiteral("ts1MW0A0"));
+        if (colourView)
+            QVERIFY(setColourSwitch(*w, true));
+        cube();
+        installFake();
+        QWidget *collapse = w->objectList->findChild<QWidget *>(QStringLiteral("btn_collapased"));
+        QWidget *expand = w->objectList->findChild<QWidget *>(QStringLiteral("btn_expand"));
+        QVERIFY(collapse && expand);
+        const QSize size = w->size();
+        const auto restore = qScopeGuard([&] {
+            if (w->isSliced)
+                w->btn_Cancel->click();
+            if (expand->isVisible())
+                QTest::mouseClick(expand, Qt::LeftButton);
+            w->resize(size);
+            if (colourView)
+                setColourSwitch(*w, false);
+        });
+        if (collapse->isVisible())
+            QTest::mouseClick(collapse, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(expand->isVisible());
+        const auto gap = [this] {
+            QCoreApplication::processEvents();
+            const int switcherRight =
+                w->widget_PreviewAllMode_STL->mapTo(w, QPoint(w->widget_PreviewAllMode_STL->width(), 0)).x();
+            return w->frame_list_object->mapTo(w, QPoint(0, 0)).x() - switcherRight;
+        };
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        for (int prepare = 1; prepare <= 2; ++prepare) {
+            QTest::mouseClick(w->btn_Export, Qt::LeftButton);
+            QVERIFY(w->isSliced);
+            QCOMPARE(w->showObject->currentIndex(), 1);
+            if (colourView) {
+                QPushButton *toggle = w->widget_AdvancedGcodeView_GL->form()->pb_ColorModeSwitch;
+                QVERIFY(toggle->isVisible());
+                QTest::mouseClick(toggle, Qt::LeftButton);
+                QCOMPARE(w->showObject->currentIndex(), 0);
+                QWidget *listButton = collapse->isVisible() ? collapse : expand;
+                QVERIFY(listButton->isVisible());
+                QTest::mouseClick(listButton, Qt::LeftButton);
+            } else {
+                w->resize(w->width() + (prepare == 1 ? 100 : -100), w->height());
+                QCoreApplication::processEvents();
+                QTest::mouseClick(w->widget_PreviewAllMode_GL->findChild<QPushButton *>(QStringLiteral("btn_XRayModeSwitch")),
+                                  Qt::LeftButton);
+                QCOMPARE(w->showObject->currentIndex(), 0);
+                QVERIFY(w->widget_PreviewAllMode_STL->isVisible());
+            }
+            const int seen = gap();
+            w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/switcher_after_prepare_%1_%2.png")
+                               .arg(colourView ? QStringLiteral("colour_view") : QStringLiteral("x_ray"))
+                               .arg(prepare));
+            QVERIFY2(seen == 0, qPrintable(QStringLiteral("after PREPARE %1 the switcher ends %2 px before the list (over it when negative)")
+                                               .arg(prepare).arg(seen)));
+            QTest::mouseClick(w->btn_Cancel, Qt::LeftButton);
+            QVERIFY(!w->isSliced);
+            QCOMPARE(gap(), 0);
+        }
+    }
+
     void cancelShowsCancelingAndReturnsQuietly_data()
     {
         QTest::addColumn<QString>("model");
