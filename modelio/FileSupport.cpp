@@ -121,6 +121,19 @@ void FileSupport::run()
         done.store(true, std::memory_order_release);
         return;
     }
+    // A FIFO would hold the reader's open until somebody writes to it, where
+    // no cancel reaches; a device never ends. Folders and missing files go to
+    // the readers, which fail on them at once.
+    const QFileInfo named(filePath);
+    if (mode == 0 && named.exists() && !named.isFile() && !named.isDir()) {
+        result = FileReadNotAFile;
+        notAFile = filePath;
+        errorText = QStringLiteral("Not a file: a device, a pipe or a socket");
+        success = false;
+        done.store(true, std::memory_order_release);
+        emit finish();
+        return;
+    }
     const int before = outputModels->size();
     result = dispatch();
     // A cancelled read hands over nothing, whatever it had read by then.

@@ -61,6 +61,9 @@ bool hasModelPart(const QString &path)
 
 NoticePage failurePage(const QString &path, int fileType, int readResult, const QString &notAFileName)
 {
+    // The chosen path itself is a device, a pipe or a socket.
+    if (readResult == FileReadNotAFile && !notAFileName.isEmpty() && QFileInfo(notAFileName) == QFileInfo(path))
+        return notAFile;
     if (!readable(path))
         return unreadable;
     if (readResult == FileReadNotVrml97)
@@ -74,9 +77,7 @@ NoticePage failurePage(const QString &path, int fileType, int readResult, const 
     // The scene is a readable file by now: the file that is none is one it
     // inlines, named where the reader named it.
     if (readResult == FileReadNotAFile)
-        return notAFileName.isEmpty() ? inlinesUnnamedNotAFile
-               : QFileInfo(notAFileName) == QFileInfo(path) ? notAFile
-                                                            : inlinesNotAFile;
+        return notAFileName.isEmpty() ? inlinesUnnamedNotAFile : inlinesNotAFile;
     if (fileType == FILE_NONE)
         return unsupportedFormat;
     // A 3MF package other programs wrote may use parts of the format the

@@ -882,6 +882,13 @@ private slots:
                                   << 1 << unsupported << false;
         QTest::newRow("file gone") << "gone.stl" << QByteArray() << 10 << 2 << unreadable << false;
         QTest::newRow("folder") << "folder.stl" << QByteArray() << 10 << 2 << unreadable << false;
+        // A pipe named as a model would hold the read in its open, where no
+        // CANCEL reaches it: it is refused before the read, as a device is.
+        for (const char *fifo : {"pipe.stl", "pipe.obj", "pipe.ply", "pipe.3mf", "pipe.amf"})
+            QTest::newRow(fifo) << fifo << QByteArray("fifo") << 10 << 12
+                                << QStringLiteral("Cannot open %1/nThis is a device, a pipe or a socket, not a file.")
+                                       .arg(QDir::toNativeSeparators(dir.filePath(fifo)))
+                                << false;
         QTest::newRow("3MF needing an extension the reader lacks")
             << "other.3mf" << QByteArray("package") << 10 << 3
             << "Cannot open the selected file/nThe file uses parts of its format that are not supported." << false;
@@ -975,6 +982,8 @@ private slots:
         chosen = dir.filePath(name);
         if (name == QLatin1String("folder.stl")) {
             QVERIFY(QDir().mkpath(chosen));
+        } else if (content == "fifo") {
+            QVERIFY(mkfifo(QFile::encodeName(chosen).constData(), 0600) == 0);
         } else if (content == "package without model") {
             // Content types and the relationship to the model, but no model.
             const QString parts = dir.filePath(QStringLiteral("nomodel_parts"));
