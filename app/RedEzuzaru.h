@@ -201,9 +201,14 @@ private:
                        const QString &suffix = QString());
     bool fixedNozzleModel() const;
     bool printerChoiceRemembered = false;  // a choice was stored since the first-run wait began
+    void choosePrintTabEntry(const QString &entry);
+    QString printerBehindBox() const;
+    const PrinterModelRecord *offlineRowModel(const QString &name) const;
     int lastPrinterRow() const;
+    int standInRow() const;
+    void chooseStandInPrinter(int row);
     bool choosingStandInPrinter = false;  // the start-up's stand-in choice is under way
-    bool standInPrinterShown = false;     // the stand-in shows until start-up reselects
+    bool standInPrinterShown = false;     // a stand-in shows: until start-up reselects, or the user chooses
     QString standInPrinterEntry;           // the stand-in's row, as a printer-list entry
     QObject *comboPressWatcher = nullptr;  // rebuilds the list on a press on either combo
 public:
