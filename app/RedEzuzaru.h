@@ -208,7 +208,10 @@ private:
     int standInRow() const;
     void chooseStandInPrinter(int row);
     bool choosingStandInPrinter = false;  // the start-up's stand-in choice is under way
-    bool standInPrinterShown = false;     // a stand-in shows: until start-up reselects, or the user chooses
+    bool standInPrinterShown = false;     // the stand-in's row is kept through rebuilds until start-up reselects
+    // The printer set up stands in for the remembered one, which stays
+    // stored: nothing of it is remembered or counted as used.
+    bool printerStandsIn = false;
     QString standInPrinterEntry;           // the stand-in's row, as a printer-list entry
     QObject *comboPressWatcher = nullptr;  // rebuilds the list on a press on either combo
 public:

@@ -244,6 +244,7 @@ void RedEzuzaru::chooseStandInPrinter(int row)
 {
     const QScopedValueRollback<bool> choosing(choosingStandInPrinter, true);
     standInPrinterShown = true;
+    printerStandsIn = true;
     if (row > 0) {
         if (row == cbb_SelectPrinter->currentIndex())
             reSelectPrinter();
@@ -326,6 +327,7 @@ void RedEzuzaru::reselectLastPrinter()
 // again would only redraw the column through the same states.
 void RedEzuzaru::adoptStandInPrinter()
 {
+    printerStandsIn = false;
     rememberAfterSelection();
     schedulePrinterFollowUp();
 }

@@ -160,8 +160,14 @@ void RedEzuzaru::choosePrintTabEntry(const QString &entry)
 {
     printerSelectionBusy = true;
     // A choice, the user's or the start-up's reselection, ends the stand-in.
-    if (!choosingStandInPrinter)
+    // The Manage row sets up no printer: it is no choice, and a printer
+    // standing in goes on standing in.
+    const QStringList fields = printerEntryFields(entry);
+    const bool choosesPrinter = fields.value(0) != QLatin1String("3") || offlineRowModel(fields.value(2));
+    if (!choosingStandInPrinter && choosesPrinter) {
         standInPrinterShown = false;
+        printerStandsIn = false;
+    }
     QString address;
     try {
         const PrinterRowStyle style{tr("(Offline)"), true, lbl_SelectedPrinterName, true, false};
@@ -258,8 +264,8 @@ void RedEzuzaru::updateFirstRunState()
 
 void RedEzuzaru::rememberAfterSelection()
 {
-    // The printer standing in during start-up is no choice (showStartupPrinter).
-    if (choosingStandInPrinter)
+    // A printer standing in for the remembered one is no choice (chooseStandInPrinter).
+    if (printerStandsIn)
         return;
     QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
     if (!printerRemembered()) {
@@ -319,6 +325,8 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
             releaseHeldPrepare();
             return;
         case PrinterRowOutcome::Chosen:
+            printerStandsIn = false;   // a found printer, the user's choice
+            break;
         case PrinterRowOutcome::NoEntry:
             break;
         }

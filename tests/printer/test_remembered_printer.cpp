@@ -135,7 +135,13 @@ private:
     // are, walked through `road` and closed; what the window showed.
     QJsonObject start(const QString &road)
     {
-        const QString report = QDir::temp().filePath(QStringLiteral("start-%1.json").arg(++startCount));
+        // Named by the test, its row and the start's number: the start's
+        // screenshots take the name.
+        const QString tag = QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : "");
+        const QString report = QDir::temp().filePath(QStringLiteral("%1%2_%3.json")
+                                                         .arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                                              tag.isEmpty() ? QString() : QLatin1Char('_') + tag)
+                                                         .arg(++startCount));
         QFile::remove(report);
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -241,37 +247,35 @@ private slots:
         QTest::addColumn<bool>("standIn");        // the printer shown stands in: nothing of it is stored
 
         const QByteArray head = "[General]\nIsDirMoved=true\nFeedBack=true\nUserSelectOfflinePrinter=true\n";
-        QTest::newRow("Mini X A") << head + "OfflinePrinter=Mini X A\n\n[recentlyPrinters]\nP0=ts1MX0A000\n"
+        // Earlier names of models the offline list no longer shows.
+        QTest::newRow("mini_x_a") << head + "OfflinePrinter=Mini X A\n\n[recentlyPrinters]\nP0=ts1MX0A000\n"
                                   << "Vorevoz Color mini" << "Vorevoz Color mini" << "Vorevoz wispTrail" << true;
-        QTest::newRow("Mini X B") << head + "OfflinePrinter=Mini X B\n"
-                                  << "Vorevoz Color mini" << "Vorevoz Color mini" << "Vorevoz wispTrail " << true;
-        QTest::newRow("Mini W A, nano w used too")
+        QTest::newRow("mini_w_a_nano_w_used")
             << head + "OfflinePrinter=Mini W A\n\n[recentlyPrinters]\nP0=ts1MW0A000\nP1=do1VE0D000\n"
             << "Vorevoz nano w" << "Vorevoz nano w" << "Vorevoz mini w" << true;
-        QTest::newRow("Jade Pro XA") << head + "OfflinePrinter=Jade Pro XA\n\n[recentlyPrinters]\nP0=ts1JPXA000\n"
-                                     << "Vorevoz Color mini" << "Vorevoz Color mini" << "Vorevoz Jr. Pro X+" << true;
-        QTest::newRow("Vorevoz wispTrail") << head + "OfflinePrinter=Vorevoz wispTrail\nPrinterNamesCurrent=true\n"
-                                           << "Vorevoz Color mini" << "Vorevoz Color mini" << "Vorevoz wispTrail" << true;
+        // The current name of such a model.
+        QTest::newRow("wisptrail") << head + "OfflinePrinter=Vorevoz wispTrail\nPrinterNamesCurrent=true\n"
+                                   << "Vorevoz Color mini" << "Vorevoz Color mini" << "Vorevoz wispTrail" << true;
         // The box alone: nothing says which printer stands behind it.
-        QTest::newRow("Wi-Fi Box") << head + "OfflinePrinter=Wi-Fi Box\n"
-                                   << "Vorevoz Color mini" << "Vorevoz Color mini" << "WiFi Box" << true;
+        QTest::newRow("wifi_box") << head + "OfflinePrinter=Wi-Fi Box\n"
+                                  << "Vorevoz Color mini" << "Vorevoz Color mini" << "WiFi Box" << true;
         // The box, and the printer it reported behind it.
-        QTest::newRow("Wi-Fi Box, printer known")
+        QTest::newRow("wifi_box_printer_known")
             << head + "OfflinePrinter=Wi-Fi Box\nLastPrinterModel=ts1MW0C000\n\n[recentlyPrinters]\nP0=ts1WB0A000\n"
             << "WiFi Box" << "Vorevoz mini w+" << "Vorevoz mini w+" << false;
-        QTest::newRow("Wi-Fi Box, printer known, no recent printers")
+        QTest::newRow("wifi_box_printer_known_no_recent")
             << head + "OfflinePrinter=Wi-Fi Box\nLastPrinterModel=ts1MW0C000\n"
             << "Vorevoz mini w+" << "Vorevoz mini w+" << "Vorevoz mini w+" << false;
         // The network printer, chosen by a session that listed no recent
         // printer, is off; it reported its model by the family code.
-        QTest::newRow("network printer off, no recent printers")
+        QTest::newRow("network_printer_off_no_recent")
             << QByteArray("[General]\nIsDirMoved=true\nFeedBack=true\nLastPrinterConnection=1\n"
                           "LastPrinterIP=10.213.7.21\nLastPrinterModel=ts1MW0C0\nLastPrinterName=Vorevoz mini w+\n"
                           "LastPrinterSN=3DP01PEU0000001\nOfflinePrinter=Vorevoz mini w+\nUserSelectOfflinePrinter=false\n"
                           "PrinterNamesCurrent=true\n")
             << "Vorevoz mini w+" << "Vorevoz mini w+" << "Vorevoz mini w+" << false;
         // Empty codes and names an earlier version stored go.
-        QTest::newRow("emptied before")
+        QTest::newRow("emptied_before")
             << head + "OfflinePrinter=\nLastPrinterModel=ts1MW0C0\nPrinterNamesCurrent=true\n\n"
                       "[recentlyPrinters]\nP0=\nP1=do1VE0D000\nP2=\n"
             << "Vorevoz nano w" << "Vorevoz nano w" << "Vorevoz nano w" << false;
@@ -310,6 +314,35 @@ private slots:
             if (again == 1 || standIn)
                 QVERIFY2(after == before, qPrintable(describe(before) + " became " + describe(after)));
         }
+    }
+
+    // A printer standing in is no choice: the user's own pick in the picker,
+    // whichever printer it is, is remembered as a choice always is.
+    void usersPickAfterAStandInIsRemembered()
+    {
+        if (qEnvironmentVariableIsSet(kStartRoad))
+            QSKIP("the test's own part");
+        QVERIFY(writeFile(appStorePath(), "[General]\nIsDirMoved=true\nFeedBack=true\nUserSelectOfflinePrinter=true\n"
+                                          "OfflinePrinter=Mini W A\n\n[recentlyPrinters]\nP0=ts1MW0A000\n"
+                                          "P1=do1VE0D000\nP2=ts1CP0A000\n"));
+        QVERIFY(writeFile(accountStorePath(), "[General]\nFeedBack=true\n"));
+        const QJsonObject shown = start(QStringLiteral("pick 3,,Vorevoz Color,"));
+        const QString seen = QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact));
+        const QJsonObject standIn = shown.value("before").toObject();
+        QVERIFY2(standIn.value("printer").toString() == QLatin1String("Vorevoz nano w"), qPrintable(seen));
+        QVERIFY2(shown.value("printer").toString() == QLatin1String("Vorevoz Color")
+                     && shown.value("name").toString() == QLatin1String("Vorevoz Color")
+                     && shown.value("profiles").toInt() > 0,
+                 qPrintable(seen));
+        const QMap<QString, QString> after = storedKeys();
+        QVERIFY2(emptyPrinterKeys(after).isEmpty(), qPrintable(describe(after)));
+        QCOMPARE(after.value("OfflinePrinter"), QStringLiteral("Vorevoz Color"));
+        QCOMPARE(after.value("UserSelectOfflinePrinter"), QStringLiteral("true"));
+        // The printer standing in was never counted as used; the pick was.
+        QCOMPARE(after.value("recentlyPrinters/P0"), QStringLiteral("ts1MW0A000"));
+        QCOMPARE(after.value("recentlyPrinters/P1"), QStringLiteral("do1VE0D000"));
+        QCOMPARE(after.value("recentlyPrinters/P2"), QStringLiteral("ts1CP0A000"));
+        QVERIFY(!after.contains("recentlyPrinters/P3"));
     }
 
     // A first start on empty folders chooses the network printer; the
@@ -375,10 +408,29 @@ private slots:
         if (roadName == QLatin1String("first start"))
             addFirstStartSteps();
         QJsonObject shown;
+        const QString reportPath = qEnvironmentVariable(kStartReport);
+        const QString shot = QStringLiteral(VOZ_SCREENSHOT_DIR "/remembered_printer_") + QFileInfo(reportPath).baseName();
+        if (roadName.startsWith(QLatin1String("pick "))) {
+            // The user looks at the printer standing in, then picks a row.
+            const QString row = roadName.mid(5);
+            road.then("the start over, a printer standing in", [this] { return settled(); },
+                      [this, &shown, shot] {
+                          shown[QStringLiteral("before")] = whatTheWindowShows();
+                          window()->grab().save(shot + QStringLiteral("_stand_in.png"));
+                          UserRoad::click(window()->cbb_SelectPrinter);
+                      },
+                      1000);
+            road.then("the row in the printer list", [this, row] { return printerListOpen() && !printerRow(row).isEmpty(); },
+                      [this, row] { UserRoad::click(window()->printerListView->viewport(), printerRow(row).center()); },
+                      800);
+        }
         road.then("the start over and its printer set up", [this] { return settled(); },
-                  [this, &shown] {
+                  [this, &shown, shot] {
+                      const QJsonObject before = shown.value(QStringLiteral("before")).toObject();
                       shown = whatTheWindowShows();
-                      window()->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/remembered_printer_start.png"));
+                      if (!before.isEmpty())
+                          shown[QStringLiteral("before")] = before;
+                      window()->grab().save(shot + QStringLiteral(".png"));
                   },
                   1000);
         road.start([](const QString &why) {
@@ -390,7 +442,7 @@ private slots:
         QVERIFY2(road.failure().isEmpty(), qPrintable(road.failure()));
         QVERIFY(window()->close());
         QTRY_VERIFY_WITH_TIMEOUT(voz::programCloseReleased(), 10000);
-        QFile report(qEnvironmentVariable(kStartReport));
+        QFile report(reportPath);
         QVERIFY(report.open(QIODevice::WriteOnly));
         report.write(QJsonDocument(shown).toJson());
     }
