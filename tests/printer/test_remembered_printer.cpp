@@ -37,6 +37,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 // Set in the environment of a start the test runs: that process joins the
@@ -360,12 +363,11 @@ private slots:
                      && shown.value("detail").toString() == kPrinterAddress && shown.value("connected").toBool(),
                  QJsonDocument(shown).toJson());
         const QMap<QString, QString> chosen = storedKeys();
-        qWarning("after the first start: %s", qPrintable(describe(chosen)));
         QVERIFY2(emptyPrinterKeys(chosen).isEmpty(), qPrintable(describe(chosen)));
         QCOMPARE(chosen.value("OfflinePrinter"), QStringLiteral("Vorevoz mini w+"));
         QCOMPARE(chosen.value("LastPrinterIP"), kPrinterAddress);
 
-        // Off: its offline row stands in, and what was remembered stays.
+        // Off: it shows as its offline row, and what was remembered stays.
         printer.reset();
         for (int again = 0; again < 2; ++again) {
             shown = start(QStringLiteral("look"));
@@ -452,6 +454,8 @@ int main(int argc, char **argv)
 {
     // A start the test runs joins the test's network; the test makes its own.
     if (qEnvironmentVariableIsSet(kStartRoad)) {
+        // A start ends with the test that runs it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (!PrivateTestNetwork::isSealed()) {
             fprintf(stderr, "refusing to run outside the test's private network\n");
             return 1;
