@@ -62,8 +62,11 @@ PACKAGES=(
   # library (Coin, Open Inventor with VRML97; brings its runtime libcoin80c)
   libcoin-dev
   # Account log-in: token and client key in the desktop keyring; the tests'
-  # keyring that does not answer runs on a session bus of their own
-  qt5keychain-dev dbus-daemon
+  # keyring that does not answer runs on a session bus of their own. The
+  # keyring library talks to the Secret Service of most desktops only where
+  # its client library libsecret-1-0 is installed: with it, the tests reach
+  # that keyring as well as KWallet on every machine.
+  qt5keychain-dev dbus-daemon libsecret-1-0
   # GUI tests: window stacking on the X display, read before the screen is
   libxcb1-dev
   # Benchmarks: a click made through the X server, as a user makes one
