@@ -835,6 +835,40 @@ private slots:
         QCOMPARE(textured, questions == 0);
     }
 
+    // The question whether the textures may go runs no loop of its own:
+    // Save is back at once with the question up, and the save goes on with
+    // the answer.
+    void textureQuestionRunsNoLoop()
+    {
+        w->printFileShown = false;
+        clearPlate(*w);
+        const QString model = fixtures::writeStripModel(dir.filePath("strip.obj"), FILE_OBJ, 25, 10, 7);
+        w->OpenRODIzezIzavozirIzivoTFile(model, 0, -1);
+        QCOMPARE(w->objectPreview->container().expandedObjects().size(), std::size_t(1));
+        const QString saved = dir.filePath("asked.stl");
+        QFile::remove(saved);
+        w->modelSaveDialogAnswer = [&](QString &selected, const QString &) {
+            selected = QStringLiteral("STL Files (*.stl)");
+            return saved;
+        };
+        const auto answers = w->noticeAnswer;
+        w->noticeAnswer = nullptr;
+        const auto answeredAsBefore = qScopeGuard([&] { w->noticeAnswer = answers; });
+        QVERIFY(w->btn_SaveFile->isEnabled());
+        // A question that held Save in a loop of its own is closed after a
+        // while: the test fails rather than waits.
+        QTimer::singleShot(5000, w, [] {
+            if (auto *held = qobject_cast<FeedBack *>(QApplication::activeModalWidget()))
+                held->reject();
+        });
+        w->btn_SaveFile->click();
+        auto *question = qobject_cast<FeedBack *>(QApplication::activeModalWidget());
+        QVERIFY2(question && question->isVisible(), "Save did not come back with the question up");
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("btn_Yes")), Qt::LeftButton);
+        QTRY_VERIFY(w->modelSaveCompleted);
+        QVERIFY(QFileInfo(saved).size() > 84);
+    }
+
     // Before any recent-file record is made a preset destination is written
     // without asking; otherwise, or with no preset, the dialog asks.
     void presetDestinationSave_data()
@@ -960,7 +994,8 @@ private slots:
             QVERIFY(w->btn_SaveFile_2->isVisible());
             w->btn_SaveFile_2->click();
         }
-        QCOMPARE(answer.answered(), 1);
+        // The dialog runs no loop of its own: the save goes on with its answer.
+        QTRY_COMPARE(answer.answered(), 1);
         const QString printExtension = code == "ts1SW0A0" ? "3cp" : "3w";
         QCOMPARE(answer.titles.first(), "Save As (*" + printExtension + ")");
         // The dialog shows its filters without their leading blanks.
@@ -1059,7 +1094,8 @@ private slots:
         FileDialogAnswer answer({target});
         QVERIFY(w->btn_SaveFile_2->isVisible());
         QTest::mouseClick(w->btn_SaveFile_2, Qt::LeftButton);
-        QCOMPARE(answer.answered(), 1);
+        // The dialog runs no loop of its own: the save goes on with its answer.
+        QTRY_COMPARE(answer.answered(), 1);
         QCOMPARE(answer.titles.first(), QStringLiteral("Save As (*3cp)"));
         if (switchedOff) {
             QCOMPARE(printFileErrors, QList<int>{7});
