@@ -125,7 +125,8 @@ protected:
         QTimer::singleShot(50, this, [this, shown] {
             looked = true;
             readable = shown && shown->isVisible() && shown->text() == kRefusal
-                       && onScreenAsDrawn(*shown, QStringLiteral(VOZ_SCREENSHOT_DIR "/refusal_of_a_close_during_a_save.png"));
+                       && onScreenAsDrawn(*shown, QStringLiteral(VOZ_SCREENSHOT_DIR "/refusal_of_a_close_during_a_save_%1.png")
+                                                      .arg(QLatin1String(QTest::currentDataTag())));
         });
         return false;
     }

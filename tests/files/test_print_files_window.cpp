@@ -835,15 +835,56 @@ private slots:
         QCOMPARE(textured, questions == 0);
     }
 
+    // Save pressed while a print file is being opened over a slice is
+    // refused and says why: the print file it would make is the one the open
+    // replaces. The open goes on to its end, and the notice goes with it.
+    void saveDuringAPrintFileOpenIsRefused()
+    {
+        installSliceEngine();
+        const auto engineBack = qScopeGuard([] { resetEngineCalls(); });
+        QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0")));
+        plateWithACube();
+        QTest::mouseClick(w->btn_Export, Qt::LeftButton);  // PREPARE
+        QVERIFY(w->isSliced);
+        const QString file = writePrintFile(dir.filePath("opened_over_a_slice.3w"), cubeGcode(40));
+        int saveDialogs = 0;
+        w->printSaveDialogAnswer = [&saveDialogs](const QStringList &, const QString &) {
+            ++saveDialogs;
+            return QString();
+        };
+        const auto noAnswer = qScopeGuard([this] { w->printSaveDialogAnswer = nullptr; });
+        const auto notice = [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); };
+        QString said;
+        bool pressed = false;
+        QObject scope;
+        QTimer user;
+        connect(&user, &QTimer::timeout, &scope, [&] {
+            if (pressed || w->lbl_busyProgress_print->text() != QLatin1String("Processing..."))
+                return;
+            pressed = true;
+            QPushButton *save = w->btn_SaveFile_2->isVisible() ? w->btn_SaveFile_2 : w->btn_SaveFile;
+            QVERIFY(save->isEnabled());
+            QTest::mouseClick(save, Qt::LeftButton);
+            if (QMessageBox *box = notice())
+                said = box->text();
+        });
+        user.start(0);
+        openThroughAddFile(file);
+        user.stop();
+        QVERIFY(pressed);
+        QCOMPARE(said, QStringLiteral("A file is being opened. Wait until it has been opened."));
+        QCOMPARE(saveDialogs, 0);
+        QCOMPARE(w->lbl_FileNameValue->text(), QStringLiteral("opened_over_a_slice.3w"));
+        QVERIFY2(!notice(), "the notice stayed after the open");
+    }
+
     // The question whether the textures may go runs no loop of its own:
     // Save is back at once with the question up, and the save goes on with
     // the answer.
     void textureQuestionRunsNoLoop()
     {
-        w->printFileShown = false;
-        clearPlate(*w);
-        const QString model = fixtures::writeStripModel(dir.filePath("strip.obj"), FILE_OBJ, 25, 10, 7);
-        w->OpenRODIzezIzavozirIzivoTFile(model, 0, -1);
+        newPlate();
+        openThroughAddFile(fixtures::writeStripModel(dir.filePath("strip.obj"), FILE_OBJ, 25, 10, 7));
         QCOMPARE(w->objectPreview->container().expandedObjects().size(), std::size_t(1));
         const QString saved = dir.filePath("asked.stl");
         QFile::remove(saved);
