@@ -227,8 +227,9 @@ void RedEzuzaru::saveModelsThen(std::function<void(bool saved)> then)
     // stay off.
     saveUnderWay = true;
     modelOpenFlow().busy = true;
-    // Off before the dialog: over a large model each change of the tool bar
-    // draws the plate again, seconds in all on a busy machine.
+    // Off before the dialog: the tool bar lies over the plate, and each
+    // change of it draws a large model anew. Changed now, it is drawn while
+    // the dialog is up, not after its Return.
     toolbarChecker();
     auto end = [this, finish](bool saved) {
         saveUnderWay = false;
