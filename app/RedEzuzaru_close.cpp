@@ -148,7 +148,9 @@ void RedEzuzaru::closeOnceTheWorkIsSafe(int exitCode)
 // What became of a close the window held back, beside the window.
 void RedEzuzaru::showCloseNotice(const QString &text)
 {
-    if (!closeWaitNotice) {
+    // A notice once closed is on its way out (deleted on close): a new one
+    // is made, or its pending deletion would take the new text off screen.
+    if (!closeWaitNotice || !closeWaitNotice->isVisible()) {
         closeWaitNotice = new QMessageBox(QMessageBox::Information, QStringLiteral("VOZazaro"), text,
                                           QMessageBox::Ok, this);
         closeWaitNotice->setAttribute(Qt::WA_DeleteOnClose);
@@ -159,7 +161,7 @@ void RedEzuzaru::showCloseNotice(const QString &text)
 
 void RedEzuzaru::showWorkRefusal(const QString &text, std::function<bool()> lasts)
 {
-    if (!workRefusalNotice) {
+    if (!workRefusalNotice || !workRefusalNotice->isVisible()) {
         workRefusalNotice = new QMessageBox(QMessageBox::Information, QStringLiteral("VOZazaro"), text,
                                             QMessageBox::Ok, this);
         workRefusalNotice->setAttribute(Qt::WA_DeleteOnClose);
