@@ -1,7 +1,10 @@
 // Process entry of VOZazaro.
 
+#include "app/CloseButtonWatch.h"
 #include "app/InputLateness.h"
 #include "app/PrinterConnection.h"
+#include "app/ProgramApplication.h"
+#include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
 #include "app/core/CommandLine.h"
 #include "app/core/ProgramClose.h"
@@ -51,7 +54,7 @@ int main(int argc, char *argv[])
     // Sizes in pixels as the form gives them, drawn with desktop OpenGL.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<voz::ProgramApplication>(argc, argv);
 
     // The facade, with what the command line asks for.
     auto facade = std::make_unique<PrinterConnection>();
@@ -67,6 +70,7 @@ int main(int argc, char *argv[])
     // a click on the close button counts from the moment it was made.
     voz::setProcessEndsWithClose(true);
     const voz::InputLateness inputLateness;
+    std::unique_ptr<voz::CloseButtonWatch> closeWatch;
 
     // The main window is made, stale work files are removed, the window is
     // wired and shown, and the printer the command line names is selected.
@@ -75,6 +79,13 @@ int main(int argc, char *argv[])
     {
         const voz::NestedWaitScope startingUp;
         facade->initializePlugin();
+        RedEzuzaru *window = facade->mainWindow();
+        // Its close button is taken in time also while the window's thread
+        // is busy.
+        closeWatch = std::make_unique<voz::CloseButtonWatch>(
+            voz::CloseButtonWatch::Target {window, window->btn_WindowClose, [window] { return window->windowPlacement(); },
+                                           [window](qint64 requestAgeMs) { window->closeProgram(requestAgeMs); }},
+            inputLateness);
 #ifdef VOZ_TEST_HOOKS
         voz::installFrameReport(*facade->mainWindow());
 #endif
@@ -92,6 +103,7 @@ int main(int argc, char *argv[])
     const int result = closedEarly ? *closedEarly : app->exec();
     // Nothing waits any more: what the close still holds is released now.
     voz::releaseClosedProgramIfUnwound();
+    closeWatch.reset();
     facade.reset();
     app.reset();
     guard.reset();

@@ -2,6 +2,7 @@
 
 #include "app/HiddenPageLayout.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/DrawingOnlyWork.h"
 #include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
 #include "preview/PrintInformationPanels.h"
@@ -21,6 +22,9 @@ constexpr int kResultViewSteps = 4;
 
 bool readyNextResultView(RedEzuzaru &window)
 {
+    // Panels, a context, a framebuffer, a drawing program: nothing of the
+    // user's, which a close may cut short.
+    const DrawingOnlyScope drawing;
     // Both files' panels for a print of two files, else the first file's.
     const int file = isSyncPrinting ? 0 : 1;
     bool panelsMade = true;
