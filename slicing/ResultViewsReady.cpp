@@ -22,9 +22,6 @@ constexpr int kResultViewSteps = 4;
 
 bool readyNextResultView(RedEzuzaru &window)
 {
-    // Panels, a context, a framebuffer, a drawing program: nothing of the
-    // user's, which a close may cut short.
-    const DrawingOnlyScope drawing;
     // Both files' panels for a print of two files, else the first file's.
     const int file = isSyncPrinting ? 0 : 1;
     bool panelsMade = true;
@@ -112,6 +109,9 @@ void ResultViewsWarmUp::look()
         m_timer.start(kLookAgainMs);
         return;
     }
+    // Panels, a context, a framebuffer, a drawing program, made while the
+    // window is idle: nothing of the user's, which a close may cut short.
+    const DrawingOnlyScope drawing;
     if (readyNextResultView(m_window) && !resultViewsReady(m_window))
         m_timer.start(kNextPartMs);
 }
