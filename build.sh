@@ -163,10 +163,11 @@ if [ "$MODE" = sanitize ]; then
   configure_and_build --target "${targets[@]}"
 elif [ "$MODE" = run ]; then
   configure_and_build --target "${RUN_TARGETS[@]}"
-  # The program a user starts must honour none of the library's test hooks.
-  if ! "$ROOT/controller/check_no_test_hooks.sh" "$BUILD_DIR/bin/VOZazaro" "$BUILD_DIR"/bin/*.so; then
+  # The program a user starts must honour none of the test hooks.
+  if ! python3 "$ROOT/controller/check_no_test_hooks.py" "$BUILD_DIR/bin/VOZazaro" "$BUILD_DIR"/bin/*.so; then
     echo "build.sh: the program built in $BUILD_DIR holds the test hooks named above; not starting it." \
-         "Hook code belongs under RERUZ_TEST_HOOKS, which only test builds (VOZ_TEST_HOOKS=ON) define." >&2
+         "Hook code belongs under RERUZ_TEST_HOOKS or VOZ_TEST_HOOKS, which only test builds (VOZ_TEST_HOOKS=ON)" \
+         "define." >&2
     exit 1
   fi
 else

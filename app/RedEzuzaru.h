@@ -202,9 +202,17 @@ private:
                        const QString &suffix = QString());
     bool fixedNozzleModel() const;
     bool printerChoiceRemembered = false;  // a choice was stored since the first-run wait began
+    void choosePrintTabEntry(const QString &entry);
+    QString printerBehindBox() const;
+    const PrinterModelRecord *offlineRowModel(const QString &name) const;
     int lastPrinterRow() const;
+    int standInRow() const;
+    void chooseStandInPrinter(int row);
     bool choosingStandInPrinter = false;  // the start-up's stand-in choice is under way
-    bool standInPrinterShown = false;     // the stand-in shows until start-up reselects
+    bool standInPrinterShown = false;     // the stand-in's row is kept through rebuilds until start-up reselects
+    // The printer set up stands in for the remembered one, which stays
+    // stored: nothing of it is remembered or counted as used.
+    bool printerStandsIn = false;
     QString standInPrinterEntry;           // the stand-in's row, as a printer-list entry
     QObject *comboPressWatcher = nullptr;  // rebuilds the list on a press on either combo
 public:
@@ -521,6 +529,7 @@ private:
     void showNextInkNotice();
     QList<QPair<int, QStringList>> inkNoticesWaiting;
     QPair<int, QStringList> inkNoticeOnScreen{-1, {}};
+    bool inkDontShowTicked = false;   // the ink-care page's box, as the user last left it
 public:
 
     // --- window frame and close (app/) -----------------------------------

@@ -10,7 +10,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <future>
@@ -65,7 +64,7 @@ public:
     void open(const QString &path, int forColorPreview, int recentIndex);
     // Whether a model file's read is under way, and the user's cancel of
     // it: the read ends soon (a scene reader program is stopped at once)
-    // and the plate keeps what it had.
+    // and the plate keeps what it had, also when the read had just ended.
     bool reading() const { return m_reading != nullptr; }
     void cancelRead();
     // Makes the recent-file record of the last open now if it still waits.
@@ -123,10 +122,8 @@ private:
     std::function<void()> m_pendingRecord;
     QObject m_recordQueue;  // context of the queued record; goes with the flow
 
-    // The read under way, and the cancel asked again until it ends: a
-    // helper program the read starts after the first ask is stopped too.
+    // The read under way.
     FileSupport *m_reading = nullptr;
-    QTimer m_cancelAgain;
     // Raised when the window closes during the open: each step's worker
     // stops at its next look at it, and no later step begins.
     std::atomic<bool> m_stopRequested{false};

@@ -882,6 +882,13 @@ private slots:
                                   << 1 << unsupported << false;
         QTest::newRow("file gone") << "gone.stl" << QByteArray() << 10 << 2 << unreadable << false;
         QTest::newRow("folder") << "folder.stl" << QByteArray() << 10 << 2 << unreadable << false;
+        // A pipe named as a model would hold the read in its open, where no
+        // CANCEL reaches it: it is refused before the read, as a device is.
+        for (const char *fifo : {"pipe.stl", "pipe.obj", "pipe.ply", "pipe.3mf", "pipe.amf"})
+            QTest::newRow(fifo) << fifo << QByteArray("fifo") << 10 << 12
+                                << QStringLiteral("Cannot open %1/nThis is a device, a pipe or a socket, not a file.")
+                                       .arg(QDir::toNativeSeparators(dir.filePath(fifo)))
+                                << false;
         QTest::newRow("3MF needing an extension the reader lacks")
             << "other.3mf" << QByteArray("package") << 10 << 3
             << "Cannot open the selected file/nThe file uses parts of its format that are not supported." << false;
@@ -910,16 +917,22 @@ private slots:
             << "Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, "
                "Inventor, or uses nodes VRML97 does not have."
             << false;
-        const auto notAFile = [this](const char *scene) {
-            return QStringLiteral("Cannot open %1/nThis is a device, a pipe or a socket, not a file.")
-                .arg(QDir::toNativeSeparators(dir.filePath(QLatin1String(scene))));
+        // The page names the file the scene inlines, not the scene, which is
+        // a file.
+        const auto inlinesNotAFile = [](const QString &inlined) {
+            return QStringLiteral("Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or "
+                                  "a socket, not a file.")
+                .arg(QDir::toNativeSeparators(inlined));
         };
-        QTest::newRow("VRML scene inlining /dev/zero")
-            << "zeros.wrl" << vrml::boxInlining("/dev/zero") << 10 << 12 << notAFile("zeros.wrl") << false;
-        QTest::newRow("VRML scene inlining /dev/urandom")
-            << "random.wrl" << vrml::boxInlining("/dev/urandom") << 10 << 12 << notAFile("random.wrl") << false;
-        QTest::newRow("VRML scene inlining a FIFO")
-            << "fifo.wrl" << vrml::boxInlining("pipe") << 10 << 12 << notAFile("fifo.wrl") << false;
+        QTest::newRow("VRML scene inlining /dev/zero") << "zeros.wrl" << vrml::boxInlining("/dev/zero") << 10 << 13
+                                                       << inlinesNotAFile("/dev/zero") << false;
+        QTest::newRow("VRML scene inlining /dev/urandom") << "random.wrl" << vrml::boxInlining("/dev/urandom") << 10
+                                                          << 13 << inlinesNotAFile("/dev/urandom") << false;
+        QTest::newRow("VRML scene inlining a FIFO") << "fifo.wrl" << vrml::boxInlining("pipe") << 10 << 13
+                                                    << inlinesNotAFile(dir.filePath("pipe")) << false;
+        QTest::newRow("VRML scene inlining a FIFO through a file it inlines")
+            << "fifo twice.wrl" << vrml::boxInlining("inlines pipe.wrl") << 10 << 13
+            << inlinesNotAFile(dir.filePath("pipe")) << false;
         QTest::newRow("VRML Extrusion of 3,001 x 3,000 points")
             << "extrusion.wrl" << vrml::extrusion(3001, 3000) << 10 << 8 << tooLarge << false;
         QTest::newRow("VRML Text of 100,000 letters")
@@ -969,6 +982,8 @@ private slots:
         chosen = dir.filePath(name);
         if (name == QLatin1String("folder.stl")) {
             QVERIFY(QDir().mkpath(chosen));
+        } else if (content == "fifo") {
+            QVERIFY(mkfifo(QFile::encodeName(chosen).constData(), 0600) == 0);
         } else if (content == "package without model") {
             // Content types and the relationship to the model, but no model.
             const QString parts = dir.filePath(QStringLiteral("nomodel_parts"));
@@ -992,6 +1007,8 @@ private slots:
         } else if (!content.isEmpty()) {
             writeFile(chosen, content);
         }
+        if (content.contains("inlines pipe.wrl"))
+            writeFile(dir.filePath(QStringLiteral("inlines pipe.wrl")), vrml::boxInlining("pipe"));
         const QString pipe = dir.filePath(QStringLiteral("pipe"));
         if (!QFileInfo::exists(pipe))
             QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);

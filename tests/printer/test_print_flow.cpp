@@ -269,6 +269,9 @@ class PrintFlowTest : public QObject
     void newPlate();
     // The numbers of the ink notices shown, taken off m_notices.
     QList<int> inkNoticesTaken();
+    // The one ink notice on screen in an overlay of its own, beside the
+    // window's two; null when none is, or more than one.
+    MaskDialog *inkNoticeShown();
     // The interface language chosen in the preferences dialog, as a user does.
     void chooseLanguage(const QString &language);
     // Answers each G-code temperature notice that shows with the next of
@@ -312,6 +315,7 @@ private slots:
     void inkChecksGoByThePrinter();
     void colourInkAlerts();
     void inkNoticesComeOneAfterAnother();
+    void dontShowTodayStaysTicked();
     void nozzleCleaningNoticeAtPrint();
     void colourSliceChecksTheCartridges();
     void openedGcodePrintsAsOneGcode();
@@ -537,6 +541,16 @@ QList<int> PrintFlowTest::inkNoticesTaken()
     return numbers;
 }
 
+
+MaskDialog *PrintFlowTest::inkNoticeShown()
+{
+    RedEzuzaru &w = window();
+    QList<MaskDialog *> up;
+    for (MaskDialog *overlay : w.findChildren<MaskDialog *>())
+        if (overlay->isVisible() && overlay != w.maskDialog.existing() && overlay != w.maskDialog2.existing())
+            up << overlay;
+    return up.size() == 1 ? up.first() : nullptr;
+}
 
 void PrintFlowTest::chooseLanguage(const QString &language)
 {
@@ -1032,13 +1046,7 @@ void PrintFlowTest::inkNoticesComeOneAfterAnother()
     const auto answers = std::exchange(w.inkNoticeAnswer, nullptr);
     const auto answerAgain = qScopeGuard([&w, answers] { w.inkNoticeAnswer = answers; });
     // Each in an overlay of its own in the window, beside the window's two.
-    const auto shown = [&w]() -> MaskDialog * {
-        QList<MaskDialog *> up;
-        for (MaskDialog *overlay : w.findChildren<MaskDialog *>())
-            if (overlay->isVisible() && overlay != w.maskDialog.existing() && overlay != w.maskDialog2.existing())
-                up << overlay;
-        return up.size() == 1 ? up.first() : nullptr;
-    };
+    const auto shown = [this] { return inkNoticeShown(); };
     w.showColorInkAlert();
     w.showColorInkAlert();   // again while the first notice is up
     QTRY_VERIFY(shown());
@@ -1050,6 +1058,52 @@ void PrintFlowTest::inkNoticesComeOneAfterAnother()
     QCOMPARE(shown()->form()->lbl_ColorInkEmpty_Title->text(), QStringLiteral("Cartridge 1 is low on filament.(25%)"));
     QTest::mouseClick(shown()->form()->btn_ColorInk_Cancel, Qt::LeftButton);
     QVERIFY(!shown());
+}
+
+// "Don't show me today", ticked on the ink-care page that the open of a
+// colour job shows, is still ticked when the page comes again the next day.
+void PrintFlowTest::dontShowTodayStaysTicked()
+{
+    RedEzuzaru &w = window();
+    choose(kColour);
+    scriptPrinter(m_colour, R"({"inks":{"K":{"serial":"SIMINKKK0000","remaining":60},"C":{"serial":"SIMINKCK0000","remaining":50},
+        "M":{"remaining":50},"Y":{"remaining":50}}})");
+    QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    const QVariant storedBefore = store.value(QStringLiteral("ColorInkCHKDate"));
+    store.remove(QStringLiteral("ColorInkCHKDate"));
+    const auto answers = std::exchange(w.inkNoticeAnswer, nullptr);
+    const auto answerAgain = qScopeGuard([&w, answers, &store, storedBefore] {
+        w.inkNoticeAnswer = answers;
+        if (storedBefore.isValid())
+            store.setValue(QStringLiteral("ColorInkCHKDate"), storedBefore);
+        else
+            store.remove(QStringLiteral("ColorInkCHKDate"));
+    });
+
+    loadJob(QStringLiteral("ts1CP0A000"), 1, true);
+    QTRY_VERIFY(inkNoticeShown());
+    MaskDialog *notice = inkNoticeShown();
+    QCOMPARE(notice->form()->stackedWidget->currentIndex(), noticePage(5));
+    QCheckBox *box = notice->form()->chk_DontShow;
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QVERIFY(box->isChecked());
+    QTest::mouseClick(notice->form()->btn_OK_ColorInk, Qt::LeftButton);
+    QTRY_VERIFY(!inkNoticeShown());
+    QCOMPARE(store.value(QStringLiteral("ColorInkCHKDate")).toDate(), QDate::currentDate());
+
+    // The next day it comes again, its box as the user left it.
+    store.setValue(QStringLiteral("ColorInkCHKDate"), QDate::currentDate().addDays(-1));
+    loadJob(QStringLiteral("ts1CP0A000"), 1, true);
+    QTRY_VERIFY(inkNoticeShown());
+    notice = inkNoticeShown();
+    QCOMPARE(notice->form()->stackedWidget->currentIndex(), noticePage(5));
+    QVERIFY(notice->form()->chk_DontShow->isChecked());
+    saveScreenshot(w, QStringLiteral("ink_care_notice_still_ticked"));
+    QTest::mouseClick(notice->form()->btn_OK_ColorInk, Qt::LeftButton);
+    QTRY_VERIFY(!inkNoticeShown());
+    QCOMPARE(store.value(QStringLiteral("ColorInkCHKDate")).toDate(), QDate::currentDate());
 }
 
 // A Mini W whose nozzle has printed 50 hours since the last reminder: PRINT
