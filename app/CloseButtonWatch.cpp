@@ -428,9 +428,13 @@ void CloseButtonWatch::look()
     QAbstractButton *button = m_target.closeButton;
     Sight sight;
     if (window && button && window->windowHandle()) {
-        const QWidget *modal = QApplication::activeModalWidget();
+        // A modal window of ours keeps the click from the button, from the
+        // moment it shows (before the application counts it as modal).
+        bool blocked = false;
+        for (const QWidget *other : QApplication::topLevelWidgets())
+            blocked = blocked || (other != window && other->isVisible() && other->isModal());
         sight.takesClicks = window->isVisible() && !window->isMinimized() && button->isVisible()
-                            && button->isEnabled() && (!modal || modal == window) && !QApplication::activePopupWidget();
+                            && button->isEnabled() && !blocked && !QApplication::activePopupWidget();
         const qreal ratio = window->devicePixelRatioF();
         const QRect logical(button->mapToGlobal(QPoint(0, 0)), button->size());
         sight.onScreen = QRect(QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
