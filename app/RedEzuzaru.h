@@ -227,6 +227,7 @@ public:
     // Clears the read-only flag of a file, then deletes it.
     void DeleteRealonlyFile(const QString &path);
     void LoadThreeWFile(const QString &path);
+    bool printFileLoading = false;  // LoadThreeWFile runs
     QString archiverPath;
     QString tempModelPath;
 
@@ -245,6 +246,10 @@ public:
     // wait beneath it, nor take over the dialog of a question that wait's
     // own flow asks.
     void tellNotice(int type, int kind, const QString &text = QString());
+    // A question page asked without a loop of its own: `answered` runs with
+    // the choice (as askNotice returns it) once the page has closed; not once
+    // the window's close has begun.
+    void askNoticeWithoutLoop(int type, int kind, const QString &text, std::function<void(int choice)> answered);
     ModelOpenFlow &modelOpenFlow();
 
     // Seams for the tests: answers in place of the notice dialogs and the
@@ -541,6 +546,14 @@ public:
     bool printTransferKeepsThePage();
     // What a close refused for work that must not be cut says; null until then.
     QPointer<QMessageBox> closeWaitNotice;
+    // Why a command was refused while other work runs (a print under way, a
+    // file being opened): one notice beside the window, which goes once
+    // `lasts` no longer holds (endWorkRefusalIfOver, called where such work
+    // ends). Null until then.
+    QPointer<QMessageBox> workRefusalNotice;
+    std::function<bool()> workRefusalLasts;
+    void showWorkRefusal(const QString &text, std::function<bool()> lasts);
+    void endWorkRefusalIfOver();
 
     // --- window shell: frame, input, density fonts, timers, banner (app/) ---
 public:
@@ -1618,6 +1631,22 @@ public:
     QString presetModelDestination;
     // The model save writes into the preset file without asking.
     bool savesWithoutDialog() const { return recordingRecentFile && !presetModelDestination.isEmpty(); }
+    // The save command (the plate's models, or the print shown). Its dialog
+    // and questions run no loop of their own: `then` runs once the save has
+    // ended, written or not (cancelled, refused, failed), with whether a model
+    // file was written; never once the window's close has begun.
+    void saveModelsThen(std::function<void(bool saved)> then);
+    void savePrintFileThen(std::function<void()> then);
+    bool saveUnderWay = false;  // a save command runs, from its press to its end
+    // A file is being opened: a model (its read, check and placing) or a print file.
+    bool fileOpenUnderWay();
+    // A save is refused while a print is under way or a file is being opened
+    // (the user is told why), or while a save runs: true when refused.
+    bool saveRefused();
+private:
+    // The same for a print under way or a file being opened alone.
+    bool workRefusesSave();
+public:
     // Test seams: the save dialogs' answers (the chosen path, empty when
     // cancelled; the model dialog's filter may be changed) and the notice of
     // a save that could not put its file on disk.
@@ -1635,8 +1664,14 @@ private:
     void endPrintFileBusyDisplay();
     void loadPackageColourModel(bool fromToggle);
     bool runArchiveWorker(ZipWorker *worker);
-    void saveModels();
-    void writePlateModels(const QString &destination, const QString &format, int fileType);
+    void saveModels(std::function<void(bool saved)> end);
+    void writePlateModels(const QString &destination, const QString &format, int fileType,
+                          std::function<void(bool saved)> end);
+    struct PlateSave;  // one model save's course, from its destination on
+    void askTextureLoss(const std::shared_ptr<PlateSave> &save);
+    void abandonPlateSave(const std::shared_ptr<PlateSave> &save, bool notice);
+    void writePlateRecords(const std::shared_ptr<PlateSave> &save);
+    void writePrintFile(const QString &chosen, const std::function<void()> &end);
     // What the user reads when a model file could not be put on disk.
     QString modelWriteFailureText(const FileWriteFailure &failure, const QString &path);
     // The same for a print file (".3w", ".3cp", ".gcode").
@@ -1684,7 +1719,13 @@ private:
     // The two roads of the add-file command; false when the user's answer
     // ended the command.
     bool addModelToPlate(const QString &path);
-    bool openPrintFileOverPlate(const QString &path);
+    // Asks, may save the plate first (its save then goes on by itself), and
+    // loads; the add-file command's end follows the load.
+    void openPrintFileOverPlate(const QString &path);
+    // The add-file command's last steps, once its file is open.
+    void afterAddedFile();
+    // The new-project command's last steps, the plate emptied or kept.
+    void afterNewProject(bool backToPlate);
     std::shared_ptr<ModelOpenFlow> m_modelOpenFlow;
 
     void readPrinterCatalogueAndInformLibrary();

@@ -80,6 +80,7 @@ void ModelOpenFlow::flushPendingRecord()
         return;
     const std::function<void()> record = std::move(m_pendingRecord);
     m_pendingRecord = nullptr;
+    const QScopedValueRollback<bool> making(recording, true);
     record();
 }
 

@@ -83,6 +83,7 @@ public:
     RecordList colorModelRecords;
     bool busy = false;
     bool starting = false;  // the open's first steps, which let events through before the read
+    bool recording = false;  // the open's recent-file record, its picture of the plate, is being made
     bool loadFailed = false;
     int loadProgress = 0;
     QString openedFileSuffix;

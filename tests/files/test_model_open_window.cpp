@@ -4,6 +4,7 @@
 // colour, a VRML scene shows its colours and its texture, and a damaged file
 // shows the failure page and leaves the plate as it was; an opened sphere
 // looks exactly as its reference picture.
+#include "../support/FileDialogAnswer.h"
 #include "../support/OnceWhileOpening.h"
 #include "../modelio/ModelRecordFixtures.h"
 #include "../modelio/ThreeMfPackageFixture.h"
@@ -46,6 +47,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QListWidget>
@@ -1223,6 +1225,66 @@ private slots:
         QVERIFY(endedUnderDialog);
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
         QVERIFY(!flow.busy);
+    }
+
+    // Save, or Ctrl+S, while a model is being opened is refused and says
+    // why, as the other file commands are: no Save dialog comes up (it
+    // offered the very file being read, to be written over, and held the
+    // open while it stood), the file stays as it was, the open goes on to
+    // its end, and the notice goes with it.
+    void saveDuringAnOpenIsRefused_data()
+    {
+        QTest::addColumn<bool>("key");
+        QTest::newRow("Save") << false;
+        QTest::newRow("Ctrl+S") << true;
+    }
+
+    void saveDuringAnOpenIsRefused()
+    {
+        QFETCH(bool, key);
+        const ModelOpenFlow &flow = window->modelOpenFlow();
+        // Something on the plate to save.
+        if (window->objectPreview->container().expandedObjects().empty()) {
+            chosen = dir.filePath(QStringLiteral("cube20.stl"));
+            QVERIFY(writeBinaryStl(chosen, boxTriangles(QVector3D(0, 0, 0), QVector3D(20, 20, 20))));
+            window->on_btn_OpenRecently_clicked();
+        }
+        const std::size_t before = window->objectPreview->container().expandedObjects().size();
+        QVERIFY(before > 0);
+        chosen = dir.filePath(QStringLiteral("being opened.stl"));
+        QVERIFY(writeBinaryStl(chosen, sphereTriangles()));
+        QFile opened(chosen);
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        const QByteArray contents = opened.readAll();
+        opened.close();
+        // A Save dialog, were one to come up, would be cancelled.
+        FileDialogAnswer saveDialogs({QString()});
+        const auto refusal = [] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(top))
+                    if (box->isVisible() && box->text().startsWith(QLatin1String("A file is being opened")))
+                        return box;
+            return static_cast<QMessageBox *>(nullptr);
+        };
+        QString said;
+        OnceWhileOpening press(flow, [&] {
+            QVERIFY(window->btn_SaveFile->isVisible() && window->btn_SaveFile->isEnabled());
+            if (key)
+                QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+            else
+                QTest::mouseClick(window->btn_SaveFile, Qt::LeftButton);
+            if (QMessageBox *box = refusal())
+                said = box->text();
+        });
+        window->on_btn_OpenRecently_clicked();
+        QTRY_VERIFY(press.done() && !flow.busy);
+        QCOMPARE(said, QStringLiteral("A file is being opened. Wait until it has been opened."));
+        QCOMPARE(saveDialogs.answered(), 0);
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        QVERIFY2(opened.readAll() == contents, "the file being opened was written over");
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
+        QVERIFY2(!refusal(), "the notice stayed after the open");
+        QVERIFY(!window->modelSaveCompleted);
     }
 
     // Accepting the repair offer repairs the mesh before it reaches the
