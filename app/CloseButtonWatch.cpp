@@ -159,8 +159,12 @@ private:
     void run()
     {
         for (;;) {
+            // Events read from the connection along with a reply wait in its
+            // queue, and the connection's socket no longer says they came.
+            while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_connection))
+                m_backlog.emplace_back(event, &std::free);
             pollfd fds[2] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0}, {m_stopRead, POLLIN, 0}};
-            if (::poll(fds, 2, timeoutMs()) < 0 && errno != EINTR)
+            if (::poll(fds, 2, m_backlog.empty() ? timeoutMs() : 0) < 0 && errno != EINTR)
                 return;
             if (fds[1].revents)
                 return;

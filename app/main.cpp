@@ -8,11 +8,11 @@
 #include "app/core/AppVersion.h"
 #include "app/core/CommandLine.h"
 #include "app/core/ProgramClose.h"
+#include "app/core/ProgramInstance.h"
 #include "app/core/ProgramExit.h"
 #include "files/core/MeshToolsPreload.h"
 #include "platform/CrashDump.h"
 #include "platform/DataFolder.h"
-#include "platform/SingleInstanceGuard.h"
 #ifdef VOZ_TEST_HOOKS
 #include "app/testhooks/FrameReport.h"
 #endif
@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -35,21 +36,16 @@ int main(int argc, char *argv[])
     voz::platform::installCrashDumpHandler(voz::platform::dataFolderPath() + QStringLiteral("/crash.dmp"));
 
     // One instance at a time; a second one ends at once and shows nothing.
-    auto guard = std::make_unique<voz::platform::SingleInstanceGuard>(voz::singleInstanceKey());
-    if (guard->anotherInstanceRuns())
-        return voz::kExitCodeAlreadyRunning;
-    // A start made once this one's close has begun is let in: the closing
-    // program only ends, and the user's new start must not be lost.
-    voz::atProgramCloseBegin([&guard] {
-        guard->release();
-        qInfo() << "The close has begun: a new start of the program is let in";
+    std::function<void()> letIn;
 #ifdef VOZ_TEST_HOOKS
-        // A test holds the closing program here, its lock given up, while it
-        // starts another.
-        if (!qEnvironmentVariableIsEmpty("VOZ_HOLD_AT_CLOSE_BEGIN"))
-            std::raise(SIGSTOP);
+    // A test holds the closing program once it has let a new start in,
+    // while it starts another.
+    if (!qEnvironmentVariableIsEmpty("VOZ_HOLD_AT_CLOSE_BEGIN"))
+        letIn = [] { std::raise(SIGSTOP); };
 #endif
-    });
+    auto instance = std::make_unique<voz::ProgramInstance>(std::move(letIn));
+    if (instance->anotherInstanceRuns())
+        return voz::kExitCodeAlreadyRunning;
 
     // Sizes in pixels as the form gives them, drawn with desktop OpenGL.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
@@ -106,7 +102,7 @@ int main(int argc, char *argv[])
     closeWatch.reset();
     facade.reset();
     app.reset();
-    guard.reset();
+    instance.reset();
     const int status = voz::processExitStatus(result);
     // A close soon after the start can come while the mesh tools' library is
     // still loading on its thread. The ordinary end of the process would wait

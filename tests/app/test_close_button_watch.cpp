@@ -7,17 +7,23 @@
 // both are taken once the flushes are over, without waiting for the hand to
 // move again (held input was looked at again only when the display sent
 // more).
+// A start of the program made once the close is taken opens: the closing
+// program lets it in at once, and no longer when the flushes are over.
 // The close is once per process: each row runs in a process of its own.
 #include "app/CloseButtonWatch.h"
 #include "app/InputLateness.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/AppVersion.h"
 #include "app/core/ProgramClose.h"
+#include "app/core/ProgramInstance.h"
+#include "platform/SingleInstanceGuard.h"
 #include "printer/PacedWait.h"
 #include "../support/RealClick.h"
 #include "../support/StartAnswered.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -35,6 +41,8 @@ constexpr int kFlushingMs = 5000;
 constexpr int kCloseTakenByMs = 2000;
 // Between two clicks of a hand.
 constexpr int kHandMovesMs = 300;
+// A new start shows its window in this, on a busy machine.
+constexpr int kNewStartShowsMs = 60000;
 
 QPoint middleOnScreen(const QWidget *widget)
 {
@@ -52,6 +60,8 @@ class CloseButtonWatchTest : public QObject
     RealClick click;
     std::unique_ptr<voz::InputLateness> lateness;
     std::unique_ptr<voz::CloseButtonWatch> watch;
+    // The program's own lock, as its entry point holds it.
+    std::unique_ptr<voz::ProgramInstance> instance;
 
     QPoint tabOnScreen(int tab) const
     {
@@ -78,6 +88,8 @@ private slots:
     {
         QVERIFY(click.connected());
         answerStartQuestionsBefore();
+        instance = std::make_unique<voz::ProgramInstance>();
+        QVERIFY(!instance->anotherInstanceRuns());
         lateness = std::make_unique<voz::InputLateness>();
         facade.initializePlugin();
         w = facade.mainWindow();
@@ -98,6 +110,34 @@ private slots:
         QCOMPARE(w->tabSwitchWidget->currentIndex(), kPrint);
     }
 
+    // The program started as the user starts it, beside this closing one:
+    // it shows its window, and does not end at once as a second start does.
+    void newStartOpens()
+    {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VOZ_FRAME_REPORT"), QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VOZ_APP_DIR "/VOZazaro"), QStringList());
+        QVERIFY(program.waitForStarted());
+        QByteArray output;
+        QElapsedTimer showing;
+        showing.start();
+        while (!output.contains("voz-frame: window") && program.state() == QProcess::Running
+               && showing.elapsed() < kNewStartShowsMs) {
+            program.waitForReadyRead(100);
+            output += program.readAll();
+        }
+        const bool shown = output.contains("voz-frame: window");
+        const bool ended = program.state() != QProcess::Running;
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(!ended, qPrintable(QStringLiteral("the start made after the close ended at once with status %1")
+                                        .arg(program.exitCode())));
+        QVERIFY2(shown, "the start made after the close showed no window");
+    }
+
     void closeDuringFlushesHoldingInput_data()
     {
         QTest::addColumn<bool>("tabClickedFirst");
@@ -108,6 +148,8 @@ private slots:
     void closeDuringFlushesHoldingInput()
     {
         QFETCH(bool, tabClickedFirst);
+        // The lock is held: a start now would end at once.
+        QVERIFY(voz::platform::SingleInstanceGuard(voz::singleInstanceKey()).anotherInstanceRuns());
         const QPoint close = middleOnScreen(w->btn_WindowClose);
         const QPoint dashboard = tabOnScreen(kDashboard);
         // As a hand moves from one to the other.
@@ -122,6 +164,7 @@ private slots:
             QVERIFY(voz::programCloseBegun());
             // The click made after it was held, and never ran.
             QCOMPARE(w->tabSwitchWidget->currentIndex(), kPrint);
+            newStartOpens();
             return;
         }
         // The click made before the close is taken first, in its order.
