@@ -106,6 +106,10 @@ for run in $(seq 1 "$runs"); do
     fi
   fi
   echo "$line"
+  # How a slow end went, as the program tells it.
+  if [ "$took_ms" -gt 2000 ]; then
+    grep -E 'EXIT APP|did not end|The close|close button|only draws|worker' "$home/log" | sed 's/^/    /' | tail -n 12
+  fi
 done
 [ "$mode" = start ] && echo "starts made after the click: $opened opened, $lost did not"
 exit 0
