@@ -45,6 +45,8 @@ PACKAGES=(
   # Hangul glyphs for the Korean interface (the fallback font above has none)
   fonts-nanum
   xvfb xauth x11-utils iproute2 util-linux
+  # the close button's watch reads the display's raw input
+  libxcb-xinput-dev
   libssl-dev openssl
   prusa-slicer
   # The start-up benchmark runs prusa-slicer under an English locale it makes

@@ -71,6 +71,14 @@ void InputLateness::take(std::uint32_t serverTimeMs, qint64 takenAtMs)
     m_lastTakenAtMs = takenAtMs;
 }
 
+std::optional<std::uint32_t> InputLateness::lastInputTaken() const
+{
+    const std::uint64_t last = m_lastInput.load(std::memory_order_acquire);
+    if (last == 0)
+        return std::nullopt;
+    return std::uint32_t(last);
+}
+
 qint64 InputLateness::ageOfCurrentInput() const
 {
     if (m_lastTakenAtMs < 0 || monotonicMs() - m_lastTakenAtMs > kHandlingMs || m_lastAge > kMostAgeMs)
@@ -84,8 +92,10 @@ bool InputLateness::eventFilter(QObject *watched, QEvent *event)
     // A widget's event a parent is handed again is taken once.
     if (event->spontaneous() && isUserInput(event->type()) && watched->isWindowType()) {
         const auto *input = static_cast<const QInputEvent *>(event);
-        if (input->timestamp() != 0)
+        if (input->timestamp() != 0) {
             take(std::uint32_t(input->timestamp()), monotonicMs());
+            m_lastInput.store((std::uint64_t(1) << 32) | std::uint32_t(input->timestamp()), std::memory_order_release);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -33,6 +34,12 @@ public:
     // taken on the monotonic clock (ms, as QElapsedTimer counts it).
     void take(std::uint32_t serverTimeMs, qint64 takenAtMs);
 
+    // The display server's time (ms) of the user's input the window's thread
+    // took last (a press, a key, a move); empty before the first. Input is
+    // taken in the order it was made: all made before it has been taken.
+    // Any thread.
+    std::optional<std::uint32_t> lastInputTaken() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
@@ -44,6 +51,8 @@ private:
     qint32 m_smallestSinceFirst = 0;
     qint64 m_lastAge = 0;
     qint64 m_lastTakenAtMs = -1;
+    // The time of lastInputTaken, above the low 32 bits a mark that there is one.
+    std::atomic<std::uint64_t> m_lastInput {0};
 };
 
 // The age of the input being handled now, as the application's watcher

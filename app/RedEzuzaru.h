@@ -16,6 +16,7 @@
 #include "ui_RedEzuzaru.h"
 #include "app/LazyChild.h"
 #include "app/core/EventLoopWait.h"
+#include "app/core/WindowPlacement.h"
 
 #include "dialogs/PreviewModeFunction.h"
 
@@ -540,6 +541,8 @@ public:
     // Ends the program the way the close button does: placement saved, exit
     // 1000. requestAgeMs: how long ago the user asked for it.
     void closeProgram(qint64 requestAgeMs = 0);
+    // Where the window stands now, as the close button stores it.
+    voz::WindowPlacement windowPlacement() const;
     bool printTransferKeepsThePage();
     // What a close refused for work that must not be cut says; null until then.
     QPointer<QMessageBox> closeWaitNotice;

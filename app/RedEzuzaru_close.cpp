@@ -14,6 +14,7 @@
 #include "app/core/ProgramClose.h"
 #include "app/core/ProgramExit.h"
 #include "app/core/WaitBound.h"
+#include "app/core/WindowPlacement.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/ListenThread.h"
 #include "printer/ListenThread_UDP.h"
@@ -83,18 +84,23 @@ voz::WaitEnd waitUntilPainted(QWidget &widget, QWidget &window)
 constexpr qint64 kWorkerJoinTimeoutMs = 1000;
 } // namespace
 
-void RedEzuzaru::saveWindowPlacement()
+voz::WindowPlacement RedEzuzaru::windowPlacement() const
 {
-    QSettings settings(voz::settingsOrganisation(), voz::settingsApplication());
-    settings.setValue(QStringLiteral("geometry"), geometry());
-    settings.setValue(QStringLiteral("windowState"), static_cast<int>(windowState()));
-    settings.setValue(QStringLiteral("Resolution"), resolutionRect);
+    voz::WindowPlacement placement;
+    placement.geometry = geometry();
+    placement.windowState = static_cast<int>(windowState());
+    placement.resolution = resolutionRect;
     const QScreen *screen = QGuiApplication::screenAt(geometry().center());
     if (!screen)
         screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    settings.setValue(QStringLiteral("screenNumber"), QGuiApplication::screens().indexOf(const_cast<QScreen *>(screen)));
-    settings.setValue(QStringLiteral("screenCount"), QGuiApplication::screens().size());
-    settings.sync();
+    placement.screenNumber = QGuiApplication::screens().indexOf(const_cast<QScreen *>(screen));
+    placement.screenCount = QGuiApplication::screens().size();
+    return placement;
+}
+
+void RedEzuzaru::saveWindowPlacement()
+{
+    voz::storeWindowPlacement(windowPlacement());
 }
 
 // The Windows program killed every process of its executable's name here,

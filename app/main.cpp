@@ -1,15 +1,18 @@
 // Process entry of VOZazaro.
 
+#include "app/CloseButtonWatch.h"
 #include "app/InputLateness.h"
 #include "app/PrinterConnection.h"
+#include "app/ProgramApplication.h"
+#include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
 #include "app/core/CommandLine.h"
 #include "app/core/ProgramClose.h"
+#include "app/core/ProgramInstance.h"
 #include "app/core/ProgramExit.h"
 #include "files/core/MeshToolsPreload.h"
 #include "platform/CrashDump.h"
 #include "platform/DataFolder.h"
-#include "platform/SingleInstanceGuard.h"
 #ifdef VOZ_TEST_HOOKS
 #include "app/testhooks/FrameReport.h"
 #endif
@@ -19,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -32,26 +36,21 @@ int main(int argc, char *argv[])
     voz::platform::installCrashDumpHandler(voz::platform::dataFolderPath() + QStringLiteral("/crash.dmp"));
 
     // One instance at a time; a second one ends at once and shows nothing.
-    auto guard = std::make_unique<voz::platform::SingleInstanceGuard>(voz::singleInstanceKey());
-    if (guard->anotherInstanceRuns())
-        return voz::kExitCodeAlreadyRunning;
-    // A start made once this one's close has begun is let in: the closing
-    // program only ends, and the user's new start must not be lost.
-    voz::atProgramCloseBegin([&guard] {
-        guard->release();
-        qInfo() << "The close has begun: a new start of the program is let in";
+    std::function<void()> letIn;
 #ifdef VOZ_TEST_HOOKS
-        // A test holds the closing program here, its lock given up, while it
-        // starts another.
-        if (!qEnvironmentVariableIsEmpty("VOZ_HOLD_AT_CLOSE_BEGIN"))
-            std::raise(SIGSTOP);
+    // A test holds the closing program once it has let a new start in,
+    // while it starts another.
+    if (!qEnvironmentVariableIsEmpty("VOZ_HOLD_AT_CLOSE_BEGIN"))
+        letIn = [] { std::raise(SIGSTOP); };
 #endif
-    });
+    auto instance = std::make_unique<voz::ProgramInstance>(std::move(letIn));
+    if (instance->anotherInstanceRuns())
+        return voz::kExitCodeAlreadyRunning;
 
     // Sizes in pixels as the form gives them, drawn with desktop OpenGL.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<voz::ProgramApplication>(argc, argv);
 
     // The facade, with what the command line asks for.
     auto facade = std::make_unique<PrinterConnection>();
@@ -67,6 +66,7 @@ int main(int argc, char *argv[])
     // a click on the close button counts from the moment it was made.
     voz::setProcessEndsWithClose(true);
     const voz::InputLateness inputLateness;
+    std::unique_ptr<voz::CloseButtonWatch> closeWatch;
 
     // The main window is made, stale work files are removed, the window is
     // wired and shown, and the printer the command line names is selected.
@@ -75,6 +75,13 @@ int main(int argc, char *argv[])
     {
         const voz::NestedWaitScope startingUp;
         facade->initializePlugin();
+        RedEzuzaru *window = facade->mainWindow();
+        // Its close button is taken in time also while the window's thread
+        // is busy.
+        closeWatch = std::make_unique<voz::CloseButtonWatch>(
+            voz::CloseButtonWatch::Target {window, window->btn_WindowClose, [window] { return window->windowPlacement(); },
+                                           [window](qint64 requestAgeMs) { window->closeProgram(requestAgeMs); }},
+            inputLateness);
 #ifdef VOZ_TEST_HOOKS
         voz::installFrameReport(*facade->mainWindow());
 #endif
@@ -92,9 +99,10 @@ int main(int argc, char *argv[])
     const int result = closedEarly ? *closedEarly : app->exec();
     // Nothing waits any more: what the close still holds is released now.
     voz::releaseClosedProgramIfUnwound();
+    closeWatch.reset();
     facade.reset();
     app.reset();
-    guard.reset();
+    instance.reset();
     const int status = voz::processExitStatus(result);
     // A close soon after the start can come while the mesh tools' library is
     // still loading on its thread. The ordinary end of the process would wait

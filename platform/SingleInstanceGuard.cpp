@@ -36,18 +36,19 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &key)
     const QByteArray path = QFile::encodeName(lockFilePath(key));
     // Close-on-exec: helper programs the instance starts must not keep the
     // lock alive after it ends.
-    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_fd == -1)
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd == -1)
         return; // no lock possible: never keep the user out for that
     int result;
     do {
-        result = ::flock(m_fd, LOCK_EX | LOCK_NB);
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (result == -1 && errno == EINTR);
     if (result == -1 && errno == EWOULDBLOCK) {
         m_anotherInstance = true;
-        ::close(m_fd);
-        m_fd = -1;
+        ::close(fd);
+        return;
     }
+    m_fd = fd;
 }
 
 SingleInstanceGuard::~SingleInstanceGuard()
@@ -57,9 +58,9 @@ SingleInstanceGuard::~SingleInstanceGuard()
 
 void SingleInstanceGuard::release()
 {
-    if (m_fd != -1)
-        ::close(m_fd);
-    m_fd = -1;
+    const int fd = m_fd.exchange(-1);
+    if (fd != -1)
+        ::close(fd);
 }
 
 } // namespace voz::platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 namespace voz::platform {
 
 // Refuses a second instance. The first instance holds an exclusive lock on a
@@ -21,13 +23,14 @@ public:
     bool anotherInstanceRuns() const { return m_anotherInstance; }
 
     // Lets a new start in while this one still ends (its close has begun).
+    // Any thread; once.
     void release();
 
     // The lock file used for a key.
     static QString lockFilePath(const QString &key);
 
 private:
-    int m_fd = -1;
+    std::atomic<int> m_fd {-1};
     bool m_anotherInstance = false;
 };
 

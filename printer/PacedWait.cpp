@@ -3,6 +3,7 @@
 #include "app/core/ProgramClose.h"
 #include "app/core/ProgramExit.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
@@ -35,7 +36,12 @@ WaitEnd flushEvents()
 
 WaitEnd flushEventsHoldingInput()
 {
-    return processPendingEvents(QEventLoop::ExcludeUserInputEvents);
+    const WaitEnd end = processPendingEvents(QEventLoop::ExcludeUserInputEvents);
+    // The input held back is looked at again only once the display sends
+    // something more: the next turn of the loop is told to take it.
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+    return end;
 }
 
 WaitEnd pausedSteps(int count, int stepMs)

@@ -2,6 +2,7 @@
 
 #include "app/HiddenPageLayout.h"
 #include "app/RedEzuzaru.h"
+#include "app/core/DrawingOnlyWork.h"
 #include "app/core/ProcessState.h"
 #include "files/core/ModelOpenFlow.h"
 #include "preview/PrintInformationPanels.h"
@@ -108,6 +109,9 @@ void ResultViewsWarmUp::look()
         m_timer.start(kLookAgainMs);
         return;
     }
+    // Panels, a context, a framebuffer, a drawing program, made while the
+    // window is idle: nothing of the user's, which a close may cut short.
+    const DrawingOnlyScope drawing;
     if (readyNextResultView(m_window) && !resultViewsReady(m_window))
         m_timer.start(kNextPartMs);
 }

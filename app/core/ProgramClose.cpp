@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -21,16 +22,21 @@ namespace voz {
 namespace {
 
 int g_nestedWaits = 0;
-bool g_closeBegun = false;
+std::atomic<bool> g_closeBegun {false};
 bool g_released = false;
 bool g_releasing = false;
 int g_exitCode = 0;
-bool g_endsWithClose = false;
+std::atomic<bool> g_endsWithClose {false};
 std::function<void()> g_release;
-int g_uncuttable = 0;
+std::atomic<int> g_uncuttable {0};
+// Scopes of such work begun so far: an end armed from another thread yields
+// to one begun after it.
+std::atomic<unsigned> g_uncuttableBegun {0};
 UncuttableWork g_uncuttableWork = UncuttableWork::None;
 std::function<void()> g_closeWhenSafe;
 std::function<void()> g_atCloseBegin;
+std::atomic<bool> g_atCloseBeginRun {false};
+std::atomic<bool> g_endArmed {false};
 
 // How often the outermost loop looks whether the stack has unwound.
 constexpr int kUnwindLookMs = 5;
@@ -39,14 +45,28 @@ constexpr int kUnwindLookMs = 5;
 // output streams or the allocator (a log line blocked on a pipe nobody
 // reads): the end takes neither, so nothing it waits for can keep the
 // process.
-void armEndOfProcess(int exitCode, qint64 afterMs)
+// `yieldTo`: the count of uncuttable work begun when the end was armed from
+// another thread; work begun after it keeps the process (the window's thread
+// then closes as that work allows).
+void armEndOfProcess(int exitCode, qint64 afterMs, std::optional<unsigned> yieldTo = std::nullopt)
 {
-    std::thread([exitCode, afterMs] {
+    g_endArmed = true;
+    std::thread([exitCode, afterMs, yieldTo] {
         std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+        if (yieldTo && g_uncuttableBegun.load() != *yieldTo)
+            return;
         static const char said[] = "The close's work did not end in time: the program ends now\n";
         [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
         std::_Exit(processExitStatus(exitCode));
     }).detach();
+}
+
+void runCloseBeginAction()
+{
+    if (g_atCloseBeginRun.exchange(true))
+        return;
+    if (g_atCloseBegin)
+        g_atCloseBegin();
 }
 
 } // namespace
@@ -84,8 +104,7 @@ void beginProgramClose(int exitCode, std::function<void()> release, qint64 reque
     noteProgramClosing();
     if (g_endsWithClose)
         armEndOfProcess(exitCode, std::clamp<qint64>(kCloseEndBoundMs - requestAgeMs, kCloseLeastMs, kCloseEndBoundMs));
-    if (g_atCloseBegin)
-        g_atCloseBegin();
+    runCloseBeginAction();
     askRegisteredWorkersToStop();
     // Ends every running event loop at once; loops started later return
     // at once too. The waits built on processEvents look at the close.
@@ -124,6 +143,28 @@ void atProgramCloseBegin(std::function<void()> action)
     g_atCloseBegin = std::move(action);
 }
 
+bool programCloseBegun()
+{
+    return g_closeBegun;
+}
+
+void closeAskedWhileBusy(int exitCode, qint64 requestAgeMs, bool endWithinBound)
+{
+    if (!g_endsWithClose)
+        return;
+    const unsigned begun = g_uncuttableBegun.load();
+    // Work under way that must not be cut holds the close back, or refuses
+    // it, on the window's thread: all is left to that.
+    if (g_uncuttable.load() > 0)
+        return;
+    runCloseBeginAction();
+    if (!endWithinBound || g_endArmed.exchange(true))
+        return;
+    armEndOfProcess(exitCode,
+                    std::clamp<qint64>(kCloseWhileBusyEndMs - requestAgeMs, kCloseLeastMs, kCloseWhileBusyEndMs),
+                    begun);
+}
+
 void setProcessEndsWithClose(bool ends)
 {
     g_endsWithClose = ends;
@@ -132,6 +173,7 @@ void setProcessEndsWithClose(bool ends)
 UncuttableWorkScope::UncuttableWorkScope(UncuttableWork work)
     : m_outer(g_uncuttableWork)
 {
+    ++g_uncuttableBegun;
     ++g_uncuttable;
     g_uncuttableWork = work;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/DrawingOnlyWork.h"
 #include "app/core/EventLoopWait.h"
 #include <QEventLoop>
 #include <QtGlobal>
@@ -32,6 +33,9 @@ public:
     ~NestedWaitScope();
     NestedWaitScope(const NestedWaitScope &) = delete;
     NestedWaitScope &operator=(const NestedWaitScope &) = delete;
+
+private:
+    DeliveryFrameScope m_frame;
 };
 
 // True while a nested wait, a nested event loop (a modal dialog's, a menu's)
@@ -55,8 +59,23 @@ bool programCloseReleased();
 
 // `action` runs as the close begins, before anything waits for the release:
 // what must not wait for the process's end (a new start of the program let
-// in). The last one given holds.
+// in). The last one given holds. It runs once, on the thread that begins the
+// close first (see closeAskedWhileBusy).
 void atProgramCloseBegin(std::function<void()> action);
+
+// Whether the close has begun on the window's thread. Any thread.
+bool programCloseBegun();
+
+// From another thread: the user asked for the close `requestAgeMs` ago, and
+// the window's thread, busy, has not taken the request yet (it is queued to
+// it). Unless work that must not be cut is under way (the window's thread
+// then holds the close back or refuses it), the action of
+// atProgramCloseBegin runs now; with `endWithinBound` (the window's thread
+// only draws, see DrawingOnlyWork.h, and what the close keeps has been
+// saved) the process also ends within kCloseWhileBusyEndMs of the request,
+// unless such work begins meanwhile, which then decides. Nothing when the
+// process does not end with the close.
+void closeAskedWhileBusy(int exitCode, qint64 requestAgeMs, bool endWithinBound);
 
 // Runs the pending release if the stack allows it now. The entry point calls
 // it once its event loop has returned (or start-up has, after a close there).
@@ -72,6 +91,10 @@ void setProcessEndsWithClose(bool ends);
 constexpr int kCloseEndBoundMs = 1500;
 // What a close asked for long ago is still given before the process ends.
 constexpr int kCloseLeastMs = 200;
+// A close the window's thread could not take, held in drawing, gives it
+// this long from the request to take it and release what it holds: the end
+// of a large process on busy cores takes half a second more.
+constexpr int kCloseWhileBusyEndMs = 1000;
 
 // Work that must not be cut: a firmware image being written (a printer left
 // with half an image cannot start) or a file the user saves (the save would
@@ -89,6 +112,7 @@ public:
 private:
     UncuttableWork m_outer;
 };
+// Any thread.
 bool uncuttableWorkRunning();
 // The innermost such work under way (None when there is none).
 UncuttableWork uncuttableWork();

@@ -1,4 +1,6 @@
 #include "preview/gcode/GcodeImport.h"
+
+#include "preview/gcode/WholeFileRead.h"
 #include "platform/WholeFileCommit.h"
 
 #include <QFile>
@@ -95,10 +97,9 @@ GcodeImport::GcodeImport(const QString &source, const GcodeImportSettings &impor
 
 bool GcodeImport::readText(const QString &path, QString &result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!voz::gcode::readWholeFile(path, bytes))
         return false;
-    QByteArray bytes = file.readAll();
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);

@@ -1,5 +1,7 @@
 #include "preview/gcode/GcodeLineStore.h"
 
+#include "preview/gcode/WholeFileRead.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -45,21 +47,11 @@ GcodeLineStore GcodeLineStore::fromLines(const QStringList &lines)
 
 bool GcodeLineStore::readFile(const QString &path, GcodeLineStore &result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // Straight into a buffer with room for a last LF, so that neither the
     // read nor the line end makes a second copy of the text.
     QByteArray text;
-    const qint64 size = file.size();
-    if (size > 0 && !file.isSequential()) {
-        text.reserve(int(size + 1));
-        text.resize(int(size));
-        if (file.read(text.data(), size) != size)
-            return false;
-    } else {
-        text = file.readAll();
-    }
+    if (!voz::gcode::readWholeFile(path, text, 1))
+        return false;
     result = fromText(std::move(text), LineEnds::FileLines);
     return true;
 }

@@ -112,19 +112,42 @@ PY
 }
 
 # Writes a G-code of many layers of short moves, as a slicer writes them, of
-# `megabytes` MB to `path`.
+# `megabytes` MB to `path`; with `copies`, that many such prints one after
+# the other, as a user makes one by joining copies of a file (the height goes
+# back to the first layer at each).
 write_large_gcode() {
-  python3 - "$1" "$2" <<'PY'
+  python3 - "$1" "$2" "${3:-1}" <<'PY'
 import sys
-with open(sys.argv[1], 'w') as f:
+path, megabytes, copies = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+parts, size, layer = [], 0, 0
+moves = [f'G1 X{10 + (i % 40):.1f} Y{10 + i // 10:.1f} E' for i in range(400)]
+while size < (megabytes << 20) // copies:
+    layer += 1
+    block = [f'G1 Z{0.2 * layer:.2f} F600\n'] + [m + f'{layer * 10 + i * 0.02:.4f}\n' for i, m in enumerate(moves)]
+    text = ''.join(block)
+    parts.append(text)
+    size += len(text)
+one = ''.join(parts)
+with open(path, 'w') as f:
     f.write('; machine = ts1MW0A0\nG21\nG90\nM82\nG28\n')
-    size, layer = 0, 0
-    moves = [f'G1 X{10 + (i % 40):.1f} Y{10 + i // 10:.1f} E' for i in range(400)]
-    while size < int(sys.argv[2]) << 20:
-        layer += 1
-        block = [f'G1 Z{0.2 * layer:.2f} F600\n'] + [m + f'{layer * 10 + i * 0.02:.4f}\n' for i, m in enumerate(moves)]
-        text = ''.join(block)
-        f.write(text)
-        size += len(text)
+    for _ in range(copies):
+        f.write(one)
+PY
+}
+
+# Writes a closed 20 mm cube, 12 triangles of binary STL, to `path`.
+write_cube20_stl() {
+  python3 - "$1" <<'PY'
+import struct, sys
+p = [(0,0,0),(20,0,0),(20,20,0),(0,20,0),(0,0,20),(20,0,20),(20,20,20),(0,20,20)]
+quads = [(0,3,2,1),(4,5,6,7),(0,1,5,4),(1,2,6,5),(2,3,7,6),(3,0,4,7)]
+tris = [t for a,b,c,d in quads for t in ((a,b,c),(a,c,d))]
+with open(sys.argv[1], 'wb') as f:
+    f.write(b' ' * 80 + struct.pack('<I', len(tris)))
+    for t in tris:
+        f.write(struct.pack('<3f', 0, 0, 0))
+        for i in t:
+            f.write(struct.pack('<3f', *p[i]))
+        f.write(b'\0\0')
 PY
 }

@@ -9,12 +9,20 @@
 #   click made at moments spread over the plate's flattening for the engines,
 #   the slice and the making of the result's views;
 # - "gcode": started on a 100 MB G-code named on its command line, the click
-#   made at moments spread over its open, from the window's first frames on.
+#   made at moments spread over its open, from the window's first frames on;
+# - "cube" and "copies": the first seconds after the window shows a file, a
+#   20 mm cube or a 210 MB G-code of six prints joined one after the other,
+#   named on its command line.
 # Each time the process must end by itself with status 0 within 2 s of the
 # click (the program's own promise, timed from the click, not from the
 # moment the program took it), leave no crash dump and no process behind.
 # The flattening of a large plate held the window's thread for seconds: a
-# click then waited for it, and the process ended up to 9 s after it.
+# click then waited for it, and the process ended up to 9 s after it. So did
+# the first frames' drawing programs, which a software rasteriser builds on
+# the window's thread, and a flush of events that holds the user's input
+# back while the open switches the window's side: up to 7 s. And the read of
+# a large file whole, in one system call, which the process's end waits for:
+# 3-9 s after a close taken at once.
 # $1: the program (built with the test hooks, which say where its buttons
 # are), $2: the click_at helper.
 set -euo pipefail
@@ -37,6 +45,10 @@ model="$base/sphere1400k.stl"
 write_sphere_stl "$model"
 gcode="$base/large.gcode"
 write_large_gcode "$gcode" 100
+cube="$base/cube20.stl"
+write_cube20_stl "$cube"
+copies="$base/six-copies.gcode"
+write_large_gcode "$copies" 210 6
 
 # Two of the cores this test may use; the program and the neighbour share
 # them.
@@ -62,17 +74,22 @@ wait_for_point() {
   return 1
 }
 
-# "prepare:S" clicks S seconds after PREPARE, "gcode:S" S seconds after the
-# G-code's window shows.
-moments=${CLOSE_MOMENTS:-prepare:0.05 prepare:0.3 prepare:0.8 prepare:1.5 prepare:2.5 prepare:4 prepare:6 gcode:0.3 gcode:1 gcode:2.5 gcode:5}
+# "prepare:S" clicks S seconds after PREPARE, the others S seconds after
+# the window appears, started on their file.
+moments=${CLOSE_MOMENTS:-prepare:0.05 prepare:0.3 prepare:0.8 prepare:1.5 prepare:2.5 prepare:4 prepare:6 gcode:0.3 gcode:1 gcode:2.5 gcode:5 cube:0.5 cube:1 cube:1.5 cube:2 cube:3 cube:4 copies:0.5 copies:1 copies:1.5 copies:2 copies:2.5 copies:3 copies:4}
 failures=0
 closes=0
 for moment in $moments; do
   kind=${moment%%:*} delay=${moment#*:}
   home=$base/$kind-$delay
   prepare_folders "$home"
-  file=$model
-  [ "$kind" = gcode ] && file=$gcode
+  case $kind in
+    prepare) file=$model ;;
+    gcode) file=$gcode ;;
+    cube) file=$cube ;;
+    copies) file=$copies ;;
+    *) fail "unknown moment $moment" ;;
+  esac
   (
     taskset -pc "$cores" $BASHPID >/dev/null
     export VOZ_FRAME_REPORT=1 VOZ_FRAME_REPORT_PRESS=PREPARE

@@ -40,19 +40,7 @@ wait_for_own_window() {
 }
 
 cube="$base/cube20.stl"
-python3 - "$cube" <<'PY'
-import struct, sys
-p = [(0,0,0),(20,0,0),(20,20,0),(0,20,0),(0,0,20),(20,0,20),(20,20,20),(0,20,20)]
-quads = [(0,3,2,1),(4,5,6,7),(0,1,5,4),(1,2,6,5),(2,3,7,6),(3,0,4,7)]
-tris = [t for a,b,c,d in quads for t in ((a,b,c),(a,c,d))]
-with open(sys.argv[1], 'wb') as f:
-    f.write(b' ' * 80 + struct.pack('<I', len(tris)))
-    for t in tris:
-        f.write(struct.pack('<3f', 0, 0, 0))
-        for i in t:
-            f.write(struct.pack('<3f', *p[i]))
-        f.write(b'\0\0')
-PY
+write_cube20_stl "$cube"
 
 # The closing program, held while it ends.
 home=$base/closing
