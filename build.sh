@@ -17,8 +17,9 @@ shift || true
 # replies read from a file, any path taken for a USB printer, shortened
 # waits, another slicer program): a folder of its own, so that the test build
 # is left as it is.
+RUN_BUILD_DIR=$ROOT/build-run
 if [ "$MODE" = run ]; then
-  BUILD_DIR=${BUILD_DIR:-$ROOT/build-run}
+  BUILD_DIR=${BUILD_DIR:-$RUN_BUILD_DIR}
 elif [ "$MODE" = sanitize ]; then
   BUILD_DIR=${BUILD_DIR:-$ROOT/build-asan}
 else
@@ -151,7 +152,22 @@ in_private_network() {
 # the close stops.
 SANITIZE_TESTS='test_(program_close|event_loop_wait|close_during|early_close|model_open_(flow|window)|gcode_)'
 
+# The program as a user starts it, in $BUILD_DIR: without the test hooks.
+build_user_program() {
+  configure_and_build --target "${RUN_TARGETS[@]}"
+  # The program a user starts must honour none of the library's test hooks.
+  if ! "$ROOT/controller/check_no_test_hooks.sh" "$BUILD_DIR/bin/VOZazaro" "$BUILD_DIR"/bin/*.so; then
+    echo "build.sh: the program built in $BUILD_DIR holds the test hooks named above; it is not used." \
+         "Hook code belongs under RERUZ_TEST_HOOKS, which only test builds (VOZ_TEST_HOOKS=ON) define." >&2
+    exit 1
+  fi
+}
+
 install_missing
+if [ "$MODE" = bench ]; then
+  # The click benchmark times the program a user starts, as `run` builds it.
+  (MODE=run BUILD_DIR=$RUN_BUILD_DIR build_user_program) || exit 1
+fi
 if [ "$MODE" = sanitize ]; then
   targets=(VOZazaro RERuzeririzur VUR3W_64 VURSliC_64N VURSliC_64 VEKdat VEZAdav_64 VEZAdav_64_levelsets
            VEZAdav_64_import VEZAdav_64_vrmlread close_window)
@@ -160,13 +176,7 @@ if [ "$MODE" = sanitize ]; then
     "$ROOT"/tests/*/CMakeLists.txt | sed 's/^voz_add_test(NAME //' | sort -u || true)
   configure_and_build --target "${targets[@]}"
 elif [ "$MODE" = run ]; then
-  configure_and_build --target "${RUN_TARGETS[@]}"
-  # The program a user starts must honour none of the library's test hooks.
-  if ! "$ROOT/controller/check_no_test_hooks.sh" "$BUILD_DIR/bin/VOZazaro" "$BUILD_DIR"/bin/*.so; then
-    echo "build.sh: the program built in $BUILD_DIR holds the test hooks named above; not starting it." \
-         "Hook code belongs under RERUZ_TEST_HOOKS, which only test builds (VOZ_TEST_HOOKS=ON) define." >&2
-    exit 1
-  fi
+  build_user_program
 else
   configure_and_build
 fi
