@@ -1755,6 +1755,9 @@ public:
     // later, once the frame showing the dashboard side is.
     void startDashboardPolling();
     void startDueDashboardPolling();
+    // Makes the dashboard before its first use, while the window waits for
+    // other work; false when it is made already.
+    bool makeDashboardAhead();
     bool dashboardPollingDue = false;
     bool dashboardMakingDue = false;
     bool firstFrameShown = false;

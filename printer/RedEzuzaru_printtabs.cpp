@@ -64,14 +64,15 @@ void RedEzuzaru::on_tabSwitchWidget_tabBarClicked(int index)
         showPrintSideTabs(tabSwitchWidget, tabSwitchWidget_Print);
         widgetSelectPrinter->setMinimumHeight(100);
         setStripSizes(true);
-        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
-            return;
+        // The page goes with its tab: the flush's frame shows both.
         if (returnToBeforePrint) {
             panel->setCurrentIndex(1);
             stackedWidget_print_dashboard->setCurrentIndex(1);
         } else {
             tabWidget->setCurrentIndex(0);
         }
+        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
+            return;
         resetPreviewFollowing();
         if (advancedGcodeView) {
             widgetSwitchMode_3->hide();
@@ -123,10 +124,11 @@ void RedEzuzaru::on_tabSwitchWidget_Print_tabBarClicked(int index)
                            static_cast<QWidget *>(lbl_NozzleSetting_Dual), static_cast<QWidget *>(btn_NozzleSetting)})
             w->hide();
         widgetSelectPrinter->setMinimumHeight(70);
-        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
-            return;
+        // The page goes with its tab: the flush's frame shows both.
         panel->setCurrentIndex(0);
         stackedWidget_print_dashboard->setCurrentIndex(0);
+        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
+            return;
         returnToBeforePrint = true;
         printFollowLayer = 0;
         tickTimer->start(5000);
@@ -193,6 +195,14 @@ void RedEzuzaru::startDashboardPolling()
     }
     dashboardPollingDue = false;
     dashboard->startPolling();
+}
+
+bool RedEzuzaru::makeDashboardAhead()
+{
+    if (dashboard)
+        return false;
+    dashboard.get();
+    return true;
 }
 
 void RedEzuzaru::startDueDashboardPolling()
