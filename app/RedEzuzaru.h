@@ -1752,14 +1752,14 @@ public:
     void setDashboardRefresh(bool allowed);
     // The dashboard's polls; before the window's first frame they are only
     // marked due, and the dashboard is made once that frame is on screen;
-    // later, once the frame showing the dashboard side is.
+    // later, the switch to the dashboard side makes it if the window has not
+    // made it ahead.
     void startDashboardPolling();
     void startDueDashboardPolling();
     // Makes the dashboard before its first use, while the window waits for
     // other work; false when it is made already.
     bool makeDashboardAhead();
     bool dashboardPollingDue = false;
-    bool dashboardMakingDue = false;
     bool firstFrameShown = false;
     // The size the print-information page has once its stack shows it.
     QSize informationPageSize();

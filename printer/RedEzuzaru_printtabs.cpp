@@ -3,7 +3,6 @@
 
 #include "app/RedEzuzaru.h"
 
-#include "app/AfterNextPaint.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "preview/GcodeAdvancedView.h"
@@ -178,21 +177,9 @@ void RedEzuzaru::startDashboardPolling()
         dashboardPollingDue = true;
         return;
     }
-    if (!dashboard) {
-        // Its making holds the window for some tenths of a second: the frame
-        // that shows the dashboard side comes first, and the dashboard in it
-        // right after, unless the user left that side meanwhile.
-        dashboardPollingDue = true;
-        if (!dashboardMakingDue) {
-            dashboardMakingDue = true;
-            AfterNextPaint::run(WDashboard, [this] {
-                dashboardMakingDue = false;
-                if (dashboardPollingDue && !dashboard)
-                    dashboard.get();
-            });
-        }
-        return;
-    }
+    // Made now, if not made ahead, the dashboard (without its pages, which
+    // are made on their first use) comes whole in the frame that shows its
+    // side.
     dashboardPollingDue = false;
     dashboard->startPolling();
 }
