@@ -1551,6 +1551,9 @@ public:
     // The numbered print-file warning (1 to 7) with the failing code.
     void showPrintFileError(int message, int code);
     std::function<void(int message, int code)> printFileErrorShown;  // test seam
+    // Test seam: runs where a print file's G-code begins to be parsed (a
+    // test holds a long parse there).
+    std::function<void()> printFileParseStarts;
     // Colour-inkjet input of a plate without texture images.
     QVector<TexturedShapeData *> convertColorsForPrint(QVector<TexturedShapeData *> records);
     // False when the texture question was answered No: the slice is abandoned.
