@@ -63,8 +63,11 @@ PACKAGES=(
   # library (Coin, Open Inventor with VRML97; brings its runtime libcoin80c)
   libcoin-dev
   # Account log-in: token and client key in the desktop keyring; the tests'
-  # keyring that does not answer runs on a session bus of their own
-  qt5keychain-dev dbus-daemon
+  # keyring that does not answer runs on a session bus of their own. The
+  # keyring library talks to the Secret Service of most desktops only where
+  # its client library libsecret-1-0 is installed: with it, the tests reach
+  # that keyring as well as KWallet on every machine.
+  qt5keychain-dev dbus-daemon libsecret-1-0
   # GUI tests: window stacking on the X display, read before the screen is
   libxcb1-dev
   # Benchmarks: a click made through the X server, as a user makes one
@@ -96,7 +99,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
+configure() {
   export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
   # Hits across checkouts in other folders (CI clones afresh each time).
   export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1
@@ -133,7 +136,15 @@ configure_and_build() {
   cmake -S "$ROOT" -B "$BUILD_DIR" "${first_configure[@]}" "${sanitizer[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DVOZ_BUILD_BENCHMARKS=$benchmarks -DBUILD_TESTING=$testing -DVOZ_TEST_HOOKS=$testing \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+}
+
+build() {
   cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "$@"
+}
+
+configure_and_build() {
+  configure
+  build "$@"
 }
 
 # What `run` needs: the program, its printer-control library and the engine
@@ -155,12 +166,28 @@ SANITIZE_TESTS='test_(program_close|event_loop_wait|close_during|early_close|mod
 # The program as a user starts it, in $BUILD_DIR: without the test hooks.
 build_user_program() {
   configure_and_build --target "${RUN_TARGETS[@]}"
-  # The program a user starts must honour none of the library's test hooks.
-  if ! "$ROOT/controller/check_no_test_hooks.sh" "$BUILD_DIR/bin/VOZazaro" "$BUILD_DIR"/bin/*.so; then
+  # The program a user starts must honour none of the test hooks.
+  if ! python3 "$ROOT/controller/check_no_test_hooks.py" "$BUILD_DIR/bin/VOZazaro" "$BUILD_DIR"/bin/*.so; then
     echo "build.sh: the program built in $BUILD_DIR holds the test hooks named above; it is not used." \
-         "Hook code belongs under RERUZ_TEST_HOOKS, which only test builds (VOZ_TEST_HOOKS=ON) define." >&2
+         "Hook code belongs under RERUZ_TEST_HOOKS or VOZ_TEST_HOOKS, which only test builds (VOZ_TEST_HOOKS=ON)" \
+         "define." >&2
     exit 1
   fi
+}
+
+# The programs of this build the tests matching the pattern $1 run, one name
+# a line, as their commands name them: a test program, or the program and the
+# helpers a script test starts.
+programs_of_tests() {
+  (cd "$BUILD_DIR" && ctest --show-only=json-v1 -R "$1") | python3 -c '
+import json, os, sys
+build = os.path.realpath(sys.argv[1])
+names = set()
+for test in json.load(sys.stdin)["tests"]:
+    for arg in test.get("command", []):
+        if os.path.realpath(arg).startswith(build + os.sep):
+            names.add(os.path.basename(arg))
+print("\n".join(sorted(names)))' "$BUILD_DIR"
 }
 
 install_missing
@@ -169,12 +196,11 @@ if [ "$MODE" = bench ]; then
   (MODE=run BUILD_DIR=$RUN_BUILD_DIR build_user_program) || exit 1
 fi
 if [ "$MODE" = sanitize ]; then
-  targets=(VOZazaro RERuzeririzur VUR3W_64 VURSliC_64N VURSliC_64 VEKdat VEZAdav_64 VEZAdav_64_levelsets
-           VEZAdav_64_import VEZAdav_64_vrmlread close_window)
-  # Test programs (the script tests run the program itself).
-  while read -r t; do targets+=("$t"); done < <(grep -rhoE "voz_add_test\(NAME ${SANITIZE_TESTS}[a-z_]*" \
-    "$ROOT"/tests/*/CMakeLists.txt | sed 's/^voz_add_test(NAME //' | sort -u || true)
-  configure_and_build --target "${targets[@]}"
+  configure
+  # What the program runs, and every program the tests run.
+  targets=("${RUN_TARGETS[@]}")
+  while read -r t; do targets+=("$t"); done < <(programs_of_tests "$SANITIZE_TESTS")
+  build --target "${targets[@]}"
 elif [ "$MODE" = run ]; then
   build_user_program
 else
@@ -233,6 +259,13 @@ case "$MODE" in
     export VOZ_ENGINE_REQUIRED=1
     # Leaks are not looked for: a close may end the process at once, by design.
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:halt_on_error=1
+    # The sanitizer's build runs the program up to four times slower (on two
+    # cores: the tests' own work 1.8 to 3.7 times, a close soon after the
+    # window shows a model 2.4 to 3.9 times later), so the tests' bounds on how
+    # soon it ends or answers are four times theirs here (test_bound_ms in
+    # tests/app/program_window.sh, tests/support/TestBounds.h); the other modes
+    # keep them as they are.
+    export VOZ_TEST_BOUND_SCALE=4
     in_private_network ctest --output-on-failure --timeout 1200 -j"$(nproc)" -R "$SANITIZE_TESTS" "$@"
     ;;
   fuzz)

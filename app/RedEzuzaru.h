@@ -201,9 +201,17 @@ private:
                        const QString &suffix = QString());
     bool fixedNozzleModel() const;
     bool printerChoiceRemembered = false;  // a choice was stored since the first-run wait began
+    void choosePrintTabEntry(const QString &entry);
+    QString printerBehindBox() const;
+    const PrinterModelRecord *offlineRowModel(const QString &name) const;
     int lastPrinterRow() const;
+    int standInRow() const;
+    void chooseStandInPrinter(int row);
     bool choosingStandInPrinter = false;  // the start-up's stand-in choice is under way
-    bool standInPrinterShown = false;     // the stand-in shows until start-up reselects
+    bool standInPrinterShown = false;     // the stand-in's row is kept through rebuilds until start-up reselects
+    // The printer set up stands in for the remembered one, which stays
+    // stored: nothing of it is remembered or counted as used.
+    bool printerStandsIn = false;
     QString standInPrinterEntry;           // the stand-in's row, as a printer-list entry
     QObject *comboPressWatcher = nullptr;  // rebuilds the list on a press on either combo
 public:
@@ -218,6 +226,7 @@ public:
     // Clears the read-only flag of a file, then deletes it.
     void DeleteRealonlyFile(const QString &path);
     void LoadThreeWFile(const QString &path);
+    bool printFileLoading = false;  // LoadThreeWFile runs
     QString archiverPath;
     QString tempModelPath;
 
@@ -236,6 +245,10 @@ public:
     // wait beneath it, nor take over the dialog of a question that wait's
     // own flow asks.
     void tellNotice(int type, int kind, const QString &text = QString());
+    // A question page asked without a loop of its own: `answered` runs with
+    // the choice (as askNotice returns it) once the page has closed; not once
+    // the window's close has begun.
+    void askNoticeWithoutLoop(int type, int kind, const QString &text, std::function<void(int choice)> answered);
     ModelOpenFlow &modelOpenFlow();
 
     // Seams for the tests: answers in place of the notice dialogs and the
@@ -520,6 +533,7 @@ private:
     void showNextInkNotice();
     QList<QPair<int, QStringList>> inkNoticesWaiting;
     QPair<int, QStringList> inkNoticeOnScreen{-1, {}};
+    bool inkDontShowTicked = false;   // the ink-care page's box, as the user last left it
 public:
 
     // --- window frame and close (app/) -----------------------------------
@@ -529,6 +543,14 @@ public:
     bool printTransferKeepsThePage();
     // What a close refused for work that must not be cut says; null until then.
     QPointer<QMessageBox> closeWaitNotice;
+    // Why a command was refused while other work runs (a print under way, a
+    // file being opened): one notice beside the window, which goes once
+    // `lasts` no longer holds (endWorkRefusalIfOver, called where such work
+    // ends). Null until then.
+    QPointer<QMessageBox> workRefusalNotice;
+    std::function<bool()> workRefusalLasts;
+    void showWorkRefusal(const QString &text, std::function<bool()> lasts);
+    void endWorkRefusalIfOver();
 
     // --- window shell: frame, input, density fonts, timers, banner (app/) ---
 public:
@@ -1609,6 +1631,22 @@ public:
     QString presetModelDestination;
     // The model save writes into the preset file without asking.
     bool savesWithoutDialog() const { return recordingRecentFile && !presetModelDestination.isEmpty(); }
+    // The save command (the plate's models, or the print shown). Its dialog
+    // and questions run no loop of their own: `then` runs once the save has
+    // ended, written or not (cancelled, refused, failed), with whether a model
+    // file was written; never once the window's close has begun.
+    void saveModelsThen(std::function<void(bool saved)> then);
+    void savePrintFileThen(std::function<void()> then);
+    bool saveUnderWay = false;  // a save command runs, from its press to its end
+    // A file is being opened: a model (its read, check and placing) or a print file.
+    bool fileOpenUnderWay();
+    // A save is refused while a print is under way or a file is being opened
+    // (the user is told why), or while a save runs: true when refused.
+    bool saveRefused();
+private:
+    // The same for a print under way or a file being opened alone.
+    bool workRefusesSave();
+public:
     // Test seams: the save dialogs' answers (the chosen path, empty when
     // cancelled; the model dialog's filter may be changed) and the notice of
     // a save that could not put its file on disk.
@@ -1626,8 +1664,14 @@ private:
     void endPrintFileBusyDisplay();
     void loadPackageColourModel(bool fromToggle);
     bool runArchiveWorker(ZipWorker *worker);
-    void saveModels();
-    void writePlateModels(const QString &destination, const QString &format, int fileType);
+    void saveModels(std::function<void(bool saved)> end);
+    void writePlateModels(const QString &destination, const QString &format, int fileType,
+                          std::function<void(bool saved)> end);
+    struct PlateSave;  // one model save's course, from its destination on
+    void askTextureLoss(const std::shared_ptr<PlateSave> &save);
+    void abandonPlateSave(const std::shared_ptr<PlateSave> &save, bool notice);
+    void writePlateRecords(const std::shared_ptr<PlateSave> &save);
+    void writePrintFile(const QString &chosen, const std::function<void()> &end);
     // What the user reads when a model file could not be put on disk.
     QString modelWriteFailureText(const FileWriteFailure &failure, const QString &path);
     // The same for a print file (".3w", ".3cp", ".gcode").
@@ -1675,7 +1719,13 @@ private:
     // The two roads of the add-file command; false when the user's answer
     // ended the command.
     bool addModelToPlate(const QString &path);
-    bool openPrintFileOverPlate(const QString &path);
+    // Asks, may save the plate first (its save then goes on by itself), and
+    // loads; the add-file command's end follows the load.
+    void openPrintFileOverPlate(const QString &path);
+    // The add-file command's last steps, once its file is open.
+    void afterAddedFile();
+    // The new-project command's last steps, the plate emptied or kept.
+    void afterNewProject(bool backToPlate);
     std::shared_ptr<ModelOpenFlow> m_modelOpenFlow;
 
     void readPrinterCatalogueAndInformLibrary();

@@ -13,6 +13,7 @@
 #include "app/core/ModelToolBuffers.h"
 #include "app/core/ProgramClose.h"
 #include "app/core/ProgramExit.h"
+#include "app/core/WaitBound.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/ListenThread.h"
 #include "printer/ListenThread_UDP.h"
@@ -35,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QDesktopWidget>
 #include <QScreen>
 #include <QSettings>
@@ -42,6 +44,39 @@
 #include <QWindow>
 
 namespace {
+// How long a notice may take to come on screen before the work goes on.
+constexpr int kNoticePaintWaitMs = 400;
+
+// Runs the event loop until the widget has painted, is gone, or a moment
+// has passed. The window's own paints wait meanwhile: a large plate is
+// drawn a slice at a time, and each slice would come before the notice.
+voz::WaitEnd waitUntilPainted(QWidget &widget, QWidget &window)
+{
+    const bool windowPaints = window.updatesEnabled();
+    window.setUpdatesEnabled(false);
+    const auto paintsAgain = qScopeGuard([&window, windowPaints] {
+        if (windowPaints)
+            window.setUpdatesEnabled(true);
+    });
+    struct PaintSeen : QObject
+    {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } seen;
+    QPointer<QWidget> watched(&widget);
+    widget.installEventFilter(&seen);
+    const voz::WaitBound bound(kNoticePaintWaitMs);
+    const voz::WaitEnd end =
+        voz::waitUntil([&] { return seen.painted || !watched || !watched->isVisible(); }, &bound);
+    if (watched)
+        watched->removeEventFilter(&seen);
+    return end;
+}
+
 // How long the close's release waits, all told, for the worker threads
 // (told to stop when the close began) to end: the process ends within
 // voz::kCloseEndBoundMs of the close.
@@ -104,6 +139,10 @@ void RedEzuzaru::closeOnceTheWorkIsSafe(int exitCode)
         else
             window->close();
     });
+    // Work on this thread may follow at once (a print file being made): the
+    // notice is drawn first, or it would stand empty until that work ends.
+    if (closeWaitNotice && waitUntilPainted(*closeWaitNotice, *this) == voz::WaitEnd::Closing)
+        return;
 }
 
 // What became of a close the window held back, beside the window.
@@ -116,6 +155,26 @@ void RedEzuzaru::showCloseNotice(const QString &text)
     }
     closeWaitNotice->setText(text);
     closeWaitNotice->show();
+}
+
+void RedEzuzaru::showWorkRefusal(const QString &text, std::function<bool()> lasts)
+{
+    if (!workRefusalNotice) {
+        workRefusalNotice = new QMessageBox(QMessageBox::Information, QStringLiteral("VOZazaro"), text,
+                                            QMessageBox::Ok, this);
+        workRefusalNotice->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    workRefusalNotice->setText(text);
+    workRefusalLasts = std::move(lasts);
+    workRefusalNotice->open();
+}
+
+// A refusal says to wait for work that has now ended: it goes, and leaves
+// what that work's end shows (a print's failure, say) in view.
+void RedEzuzaru::endWorkRefusalIfOver()
+{
+    if (workRefusalNotice && !(workRefusalLasts && workRefusalLasts()))
+        workRefusalNotice->close();
 }
 
 // The first half of the close: every worker and child is told to stop,

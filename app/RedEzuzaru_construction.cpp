@@ -152,6 +152,7 @@ RedEzuzaru::RedEzuzaru(QWidget *parent)
         if (!settings.value(QStringLiteral("IsDirMoved"), false).toBool())
             migrateDataFolder();
         voz::migrateStoredPrinterNames(settings);
+        voz::dropEmptyPrinterNames(settings);
     }
 
     // Start-up state of the form, then the invisible holders of the nozzle use.

@@ -15,6 +15,7 @@
 #include "view/openGLWidget.h"
 
 #include <QDebug>
+#include <QLayout>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -333,16 +334,22 @@ void RedEzuzaru::reapplyPreviewMode()
 
 void RedEzuzaru::positionPreviewModeSwitcher(bool expanded, bool sideChange)
 {
-    const int listX = frame_list_object->x();
     const QRect current = widget_PreviewAllMode_STL->geometry();
     const int wd = current.width();
     int x = 0;
     if (sideChange && isSliced && switcherAnchorPending) {
-        x = listX - wd;
+        // Flush to the list as it now stands: a width the list was just
+        // given moves it only when its layout runs.
+        if (QLayout *layout = frame_list_object->parentWidget()->layout())
+            layout->activate();
+        x = frame_list_object->x() - wd;
         switcherAnchorPending = false;
     } else if (sideChange) {
+        // The list's new width has not moved it yet.
+        const int listX = frame_list_object->x();
         x = expanded ? listX - wd - 167 : listX - wd + 167;
     } else {
+        const int listX = frame_list_object->x();
         x = smartLandingApplied ? listX + 30 - 2 * wd : listX - wd;
         smartLandingApplied = false;
     }

@@ -96,6 +96,10 @@ void RedEzuzaru::toolbarChecker()
         enable({btn_Export, btn_SaveFile, btn_AddFile, btn_ImportFile, btn_Setting, btn_About, btn_History,
                 btn_CloneFile, btn_Hotkeys},
                false);
+    } else if (saveUnderWay) {
+        // A save keeps the plate as it is until it has ended.
+        enable({btn_Export, btn_SaveFile, btn_SaveFile_2, btn_AddFile, btn_ImportFile, btn_DeleteFile, btn_CloneFile},
+               false);
     } else {
         if (container.visibleShapeCount() > 0)
             btn_Export->setEnabled(true);

@@ -298,6 +298,13 @@ void FeedBack::preparePage(int type, int option, QString text)
                                         "than 8 levels deep, or a file inlines itself."));
         else if (option == 12)
             ui->lbl_content->setText(tr("Cannot open %1/nThis is a device, a pipe or a socket, not a file.").arg(text));
+        else if (option == 13)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nThe scene inlines %1, which is a device, a "
+                                        "pipe or a socket, not a file.")
+                                         .arg(text));
+        else if (option == 14)
+            ui->lbl_content->setText(tr("Cannot open the selected file/nA file the scene inlines is a device, a pipe "
+                                        "or a socket, not a file."));
         else
             ui->lbl_content->setText(
                 tr("Cannot open the selected file/nThe file uses parts of its format that are not supported."));

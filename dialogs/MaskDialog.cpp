@@ -363,6 +363,16 @@ void MaskDialog::showTwoTextNotice(const QString &inkMessage, const QString &fil
     ui->lbl_FilamentLow_Title->setText(filamentMessage);
 }
 
+bool MaskDialog::dontShowTodayTicked() const
+{
+    return ui->chk_DontShow->isChecked();
+}
+
+void MaskDialog::setDontShowTodayTicked(bool ticked)
+{
+    ui->chk_DontShow->setChecked(ticked);
+}
+
 void MaskDialog::confirmNotice(int notice)
 {
     if (notice == 5) {

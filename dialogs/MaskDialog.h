@@ -28,6 +28,9 @@ public:
     void showShoppingNotice(const QString &message);
     // Notice 10 with the ink and the filament message.
     void showTwoTextNotice(const QString &inkMessage, const QString &filamentMessage);
+    // The tick of notice 5's "Don't show me today".
+    bool dontShowTodayTicked() const;
+    void setDontShowTodayTicked(bool ticked);
     // The follow-up of an accepted notice: 5 remembers "Don't show me today",
     // 8 opens the shop page.
     void confirmNotice(int notice);

@@ -95,6 +95,20 @@ void RedEzuzaru::tellNotice(int type, int kind, const QString &text)
     voz::showModalWithoutLoop(*notice);
 }
 
+void RedEzuzaru::askNoticeWithoutLoop(int type, int kind, const QString &text, std::function<void(int choice)> answered)
+{
+    if (noticeAnswer) {
+        answered(askNotice(type, kind, text));
+        return;
+    }
+    auto *question = new FeedBack();
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->preparePage(type, kind, text);
+    question->move(x() + (width() - question->width()) / 2, y() + (height() - question->height()) / 2);
+    voz::showModalWithoutLoop(*question,
+                              [question, answered = std::move(answered)](int) { answered(question->choice()); });
+}
+
 QColor RedEzuzaru::extruderMaterialColour(int nozzle)
 {
     static const char *const keys[2] = {"MaterialColor1", "MaterialColor2"};
@@ -296,6 +310,8 @@ void RedEzuzaru::OpenRODIzezIzavozirIzivoTFile(QString path, int forColorPreview
     ModelOpenFlow &flow = modelOpenFlow();
     flow.autoLand = autoLand;
     flow.open(path, forColorPreview, recentIndex);
+    // A save refused meanwhile said to wait for this open.
+    endWorkRefusalIfOver();
     widget_PreviewAllMode_STL->move(frame_list_object->x() - widget_PreviewAllMode_STL->width(),
                                     widget_PreviewAllMode_STL->y());
 }
@@ -363,9 +379,14 @@ void RedEzuzaru::on_btn_OpenRecently_clicked()
     const QString suffix = QFileInfo(path).suffix().toLower();
     modelOpenFlow().openedFileSuffix = suffix;
     previewFromPrintFile = false;
-    const bool ended = isPrintFileSuffix(suffix) ? !openPrintFileOverPlate(path) : !addModelToPlate(path);
-    if (ended)
-        return;
+    if (isPrintFileSuffix(suffix))
+        openPrintFileOverPlate(path);
+    else if (addModelToPlate(path))
+        afterAddedFile();
+}
+
+void RedEzuzaru::afterAddedFile()
+{
     // The check gives the toolpath view the selected printer's plate: a shown
     // print stays on the plate it was sliced for (and its picture is not
     // drawn anew).
@@ -400,13 +421,13 @@ bool RedEzuzaru::addModelToPlate(const QString &path)
     return true;
 }
 
-bool RedEzuzaru::openPrintFileOverPlate(const QString &path)
+void RedEzuzaru::openPrintFileOverPlate(const QString &path)
 {
     // A file that is no print leaves the plate and the preview alone.
     NoticePage refusal;
     if (printFileRefused(path, &refusal)) {
         askNotice(refusal.type, refusal.kind);
-        return false;
+        return;
     }
     previewFromPrintFile = true;
 
@@ -434,37 +455,45 @@ bool RedEzuzaru::openPrintFileOverPlate(const QString &path)
         modelOpenFlow().modelRecords.clear();
         removeAllObjects(objectPreview);
     };
-    bool load = true;
+    auto loadOrSkip = [this, path, setUpPrintPreview](bool load) {
+        if (load) {
+            setUpPrintPreview();
+            LoadThreeWFile(path);
+        }
+        positionPreviewModeSwitcher(false, false);
+        widget_PreviewAllMode_GL->show();
+        afterAddedFile();
+    };
     if (printFileShown) {
         const int answer = askNotice(2, 2);
         if (answer == 2)
-            return false;
-        load = answer == 0 || answer == 1;
+            return;
+        const bool load = answer == 0 || answer == 1;
         if (load)
             discardPlate(answer == 1);
+        loadOrSkip(load);
     } else if (objectPreview->container().expandedObjects().empty()) {
         discardPlate(true);
+        loadOrSkip(true);
     } else {
         const int answer = askNotice(1, 3);
         if (answer == 2)
-            return false;
-        // Yes saves the plate first; a save that does not complete keeps it.
+            return;
+        // Yes saves the plate first, and the command goes on once the save
+        // has ended; a save that does not complete keeps the plate.
         if (answer == 0) {
-            on_btn_SaveFile_clicked();
-            if (!modelSaveCompleted)
-                return false;
+            saveModelsThen([discardPlate, loadOrSkip](bool saved) {
+                if (!saved)
+                    return;
+                discardPlate(false);
+                loadOrSkip(true);
+            });
+            return;
         }
-        load = answer == 0 || answer == 1;
-        if (load)
-            discardPlate(answer == 1);
+        if (answer == 1)
+            discardPlate(true);
+        loadOrSkip(answer == 1);
     }
-    if (load) {
-        setUpPrintPreview();
-        LoadThreeWFile(path);
-    }
-    positionPreviewModeSwitcher(false, false);
-    widget_PreviewAllMode_GL->show();
-    return true;
 }
 
 void RedEzuzaru::on_btn_AddFile_clicked()
@@ -489,29 +518,39 @@ void RedEzuzaru::on_btn_AddFile_clicked()
         for (GcodeDrawer *drawer : gcodeDrawers)
             drawer->requestUpdate();
     };
-    bool backToPlate = false;
     if (printFileShown) {
         const int answer = askNotice(2, 2);
         if (answer != 0 && answer != 1)
             return;
         clearPlate();
-        backToPlate = true;
+        afterNewProject(true);
     } else if (!objectPreview->container().expandedObjects().empty()) {
         const int answer = askNotice(1, 3);
         if (answer == 2)
             return;
-        // Yes saves the plate first; a save that does not complete keeps it.
+        // Yes saves the plate first, and the command goes on once the save
+        // has ended; a save that does not complete keeps the plate.
         if (answer == 0) {
-            on_btn_SaveFile_clicked();
-            if (!modelSaveCompleted)
-                return;
+            saveModelsThen([this, clearPlate](bool saved) {
+                if (!saved)
+                    return;
+                clearPlate();
+                afterNewProject(true);
+            });
+            return;
         }
-        if (answer == 0 || answer == 1)
+        if (answer == 1)
             clearPlate();
         // A dialog closed without an answer keeps the plate but still leaves
         // the preview, as an answer does.
-        backToPlate = true;
+        afterNewProject(true);
+    } else {
+        afterNewProject(false);
     }
+}
+
+void RedEzuzaru::afterNewProject(bool backToPlate)
+{
     if (backToPlate) {
         on_btn_Cancel_clicked();
         btn_Export->show();

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -206,6 +207,12 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool printWasShown = printFileShown;
+    // A save waits for the load's end (it would write the print file the load replaces).
+    const QScopedValueRollback<bool> loading(printFileLoading, true);
+    const auto refusalEnds = qScopeGuard([this] {
+        printFileLoading = false;
+        endWorkRefusalIfOver();
+    });
     // The events processed on the way would draw the new tubes before the
     // panel colours them, and each drawing of a large print takes seconds:
     // they are drawn once, when the load is done.

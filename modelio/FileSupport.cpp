@@ -23,7 +23,6 @@ FileSupportImporters &FileSupport::importers()
         t.amf = amfFileStep;
         t.threeMf = threeMfFileStep;
         t.meshLibrary = meshLibraryFileStep;
-        t.cancelMeshLibrary = MeshLibraryImporter::cancelImports;
         return t;
     }();
     return table;
@@ -31,11 +30,7 @@ FileSupportImporters &FileSupport::importers()
 
 void FileSupport::cancel()
 {
-    m_cancelled.store(true, std::memory_order_relaxed);
-    const FileSupportImporters &plug = importers();
-    if (mode == 0 && (fileType == FILE_VRML || fileType == FILE_STEP || fileType == FILE_IGES || fileType == FILE_FAV)
-        && plug.cancelMeshLibrary)
-        plug.cancelMeshLibrary();
+    m_cancelled.store(1, std::memory_order_release);
 }
 
 void FileSupport::ensureFileSuffix(QString &path, const QString &extension)
@@ -126,6 +121,19 @@ void FileSupport::run()
         done.store(true, std::memory_order_release);
         return;
     }
+    // A FIFO would hold the reader's open until somebody writes to it, where
+    // no cancel reaches; a device never ends. Folders and missing files go to
+    // the readers, which fail on them at once.
+    const QFileInfo named(filePath);
+    if (mode == 0 && named.exists() && !named.isFile() && !named.isDir()) {
+        result = FileReadNotAFile;
+        notAFile = filePath;
+        errorText = QStringLiteral("Not a file: a device, a pipe or a socket");
+        success = false;
+        done.store(true, std::memory_order_release);
+        emit finish();
+        return;
+    }
     const int before = outputModels->size();
     result = dispatch();
     // A cancelled read hands over nothing, whatever it had read by then.
@@ -201,9 +209,9 @@ int FileSupport::readThroughMeshLibrary()
     if (cancelled())
         return FileReadCancelled;
     const int before = outputModels->size();
-    const int value = plug.meshLibrary
-                          ? plug.meshLibrary(fileType, filePath, *outputModels, errorText, &progress, &stateText)
-                          : -1;
+    const int value = plug.meshLibrary ? plug.meshLibrary(fileType, filePath, *outputModels, errorText, &progress,
+                                                          &stateText, &m_cancelled, &notAFile)
+                                       : -1;
     if (value == -1) {
         errorText = QStringLiteral("VEKmesh load fail...");
         return -53061;

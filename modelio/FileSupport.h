@@ -38,12 +38,13 @@ struct FileSupportImporters
     std::function<int(const QString &path, ModelDataList &models, QString &errorText, ProgressCounter *progress)>
         threeMf;
     // STEP, IGES, VRML and FAV through the mesh-tools library: -1 library not
-    // loaded, -2 entry point missing, 1 texture data lost, 0 done.
+    // loaded, -2 entry point missing, 1 texture data lost, 0 done. The
+    // library looks at `cancelled` (the worker's cancel) while it reads;
+    // `notAFile` as the worker's.
     std::function<int(int fileType, const QString &path, ModelDataList &models, QString &errorText,
-                      ProgressCounter *progress, QString *stateText)>
+                      ProgressCounter *progress, QString *stateText, const CancelFlag *cancelled,
+                      QString *notAFile)>
         meshLibrary;
-    // Stops the mesh-tools library's imports under way (any thread).
-    std::function<void()> cancelMeshLibrary;
 };
 
 class FileSupport : public QObject
@@ -75,16 +76,22 @@ public:
     // A write that could not put the file on disk: why (a full disk, a
     // folder that takes no files); errorText then holds the system's words.
     FileWriteFailure writeFailure;
+    // A read that ended with FileReadNotAFile: the file that is a device, a
+    // pipe or a socket (a VRML scene's, or one the scene inlines), when the
+    // reader named it.
+    QString notAFile;
     QString filePath;
     ModelDataList *outputModels = nullptr;
     int fileType = FILE_NONE;
     int mode = 0;
     ProgressCounter progress{0};
 
-    // Stops a read under way from any thread: it ends soon with
-    // FileReadCancelled and hands over nothing. Writes are not stopped.
+    // Stops a read from any thread: it ends soon with FileReadCancelled and
+    // hands over nothing. A cancel that comes after the read's last look
+    // still shows in cancelled(), which the caller looks at before it takes
+    // the outputs. Writes are not stopped.
     void cancel();
-    bool cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+    bool cancelled() const { return m_cancelled.load(std::memory_order_acquire) != 0; }
 
     // The read steps; each appends to models and returns the worker's code.
     int openFile_STL(const QString &path, ModelDataList &models);
@@ -100,7 +107,9 @@ public slots:
     void run();
 
 private:
-    std::atomic<bool> m_cancelled{false};
+    // A flag, not a call: whatever step the read is at, and the mesh-tools
+    // library it hands the flag to, finds it when it next looks.
+    CancelFlag m_cancelled{0};
     int dispatch();
     int writeSTL(const ModelDataList &models);
     int writeOBJ(const ModelDataList &models);

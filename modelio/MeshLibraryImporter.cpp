@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLibrary>
+#include <QScopeGuard>
 #include <QTime>
 #include <random>
 #include <vector>
@@ -20,7 +21,8 @@ using ImportTriangles = int (*)(const char *, float **, int *);
 using ImportVrml = int (*)(const char *, float **, float **, float **, int **, int *, char ***, int *);
 using ImportFav = int (*)(const char *, float **, void **, void **, void **, int **, int *);
 using FreeAllArray = void (*)();
-using CancelImports = void (*)();
+using WatchCancel = void (*)(const int *);
+using NotAFile = const char *(*)();
 
 const QVector4D PartGrey(0.7f, 0.7f, 0.7f, 1.0f);
 
@@ -63,18 +65,6 @@ int vrmlRefusal(int entryResult, QString &errorText)
 }
 
 }  // namespace
-
-void MeshLibraryImporter::cancelImports()
-{
-    // The same file as the imports load: its handle is shared, and the
-    // load below only counts once more while the call runs.
-    QLibrary library(defaultLibraryPath());
-    if (!library.isLoaded() || !library.load())
-        return;
-    if (auto cancel = reinterpret_cast<CancelImports>(library.resolve("cancelModelImports")))
-        cancel();
-    library.unload();
-}
 
 QString &MeshLibraryImporter::libraryFolder()
 {
@@ -163,6 +153,15 @@ int MeshLibraryImporter::importWith(Format format, const QString &path, ModelDat
         void *favFurther[3] = {nullptr, nullptr, nullptr};  // the first: the corners' colours
         int triangleCount = 0, textureCount = 0, objectCount = 0;
         report(30, "Load model data start...");
+        // The import, on this thread, looks at the caller's cancel flag
+        // whenever it may stop: a cancel set at any moment is found.
+        const auto watch = reinterpret_cast<WatchCancel>(library.resolve("watchModelImportCancel"));
+        if (watch && cancelled)
+            watch(reinterpret_cast<const int *>(cancelled));
+        const auto unwatch = qScopeGuard([watch] {
+            if (watch)
+                watch(nullptr);
+        });
         int entryResult = 0;
         switch (format) {
         case Format::Step:
@@ -184,6 +183,9 @@ int MeshLibraryImporter::importWith(Format format, const QString &path, ModelDat
         if (format == Format::Step)
             report(70, nullptr);
         const int refusal = format == Format::Vrml ? vrmlRefusal(entryResult, errorText) : 0;
+        if (refusal == FileReadNotAFile)
+            if (const auto named = reinterpret_cast<NotAFile>(library.resolve("modelImportNotAFile")))
+                notAFile = QString::fromUtf8(named());
         if (refusal != 0) {
             result = refusal;
         } else if (format == Format::Fav) {
@@ -338,16 +340,22 @@ int MeshLibraryImporter::favArraysToRecords(const float *vertices, const float *
 }
 
 int meshLibraryFileStep(int fileType, const QString &path, ModelDataList &models, QString &errorText,
-                        ProgressCounter *progress, QString *stateText)
+                        ProgressCounter *progress, QString *stateText, const CancelFlag *cancelled,
+                        QString *notAFile)
 {
     MeshLibraryImporter importer;
     importer.progress = progress;
     importer.stateText = stateText;
+    importer.cancelled = cancelled;
+    int result = -1;
     switch (fileType) {
-    case FILE_VRML: return importer.importVrml(path, models, errorText);
-    case FILE_STEP: return importer.importStep(path, models, errorText);
-    case FILE_IGES: return importer.importIges(path, models, errorText);
-    case FILE_FAV: return importer.importFav(path, models, errorText);
-    default: return -1;
+    case FILE_VRML: result = importer.importVrml(path, models, errorText); break;
+    case FILE_STEP: result = importer.importStep(path, models, errorText); break;
+    case FILE_IGES: result = importer.importIges(path, models, errorText); break;
+    case FILE_FAV: result = importer.importFav(path, models, errorText); break;
+    default: break;
     }
+    if (notAFile)
+        *notAFile = importer.notAFile;
+    return result;
 }

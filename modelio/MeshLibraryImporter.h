@@ -32,10 +32,6 @@ public:
     static int favArraysToRecords(const float *vertices, const float *colors, const int *objectTriangleCounts,
                                   int objectCount, ModelDataList &models);
 
-    // Stops the library's imports under way (a VRML scene's reader), from
-    // any thread; nothing happens while the library is not loaded.
-    static void cancelImports();
-
     // The library file: the application folder's, never a search path.
     static QString defaultLibraryPath();
     // The application folder when it is not the running program's (tests
@@ -47,9 +43,16 @@ public:
     static std::function<void(const QString &text)> &warningHandler();
 
     ProgressCounter *progress = nullptr;
+    // The caller's cancel, which the library looks at while it imports
+    // (null: none). A library without the means to look at it imports to
+    // the end; the caller then drops what it read.
+    const CancelFlag *cancelled = nullptr;
     int progressStart = 0;
     int progressEnd = 100;
     QString *stateText = nullptr;
+    // After a VRML import refused as FileReadNotAFile: the file that is no
+    // file (the scene, or a file it inlines), when the library names it.
+    QString notAFile;
     QString libraryPath = defaultLibraryPath();
 
 private:
@@ -59,5 +62,7 @@ private:
 };
 
 // The model-file worker's step for codes 5 (VRML), 6 (STEP), 7 (IGES) and 8 (FAV).
+// notAFile: as MeshLibraryImporter::notAFile.
 int meshLibraryFileStep(int fileType, const QString &path, ModelDataList &models, QString &errorText,
-                        ProgressCounter *progress, QString *stateText);
+                        ProgressCounter *progress, QString *stateText, const CancelFlag *cancelled,
+                        QString *notAFile);

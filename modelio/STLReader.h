@@ -55,7 +55,7 @@ public:
     bool recalculateNormals = true;
     // Raised from another thread, it stops a read under way within a few
     // milliseconds; the read then fails.
-    const std::atomic<bool> *stop = nullptr;
+    const CancelFlag *stop = nullptr;
     ProgressCounter *processRate = nullptr;
     unsigned processRateStart = 0;
     unsigned processRateEnd = 100;
@@ -65,7 +65,7 @@ private:
     int to_triangle_mesh_ascii(TriangleMesh &mesh, std::string &error);
     int to_triangle_mesh_binary(TriangleMesh &mesh, std::string &error);
     void reportProgress(std::size_t item, std::size_t total) const;
-    bool stopRequested() const { return stop && stop->load(std::memory_order_relaxed); }
+    bool stopRequested() const { return stop && stop->load(std::memory_order_relaxed) != 0; }
 
     std::unique_ptr<QFile> m_stream;
     // The whole text of an ASCII file; tokens are views into it.

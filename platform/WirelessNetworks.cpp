@@ -8,6 +8,8 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace voz {
 
 namespace {
@@ -92,13 +94,21 @@ QStringList WirelessNetworks::terseFields(const QString &line)
 
 QVector<VisibleNetwork> WirelessNetworks::visible()
 {
+    // The client lists every access point it hears (a dual-band or mesh
+    // network once per radio); the user picks a network by its name.
     QVector<VisibleNetwork> networks;
-    const ClientRun run = runClient({"-t", "-f", "SSID,CHAN", "device", "wifi", "list"});
+    const ClientRun run = runClient({"-t", "-f", "SSID,CHAN,SIGNAL", "device", "wifi", "list"});
     for (const QString &line : run.lines) {
         const QStringList fields = terseFields(line);
-        if (fields.size() < 2 || fields.at(0).isEmpty())
+        if (fields.size() < 3 || fields.at(0).isEmpty())
             continue;
-        networks.append({fields.at(0), fields.at(1).toInt()});
+        const VisibleNetwork heard {fields.at(0), fields.at(1).toInt(), fields.at(2).toInt()};
+        const auto known = std::find_if(networks.begin(), networks.end(),
+                                        [&](const VisibleNetwork &n) { return n.ssid == heard.ssid; });
+        if (known == networks.end())
+            networks.append(heard);
+        else if (heard.signal > known->signal)
+            *known = heard;
     }
     return networks;
 }

@@ -17,15 +17,18 @@ struct VisibleNetwork
 {
     QString ssid;
     int channel = 0;   // 0 when the client did not say
+    int signal = 0;    // 0 to 100
 };
 
 class WirelessNetworks
 {
 public:
-    // Networks in range, in the client's order; one entry per access point,
-    // so a name can occur more than once. Hidden (nameless) ones are left out.
+    // Networks in range, one entry per name, in the order the client first
+    // names them; an entry carries the channel and signal of the strongest
+    // access point of that name (the earlier one of equals). Hidden
+    // (nameless) ones are left out.
     static QVector<VisibleNetwork> visible();
-    // The channel of the first access point named ssid; 0 when none is seen.
+    // The channel of the strongest access point named ssid; 0 when none is seen.
     static int channelOf(const QString &ssid);
     // Names of the wireless profiles the PC keeps.
     static QStringList profiles();

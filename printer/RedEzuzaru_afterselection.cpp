@@ -119,9 +119,9 @@ void RedEzuzaru::animateTimeout()
     else
         takeRememberedNozzle(settingsGroupForModel(modelCode));
 
-    // Neither a first run's choices nor the printer standing in during
-    // start-up count as used.
-    if (!awaitingFirstPrinter && !standInPrinterShown)
+    // Neither a first run's choices nor a printer standing in for the
+    // remembered one count as used.
+    if (!awaitingFirstPrinter && !printerStandsIn)
         updateRecentPrinters(modelCode);
     if (loginDialogsCreated) {
         checkInternetAccess();

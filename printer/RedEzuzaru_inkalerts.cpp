@@ -30,8 +30,11 @@ int spoolPercent(const QString &remaining, int totalLength)
     return int(std::floor(remaining.toDouble() / totalLength * 100 + 0.5));
 }
 
-void prepareInkNotice(MaskDialog &dialog, int notice, const QStringList &texts)
+// The ink-care page's "Don't show me today" keeps its tick from one showing
+// to the next, whichever overlay shows it.
+void prepareInkNotice(MaskDialog &dialog, int notice, const QStringList &texts, bool dontShowTicked)
 {
+    dialog.setDontShowTodayTicked(dontShowTicked);
     if (notice == 8)
         dialog.showShoppingNotice(texts.value(0));
     else if (notice == 10)
@@ -59,8 +62,10 @@ void RedEzuzaru::runInkNotice(int notice, const QStringList &texts)
         queueInkNotice(notice, texts);
         return;
     }
-    prepareInkNotice(*maskDialog, notice, texts);
-    takeInkNoticeAnswer(*maskDialog, notice, inkNoticeAnswer(notice, texts));
+    prepareInkNotice(*maskDialog, notice, texts, inkDontShowTicked);
+    const int result = inkNoticeAnswer(notice, texts);
+    inkDontShowTicked = maskDialog->dontShowTodayTicked();
+    takeInkNoticeAnswer(*maskDialog, notice, result);
 }
 
 void RedEzuzaru::queueInkNotice(int notice, const QStringList &texts)
@@ -82,8 +87,9 @@ void RedEzuzaru::showNextInkNotice()
     const int notice = inkNoticeOnScreen.first;
     MaskDialog *dialog = makeNoticeOverlay();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    prepareInkNotice(*dialog, notice, inkNoticeOnScreen.second);
+    prepareInkNotice(*dialog, notice, inkNoticeOnScreen.second, inkDontShowTicked);
     voz::showModalWithoutLoop(*dialog, [this, dialog, notice](int result) {
+        inkDontShowTicked = dialog->dontShowTodayTicked();
         takeInkNoticeAnswer(*dialog, notice, result);
         showNextInkNotice();
     });

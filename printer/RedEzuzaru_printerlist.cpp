@@ -5,6 +5,7 @@
 
 #include "app/ModalWithoutLoop.h"
 #include "app/core/ProcessState.h"
+#include "printer/CatalogueLookup.h"
 #include "printer/ManagePrinters.h"
 #include "printer/PrinterComboPress.h"
 #include "printer/PrinterInfo.h"
@@ -166,10 +167,12 @@ void RedEzuzaru::showPrinterList()
         for (const PrinterModelRecord &model : printerModels) {
             if (hideMiniXB && model.File3wModelName.contains(QLatin1String("ts1MX0B0")))
                 continue;
-            // The recent list holds model codes; "OfflinePrinter", its stand-in
-            // when the list is empty, holds the model's display name.
+            // The recent list holds model codes; its stand-ins when it is
+            // empty hold the code the printer reported ("LastPrinterModel",
+            // which may be the family code) or the model's display name
+            // ("OfflinePrinter").
             if (model.PrinterType != QLatin1String("Consumer") || !model.IsVisible
-                || (model.File3wModelName != myPrinters.at(i) && model.PrinterName != myPrinters.at(i)))
+                || !voz::remembersModel(model, myPrinters.at(i)))
                 continue;
             myPrinters[i] = model.PrinterName;
             addPrinterRow(printerListView, QString(), model.PrinterName, 3);

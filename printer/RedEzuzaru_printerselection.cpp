@@ -3,11 +3,13 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
 #include "app/core/ProgramClose.h"
 #include "app/core/ProgramExit.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "dialogs/MaskDialog.h"
+#include "printer/CatalogueLookup.h"
 #include "printer/PrinterEntry.h"
 #include "printer/PrinterInfo.h"
 #include "printer/RememberedPrinter.h"
@@ -97,10 +99,9 @@ enum class PrinterRowOutcome {
 // current printer. Sets address to a network printer's address.
 // fallBack chooses the offline row of a printer that did not answer, when
 // there is one.
-PrinterRowOutcome choosePrinterRow(RedEzuzaru &w, int index, const PrinterRowStyle &style, QString *address,
-                                   const std::function<bool(const QString &name)> &fallBack)
+PrinterRowOutcome choosePrinterRow(RedEzuzaru &w, const QString &entry, const PrinterRowStyle &style,
+                                   QString *address, const std::function<bool(const QString &name)> &fallBack)
 {
-    const QString entry = w.printerEntries.value(index);
     if (entry.isEmpty())
         return PrinterRowOutcome::NoEntry;
     const QStringList fields = printerEntryFields(entry);
@@ -150,15 +151,28 @@ void RedEzuzaru::on_cbb_SelectPrinter_currentIndexChanged(int index)
         updatePrinterButtons();
         return;
     }
+    choosePrintTabEntry(printerEntries.value(index));
+}
+
+// The print tab's choice of the printer a row descriptor names: its
+// connection, its model, the panels, one status read and what is remembered.
+void RedEzuzaru::choosePrintTabEntry(const QString &entry)
+{
     printerSelectionBusy = true;
     // A choice, the user's or the start-up's reselection, ends the stand-in.
-    if (!choosingStandInPrinter)
+    // The Manage row sets up no printer: it is no choice, and a printer
+    // standing in goes on standing in.
+    const QStringList fields = printerEntryFields(entry);
+    const bool choosesPrinter = fields.value(0) != QLatin1String("3") || offlineRowModel(fields.value(2));
+    if (!choosingStandInPrinter && choosesPrinter) {
         standInPrinterShown = false;
+        printerStandsIn = false;
+    }
     QString address;
     try {
         const PrinterRowStyle style{tr("(Offline)"), true, lbl_SelectedPrinterName, true, false};
         const auto fallBack = [this](const QString &name) { return offlineFallback(name, cbb_SelectPrinter); };
-        switch (choosePrinterRow(*this, index, style, &address, fallBack)) {
+        switch (choosePrinterRow(*this, entry, style, &address, fallBack)) {
         case PrinterRowOutcome::Malformed:
             printerSelectionBusy = false;
             updatePrinterButtons();
@@ -250,8 +264,8 @@ void RedEzuzaru::updateFirstRunState()
 
 void RedEzuzaru::rememberAfterSelection()
 {
-    // The printer standing in during start-up is no choice (showStartupPrinter).
-    if (choosingStandInPrinter)
+    // A printer standing in for the remembered one is no choice (chooseStandInPrinter).
+    if (printerStandsIn)
         return;
     QSettings settings(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
     if (!printerRemembered()) {
@@ -296,7 +310,7 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
     try {
         const PrinterRowStyle style{QStringLiteral("(Offline)"), false, lbl_SelectedPrinterName_2, false, true};
         const auto fallBack = [this](const QString &name) { return offlineFallback(name, cbb_SelectPrinter); };
-        switch (choosePrinterRow(*this, index, style, nullptr, fallBack)) {
+        switch (choosePrinterRow(*this, printerEntries.value(index), style, nullptr, fallBack)) {
         case PrinterRowOutcome::Malformed:
             printerSelectionBusy = false;
             rememberBeforePrintSelection();
@@ -311,6 +325,8 @@ void RedEzuzaru::on_cbb_SelectPrinter_BeforPrint_currentIndexChanged(int index)
             releaseHeldPrepare();
             return;
         case PrinterRowOutcome::Chosen:
+            printerStandsIn = false;   // a found printer, the user's choice
+            break;
         case PrinterRowOutcome::NoEntry:
             break;
         }
@@ -395,21 +411,15 @@ void RedEzuzaru::PrinterSelected(QString printer)
         runModelSetupStatusPass();
         if (voz::programClosing())
             return;
-        if (printer == QLatin1String("WiFi Box") || printerInfo->isConnected)
+        if (printer == QLatin1String("WiFi Box"))
+            printer = printerBehindBox();
+        else if (printerInfo->isConnected)
             printer = printerInfo->printerModelName;
     }
-    printer.replace(QStringLiteral("Junior"), QStringLiteral("Jr.")).replace(QStringLiteral("1.0W"), QStringLiteral("1.0w"));
-    const bool combinedOld = printer == QLatin1String("Vorevoz 1.0A")
-                             || printer.toUpper() == QLatin1String("VOREVOZ AIO");
-    for (const PrinterModelRecord &model : printerModels) {
-        const bool match = (combinedOld && model.PrinterName == QLatin1String("Vorevoz 1.0A/1.0AiO"))
-                           || model.PrinterModels.contains(printer) || model.PrinterName == printer;
-        if (!match)
-            continue;
+    if (const PrinterModelRecord *model = voz::catalogueEntryFor(printerModels, printer)) {
         const int kind = currentPrinter.connectionKind;
-        currentPrinter = model;
+        currentPrinter = *model;
         currentPrinter.connectionKind = kind;
-        break;
     }
     if (asGiven == QLatin1String("WiFi Box")) {
         for (const PrinterModelRecord &model : printerModels)
@@ -418,4 +428,16 @@ void RedEzuzaru::PrinterSelected(QString printer)
                 break;
             }
     }
+}
+
+// The model code of the printer behind the Wi-Fi box: the one the box
+// reports while it is connected, else the one it reported last, which the
+// settings keep with the last connection.
+QString RedEzuzaru::printerBehindBox() const
+{
+    if (printerInfo->isConnected)
+        return printerInfo->printerModelName;
+    return QSettings(voz::settingsOrganisation(), voz::settingsApplication())
+        .value(QStringLiteral("LastPrinterModel"))
+        .toString();
 }

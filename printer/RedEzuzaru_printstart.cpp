@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QThread>
@@ -146,9 +147,15 @@ void RedEzuzaru::setBeforePrintMessage(const QString &text, Qt::TextFormat forma
 
 void RedEzuzaru::on_btn_Print_clicked()
 {
-    // Until the press has ended, BACK, a reset and an open are refused and
-    // say why (printTransferKeepsThePage): BACK stays offered for that.
+    // Until the press has ended, BACK, a reset, an open and a save are
+    // refused and say why (printTransferKeepsThePage): BACK stays offered
+    // for that. A refusal still shown at the end goes, and leaves the end
+    // (sent, or why not) in view.
     const QScopedValueRollback<bool> underWay(printUnderWay, true);
+    const auto refusalEnds = qScopeGuard([this] {
+        printUnderWay = false;
+        endWorkRefusalIfOver();
+    });
     preCheckMessageKey.clear();
     cbb_SelectPrinter_BeforPrint->setToolTip(QString());
     lbl_ConnectedPrinterWarning->hide();
@@ -360,6 +367,9 @@ void RedEzuzaru::sendPrintJob(const QString &colorPart)
     worker->setPrintRequest(path, 0, date, printToServer);
     auto *thread = new QThread;
     printThread = thread;
+    // A refusal shown while the print was prepared now says it can be cancelled.
+    if (workRefusalNotice && workRefusalNotice->isVisible())
+        printTransferKeepsThePage();
     worker->moveToThread(thread);
     const QMetaObject::Connection started = connect(thread, &QThread::started, worker, &PrintThread::run);
     thread->start(QThread::InheritPriority);
@@ -479,12 +489,12 @@ bool RedEzuzaru::printTransferKeepsThePage()
 {
     if (!printUnderWay)
         return false;
-    auto *notice = new QMessageBox(QMessageBox::Information, QStringLiteral("VOZazaro"),
-                                   tr("A print is being sent to the printer. Wait until it has been sent, or "
-                                      "cancel it."),
-                                   QMessageBox::Ok, this);
-    notice->setAttribute(Qt::WA_DeleteOnClose);
-    notice->open();
+    // Until its transfer has begun (the printer's checks, the print file
+    // being made) the print cannot be cancelled.
+    showWorkRefusal(printThread ? tr("A print is being sent to the printer. Wait until it has been sent, or "
+                                     "cancel it.")
+                                : tr("A print is being prepared for the printer. Wait until it has been sent."),
+                    [this] { return printUnderWay; });
     return true;
 }
 

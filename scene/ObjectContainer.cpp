@@ -337,6 +337,12 @@ void ObjectContainer::dragSelectedObjects(Ray ray)
     }
 }
 
+void ObjectContainer::startSelectionDragFrom(const QVector3D &point)
+{
+    for (Shape *s : selectedObjects())
+        s->startDragFrom(point);
+}
+
 void ObjectContainer::dragSelectedObjectsVertically(Ray ray)
 {
     if (m_multiSelectMode)

@@ -65,6 +65,9 @@ public:
     // Drags and landing
     void dragSelectedObjects(Ray ray);
     void dragSelectedObjectsVertically(Ray ray);
+    // A drag of the selection that starts on empty space: it moves by the
+    // cursor's way from `point`, not from where each object was last picked.
+    void startSelectionDragFrom(const QVector3D &point);
     void landSelectedObject(bool *landed);
 
     // Grouping and history

@@ -417,6 +417,14 @@ void Shape::dragHorizontally(const Ray &ray)
     m_pickPoint = m_dragStartPoint + delta;
 }
 
+void Shape::startDragFrom(const QVector3D &point)
+{
+    m_pickPoint = point;
+    m_dragStartPoint = point;
+    m_dragStartPosition = m_position;
+    m_dragStartPending = false;
+}
+
 void Shape::dragVertically(const Ray &ray)
 {
     beginDrag();

@@ -133,6 +133,9 @@ public:
     float displayAngleZ() const { return m_displayAngleZ; }
     void setDisplayAngles(float x, float y, float z);
     void dragVertically(const Ray &ray);
+    // The next drag moves the shape by the cursor's way from `point` (a
+    // drag that starts away from the shape, where no pick set its start).
+    void startDragFrom(const QVector3D &point);
 
     // --- bounds and sizes
     ShapeBounds bounds() const { return m_bounds; }

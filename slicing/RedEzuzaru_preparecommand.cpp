@@ -234,6 +234,9 @@ void RedEzuzaru::on_btn_Export_clicked()
         widget_PreviewAllMode_GL->setGeometry(glwVisualizer->width() - widget_PreviewAllMode_GL->width(), switcher.y(),
                                               switcher.width(), switcher.height());
         sidePanelShift = true;
+        // Whatever this placed, the 3D view's switcher is put flush to the
+        // object list when the view or the list next changes.
+        switcherAnchorPending = true;
         widget_PreviewAllMode_GL->setModeButtonsVisible(false, false, true, true, true);
         widget_PreviewAllMode_GL->setAdvancedGcodeFlag(colorInkjetPrint);
         widget_PreviewAllMode_GL->setPreviewReady(true);

@@ -2,6 +2,8 @@
 // the encrypted ".3w", plain G-code, and the ".3cp" colour package.
 
 #include "app/RedEzuzaru.h"
+
+#include "app/ModalWithoutLoop.h"
 #include "app/core/ProgramClose.h"
 
 #include "app/core/ProcessState.h"
@@ -86,6 +88,10 @@ void RedEzuzaru::showPrintFileError(int message, int code)
         printFileErrorShown(message, code);
         return;
     }
-    QMessageBox::warning(this, tr(kPrintFileErrorTitles[message]), QStringLiteral("Error: %1").arg(code),
-                         QMessageBox::Ok);
+    // Told without a loop of its own: a wait beneath it (a save's, an
+    // upload's) goes on to its end.
+    auto *box = new QMessageBox(QMessageBox::Warning, tr(kPrintFileErrorTitles[message]),
+                                QStringLiteral("Error: %1").arg(code), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    voz::showModalWithoutLoop(*box);
 }

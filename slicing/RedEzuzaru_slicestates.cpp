@@ -51,18 +51,20 @@ void RedEzuzaru::on_btn_CancelSlice_clicked()
         showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
         btn_CancelSlice->setEnabled(false);
     }
-    if (smartInfillNozzle1) {
-        if (auto *cellular = qobject_cast<CellularThread *>(cellularThread)) {
-            if (!cellular->finished.load(std::memory_order_acquire)) {
-                modelToolBuffers.cancelRequested = true;
-                cellular->cancelRequested = true;
-                // Shown at once, as for a slice: the run's wait looks at the
-                // request only between its progress looks, and a second
-                // press meanwhile would find nothing more to cancel.
-                showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
-                btn_CancelSlice->setEnabled(false);
-            }
-        }
+    // During the hollowing and smart infill before the slice: the object's
+    // run ends as it can (a cellular worker not yet under way skips its
+    // work), and no further object's starts. Taken while a worker of the run
+    // exists, finished or not: the run looks at the request once its worker
+    // has ended too.
+    if (hollowThread || cellularThread) {
+        modelToolBuffers.cancelRequested = true;
+        if (auto *cellular = qobject_cast<CellularThread *>(cellularThread))
+            cellular->cancelRequested = true;
+        // Shown at once, as for a slice: the run's wait looks at the
+        // request only between its progress looks, and a second press
+        // meanwhile would find nothing more to cancel.
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
+        btn_CancelSlice->setEnabled(false);
     }
     inSlicePreview = false;
     widget_PreviewAllMode_GL->setPreviewReady(false);

@@ -109,7 +109,10 @@ int RedEzuzaru::runModelTool(QVector<TexturedShapeData *> records, int count, in
     }
     progressStatus = 5;
     b.progress = 0;
-    b.cancelRequested = false;
+    // A cancel ends the whole run, whichever object's run took it: only the
+    // first object starts afresh.
+    if (number <= 1)
+        b.cancelRequested = false;
     int result = 0;
 
     const float *input = keepInput(b.triangleBuffer);
@@ -146,13 +149,16 @@ int RedEzuzaru::runModelTool(QVector<TexturedShapeData *> records, int count, in
         cellularThread = nullptr;
         return -1;
     };
+    const auto takeCancel = [&] {
+        Slider_progressbar->setStyleSheet(cancellingProgressSliderStyle());
+        showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
+        btn_CancelSlice->setEnabled(false);
+        result = -1;
+    };
     worker->start(QThread::InheritPriority);
     while (running()) {
         if (b.cancelRequested.load()) {
-            Slider_progressbar->setStyleSheet(cancellingProgressSliderStyle());
-            showStatusLine(lbl_busyProgress, QT_TRANSLATE_NOOP("RedEzuzaru", "Canceling..."));
-            btn_CancelSlice->setEnabled(false);
-            result = -1;
+            takeCancel();
         } else {
             Slider_progressbar->setValue(b.progress.load() / objects + progressBase);
             Slider_progressbar->setStyleSheet(busyProgressSliderStyle());
@@ -167,6 +173,9 @@ int RedEzuzaru::runModelTool(QVector<TexturedShapeData *> records, int count, in
     progressBase = number * step;
     if (voz::processPendingEvents() == voz::WaitEnd::Closing)
         return leaveForTheClose();
+    // A cancel taken in the last wait, as the worker ended, counts too.
+    if (b.cancelRequested.load())
+        takeCancel();
 
     const float *output = b.toolResultBuffer;
     const int outputCount = b.toolResultCount;

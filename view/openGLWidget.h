@@ -439,6 +439,7 @@ private:
     // Input, menus and captures.
     Ray pickRay(const QPoint &pos) const;
     QVector3D plateHitOf(const Ray &ray) const;
+    void startSelectionDragOnPlate(const Ray &ray);
     void panStep(const QPoint &pos);
     void orbitStep(const QPoint &pos);
     void zoomStep(double factor);

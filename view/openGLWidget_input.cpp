@@ -29,6 +29,21 @@ QVector3D openGLWidget::plateHitOf(const Ray &ray) const
     return hit;
 }
 
+// A drag of the selection from empty space moves it by the cursor's way
+// over the plate; the objects' own pick points, left by earlier picks, say
+// nothing about this drag. A press above the horizon has no plate point:
+// that drag moves nothing.
+void openGLWidget::startSelectionDragOnPlate(const Ray &ray)
+{
+    QVector3D at;
+    const bool meets = intersectRayPlane(Plane(QVector3D(0, 0, 0), QVector3D(0, 0, 1)),
+                                         Ray3D(ray.origin, ray.direction, true), at);
+    if (meets && QVector3D::dotProduct(at - ray.origin, ray.direction) > 0)
+        m_container.startSelectionDragFrom(at);
+    else
+        m_container.setMultiSelectMode(true);
+}
+
 bool openGLWidget::toolModeOn() const
 {
     return m_enableSmartLanding || m_advanceMode || m_lampShadeMode || m_decompositionMode;
@@ -66,6 +81,8 @@ void openGLWidget::mousePressEvent(QMouseEvent *event)
             if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
                 hitNothing = !m_container.isRayOnAnyObject(ray);
                 m_container.multiplePickObjects(ray);
+                if (hitNothing)
+                    startSelectionDragOnPlate(ray);
             } else {
                 m_container.pickObject(ray);
                 hitNothing = !m_container.hasSelection();

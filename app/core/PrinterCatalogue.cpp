@@ -3,6 +3,13 @@
 #include <QDomDocument>
 #include <QFile>
 
+// The catalogue's resource tree is linked in by this reference, into the one
+// library or program that reads it, and registered before the first read.
+static void registerCatalogue()
+{
+    Q_INIT_RESOURCE(catalogue);
+}
+
 namespace voz {
 
 namespace {
@@ -83,6 +90,12 @@ PrinterModelList visibleConsumerModels(const PrinterModelList &all)
             shown.append(record);
     }
     return shown;
+}
+
+QString printerCatalogueResource()
+{
+    registerCatalogue();
+    return QStringLiteral(":Printer/Resource/Printers.xml");
 }
 
 PrinterModelList loadBuiltInPrinterModels()

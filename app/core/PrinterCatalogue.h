@@ -8,7 +8,7 @@
 namespace voz {
 
 // Resource path of the printer catalogue built into the program.
-inline QString printerCatalogueResource() { return QStringLiteral(":Printer/Resource/Printers.xml"); }
+QString printerCatalogueResource();
 
 // Reads every Printer entry of a catalogue document. Fields are taken by the
 // position of the entry's child elements, not by their names. A document that

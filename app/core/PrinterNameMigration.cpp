@@ -69,4 +69,13 @@ void migrateStoredPrinterNames(QSettings &settings)
     settings.setValue(QLatin1String(kDoneKey), true);
 }
 
+void dropEmptyPrinterNames(QSettings &settings)
+{
+    for (const char *key : {"OfflinePrinter", "LastPrinterName", "LastPrinterModel"}) {
+        const QString name = QLatin1String(key);
+        if (settings.contains(name) && settings.value(name).toString().trimmed().isEmpty())
+            settings.remove(name);
+    }
+}
+
 } // namespace voz

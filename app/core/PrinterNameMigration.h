@@ -16,4 +16,10 @@ QString currentPrinterName(const QString &earlierName);
 // again. Other stored printer records hold model codes, which did not change.
 void migrateStoredPrinterNames(QSettings &settings);
 
+// The remembered printer's name and model code (OfflinePrinter,
+// LastPrinterName, LastPrinterModel) stored empty, as earlier versions did
+// for a choice that set up no model, name no printer: they are removed, so
+// that nothing takes them for a remembered printer.
+void dropEmptyPrinterNames(QSettings &settings);
+
 } // namespace voz

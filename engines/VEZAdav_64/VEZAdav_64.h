@@ -169,7 +169,6 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 // VRML97 does not have; VEZADAV_IMPORT_TOO_LARGE for a scene over the
 // triangle budget (5,000,000 triangles) or its files over 512 MiB;
 // VEZADAV_IMPORT_TOO_SLOW when the reading ran past its time limit;
-// VEZADAV_IMPORT_CANCELLED when cancelModelImports stopped it;
 // VEZADAV_IMPORT_NESTED_TOO_DEEP when its files inline one another more than
 // 8 levels deep, or a file inlines itself; VEZADAV_IMPORT_NOT_A_FILE when
 // the scene, or a file it inlines, is a device, a FIFO or a socket.
@@ -181,6 +180,9 @@ typedef void (*VezStrengthColoringFn)(int, int, void *, int, void *, void *, voi
 // (0 to 1) of every corner in the layout of *vertices, else null; the two
 // further outputs are always null. Returns 0 once read, else the reason as
 // vezadav::fav::FavStatus numbers it (the outputs then hold nothing).
+// Each of the four returns VEZADAV_IMPORT_CANCELLED, the outputs holding
+// nothing, once the cancel flag its thread watches is set
+// (watchModelImportCancel).
 #define VEZADAV_IMPORT_NOT_VRML97 (-3)
 #define VEZADAV_IMPORT_TOO_LARGE (-4)
 #define VEZADAV_IMPORT_TOO_SLOW (-5)
@@ -192,10 +194,20 @@ VEZADAV_EXPORT int importFileIges(const char *path, float **vertices, int *trian
 VEZADAV_EXPORT int importFileVRML(const char *path, float **vertices, float **colours, float **texCoords,
                                   int **textureIndices, int *triangleCount, char ***textureNames,
                                   int *textureCount);
-// Stops every VRML import under way (each returns
-// VEZADAV_IMPORT_CANCELLED); imports started later are not affected. Any
-// thread may call it.
-VEZADAV_EXPORT void cancelModelImports(void);
+// The imports the calling thread makes from now on look at *cancelled, which
+// any thread may set non-zero at any moment: an import that finds it set
+// starts nothing more, stops what it started (the VRML reader program
+// within 50 ms; STEP and IGES once Open CASCADE has parsed the file, at its
+// next step) and returns VEZADAV_IMPORT_CANCELLED. Being a flag, not a
+// call, a cancel set before an import starts, between two of its steps or
+// as it ends is not lost. The flag stays the caller's and must outlive the
+// imports; null watches nothing (the start of every thread).
+VEZADAV_EXPORT void watchModelImportCancel(const int *cancelled);
+// The file the calling thread's last VRML import found to be no file
+// (VEZADAV_IMPORT_NOT_A_FILE): its path, UTF-8, the scene's own or that of a
+// file the scene inlines (absolute); empty when not known or the import
+// ended otherwise. Valid until the thread's next import.
+VEZADAV_EXPORT const char *modelImportNotAFile(void);
 VEZADAV_EXPORT int importFileFav(const char *path, float **vertices, void **colours, void **further2,
                                  void **further3, int **objectTriangleCounts, int *objectCount);
 

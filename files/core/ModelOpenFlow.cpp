@@ -34,19 +34,9 @@ struct PlainTask : QObject
     void run() { work(); }
 };
 
-// How often a cancelled read is asked again to stop.
-constexpr int kCancelAgainMs = 100;
-
 }  // namespace
 
-ModelOpenFlow::ModelOpenFlow()
-{
-    m_cancelAgain.setInterval(kCancelAgainMs);
-    QObject::connect(&m_cancelAgain, &QTimer::timeout, [this] {
-        if (m_reading)
-            m_reading->cancel();
-    });
-}
+ModelOpenFlow::ModelOpenFlow() = default;
 
 std::function<void()> ModelOpenFlow::stopAll()
 {
@@ -55,10 +45,11 @@ std::function<void()> ModelOpenFlow::stopAll()
 
 void ModelOpenFlow::cancelRead()
 {
-    if (!m_reading)
-        return;
-    m_reading->cancel();
-    m_cancelAgain.start();
+    // The read's flag: every step of the read, and the mesh-tools library's
+    // reader, looks at it, and open() looks at it once more when the read
+    // has ended. Asked once, it is never lost.
+    if (m_reading)
+        m_reading->cancel();
 }
 
 ModelOpenFlow::~ModelOpenFlow() = default;
@@ -89,6 +80,7 @@ void ModelOpenFlow::flushPendingRecord()
         return;
     const std::function<void()> record = std::move(m_pendingRecord);
     m_pendingRecord = nullptr;
+    const QScopedValueRollback<bool> making(recording, true);
     record();
 }
 
@@ -165,23 +157,22 @@ void ModelOpenFlow::open(const QString &path, int forColorPreview, int recentInd
                                   })
             == voz::WaitEnd::Closing)
             m_stopRequested = true;
-        m_cancelAgain.stop();
         m_reading = nullptr;
         if (hooks.readUnderWay)
             hooks.readUnderWay(false);
     }
-    // A read that ended just as the window closed goes no further either.
-    readCancelled = worker.result == FileReadCancelled || m_stopRequested;
+    // A read that ended just as the window closed goes no further either,
+    // nor one that ended as CANCEL was pressed: the worker had already
+    // made its last look at the flag.
+    readCancelled = worker.result == FileReadCancelled || worker.cancelled() || m_stopRequested;
     if (readCancelled && worker.success) {
         busy = false;
         loadFailed = true;
     } else if (!worker.success) {
         // A cancelled read needs no notice: the user asked for its end.
         if (!readCancelled) {
-            const NoticePage page = openFailureNotice(path, code, worker.result);
-            // The page of a device, a pipe or a socket names the scene the
-            // user opened: the reader tells only that one of its files is one.
-            ask(page.type, page.kind, QDir::toNativeSeparators(path));
+            const NoticePage page = openFailureNotice(path, code, worker.result, worker.notAFile);
+            ask(page.type, page.kind, QDir::toNativeSeparators(page.named));
         }
         // "Please load a model..." only when the plate is empty; a plate
         // with models is still ready to slice.

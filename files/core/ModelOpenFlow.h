@@ -10,7 +10,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <future>
@@ -65,7 +64,7 @@ public:
     void open(const QString &path, int forColorPreview, int recentIndex);
     // Whether a model file's read is under way, and the user's cancel of
     // it: the read ends soon (a scene reader program is stopped at once)
-    // and the plate keeps what it had.
+    // and the plate keeps what it had, also when the read had just ended.
     bool reading() const { return m_reading != nullptr; }
     void cancelRead();
     // Makes the recent-file record of the last open now if it still waits.
@@ -84,6 +83,7 @@ public:
     RecordList colorModelRecords;
     bool busy = false;
     bool starting = false;  // the open's first steps, which let events through before the read
+    bool recording = false;  // the open's recent-file record, its picture of the plate, is being made
     bool loadFailed = false;
     int loadProgress = 0;
     QString openedFileSuffix;
@@ -123,10 +123,8 @@ private:
     std::function<void()> m_pendingRecord;
     QObject m_recordQueue;  // context of the queued record; goes with the flow
 
-    // The read under way, and the cancel asked again until it ends: a
-    // helper program the read starts after the first ask is stopped too.
+    // The read under way.
     FileSupport *m_reading = nullptr;
-    QTimer m_cancelAgain;
     // Raised when the window closes during the open: each step's worker
     // stops at its next look at it, and no later step begins.
     std::atomic<bool> m_stopRequested{false};

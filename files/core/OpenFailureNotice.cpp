@@ -21,6 +21,8 @@ const NoticePage sceneTooLarge{10, 8};
 const NoticePage sceneTooSlow{10, 9};
 const NoticePage sceneNestedTooDeep{10, 11};
 const NoticePage notAFile{10, 12};
+const NoticePage inlinesNotAFile{10, 13};
+const NoticePage inlinesUnnamedNotAFile{10, 14};
 const NoticePage missingImage{0, 4};
 const NoticePage missingMaterialFile{0, 5};
 const NoticePage missingSceneImage{0, 6};
@@ -57,6 +59,34 @@ bool hasModelPart(const QString &path)
     return false;
 }
 
+NoticePage failurePage(const QString &path, int fileType, int readResult, const QString &notAFileName)
+{
+    // The chosen path itself is a device, a pipe or a socket.
+    if (readResult == FileReadNotAFile && !notAFileName.isEmpty() && QFileInfo(notAFileName) == QFileInfo(path))
+        return notAFile;
+    if (!readable(path))
+        return unreadable;
+    if (readResult == FileReadNotVrml97)
+        return notVrml97;
+    if (readResult == FileReadTooLarge)
+        return sceneTooLarge;
+    if (readResult == FileReadTooSlow)
+        return sceneTooSlow;
+    if (readResult == FileReadNestedTooDeep)
+        return sceneNestedTooDeep;
+    // The scene is a readable file by now: the file that is none is one it
+    // inlines, named where the reader named it.
+    if (readResult == FileReadNotAFile)
+        return notAFileName.isEmpty() ? inlinesUnnamedNotAFile : inlinesNotAFile;
+    if (fileType == FILE_NONE)
+        return unsupportedFormat;
+    // A 3MF package other programs wrote may use parts of the format the
+    // reader does not know; a broken package is damaged.
+    if (fileType == FILE_3MF && wholeZipPackage(path))
+        return hasModelPart(path) ? unsupportedContent : missingModelPart;
+    return damaged;
+}
+
 }  // namespace
 
 bool printFileRefused(const QString &path, NoticePage *page)
@@ -72,27 +102,11 @@ bool printFileRefused(const QString &path, NoticePage *page)
     return true;
 }
 
-NoticePage openFailureNotice(const QString &path, int fileType, int readResult)
+NoticePage openFailureNotice(const QString &path, int fileType, int readResult, const QString &notAFileName)
 {
-    if (!readable(path))
-        return unreadable;
-    if (readResult == FileReadNotVrml97)
-        return notVrml97;
-    if (readResult == FileReadTooLarge)
-        return sceneTooLarge;
-    if (readResult == FileReadTooSlow)
-        return sceneTooSlow;
-    if (readResult == FileReadNestedTooDeep)
-        return sceneNestedTooDeep;
-    if (readResult == FileReadNotAFile)
-        return notAFile;
-    if (fileType == FILE_NONE)
-        return unsupportedFormat;
-    // A 3MF package other programs wrote may use parts of the format the
-    // reader does not know; a broken package is damaged.
-    if (fileType == FILE_3MF && wholeZipPackage(path))
-        return hasModelPart(path) ? unsupportedContent : missingModelPart;
-    return damaged;
+    NoticePage page = failurePage(path, fileType, readResult, notAFileName);
+    page.named = page == inlinesNotAFile ? notAFileName : path;
+    return page;
 }
 
 NoticePage openWarningNotice(int result, int fileType)

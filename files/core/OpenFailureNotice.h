@@ -8,12 +8,17 @@ struct NoticePage
 {
     int type;
     int kind;
+    // The file a page that names one names (its %1).
+    QString named = QString();
     bool operator==(const NoticePage &other) const { return type == other.type && kind == other.kind; }
 };
 
 // The page for a failed read of path with the worker's format code and
 // result (a VRML scene refused for a reason of its own has a page of its own).
-NoticePage openFailureNotice(const QString &path, int fileType, int readResult = -1);
+// notAFile: the worker's, for a scene refused as FileReadNotAFile: the page
+// names the file the scene inlines that is none, where known.
+NoticePage openFailureNotice(const QString &path, int fileType, int readResult = -1,
+                             const QString &notAFile = QString());
 
 // Whether a print file must not be opened, and the page that says why: a
 // plain G-code file that cannot be read or holds no G-code leaves the window

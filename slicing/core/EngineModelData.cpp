@@ -14,13 +14,18 @@ TexturedShapeData *buildRecord(Shape *shape, bool withName, const QMatrix4x4 &fr
     return buildRecord(recordSource(shape, withName, frame));
 }
 
-RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &frame)
+RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &frame, bool oneColourKept)
 {
     RecordSource source;
     source.mesh = &shape->modelDataRef();
     source.placement = frame * shape->modelMatrix();
     source.color = shape->color();
-    source.colors = shape->modelDataRef().colors();
+    if (oneColourKept && source.mesh->hasCornerColor()) {
+        source.singleColor = true;
+        source.cornerColor = source.mesh->cornerColor();
+    } else {
+        source.colors = source.mesh->colors();
+    }
     source.objectIndex = shape->id();
     source.offset = shape->position();
     if (withName)
@@ -56,6 +61,8 @@ TexturedShapeData *buildRecord(RecordSource source, const std::atomic<bool> *sto
     record->objectIndex = source.objectIndex;
     record->offset = source.offset;
     record->colors = std::move(source.colors);
+    record->singleColor = source.singleColor;
+    record->cornerColor = source.cornerColor;
     if (stopped())
         return nullptr;
     // Read in place: copying the whole mesh would double the memory of a

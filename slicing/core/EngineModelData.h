@@ -67,8 +67,15 @@ struct RecordSource
     // Taken with the placement: the window may change a mesh's colours (a
     // printer's new spool) while a worker builds the record.
     std::vector<QVector4D> colors;
+    // A mesh of one corner colour, kept once (see TexturedShapeData), when
+    // the consumer reads the colours through colorOfCorner.
+    bool singleColor = false;
+    QVector4D cornerColor;
 };
-RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &frame = QMatrix4x4());
+// oneColourKept: a mesh of one corner colour keeps it once, which spares a
+// copy of millions of equal entries on the window's thread.
+RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &frame = QMatrix4x4(),
+                          bool oneColourKept = false);
 // The record of a source, on any thread. Null once `stop` is raised (looked
 // at between the record's lists).
 TexturedShapeData *buildRecord(RecordSource source, const std::atomic<bool> *stop = nullptr);

@@ -3,6 +3,13 @@
 
 title='VOZazaro V2.1.2(2V15777)'
 
+# A test's bound in ms on how soon something happens, for the program of this
+# run: a sanitizer's build runs it several times slower, and its mode sets
+# VOZ_TEST_BOUND_SCALE (build.sh sanitize); every other run keeps the bound.
+test_bound_ms() {
+  awk -v ms="$1" -v scale="${VOZ_TEST_BOUND_SCALE:-1}" 'BEGIN { printf "%d", ms * scale }'
+}
+
 window_count() {
   xwininfo -root -tree 2>/dev/null | grep -cF "\"$title\"" || true
 }

@@ -54,6 +54,8 @@ check_began_after_close() {
 # after the model's read starts, "check:S" S seconds after the mesh check
 # starts.
 moments=${CLOSE_MOMENTS:-window:0.3 window:0.6 window:1 read:0 read:0.05 check:0 check:0.03 check:0.06 check:0.1 check:0.2 window:3}
+# The user's 2 s, for this build.
+close_bound_ms=$(test_bound_ms 2000)
 failures=0
 closes=0
 for round in 1 2; do
@@ -85,7 +87,7 @@ for round in 1 2; do
       echo "FAIL: closed at $moment: exit status $end_status${dump:+, crash dump left}"
       if [ -n "$dump" ]; then head -n 12 "$dump"; fi
       failures=$((failures + 1))
-    elif [ "$took_ms" -gt 2000 ]; then
+    elif [ "$took_ms" -gt "$close_bound_ms" ]; then
       echo "FAIL: closed at $moment: the process ended $took_ms ms after the close"
       failures=$((failures + 1))
     elif [ "$from" = read ] && check_began_after_close "$home/log"; then

@@ -33,6 +33,8 @@ built_after_close() {
 }
 
 moments=${CLOSE_MOMENTS:-0.3 1 2 3.5 5}
+# The user's 2 s, for this build.
+close_bound_ms=$(test_bound_ms 2000)
 failures=0
 closes=0
 for round in 1 2; do
@@ -59,7 +61,7 @@ for round in 1 2; do
       if [ -n "$dump" ]; then head -n 12 "$dump"; fi
       show_program_output "$home" | tail -n 20
       failures=$((failures + 1))
-    elif [ "$took_ms" -gt 2000 ]; then
+    elif [ "$took_ms" -gt "$close_bound_ms" ]; then
       echo "FAIL: closed after $delay s: the process ended $took_ms ms after the close"
       failures=$((failures + 1))
     elif built_after_close "$home/log"; then

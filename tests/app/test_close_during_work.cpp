@@ -9,6 +9,7 @@
 // ("closeDuringWork:<row>"). The tests run with MALLOC_PERTURB_ set, so a
 // read of released memory shows.
 #include "../panel_support/PanelPrinter.h"
+#include "../support/TestBounds.h"
 #include "../support/UnexpectedNotices.h"
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
@@ -39,7 +40,7 @@
 namespace {
 
 // How soon after the close the interrupted work must have returned.
-constexpr qint64 kReturnBoundMs = 2000;
+const qint64 kReturnBoundMs = voz::test::testBoundMs(2000);
 
 // An STL cube of `size` mm with its top missing: the mesh check finds the
 // hole and offers the repair.

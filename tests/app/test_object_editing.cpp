@@ -34,7 +34,9 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 // Arranging objects on the plate through the main window: property pages,
@@ -171,6 +173,20 @@ class ObjectEditingTest : public QObject
         const QVector3D ndc = clip.toVector3D() / clip.w();
         return QPoint(int((ndc.x() * 0.5f + 0.5f) * view->width()),
                       int(view->height() - (ndc.y() * 0.5f + 0.5f) * view->height()));
+    }
+
+    // The plate point under a widget position (the inverse of screenOf);
+    // none above the horizon.
+    std::optional<QVector3D> plateUnder(const QPoint &at)
+    {
+        const QMatrix4x4 unproject = (view->projectionMatrix() * view->viewMatrix()).inverted();
+        const float x = 2.0f * float(at.x()) / float(view->width()) - 1;
+        const float y = 1 - 2.0f * float(at.y()) / float(view->height());
+        const QVector3D nearPoint = unproject.map(QVector3D(x, y, -1));
+        const QVector3D farPoint = unproject.map(QVector3D(x, y, 1));
+        if (!(nearPoint.z() > farPoint.z()))
+            return std::nullopt;
+        return nearPoint + (farPoint - nearPoint) * (nearPoint.z() / (nearPoint.z() - farPoint.z()));
     }
 
 private slots:
@@ -998,51 +1014,82 @@ private slots:
     }
 
     // Shift and Control keep the selection on a press that hits nothing, and
-    // their left drag moves it after the cursor wherever the drag starts; no
-    // rectangle is drawn.
+    // their left drag moves it by the drag, wherever the drag starts: three
+    // cubes (one opened, Ctrl+C, Ctrl+V twice), the right one clicked, the
+    // button pressed on empty plate in front of and left of it and the mouse
+    // moved 30 px right. The cube moves by the cursor's way over the plate,
+    // as when the drag starts on it, and stays on the plate; no rectangle is
+    // drawn. (Control is here held where the view did not see its key, so
+    // the drag does not pan the camera too.) A drag that starts above the
+    // horizon, where there is no plate, moves nothing, also where the
+    // cursor comes down onto the plate.
     void multiplePickDragFromEmptySpaceMovesTheSelection_data()
     {
         QTest::addColumn<int>("modifierBit");
-        QTest::newRow("Shift") << int(Qt::ShiftModifier);
-        QTest::newRow("Control") << int(Qt::ControlModifier);
+        QTest::addColumn<bool>("aboveHorizon");
+        QTest::newRow("Shift") << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Control") << int(Qt::ControlModifier) << false;
+        QTest::newRow("Shift, above the horizon") << int(Qt::ShiftModifier) << true;
     }
 
     void multiplePickDragFromEmptySpaceMovesTheSelection()
     {
         QFETCH(int, modifierBit);
+        QFETCH(bool, aboveHorizon);
         const Qt::KeyboardModifiers modifier(modifierBit);
-        Shape *box = loadBox({0, 0, 0}, {20, 20, 20}, QStringLiteral("shifted.stl"));
-        QVERIFY(box);
-        box->setPositionX(0);
-        box->setPositionY(0);
-        box->updateBoundingBox();
-        plate().deselectAll();
+        Shape *first = openBox({-10, -10, 0}, {10, 10, 20}, QStringLiteral("cube20.stl"));
+        QVERIFY(first);
+        QApplication::setActiveWindow(w);
         view->refreshView();
-        const float top = box->bounds().maxCorner().z();
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenOf(QVector3D(0, 0, top)));
-        QVERIFY(box->isSelected());
+        const QPoint onFirst = screenOf(QVector3D(first->position().x(), first->position().y(), 20));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, onFirst);
+        QVERIFY(first->isSelected());
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        // A paste leaves nothing selected, and Ctrl+V wants a selection.
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, onFirst);
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        const std::vector<Shape *> cubes = plate().expandedObjects();
+        QCOMPARE(int(cubes.size()), 3);
+        Shape *right = *std::max_element(cubes.begin(), cubes.end(), [](Shape *a, Shape *b) {
+            return a->position().x() < b->position().x();
+        });
+        view->refreshView();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, screenOf(QVector3D(right->position().x(), right->position().y(), 20)));
+        QCOMPARE(plate().selectedObjects(), std::vector<Shape *>{right});
 
-        // The drag runs in the plane of the pick on the box's top, from a
-        // point of empty space 15 mm to +X.
-        const QPoint start = screenOf(QVector3D(-45, -30, top));
-        const QPoint next = screenOf(QVector3D(-40, -30, top));
-        const QPoint end = screenOf(QVector3D(-25, -30, top));
+        const QPoint onPlate = screenOf(right->position() + QVector3D(-25, -25, 0));
+        const QPoint start = aboveHorizon ? QPoint(onPlate.x(), 2) : onPlate;
+        const QPoint end = onPlate + QPoint(30, 0);
+        QVERIFY2(!aboveHorizon || !plateUnder(start), "the view's top edge shows the sky");
+        const QVector3D before = right->position();
         QTest::mousePress(view, Qt::LeftButton, modifier, start);
-        QVERIFY2(box->isSelected(), "the press on empty space keeps the selection");
-        QVector3D atNext;
-        for (const QPoint &to : {next, end}) {
+        QVERIFY2(plate().selectedObjects() == std::vector<Shape *>{right},
+                 "the press on empty plate keeps the selection as it was");
+        for (int step = 1; step <= 6; ++step) {
+            const QPoint to = start + (end - start) * step / 6;
             QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifier);
             QApplication::sendEvent(view, &move);
             QVERIFY2(!view->selectionBand() || !view->selectionBand()->isVisible(), "no rectangle");
-            if (to == next)
-                atNext = box->position();
         }
         QTest::mouseRelease(view, Qt::LeftButton, modifier, end);
-        QVERIFY(box->isSelected());
-        const QVector3D moved = box->position() - atNext;
-        QVERIFY2(qAbs(moved.x() - 15) < 1.5 && qAbs(moved.y()) < 1.5 && moved.z() == 0,
-                 qPrintable(QStringLiteral("the selection moved by %1, %2, %3 for 15 mm of cursor along X")
-                                .arg(moved.x()).arg(moved.y()).arg(moved.z())));
+        QVERIFY(right->isSelected());
+        const QVector3D drag = aboveHorizon ? QVector3D() : *plateUnder(end) - *plateUnder(start);
+        const QVector3D moved = right->position() - before;
+        const QString seen = QStringLiteral("the cube moved by %1, %2, %3 for a drag of %4, %5 over the plate")
+                                 .arg(moved.x()).arg(moved.y()).arg(moved.z()).arg(drag.x()).arg(drag.y());
+        QVERIFY2(aboveHorizon || drag.length() > 5, qPrintable(seen));
+        QVERIFY2((moved - drag).length() < 0.05f, qPrintable(seen));
+        right->updateBoundingBox();
+        const float halfWidth = currentPrinter.PrintAreaWidth.toFloat() / 2;
+        const float halfDepth = currentPrinter.PrintAreaDepth.toFloat() / 2;
+        const QRectF plateArea(-halfWidth, -halfDepth, 2 * halfWidth, 2 * halfDepth);
+        const QRectF footprint(right->bounds().minCorner().toPointF(), right->bounds().maxCorner().toPointF());
+        QVERIFY2(plateArea.contains(footprint), qPrintable(seen));
+        view->refreshView();
+        w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/drag_from_empty_plate_%1.png")
+                           .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("_"))
+                                    .replace(QLatin1Char(' '), QLatin1Char('_'))));
     }
 
     // ------------------------------------------------ camera

@@ -9,6 +9,7 @@
 #include "app/core/ProgramClose.h"
 #include "app/core/ProgramExit.h"
 #include "app/core/WaitBound.h"
+#include "tests/support/TestBounds.h"
 
 #include <QThread>
 #include <QTimer>
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(flushed, voz::WaitEnd::Closing);
         QCOMPARE(inner, voz::WaitEnd::Closing);
         QCOMPARE(outer, voz::WaitEnd::Closing);
-        QVERIFY2(clock.elapsed() - closedAt < 1000, "the waits did not end promptly on the close");
+        QVERIFY2(clock.elapsed() - closedAt < voz::test::testBoundMs(1000), "the waits did not end promptly on the close");
         // The worker was told to stop and joined before its wait returned.
         QVERIFY(worker.sawStop);
         QVERIFY2(!innerSawTheRelease, "the release ran under a wait");

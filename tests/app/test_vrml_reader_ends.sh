@@ -8,7 +8,10 @@
 #  - a scene within every limit that keeps the reader busy for many
 #    seconds: closing the window with its × while the reader runs ends the
 #    program at once, with status 0, and the reader with it (the close
-#    waited for the reader before, and the window froze); killing the
+#    waited for the reader before, and the window froze); so also with the
+#    × clicked the moment the reader has started, before the run has looked
+#    at anything (the test hook holds the run there until the run sees the
+#    close's stop: a stop it cannot see leaves it held); killing the
 #    program ends the reader too (it kept running, handed to init); and
 #    the reader's time limit (shortened through the test hook) ends it
 #    while the program goes on.
@@ -113,6 +116,25 @@ pid=
 [ "$end_status" = 0 ] || fail "close: the program did not end within 5 s of the close (status $end_status)"
 wait_for_no_reader "$folder" 5 || fail "close: the reader still runs after the program ended"
 echo "close: the program and the reader ended"
+
+# The window closed with its × the moment the reader has started.
+folder=$(busy_scene | scene_folder held)
+home=$base/home-held
+prepare_folders "$home"
+VEZADAV_VRML_HOLD_AFTER_START=$folder/hold start_program "$home" "$folder/held.wrl" & pid=$!
+wait_for_window $pid || fail "held: the window did not appear"
+for _ in $(seq 1 300); do
+  [ "$(cat "$folder/hold" 2>/dev/null)" = held ] && break
+  sleep 0.1
+done
+[ "$(cat "$folder/hold" 2>/dev/null)" = held ] || fail "held: the run was not held as its reader started"
+"$close_window" "$title" || fail "held: no window to close"
+wait_for_end $pid 5
+pid=
+[ "$end_status" = 0 ] || fail "held: the program did not end within 5 s of the close (status $end_status)"
+[ "$(cat "$folder/hold")" = cancelled ] || fail "held: the run never saw the close's stop ($(cat "$folder/hold"))"
+wait_for_no_reader "$folder" 5 || fail "held: the reader still runs after the program ended"
+echo "held: the run saw the close, the program and the reader ended"
 
 # The program killed while the reader runs.
 folder=$(busy_scene | scene_folder kill)

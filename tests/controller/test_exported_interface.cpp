@@ -89,13 +89,13 @@ void ExportedInterfaceTest::wirelessNetworksFromTheClient()
     QVERIFY(FakeWirelessState::standInActive());
     FakeWirelessState state;
     // Networks without a profile first, then those with one; nameless ones
-    // left out, repeats kept.
+    // left out, a network of two access points named once.
     state.write("visible", {"known:1", "homenet:6", ":2", "ZIDorizuza_1:1", "homenet:11"});
     state.write("profiles", {"known"});
     QStringList names;
     for (const QJsonValue &ap : document(getWirelessAPList).value("WirelessAPs").toArray())
         names << ap.toObject().value("ssid").toString();
-    QCOMPARE(names, (QStringList {"homenet", "ZIDorizuza_1", "homenet", "known"}));
+    QCOMPARE(names, (QStringList {"homenet", "ZIDorizuza_1", "known"}));
 }
 
 void ExportedInterfaceTest::materialProfileAnswer()

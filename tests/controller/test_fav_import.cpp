@@ -377,11 +377,13 @@ private slots:
         file.close();
 
         FileSupport::importers().meshLibrary = [](int type, const QString &p, ModelDataList &models, QString &error,
-                                                  ProgressCounter *progress, QString *state) {
+                                                  ProgressCounter *progress, QString *state,
+                                                  const CancelFlag *cancelled, QString *) {
             MeshLibraryImporter importer;
             importer.libraryPath = QStringLiteral(VOZ_APP_DIR "/libVEZAdav_64.so");
             importer.progress = progress;
             importer.stateText = state;
+            importer.cancelled = cancelled;
             return type == FILE_FAV ? importer.importFav(p, models, error) : -1;
         };
         FileSupport worker;

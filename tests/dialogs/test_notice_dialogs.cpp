@@ -12,6 +12,9 @@
 #include "dialogs/PrintingModeToolTip.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 #include <QTranslator>
@@ -135,7 +138,7 @@ private slots:
         QVERIFY(!dialog.form()->chk_DontShow->isHidden());
         QCOMPARE(dialog.form()->lbl_ColorInkMsg->text(),
                  QStringLiteral("If you don't plan on printing for 24 hours or more, we recommend that you remove "
-                                "the ink cartridge from the printer and replace its cap.This will protect the ink "
+                                "the ink cartridge from the printer and replace its cap. This will protect the ink "
                                 "from drying out and prolong its lifespan. "));
         QVERIFY(!dialog.form()->lbl_ColorInkPic->pixmap()->isNull());
 
@@ -160,6 +163,34 @@ private slots:
         QVERIFY(dialog.form()->chk_DontShow->isHidden());
         dialog.showNotice(5);
         QVERIFY(dialog.form()->chk_DontShow->isChecked());
+    }
+
+    // In every language the ink notices' sentences are apart: no full stop
+    // runs into the next word.
+    void inkNoticeSentencesAreApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QStringList catalogues = QDir(QStringLiteral(":/lang/translation")).entryList({"*.qm"}, QDir::Files);
+        QCOMPARE(catalogues.size(), 13);
+        for (const QString &catalogue : catalogues)
+            QTest::newRow(qPrintable(catalogue)) << QFileInfo(catalogue).completeBaseName();
+    }
+
+    void inkNoticeSentencesAreApart()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        MaskDialog dialog(&host);
+        QStringList texts {dialog.form()->lbl_ColorInkMsg->text()};
+        for (int notice : {5, 7}) {
+            dialog.showNotice(notice);
+            texts << dialog.form()->lbl_ColorInkMsg->text();
+        }
+        static const QRegularExpression runOn(QStringLiteral("[.!?]\\p{L}"));
+        for (const QString &text : texts) {
+            QVERIFY(!text.trimmed().isEmpty());
+            QVERIFY2(!runOn.match(text).hasMatch(), qPrintable(text));
+        }
     }
 
     void noticeButtonsAnswer_data()

@@ -1,9 +1,14 @@
 // The window's × pressed while the user's save runs, as the user meets it:
-// the window stays and says why, and the save goes on. A save that has
-// written its file and its record (the recent-file entry with its picture)
-// then closes the window by itself; a save that failed leaves its failure on
-// screen and the window open, says that it stays open, and the user decides
-// again (a second × closes it).
+// the window stays and says why at once, keeps painting, and the save goes
+// on. A save that has written its file and its record (the recent-file
+// entry with its picture) then closes the window by itself; a save that
+// failed leaves its failure on screen and the window open, says that it
+// stays open, and the user decides again (a second × closes it).
+//
+// The models are large, as a user's may be: a sphere of 1.4 million
+// triangles (70 MB of binary STL), saved through the Save dialog answered
+// with Return; the × is clicked through the X server 0.4 s later, whatever
+// the window's thread is doing then.
 //
 // A close is once per process: ctest runs each row in a process of its own
 // ("closeDuringSave:<row>"). The disk that takes no file is a full tmpfs in
@@ -18,6 +23,7 @@
 #include "scene/ObjectContainer.h"
 #include "tests/panel_support/PanelPrinter.h"
 #include "tests/support/OwnMountNamespace.h"
+#include "tests/support/RealClick.h"
 #include "tests/support/SlicingEngine.h"
 #include "tests/view/BoxStl.h"
 #include "view/openGLWidget.h"
@@ -25,12 +31,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -53,6 +66,95 @@ void noteRecordAtClose(QtMsgType type, const QMessageLogContext &context, const 
 // How long the failure is looked at on screen before the user's OK: the
 // close a save held back would come at the first turn of its loop.
 constexpr qint64 kFailureLookMs = 300;
+// The × comes this long after the Return that saves; its refusal is on
+// screen, readable, within the second bound of the ×, and the window's
+// thread comes back to its event loop (a paint, a click) at least as often
+// while the save runs. The window draws a large plate a slice at a time, in
+// paints of its own: each bound allows for one such paint, timed on the
+// machine as it is just before the save.
+constexpr int kCloseAfterReturnMs = 400;
+constexpr qint64 kRefusalShownMs = 500;
+constexpr qint64 kLongestStillMs = 500;
+
+const QString kRefusal = QStringLiteral("The file is being saved. The program will close when it is done.");
+
+// The screen's pixels where the widget is, against what the widget draws:
+// true when they agree (the widget is on screen as it draws itself).
+bool onScreenAsDrawn(QWidget &widget, const QString &screenshot)
+{
+    const QImage drawn = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect where(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    screen.save(screenshot);
+    const QImage shown = screen.copy(where);
+    if (shown.size() != drawn.size() || drawn.isNull())
+        return false;
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = shown.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 48)
+                ++differing;
+        }
+    return differing * 50 < drawn.width() * drawn.height();
+}
+
+// Watches the window's close notice as the user sees it: when it is first
+// painted with the refusal's text, and whether the screen then shows it so.
+class RefusalWatch : public QObject
+{
+public:
+    explicit RefusalWatch(const QElapsedTimer &clock) : m_clock(clock) { qApp->installEventFilter(this); }
+    ~RefusalWatch() override { qApp->removeEventFilter(this); }
+
+    qint64 paintedAtMs = -1;
+    bool readable = false;
+    bool looked = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || paintedAtMs >= 0)
+            return false;
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (!box || box->text() != kRefusal)
+            return false;
+        paintedAtMs = m_clock.elapsed();
+        // Looked at once the paint is on screen, if the text still stands.
+        QPointer<QMessageBox> shown(box);
+        QTimer::singleShot(50, this, [this, shown] {
+            looked = true;
+            readable = shown && shown->isVisible() && shown->text() == kRefusal
+                       && onScreenAsDrawn(*shown, QStringLiteral(VOZ_SCREENSHOT_DIR "/refusal_of_a_close_during_a_save_%1.png")
+                                                      .arg(QLatin1String(QTest::currentDataTag())));
+        });
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+};
+
+// The longest time the window's thread stayed away from its event loop.
+class StillWatch : public QObject
+{
+public:
+    StillWatch()
+    {
+        connect(&m_tick, &QTimer::timeout, this, [this] {
+            if (m_last.isValid())
+                longestMs = std::max(longestMs, m_last.elapsed());
+            m_last.start();
+        });
+    }
+    void start() { m_tick.start(10); }
+    void stop() { m_tick.stop(); }
+    qint64 longestMs = 0;
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_last;
+};
 
 } // namespace
 
@@ -79,6 +181,7 @@ private slots:
         facade.initializePlugin();
         w = facade.mainWindow();
         QVERIFY(w);
+        // No at the repair question.
         w->meshNoticeAnswer = [](int) { return 0; };
         w->noticeAnswer = [](int, int) { return 0; };
         // Consent given and a printer chosen before: the start asks nothing.
@@ -121,40 +224,76 @@ private slots:
             w->btn_Export->click();  // PREPARE
             QVERIFY(w->isSliced);
             destination = folder + QStringLiteral("/ball.3w");
-            w->printSaveDialogAnswer = [&](const QStringList &, const QString &) { return destination; };
             save = w->btn_SaveFile_2;
         } else {
-            // Some 480,000 triangles: the save's worker writes for a while.
-            QVERIFY(openModel(QStringLiteral("box.stl"),
-                              gridBoxTriangles(QVector3D(0, 0, 0), QVector3D(40, 40, 40), 200)));
+            // 2 x 1000 x 700 triangles.
+            QVERIFY(openModel(QStringLiteral("sphere1400k.stl"), sphereTriangles(40, 1000, 701)));
             destination = folder + QStringLiteral("/saved.stl");
-            w->modelSaveDialogAnswer = [&](QString &selected, const QString &) {
-                selected = QStringLiteral("STL Files (*.stl)");
-                return destination;
-            };
             save = w->btn_SaveFile;
         }
+        QVERIFY(save->isVisible() && save->isEnabled());
+        const QPoint closeButton =
+            w->btn_WindowClose->mapToGlobal(w->btn_WindowClose->rect().center());
+        QElapsedTimer paint;
+        paint.start();
+        w->objectPreview->repaint();
+        const qint64 platePaintMs = paint.elapsed();
+
+        QElapsedTimer clock;
+        clock.start();
+        RefusalWatch refusal(clock);
+        StillWatch still;
+        // The Save dialog answered as the user does: the name, then Return.
+        // A model's × comes through the X server 0.4 s after the Return; a
+        // small print's, sooner saved, as soon as its save has begun.
+        std::atomic<qint64> closedAtMs {-1};
+        std::thread lateClose;
+        bool answered = false;
+        auto *answer = new QTimer(this);
+        connect(answer, &QTimer::timeout, this, [&, answer] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *field = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!field || !dialog->isVisible())
+                return;
+            answer->stop();
+            answered = true;
+            field->setFocus();
+            field->setText(destination);
+            still.start();
+            if (!printFile)
+                lateClose = std::thread([&closedAtMs, &clock, closeButton] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(kCloseAfterReturnMs));
+                    RealClick click;
+                    if (click.at(closeButton.x(), closeButton.y()))
+                        closedAtMs = clock.elapsed();
+                });
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        answer->start(20);
 
         passOn = qInstallMessageHandler(noteRecordAtClose);
-        // The × as soon as the save has begun; the notice it brings.
         bool pressed = false, refused = false;
         QString said;
         auto *press = new QTimer(this);
-        connect(press, &QTimer::timeout, this, [&, press] {
-            if (!voz::uncuttableWorkRunning())
-                return;
-            press->stop();
-            pressed = true;
-            w->btn_WindowClose->click();
-            refused = w->isVisible() && !voz::programClosing();
-            if (QMessageBox *notice = w->closeWaitNotice.data())
-                said = notice->isVisible() ? notice->text() : QString();
-        });
-        press->start(0);
+        if (printFile) {
+            connect(press, &QTimer::timeout, this, [&, press] {
+                if (!voz::uncuttableWorkRunning())
+                    return;
+                press->stop();
+                pressed = true;
+                closedAtMs = clock.elapsed();
+                w->btn_WindowClose->click();
+                refused = w->isVisible() && !voz::programClosing();
+                if (QMessageBox *notice = w->closeWaitNotice.data())
+                    said = notice->isVisible() ? notice->text() : QString();
+            });
+            press->start(0);
+        }
 
         // The failure, looked at while it is on screen, then answered.
         QString failure;
         bool closedUnderFailure = false, failureStayed = false;
+        int failureLoops = -1;  // event loops the failure's box runs beneath the test's own wait
         QElapsedTimer failureShown;
         auto *look = new QTimer(this);
         connect(look, &QTimer::timeout, this, [&, look] {
@@ -165,6 +304,8 @@ private slots:
                 return;
             }
             if (!failureShown.isValid()) {
+                still.stop();
+                failureLoops = QThread::currentThread()->loopLevel();
                 failure = box->text();
                 failureShown.start();
             }
@@ -180,15 +321,54 @@ private slots:
         look->start(10);
 
         save->click();
+        // The Save dialog runs no loop of its own: the click is back while it is up.
+        const bool backWhileAsked = !answered;
+        const bool ended = fits ? QTest::qWaitFor([] { return voz::programClosing(); }, 120000)
+                                : QTest::qWaitFor([&] { return failureShown.isValid() && !look->isActive(); }, 120000);
+        still.stop();
+        if (lateClose.joinable())
+            lateClose.join();
         press->stop();
         look->stop();
-        QVERIFY2(pressed, "the save ended before the × came");
-        QVERIFY2(refused, "the × closed the window in the middle of the save");
-        QCOMPARE(said, QStringLiteral("The file is being saved. The program will close when it is done."));
+        QVERIFY(answered);
+        QVERIFY2(backWhileAsked, "the Save dialog ran a loop of its own");
+        QVERIFY2(ended, "the save did not end");
+        if (!printFile) {
+            QVERIFY2(closedAtMs >= 0, "the × was not clicked");
+            QVERIFY2(refusal.paintedAtMs >= 0, "the window never said why it stays");
+        } else {
+            QVERIFY2(pressed, "the save ended before the × came");
+            QVERIFY2(refused, "the × closed the window in the middle of the save");
+            QCOMPARE(said, kRefusal);
+        }
+        qInfo("the refusal came %lld ms after the ×; the window stood still for %lld ms at most; a paint of the "
+              "plate took %lld ms",
+              refusal.paintedAtMs - closedAtMs, still.longestMs, platePaintMs);
+        // The refusal is on screen, readable, at once; the window painted
+        // all through the save.
+        QVERIFY2(refusal.paintedAtMs >= 0 && refusal.paintedAtMs - closedAtMs <= kRefusalShownMs + platePaintMs,
+                 qPrintable(QStringLiteral("the refusal came %1 ms after the × (a paint of the plate: %2 ms)")
+                                .arg(refusal.paintedAtMs - closedAtMs)
+                                .arg(platePaintMs)));
+        QTRY_VERIFY(refusal.looked);
+        QVERIFY2(refusal.readable, "the refusal was not on screen as it reads");
+        if (!printFile)
+            QVERIFY2(still.longestMs <= kLongestStillMs + platePaintMs,
+                     qPrintable(QStringLiteral("the window stood still for %1 ms during the save (a paint of the "
+                                               "plate: %2 ms)")
+                                    .arg(still.longestMs)
+                                    .arg(platePaintMs)));
 
         if (fits) {
             QVERIFY(w->modelSaveCompleted);
-            QVERIFY(QFileInfo(destination).size() > 1000000);
+            // The file is whole: its header's triangles, and a million and more.
+            QFile saved(destination);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            quint32 triangles = 0;
+            QVERIFY(saved.seek(80));
+            QCOMPARE(saved.read(reinterpret_cast<char *>(&triangles), 4), qint64(4));
+            QVERIFY(triangles > 1000000);
+            QCOMPARE(saved.size(), qint64(84) + qint64(50) * triangles);
             // The window closes by itself, once the save's record is made
             // with its picture.
             QTRY_VERIFY_WITH_TIMEOUT(voz::programCloseReleased(), 10000);
@@ -205,6 +385,7 @@ private slots:
         QCOMPARE(failure, QStringLiteral("The %1 could not be saved to %2: the disk is full.")
                               .arg(printFile ? QStringLiteral("print file") : QStringLiteral("model"), where));
         QVERIFY2(!closedUnderFailure && failureStayed, "the window closed over the save's failure");
+        QVERIFY2(failureLoops == 0, "the failure's box ran a loop of its own");
         QVERIFY(!QFile::exists(destination));
         // The window stays, and says that the × it held back is dropped.
         QTest::qWait(100);

@@ -4,6 +4,7 @@
 // colour, a VRML scene shows its colours and its texture, and a damaged file
 // shows the failure page and leaves the plate as it was; an opened sphere
 // looks exactly as its reference picture.
+#include "../support/FileDialogAnswer.h"
 #include "../support/OnceWhileOpening.h"
 #include "../modelio/ModelRecordFixtures.h"
 #include "../modelio/ThreeMfPackageFixture.h"
@@ -46,6 +47,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QListWidget>
@@ -882,6 +884,13 @@ private slots:
                                   << 1 << unsupported << false;
         QTest::newRow("file gone") << "gone.stl" << QByteArray() << 10 << 2 << unreadable << false;
         QTest::newRow("folder") << "folder.stl" << QByteArray() << 10 << 2 << unreadable << false;
+        // A pipe named as a model would hold the read in its open, where no
+        // CANCEL reaches it: it is refused before the read, as a device is.
+        for (const char *fifo : {"pipe.stl", "pipe.obj", "pipe.ply", "pipe.3mf", "pipe.amf"})
+            QTest::newRow(fifo) << fifo << QByteArray("fifo") << 10 << 12
+                                << QStringLiteral("Cannot open %1/nThis is a device, a pipe or a socket, not a file.")
+                                       .arg(QDir::toNativeSeparators(dir.filePath(fifo)))
+                                << false;
         QTest::newRow("3MF needing an extension the reader lacks")
             << "other.3mf" << QByteArray("package") << 10 << 3
             << "Cannot open the selected file/nThe file uses parts of its format that are not supported." << false;
@@ -910,16 +919,22 @@ private slots:
             << "Cannot open the selected file/nOnly VRML97 (VRML V2.0) scenes can be opened. This file is VRML 1.0, "
                "Inventor, or uses nodes VRML97 does not have."
             << false;
-        const auto notAFile = [this](const char *scene) {
-            return QStringLiteral("Cannot open %1/nThis is a device, a pipe or a socket, not a file.")
-                .arg(QDir::toNativeSeparators(dir.filePath(QLatin1String(scene))));
+        // The page names the file the scene inlines, not the scene, which is
+        // a file.
+        const auto inlinesNotAFile = [](const QString &inlined) {
+            return QStringLiteral("Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or "
+                                  "a socket, not a file.")
+                .arg(QDir::toNativeSeparators(inlined));
         };
-        QTest::newRow("VRML scene inlining /dev/zero")
-            << "zeros.wrl" << vrml::boxInlining("/dev/zero") << 10 << 12 << notAFile("zeros.wrl") << false;
-        QTest::newRow("VRML scene inlining /dev/urandom")
-            << "random.wrl" << vrml::boxInlining("/dev/urandom") << 10 << 12 << notAFile("random.wrl") << false;
-        QTest::newRow("VRML scene inlining a FIFO")
-            << "fifo.wrl" << vrml::boxInlining("pipe") << 10 << 12 << notAFile("fifo.wrl") << false;
+        QTest::newRow("VRML scene inlining /dev/zero") << "zeros.wrl" << vrml::boxInlining("/dev/zero") << 10 << 13
+                                                       << inlinesNotAFile("/dev/zero") << false;
+        QTest::newRow("VRML scene inlining /dev/urandom") << "random.wrl" << vrml::boxInlining("/dev/urandom") << 10
+                                                          << 13 << inlinesNotAFile("/dev/urandom") << false;
+        QTest::newRow("VRML scene inlining a FIFO") << "fifo.wrl" << vrml::boxInlining("pipe") << 10 << 13
+                                                    << inlinesNotAFile(dir.filePath("pipe")) << false;
+        QTest::newRow("VRML scene inlining a FIFO through a file it inlines")
+            << "fifo twice.wrl" << vrml::boxInlining("inlines pipe.wrl") << 10 << 13
+            << inlinesNotAFile(dir.filePath("pipe")) << false;
         QTest::newRow("VRML Extrusion of 3,001 x 3,000 points")
             << "extrusion.wrl" << vrml::extrusion(3001, 3000) << 10 << 8 << tooLarge << false;
         QTest::newRow("VRML Text of 100,000 letters")
@@ -969,6 +984,8 @@ private slots:
         chosen = dir.filePath(name);
         if (name == QLatin1String("folder.stl")) {
             QVERIFY(QDir().mkpath(chosen));
+        } else if (content == "fifo") {
+            QVERIFY(mkfifo(QFile::encodeName(chosen).constData(), 0600) == 0);
         } else if (content == "package without model") {
             // Content types and the relationship to the model, but no model.
             const QString parts = dir.filePath(QStringLiteral("nomodel_parts"));
@@ -992,6 +1009,8 @@ private slots:
         } else if (!content.isEmpty()) {
             writeFile(chosen, content);
         }
+        if (content.contains("inlines pipe.wrl"))
+            writeFile(dir.filePath(QStringLiteral("inlines pipe.wrl")), vrml::boxInlining("pipe"));
         const QString pipe = dir.filePath(QStringLiteral("pipe"));
         if (!QFileInfo::exists(pipe))
             QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
@@ -1206,6 +1225,66 @@ private slots:
         QVERIFY(endedUnderDialog);
         QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
         QVERIFY(!flow.busy);
+    }
+
+    // Save, or Ctrl+S, while a model is being opened is refused and says
+    // why, as the other file commands are: no Save dialog comes up (it
+    // offered the very file being read, to be written over, and held the
+    // open while it stood), the file stays as it was, the open goes on to
+    // its end, and the notice goes with it.
+    void saveDuringAnOpenIsRefused_data()
+    {
+        QTest::addColumn<bool>("key");
+        QTest::newRow("Save") << false;
+        QTest::newRow("Ctrl+S") << true;
+    }
+
+    void saveDuringAnOpenIsRefused()
+    {
+        QFETCH(bool, key);
+        const ModelOpenFlow &flow = window->modelOpenFlow();
+        // Something on the plate to save.
+        if (window->objectPreview->container().expandedObjects().empty()) {
+            chosen = dir.filePath(QStringLiteral("cube20.stl"));
+            QVERIFY(writeBinaryStl(chosen, boxTriangles(QVector3D(0, 0, 0), QVector3D(20, 20, 20))));
+            window->on_btn_OpenRecently_clicked();
+        }
+        const std::size_t before = window->objectPreview->container().expandedObjects().size();
+        QVERIFY(before > 0);
+        chosen = dir.filePath(QStringLiteral("being opened.stl"));
+        QVERIFY(writeBinaryStl(chosen, sphereTriangles()));
+        QFile opened(chosen);
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        const QByteArray contents = opened.readAll();
+        opened.close();
+        // A Save dialog, were one to come up, would be cancelled.
+        FileDialogAnswer saveDialogs({QString()});
+        const auto refusal = [] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(top))
+                    if (box->isVisible() && box->text().startsWith(QLatin1String("A file is being opened")))
+                        return box;
+            return static_cast<QMessageBox *>(nullptr);
+        };
+        QString said;
+        OnceWhileOpening press(flow, [&] {
+            QVERIFY(window->btn_SaveFile->isVisible() && window->btn_SaveFile->isEnabled());
+            if (key)
+                QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+            else
+                QTest::mouseClick(window->btn_SaveFile, Qt::LeftButton);
+            if (QMessageBox *box = refusal())
+                said = box->text();
+        });
+        window->on_btn_OpenRecently_clicked();
+        QTRY_VERIFY(press.done() && !flow.busy);
+        QCOMPARE(said, QStringLiteral("A file is being opened. Wait until it has been opened."));
+        QCOMPARE(saveDialogs.answered(), 0);
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        QVERIFY2(opened.readAll() == contents, "the file being opened was written over");
+        QCOMPARE(window->objectPreview->container().expandedObjects().size(), before + 1);
+        QVERIFY2(!refusal(), "the notice stayed after the open");
+        QVERIFY(!window->modelSaveCompleted);
     }
 
     // Accepting the repair offer repairs the mesh before it reaches the

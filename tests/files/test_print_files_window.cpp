@@ -835,6 +835,81 @@ private slots:
         QCOMPARE(textured, questions == 0);
     }
 
+    // Save pressed while a print file is being opened over a slice is
+    // refused and says why: the print file it would make is the one the open
+    // replaces. The open goes on to its end, and the notice goes with it.
+    void saveDuringAPrintFileOpenIsRefused()
+    {
+        installSliceEngine();
+        const auto engineBack = qScopeGuard([] { resetEngineCalls(); });
+        QVERIFY(selectCataloguePrinter(QStringLiteral("ts1MW0A0")));
+        plateWithACube();
+        QTest::mouseClick(w->btn_Export, Qt::LeftButton);  // PREPARE
+        QVERIFY(w->isSliced);
+        const QString file = writePrintFile(dir.filePath("opened_over_a_slice.3w"), cubeGcode(40));
+        int saveDialogs = 0;
+        w->printSaveDialogAnswer = [&saveDialogs](const QStringList &, const QString &) {
+            ++saveDialogs;
+            return QString();
+        };
+        const auto noAnswer = qScopeGuard([this] { w->printSaveDialogAnswer = nullptr; });
+        const auto notice = [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); };
+        QString said;
+        bool pressed = false;
+        QObject scope;
+        QTimer user;
+        connect(&user, &QTimer::timeout, &scope, [&] {
+            if (pressed || w->lbl_busyProgress_print->text() != QLatin1String("Processing..."))
+                return;
+            pressed = true;
+            QPushButton *save = w->btn_SaveFile_2->isVisible() ? w->btn_SaveFile_2 : w->btn_SaveFile;
+            QVERIFY(save->isEnabled());
+            QTest::mouseClick(save, Qt::LeftButton);
+            if (QMessageBox *box = notice())
+                said = box->text();
+        });
+        user.start(0);
+        openThroughAddFile(file);
+        user.stop();
+        QVERIFY(pressed);
+        QCOMPARE(said, QStringLiteral("A file is being opened. Wait until it has been opened."));
+        QCOMPARE(saveDialogs, 0);
+        QCOMPARE(w->lbl_FileNameValue->text(), QStringLiteral("opened_over_a_slice.3w"));
+        QVERIFY2(!notice(), "the notice stayed after the open");
+    }
+
+    // The question whether the textures may go runs no loop of its own:
+    // Save is back at once with the question up, and the save goes on with
+    // the answer.
+    void textureQuestionRunsNoLoop()
+    {
+        newPlate();
+        openThroughAddFile(fixtures::writeStripModel(dir.filePath("strip.obj"), FILE_OBJ, 25, 10, 7));
+        QCOMPARE(w->objectPreview->container().expandedObjects().size(), std::size_t(1));
+        const QString saved = dir.filePath("asked.stl");
+        QFile::remove(saved);
+        w->modelSaveDialogAnswer = [&](QString &selected, const QString &) {
+            selected = QStringLiteral("STL Files (*.stl)");
+            return saved;
+        };
+        const auto answers = w->noticeAnswer;
+        w->noticeAnswer = nullptr;
+        const auto answeredAsBefore = qScopeGuard([&] { w->noticeAnswer = answers; });
+        QVERIFY(w->btn_SaveFile->isEnabled());
+        // A question that held Save in a loop of its own is closed after a
+        // while: the test fails rather than waits.
+        QTimer::singleShot(5000, w, [] {
+            if (auto *held = qobject_cast<FeedBack *>(QApplication::activeModalWidget()))
+                held->reject();
+        });
+        w->btn_SaveFile->click();
+        auto *question = qobject_cast<FeedBack *>(QApplication::activeModalWidget());
+        QVERIFY2(question && question->isVisible(), "Save did not come back with the question up");
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("btn_Yes")), Qt::LeftButton);
+        QTRY_VERIFY(w->modelSaveCompleted);
+        QVERIFY(QFileInfo(saved).size() > 84);
+    }
+
     // Before any recent-file record is made a preset destination is written
     // without asking; otherwise, or with no preset, the dialog asks.
     void presetDestinationSave_data()
@@ -960,7 +1035,8 @@ private slots:
             QVERIFY(w->btn_SaveFile_2->isVisible());
             w->btn_SaveFile_2->click();
         }
-        QCOMPARE(answer.answered(), 1);
+        // The dialog runs no loop of its own: the save goes on with its answer.
+        QTRY_COMPARE(answer.answered(), 1);
         const QString printExtension = code == "ts1SW0A0" ? "3cp" : "3w";
         QCOMPARE(answer.titles.first(), "Save As (*" + printExtension + ")");
         // The dialog shows its filters without their leading blanks.
@@ -1059,7 +1135,8 @@ private slots:
         FileDialogAnswer answer({target});
         QVERIFY(w->btn_SaveFile_2->isVisible());
         QTest::mouseClick(w->btn_SaveFile_2, Qt::LeftButton);
-        QCOMPARE(answer.answered(), 1);
+        // The dialog runs no loop of its own: the save goes on with its answer.
+        QTRY_COMPARE(answer.answered(), 1);
         QCOMPARE(answer.titles.first(), QStringLiteral("Save As (*3cp)"));
         if (switchedOff) {
             QCOMPARE(printFileErrors, QList<int>{7});

@@ -517,7 +517,8 @@ private slots:
         const QString saved = dir.filePath(tag + "_plate.stl");
         FileDialogAnswer answer({saved});
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(answer.titles, QStringList{"Save as"});
+        // The dialog runs no loop of its own: the save goes on with its answer.
+        QTRY_COMPARE(answer.titles, QStringList{"Save as"});
         QVERIFY(window->modelSaveCompleted);
         QVERIFY(QFile::exists(saved));
 

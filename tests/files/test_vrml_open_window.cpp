@@ -13,6 +13,7 @@
 #include "view/openGLWidget.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -51,10 +52,26 @@ private slots:
     // triangle. CANCEL shows once the read has begun; pressed, the read
     // ends as cancelled (not as a reader that finished or failed) without a
     // notice, no reader is left, the plate stays as it was and PREPARE
-    // comes back.
+    // comes back. So whenever it is pressed: while the reader reads, and
+    // the moment the reader has started, before the run has looked at
+    // anything (the test hook holds the run there until the run sees the
+    // cancel; a cancel the run cannot see leaves it held).
+    void cancelEndsTheRead_data()
+    {
+        QTest::addColumn<bool>("heldAtStart");
+        QTest::newRow("while the reader reads") << false;
+        QTest::newRow("as the reader starts") << true;
+    }
+
     void cancelEndsTheRead()
     {
+        QFETCH(bool, heldAtStart);
         chosen = fixtures::writeFile(dir.filePath(QStringLiteral("busy.wrl")), vrml::busyScene());
+        const QString hold = dir.filePath(QStringLiteral("hold"));
+        QFile::remove(hold);
+        if (heldAtStart)
+            qputenv("VEZADAV_VRML_HOLD_AFTER_START", QFile::encodeName(hold));
+        const auto unhook = qScopeGuard([] { qunsetenv("VEZADAV_VRML_HOLD_AFTER_START"); });
         QVERIFY(window->btn_Export->isVisible());
         const std::size_t before = window->objectPreview->container().expandedObjects().size();
         notices.clear();
@@ -62,6 +79,8 @@ private slots:
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             if (pressed || !window->btn_CancelSlice->isVisible() || vrml::readersIn(dir.path()) == 0)
+                return;
+            if (heldAtStart && vrml::fileText(hold) != "held")
                 return;
             pressed = true;
             QVERIFY(!window->btn_Export->isVisible());
@@ -75,6 +94,8 @@ private slots:
         window->on_btn_OpenRecently_clicked();
         poll.stop();
         QVERIFY(pressed);
+        if (heldAtStart)
+            QCOMPARE(vrml::fileText(hold), QByteArray("cancelled"));
         QCOMPARE(vrml::readersIn(dir.path()), 0);
         QVERIFY(notices.isEmpty());
         QVERIFY(window->modelOpenFlow().readCancelled);

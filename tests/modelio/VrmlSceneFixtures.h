@@ -131,4 +131,12 @@ inline int readersIn(const QString &folder)
     return count;
 }
 
+// What the file at `path` holds now (the test hook that holds a VRML run
+// says there where the run is); empty when there is no such file.
+inline QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace vrml

@@ -2,13 +2,17 @@
 // canned arrays: the conversions, the result codes and the release; and the
 // program's own library with parts and scenes the tests write.
 #include "modelio/FileSupport.h"
+#include "FavFixture.h"
 #include "ModelRecordFixtures.h"
 #include "OcctBoxFiles.h"
 #include "VrmlSceneFixtures.h"
+#include "engines/VEZAdav_64/VEZAdav_64.h"
+#include "engines/VEZAdav_64/import/ModelImportRun.h"
 #include "modelio/MeshLibraryImporter.h"
 
 #include <QImage>
 #include <QLibrary>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
@@ -39,15 +43,20 @@ double enclosedVolume(const ModelDataRecord &r)
     return sum / 6;
 }
 
-// Imports a VRML scene with the program's own mesh-tools library.
-int importWithProgramLibrary(const QString &path, ModelDataList &models, QString *error = nullptr)
+// Imports a VRML scene with the program's own mesh-tools library, which
+// looks at `cancel` while it reads.
+int importWithProgramLibrary(const QString &path, ModelDataList &models, QString *error = nullptr,
+                             const CancelFlag *cancel = nullptr, QString *notAFile = nullptr)
 {
     MeshLibraryImporter importer;
     importer.libraryPath = programLibrary;
+    importer.cancelled = cancel;
     QString text;
     const int result = importer.importVrml(path, models, text);
     if (error)
         *error = text;
+    if (notAFile)
+        *notAFile = importer.notAFile;
     return result;
 }
 
@@ -146,11 +155,13 @@ private slots:
         warnings.clear();
         MeshLibraryImporter::warningHandler() = [this](const QString &text) { warnings << text; };
         FileSupport::importers().meshLibrary = [](int type, const QString &path, ModelDataList &models,
-                                                  QString &error, ProgressCounter *progress, QString *state) {
+                                                  QString &error, ProgressCounter *progress, QString *state,
+                                                  const CancelFlag *cancelled, QString *) {
             MeshLibraryImporter importer;
             importer.libraryPath = testLibrary;
             importer.progress = progress;
             importer.stateText = state;
+            importer.cancelled = cancelled;
             switch (type) {
             case FILE_VRML: return importer.importVrml(path, models, error);
             case FILE_STEP: return importer.importStep(path, models, error);
@@ -325,6 +336,73 @@ private slots:
         QCOMPARE(importer.importFav(dir.filePath("box.fav"), models, error), -1);
         QCOMPARE(error, QString("load_failed_error"));
         QVERIFY(models.isEmpty());
+    }
+
+    // STEP, IGES and FAV files read through the library find the caller's
+    // cancel too: the library hands back nothing once it is set (Open
+    // CASCADE stops at its next step, looked at here in the import library
+    // itself). And they read only regular files: a FIFO in place of the
+    // file is turned away at once, where its open would wait for ever, out
+    // of reach of any cancel.
+    void partsFindTheirCancel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("STEP") << "box.step";
+        QTest::newRow("IGES") << "box.igs";
+        QTest::newRow("FAV") << "box.fav";
+    }
+
+    void partsFindTheirCancel()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const bool fav = name.endsWith("fav");
+        if (name.endsWith("step"))
+            QVERIFY(writeBoxStep(path, 20));
+        else if (name.endsWith("igs"))
+            QVERIFY(writeBoxIges(path, 20));
+        else
+            fixtures::writeFile(path, fixtures::favDocument({fixtures::favBlock(2, 2, 2, 1.0)}));
+        const auto import = [&](const QString &file, const CancelFlag *cancel, ModelDataList &models) {
+            MeshLibraryImporter importer;
+            importer.libraryPath = programLibrary;
+            importer.cancelled = cancel;
+            QString error;
+            return fav ? importer.importFav(file, models, error)
+                       : name.endsWith("step") ? importer.importStep(file, models, error)
+                                               : importer.importIges(file, models, error);
+        };
+        const auto triangles = [](const ModelDataList &models) {
+            int n = 0;
+            for (const ModelDataRecord &r : models)
+                n += r.triangleCount;
+            return n;
+        };
+        const CancelFlag notCancelled{0}, cancelled{1};
+        ModelDataList read, stopped;
+        QCOMPARE(import(path, &notCancelled, read), fav ? 1 : 0);
+        QVERIFY(triangles(read) >= 12);
+        // The result the Part gives a STEP or IGES import whatever its entry
+        // point says, and the failure of a FAV import.
+        QCOMPARE(import(path, &cancelled, stopped), fav ? -1 : 0);
+        QCOMPARE(triangles(stopped), 0);
+        if (!fav) {
+            QLibrary library(QStringLiteral(VOZ_APP_DIR "/") + QLatin1String(vezadav::ImportLibraryFileName));
+            const auto run = reinterpret_cast<vezadav::ImportRunFunction>(library.resolve(vezadav::ImportRunSymbol));
+            QVERIFY(run);
+            const int set = 1;
+            std::vector<float> facets;
+            const vezadav::ImportFormat format =
+                name.endsWith("step") ? vezadav::ImportFormat::Step : vezadav::ImportFormat::Iges;
+            QCOMPARE(run(format, QFile::encodeName(path).constData(), facets, &set), VEZADAV_IMPORT_CANCELLED);
+            QVERIFY(facets.empty());
+        }
+        const QString pipe = folder.filePath(QStringLiteral("pipe.") + QFileInfo(name).suffix());
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        ModelDataList none;
+        QCOMPARE(importWithin(30, [&] { return import(pipe, nullptr, none); }), fav ? -1 : 0);
+        QCOMPARE(triangles(none), 0);
     }
 
     // Two imports start at once, the first of the process: the library
@@ -521,15 +599,19 @@ private slots:
         if (url == "/dev/zero" && !image)
             QCOMPARE(text.size(), 81);
         ModelDataList models;
-        QString error;
-        const int result = importWithin(30, [&] { return importWithProgramLibrary(path, models, &error); });
+        QString error, named;
+        const int result =
+            importWithin(30, [&] { return importWithProgramLibrary(path, models, &error, nullptr, &named); });
         QCOMPARE(vrml::readersIn(folder.path()), 0);
         const bool notAFile = !image && url != "." && url != "gone.wrl" && !url.startsWith("http");
         if (notAFile) {
             QCOMPARE(result, FileReadNotAFile);
             QVERIFY(models.isEmpty());
+            // The library names the file that is none.
+            QCOMPARE(named, url.startsWith('/') ? QString(url) : folder.filePath(QString(url)));
             return;
         }
+        QVERIFY(named.isEmpty());
         QCOMPARE(models.size(), 1);
         if (image) {
             QCOMPARE(result, 1);
@@ -644,29 +726,52 @@ private slots:
         QCOMPARE(vrml::readersIn(folder.path()), 0);
     }
 
-    // A scene within every limit that keeps the reader busy: a cancel stops
-    // its reader at once, and the time limit stops it too (shortened here
-    // through the test hook).
+    // A scene within every limit that keeps the reader busy: the caller's
+    // cancel stops its reader at once, whenever it is set: before the read
+    // (no reader starts), the moment the reader has started, before the run
+    // has looked at anything (the test hook holds the run there until the
+    // run sees the cancel), and while the reader reads. The time limit
+    // stops it too (shortened here through the test hook).
+    void vrmlReaderStopsAtCancelAndTimeLimit_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("cancel before the read") << "before";
+        QTest::newRow("cancel as the reader starts") << "held";
+        QTest::newRow("cancel while the reader reads") << "reading";
+    }
+
     void vrmlReaderStopsAtCancelAndTimeLimit()
     {
+        QFETCH(QString, moment);
         MeshLibraryImporter::libraryFolder() = QStringLiteral(VOZ_APP_DIR);
         QTemporaryDir folder;
         const QString path = fixtures::writeFile(folder.filePath("busy.wrl"), vrml::busyScene());
+        // The hold also shows that no reader starts after a cancel.
+        const QString hold = folder.filePath("hold");
+        if (moment != "reading")
+            qputenv("VEZADAV_VRML_HOLD_AFTER_START", QFile::encodeName(hold));
+        const auto unhook = qScopeGuard([] { qunsetenv("VEZADAV_VRML_HOLD_AFTER_START"); });
+        CancelFlag cancel{moment == "before" ? 1 : 0};
         ModelDataList models;
         QString error;
         const int cancelled = importWithin(60, [&] {
-            std::thread cancel([&folder] {
-                for (int i = 0; i < 1000 && vrml::readersIn(folder.path()) == 0; ++i)
+            std::thread canceller([&] {
+                while (cancel == 0) {
+                    if (moment == "held" ? vrml::fileText(hold) == "held" : vrml::readersIn(folder.path()) > 0)
+                        cancel = 1;
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                MeshLibraryImporter::cancelImports();
+                }
             });
-            const int result = importWithProgramLibrary(path, models, &error);
-            cancel.join();
+            const int result = importWithProgramLibrary(path, models, &error, &cancel);
+            cancel = 1;
+            canceller.join();
             return result;
         });
         QCOMPARE(cancelled, FileReadCancelled);
+        QCOMPARE(vrml::fileText(hold), moment == "held" ? QByteArray("cancelled") : QByteArray());
         QVERIFY(models.isEmpty());
         QCOMPARE(vrml::readersIn(folder.path()), 0);
+        qunsetenv("VEZADAV_VRML_HOLD_AFTER_START");
 
         qputenv("VEZADAV_VRML_TIME_LIMIT_MS", "1000");
         const auto started = std::chrono::steady_clock::now();

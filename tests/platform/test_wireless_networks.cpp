@@ -34,19 +34,23 @@ private slots:
         QCOMPARE(WirelessNetworks::terseFields(line), fields);
     }
 
+    // One entry per name, in the order the client first names it, with the
+    // channel and signal of its strongest access point.
     void visibleNetworksAndChannels()
     {
         FakeWirelessState state;
-        state.write("visible", {"homenet:6", ":1", "a\\:b:11", "homenet:11", "Café:3", "late:9"});
+        state.write("visible", {"homenet:6:74", ":1:90", "a\\:b:11:60", "homenet:36:82", "Café:3:30",
+                                "homenet:1:45", "twin:1:50", "twin:6:50", "late:9:20"});
         state.write("appear", {"late 3"});
         const QVector<voz::VisibleNetwork> first = WirelessNetworks::visible();
         QStringList names;
         for (const auto &n : first)
-            names << n.ssid;
-        QCOMPARE(names, (QStringList {"homenet", "a:b", "homenet", "Café"}));
-        QCOMPARE(WirelessNetworks::channelOf("homenet"), 6);   // the first access point
-        QCOMPARE(WirelessNetworks::channelOf("a:b"), 11);
-        QCOMPARE(WirelessNetworks::channelOf("late"), 9);      // third list: now in range
+            names << QStringLiteral("%1 %2 %3").arg(n.ssid).arg(n.channel).arg(n.signal);
+        QCOMPARE(names, (QStringList {"homenet 36 82", "a:b 11 60", "Café 3 30", "twin 1 50"}));
+        QCOMPARE(state.read("calls").first(), QStringLiteral("-t|-f|SSID,CHAN,SIGNAL|device|wifi|list"));
+        QCOMPARE(WirelessNetworks::channelOf("homenet"), 36);   // the strongest access point
+        QCOMPARE(WirelessNetworks::channelOf("twin"), 1);       // of equals, the first
+        QCOMPARE(WirelessNetworks::channelOf("late"), 9);       // third list: now in range
         QCOMPARE(WirelessNetworks::channelOf("absent"), 0);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the two Wi-Fi page tests: what a simulated printer was sent,
-// message boxes closed as they open, and pictures the pages ask for in vain.
+// the rows of a list, message boxes closed as they open, and pictures the
+// pages ask for in vain.
 
 #include "SimulatedPrinter.h"
 
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QList>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMovie>
 #include <QRegularExpression>
@@ -25,6 +27,15 @@ inline QList<QByteArray> sentOf(const SimulatedPrinter &printer, const QByteArra
             out << command.mid(at);
     }
     return out;
+}
+
+// The texts of a list's rows, in order.
+inline QStringList itemsOf(const QListWidget *list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
 }
 
 // Closes every message box that opens while it lives and keeps its text.

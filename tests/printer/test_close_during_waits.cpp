@@ -20,6 +20,7 @@
 #include "printer/FirmwareUpgradeForm.h"
 #include "printer/PrinterInfo.h"
 #include "tests/form/MainWindowFixture.h"
+#include "tests/support/TestBounds.h"
 #include "tests/support/TestWindowSize.h"
 
 #include <QDir>
@@ -186,7 +187,7 @@ void CloseDuringWaitsTest::waitForRelease(const CloseWhen &close)
 {
     QVERIFY2(close.clicked, "the close came after the wait");
     // The wait ended with the close, not with its own end.
-    QVERIFY2(close.clock.elapsed() < voz::kCloseEndBoundMs,
+    QVERIFY2(close.clock.elapsed() < voz::test::testBoundMs(voz::kCloseEndBoundMs),
              qPrintable(QStringLiteral("the wait went on %1 ms after the close").arg(close.clock.elapsed())));
     QVERIFY2(!voz::programCloseReleased(), "the close released the window's state under the wait");
     QTRY_VERIFY_WITH_TIMEOUT(voz::programCloseReleased(), 5000);
@@ -302,7 +303,7 @@ void CloseDuringWaitsTest::firmware(bool duringWrite)
     }
     QTRY_VERIFY_WITH_TIMEOUT(voz::programCloseReleased(), 5000);
     if (!duringWrite)
-        QVERIFY(close.clock.elapsed() < voz::kCloseEndBoundMs);
+        QVERIFY(close.clock.elapsed() < voz::test::testBoundMs(voz::kCloseEndBoundMs));
     QVERIFY2(ui.stackedWidget->currentIndex() != 2, "the upgrade was shown as done after the close");
     if (!duringWrite)
         QCOMPARE(m_serial->statusQueries(), queriesAtClose);

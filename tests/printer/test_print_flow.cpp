@@ -269,6 +269,9 @@ class PrintFlowTest : public QObject
     void newPlate();
     // The numbers of the ink notices shown, taken off m_notices.
     QList<int> inkNoticesTaken();
+    // The one ink notice on screen in an overlay of its own, beside the
+    // window's two; null when none is, or more than one.
+    MaskDialog *inkNoticeShown();
     // The interface language chosen in the preferences dialog, as a user does.
     void chooseLanguage(const QString &language);
     // Answers each G-code temperature notice that shows with the next of
@@ -312,6 +315,7 @@ private slots:
     void inkChecksGoByThePrinter();
     void colourInkAlerts();
     void inkNoticesComeOneAfterAnother();
+    void dontShowTodayStaysTicked();
     void nozzleCleaningNoticeAtPrint();
     void colourSliceChecksTheCartridges();
     void openedGcodePrintsAsOneGcode();
@@ -537,6 +541,16 @@ QList<int> PrintFlowTest::inkNoticesTaken()
     return numbers;
 }
 
+
+MaskDialog *PrintFlowTest::inkNoticeShown()
+{
+    RedEzuzaru &w = window();
+    QList<MaskDialog *> up;
+    for (MaskDialog *overlay : w.findChildren<MaskDialog *>())
+        if (overlay->isVisible() && overlay != w.maskDialog.existing() && overlay != w.maskDialog2.existing())
+            up << overlay;
+    return up.size() == 1 ? up.first() : nullptr;
+}
 
 void PrintFlowTest::chooseLanguage(const QString &language)
 {
@@ -1032,13 +1046,7 @@ void PrintFlowTest::inkNoticesComeOneAfterAnother()
     const auto answers = std::exchange(w.inkNoticeAnswer, nullptr);
     const auto answerAgain = qScopeGuard([&w, answers] { w.inkNoticeAnswer = answers; });
     // Each in an overlay of its own in the window, beside the window's two.
-    const auto shown = [&w]() -> MaskDialog * {
-        QList<MaskDialog *> up;
-        for (MaskDialog *overlay : w.findChildren<MaskDialog *>())
-            if (overlay->isVisible() && overlay != w.maskDialog.existing() && overlay != w.maskDialog2.existing())
-                up << overlay;
-        return up.size() == 1 ? up.first() : nullptr;
-    };
+    const auto shown = [this] { return inkNoticeShown(); };
     w.showColorInkAlert();
     w.showColorInkAlert();   // again while the first notice is up
     QTRY_VERIFY(shown());
@@ -1050,6 +1058,52 @@ void PrintFlowTest::inkNoticesComeOneAfterAnother()
     QCOMPARE(shown()->form()->lbl_ColorInkEmpty_Title->text(), QStringLiteral("Cartridge 1 is low on filament.(25%)"));
     QTest::mouseClick(shown()->form()->btn_ColorInk_Cancel, Qt::LeftButton);
     QVERIFY(!shown());
+}
+
+// "Don't show me today", ticked on the ink-care page that the open of a
+// colour job shows, is still ticked when the page comes again the next day.
+void PrintFlowTest::dontShowTodayStaysTicked()
+{
+    RedEzuzaru &w = window();
+    choose(kColour);
+    scriptPrinter(m_colour, R"({"inks":{"K":{"serial":"SIMINKKK0000","remaining":60},"C":{"serial":"SIMINKCK0000","remaining":50},
+        "M":{"remaining":50},"Y":{"remaining":50}}})");
+    QSettings store(QStringLiteral("VOZazaro"), QStringLiteral("dizazevozu"));
+    const QVariant storedBefore = store.value(QStringLiteral("ColorInkCHKDate"));
+    store.remove(QStringLiteral("ColorInkCHKDate"));
+    const auto answers = std::exchange(w.inkNoticeAnswer, nullptr);
+    const auto answerAgain = qScopeGuard([&w, answers, &store, storedBefore] {
+        w.inkNoticeAnswer = answers;
+        if (storedBefore.isValid())
+            store.setValue(QStringLiteral("ColorInkCHKDate"), storedBefore);
+        else
+            store.remove(QStringLiteral("ColorInkCHKDate"));
+    });
+
+    loadJob(QStringLiteral("ts1CP0A000"), 1, true);
+    QTRY_VERIFY(inkNoticeShown());
+    MaskDialog *notice = inkNoticeShown();
+    QCOMPARE(notice->form()->stackedWidget->currentIndex(), noticePage(5));
+    QCheckBox *box = notice->form()->chk_DontShow;
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QVERIFY(box->isChecked());
+    QTest::mouseClick(notice->form()->btn_OK_ColorInk, Qt::LeftButton);
+    QTRY_VERIFY(!inkNoticeShown());
+    QCOMPARE(store.value(QStringLiteral("ColorInkCHKDate")).toDate(), QDate::currentDate());
+
+    // The next day it comes again, its box as the user left it.
+    store.setValue(QStringLiteral("ColorInkCHKDate"), QDate::currentDate().addDays(-1));
+    loadJob(QStringLiteral("ts1CP0A000"), 1, true);
+    QTRY_VERIFY(inkNoticeShown());
+    notice = inkNoticeShown();
+    QCOMPARE(notice->form()->stackedWidget->currentIndex(), noticePage(5));
+    QVERIFY(notice->form()->chk_DontShow->isChecked());
+    saveScreenshot(w, QStringLiteral("ink_care_notice_still_ticked"));
+    QTest::mouseClick(notice->form()->btn_OK_ColorInk, Qt::LeftButton);
+    QTRY_VERIFY(!inkNoticeShown());
+    QCOMPARE(store.value(QStringLiteral("ColorInkCHKDate")).toDate(), QDate::currentDate());
 }
 
 // A Mini W whose nozzle has printed 50 hours since the last reminder: PRINT
@@ -2290,24 +2344,39 @@ void PrintFlowTest::cancelEndsTheTransfer()
 
 // While a sliced cube is being sent (and the printer then stops answering),
 // the user tries to leave its print page: BACK, New File, Import then Open,
-// or models dropped on the window. Each try is refused at once, with one
-// notice and before any question or file dialog, and nothing of the page
-// goes: once the transfer has failed, it says so over the toolpaths, the
-// estimate, PRINT and BACK as they were.
+// or models dropped on the window, or saves it. Each try is refused at once,
+// with one notice and before any question or file dialog, and nothing of the
+// page goes: once the transfer has failed, it says so over the toolpaths,
+// the estimate, PRINT and BACK as they were. A try while PRINT's checks run
+// (the printer slow to answer) is told that the print is being prepared: it
+// cannot be cancelled yet. A notice the user leaves up goes with the
+// transfer's end, which it would hide.
 void PrintFlowTest::transferKeepsItsPage_data()
 {
     QTest::addColumn<QString>("leave");   // the user's way off the page
     QTest::addColumn<int>("tries");
-    QTest::newRow("BACK, twice") << "BACK" << 2;
-    QTest::newRow("New File") << "New File" << 1;
-    QTest::newRow("Import then Open") << "Open" << 1;
-    QTest::newRow("two models dropped") << "Drop" << 1;
+    QTest::addColumn<bool>("preparing");  // the tries come before the transfer
+    QTest::addColumn<bool>("leftUp");     // the last notice is not answered
+    QTest::newRow("BACK, twice") << "BACK" << 2 << false << false;
+    QTest::newRow("BACK while the print is prepared") << "BACK" << 1 << true << false;
+    QTest::newRow("BACK, its notice left up") << "BACK" << 1 << false << true;
+    QTest::newRow("New File") << "New File" << 1 << false << false;
+    QTest::newRow("Import then Open") << "Open" << 1 << false << false;
+    QTest::newRow("two models dropped") << "Drop" << 1 << false << false;
+    QTest::newRow("Save") << "Save" << 1 << false << false;
+    QTest::newRow("Save while the print is prepared") << "Save" << 1 << true << false;
 }
 
 void PrintFlowTest::transferKeepsItsPage()
 {
     QFETCH(QString, leave);
     QFETCH(int, tries);
+    QFETCH(bool, preparing);
+    QFETCH(bool, leftUp);
+    const QString told = preparing
+                             ? QStringLiteral("A print is being prepared for the printer. Wait until it has been sent.")
+                             : QStringLiteral("A print is being sent to the printer. Wait until it has been sent, or "
+                                              "cancel it.");
     RedEzuzaru &w = window();
     installSliceEngine();
     // A print file of some 80 kB: the printer stops answering part-way.
@@ -2367,13 +2436,14 @@ void PrintFlowTest::transferKeepsItsPage()
     const auto refusalShown = [] {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *box = qobject_cast<QMessageBox *>(top))
-                if (box->isVisible() && box->text().startsWith(QLatin1String("A print is being sent")))
+                if (box->isVisible() && box->text().startsWith(QLatin1String("A print is being")))
                     return box;
         return static_cast<QMessageBox *>(nullptr);
     };
-    // Each try once the file is on its way and no notice is up; each notice
-    // counted and answered OK.
+    // Each try once the file is on its way, or while PRINT's checks run, and
+    // no notice is up; each notice counted and answered OK, but one left up.
     int tried = 0, refusals = 0;
+    QStringList said;
     QObject scope;
     QTimer user;
     connect(&user, &QTimer::timeout, &scope, [&] {
@@ -2381,13 +2451,17 @@ void PrintFlowTest::transferKeepsItsPage()
             if (!box->property("counted").toBool()) {
                 box->setProperty("counted", true);
                 ++refusals;
+                said << box->text();
                 if (refusals == 1)
                     saveScreenshot(*box, QStringLiteral("transfer-refuses-") + leave);
             }
-            box->button(QMessageBox::Ok)->click();
+            if (!leftUp)
+                box->button(QMessageBox::Ok)->click();
             return;
         }
-        if (tried == tries || w.btn_CancelPrint->isHidden() || modelToolBuffers.progress <= 0)
+        const bool checking = w.printUnderWay && w.btn_CancelPrint->isHidden();
+        const bool sending = !w.btn_CancelPrint->isHidden() && modelToolBuffers.progress > 0;
+        if (tried == tries || !(preparing ? checking : sending))
             return;
         ++tried;
         if (leave == QLatin1String("BACK")) {
@@ -2403,6 +2477,10 @@ void PrintFlowTest::transferKeepsItsPage()
             QVERIFY(enter.isAccepted());
             QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(&w, &drop);
+        } else if (leave == QLatin1String("Save")) {
+            QPushButton *save = w.btn_SaveFile_2->isVisible() ? w.btn_SaveFile_2 : w.btn_SaveFile;
+            QVERIFY(save->isEnabled());
+            QTest::mouseClick(save, Qt::LeftButton);
         } else {
             QPushButton *import = w.btn_ImportFile_2->isVisible() ? w.btn_ImportFile_2 : w.btn_ImportFile;
             QPushButton *open = import == w.btn_ImportFile_2 ? w.btn_OpenRecentlyGcodeV : w.btn_OpenRecently;
@@ -2413,12 +2491,14 @@ void PrintFlowTest::transferKeepsItsPage()
         }
     });
     user.start(5);
-    for (int i = 0; i < 8; ++i)
+    // PRINT's status look at the printer first is slow to come back.
+    m_mini->queueFault(fault(preparing ? "delay=100;stall=20000" : "stall=20000"));
+    for (int i = 1; i < 8; ++i)
         m_mini->queueFault(fault("stall=20000"));
     w.btn_Print->click();
     dropFaults(m_mini);
-    QTRY_VERIFY(!refusalShown());
     user.stop();
+    QVERIFY2(!refusalShown(), "a notice stood over the transfer's end");
 
     // The transfer's end is on show over the page as it was.
     QVERIFY2(w.lbl_BeforePrintError1->text().startsWith(QLatin1String("The printer stopped answering")),
@@ -2434,6 +2514,7 @@ void PrintFlowTest::transferKeepsItsPage()
     // Each try was told, once, and asked nothing.
     QCOMPARE(tried, tries);
     QCOMPARE(refusals, tries);
+    QCOMPARE(said, QVector<QString>(tries, told).toList());
     QCOMPARE(questions, 0);
     QCOMPARE(fileDialogs.answered(), 0);
     // Once the transfer is over, BACK leaves the page.

@@ -373,9 +373,9 @@ void PrinterChoiceTest::silentPrinterFallsBackToItsOfflineRow()
 }
 
 // A remembered printer that the list no longer has (a model listed only
-// while connected) leaves the start on row 1, as a start with nothing
-// remembered does, not on a header row with an empty picker; a printer
-// already shown stays.
+// while connected) leaves no empty picker: with no printer set up yet, as at
+// a start, the first printer of "My Printers" stands in, and nothing of it is
+// remembered; a printer already shown stays.
 void PrinterChoiceTest::rememberedPrinterNotListedLeavesNoBlankPicker()
 {
     RedEzuzaru &w = sharedMainWindow();
@@ -388,9 +388,18 @@ void PrinterChoiceTest::rememberedPrinterNotListedLeavesNoBlankPicker()
         w.cbb_SelectPrinter->setCurrentIndex(0);
     }
     QCOMPARE(w.printerEntries.at(0), QStringLiteral("2"));
+    const QString storedBefore = stored("OfflinePrinter").toString();
+    currentPrinter = PrinterModelRecord();   // no printer set up yet, as at a start
     w.reselectLastPrinter();
-    QCOMPARE(w.cbb_SelectPrinter->currentIndex(), 1);
+    int firstOffline = -1;
+    for (int row = w.printerEntries.size() - 1; row > 0; --row)
+        if (w.printerEntries.at(row).startsWith(QLatin1String("3,,")) && w.printerEntries.at(row) != QLatin1String("3,,Add Device,"))
+            firstOffline = row;
+    QVERIFY(firstOffline > 1);
+    QCOMPARE(w.cbb_SelectPrinter->currentIndex(), firstOffline);
     QVERIFY(!w.lbl_SelectedPrinterName->text().isEmpty());
+    QVERIFY(!currentModelCode().isEmpty());
+    QCOMPARE(stored("OfflinePrinter").toString(), storedBefore);
 
     const int shown = rowOf(w.printerEntries, "3,,Vorevoz Color mini,");
     QVERIFY(shown > 1);

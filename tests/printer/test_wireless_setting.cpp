@@ -60,14 +60,6 @@ const QString kPrinterEPlusOnHomeNet = QStringLiteral("10.213.7.91");
 const QString kPrinterPlusSsid = QStringLiteral("VUR-Vu.Zud.X+9");
 const QString kPrinterEPlusSsid = QStringLiteral("VUR-Vu.Zud.Xe+5");
 
-QStringList itemsOf(const QListWidget *list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
-
 } // namespace
 
 class WirelessSettingTest : public QObject
@@ -380,8 +372,9 @@ void WirelessSettingTest::deviceAccessPointsListed_data()
     QTest::addColumn<QStringList>("listed");
     QTest::newRow("one box") << QStringList {"homenet:6", "ZIDorizuza_77:1", "zidorizuza_2:1"} << 1
                              << QStringList {"ZIDorizuza_77"};
-    QTest::newRow("the same box twice") << QStringList {"ZIDorizuza_77:1", "ZIDorizuza_77:6"} << 2
-                                        << QStringList {"ZIDorizuza_77", "ZIDorizuza_77"};
+    // Heard by two adapters, or on two channels: still the one box, found.
+    QTest::newRow("the same box twice") << QStringList {"ZIDorizuza_77:1:70", "ZIDorizuza_77:6:40"} << 1
+                                        << QStringList {"ZIDorizuza_77"};
     QTest::newRow("printers and a box")
         << QStringList {"VUR-Vu.Zud.X+9:1", "VUR-Vu.Zud.Xe+2:1", "ZIDorizuza_1:3", "homenet:6"} << 2
         << QStringList {"VUR-Vu.Zud.X+9", "VUR-Vu.Zud.Xe+2", "ZIDorizuza_1"};

@@ -59,6 +59,7 @@ private slots:
     void openingShowsTheWifiState();
     void networkListLeavesOutDeviceAccessPoints();
     void scanFillsTheCombo();
+    void networkOfManyAccessPointsIsOneRow();
     void connectHandsTheNetworkOver_data();
     void connectHandsTheNetworkOver();
     void refusedJoinEndsAtOnce();
@@ -259,7 +260,7 @@ void WirelessSetupTest::networkListLeavesOutDeviceAccessPoints()
     QStringList names;
     for (int i = 0; i < page->ui->listWidget->count(); ++i)
         names << page->ui->listWidget->item(i)->text();
-    QCOMPARE(names, (QStringList {"homenet", "zidorizuza_1", "homenet"}));
+    QCOMPARE(names, (QStringList {"homenet", "zidorizuza_1"}));
     QVERIFY(page->ui->btn_Refrash_list->isEnabled());
     emit page->ui->listWidget->itemDoubleClicked(page->ui->listWidget->item(0));
     QCOMPARE(page->ui->stackedWidget->currentIndex(), 3);
@@ -287,8 +288,45 @@ void WirelessSetupTest::scanFillsTheCombo()
     QStringList names;
     for (int i = 0; i < page->ui->cbo_WIFIName->count(); ++i)
         names << page->ui->cbo_WIFIName->itemText(i);
-    QCOMPARE(names, (QStringList {"homenet", "homenet", "known"}));
+    QCOMPARE(names, (QStringList {"homenet", "known"}));
     QVERIFY(page->ui->btn_StartWifi->isEnabled());
+}
+
+// The client's list as a PC with two adapters in reach of a dual-band mesh
+// network gives it: each adapter's access points, strongest first. The
+// page's list and its first row's combo name each network once, and a typed
+// network goes to the printer with the channel of its strongest access point.
+void WirelessSetupTest::networkOfManyAccessPointsIsOneRow()
+{
+    m_wireless->write("visible", {// the built-in adapter
+                                  "homenet:36:82", "homenet:6:74", "Nachbar:11:57", "homenet:1:45", ":11:30",
+                                  "Nachbar:44:22",
+                                  // a USB adapter, 2.4 GHz only
+                                  "Nachbar:11:61", "homenet:6:68", "homenet:1:40"});
+    useSerial();
+    auto page = makePage();
+    page->openFromDashboard(0);
+    page->ui->btn_TurnWifiBeckOn->click();
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 2);
+    QCOMPARE(itemsOf(page->ui->listWidget), (QStringList {"homenet", "Nachbar"}));
+    shoot(page.get(), QStringLiteral("page2_one_row_per_network"));
+    page->ui->btn_Refrash_list->click();
+    QCOMPARE(itemsOf(page->ui->listWidget), (QStringList {"homenet", "Nachbar"}));
+
+    page->ui->cbo_WIFIName->clear();
+    page->ui->btn_Scan->click();
+    QStringList combo;
+    for (int i = 0; i < page->ui->cbo_WIFIName->count(); ++i)
+        combo << page->ui->cbo_WIFIName->itemText(i);
+    QCOMPARE(combo, (QStringList {"homenet", "Nachbar"}));
+
+    m_serial->wifiFeatures().setJoinOutcome(QStringLiteral("192.168.5.40"), 3);
+    page->ui->btn_AddOthers->click();
+    QCOMPARE(page->ui->stackedWidget->currentIndex(), 10);
+    page->ui->txt_SSID_custom->setText("homenet");
+    page->ui->txt_PasswordValue_custom->setText("k");
+    page->ui->btn_Connect_custom->click();
+    QCOMPARE(sentOf(*m_serial, "ssid:[", m_serialSeenAtStart), QList<QByteArray> {"ssid:[homenet,k,36]"});
 }
 
 void WirelessSetupTest::connectHandsTheNetworkOver_data()

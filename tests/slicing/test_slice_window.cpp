@@ -1321,6 +1321,83 @@ private slots:
         QVERIFY(setColourSwitch(*w, false));
     }
 
+    // The 3D view's mode switcher beside the object list after each of two
+    // PREPAREs, the list collapsed: back in the 3D view through the preview's
+    // x-ray button after the window was resized during the preview, or the
+    // list expanded or collapsed in a colour print's model view. Each time
+    // the switcher stands flush against the list, as after the first.
+    void switcherStandsFlushToTheListAfterEveryPrepare_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("x-ray after a resize") << "x-ray";
+        QTest::newRow("list changed in the colour view") << "colour view";
+    }
+
+    void switcherStandsFlushToTheListAfterEveryPrepare()
+    {
+        QFETCH(QString, road);
+        const bool colourView = road == QLatin1String("colour view");
+        usePrinter(colourView ? QStringLiteral("ts1MWCA0") : QStringLiteral("ts1MW0A0"));
+        if (colourView)
+            QVERIFY(setColourSwitch(*w, true));
+        cube();
+        installFake();
+        QWidget *collapse = w->objectList->findChild<QWidget *>(QStringLiteral("btn_collapased"));
+        QWidget *expand = w->objectList->findChild<QWidget *>(QStringLiteral("btn_expand"));
+        QVERIFY(collapse && expand);
+        const QSize size = w->size();
+        const auto restore = qScopeGuard([&] {
+            if (w->isSliced)
+                w->btn_Cancel->click();
+            if (expand->isVisible())
+                QTest::mouseClick(expand, Qt::LeftButton);
+            w->resize(size);
+            if (colourView)
+                setColourSwitch(*w, false);
+        });
+        if (collapse->isVisible())
+            QTest::mouseClick(collapse, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(expand->isVisible());
+        const auto gap = [this] {
+            QCoreApplication::processEvents();
+            const int switcherRight =
+                w->widget_PreviewAllMode_STL->mapTo(w, QPoint(w->widget_PreviewAllMode_STL->width(), 0)).x();
+            return w->frame_list_object->mapTo(w, QPoint(0, 0)).x() - switcherRight;
+        };
+        QDir().mkpath(QStringLiteral(VOZ_SCREENSHOT_DIR));
+        for (int prepare = 1; prepare <= 2; ++prepare) {
+            QTest::mouseClick(w->btn_Export, Qt::LeftButton);
+            QVERIFY(w->isSliced);
+            QCOMPARE(w->showObject->currentIndex(), 1);
+            if (colourView) {
+                QPushButton *toggle = w->widget_AdvancedGcodeView_GL->form()->pb_ColorModeSwitch;
+                QVERIFY(toggle->isVisible());
+                QTest::mouseClick(toggle, Qt::LeftButton);
+                QCOMPARE(w->showObject->currentIndex(), 0);
+                QWidget *listButton = collapse->isVisible() ? collapse : expand;
+                QVERIFY(listButton->isVisible());
+                QTest::mouseClick(listButton, Qt::LeftButton);
+            } else {
+                w->resize(w->width() + (prepare == 1 ? 100 : -100), w->height());
+                QCoreApplication::processEvents();
+                QTest::mouseClick(w->widget_PreviewAllMode_GL->findChild<QPushButton *>(QStringLiteral("btn_XRayModeSwitch")),
+                                  Qt::LeftButton);
+                QCOMPARE(w->showObject->currentIndex(), 0);
+                QVERIFY(w->widget_PreviewAllMode_STL->isVisible());
+            }
+            const int seen = gap();
+            w->grab().save(QStringLiteral(VOZ_SCREENSHOT_DIR "/switcher_after_prepare_%1_%2.png")
+                               .arg(colourView ? QStringLiteral("colour_view") : QStringLiteral("x_ray"))
+                               .arg(prepare));
+            QVERIFY2(seen == 0, qPrintable(QStringLiteral("after PREPARE %1 the switcher ends %2 px before the list (over it when negative)")
+                                               .arg(prepare).arg(seen)));
+            QTest::mouseClick(w->btn_Cancel, Qt::LeftButton);
+            QVERIFY(!w->isSliced);
+            QCOMPARE(gap(), 0);
+        }
+    }
+
     void cancelShowsCancelingAndReturnsQuietly_data()
     {
         QTest::addColumn<QString>("model");
@@ -1859,6 +1936,99 @@ private slots:
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *box = qobject_cast<QMessageBox *>(top))
                 box->close();
+    }
+
+    // CANCEL pressed as an object's hollowing or cellular infill ends, so
+    // that the run's last look at its worker takes the press, or the press
+    // comes once the worker has ended: the whole PREPARE ends there, no
+    // further object is processed and nothing is sliced.
+    void cancelAsAnObjectsRunEndsEndsTheExport_data()
+    {
+        QTest::addColumn<bool>("lightweight");
+        QTest::addColumn<bool>("afterTheWorker");
+        QTest::newRow("cellular, in the last wait") << false << false;
+        QTest::newRow("cellular, as the worker ends") << false << true;
+        QTest::newRow("lightweight, in the last wait") << true << false;
+        QTest::newRow("lightweight, as the worker ends") << true << true;
+    }
+
+    void cancelAsAnObjectsRunEndsEndsTheExport()
+    {
+        QFETCH(bool, lightweight);
+        QFETCH(bool, afterTheWorker);
+        usePrinter(QStringLiteral("ts1MW0A0"));
+        clearPlate(*w);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(placeBox(*w, QVector3D(10, 10, 10), QPointF(-30 + 30 * i, 0)));
+        w->cbb_InfillType->setCurrentText(QStringLiteral("Cellular"));
+        w->cbb_InfillDensity->setCurrentIndex(4);
+        if (w->chk_lightweight1->isChecked() != lightweight)
+            w->btn_lightweight->click();
+        QCOMPARE(w->chk_lightweight1->isChecked(), lightweight);
+        const auto back = qScopeGuard([this] {
+            w->cbb_InfillType->setCurrentIndex(0);
+            if (w->chk_lightweight1->isChecked())
+                w->btn_lightweight->click();
+        });
+        installFake();
+
+        // The stand-in tool: the first object's run ends once CANCEL is
+        // taken, or, as the worker ends, hands the press to the window.
+        static float facet[9] = {};
+        std::atomic<int> runs {0};
+        const auto tool = [&](float **out, int *outCount, int *progress) {
+            *progress = 100;
+            *out = facet;
+            *outCount = 1;
+            if (++runs != 1)
+                return;
+            if (afterTheWorker) {
+                QMetaObject::invokeMethod(w, [this] { QTest::mouseClick(w->btn_CancelSlice, Qt::LeftButton); },
+                                          Qt::QueuedConnection);
+                return;
+            }
+            QElapsedTimer waited;
+            waited.start();
+            while (!modelToolBuffers.cancelRequested.load() && waited.elapsed() < 10000)
+                QThread::msleep(1);
+        };
+        meshToolCalls().cellularInfill = [&](float, float, const float *, int, float **out, int *outCount,
+                                             int *progress) { tool(out, outCount, progress); };
+        meshToolCalls().hollow = [&](float, const float *, int, float **out, int *outCount, int *progress) {
+            tool(out, outCount, progress);
+        };
+        // In the last wait: the press is taken while the run waits for its
+        // worker, which ends before the wait looks at it again.
+        bool clicked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (afterTheWorker || clicked || runs.load() != 1 || !(w->cellularThread || w->hollowThread))
+                return;
+            clicked = true;
+            QThread *worker = w->cellularThread ? w->cellularThread : w->hollowThread;
+            QTest::mouseClick(w->btn_CancelSlice, Qt::LeftButton);
+            QElapsedTimer held;
+            held.start();
+            const auto ended = [worker, this] {
+                auto *cellular = qobject_cast<CellularThread *>(worker);
+                return cellular ? cellular->finished.load() : worker->isFinished();
+            };
+            while (!ended() && held.elapsed() < 10000)
+                QThread::msleep(1);
+        });
+        poll.start(2);
+        w->btn_Export->click();
+        poll.stop();
+        QCOMPARE(runs.load(), 1);
+        QVERIFY(fakeCalls.isEmpty());   // nothing was sliced
+        QVERIFY(!w->isSliced);
+        QCOMPARE(w->lbl_busyProgress->text(), QStringLiteral("Ready to slice"));
+        QVERIFY(modelToolBuffers.resultCounts.isEmpty());
+        QVERIFY(!modelToolBuffers.cancelRequested.load());
+        QVERIFY(!w->btn_Export->isHidden());
+        QVERIFY(w->btn_CancelSlice->isHidden());
+        QVERIFY(w->btn_CancelSlice->isEnabled());
+        QVERIFY(notices.isEmpty());
     }
 
     void oneLineResultIsAFailedSlice()

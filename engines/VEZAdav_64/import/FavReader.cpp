@@ -3,6 +3,8 @@
 #include "engines/VEZAdav_64/import/FavLayerCodec.h"
 #include "engines/VEZAdav_64/import/VoxelSurface.h"
 
+#include "engines/VEZAdav_64/import/RegularFile.h"
+
 #include <expat.h>
 #include <unistd.h>
 
@@ -138,8 +140,8 @@ struct ObjectState {
 class Reader
 {
 public:
-    Reader(std::uint64_t memoryLimit, FavSurfaces &surfaces)
-        : m_limit(memoryLimit), m_out(surfaces), m_parser(XML_ParserCreate(nullptr), XML_ParserFree)
+    Reader(std::uint64_t memoryLimit, FavSurfaces &surfaces, const ImportCancel &cancel = ImportCancel())
+        : m_limit(memoryLimit), m_cancel(cancel), m_out(surfaces), m_parser(XML_ParserCreate(nullptr), XML_ParserFree)
     {
         XML_SetUserData(m_parser.get(), this);
         XML_SetElementHandler(m_parser.get(), &Reader::onStart, &Reader::onEnd);
@@ -151,6 +153,8 @@ public:
 
     bool feed(const char *data, std::size_t size, bool last)
     {
+        if (m_status == FavStatus::Ok && m_cancel.requested())
+            m_status = FavStatus::Cancelled;
         if (m_status != FavStatus::Ok)
             return false;
         while (size > 0 || last) {
@@ -445,6 +449,9 @@ private:
                 gridComplete = gridComplete && o.sizeSet[k] && o.unitSet[k];
             return fail(gridComplete ? FavStatus::BadLayer : FavStatus::BadGrid);
         }
+        // Making a large object's surface takes a while: not once cancelled.
+        if (m_cancel.requested())
+            return fail(FavStatus::Cancelled);
         VoxelGrid grid;
         for (int k = 0; k < 3; ++k) {
             grid.size[k] = std::size_t(o.size[k]);
@@ -480,6 +487,7 @@ private:
     }
 
     const std::uint64_t m_limit;
+    const ImportCancel m_cancel;
     FavSurfaces &m_out;
     std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> m_parser;
     FavStatus m_status = FavStatus::Ok;
@@ -512,13 +520,19 @@ FavStatus readFavBytes(const char *data, std::size_t size, std::uint64_t memoryL
     return reader.finish();
 }
 
-FavStatus readFavFile(const char *path, std::uint64_t memoryLimit, FavSurfaces &surfaces)
+FavStatus readFavFile(const char *path, std::uint64_t memoryLimit, FavSurfaces &surfaces, const ImportCancel &cancel)
 {
     surfaces = FavSurfaces();
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(path ? std::fopen(path, "rb") : nullptr, std::fclose);
-    if (!file)
+    if (cancel.requested())
+        return FavStatus::Cancelled;
+    const int fd = openRegularFile(path);
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(fd >= 0 ? fdopen(fd, "rb") : nullptr, std::fclose);
+    if (!file) {
+        if (fd >= 0)
+            close(fd);
         return FavStatus::Unreadable;
-    Reader reader(memoryLimit, surfaces);
+    }
+    Reader reader(memoryLimit, surfaces, cancel);
     std::vector<char> buffer(1 << 16);
     for (;;) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file.get());

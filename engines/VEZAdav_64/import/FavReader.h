@@ -2,6 +2,8 @@
 // Reads a FAV 1.0 file (FAbricatable Voxel, an XML format) into the closed
 // surfaces of its objects: one triangle list per object that has filled
 // voxels, with the colour of each voxel when the file gives colours.
+#include "engines/VEZAdav_64/import/ImportCancel.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +19,7 @@ enum class FavStatus {
     BadGrid = 4,         // an object's grid is missing, incomplete or out of range
     BadLayer = 5,        // a layer of the wrong length, broken data, or layers missing
     TooLarge = 6,        // more memory than the limit allows
+    Cancelled = 7,       // the caller's cancel was found set
 };
 
 struct FavSurfaces {
@@ -31,6 +34,10 @@ struct FavSurfaces {
 std::uint64_t defaultFavMemoryLimit();
 
 FavStatus readFavBytes(const char *data, std::size_t size, std::uint64_t memoryLimit, FavSurfaces &surfaces);
-FavStatus readFavFile(const char *path, std::uint64_t memoryLimit, FavSurfaces &surfaces);
+// Reads only a regular file: a FIFO or a device would keep the read waiting
+// where no cancel reaches it. The cancel is looked at between the file's
+// parts and before each object's surface is made.
+FavStatus readFavFile(const char *path, std::uint64_t memoryLimit, FavSurfaces &surfaces,
+                      const ImportCancel &cancel = ImportCancel());
 
 } // namespace vezadav::fav

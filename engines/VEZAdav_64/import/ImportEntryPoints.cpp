@@ -2,13 +2,15 @@
 // in the import library (loaded beside this one on the first import), VRML
 // by the VRML reader program beside it, and published here, where the
 // caller releases them. FAV files are read here: each object's voxels become
-// its closed surface.
+// its closed surface. Every import looks at the cancel flag its thread
+// watches.
 
 #include "engines/VEZAdav_64/VEZAdav_64.h"
 
 #include "engines/VEZAdav_64/ResultArrays.h"
 #include "engines/VEZAdav_64/SiblingLibrary.h"
 #include "engines/VEZAdav_64/import/FavReader.h"
+#include "engines/VEZAdav_64/import/ImportCancel.h"
 #include "engines/VEZAdav_64/import/ModelImportRun.h"
 #include "engines/VEZAdav_64/import/VrmlSceneRun.h"
 
@@ -21,12 +23,17 @@ using namespace vezadav;
 
 namespace {
 
+// The cancel flag the imports of this thread look at (watchModelImportCancel).
+thread_local const int *watchedCancel = nullptr;
+// The file the last import of this thread found to be none (modelImportNotAFile).
+thread_local std::string notAFile;
+
 // Reads the file in the import library; -1 when that library is missing.
-int runImport(ImportFormat format, const char *path, std::vector<float> &facets)
+int runImport(ImportFormat format, const char *path, std::vector<float> &facets, const ImportCancel &cancel)
 {
     static const auto run = reinterpret_cast<ImportRunFunction>(
         siblingEntryPoint(ImportLibraryFileName, ImportRunSymbol, "STEP or IGES import"));
-    return run ? run(format, path, facets) : -1;
+    return run ? run(format, path, facets, cancel.flag()) : -1;
 }
 
 // NUL-terminated copies of the names, released with the other arrays.
@@ -54,7 +61,10 @@ int importInto(ImportFormat format, const char *path, float **vertices, int *tri
     if (!path)
         return -1;
     std::vector<float> facets;
-    const int result = runImport(format, path, facets);
+    const ImportCancel cancel(watchedCancel);
+    if (cancel.requested())
+        return VEZADAV_IMPORT_CANCELLED;
+    const int result = runImport(format, path, facets, cancel);
     if (result == 0)
         handOver(facets, vertices, triangleCount);
     return result;
@@ -120,10 +130,12 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
         *textureNames = nullptr;
     if (textureCount)
         *textureCount = 0;
+    notAFile.clear();
     if (!path)
         return -1;
     VrmlTriangles scene;
-    const VrmlStatus status = runVrmlReader(path, scene, VrmlLimits(), readerTimeLimitMs());
+    const VrmlStatus status =
+        runVrmlReader(path, scene, ImportCancel(watchedCancel), notAFile, VrmlLimits(), readerTimeLimitMs());
     if (status != VrmlStatus::Read)
         return vrmlImportResult(status);
     if (scene.textureIndices.empty())
@@ -147,9 +159,14 @@ int importFileVRML(const char *path, float **vertices, float **colours, float **
     return 0;
 }
 
-void cancelModelImports()
+void watchModelImportCancel(const int *cancelled)
 {
-    cancelVrmlReaders();
+    watchedCancel = cancelled;
+}
+
+const char *modelImportNotAFile(void)
+{
+    return notAFile.c_str();
 }
 
 int importFileFav(const char *path, float **vertices, void **colours, void **further2, void **further3,
@@ -167,7 +184,10 @@ int importFileFav(const char *path, float **vertices, void **colours, void **fur
     if (!path)
         return int(fav::FavStatus::Unreadable);
     fav::FavSurfaces surfaces;
-    const fav::FavStatus status = fav::readFavFile(path, fav::defaultFavMemoryLimit(), surfaces);
+    const fav::FavStatus status =
+        fav::readFavFile(path, fav::defaultFavMemoryLimit(), surfaces, ImportCancel(watchedCancel));
+    if (status == fav::FavStatus::Cancelled)
+        return VEZADAV_IMPORT_CANCELLED;
     if (status != fav::FavStatus::Ok)
         return int(status);
     if (vertices && !surfaces.vertices.empty())

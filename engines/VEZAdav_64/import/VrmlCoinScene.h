@@ -37,8 +37,11 @@ private:
 // a url that names nothing, or no regular file, makes the scene
 // unreadable). Each file is parsed once, its Inline nodes sharing it; files
 // nested more than eight deep, or inside themselves, are NestedTooDeep.
-// Every file's text passes checkVrmlText first.
-VrmlStatus loadVrmlScene(const std::string &path, const VrmlLimits &limits, SceneRoot &scene);
+// Every file's text passes checkVrmlText first. A file that is no regular
+// file but a device, a FIFO or a socket makes it NotAFile, its path then
+// in `notAFile` when given.
+VrmlStatus loadVrmlScene(const std::string &path, const VrmlLimits &limits, SceneRoot &scene,
+                         std::string *notAFile = nullptr);
 
 // Unreadable for a graph with a cycle (a node inside itself), NotVrml97 for
 // a node VRML97 does not have (Coin also reads Inventor's), TooLarge when

@@ -5,13 +5,15 @@
 #include "engines/VEZAdav_64/import/VrmlSceneFiles.h"
 
 vezadav::VrmlStatus vezadav::readVrmlScene(const char *path, const VrmlLimits &limits, const VrmlTriangleSink &sink,
-                                           std::vector<std::string> &textureNames)
+                                           std::vector<std::string> &textureNames, std::string *notAFile)
 {
     textureNames.clear();
+    if (notAFile)
+        notAFile->clear();
     if (!path)
         return VrmlStatus::Unreadable;
     SceneRoot scene;
-    VrmlStatus status = loadVrmlScene(path, limits, scene);
+    VrmlStatus status = loadVrmlScene(path, limits, scene, notAFile);
     if (status == VrmlStatus::Read)
         status = checkVrmlGraph(scene.get(), limits);
     if (status == VrmlStatus::Read)

@@ -5,11 +5,8 @@
 // program comes here (the program's own definition stands before the C
 // library's), and only a regular file within the size limit opens, for
 // reading only. The scene's own files never pass here (VrmlSceneFiles).
+#include "engines/VEZAdav_64/import/RegularFile.h"
 #include "engines/VEZAdav_64/import/VrmlSceneRun.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -23,17 +20,15 @@ FILE *openRegularFileForReading(const char *path, const char *mode)
         errno = EACCES;
         return nullptr;
     }
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat info;
+    const int fd = vezadav::openRegularFile(path, &info);
     if (fd < 0)
         return nullptr;
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
-        || std::uint64_t(info.st_size) > vezadav::VrmlLimits().fileBytes) {
+    if (std::uint64_t(info.st_size) > vezadav::VrmlLimits().fileBytes) {
         close(fd);
         errno = EACCES;
         return nullptr;
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FILE *file = fdopen(fd, "r");
     if (!file)
         close(fd);

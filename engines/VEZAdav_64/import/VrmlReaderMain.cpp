@@ -52,10 +52,15 @@ int main(int argc, char **argv)
         return exitCode(VrmlStatus::OutputFailed);
     try {
         std::vector<std::string> textureNames;
+        std::string notAFile;
         const VrmlStatus status = vezadav::readVrmlScene(
             argv[1], vezadav::VrmlLimits(),
             [out](const vezadav::VrmlTriangles &part) { return writeAll(out, vezadav::encodeTrianglePart(part)); },
-            textureNames);
+            textureNames, &notAFile);
+        // The user is told which file is none: the scene, or which file it
+        // inlines.
+        if (status == VrmlStatus::NotAFile)
+            writeAll(out, vezadav::encodeNotAFile(notAFile));
         if (status != VrmlStatus::Read)
             return exitCode(status);
         return exitCode(writeAll(out, vezadav::encodeSceneEnd(textureNames)) ? VrmlStatus::Read

@@ -1,8 +1,10 @@
 // Runs the VRML reader program for one import and takes its triangles as
-// they come. The run ends at the reader's end, at its time limit, at a
-// cancel, or as soon as its output goes past the triangle budget; in every
-// case but the first the reader's process group is killed, and the reader
-// is always waited for.
+// they come. The run ends at the reader's end, at its time limit, at the
+// caller's cancel, or as soon as its output goes past the triangle budget;
+// in every case but the first the reader's process group is killed, and the
+// reader is always waited for. The cancel is the caller's flag, looked at
+// before the reader starts, while its output is awaited and once it has
+// ended: it is found whenever it was set.
 #include "engines/VEZAdav_64/SiblingLibrary.h"
 #include "engines/VEZAdav_64/import/VrmlSceneRun.h"
 #include "platform/ChildProcess.h"
@@ -12,59 +14,25 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <mutex>
-#include <vector>
+#include <cstdlib>
 
 namespace vezadav {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How often a wait for the reader's output looks at the cancel flag.
+// How often a wait for the reader's output looks at the cancel.
 constexpr int CancelLookMs = 50;
-
-// A reader under way; cancelVrmlReaders stops it.
-struct ReaderRun
-{
-    pid_t group = -1;
-    std::atomic<bool> cancelled{false};
-};
-
-std::mutex runsLock;
-std::vector<ReaderRun *> runs;
-
-// Lists a run for as long as its reader may be stopped: it is taken off
-// before the reader is waited for, so no stop can reach a reused pid.
-class ListedRun
-{
-public:
-    explicit ListedRun(ReaderRun &run) : m_run(run)
-    {
-        const std::lock_guard<std::mutex> lock(runsLock);
-        runs.push_back(&m_run);
-    }
-    ~ListedRun()
-    {
-        const std::lock_guard<std::mutex> lock(runsLock);
-        runs.erase(std::find(runs.begin(), runs.end(), &m_run));
-    }
-    ListedRun(const ListedRun &) = delete;
-    ListedRun &operator=(const ListedRun &) = delete;
-
-private:
-    ReaderRun &m_run;
-};
 
 // The reader's output, read within the deadline and while not cancelled.
 class ReaderOutput
 {
 public:
-    ReaderOutput(int fd, const ReaderRun &run, Clock::time_point deadline)
-        : m_fd(fd), m_run(run), m_deadline(deadline)
+    ReaderOutput(int fd, const ImportCancel &cancel, Clock::time_point deadline)
+        : m_fd(fd), m_cancel(cancel), m_deadline(deadline)
     {
     }
 
@@ -85,7 +53,7 @@ public:
     bool atEnd()
     {
         char extra;
-        return readSome(&extra, 1) == 0 && !m_timedOut && !m_run.cancelled;
+        return readSome(&extra, 1) == 0 && !m_timedOut && !m_cancel.requested();
     }
 
     bool timedOut() const { return m_timedOut; }
@@ -94,7 +62,7 @@ private:
     ssize_t readSome(char *to, std::size_t bytes)
     {
         for (;;) {
-            if (m_run.cancelled)
+            if (m_cancel.requested())
                 return -1;
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now());
             if (left.count() <= 0) {
@@ -115,7 +83,7 @@ private:
     }
 
     const int m_fd;
-    const ReaderRun &m_run;
+    const ImportCancel &m_cancel;
     const Clock::time_point m_deadline;
     bool m_timedOut = false;
 };
@@ -135,13 +103,42 @@ VrmlStatus statusOfExit(int waitStatus, const char *path)
     return VrmlStatus::Unreadable;
 }
 
+#ifdef RERUZ_TEST_HOOKS
+// Tests hold a run here, its reader started and nothing looked at yet,
+// until the run sees its cancel (for 20 s at most), to cancel at this very
+// moment. The file that VEZADAV_VRML_HOLD_AFTER_START names says "held"
+// meanwhile, then "cancelled" or "went on".
+void holdAfterReaderStart(const ImportCancel &cancel)
+{
+    const char *file = std::getenv("VEZADAV_VRML_HOLD_AFTER_START");
+    if (!file || !*file)
+        return;
+    const auto say = [file](const char *what) {
+        if (std::FILE *out = std::fopen(file, "w")) {
+            std::fputs(what, out);
+            std::fclose(out);
+        }
+    };
+    say("held");
+    const Clock::time_point until = Clock::now() + std::chrono::seconds(20);
+    while (!cancel.requested() && Clock::now() < until)
+        usleep(10'000);
+    say(cancel.requested() ? "cancelled" : "went on");
+}
+#endif
+
 } // namespace
 
-VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const VrmlLimits &limits, int timeLimitMs)
+VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const ImportCancel &cancel, std::string &notAFile,
+                         const VrmlLimits &limits, int timeLimitMs)
 {
     scene = VrmlTriangles();
+    notAFile.clear();
     if (!path)
         return VrmlStatus::Unreadable;
+    // A cancel that came before the read: no reader starts.
+    if (cancel.requested())
+        return VrmlStatus::Cancelled;
     const std::string program = siblingPath(VrmlReaderFileName);
     const voz::platform::SpawnedChild child =
         voz::platform::spawnChildWithOutput({program, path, std::to_string(getpid())});
@@ -149,55 +146,50 @@ VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const VrmlLimit
         std::fprintf(stderr, "VEZAdav_64: no VRML reader %s\n", program.c_str());
         return VrmlStatus::Unreadable;
     }
-    ReaderRun run;
-    run.group = child.pid;
-    VrmlStatus streamed = VrmlStatus::Unreadable;
-    bool whole = false, timedOut = false;
-    {
-        const ListedRun listed(run);
-        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeLimitMs);
-        ReaderOutput output(child.output, run, deadline);
-        streamed = decodeTriangleStream(
-            [&output](void *to, std::size_t bytes) { return output.readExact(to, bytes); }, limits, scene);
-        whole = streamed == VrmlStatus::Read && output.atEnd();
-        timedOut = output.timedOut();
-        // A reader whose output is not taken to its end is not waited for:
-        // it, and whatever it started, go now.
-        if (!whole)
+#ifdef RERUZ_TEST_HOOKS
+    holdAfterReaderStart(cancel);
+#endif
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeLimitMs);
+    ReaderOutput output(child.output, cancel, deadline);
+    std::string named;
+    const VrmlStatus streamed = decodeTriangleStream(
+        [&output](void *to, std::size_t bytes) { return output.readExact(to, bytes); }, limits, scene, &named);
+    // The reader told all it had to tell: the scene, or the file that is none.
+    const bool told = (streamed == VrmlStatus::Read || streamed == VrmlStatus::NotAFile) && output.atEnd();
+    bool timedOut = output.timedOut();
+    // A reader whose output is not taken to its end is not waited for:
+    // it, and whatever it started, go now.
+    if (!told)
+        voz::platform::stopChildGroup(child.pid);
+    // A reader that has written all may still take a moment to end.
+    while (told && !voz::platform::childHasEnded(child.pid)) {
+        if (cancel.requested() || Clock::now() >= deadline) {
+            timedOut = !cancel.requested();
             voz::platform::stopChildGroup(child.pid);
-        // A reader that has written all may still take a moment to end.
-        while (whole && !voz::platform::childHasEnded(child.pid)) {
-            if (run.cancelled || Clock::now() >= deadline) {
-                timedOut = !run.cancelled;
-                voz::platform::stopChildGroup(child.pid);
-                break;
-            }
-            usleep(10'000);
+            break;
         }
+        usleep(10'000);
     }
     close(child.output);
+    // Only now is the reader reaped: until then its pid, and so its group,
+    // cannot pass to another process, and every stop above is safe.
     const int waitStatus = voz::platform::reapChild(child.pid);
+    const bool exitedWell = waitStatus != -1 && WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0;
     VrmlStatus status = VrmlStatus::Read;
-    if (run.cancelled)
+    // A cancel wins, also one that came as the reader ended.
+    if (cancel.requested())
         status = VrmlStatus::Cancelled;
     else if (timedOut)
         status = VrmlStatus::TooSlow;
     else if (streamed == VrmlStatus::TooLarge)
         status = VrmlStatus::TooLarge;
-    else if (!whole || waitStatus == -1 || !WIFEXITED(waitStatus) || WEXITSTATUS(waitStatus) != 0)
+    else if (!told || streamed != VrmlStatus::Read || !exitedWell)
         status = waitStatus == -1 ? VrmlStatus::Unreadable : statusOfExit(waitStatus, path);
     if (status != VrmlStatus::Read)
         scene = VrmlTriangles();
+    if (status == VrmlStatus::NotAFile && streamed == VrmlStatus::NotAFile)
+        notAFile = named;
     return status;
-}
-
-void cancelVrmlReaders()
-{
-    const std::lock_guard<std::mutex> lock(runsLock);
-    for (ReaderRun *run : runs) {
-        run->cancelled = true;
-        voz::platform::stopChildGroup(run->group);
-    }
 }
 
 } // namespace vezadav

@@ -55,6 +55,7 @@ struct LoadState
     std::uint64_t bytesLeft;
     std::map<std::string, InlinedFile> files;  // by the file's real path
     std::vector<std::string> chain;            // the files being read, outermost first
+    std::string notAFile;                      // the file found to be no file (NotAFile)
 };
 
 // One name per file, whatever way the url reached it.
@@ -90,6 +91,8 @@ VrmlStatus parseFile(const std::string &path, LoadState &state, ParsedFile &pars
 {
     std::string text;
     const VrmlStatus read = readSceneFile(path, state.bytesLeft, text);
+    if (read == VrmlStatus::NotAFile)
+        state.notAFile = path;
     if (read != VrmlStatus::Read)
         return read;
     SoInput input;
@@ -224,7 +227,8 @@ VrmlStatus loadInlines(SoNode *fileRoot, const std::string &folder, int depth, L
 
 } // namespace
 
-VrmlStatus loadVrmlScene(const std::string &path, const VrmlLimits &limits, SceneRoot &scene)
+VrmlStatus loadVrmlScene(const std::string &path, const VrmlLimits &limits, SceneRoot &scene,
+                         std::string *notAFile)
 {
     // SoDB::init needs no display: nothing here renders. The Inline nodes
     // are filled below, never by Coin.
@@ -232,13 +236,16 @@ VrmlStatus loadVrmlScene(const std::string &path, const VrmlLimits &limits, Scen
     SoVRMLInline::setReadAsSoFile(FALSE);
     LoadState state(limits);
     ParsedFile parsed;
-    const VrmlStatus status = parseFile(path, state, parsed);
-    if (status != VrmlStatus::Read)
-        return status;
-    scene.reset(parsed.root);
-    state.chain.push_back(realPathOf(path));
-    int levels = 0;
-    return loadInlines(parsed.root, folderOf(path), 0, state, levels);
+    VrmlStatus status = parseFile(path, state, parsed);
+    if (status == VrmlStatus::Read) {
+        scene.reset(parsed.root);
+        state.chain.push_back(realPathOf(path));
+        int levels = 0;
+        status = loadInlines(parsed.root, folderOf(path), 0, state, levels);
+    }
+    if (notAFile)
+        *notAFile = status == VrmlStatus::NotAFile ? state.notAFile : std::string();
+    return status;
 }
 
 } // namespace vezadav

@@ -5,6 +5,8 @@
 // ends that program, not the caller's. Scenes are outside data that can ask
 // for unbounded work from a few bytes (a file that never ends, a node that
 // multiplies); every such road ends at one of the limits below.
+#include "engines/VEZAdav_64/import/ImportCancel.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -70,32 +72,36 @@ using VrmlTriangleSink = std::function<bool(const VrmlTriangles &part)>;
 
 // In the reader program: reads the scene with Coin, handing its triangles
 // to `sink` as they are made, and leaves the texture names in `textureNames`.
+// NotAFile names the file that is none in `notAFile`, when given: the scene
+// or a file it inlines.
 VrmlStatus readVrmlScene(const char *path, const VrmlLimits &limits, const VrmlTriangleSink &sink,
-                         std::vector<std::string> &textureNames);
+                         std::vector<std::string> &textureNames, std::string *notAFile = nullptr);
 
 // What the reader writes to its standard output and the mesh-tools library
-// reads back: parts of triangles, each led by its count, then a zero count
-// and the texture names.
+// reads back: parts of triangles, each led by its count, then either a zero
+// count and the texture names, or, for a scene refused as NotAFile, a mark
+// and the path of the file that is none.
 std::string encodeTrianglePart(const VrmlTriangles &part);
 std::string encodeSceneEnd(const std::vector<std::string> &textureNames);
+std::string encodeNotAFile(const std::string &path);
 
 // Reads that stream back through `readExact` (false when the bytes asked
 // for are not there), appending to `scene`. Every count is checked against
 // the triangle budget before anything is allocated for it, and the texture
-// indices against the names. TooLarge past the budget, Unreadable for
-// anything else that is not a whole stream, Read once whole.
+// indices against the names. TooLarge past the budget, NotAFile with the
+// path in `notAFile` (when given) for the refusal, Unreadable for anything
+// else that is not a whole stream, Read once whole.
 VrmlStatus decodeTriangleStream(const std::function<bool(void *to, std::size_t bytes)> &readExact,
-                                const VrmlLimits &limits, VrmlTriangles &scene);
+                                const VrmlLimits &limits, VrmlTriangles &scene, std::string *notAFile = nullptr);
 
 // In the mesh-tools library: runs the reader found beside the library on the
 // file, in a process group of its own that dies with this process, and
 // takes its triangles within the limits. Read with the scene, or why not
-// (then `scene` holds nothing).
-VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const VrmlLimits &limits = {},
-                         int timeLimitMs = VrmlReaderTimeLimitMs);
-
-// Stops every reader run under way (they end with Cancelled); runs started
-// later are not affected.
-void cancelVrmlReaders();
+// (then `scene` holds nothing); Cancelled once `cancel` is found set, at
+// whatever moment it was: no reader starts, or the one started is killed.
+// NotAFile leaves in `notAFile` the path of the file that is none (the
+// scene or one it inlines), empty when the reader did not name it.
+VrmlStatus runVrmlReader(const char *path, VrmlTriangles &scene, const ImportCancel &cancel, std::string &notAFile,
+                         const VrmlLimits &limits = {}, int timeLimitMs = VrmlReaderTimeLimitMs);
 
 } // namespace vezadav

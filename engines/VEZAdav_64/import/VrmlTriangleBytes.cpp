@@ -25,6 +25,16 @@ void putCount(std::string &out, std::size_t count)
 // Names are short paths: a longer one is no stream of ours.
 constexpr std::uint64_t MaxNameBytes = 1 << 16;
 
+// Stands in the place of a part's triangle count: the scene was refused
+// for a file that is none, whose path follows.
+constexpr std::uint64_t NotAFileMark = ~std::uint64_t(0);
+
+void putName(std::string &out, const std::string &name)
+{
+    putCount(out, name.size());
+    put(out, name.data(), name.size());
+}
+
 } // namespace
 
 std::string encodeTrianglePart(const VrmlTriangles &part)
@@ -46,17 +56,30 @@ std::string encodeSceneEnd(const std::vector<std::string> &textureNames)
     std::string out;
     putCount(out, 0);
     putCount(out, textureNames.size());
-    for (const std::string &name : textureNames) {
-        putCount(out, name.size());
-        put(out, name.data(), name.size());
-    }
+    for (const std::string &name : textureNames)
+        putName(out, name);
+    return out;
+}
+
+std::string encodeNotAFile(const std::string &path)
+{
+    std::string out;
+    putCount(out, NotAFileMark);
+    putName(out, path.size() <= MaxNameBytes ? path : std::string());
     return out;
 }
 
 VrmlStatus decodeTriangleStream(const std::function<bool(void *, std::size_t)> &readExact,
-                                const VrmlLimits &limits, VrmlTriangles &scene)
+                                const VrmlLimits &limits, VrmlTriangles &scene, std::string *notAFile)
 {
     auto count = [&](std::uint64_t &n) { return readExact(&n, sizeof n); };
+    auto name = [&](std::string &text) {
+        std::uint64_t length = 0;
+        if (!count(length) || length > MaxNameBytes)
+            return false;
+        text.assign(length, '\0');
+        return readExact(text.data(), length);
+    };
     auto append = [&](auto &array, std::size_t values) {
         const std::size_t at = array.size();
         array.resize(at + values);
@@ -72,6 +95,14 @@ VrmlStatus decodeTriangleStream(const std::function<bool(void *, std::size_t)> &
             return fail(VrmlStatus::Unreadable);
         if (n == 0)
             break;
+        if (n == NotAFileMark) {
+            std::string path;
+            if (!name(path))
+                return fail(VrmlStatus::Unreadable);
+            if (notAFile)
+                *notAFile = std::move(path);
+            return fail(VrmlStatus::NotAFile);
+        }
         if (n > limits.triangles || scene.triangleCount() + n > limits.triangles)
             return fail(VrmlStatus::TooLarge);
         if (!append(scene.vertices, 9 * n) || !append(scene.colours, 9 * n) || !append(scene.texCoords, 6 * n)
@@ -82,13 +113,10 @@ VrmlStatus decodeTriangleStream(const std::function<bool(void *, std::size_t)> &
     if (!count(names) || names > scene.triangleCount())
         return fail(VrmlStatus::Unreadable);
     for (std::uint64_t i = 0; i < names; ++i) {
-        std::uint64_t length = 0;
-        if (!count(length) || length > MaxNameBytes)
+        std::string texture;
+        if (!name(texture))
             return fail(VrmlStatus::Unreadable);
-        std::string name(length, '\0');
-        if (!readExact(name.data(), length))
-            return fail(VrmlStatus::Unreadable);
-        scene.textureNames.push_back(std::move(name));
+        scene.textureNames.push_back(std::move(texture));
     }
     for (const int index : scene.textureIndices)
         if (index < -1 || index >= int(scene.textureNames.size()))

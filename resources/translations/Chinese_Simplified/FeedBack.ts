@@ -189,5 +189,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>无法打开 %1。
 这是设备、管道或套接字，不是文件。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>无法打开所选文件。
+场景嵌入的 %1 是设备、管道或套接字，不是文件。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>无法打开所选文件。
+场景嵌入的某个文件是设备、管道或套接字，不是文件。</translation>
+    </message>
 </context>
 </TS>

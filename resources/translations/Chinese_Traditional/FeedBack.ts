@@ -189,5 +189,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>無法開啟 %1。
 這是裝置、管道或通訊端，不是檔案。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>無法開啟所選檔案。
+場景嵌入的 %1 是裝置、管道或通訊端，不是檔案。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>無法開啟所選檔案。
+場景嵌入的某個檔案是裝置、管道或通訊端，不是檔案。</translation>
+    </message>
 </context>
 </TS>

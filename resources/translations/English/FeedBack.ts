@@ -189,5 +189,15 @@ The scene&apos;s files inline one another more than 8 levels deep, or a file inl
         <translation>Cannot open %1.
 This is a device, a pipe or a socket, not a file.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>Cannot open the selected file.
+The scene inlines %1, which is a device, a pipe or a socket, not a file.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>Cannot open the selected file.
+A file the scene inlines is a device, a pipe or a socket, not a file.</translation>
+    </message>
 </context>
 </TS>

@@ -189,5 +189,15 @@ Les fichiers de la scène s&apos;incluent les uns les autres sur plus de 8 nivea
         <translation>Impossible d&apos;ouvrir %1.
 C&apos;est un périphérique, un tube ou un socket, pas un fichier.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier sélectionné.
+La scène inclut %1, qui est un périphérique, un tube ou un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier sélectionné.
+Un fichier inclus par la scène est un périphérique, un tube ou un socket, pas un fichier.</translation>
+    </message>
 </context>
 </TS>

@@ -189,5 +189,15 @@ Die Dateien der Szene binden einander mehr als 8 Ebenen tief ein, oder eine Date
         <translation>%1 kann nicht geöffnet werden.
 Dies ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Die Szene bindet %1 ein; das ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>Die gewählte Datei kann nicht geöffnet werden.
+Eine Datei, die die Szene einbindet, ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
+    </message>
 </context>
 </TS>

@@ -189,5 +189,15 @@ I file della scena si includono l&apos;un l&apos;altro per più di 8 livelli, op
         <translation>Impossibile aprire %1.
 È un dispositivo, una pipe o un socket, non un file.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>Impossibile aprire il file selezionato.
+La scena include %1, che è un dispositivo, una pipe o un socket, non un file.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>Impossibile aprire il file selezionato.
+Un file incluso dalla scena è un dispositivo, una pipe o un socket, non un file.</translation>
+    </message>
 </context>
 </TS>

@@ -189,5 +189,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>%1 を開けません。
 これはデバイス、パイプ、またはソケットで、ファイルではありません。</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>選択したファイルを開けません。
+シーンが取り込む %1 は、デバイス、パイプ、またはソケットで、ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>選択したファイルを開けません。
+シーンが取り込むファイルの一つが、デバイス、パイプ、またはソケットで、ファイルではありません。</translation>
+    </message>
 </context>
 </TS>

@@ -189,5 +189,15 @@ VRML97(VRML V2.0) 장면만 열 수 있습니다. 이 파일은 VRML 1.0이나 I
         <translation>%1을(를) 열 수 없습니다.
 파일이 아니라 장치, 파이프 또는 소켓입니다.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+장면이 포함하는 %1은(는) 파일이 아니라 장치, 파이프 또는 소켓입니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>선택한 파일을 열 수 없습니다.
+장면이 포함하는 파일 중 하나가 파일이 아니라 장치, 파이프 또는 소켓입니다.</translation>
+    </message>
 </context>
 </TS>

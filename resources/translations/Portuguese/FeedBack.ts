@@ -189,5 +189,15 @@ Os arquivos da cena incluem-se uns aos outros a mais de 8 níveis de profundidad
         <translation>Não é possível abrir %1.
 É um dispositivo, um pipe ou um socket, não um arquivo.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+A cena inclui %1, que é um dispositivo, um pipe ou um socket, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>Não é possível abrir o arquivo selecionado.
+Um arquivo incluído pela cena é um dispositivo, um pipe ou um socket, não um arquivo.</translation>
+    </message>
 </context>
 </TS>

@@ -189,5 +189,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>Не удаётся открыть %1.
 Это устройство, канал или сокет, а не файл.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>Не удаётся открыть выбранный файл.
+Сцена включает %1, а это устройство, канал или сокет, а не файл.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>Не удаётся открыть выбранный файл.
+Файл, который включает сцена, — это устройство, канал или сокет, а не файл.</translation>
+    </message>
 </context>
 </TS>

@@ -189,5 +189,15 @@ Los archivos de la escena se incluyen unos a otros a más de 8 niveles de profun
         <translation>No se puede abrir %1.
 Es un dispositivo, una tubería o un socket, no un archivo.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+La escena incluye %1, que es un dispositivo, una tubería o un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>No se puede abrir el archivo seleccionado.
+Un archivo que la escena incluye es un dispositivo, una tubería o un socket, no un archivo.</translation>
+    </message>
 </context>
 </TS>

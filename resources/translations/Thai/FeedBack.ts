@@ -189,5 +189,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>ไม่สามารถเปิด %1 ได้
 นี่คืออุปกรณ์ ไปป์ หรือซ็อกเก็ต ไม่ใช่ไฟล์</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+ฉากนี้ซ้อน %1 ซึ่งเป็นอุปกรณ์ ไปป์ หรือซ็อกเก็ต ไม่ใช่ไฟล์</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>ไม่สามารถเปิดไฟล์ที่เลือกได้
+ไฟล์หนึ่งที่ฉากนี้ซ้อนอยู่เป็นอุปกรณ์ ไปป์ หรือซ็อกเก็ต ไม่ใช่ไฟล์</translation>
+    </message>
 </context>
 </TS>

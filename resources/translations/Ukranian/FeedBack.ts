@@ -189,5 +189,15 @@ Please check that material file (.mtl) has the correct image file name.</source>
         <translation>Не вдається відкрити %1.
 Це пристрій, канал або сокет, а не файл.</translation>
     </message>
+    <message>
+        <source>Cannot open the selected file/nThe scene inlines %1, which is a device, a pipe or a socket, not a file.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Сцена включає %1, а це пристрій, канал або сокет, а не файл.</translation>
+    </message>
+    <message>
+        <source>Cannot open the selected file/nA file the scene inlines is a device, a pipe or a socket, not a file.</source>
+        <translation>Не вдається відкрити вибраний файл.
+Файл, який включає сцена, — це пристрій, канал або сокет, а не файл.</translation>
+    </message>
 </context>
 </TS>
