@@ -195,8 +195,13 @@ bool RedEzuzaru::makeDashboardAhead()
 void RedEzuzaru::startDueDashboardPolling()
 {
     firstFrameShown = true;
+    // Called as the first frame is handed to the screen: the dashboard is
+    // made from the event loop, not inside that hand-over.
     if (dashboardPollingDue)
-        startDashboardPolling();
+        QTimer::singleShot(0, this, [this] {
+            if (dashboardPollingDue)
+                startDashboardPolling();
+        });
 }
 
 void RedEzuzaru::setProgressbarText(int value)
