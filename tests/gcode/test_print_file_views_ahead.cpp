@@ -1,5 +1,5 @@
-// A large print file opened by a user who leaves the window alone while it
-// opens: what its page needs the first time it shows (the information
+// A large print file opened by a user (Import, then Open) who leaves the
+// window alone while it opens: what its page needs the first time it shows (the information
 // panels, the toolpath view's framebuffer and every drawing the software
 // rasteriser builds at its first draw) and the dashboard are made while the
 // file is parsed, so that the page shows at once when the parse ends. They
@@ -11,6 +11,7 @@
 #include "bench/gcode/SyntheticGcode.h"
 #include "preview/openGLGCodeWidget.h"
 #include "printer/VidIdodUzeziR.h"
+#include "tests/support/RealClick.h"
 #include "tests/support/StartAnswered.h"
 
 #include <QElapsedTimer>
@@ -37,6 +38,7 @@ class PrintFileViewsAheadTest : public QObject
 
     PrinterConnection facade;
     RedEzuzaru *w = nullptr;
+    RealClick click;
 
     bool pageMadeAhead() const
     {
@@ -44,9 +46,17 @@ class PrintFileViewsAheadTest : public QObject
             && w->printInfoPanels[2];
     }
 
+    // A click through the X server at the widget's centre, as the user's.
+    void clickOn(QWidget *widget)
+    {
+        const QPoint at = widget->mapToGlobal(widget->rect().center());
+        QVERIFY(click.at(at.x(), at.y()));
+    }
+
 private slots:
     void initTestCase()
     {
+        QVERIFY(click.connected());
         answerStartQuestionsBefore();
         facade.initializePlugin();
         w = facade.mainWindow();
@@ -56,6 +66,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_VERIFY_WITH_TIMEOUT(w->startupCompleted, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(w->firstFrameShown, 30000);
+        w->activateWindow();
+        QTest::qWait(200);
     }
 
     void madeWhileTheFileIsParsed()
@@ -92,7 +104,11 @@ private slots:
             });
 
         w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
-        w->on_btn_OpenRecently_clicked();
+        clickOn(w->btn_ImportFile);
+        QTRY_VERIFY_WITH_TIMEOUT(w->btn_OpenRecently->isVisible(), 10000);
+        QTest::qWait(100);
+        clickOn(w->btn_OpenRecently);
+        QTRY_VERIFY_WITH_TIMEOUT(w->printFileShown, kHoldMs + 60000);
         disconnect(shown);
         look.stop();
         w->printFileParseStarts = nullptr;
