@@ -17,8 +17,9 @@ shift || true
 # replies read from a file, any path taken for a USB printer, shortened
 # waits, another slicer program): a folder of its own, so that the test build
 # is left as it is.
+RUN_BUILD_DIR=$ROOT/build-run
 if [ "$MODE" = run ]; then
-  BUILD_DIR=${BUILD_DIR:-$ROOT/build-run}
+  BUILD_DIR=${BUILD_DIR:-$RUN_BUILD_DIR}
 elif [ "$MODE" = sanitize ]; then
   BUILD_DIR=${BUILD_DIR:-$ROOT/build-asan}
 else
@@ -164,6 +165,18 @@ in_private_network() {
 # the close stops.
 SANITIZE_TESTS='test_(program_close|event_loop_wait|close_during|early_close|model_open_(flow|window)|gcode_)'
 
+# The program as a user starts it, in $BUILD_DIR: without the test hooks.
+build_user_program() {
+  configure_and_build --target "${RUN_TARGETS[@]}"
+  # The program a user starts must honour none of the test hooks.
+  if ! python3 "$ROOT/controller/check_no_test_hooks.py" "$BUILD_DIR/bin/VOZazaro" "$BUILD_DIR"/bin/*.so; then
+    echo "build.sh: the program built in $BUILD_DIR holds the test hooks named above; it is not used." \
+         "Hook code belongs under RERUZ_TEST_HOOKS or VOZ_TEST_HOOKS, which only test builds (VOZ_TEST_HOOKS=ON)" \
+         "define." >&2
+    exit 1
+  fi
+}
+
 # The programs of this build the tests matching the pattern $1 run, one name
 # a line, as their commands name them: a test program, or the program and the
 # helpers a script test starts.
@@ -180,6 +193,10 @@ print("\n".join(sorted(names)))' "$BUILD_DIR"
 }
 
 install_missing
+if [ "$MODE" = bench ]; then
+  # The click benchmark times the program a user starts, as `run` builds it.
+  (MODE=run BUILD_DIR=$RUN_BUILD_DIR build_user_program) || exit 1
+fi
 if [ "$MODE" = sanitize ]; then
   configure
   # What the program runs, and every program the tests run.
@@ -187,14 +204,7 @@ if [ "$MODE" = sanitize ]; then
   while read -r t; do targets+=("$t"); done < <(programs_of_tests "$SANITIZE_TESTS")
   build --target "${targets[@]}"
 elif [ "$MODE" = run ]; then
-  configure_and_build --target "${RUN_TARGETS[@]}"
-  # The program a user starts must honour none of the test hooks.
-  if ! python3 "$ROOT/controller/check_no_test_hooks.py" "$BUILD_DIR/bin/VOZazaro" "$BUILD_DIR"/bin/*.so; then
-    echo "build.sh: the program built in $BUILD_DIR holds the test hooks named above; not starting it." \
-         "Hook code belongs under RERUZ_TEST_HOOKS or VOZ_TEST_HOOKS, which only test builds (VOZ_TEST_HOOKS=ON)" \
-         "define." >&2
-    exit 1
-  fi
+  build_user_program
 else
   configure_and_build
 fi

@@ -1576,6 +1576,9 @@ public:
     // The numbered print-file warning (1 to 7) with the failing code.
     void showPrintFileError(int message, int code);
     std::function<void(int message, int code)> printFileErrorShown;  // test seam
+    // Test seam: runs where a print file's G-code begins to be parsed (a
+    // test holds a long parse there).
+    std::function<void()> printFileParseStarts;
     // Colour-inkjet input of a plate without texture images.
     QVector<TexturedShapeData *> convertColorsForPrint(QVector<TexturedShapeData *> records);
     // False when the texture question was answered No: the slice is abandoned.
@@ -1805,11 +1808,14 @@ public:
     void setDashboardRefresh(bool allowed);
     // The dashboard's polls; before the window's first frame they are only
     // marked due, and the dashboard is made once that frame is on screen;
-    // later, once the frame showing the dashboard side is.
+    // later, the switch to the dashboard side makes it if the window has not
+    // made it ahead.
     void startDashboardPolling();
     void startDueDashboardPolling();
+    // Makes the dashboard before its first use, while the window waits for
+    // other work; false when it is made already.
+    bool makeDashboardAhead();
     bool dashboardPollingDue = false;
-    bool dashboardMakingDue = false;
     bool firstFrameShown = false;
     // The size the print-information page has once its stack shows it.
     QSize informationPageSize();

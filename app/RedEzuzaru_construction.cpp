@@ -375,13 +375,8 @@ RedEzuzaru::~RedEzuzaru()
 VidIdodUzeziR *RedEzuzaru::makeDashboard()
 {
     auto *board = new VidIdodUzeziR(WDashboard);
-    voz::shrinkLateWidgetFonts(board);
     board->hide();
-    // The language was installed before the dashboard existed: it and its
-    // pages take their language fonts, and the job-completed button its
-    // place, from the change they missed (a widget passes it to its children).
-    QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(board, &languageChange);
+    board->fitLateWidgets();
     connect(board, &VidIdodUzeziR::leaveFWUpgrade, this, &RedEzuzaru::reSelectPrinter);
     // A confirmed print is looked at for its rating at once, not only at the
     // next choice of a printer; the rest of that choice's refresh would reset

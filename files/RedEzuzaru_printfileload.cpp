@@ -4,6 +4,7 @@
 
 #include "app/RedEzuzaru.h"
 
+#include "app/PartsWhileWaiting.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/JoinOnClose.h"
 #include "app/core/ProgramClose.h"
@@ -21,6 +22,7 @@
 #include "preview/PluginSliderWidget.h"
 #include "preview/openGLGCodeWidget.h"
 #include "printer/PrinterInfo.h"
+#include "slicing/ResultViewsReady.h"
 #include "slicing/SliceRunFlags.h"
 #include "slicing/run/SliceAhead.h"
 
@@ -35,6 +37,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -215,6 +218,11 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     // they are drawn once, when the load is done.
     glwVisualizer->setToolpathsHeld(true);
     auto releaseToolpaths = qScopeGuard([this] { glwVisualizer->setToolpathsHeld(false); });
+    // What showing the file and the dashboard side need the first time they
+    // show, made while the file is copied, read and parsed: one part per
+    // turn of those waits, none while the window answers the user.
+    std::optional<voz::PartsWhileWaiting> viewsAhead;
+    viewsAhead.emplace([this] { return !closing && (makeDashboardAhead() || voz::readyNextResultView(*this)); });
 
     ProgressBar_BeforePrint->setMaximum(0);
     lbl_busyProgress_print->setText(tr("Processing..."));
@@ -307,6 +315,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
 
     applyPrintFileTubeColours();
     const bool shown = readable && DecryptReadGCode(source);
+    viewsAhead.reset();
     if (closing)
         return;
     if (!shown) {

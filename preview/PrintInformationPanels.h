@@ -11,4 +11,7 @@ namespace voz {
 // each panel takes a noticeable moment to make).
 void ensurePrintInformationPanels(RedEzuzaru &window, int file = 0);
 
+// Makes the first of those panels not made yet; false when none is left.
+bool makeNextPrintInformationPanel(RedEzuzaru &window, int file = 0);
+
 } // namespace voz

@@ -195,6 +195,8 @@ void RedEzuzaru::loadGCodes_multi(const GcodeLineStore &lines, int type)
         std::atomic<bool> stop {false};
         const voz::WaitEnd parsed = parseBesideTheWindow(lines, stop, [&] {
             try {
+                if (printFileParseStarts)
+                    printFileParseStarts();
                 gcodeParser.reserveForText(static_cast<std::size_t>(lines.textBytes()));
                 for (int i = 0; i < lines.size(); ++i) {
                     if (stop.load(std::memory_order_relaxed))

@@ -32,7 +32,7 @@ void RedEzuzaru::setUpInformationPages()
 // and 2, then basic layout for nozzle 1 and 2. They are children placed at
 // the page origin, not layout items; the window sizes them to fill the page
 // above the BACK strip.
-void voz::ensurePrintInformationPanels(RedEzuzaru &window, int file)
+bool voz::makeNextPrintInformationPanel(RedEzuzaru &window, int file)
 {
     QWidget *const hostPages[4] = {window.stackedWidget_objectInfoProPage1, window.stackedWidget_objectInfoProPage2,
                                    window.stackedWidget_objectInfoBasicPage1, window.stackedWidget_objectInfoBasicPage2};
@@ -48,6 +48,14 @@ void voz::ensurePrintInformationPanels(RedEzuzaru &window, int file)
         // A child made after its window was shown stays hidden unless told.
         infoPanel->show();
         window.printInfoPanels[i] = infoPanel;
+        return true;
+    }
+    return false;
+}
+
+void voz::ensurePrintInformationPanels(RedEzuzaru &window, int file)
+{
+    while (makeNextPrintInformationPanel(window, file)) {
     }
 }
 

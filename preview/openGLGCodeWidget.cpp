@@ -165,7 +165,8 @@ void openGLGCodeWidget::initializeGL()
     camera.target = QVector3D(0, 0, 0);
     camera.minDistance = camera.homeDistance * 0.001;
     createShaderPrograms();
-    linesDrawn = tubesDrawn = false;
+    platePartsDrawn = 0;
+    linesDrawn = tubesDrawn = pictureTaken = false;
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_NORMALIZE);
     glEnable(GL_DEPTH_TEST);
@@ -258,10 +259,16 @@ void openGLGCodeWidget::paintEvent(QPaintEvent *event)
     paintingForScreen = true;
     QOpenGLWidget::paintEvent(event);
     paintingForScreen = false;
+    // The window takes the picture of a view it shows for the screen.
+    pictureTaken = pictureTaken || (isValid() && isVisible());
 }
 
 void openGLGCodeWidget::paintGL()
 {
+    if (framebufferOnly) {
+        pass.stale = true;
+        return;
+    }
     view.setToIdentity();
     view.translate(-panOffset[0], -panOffset[1], -panOffset[2]);
     view *= lookAt();
@@ -421,6 +428,7 @@ void openGLGCodeWidget::beginPicture()
     glMultMatrixd(matrixToGlDoubles(view).data());
 
     drawPlate();
+    platePartsDrawn = std::max(platePartsDrawn, std::min(platePartsShown, kPlateParts));
 
     glEnable(GL_MULTISAMPLE);
     if (context()->hasExtension(QByteArrayLiteral("GL_NV_multisample_filter_hint")))
@@ -487,21 +495,40 @@ void openGLGCodeWidget::drawPlate()
     const float hw = plateHalfWidth;
     const float hd = plateHalfDepth;
     const float h = plateHeight;
-    grid.drawPlateOutline(hw, hd);
-    if (gridMode == 0 || gridMode == 1) {
-        grid.drawCentimetreRulerTicks(hw - 10, hw - 5, hw, hd - 10, hd - 5, hd);
-        grid.drawCentimetreGrid(hw, hd);
-        if (gridMode == 0)
-            grid.drawMillimetreGrid(hw, hd);
-    } else {
-        grid.drawInchRulerTicks(hw - 25, hw - 5, hw, hd - 25, hd - 5, hd);
-        grid.drawInchGrid(hw, hd);
-        grid.drawFineInchGrid(hw, hd);
+    const bool metric = gridMode == 0 || gridMode == 1;
+    for (int part = 0; part < std::min(platePartsShown, kPlateParts); ++part) {
+        switch (part) {
+        case 0:
+            grid.drawPlateOutline(hw, hd);
+            break;
+        case 1:
+            if (metric)
+                grid.drawCentimetreRulerTicks(hw - 10, hw - 5, hw, hd - 10, hd - 5, hd);
+            else
+                grid.drawInchRulerTicks(hw - 25, hw - 5, hw, hd - 25, hd - 5, hd);
+            break;
+        case 2:
+            if (metric)
+                grid.drawCentimetreGrid(hw, hd);
+            else
+                grid.drawInchGrid(hw, hd);
+            break;
+        case 3:
+            if (gridMode == 0)
+                grid.drawMillimetreGrid(hw, hd);
+            else if (!metric)
+                grid.drawFineInchGrid(hw, hd);
+            break;
+        case 4:
+            grid.drawVolumeFrame(hw, hd, h, devicePixelRatioF());
+            break;
+        default:
+            glPushMatrix();
+            drawLogo(hw - 15, hd + 10);
+            glPopMatrix();
+            break;
+        }
     }
-    grid.drawVolumeFrame(hw, hd, h, devicePixelRatioF());
-    glPushMatrix();
-    drawLogo(hw - 15, hd + 10);
-    glPopMatrix();
 }
 
 void openGLGCodeWidget::drawLogo(float x, float y)

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVector3D>
 
+#include <functional>
+
 class QKeyEvent;
 class QOpenGLShaderProgram;
 class ShaderDrawable;
@@ -77,17 +79,27 @@ public:
     QMatrix4x4 gcodeModelTransform() const;
     ShaderHandler *stripMeshProgram() const { return shaderHandler; }
 
-    // Draws a small sample with the next of the view's programs not drawn
-    // with yet in this context (the lines', then the tubes') into its
-    // framebuffer, off the screen: a software rasteriser builds a program's
-    // drawing code at its first draw, which then no frame on the screen
-    // waits for. One program at a time, as each build holds the thread for
-    // a good part of a second on a busy machine. Makes the context if need
-    // be; the next paint draws the view's own picture anew. False when no
-    // program was left to draw or the one tried could not draw.
+    // Lays out nothing and draws nothing: with the view's page laid out at
+    // its size while hidden, its context and framebuffer are made the way
+    // showing it makes them (`layOut` gives it the size), without a picture:
+    // making a large multisampled framebuffer takes a good part of a second
+    // on a software rasteriser, and drawing the first picture as long again.
+    bool makeFramebuffer(const std::function<void()> &layOut);
+    // Draws the next of the view's drawings not made yet in this context
+    // into its framebuffer, off the screen: the plate a part at a time, a
+    // sample of lines, a sample of tubes (each with the programs it needs),
+    // then the picture taken as the screen takes it. A software rasteriser builds each
+    // drawing's code at its first draw, which then no frame on the screen
+    // waits for. One at a time, as each build holds the thread for tenths
+    // of a second on a busy machine. Makes the context if need be; the next
+    // paint draws the view's own picture anew. False when none was left or
+    // the one tried could not draw.
     bool drawNextProgram();
-    // Both programs have drawn in the current context.
-    bool programsDrawn() const { return isValid() && linesDrawn && tubesDrawn; }
+    // Every drawing has been made in the current context.
+    bool programsDrawn() const
+    {
+        return isValid() && platePartsDrawn == kPlateParts && linesDrawn && tubesDrawn && pictureTaken;
+    }
 
     // Test seam: source texts of the tube program, used from the next
     // context set-up on.
@@ -116,6 +128,9 @@ private:
     void drawLogo(float x, float y);
     void drawDrawables(const QMatrix4x4 &projectionMatrix, const QMatrix4x4 &modelView);
     void beginPicture();
+    // Draws the plate and `sample` alone into the framebuffer, off the
+    // screen; the next paint draws the view's own picture anew.
+    void drawAlone(ShaderDrawable *sample);
     void makeMoreTubes(const SliceEnd &end);
     void continuePicture();
     void scheduleContinuation();
@@ -146,8 +161,17 @@ private:
     QList<ShaderDrawable *> drawables;
     bool holdToolpaths = false;
     int toolpathFrames = 0;
+    // The plate's parts (outline, ticks, grid, fine grid, volume frame,
+    // logo), of which a picture draws the first platePartsShown: all but
+    // while the plate's drawing is made ahead one part at a time.
+    static constexpr int kPlateParts = 6;
+    int platePartsShown = kPlateParts;
+    int platePartsDrawn = 0;
     bool linesDrawn = false;
     bool tubesDrawn = false;
+    bool pictureTaken = false;
+    // While the framebuffer is made ahead, a paint draws nothing.
+    bool framebufferOnly = false;
     int shownPictures = 0;
     // The picture being drawn into the widget's framebuffer, which keeps
     // what earlier frames drew.

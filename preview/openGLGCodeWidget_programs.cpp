@@ -1,6 +1,7 @@
-// The preview's programs drawn once off the screen: a software rasteriser
-// builds a program's drawing code at its first draw, which would otherwise
-// fall on the frame that shows the first sliced result.
+// The preview's framebuffer made and its drawings drawn once off the screen:
+// a software rasteriser builds a drawing's code at its first draw, which
+// would otherwise fall on the frame that first shows a sliced result or an
+// opened print file.
 
 #include "preview/openGLGCodeWidget.h"
 
@@ -38,47 +39,94 @@ QList<QByteArray> sampleToolpath(float centreX, float centreY)
 
 } // namespace
 
-bool openGLGCodeWidget::drawNextProgram()
+bool openGLGCodeWidget::makeFramebuffer(const std::function<void()> &layOut)
 {
-    if (programsDrawn())
-        return false;
-    const bool lines = !isValid() || !linesDrawn;
-    GcodeParser gcode;
-    for (const QByteArray &line : sampleToolpath(plateHalfWidth, plateHalfDepth))
-        gcode.processLine(line.constData(), line.constData() + line.size());
-    GcodeViewParse moves;
-    moves.buildLines(gcode, 5.0, true);
-    // Drawn as the result's drawables are: lines of the width the preview
-    // gives them with the plain program, or tubes with the strip-mesh one.
-    std::unique_ptr<ShaderDrawable> sample;
-    if (lines) {
-        auto origin = std::make_unique<OriginDrawer>();
-        origin->setLineWidth(2);
-        sample = std::move(origin);
-    } else {
-        auto tubes = std::make_unique<GcodeDrawer>();
-        tubes->setViewParser(&moves);
-        tubes->renderMode = true;
-        tubes->setLineWidth(2);
-        sample = std::move(tubes);
+    {
+        // Laid out while hidden, the view makes its context and framebuffer
+        // and paints once, as a shown one does: here that paint draws
+        // nothing.
+        const QScopedValueRollback<bool> nothingDrawn(framebufferOnly, true);
+        layOut();
+        if (!isValid())
+            grabFramebuffer();
     }
+    pass = Picture();
+    return isValid();
+}
 
+void openGLGCodeWidget::drawAlone(ShaderDrawable *sample)
+{
     const QList<ShaderDrawable *> kept = drawables;
     const int frames = toolpathFrames;
-    drawables = {sample.get()};
+    drawables.clear();
+    if (sample)
+        drawables.append(sample);
+    makeCurrent();
     {
+        // Drawn whole, whatever the view holds back meanwhile.
         const QScopedValueRollback<bool> offScreen(paintingForScreen, false);
-        grabFramebuffer();
+        const QScopedValueRollback<bool> drawn(holdToolpaths, false);
+        paintGL();
+        glFinish();
     }
     drawables = kept;
     toolpathFrames = frames;
     // The next paint draws the view's own picture from scratch.
     pass = Picture();
-    // The sample's GL buffers go while the context is current.
-    if (context())
-        makeCurrent();
-    sample.reset();
-    if (context())
-        doneCurrent();
-    return isValid() && (lines ? linesDrawn : tubesDrawn);
+}
+
+bool openGLGCodeWidget::drawNextProgram()
+{
+    if (programsDrawn())
+        return false;
+    if (!isValid()) {
+        // Made without a picture first: the first drawing below is the plate.
+        const QScopedValueRollback<bool> nothingDrawn(framebufferOnly, true);
+        grabFramebuffer();
+        pass = Picture();
+        return isValid();
+    }
+    if (platePartsDrawn < kPlateParts) {
+        // Each part's drawing is built with the state the parts before it
+        // leave, as in a whole picture.
+        const int drawn = platePartsDrawn;
+        const QScopedValueRollback<int> plateUpTo(platePartsShown, drawn + 1);
+        drawAlone(nullptr);
+        return platePartsDrawn > drawn;
+    }
+    if (!linesDrawn || !tubesDrawn) {
+        const bool lines = !linesDrawn;
+        GcodeParser gcode;
+        for (const QByteArray &line : sampleToolpath(plateHalfWidth, plateHalfDepth))
+            gcode.processLine(line.constData(), line.constData() + line.size());
+        GcodeViewParse moves;
+        moves.buildLines(gcode, 5.0, true);
+        // Drawn as the result's drawables are: lines of the width the preview
+        // gives them with the plain program, or tubes with the strip-mesh one.
+        std::unique_ptr<ShaderDrawable> sample;
+        if (lines) {
+            auto origin = std::make_unique<OriginDrawer>();
+            origin->setLineWidth(2);
+            sample = std::move(origin);
+        } else {
+            auto tubes = std::make_unique<GcodeDrawer>();
+            tubes->setViewParser(&moves);
+            tubes->renderMode = true;
+            tubes->setLineWidth(2);
+            sample = std::move(tubes);
+        }
+        drawAlone(sample.get());
+        // The sample's GL buffers go while the context is current.
+        sample.reset();
+        return lines ? linesDrawn : tubesDrawn;
+    }
+    // The plate's picture resolved and read back, as the window's
+    // composition takes a picture.
+    const QList<ShaderDrawable *> kept = drawables;
+    drawables.clear();
+    grabFramebuffer();
+    drawables = kept;
+    pass = Picture();
+    pictureTaken = true;
+    return true;
 }

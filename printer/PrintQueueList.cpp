@@ -1,7 +1,6 @@
 #include "printer/PrintQueueList.h"
 
 #include "app/ModalWithoutLoop.h"
-
 #include "controller/interface/RERuzeririzur.h"
 #include "printer/PrintQueueLook.h"
 #include "printer/VerifyDialog.h"

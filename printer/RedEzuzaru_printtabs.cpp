@@ -3,7 +3,6 @@
 
 #include "app/RedEzuzaru.h"
 
-#include "app/AfterNextPaint.h"
 #include "app/core/ProcessState.h"
 #include "controller/interface/RERuzeririzur.h"
 #include "preview/GcodeAdvancedView.h"
@@ -64,14 +63,15 @@ void RedEzuzaru::on_tabSwitchWidget_tabBarClicked(int index)
         showPrintSideTabs(tabSwitchWidget, tabSwitchWidget_Print);
         widgetSelectPrinter->setMinimumHeight(100);
         setStripSizes(true);
-        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
-            return;
+        // The page goes with its tab: the flush's frame shows both.
         if (returnToBeforePrint) {
             panel->setCurrentIndex(1);
             stackedWidget_print_dashboard->setCurrentIndex(1);
         } else {
             tabWidget->setCurrentIndex(0);
         }
+        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
+            return;
         resetPreviewFollowing();
         if (advancedGcodeView) {
             widgetSwitchMode_3->hide();
@@ -123,10 +123,11 @@ void RedEzuzaru::on_tabSwitchWidget_Print_tabBarClicked(int index)
                            static_cast<QWidget *>(lbl_NozzleSetting_Dual), static_cast<QWidget *>(btn_NozzleSetting)})
             w->hide();
         widgetSelectPrinter->setMinimumHeight(70);
-        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
-            return;
+        // The page goes with its tab: the flush's frame shows both.
         panel->setCurrentIndex(0);
         stackedWidget_print_dashboard->setCurrentIndex(0);
+        if (voz::flushEventsHoldingInput() == voz::WaitEnd::Closing)
+            return;
         returnToBeforePrint = true;
         printFollowLayer = 0;
         tickTimer->start(5000);
@@ -176,30 +177,31 @@ void RedEzuzaru::startDashboardPolling()
         dashboardPollingDue = true;
         return;
     }
-    if (!dashboard) {
-        // Its making holds the window for some tenths of a second: the frame
-        // that shows the dashboard side comes first, and the dashboard in it
-        // right after, unless the user left that side meanwhile.
-        dashboardPollingDue = true;
-        if (!dashboardMakingDue) {
-            dashboardMakingDue = true;
-            AfterNextPaint::run(WDashboard, [this] {
-                dashboardMakingDue = false;
-                if (dashboardPollingDue && !dashboard)
-                    dashboard.get();
-            });
-        }
-        return;
-    }
+    // Made now, if not made ahead, the dashboard (without its pages, which
+    // are made on their first use) comes whole in the frame that shows its
+    // side.
     dashboardPollingDue = false;
     dashboard->startPolling();
+}
+
+bool RedEzuzaru::makeDashboardAhead()
+{
+    if (dashboard)
+        return false;
+    dashboard.get();
+    return true;
 }
 
 void RedEzuzaru::startDueDashboardPolling()
 {
     firstFrameShown = true;
+    // Called as the first frame is handed to the screen: the dashboard is
+    // made from the event loop, not inside that hand-over.
     if (dashboardPollingDue)
-        startDashboardPolling();
+        QTimer::singleShot(0, this, [this] {
+            if (dashboardPollingDue)
+                startDashboardPolling();
+        });
 }
 
 void RedEzuzaru::setProgressbarText(int value)

@@ -30,6 +30,7 @@
 #include "printer/WirelessSetup.h"
 #include "app/core/ProgramExit.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QTimer>
 
@@ -72,7 +73,7 @@ VidIdodUzeziR::VidIdodUzeziR(QWidget *parent)
 
     currentLanguage = tr("current_language");
     pollTimer = new QTimer();
-    createPages();
+    preparePages();
     // The job-completed button and the title area keep the complete panel
     // and the title's height in step with the button.
     ui->btn_Complete->installEventFilter(this);
@@ -94,10 +95,6 @@ VidIdodUzeziR::VidIdodUzeziR(QWidget *parent)
     connect(ui->btn_SetUp_Info_Image_2, &QPushButton::clicked, this, &VidIdodUzeziR::on_btn_SetUp_Info_Image_clicked);
     connect(ui->btn_FwUpgrade_Image_2, &QPushButton::clicked, this, &VidIdodUzeziR::on_btn_FwUpgrade_Image_clicked);
     connect(ui->btn_SubMenu_Close_5, &QPushButton::clicked, this, &VidIdodUzeziR::on_btn_SubMenu_Close_4_clicked);
-    connect(firmwareUpgrade, &FirmwareUpgrade::leaveFWUpgrade, this, &VidIdodUzeziR::leftFWUpgrade);
-    connect(wirelessSetup, &WirelessSetup::switchToApMode1, this, &VidIdodUzeziR::ChangeToOffline);
-    connect(printQueue, &PrintQueue::leavePrintQueue, this, &VidIdodUzeziR::showPrinterList);
-    connect(printerMonitor, &PrinterMonitor::leavePrinterMonitor, this, &VidIdodUzeziR::showPrinterList);
 
     ui->stackedWidget_SingleDual->setCurrentIndex(0);
     adjustFontsToScreen();
@@ -114,37 +111,106 @@ VidIdodUzeziR::~VidIdodUzeziR()
     delete ui;
 }
 
-void VidIdodUzeziR::createPages()
+template <class Page>
+void VidIdodUzeziR::preparePage(LazyChild<Page> &page, std::function<void(Page *)> wire)
 {
-    extruderClean = new ExtruderClean(this);
-    extruderInfo = new ExtruderInfo(this);
-    filamentLoad = new FilamentLoad(this);
-    filamentUnload = new FilamentUnload(this);
-    filamentInfo = new FilamentInfo(this);
-    setupJog = new SetupJog(this);
-    setupInfo = new SetupInfo(this);
-    setupOthers = new SetupOthers(this);
-    setupZOffset = new SetupZOffset(this);
-    setupCalibrate = new SetupCalibrate(this);
-    dashboardComplete = new DashboardComplete(this);
-    wirelessSetup = new WirelessSetup(this);
-    wirelessSetting = new WirelessSetting(this);
-    connect(wirelessSetting, &WirelessSetting::callbackIP, this, &VidIdodUzeziR::SelectPrinterbyIP2);
-    connect(wirelessSetup, &WirelessSetup::callbackIP, this, &VidIdodUzeziR::SelectPrinterbyIP2);
-    dashboardError = new DashboardError(this);
-    firmwareUpgrade = new FirmwareUpgrade(this);
-    printQueue = new PrintQueue(this);
-    printerMonitor = new PrinterMonitor(this);
-    for (QWidget *page : {static_cast<QWidget *>(extruderClean), static_cast<QWidget *>(extruderInfo),
-                          static_cast<QWidget *>(filamentLoad), static_cast<QWidget *>(filamentUnload),
-                          static_cast<QWidget *>(filamentInfo), static_cast<QWidget *>(setupJog),
-                          static_cast<QWidget *>(setupInfo), static_cast<QWidget *>(setupOthers),
-                          static_cast<QWidget *>(setupZOffset), static_cast<QWidget *>(setupCalibrate),
-                          static_cast<QWidget *>(dashboardComplete), static_cast<QWidget *>(wirelessSetup),
-                          static_cast<QWidget *>(wirelessSetting), static_cast<QWidget *>(dashboardError),
-                          static_cast<QWidget *>(firmwareUpgrade), static_cast<QWidget *>(printQueue),
-                          static_cast<QWidget *>(printerMonitor)})
-        page->hide();
+    const std::size_t place = pagePlaces.size();
+    page.setMaker([this, place, wire = std::move(wire)] {
+        auto *made = new Page(this);
+        fitLatePage(made, place);
+        if (wire)
+            wire(made);
+        return made;
+    });
+    pagePlaces.push_back({[&page]() -> QWidget * { return page.existing(); },
+                          [&page]() -> QWidget * { return page.get(); }});
+}
+
+void VidIdodUzeziR::preparePages()
+{
+    preparePage(extruderClean);
+    preparePage(extruderInfo);
+    preparePage(filamentLoad);
+    preparePage(filamentUnload);
+    preparePage(filamentInfo);
+    preparePage(setupJog);
+    preparePage(setupInfo);
+    preparePage(setupOthers);
+    preparePage(setupZOffset);
+    preparePage(setupCalibrate);
+    preparePage(dashboardComplete);
+    preparePage<WirelessSetup>(wirelessSetup, [this](WirelessSetup *page) {
+        connect(page, &WirelessSetup::callbackIP, this, &VidIdodUzeziR::SelectPrinterbyIP2);
+        connect(page, &WirelessSetup::switchToApMode1, this, &VidIdodUzeziR::ChangeToOffline);
+    });
+    preparePage<WirelessSetting>(wirelessSetting, [this](WirelessSetting *page) {
+        connect(page, &WirelessSetting::callbackIP, this, &VidIdodUzeziR::SelectPrinterbyIP2);
+    });
+    preparePage(dashboardError);
+    preparePage<FirmwareUpgrade>(firmwareUpgrade, [this](FirmwareUpgrade *page) {
+        connect(page, &FirmwareUpgrade::leaveFWUpgrade, this, &VidIdodUzeziR::leftFWUpgrade);
+    });
+    preparePage<PrintQueue>(printQueue, [this](PrintQueue *page) {
+        connect(page, &PrintQueue::leavePrintQueue, this, &VidIdodUzeziR::showPrinterList);
+    });
+    preparePage<PrinterMonitor>(printerMonitor, [this](PrinterMonitor *page) {
+        connect(page, &PrinterMonitor::leavePrinterMonitor, this, &VidIdodUzeziR::showPrinterList);
+    });
+}
+
+void VidIdodUzeziR::fitLateWidgets()
+{
+    voz::shrinkLateWidgetFonts(this);
+    // The language was installed before the dashboard existed: it and its
+    // pages take their language fonts, and the job-completed button its
+    // place, from the change they missed (a widget passes it to its children).
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(this, &languageChange);
+    lateWidgetsFitted = true;
+}
+
+void VidIdodUzeziR::fitLatePage(QWidget *page, std::size_t place)
+{
+    if (lateWidgetsFitted) {
+        voz::shrinkLateWidgetFonts(page);
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page, &languageChange);
+    }
+    page->hide();
+    // Pages opened over one another stack as they did when all were made
+    // in this order.
+    for (std::size_t above = place + 1; above < pagePlaces.size(); ++above)
+        if (QWidget *next = pagePlaces[above].made()) {
+            page->stackUnder(next);
+            break;
+        }
+}
+
+bool VidIdodUzeziR::makeNextPage()
+{
+    for (const PagePlace &page : pagePlaces)
+        if (!page.made()) {
+            page.make();
+            return true;
+        }
+    return false;
+}
+
+QList<QWidget *> VidIdodUzeziR::madePages() const
+{
+    QList<QWidget *> pages;
+    for (const PagePlace &page : pagePlaces)
+        if (QWidget *made = page.made())
+            pages << made;
+    return pages;
+}
+
+bool VidIdodUzeziR::anyPageShown(std::initializer_list<QWidget *> pages) const
+{
+    for (const QWidget *page : pages)
+        if (page && !page->isHidden())
+            return true;
+    return false;
 }
 
 // Labels shrink on dense screens until the printer label or a filament type
@@ -204,15 +270,10 @@ void VidIdodUzeziR::setMainWindowGeometry(int width, int height, float x, float 
 
 void VidIdodUzeziR::hideAllPages()
 {
-    for (QWidget *page : {static_cast<QWidget *>(extruderClean), static_cast<QWidget *>(extruderInfo),
-                          static_cast<QWidget *>(filamentLoad), static_cast<QWidget *>(filamentUnload),
-                          static_cast<QWidget *>(filamentInfo), static_cast<QWidget *>(setupJog),
-                          static_cast<QWidget *>(setupInfo), static_cast<QWidget *>(setupOthers),
-                          static_cast<QWidget *>(setupZOffset), static_cast<QWidget *>(setupCalibrate),
-                          static_cast<QWidget *>(wirelessSetting), static_cast<QWidget *>(wirelessSetup),
-                          static_cast<QWidget *>(dashboardError), static_cast<QWidget *>(dashboardComplete),
-                          static_cast<QWidget *>(firmwareUpgrade)})
-        page->hide();
+    // The print queue and the monitor leave by their own BACK.
+    for (QWidget *page : madePages())
+        if (page != printQueue.existing() && page != printerMonitor.existing())
+            page->hide();
 }
 
 int VidIdodUzeziR::currentLayer() const
@@ -237,7 +298,7 @@ int VidIdodUzeziR::totalLayers() const
 
 bool VidIdodUzeziR::isWirelessSettingShown() const
 {
-    return wirelessSetting && !wirelessSetting->isHidden();
+    return anyPageShown({wirelessSetting.existing()});
 }
 
 void VidIdodUzeziR::timerMenuTick()
@@ -245,17 +306,15 @@ void VidIdodUzeziR::timerMenuTick()
     // A tick that comes in after the window closed asks the printer nothing.
     if (voz::programClosing())
         return;
-    for (QWidget *page : {static_cast<QWidget *>(extruderClean), static_cast<QWidget *>(extruderInfo),
-                          static_cast<QWidget *>(filamentLoad), static_cast<QWidget *>(filamentUnload),
-                          static_cast<QWidget *>(filamentInfo), static_cast<QWidget *>(setupJog),
-                          static_cast<QWidget *>(setupInfo), static_cast<QWidget *>(setupOthers),
-                          static_cast<QWidget *>(setupZOffset), static_cast<QWidget *>(setupCalibrate),
-                          static_cast<QWidget *>(wirelessSetup)})
-        if (!page->isHidden())
-            return;
-    if (!firmwareUpgrade->isHidden() && firmwareUpgrade->upgradeState() != 2)
+    // Not while a page of the printer is open, but for the complete and
+    // error panels and a firmware upgrade that has ended.
+    if (anyPageShown({extruderClean.existing(), extruderInfo.existing(), filamentLoad.existing(),
+                      filamentUnload.existing(), filamentInfo.existing(), setupJog.existing(), setupInfo.existing(),
+                      setupOthers.existing(), setupZOffset.existing(), setupCalibrate.existing(),
+                      wirelessSetup.existing(), wirelessSetting.existing(), printQueue.existing(),
+                      printerMonitor.existing()}))
         return;
-    if (!wirelessSetting->isHidden() || !printQueue->isHidden() || !printerMonitor->isHidden())
+    if (anyPageShown({firmwareUpgrade.existing()}) && firmwareUpgrade->upgradeState() != 2)
         return;
     // A tick delivered while the last pass still runs (inside its wait) is skipped.
     if (pollWorker && pollWorker->isRunning())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LazyChild.h"
 #include "printer/PacedWait.h"
 #include "records/ModelTables.h"
 
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class DashboardComplete;
 class DashboardError;
@@ -56,23 +58,26 @@ public:
     bool refreshEnabled = false;
     QString currentLanguage;
 
-    WirelessSetting *wirelessSetting = nullptr;
-    ExtruderClean *extruderClean = nullptr;
-    ExtruderInfo *extruderInfo = nullptr;
-    FilamentLoad *filamentLoad = nullptr;
-    FilamentUnload *filamentUnload = nullptr;
-    FilamentInfo *filamentInfo = nullptr;
-    SetupJog *setupJog = nullptr;
-    SetupInfo *setupInfo = nullptr;
-    SetupOthers *setupOthers = nullptr;
-    SetupZOffset *setupZOffset = nullptr;
-    SetupCalibrate *setupCalibrate = nullptr;
-    WirelessSetup *wirelessSetup = nullptr;
-    DashboardError *dashboardError = nullptr;
-    FirmwareUpgrade *firmwareUpgrade = nullptr;
-    DashboardComplete *dashboardComplete = nullptr;
-    PrinterMonitor *printerMonitor = nullptr;
-    PrintQueue *printQueue = nullptr;
+    // The pages opened from the dashboard, each made on its first use or
+    // earlier, one at a time, while the window is idle (makeNextPage): made
+    // all with the dashboard, they held the window for most of its making.
+    LazyChild<ExtruderClean> extruderClean;
+    LazyChild<ExtruderInfo> extruderInfo;
+    LazyChild<FilamentLoad> filamentLoad;
+    LazyChild<FilamentUnload> filamentUnload;
+    LazyChild<FilamentInfo> filamentInfo;
+    LazyChild<SetupJog> setupJog;
+    LazyChild<SetupInfo> setupInfo;
+    LazyChild<SetupOthers> setupOthers;
+    LazyChild<SetupZOffset> setupZOffset;
+    LazyChild<SetupCalibrate> setupCalibrate;
+    LazyChild<DashboardComplete> dashboardComplete;
+    LazyChild<WirelessSetup> wirelessSetup;
+    LazyChild<WirelessSetting> wirelessSetting;
+    LazyChild<DashboardError> dashboardError;
+    LazyChild<FirmwareUpgrade> firmwareUpgrade;
+    LazyChild<PrintQueue> printQueue;
+    LazyChild<PrinterMonitor> printerMonitor;
     QTimer *pollTimer = nullptr;
     // Between two status passes while the dashboard polls; a test that
     // follows a print through several states may shorten it.
@@ -95,6 +100,11 @@ public:
     bool isPolling() const;
     void setMainWindowGeometry(int width, int height, float x, float y);
     void hideAllPages();
+    // The window has given the dashboard the fonts and the language of
+    // widgets made after it was shown; pages made later get them too.
+    void fitLateWidgets();
+    // Makes the next page not made yet; false when all are made.
+    bool makeNextPage();
 
     // The running print, read by the main window's tick.
     int currentLayer() const;
@@ -181,7 +191,14 @@ protected:
 
 private:
     // Construction steps.
-    void createPages();
+    void preparePages();
+    template <class Page>
+    void preparePage(LazyChild<Page> &page, std::function<void(Page *)> wire = {});
+    // A page made after the dashboard: as the pages made with it were.
+    void fitLatePage(QWidget *page, std::size_t place);
+    // The pages made so far, in their stacking order.
+    QList<QWidget *> madePages() const;
+    bool anyPageShown(std::initializer_list<QWidget *> pages) const;
     void adjustFontsToScreen();
     // Refresh steps.
     void showPrinterIdentity();
@@ -223,4 +240,13 @@ private:
     // The state of the last redraw, and whose it was.
     int lastShownStatus = 0;
     QString lastShownPrinter;
+    // Every page, in its stacking order (the later one above): made yet,
+    // and made now.
+    struct PagePlace
+    {
+        std::function<QWidget *()> made;
+        std::function<QWidget *()> make;
+    };
+    std::vector<PagePlace> pagePlaces;
+    bool lateWidgetsFitted = false;
 };

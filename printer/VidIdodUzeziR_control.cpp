@@ -514,7 +514,8 @@ bool VidIdodUzeziR::DetectErrorCode(bool allow0008_0028)
     ui->lbl_PrinterStatus->setStyleSheet(QLatin1String(kStatusWhiteText));
     ui->lbl_PrinterPersent->setGeometry(101, 37, 0, 61);
     ui->stackedWidget->setCurrentIndex(3);
-    dashboardComplete->hide();
+    if (dashboardComplete)
+        dashboardComplete->hide();
     ui->lbl_EstimatedTimeLeft->hide();
     ui->lbl_TimeLeft->setText(QString());
     ui->lbl_TimeCaculate->setText(QString());

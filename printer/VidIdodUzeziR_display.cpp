@@ -195,7 +195,8 @@ bool VidIdodUzeziR::showWifiBoxSection()
         ui->lbl_PrinterStatus->setStyleSheet(QStringLiteral("color:rgb(255, 255, 255);"));
         ui->lbl_PrinterStatus->setText(tr("No Printer Connected"));
         ui->btn_Complete->hide();
-        dashboardComplete->hide();
+        if (dashboardComplete)
+            dashboardComplete->hide();
         ui->TopStackedWidget->hide();
         completeRequested = false;
         cancelRequested = false;
@@ -445,7 +446,8 @@ void VidIdodUzeziR::showFirmwareNotice()
         ui->btn_FwUpgrade_Image_2->setEnabled(false);
         for (QLabel *l : notices)
             l->hide();
-        firmwareUpgrade->hide();
+        if (firmwareUpgrade)
+            firmwareUpgrade->hide();
     };
     if (reported == QLatin1String("VozovezA10") || reported == QLatin1String("VozovezA10a")
         || reported == QLatin1String("VozovezA10sa") || startsWithAny(reported, {"tsF100B0", "tsF100A0", "tsF10SA0"})) {

@@ -188,7 +188,8 @@ void VidIdodUzeziR::showErrorDisplay(const QString &message)
     ui->lbl_PrinterStatusBack->setStyleSheet(QLatin1String(kStatusErrorBack));
     ui->lbl_PrinterStatus->setStyleSheet(QLatin1String(kStatusWhiteText));
     setBarWidth(ui->lbl_PrinterPersent, 0, 61);
-    dashboardComplete->hide();
+    if (dashboardComplete)
+        dashboardComplete->hide();
     ui->lbl_EstimatedTimeLeft->hide();
     ui->lbl_TimeLeft->setText(QString());
     ui->lbl_TimeCaculate->setText(QString());
@@ -244,7 +245,8 @@ bool VidIdodUzeziR::showStatusDisplay(const QString &percentText)
     };
     auto hideComplete = [this] {
         ui->btn_Complete->hide();
-        dashboardComplete->hide();
+        if (dashboardComplete)
+            dashboardComplete->hide();
     };
     auto clearBoth = [this] {
         completeRequested = false;
@@ -448,8 +450,10 @@ void VidIdodUzeziR::showOfflineDisplay()
                        static_cast<QWidget *>(ui->lbl_ErrorDetail_Right)})
         w->hide();
     ui->stackedWidget->setCurrentIndex(1);
-    dashboardError->hide();
-    dashboardComplete->hide();
+    if (dashboardError)
+        dashboardError->hide();
+    if (dashboardComplete)
+        dashboardComplete->hide();
     ui->TopStackedWidget->hide();
     for (QLabel *l : {ui->lbl_Extruder_Value, ui->lbl_Extruder1_Value, ui->lbl_Extruder2_Value, ui->lbl_Filament_RemainLength,
                       ui->lbl_Filament1_RemainLength, ui->lbl_Filament2_RemainLength, ui->lbl_Filament_Type,
@@ -461,7 +465,8 @@ void VidIdodUzeziR::showOfflineDisplay()
     ui->btn_FwUpgrade_Image_2->setEnabled(false);
     for (QLabel *l : {ui->lbl_Notice, ui->lbl_Notice_Dual, ui->lbl_Notice_2, ui->lbl_Notice_3})
         l->hide();
-    firmwareUpgrade->hide();
+    if (firmwareUpgrade)
+        firmwareUpgrade->hide();
     ui->lbl_PrinterStatus->setText(tr("Offline"));
     ui->lbl_PrinterStatus->setStyleSheet(QLatin1String(kStatusWhiteText));
     ui->lbl_USBorWIFI->clear();

@@ -5,6 +5,7 @@
 // notice, or back to "Ready to slice". Also what a small plate's slice ahead
 // of the press is given.
 
+#include "app/PartsWhileWaiting.h"
 #include "app/RedEzuzaru.h"
 #include "app/StatusLineText.h"
 
@@ -36,9 +37,9 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QThread>
-#include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -258,17 +259,7 @@ void RedEzuzaru::runSliceWorker(const QString &code, int passes, int pass)
     // What the result's page needs, if the window has not made it before,
     // is made while the engine slices: one part per turn of the wait's
     // loop, so that a click or a close waits for one part at most.
-    bool resultViewsStarted = false;
-    bool makingResultView = false;
-    QTimer resultViews;
-    resultViews.setInterval(voz::kWorkerProgressLookMs);
-    connect(&resultViews, &QTimer::timeout, this, [&] {
-        if (makingResultView || closing)
-            return;
-        const QScopedValueRollback<bool> making(makingResultView, true);
-        if (!voz::readyNextResultView(*this))
-            resultViews.stop();
-    });
+    std::optional<voz::PartsWhileWaiting> resultViews;
     // Between looks the GUI thread sleeps in the event loop: a loop that
     // spun on processEvents, restyling the bar each pass, kept a core and
     // the window's compositing busy beside the engine for the whole slice.
@@ -340,9 +331,8 @@ void RedEzuzaru::runSliceWorker(const QString &code, int passes, int pass)
             continue;
         }
         // Once the bar has shown the run under way.
-        if (!resultViewsStarted) {
-            resultViewsStarted = true;
-            resultViews.start();
+        if (!resultViews) {
+            resultViews.emplace([this] { return !closing && voz::readyNextResultView(*this); });
         }
     }
 

@@ -13,24 +13,11 @@
 
 namespace voz {
 
-namespace {
-
-// Panels, page, the lines' program, the tubes' program.
-constexpr int kResultViewSteps = 4;
-
-} // namespace
-
 bool readyNextResultView(RedEzuzaru &window)
 {
     // Both files' panels for a print of two files, else the first file's.
-    const int file = isSyncPrinting ? 0 : 1;
-    bool panelsMade = true;
-    for (int i = 0; i < 4; ++i)
-        panelsMade = panelsMade && (window.printInfoPanels[i] || (file > 0 && i % 2 != file - 1));
-    if (!panelsMade) {
-        ensurePrintInformationPanels(window, file);
+    if (makeNextPrintInformationPanel(window, isSyncPrinting ? 0 : 1))
         return true;
-    }
     openGLGCodeWidget *view = window.glwVisualizer;
     // A context made before the window has one of its own to share with
     // could draw off the screen only.
@@ -38,12 +25,10 @@ bool readyNextResultView(RedEzuzaru &window)
         return false;
     const QWidget *shown = window.showObject->currentWidget();
     if (!view->isValid() || (shown && shown != window.GLView && window.GLView->size() != shown->size())) {
-        // Laid out, the view makes its context and draws a first frame.
-        layOutHiddenPage(*window.showObject, *window.GLView);
-        if (!view->isValid())
-            view->grabFramebuffer();
+        // Laid out, the view makes its context and framebuffer.
+        const bool made = view->makeFramebuffer([&window] { layOutHiddenPage(*window.showObject, *window.GLView); });
         view->doneCurrent();
-        return view->isValid();
+        return made;
     }
     const bool drew = view->drawNextProgram();
     view->doneCurrent();
@@ -52,7 +37,7 @@ bool readyNextResultView(RedEzuzaru &window)
 
 void readyResultViews(RedEzuzaru &window)
 {
-    for (int step = 0; step < kResultViewSteps && readyNextResultView(window); ++step) {
+    while (readyNextResultView(window)) {
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// What the slice's result needs of the window, made before it is shown: the
-// print-information panels the G-code fills and the toolpath view's context,
-// framebuffer and drawing programs, each program drawn with once (a software
-// rasteriser builds its drawing code at the first draw). On a software
-// rasteriser making them takes as long as slicing a small model; made
-// beforehand, the result page shows in one frame.
+// What a G-code's page needs of the window, made before it is shown (a
+// slice's result, or a print file being opened): the print-information
+// panels the G-code fills and the toolpath view's context, framebuffer and
+// drawings, each drawn once (a software rasteriser builds its drawing code
+// at the first draw). On a software rasteriser making them takes as long as
+// slicing a small model; made beforehand, the page shows in one frame.
 
 #include <QObject>
 #include <QTimer>
@@ -19,10 +19,11 @@ namespace voz {
 // is on the screen or before the window has a context to share.
 void readyResultViews(RedEzuzaru &window);
 
-// Makes the next of them not made yet: the panels, the page laid out with
-// the view's context, then each program drawn with. False when none is left
-// or none can be made now. A part holds the window's thread a while (on a
-// software rasteriser up to some tenths of a second): callers let the
+// Makes the next of them not made yet: a panel, the page laid out with the
+// view's context and framebuffer, then each drawing (the plate's parts, the
+// lines, the tubes, the picture as the screen takes it). False when none is
+// left or none can be made now. A part holds the window's thread a while
+// (on a software rasteriser up to some tenths of a second): callers let the
 // event loop turn between two.
 bool readyNextResultView(RedEzuzaru &window);
 
@@ -38,8 +39,7 @@ bool windowTakenUp(RedEzuzaru &window);
 
 // Makes them once the window is idle after a model came onto the plate, so
 // that the first PREPARE finds them made: once the window has been found
-// idle at two looks in a row, one part per turn of the event loop (the
-// panels, the page with the view's context, each drawing program), so that
+// idle at two looks in a row, one part per turn of the event loop, so that
 // no single stretch of the window's thread is long; a busy look starts the
 // idle looks afresh. Waits while the window is taken up (see windowTakenUp);
 // gives up for this model after a minute of such waits.

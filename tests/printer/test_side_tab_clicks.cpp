@@ -5,7 +5,10 @@
 // events once half-way; a click taken there ran its own switch inside the
 // first one, whose rest then undid part of it, so that the page, the bars and
 // the dashboard's polls each followed another click. Whatever the clicks,
-// the window must end as the click made last alone leaves it.
+// the window must end as the click made last alone leaves it. And each
+// click's first frame shows its whole page: the tab that half-way flush
+// painted came a frame before its page, and the dashboard was made only
+// after the frame that showed the first DASHBOARD tab.
 #include "app/PrinterConnection.h"
 #include "app/RedEzuzaru.h"
 #include "printer/VidIdodUzeziR.h"
@@ -18,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -46,6 +51,32 @@ bool writeSmallGcode(const QString &path)
 
 } // namespace
 
+// Notes the page beside the tab bars when a bar first paints the tab a
+// click asks for.
+class FirstTabPaint : public QObject
+{
+public:
+    std::function<QString()> page;
+    int side = -1;
+    QString seen;
+
+    void expect(int clickedSide)
+    {
+        side = clickedSide;
+        seen.clear();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *bar = qobject_cast<QTabBar *>(watched);
+        if (event->type() == QEvent::Paint && bar && bar->isVisible() && bar->currentIndex() == side
+            && seen.isEmpty())
+            seen = page();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class SideTabClicksTest : public QObject
 {
     Q_OBJECT
@@ -56,6 +87,11 @@ class SideTabClicksTest : public QObject
     RealClick click;
     // What a single click on each side leaves.
     QString alone[2];
+    // The page the first frame of the first click on each side showed, and
+    // the page once it had settled.
+    FirstTabPaint firstPaint;
+    QString firstFrame[2];
+    QString settled[2];
 
     // The side's look and its timers, in words, as QCOMPARE shows them.
     QString state() const
@@ -81,6 +117,27 @@ class SideTabClicksTest : public QObject
     }
 
     bool sideShown(int side) const { return w->tabSwitchWidget->currentIndex() == side; }
+
+    // The side column under the bars, in words.
+    QString page() const
+    {
+        const bool dashboardShown = w->dashboard.existing() && w->dashboard.existing()->isVisible();
+        return QStringLiteral("page %1, panel %2, bar page %3, dashboard %4")
+            .arg(w->tabWidget->currentIndex())
+            .arg(w->panel->currentIndex())
+            .arg(w->stackedWidget_print_dashboard->currentIndex())
+            .arg(dashboardShown ? "shown" : "not shown");
+    }
+
+    // One click, its first frame noted, waited for.
+    void clickWatchingFirstFrame(int side)
+    {
+        firstPaint.expect(side);
+        clickAndWait(side);
+        QTRY_VERIFY_WITH_TIMEOUT(!firstPaint.seen.isEmpty(), 10000);
+        firstFrame[side] = firstPaint.seen;
+        settled[side] = page();
+    }
 
     // One click, waited for.
     void clickAndWait(int side)
@@ -117,12 +174,31 @@ private slots:
         // The print file shows on the print side, before it is printed.
         QVERIFY(sideShown(kPrint));
         QCOMPARE(w->panel->currentWidget(), w->page_BeforePrint);
-        clickAndWait(kDashboard);
+        firstPaint.page = [this] { return page(); };
+        for (QTabWidget *bar : {w->tabSwitchWidget, w->tabSwitchWidget_Print})
+            bar->tabBar()->installEventFilter(&firstPaint);
+        clickWatchingFirstFrame(kDashboard);
         alone[kDashboard] = state();
-        clickAndWait(kPrint);
+        clickWatchingFirstFrame(kPrint);
         alone[kPrint] = state();
         QVERIFY(alone[kDashboard] != alone[kPrint]);
         QCOMPARE(w->panel->currentWidget(), w->page_BeforePrint);
+    }
+
+    // The first DASHBOARD click (the dashboard not made yet) and the PRINT
+    // click back to the print file: the frame that shows the tab shows its
+    // page, whole.
+    void eachClickShowsItsWholePageInItsFirstFrame_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("DASHBOARD") << kDashboard;
+        QTest::newRow("PRINT") << kPrint;
+    }
+
+    void eachClickShowsItsWholePageInItsFirstFrame()
+    {
+        QFETCH(int, side);
+        QCOMPARE(firstFrame[side], settled[side]);
     }
 
     void lastClickHolds_data()
