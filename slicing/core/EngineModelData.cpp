@@ -20,8 +20,9 @@ RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &f
     source.mesh = &shape->modelDataRef();
     source.placement = frame * shape->modelMatrix();
     source.color = shape->color();
-    if (oneColourKept && source.mesh->hasCornerColor()) {
+    if (source.mesh->hasCornerColor()) {
         source.singleColor = true;
+        source.singleColorKept = oneColourKept;
         source.cornerColor = source.mesh->cornerColor();
     } else {
         source.colors = source.mesh->colors();
@@ -60,9 +61,13 @@ TexturedShapeData *buildRecord(RecordSource source, const std::atomic<bool> *sto
     record->color = source.color;
     record->objectIndex = source.objectIndex;
     record->offset = source.offset;
-    record->colors = std::move(source.colors);
-    record->singleColor = source.singleColor;
-    record->cornerColor = source.cornerColor;
+    if (source.singleColor && !source.singleColorKept) {
+        record->colors.assign(record->positions.size(), source.cornerColor);
+    } else {
+        record->colors = std::move(source.colors);
+        record->singleColor = source.singleColor;
+        record->cornerColor = source.cornerColor;
+    }
     if (stopped())
         return nullptr;
     // Read in place: copying the whole mesh would double the memory of a

@@ -67,13 +67,16 @@ struct RecordSource
     // Taken with the placement: the window may change a mesh's colours (a
     // printer's new spool) while a worker builds the record.
     std::vector<QVector4D> colors;
-    // A mesh of one corner colour, kept once (see TexturedShapeData), when
-    // the consumer reads the colours through colorOfCorner.
+    // A mesh of one corner colour, taken once (see TexturedShapeData). The
+    // record keeps it once when the consumer reads the colours through
+    // colorOfCorner; otherwise the worker spreads it over every corner, which
+    // for millions of corners takes too long for the window's thread.
     bool singleColor = false;
+    bool singleColorKept = false;
     QVector4D cornerColor;
 };
-// oneColourKept: a mesh of one corner colour keeps it once, which spares a
-// copy of millions of equal entries on the window's thread.
+// oneColourKept: a mesh of one corner colour keeps it once in the record,
+// which spares millions of equal entries.
 RecordSource recordSource(const Shape *shape, bool withName, const QMatrix4x4 &frame = QMatrix4x4(),
                           bool oneColourKept = false);
 // The record of a source, on any thread. Null once `stop` is raised (looked
