@@ -57,8 +57,8 @@ private slots:
         QVERIFY(!window->dashboard || !window->dashboard->isPolling());
 
         // DASHBOARD still brings the dashboard, polling, and PRINT takes the
-        // user back. The dashboard, made on this first use, comes after the
-        // frame that shows the click: its making would hold that frame back.
+        // user back. The dashboard, made on this first use, is in the first
+        // frame that shows the click: no frame shows the side without it.
         bool paintedBeforeMade = false;
         PaintWatch watch(window->WDashboard, [&] {
             if (!window->dashboard.existing())
@@ -68,7 +68,7 @@ private slots:
                           window->tabSwitchWidget->tabBar()->tabRect(1).center());
         QCOMPARE(window->tabWidget->currentWidget(), window->tabDashboard);
         QTRY_VERIFY(window->dashboard.existing());
-        QVERIFY(paintedBeforeMade);
+        QVERIFY(!paintedBeforeMade);
         QTRY_VERIFY(window->dashboard->isVisible());
         QVERIFY(window->dashboard->isPolling());
         QVERIFY(!window->btn_Export->isVisible());

@@ -2446,15 +2446,20 @@ void PrintFlowTest::transferKeepsItsPage()
     QStringList said;
     QObject scope;
     QTimer user;
+    // A refusal is counted with its text as it first shows: the transfer's
+    // start updates the text of one still up.
+    const auto countRefusal = [&](QMessageBox *box) {
+        if (box->property("counted").toBool())
+            return;
+        box->setProperty("counted", true);
+        ++refusals;
+        said << box->text();
+        if (refusals == 1)
+            saveScreenshot(*box, QStringLiteral("transfer-refuses-") + leave);
+    };
     connect(&user, &QTimer::timeout, &scope, [&] {
         if (QMessageBox *box = refusalShown()) {
-            if (!box->property("counted").toBool()) {
-                box->setProperty("counted", true);
-                ++refusals;
-                said << box->text();
-                if (refusals == 1)
-                    saveScreenshot(*box, QStringLiteral("transfer-refuses-") + leave);
-            }
+            countRefusal(box);
             if (!leftUp)
                 box->button(QMessageBox::Ok)->click();
             return;
@@ -2489,6 +2494,8 @@ void PrintFlowTest::transferKeepsItsPage()
             QVERIFY(open->isVisible());
             QTest::mouseClick(open, Qt::LeftButton);
         }
+        if (QMessageBox *box = refusalShown())
+            countRefusal(box);
     });
     user.start(5);
     // PRINT's status look at the printer first is slow to come back.
