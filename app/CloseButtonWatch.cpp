@@ -18,6 +18,7 @@
 #include <xcb/xinput.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -43,6 +44,8 @@ constexpr int kCloseFollowStepMs = 20;
 constexpr qint64 kCloseFollowMs = 10000;
 // Presses of buttons and keys remembered, for the order of input.
 constexpr std::size_t kRememberedPresses = 64;
+// A press not taken for longer went to another program's window.
+constexpr qint64 kInputWaitingMs = 500;
 
 qint64 watchClockMs()
 {
@@ -61,12 +64,19 @@ template <class T>
 using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
 using XcbEvent = XcbReply<xcb_generic_event_t>;
 
+// The watch that lives, for userInputWaiting(); window's thread.
+CloseButtonWatch *g_liveWatch = nullptr;
+
 } // namespace
 
 struct CloseButtonWatch::Shared
 {
     std::mutex mutex;
     Sight sight;
+    // The last press of a button or key: its display-server time, and when
+    // the watch saw it (watchClockMs).
+    std::atomic<std::uint32_t> lastPress {0};
+    std::atomic<qint64> lastPressSeenAtMs {-1};
 
     Sight now()
     {
@@ -249,6 +259,8 @@ private:
 
     void rememberPress(std::uint32_t time)
     {
+        m_shared->lastPress = time;
+        m_shared->lastPressSeenAtMs = watchClockMs();
         m_presses.push_back(time);
         if (m_presses.size() > kRememberedPresses)
             m_presses.erase(m_presses.begin());
@@ -381,6 +393,7 @@ private:
 
 CloseButtonWatch::CloseButtonWatch(Target target, const InputLateness &lateness)
     : m_target(std::move(target))
+    , m_lateness(lateness)
     , m_shared(std::make_shared<Shared>())
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !m_target.window || !m_target.closeButton)
@@ -389,6 +402,7 @@ CloseButtonWatch::CloseButtonWatch(Target target, const InputLateness &lateness)
     if (!watcher->start())
         return;
     m_thread = std::move(watcher);
+    g_liveWatch = this;
     look();
     qApp->installEventFilter(this);
     // What changed while the window's thread worked, once it waits.
@@ -398,6 +412,8 @@ CloseButtonWatch::CloseButtonWatch(Target target, const InputLateness &lateness)
 
 CloseButtonWatch::~CloseButtonWatch()
 {
+    if (g_liveWatch == this)
+        g_liveWatch = nullptr;
     if (qApp)
         qApp->removeEventFilter(this);
     m_thread.reset();
@@ -449,6 +465,20 @@ void CloseButtonWatch::look()
     }
     const std::lock_guard<std::mutex> lock(m_shared->mutex);
     m_shared->sight = sight;
+}
+
+bool CloseButtonWatch::inputWaiting() const
+{
+    const qint64 seenAtMs = m_shared->lastPressSeenAtMs.load();
+    if (seenAtMs < 0 || watchClockMs() - seenAtMs > kInputWaitingMs)
+        return false;
+    const std::optional<std::uint32_t> taken = m_lateness.lastInputTaken();
+    return !taken || serverTimeAfter(m_shared->lastPress.load(), *taken);
+}
+
+bool userInputWaiting()
+{
+    return g_liveWatch && g_liveWatch->inputWaiting();
 }
 
 } // namespace voz

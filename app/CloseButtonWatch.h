@@ -52,6 +52,9 @@ public:
     ~CloseButtonWatch() override;
 
     bool watching() const { return m_thread != nullptr; }
+    // A press of a button or key, made a moment ago, that the window's
+    // thread has not taken yet. Window's thread.
+    bool inputWaiting() const;
 
     // What the watch knows of the button, as the window's thread last saw it.
     struct Sight
@@ -73,8 +76,15 @@ private:
     void look();
 
     Target m_target;
+    const InputLateness &m_lateness;
     std::shared_ptr<Shared> m_shared;
     std::unique_ptr<Watcher> m_thread;
 };
+
+// Whether the user has just pressed a button or key that the window's
+// thread has not taken yet, as the live watch saw it; false without one.
+// Work that may wait (a part made ahead) lets that input go first. Window's
+// thread.
+bool userInputWaiting();
 
 } // namespace voz

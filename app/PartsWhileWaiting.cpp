@@ -1,5 +1,6 @@
 #include "app/PartsWhileWaiting.h"
 
+#include "app/CloseButtonWatch.h"
 #include "app/core/EventLoopWait.h"
 #include "app/core/ProgramExit.h"
 
@@ -49,7 +50,7 @@ void PartsWhileWaiting::makePart()
     // a handler answering the user, waits for the next turn.
     const qint64 sinceInput = m_sinceInput.elapsed();
     const bool userLooks = sinceInput >= kAfterInputMs && sinceInput <= kAfterInputLastMs;
-    if (m_making || programClosing() || !(userLooks || sinceInput >= kIdleMs))
+    if (m_making || programClosing() || !(userLooks || sinceInput >= kIdleMs) || userInputWaiting())
         return;
     const QScopedValueRollback<bool> making(m_making, true);
     if (!m_nextPart())

@@ -5,7 +5,8 @@
 // click or a close waits for one part at most. A part runs when the user
 // is not about to click: in the moments after the window has answered the
 // user's last input (while the user looks at the answer), or once the user
-// has left the window alone for a while; never while an input is answered.
+// has left the window alone for a while; never while an input is answered
+// or waits to be taken.
 
 #include <QElapsedTimer>
 #include <QObject>

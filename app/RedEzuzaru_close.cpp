@@ -22,7 +22,9 @@
 #include "files/core/MeshToolsPreload.h"
 #include "modelio/STLfile.h"
 #include "preview/GcodeDrawer.h"
+#include "preview/openGLGCodeWidget.h"
 #include "printer/VidIdodUzeziR.h"
+#include "view/FrameMultisampler.h"
 #include "view/openGLWidget.h"
 #include "scene/ObjectContainer.h"
 #include "slicing/run/CellularThread.h"
@@ -217,6 +219,12 @@ QList<QThread *> RedEzuzaru::closeJoinedThreads() const
         if (worker)
             threads.append(worker);
     }
+    // A view's multisampled target made beside the window.
+    for (QOpenGLWidget *view :
+         {static_cast<QOpenGLWidget *>(objectPreview), static_cast<QOpenGLWidget *>(glwVisualizer)})
+        if (FrameMultisampler *sampler = view ? FrameMultisampler::of(view) : nullptr)
+            if (QThread *worker = sampler->storageWorker())
+                threads.append(worker);
     return threads;
 }
 

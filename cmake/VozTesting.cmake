@@ -23,11 +23,13 @@ function(voz_test_slots_at_end)
 endfunction()
 
 # voz_add_test(NAME <name> SOURCES <files...> LIBS <libs...> [GUI [SCREEN <WxHxD>]]
-#              [ROW_FUNCTION <function> ROWS <rows...>])
+#              [ROW_FUNCTION <function> ROWS <rows...>] [FUNCTIONS <functions...>])
 # Builds one QtTest executable and registers it with ctest. With ROWS, each
 # row of ROW_FUNCTION runs in a process of its own (a test named
 # <name>_<row>): for rows that each end what a process can do once, such as
-# the window's close. Every test runs
+# the window's close. With FUNCTIONS, each test function does (a test named
+# <name>_<function>): for functions that each need a window that never did
+# what the others do. Every test runs
 # with its own temporary XDG_DATA_HOME and XDG_CONFIG_HOME, so the data folder
 # and the settings it sees are fresh. Tests without GUI run on the offscreen
 # platform; each GUI test gets an X server of its own (tests/with_own_display.sh),
@@ -84,7 +86,7 @@ function(voz_main_window_test_pch out)
 endfunction()
 
 function(voz_add_test)
-  cmake_parse_arguments(T "GUI" "NAME;SCREEN;ROW_FUNCTION" "SOURCES;LIBS;ROWS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;SCREEN;ROW_FUNCTION" "SOURCES;LIBS;ROWS;FUNCTIONS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${VOZ_TEST_QT_LIBS} ${T_LIBS})
   if(TARGET voz_test_pch)
@@ -120,6 +122,15 @@ function(voz_add_test)
       add_test(NAME ${T_NAME}_${row}
                COMMAND ${CMAKE_SOURCE_DIR}/tests/run_isolated.sh "${platform}" $<TARGET_FILE:${T_NAME}>
                        "${T_ROW_FUNCTION}:${row}")
+      voz_test_slots_at_end()
+    endforeach()
+    return()
+  endif()
+  # Test functions that each need a process of their own.
+  if(T_FUNCTIONS)
+    foreach(function IN LISTS T_FUNCTIONS)
+      add_test(NAME ${T_NAME}_${function}
+               COMMAND ${CMAKE_SOURCE_DIR}/tests/run_isolated.sh "${platform}" $<TARGET_FILE:${T_NAME}> ${function})
       voz_test_slots_at_end()
     endforeach()
     return()

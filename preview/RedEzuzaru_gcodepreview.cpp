@@ -19,6 +19,7 @@
 #include "preview/gcode/GcodeTextFeeder.h"
 #include "preview/objectInfoPro.h"
 #include "preview/openGLGCodeWidget.h"
+#include "view/FrameMultisampler.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -60,10 +61,11 @@ void RedEzuzaru::connectToolpathPreview()
     QSurfaceFormat format;
     format.setVersion(2, 1);
     format.setProfile(QSurfaceFormat::NoProfile);
-    format.setSamples(4);
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setDepthBufferSize(16);
     glwVisualizer->setFormat(format);
+    // Multisampled by a target of its own, made beside the window.
+    new FrameMultisampler(glwVisualizer, 4);
     connect(widget_Slider_2, &PluginSliderWidget::valueChanged, this, &RedEzuzaru::_oneSliderValueChanged);
     connect(glwVisualizer, &openGLGCodeWidget::Signal_ToHotkeys, this, &RedEzuzaru::execHotKeysfromOpenGl);
     connect(glwVisualizer, &openGLGCodeWidget::CloseOpenRecentUI, this, &RedEzuzaru::closeOpenRecent);

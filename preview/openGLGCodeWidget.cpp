@@ -5,6 +5,7 @@
 #include "preview/TubeBuffer.h"
 #include "platform/HeapTrim.h"
 #include "scene/GeometryFunctions.h"
+#include "view/FrameMultisampler.h"
 
 #include <GL/gl.h>
 #include <QDebug>
@@ -275,6 +276,16 @@ void openGLGCodeWidget::paintGL()
     // A widget grabbed before it was ever shown gets no resize call.
     setPerspective(width(), height());
     const QMatrix4x4 modelView = view * gcodeModelTransform();
+    FrameMultisampler *sampler = FrameMultisampler::of(this);
+    // A large picture with tubes in it is not drawn again for a target made
+    // meanwhile: the next picture is drawn into it. A small one is, whole.
+    if (sampler)
+        sampler->beginFrame(!pass.drewTubes || pictureOutdated() || pictureSmall());
+    // The picture kept so far is in the target the last frame drew into.
+    const bool multisampled = sampler && sampler->frameBound();
+    if ((sampler && sampler->targetNew()) || multisampled != drawnMultisampled)
+        pass.stale = true;
+    drawnMultisampled = multisampled;
 
     // Rebuilds first: a rebuilt drawable changes the picture.
     bool rebuilt = false;
@@ -321,6 +332,8 @@ void openGLGCodeWidget::paintGL()
         pass.shownWhole = true;
         ++shownPictures;
     }
+    if (sampler)
+        sampler->endFrame();
 }
 
 // The next slice of the tubes still to make.
@@ -353,6 +366,8 @@ void openGLGCodeWidget::continuePicture()
     if (pass.complete || !isValid() || !isVisible())
         return;
     makeCurrent();
+    if (FrameMultisampler *sampler = FrameMultisampler::of(this); sampler && drawnMultisampled)
+        sampler->bindTarget();
     const bool changed = pictureOutdated();
     if (!changed) {
         // The picture under way on screen grows by a bounded slice.

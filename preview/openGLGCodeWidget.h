@@ -82,8 +82,9 @@ public:
     // Lays out nothing and draws nothing: with the view's page laid out at
     // its size while hidden, its context and framebuffer are made the way
     // showing it makes them (`layOut` gives it the size), without a picture:
-    // making a large multisampled framebuffer takes a good part of a second
-    // on a software rasteriser, and drawing the first picture as long again.
+    // a software rasteriser takes long to make them and as long again to
+    // draw the first picture. The multisampled target the frames are drawn
+    // into is made beside the window (see FrameMultisampler).
     bool makeFramebuffer(const std::function<void()> &layOut);
     // Draws the next of the view's drawings not made yet in this context
     // into its framebuffer, off the screen: the plate a part at a time, a
@@ -172,6 +173,11 @@ private:
     bool pictureTaken = false;
     // While the framebuffer is made ahead, a paint draws nothing.
     bool framebufferOnly = false;
+    // A frame was resolved from the multisampled target off the screen.
+    bool resolveDrawn = false;
+    // The last frame was drawn into the multisampled target, not the
+    // widget's framebuffer.
+    bool drawnMultisampled = false;
     int shownPictures = 0;
     // The picture being drawn into the widget's framebuffer, which keeps
     // what earlier frames drew.

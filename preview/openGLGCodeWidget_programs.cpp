@@ -9,6 +9,7 @@
 #include "preview/OriginDrawer.h"
 #include "preview/gcode/GcodeParser.h"
 #include "preview/gcode/GcodeViewParse.h"
+#include "view/FrameMultisampler.h"
 
 #include <QScopedValueRollback>
 
@@ -85,6 +86,21 @@ bool openGLGCodeWidget::drawNextProgram()
         grabFramebuffer();
         pass = Picture();
         return isValid();
+    }
+    // The renderer builds a drawing for the kind of target it draws into:
+    // they are drawn into the multisampled one the frames will use.
+    makeCurrent();
+    FrameMultisampler *sampler = FrameMultisampler::of(this);
+    if (sampler && !sampler->prepare())
+        return true;
+    if (sampler && !resolveDrawn) {
+        // Taking up the target and resolving a frame into the view's
+        // framebuffer are built at their first use too: a part of their own.
+        sampler->beginFrame();
+        sampler->endFrame();
+        glFinish();
+        resolveDrawn = true;
+        return true;
     }
     if (platePartsDrawn < kPlateParts) {
         // Each part's drawing is built with the state the parts before it

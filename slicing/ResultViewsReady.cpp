@@ -1,5 +1,6 @@
 #include "slicing/ResultViewsReady.h"
 
+#include "app/CloseButtonWatch.h"
 #include "app/HiddenPageLayout.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/DrawingOnlyWork.h"
@@ -7,6 +8,7 @@
 #include "files/core/ModelOpenFlow.h"
 #include "preview/PrintInformationPanels.h"
 #include "preview/openGLGCodeWidget.h"
+#include "view/FrameMultisampler.h"
 #include "view/openGLWidget.h"
 
 #include <QApplication>
@@ -38,6 +40,10 @@ bool readyNextResultView(RedEzuzaru &window)
 void readyResultViews(RedEzuzaru &window)
 {
     while (readyNextResultView(window)) {
+        // The target the preview's drawings are made for is made beside
+        // the window.
+        if (FrameMultisampler *sampler = FrameMultisampler::of(window.glwVisualizer))
+            sampler->waitForTarget();
     }
 }
 
@@ -73,7 +79,7 @@ bool windowTakenUp(RedEzuzaru &window)
     return !window.isVisible() || window.sliceRunActive || window.modelOpenFlow().busy
         || window.cellularThread || window.hollowThread || window.printThread || window.slicerThread
         || window.objectPreview->frameUnderWay() || (modal && modal != &window) || QApplication::activePopupWidget()
-        || QGuiApplication::mouseButtons() != Qt::NoButton;
+        || QGuiApplication::mouseButtons() != Qt::NoButton || userInputWaiting();
 }
 
 void ResultViewsWarmUp::look()

@@ -345,8 +345,12 @@ void openGLWidget::paintGL()
         screenshotRequest.pending = false;
     m_inPaint = true;
     FrameMultisampler *sampler = FrameMultisampler::of(this);
-    if (sampler)
+    if (sampler) {
         sampler->beginFrame();
+        // A target made meanwhile holds nothing of the frame under way.
+        if (sampler->targetNew())
+            m_frameDrawnBefore = 0;
+    }
     // Only a paint on screen into the multisampled target, which keeps what
     // earlier paints drew, may leave the rest of its frame to the next
     // paints; a grab draws the frame whole.

@@ -11,6 +11,7 @@
 #include "bench/gcode/SyntheticGcode.h"
 #include "preview/openGLGCodeWidget.h"
 #include "printer/VidIdodUzeziR.h"
+#include "view/FrameMultisampler.h"
 #include "tests/support/RealClick.h"
 #include "tests/support/StartAnswered.h"
 
@@ -27,6 +28,8 @@ namespace {
 
 // Above the size parsed on the window's own thread: parsed on a worker.
 constexpr qint64 kFileBytes = 3 * 1000 * 1000;
+// Parsed on the window's thread, and drawn whole in one frame.
+constexpr qint64 kSmallFileBytes = 20 * 1000;
 // The longest the test holds the parse for the views to be made.
 constexpr int kHoldMs = 30000;
 
@@ -68,6 +71,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w->firstFrameShown, 30000);
         w->activateWindow();
         QTest::qWait(200);
+    }
+
+    // A small file opens before its view's multisampled target is made
+    // beside the window: its picture, drawn plain, is drawn again smoothed
+    // once the target is there (it stayed plain until the view changed).
+    void smallFileSmoothedOnceTheTargetIsMade()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("small.gcode"));
+        QVERIFY(writeSyntheticGcode(path, kSmallFileBytes) > 0);
+        openGLGCodeWidget *view = w->glwVisualizer;
+        QVERIFY(!view->isValid());
+        w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
+        clickOn(w->btn_ImportFile);
+        QTRY_VERIFY_WITH_TIMEOUT(w->btn_OpenRecently->isVisible(), 10000);
+        QTest::qWait(100);
+        clickOn(w->btn_OpenRecently);
+        QTRY_VERIFY_WITH_TIMEOUT(w->printFileShown, 60000);
+        FrameMultisampler *sampler = FrameMultisampler::of(view);
+        QVERIFY(sampler);
+        // Drawn again into the target once it is made: a picture drawn
+        // plain stayed so until the view changed.
+        QTRY_VERIFY_WITH_TIMEOUT(view->toolpathsComplete() && sampler->multisampling() && !sampler->storageWorker(),
+                                 30000);
+        QVERIFY(sampler->lastFrameSmoothed());
     }
 
     void madeWhileTheFileIsParsed()

@@ -1,13 +1,18 @@
 // The on-screen multisampling of a GL view: the first frame is plain, the
-// frames after it are smoothed, sizes follow the view, and a view without
-// samples stays plain.
+// frames after it are smoothed once their target is made beside the window,
+// sizes follow the view, and a view without samples stays plain.
 
 #include "view/FrameMultisampler.h"
 
 #include <GL/gl.h>
 #include <QOpenGLWidget>
 #include <QScreen>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -77,11 +82,66 @@ private slots:
         QCOMPARE(smoothed.size(), QSize(160, 120));
         QVERIFY(partCoveredPixels(smoothed) > 50);
 
-        // A new size gets a target of its size, still smoothed.
+        // A new size gets a target of its size, smoothed again once made.
         view.resize(200, 90);
+        QTRY_VERIFY(sampler->multisampling() && view.grabFramebuffer().size() == QSize(200, 90));
         const QImage resized = view.grabFramebuffer();
         QCOMPARE(resized.size(), QSize(200, 90));
         QVERIFY(partCoveredPixels(resized) > 50);
+    }
+
+    // The target's storage, long to make with a software renderer, is made
+    // beside the window: while it is made the view goes on painting, plain.
+    void targetMadeBesideTheWindow()
+    {
+        QSemaphore release;
+        QThread *madeOn = nullptr;
+        FrameMultisampler::setStorageHook([&] {
+            madeOn = QThread::currentThread();
+            release.tryAcquire(1, 5000);
+        });
+        const auto unhook = qScopeGuard([&] {
+            release.release();
+            FrameMultisampler::setStorageHook({});
+        });
+        TriangleView view;
+        auto *sampler = new FrameMultisampler(&view, 4);
+        view.resize(160, 120);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(madeOn != nullptr);
+        QVERIFY(madeOn != QThread::currentThread());
+        QVERIFY(sampler->storageWorker());
+
+        const int paints = view.paints;
+        view.update();
+        QTRY_VERIFY(view.paints > paints);
+        QVERIFY(!sampler->multisampling());
+        QCOMPARE(partCoveredPixels(view.grabFramebuffer()), 0);
+
+        release.release();
+        QTRY_VERIFY(partCoveredPixels(view.screen()->grabWindow(view.winId()).toImage()) > 50);
+        QVERIFY(sampler->multisampling());
+        QVERIFY(!sampler->storageWorker());
+    }
+
+    // A view that goes while its target's storage is made waits for it.
+    void viewGoesWhileTargetIsMade()
+    {
+        QSemaphore release;
+        std::atomic<bool> held {false};
+        FrameMultisampler::setStorageHook([&] {
+            held = true;
+            release.tryAcquire(1, 300);
+        });
+        const auto unhook = qScopeGuard([] { FrameMultisampler::setStorageHook({}); });
+        auto view = std::make_unique<TriangleView>();
+        new FrameMultisampler(view.get(), 4);
+        view->resize(160, 120);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QTRY_VERIFY(held);
+        view.reset();
     }
 
     void plainFirstFrameAndViewsWithoutSamples_data()
