@@ -24,7 +24,7 @@
 # a large file whole, in one system call, which the process's end waits for:
 # 3-9 s after a close taken at once. And, while a large print file is read,
 # the drawings of its views made ahead on the window's thread, which the
-# close waited for: up to 7 s.
+# close waited for: up to 8 s.
 # $1: the program (built with the test hooks, which say where its buttons
 # are), $2: the click_at helper.
 set -euo pipefail
