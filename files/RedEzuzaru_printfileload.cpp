@@ -222,7 +222,7 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
     // show, made while the file is copied, read and parsed: one part per
     // turn of those waits, none while the window answers the user.
     std::optional<voz::PartsWhileWaiting> viewsAhead;
-    viewsAhead.emplace([this] { return !closing && (makeDashboardAhead() || voz::readyNextResultView(*this)); });
+    viewsAhead.emplace([this] { return !closing && (makeDashboardAhead() || voz::readyNextResultViewAlone(*this)); });
 
     ProgressBar_BeforePrint->setMaximum(0);
     lbl_busyProgress_print->setText(tr("Processing..."));

@@ -67,7 +67,8 @@ bool GcodeDrawer::updateData()
         viewParser->reset();
         // The lines are gone: their pages go back before the tubes need as
         // much again, or both count in the open's peak.
-        voz::platform::returnFreedHeapToSystem();
+        if (returnsFreedHeap)
+            voz::platform::returnFreedHeapToSystem();
         updateDataDebug(QStringLiteral("strips end"));
     }
     // The meshes keep the colours and the layer lists the panels read; the
@@ -135,7 +136,8 @@ bool GcodeDrawer::makeMoreTubes(qint64 points, const SliceEnd &end)
         // The strips are gone now: hand their memory back, or each file
         // opened grows the process.
         stripParser.clear();
-        voz::platform::returnFreedHeapToSystem();
+        if (returnsFreedHeap)
+            voz::platform::returnFreedHeapToSystem();
         updateDataDebug(QStringLiteral("tubes end"));
     }
     return tubesMade;

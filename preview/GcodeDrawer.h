@@ -22,6 +22,10 @@ public:
     bool lowerLayers = false;
     // "m_codeDrawer_1", "m_codeDrawer_2", ... by the print part it draws.
     QString name;
+    // The heap freed by a rebuild and by the tubes' end goes back to the
+    // system. A drawer of a few lines leaves it: the hand-back walks the
+    // whole process's heap, and waits while a worker allocates in it.
+    bool returnsFreedHeap = true;
 
     QVector3D boundsSize() override;
     QVector3D boundsMin() override;

@@ -498,9 +498,10 @@ void openGLGCodeWidget::drawMoreTubes(const QMatrix4x4 &modelView, const SliceEn
     // The slice's drawing is done before the next event is handled.
     if (drewNow)
         glFinish();
-    if (pass.complete && drewNow) {
+    if (pass.complete && drewNow && !pictureSmall()) {
         // A software rasteriser's working memory for the frames of millions
-        // of quads is freed once it has drawn them: hand it back.
+        // of quads is freed once it has drawn them: hand it back (of a small
+        // picture's there is little, and the hand-back walks the whole heap).
         voz::platform::returnFreedHeapToSystem();
     }
 }

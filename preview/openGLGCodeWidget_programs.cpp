@@ -129,6 +129,7 @@ bool openGLGCodeWidget::drawNextProgram()
             tubes->setViewParser(&moves);
             tubes->renderMode = true;
             tubes->setLineWidth(2);
+            tubes->returnsFreedHeap = false;
             sample = std::move(tubes);
         }
         drawAlone(sample.get());

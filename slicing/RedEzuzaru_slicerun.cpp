@@ -332,7 +332,7 @@ void RedEzuzaru::runSliceWorker(const QString &code, int passes, int pass)
         }
         // Once the bar has shown the run under way.
         if (!resultViews) {
-            resultViews.emplace([this] { return !closing && voz::readyNextResultView(*this); });
+            resultViews.emplace([this] { return !closing && voz::readyNextResultViewAlone(*this); });
         }
     }
 

@@ -37,6 +37,14 @@ bool readyNextResultView(RedEzuzaru &window)
     return drew;
 }
 
+bool readyNextResultViewAlone(RedEzuzaru &window)
+{
+    // Panels, a context, a framebuffer, a drawing program: nothing of the
+    // user's, which a close may cut short.
+    const DrawingOnlyScope drawing;
+    return readyNextResultView(window);
+}
+
 void readyResultViews(RedEzuzaru &window)
 {
     while (readyNextResultView(window)) {
@@ -100,10 +108,7 @@ void ResultViewsWarmUp::look()
         m_timer.start(kLookAgainMs);
         return;
     }
-    // Panels, a context, a framebuffer, a drawing program, made while the
-    // window is idle: nothing of the user's, which a close may cut short.
-    const DrawingOnlyScope drawing;
-    if (readyNextResultView(m_window) && !resultViewsReady(m_window))
+    if (readyNextResultViewAlone(m_window) && !resultViewsReady(m_window))
         m_timer.start(kNextPartMs);
 }
 

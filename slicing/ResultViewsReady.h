@@ -27,6 +27,12 @@ void readyResultViews(RedEzuzaru &window);
 // event loop turn between two.
 bool readyNextResultView(RedEzuzaru &window);
 
+// The same, made by a handler that does nothing else (an idle timer's step,
+// a turn of a wait for a worker): the window's thread only draws meanwhile
+// (see app/core/DrawingOnlyWork.h), and a close asked while a part holds it
+// may end the process in the middle of the part.
+bool readyNextResultViewAlone(RedEzuzaru &window);
+
 // Whether they are made, the toolpath view's page laid out at the size the
 // plate's page has now.
 bool resultViewsReady(const RedEzuzaru &window);

@@ -31,8 +31,9 @@ private:
 };
 
 // Held by work that only makes what drawing needs, run by a handler that
-// does nothing else (an idle timer's step of a view's warm-up): the handler
-// below it counts as drawing while the scope lives.
+// does nothing else (an idle timer's step of a view's warm-up, a view's part
+// made while the window waits for a worker): the handler below it counts as
+// drawing while the scope lives.
 class DrawingOnlyScope
 {
 public:

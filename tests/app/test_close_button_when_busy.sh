@@ -22,7 +22,9 @@
 # the window's thread, and a flush of events that holds the user's input
 # back while the open switches the window's side: up to 7 s. And the read of
 # a large file whole, in one system call, which the process's end waits for:
-# 3-9 s after a close taken at once.
+# 3-9 s after a close taken at once. And, while a large print file is read,
+# the drawings of its views made ahead on the window's thread, which the
+# close waited for: up to 8 s.
 # $1: the program (built with the test hooks, which say where its buttons
 # are), $2: the click_at helper.
 set -euo pipefail
@@ -76,7 +78,7 @@ wait_for_point() {
 
 # "prepare:S" clicks S seconds after PREPARE, the others S seconds after
 # the window appears, started on their file.
-moments=${CLOSE_MOMENTS:-prepare:0.05 prepare:0.3 prepare:0.8 prepare:1.5 prepare:2.5 prepare:4 prepare:6 gcode:0.3 gcode:1 gcode:2.5 gcode:5 cube:0.5 cube:1 cube:1.5 cube:2 cube:3 cube:4 copies:0.5 copies:1 copies:1.5 copies:2 copies:2.5 copies:3 copies:4}
+moments=${CLOSE_MOMENTS:-prepare:0.05 prepare:0.3 prepare:0.8 prepare:1.5 prepare:2.5 prepare:4 prepare:6 gcode:0.3 gcode:1 gcode:2.5 gcode:5 cube:0.5 cube:1 cube:1.5 cube:2 cube:3 cube:4 copies:0.5 copies:1 copies:1.5 copies:2 copies:2.5 copies:3 copies:3.5 copies:4 copies:4.5}
 failures=0
 closes=0
 for moment in $moments; do
