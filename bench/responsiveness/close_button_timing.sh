@@ -39,36 +39,7 @@ case $kind in
   *) echo "unknown file kind $kind"; exit 2 ;;
 esac
 
-cores=${CORES:-$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')}
-for _ in 1 2; do
-  taskset -c "$cores" bash -c 'while :; do :; done' &
-  neighbours+=($!)
-done
-
-# Waits up to `seconds` for the line "voz-frame: close X Y" of the log and
-# sets at_x and at_y; false when the process ended first.
-wait_for_close_button() {
-  local log=$1 pid=$2 seconds=$3 line
-  for _ in $(seq 1 $((seconds * 100))); do
-    line=$(grep -m 1 '^voz-frame: close ' "$log" || true)
-    if [ -n "$line" ]; then
-      read -r _ _ at_x at_y <<<"$line"
-      return 0
-    fi
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.01
-  done
-  return 1
-}
-
-start_pinned() {
-  local home=$1; shift
-  (
-    taskset -pc "$cores" $BASHPID >/dev/null
-    export VOZ_FRAME_REPORT=1
-    start_program "$home" "$@"
-  )
-}
+start_busy_neighbours "${CORES:-}"
 
 opened=0
 lost=0
@@ -79,7 +50,7 @@ for run in $(seq 1 "$runs"); do
   home=$base/run-$run
   prepare_folders "$home"
   start_pinned "$home" "$file" & pid=$!
-  wait_for_close_button "$home/log" $pid 120 || { echo "run $run: the window did not appear"; continue; }
+  wait_for_point "$home/log" $pid close || { echo "run $run: the window did not appear"; continue; }
   sleep "$delay"
   "$click_at" "$at_x" "$at_y"
   clicked_at=$(date +%s%N)
@@ -94,7 +65,7 @@ for run in $(seq 1 "$runs"); do
   own=$(grep -o 'EXIT APP [0-9]* ms after the request' "$home/log" | head -n 1 || true)
   line="run $run: clicked ${delay} s after the window, ended $took_ms ms after the click (status $end_status${own:+; $own})"
   if [ "$mode" = start ]; then
-    if wait_for_close_button "$second/log" $new 120; then
+    if wait_for_point "$second/log" $new close; then
       opened=$((opened + 1))
       line+="; the start ${after} s after the click opened"
       "$click_at" "$at_x" "$at_y"

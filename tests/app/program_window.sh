@@ -151,3 +151,43 @@ with open(sys.argv[1], 'wb') as f:
         f.write(b'\0\0')
 PY
 }
+
+# Two spinning threads at the program's own priority on `cores` (default:
+# the first two cores this shell may use), as a busy program beside it; sets
+# `cores` and adds the spinners to the caller's `neighbours`, which the
+# caller kills.
+start_busy_neighbours() {
+  cores=${1:-$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')}
+  for _ in 1 2; do
+    taskset -c "$cores" bash -c 'while :; do :; done' &
+    neighbours+=($!)
+  done
+}
+
+# Starts the program as start_program does, pinned to `cores`, reporting
+# where its buttons are (the test hooks' VOZ_FRAME_REPORT).
+start_pinned() {
+  local home=$1; shift
+  (
+    taskset -pc "$cores" $BASHPID >/dev/null
+    export VOZ_FRAME_REPORT=1
+    start_program "$home" "$@"
+  )
+}
+
+# Waits up to `seconds` (default 120) for the program's report
+# "voz-frame: WHAT X Y" in its log and sets at_x and at_y to the point it
+# names; false when the process ended first.
+wait_for_point() {
+  local log=$1 pid=$2 what=$3 seconds=${4:-120} line
+  for _ in $(seq 1 $((seconds * 100))); do
+    line=$(grep -m 1 "^voz-frame: $what " "$log" 2>/dev/null || true)
+    if [ -n "$line" ]; then
+      read -r _ _ at_x at_y <<<"$line"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.01
+  done
+  return 1
+}

@@ -54,27 +54,7 @@ write_large_gcode "$copies" 210 6
 
 # Two of the cores this test may use; the program and the neighbour share
 # them.
-cores=$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')
-for _ in 1 2; do
-  taskset -c "$cores" bash -c 'while :; do :; done' &
-  neighbours+=($!)
-done
-
-# Waits up to 120 s for the program's report "voz-frame: WHAT X Y" and sets
-# at_x and at_y to the point it names.
-wait_for_point() {
-  local log=$1 pid=$2 what=$3 line
-  for _ in $(seq 1 12000); do
-    line=$(grep -m 1 "^voz-frame: $what " "$log" || true)
-    if [ -n "$line" ]; then
-      read -r _ _ at_x at_y <<<"$line"
-      return 0
-    fi
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.01
-  done
-  return 1
-}
+start_busy_neighbours
 
 # "prepare:S" clicks S seconds after PREPARE, the others S seconds after
 # the window appears, started on their file.
@@ -92,11 +72,7 @@ for moment in $moments; do
     copies) file=$copies ;;
     *) fail "unknown moment $moment" ;;
   esac
-  (
-    taskset -pc "$cores" $BASHPID >/dev/null
-    export VOZ_FRAME_REPORT=1 VOZ_FRAME_REPORT_PRESS=PREPARE
-    start_program "$home" "$file"
-  ) & pid=$!
+  VOZ_FRAME_REPORT_PRESS=PREPARE start_pinned "$home" "$file" & pid=$!
   wait_for_point "$home/log" $pid close || fail "the window did not appear"
   close_x=$at_x close_y=$at_y
   if [ "$kind" = prepare ]; then

@@ -93,8 +93,7 @@ private slots:
         const bool history = opened == QLatin1String("history");
         QWidget *button = history ? static_cast<QWidget *>(w->btn_History) : w->btn_Setting;
         QVERIFY(button->isVisible());
-        const QPoint at = button->mapToGlobal(button->rect().center());
-        QVERIFY(click.at(at.x(), at.y()));
+        QVERIFY(click.onCentreOf(button));
         const auto shown = [&]() -> QWidget * {
             if (history)
                 return w->historyWindow && !w->historyWindow->isLoading() ? w->historyWindow.data() : nullptr;

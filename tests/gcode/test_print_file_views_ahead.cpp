@@ -41,19 +41,13 @@ class PrintFileViewsAheadTest : public QObject
 
     PrinterConnection facade;
     RedEzuzaru *w = nullptr;
+    // Clicks through the X server, as the user's.
     RealClick click;
 
     bool pageMadeAhead() const
     {
         return w->glwVisualizer->programsDrawn() && w->dashboard.existing() && w->printInfoPanels[0]
             && w->printInfoPanels[2];
-    }
-
-    // A click through the X server at the widget's centre, as the user's.
-    void clickOn(QWidget *widget)
-    {
-        const QPoint at = widget->mapToGlobal(widget->rect().center());
-        QVERIFY(click.at(at.x(), at.y()));
     }
 
 private slots:
@@ -84,10 +78,10 @@ private slots:
         openGLGCodeWidget *view = w->glwVisualizer;
         QVERIFY(!view->isValid());
         w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
-        clickOn(w->btn_ImportFile);
+        QVERIFY(click.onCentreOf(w->btn_ImportFile));
         QTRY_VERIFY_WITH_TIMEOUT(w->btn_OpenRecently->isVisible(), 10000);
         QTest::qWait(100);
-        clickOn(w->btn_OpenRecently);
+        QVERIFY(click.onCentreOf(w->btn_OpenRecently));
         QTRY_VERIFY_WITH_TIMEOUT(w->printFileShown, 60000);
         FrameMultisampler *sampler = FrameMultisampler::of(view);
         QVERIFY(sampler);
@@ -132,10 +126,10 @@ private slots:
             });
 
         w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
-        clickOn(w->btn_ImportFile);
+        QVERIFY(click.onCentreOf(w->btn_ImportFile));
         QTRY_VERIFY_WITH_TIMEOUT(w->btn_OpenRecently->isVisible(), 10000);
         QTest::qWait(100);
-        clickOn(w->btn_OpenRecently);
+        QVERIFY(click.onCentreOf(w->btn_OpenRecently));
         QTRY_VERIFY_WITH_TIMEOUT(w->printFileShown, kHoldMs + 60000);
         disconnect(shown);
         look.stop();

@@ -34,6 +34,15 @@ public:
         return sync();
     }
 
+    // A click at the centre of a shown widget (a QWidget: the template
+    // keeps this header free of Qt for the helpers without it).
+    template <class Widget>
+    bool onCentreOf(const Widget *widget)
+    {
+        const auto at = widget->mapToGlobal(widget->rect().center());
+        return this->at(at.x(), at.y());
+    }
+
 private:
     // A round trip: every request before it has been handled.
     bool sync()
