@@ -155,6 +155,15 @@ void RedEzuzaru::on_btn_PleaseSelectPrinter_clicked()
 {
     if (printerSelectionBusy || !cbb_SelectPrinter->isEnabled())
         return;
-    showPrinterList();
+    // As a press on the picker: until the first discovery pass has ended its
+    // printers are missing, and the list waits for them (a list opened
+    // without them would not take them in while it is open).
+    if (discoveryThread) {
+        finishFirstDiscoveryPass();
+        if (voz::programClosing() || printerSelectionBusy || !cbb_SelectPrinter->isEnabled())
+            return;
+    } else {
+        showPrinterList();
+    }
     cbb_SelectPrinter->showPopup();
 }

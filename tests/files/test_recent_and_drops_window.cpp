@@ -24,6 +24,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -56,6 +57,21 @@ class RecentAndDropsWindowTest : public QObject
     }
 
     std::size_t objectCount() { return window->objectPreview->container().expandedObjects().size(); }
+
+    // The record's two halves as they stand: its paths, and every file of
+    // its picture folders.
+    QString describeRecord() const
+    {
+        const RecentFileRecord record(dataFolder);
+        QStringList files;
+        QDirIterator it(record.folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(record.folder()).relativeFilePath(it.next());
+        files.sort();
+        return QStringLiteral("paths: ") + record.paths().join(QLatin1String(", ")) + QStringLiteral("; files: ")
+            + files.join(QLatin1String(", "));
+    }
 
     void clearPlate()
     {
@@ -534,10 +550,11 @@ private slots:
         QFile::remove(record.handOverFile());
         plate.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/recent_saved_plate_%1.png").arg(tag));
 
-        // Opening the panel keeps the whole record.
+        // Opening the panel keeps the whole record: one picture for each path.
+        QVERIFY2(record.previewImages().size() == record.keyCount(), qPrintable(describeRecord()));
         window->on_btn_ImportFile_clicked();
         QVERIFY(window->widget_OpenRecently->isVisible());
-        QCOMPARE(window->stackedWidget_OpenRecently->currentIndex(), 1);
+        QVERIFY2(window->stackedWidget_OpenRecently->currentIndex() == 1, qPrintable(describeRecord()));
         QCOMPARE(tiles(window->widget_OpenRecentButton).size(), 3);
         QCOMPARE(RecentFileRecord(dataFolder).keyCount(), 3);
         window->widget_OpenRecently->hide();

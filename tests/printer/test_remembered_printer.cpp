@@ -14,6 +14,7 @@
 #include "../controller/SimulatorRig.h"
 #include "../support/UserRoad.h"
 #include "app/PrinterConnection.h"
+#include "printer/ListenThread_UDP.h"
 #include "app/RedEzuzaru.h"
 #include "app/core/AppVersion.h"
 #include "app/core/ProcessState.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -48,6 +50,7 @@ const char kStartRoad[] = "VOZ_REMEMBERED_PRINTER_START";
 const char kStartReport[] = "VOZ_REMEMBERED_PRINTER_REPORT";
 
 const QString kPrinterAddress = QStringLiteral("10.213.7.21");
+const char kFirstStartDuringPass[] = "first start, discovery going on";
 
 QString appStorePath()
 {
@@ -184,9 +187,34 @@ private:
         return list && list->isVisible() && window()->cbb_SelectPrinter->view() == list;
     }
 
+    // Datagrams on the discovery port that are no printer's reply: a busy
+    // network, where the first discovery pass, which reads until the network
+    // has been quiet for a second, goes on while they come.
+    std::unique_ptr<QUdpSocket> chatter;
+    QTimer chatterTimer;
+    bool maskClicked = false;
+
+    void startChatter()
+    {
+        chatter = std::make_unique<QUdpSocket>();
+        QObject::connect(&chatterTimer, &QTimer::timeout, [this] {
+            if (chatter)
+                chatter->writeDatagram("chatter", QHostAddress(QString::fromLatin1(PrivateTestNetwork::kBroadcast)),
+                                       18500);
+        });
+        chatterTimer.start(200);
+    }
+
+    bool firstPassGoesOn() const
+    {
+        return window()->discoveryThread && window()->discoveryThread->isRunning();
+    }
+
     // A first start: ALLOW, then the network printer chosen in the picker
-    // under the printer-choice mask.
-    void addFirstStartSteps()
+    // under the printer-choice mask. `duringPass`: the mask is clicked while
+    // the first discovery pass still goes on, and the network goes quiet
+    // after the click.
+    void addFirstStartSteps(bool duringPass)
     {
         const QString row = QStringLiteral("1,") + kPrinterAddress + QStringLiteral(",Vorevoz mini w+");
         road.then("the privacy notice",
@@ -195,8 +223,17 @@ private:
                       return allow && allow->isVisible();
                   },
                   [this] { UserRoad::click(window()->findChild<QPushButton *>(QStringLiteral("btn_allow"))); });
-        road.then("the printer-choice mask", [this] { return window()->btn_PleaseSelectPrinter->isVisible(); },
-                  [this] { UserRoad::click(window()->cbb_SelectPrinter); });
+        road.then("the printer-choice mask",
+                  [this, duringPass] {
+                      return window()->btn_PleaseSelectPrinter->isVisible() && (!duringPass || firstPassGoesOn());
+                  },
+                  [this] {
+                      // Set first: the click may wait for the pass.
+                      maskClicked = true;
+                      UserRoad::click(window()->cbb_SelectPrinter);
+                  });
+        if (duringPass)
+            road.then("the mask clicked", [this] { return maskClicked; }, [this] { chatter.reset(); });
         road.then("the network printer in the printer list",
                   [this, row] { return printerListOpen() && !printerRow(row).isEmpty(); },
                   [this, row] { UserRoad::click(window()->printerListView->viewport(), printerRow(row).center()); },
@@ -396,6 +433,23 @@ private slots:
         QCOMPARE(back.value("UserSelectOfflinePrinter"), QStringLiteral("false"));
     }
 
+    // A first start where the user clicks the printer-choice mask while the
+    // first discovery pass still goes on (a busy network, a slow machine):
+    // the list that opens holds the printers that pass finds.
+    void firstChoiceWhileDiscoveryGoesOn()
+    {
+        if (qEnvironmentVariableIsSet(kStartRoad))
+            QSKIP("the test's own part");
+        QFile::remove(appStorePath());
+        QFile::remove(accountStorePath());
+        switchPrinterOn();
+        const QJsonObject shown = start(QLatin1String(kFirstStartDuringPass));
+        QVERIFY2(shown.value("name").toString() == QLatin1String("Vorevoz mini w+")
+                     && shown.value("detail").toString() == kPrinterAddress && shown.value("connected").toBool(),
+                 QJsonDocument(shown).toJson());
+        QCOMPARE(storedKeys().value("LastPrinterIP"), kPrinterAddress);
+    }
+
     // One start of the program, run by the tests above: the road its
     // environment names, a look at the printer column, the close.
     void oneStart()
@@ -407,8 +461,10 @@ private slots:
         QVERIFY(window());
         window()->noticeAnswer = [](int, int) { return 0; };
         facade.LoadPreview();
-        if (roadName == QLatin1String("first start"))
-            addFirstStartSteps();
+        if (roadName == QLatin1String("first start") || roadName == QLatin1String(kFirstStartDuringPass))
+            addFirstStartSteps(roadName == QLatin1String(kFirstStartDuringPass));
+        if (roadName == QLatin1String(kFirstStartDuringPass))
+            startChatter();
         QJsonObject shown;
         const QString reportPath = qEnvironmentVariable(kStartReport);
         const QString shot = QStringLiteral(VOZ_SCREENSHOT_DIR "/remembered_printer_") + QFileInfo(reportPath).baseName();
