@@ -1,8 +1,10 @@
 #include "RecentFileRecord.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSettings>
 
 namespace {
@@ -13,6 +15,9 @@ QSettings recentSettings()
 }
 
 const QString Group = QStringLiteral("recentlyPath");
+
+// The side of the pictures the view makes for the record.
+constexpr int kPlainPictureSide = 220;
 
 QString key(int i) { return QStringLiteral("P") + QString::number(i); }
 
@@ -86,9 +91,20 @@ void RecentFileRecord::shiftAllUp(const QStringList &descendingListing) const
 void RecentFileRecord::storePreview(const QString &path, bool replace) const
 {
     QDir(m_folder).mkpath(QStringLiteral("0"));
-    if (!QFileInfo::exists(m_handOver))
-        return;
     const QString target = m_folder + QStringLiteral("/0/") + previewName(path);
+    if (!QFileInfo::exists(m_handOver)) {
+        // No picture came (none of the plate's objects could be shown, or
+        // the view gave up): a new entry gets a plain one all the same. An
+        // entry without one would make the record look broken, and the
+        // panel would drop every entry the next time it opens. A moved one
+        // keeps its own.
+        if (!replace) {
+            QImage plain(kPlainPictureSide, kPlainPictureSide, QImage::Format_RGB32);
+            plain.fill(QColor(240, 240, 240));
+            plain.save(target, "JPG");
+        }
+        return;
+    }
     if (replace)
         QFile::remove(target);
     QFile::copy(m_handOver, target);
@@ -106,6 +122,8 @@ void RecentFileRecord::update(const QString &path, int index)
     // The picture is taken before the record changes: a close during its
     // wait leaves the record whole as it was, not an entry without one.
     const bool known = !isNew && index >= 0 && index < list.size();
+    // A picture left by an earlier wait that gave up is not this file's.
+    QFile::remove(m_handOver);
     if ((isNew || (known && QFileInfo::exists(path))) && takePreview
         && takePreview() == voz::WaitEnd::Closing)
         return;

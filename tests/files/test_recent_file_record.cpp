@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -82,6 +83,43 @@ private slots:
         QVERIFY(!QFile::exists(r.handOverFile()));
     }
 
+    // The view may make no picture for a file (none of the plate's objects
+    // could be shown, or its wait gave up), and may leave one behind from an
+    // earlier wait: the entry still gets a picture of its own, so the
+    // record stays whole (the panel drops a record whose pictures and
+    // entries differ in number).
+    void entryWithoutAPictureKeepsTheRecordWhole_data()
+    {
+        QTest::addColumn<bool>("staleLeft");
+        QTest::newRow("no picture made") << false;
+        QTest::newRow("an earlier wait's picture left") << true;
+    }
+
+    void entryWithoutAPictureKeepsTheRecordWhole()
+    {
+        QFETCH(bool, staleLeft);
+        add(model("a"));
+        RecentFileRecord none(data.path());
+        if (staleLeft) {
+            QFile stale(none.handOverFile());
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+            stale.write("not b's picture");
+        }
+        none.takePreview = [] { return voz::WaitEnd::Done; };
+        const QString b = model("b");
+        none.update(b, -1);
+        RecentFileRecord r(data.path());
+        QCOMPARE(r.keyCount(), 2);
+        QCOMPARE(r.previewImages().size(), 2);
+        const QImage picture(r.previewImages().value(0));
+        QVERIFY(!picture.isNull());
+        QVERIFY(!QFile::exists(r.handOverFile()));
+        // Opened again with no picture: it keeps the one it has.
+        none.update(b, -1);
+        QCOMPARE(RecentFileRecord(data.path()).previewImages().size(), 2);
+        QCOMPARE(letters(RecentFileRecord(data.path()).paths()), (QStringList{"b", "a"}));
+    }
+
     void newestFirstAndTenthDropsOldest()
     {
         fill("abcdefghi");
@@ -148,6 +186,8 @@ private slots:
     {
         RecentFileRecord silent(data.path());
         silent.update(model("a"), -1);
+        // A folder whose picture went.
+        QVERIFY(QFile::remove(silent.previewImages().value(0)));
         QVERIFY(silent.previewImages().isEmpty());
         QCOMPARE(silent.keyCount(), 1);
         add(model("b"));
