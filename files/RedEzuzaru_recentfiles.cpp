@@ -80,8 +80,11 @@ voz::WaitEnd RedEzuzaru::takeRecentPreview()
     objectPreview->screenshotIndex = 9;
     objectPreview->screenshotRequest.pending = false;
     bool written = false;
-    const QMetaObject::Connection done =
-        connect(objectPreview, &openGLWidget::screenShot_preview_done, this, [&written] { written = true; });
+    // Another picture of the view's (a print's) may end first: only the
+    // record's hand-over file, gone before the request, tells ours came.
+    const QString handOver = RecentFileRecord(dataFolder).handOverFile();
+    const QMetaObject::Connection done = connect(objectPreview, &openGLWidget::screenShot_preview_done, this,
+                                                 [&written, handOver] { written = QFileInfo::exists(handOver); });
     on_btn_PreviewTest_clicked();
     // Nothing was asked of the view when no object qualifies.
     voz::WaitEnd end = voz::WaitEnd::Done;
