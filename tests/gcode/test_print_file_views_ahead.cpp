@@ -50,6 +50,17 @@ class PrintFileViewsAheadTest : public QObject
             && w->printInfoPanels[2];
     }
 
+    // Import, then Open, clicked through the X server, the file dialog
+    // answered with `path`.
+    void openByClicks(const QString &path)
+    {
+        w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
+        QVERIFY(click.onCentreOf(w->btn_ImportFile));
+        QTRY_VERIFY_WITH_TIMEOUT(w->btn_OpenRecently->isVisible(), 10000);
+        QTest::qWait(100);
+        QVERIFY(click.onCentreOf(w->btn_OpenRecently));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -77,11 +88,7 @@ private slots:
         QVERIFY(writeSyntheticGcode(path, kSmallFileBytes) > 0);
         openGLGCodeWidget *view = w->glwVisualizer;
         QVERIFY(!view->isValid());
-        w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
-        QVERIFY(click.onCentreOf(w->btn_ImportFile));
-        QTRY_VERIFY_WITH_TIMEOUT(w->btn_OpenRecently->isVisible(), 10000);
-        QTest::qWait(100);
-        QVERIFY(click.onCentreOf(w->btn_OpenRecently));
+        openByClicks(path);
         QTRY_VERIFY_WITH_TIMEOUT(w->printFileShown, 60000);
         FrameMultisampler *sampler = FrameMultisampler::of(view);
         QVERIFY(sampler);
@@ -125,11 +132,7 @@ private slots:
                     madeWhenShown = pageMadeAhead();
             });
 
-        w->addFileDialogAnswer = [path](const QString &, const QString &) { return path; };
-        QVERIFY(click.onCentreOf(w->btn_ImportFile));
-        QTRY_VERIFY_WITH_TIMEOUT(w->btn_OpenRecently->isVisible(), 10000);
-        QTest::qWait(100);
-        QVERIFY(click.onCentreOf(w->btn_OpenRecently));
+        openByClicks(path);
         QTRY_VERIFY_WITH_TIMEOUT(w->printFileShown, kHoldMs + 60000);
         disconnect(shown);
         look.stop();
