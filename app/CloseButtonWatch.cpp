@@ -478,7 +478,10 @@ bool CloseButtonWatch::inputWaiting() const
 
 bool userInputWaiting()
 {
-    return g_liveWatch && g_liveWatch->inputWaiting();
+    // The watch sees the whole display's input: while another program has
+    // it, none of it is ours.
+    return g_liveWatch && QGuiApplication::applicationState() == Qt::ApplicationActive
+        && g_liveWatch->inputWaiting();
 }
 
 } // namespace voz

@@ -287,7 +287,9 @@ void RedEzuzaru::LoadThreeWFile(const QString &path)
         source = inData(suffix == QLatin1String("3w") ? "/0.3w" : "/0.gcode");
         DeleteRealonlyFile(source);
         // Copies of a large file take a while: the window answers meanwhile.
-        // A close stops them, and leaves no cut work file behind.
+        // A close stops them. A copy cut short (the close may end the
+        // process during a part of the views made meanwhile) is a work
+        // file the next open deletes first.
         std::atomic<bool> stopCopies {false};
         const voz::JoinPlainWorkersOnClose stoppedOnClose([&stopCopies] { stopCopies = true; });
         if (voz::runOnPlainThread([&] {

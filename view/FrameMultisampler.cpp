@@ -173,7 +173,8 @@ void FrameMultisampler::adoptOrRequest(const QSize &size, bool adopt)
 bool FrameMultisampler::startStorage(const QSize &size)
 {
     QOpenGLContext *viewContext = m_view->context();
-    if (!viewContext)
+    // Some drivers crash with GL on a second thread: Qt knows which.
+    if (!viewContext || !QOpenGLContext::supportsThreadedOpenGL())
         return false;
     auto storage = std::make_unique<Storage>();
     storage->size = size;
@@ -237,6 +238,9 @@ bool FrameMultisampler::attach(GLuint colour, GLuint depth, const QSize &size)
         return false;
     }
     m_target = Target{framebuffer, colour, depth, size};
+    // The framebuffer is the view's context's: it goes with it.
+    connect(m_view->context(), &QOpenGLContext::aboutToBeDestroyed, this, &FrameMultisampler::stopUsing,
+            Qt::UniqueConnection);
     return true;
 }
 

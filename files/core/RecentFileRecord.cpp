@@ -97,8 +97,8 @@ void RecentFileRecord::storePreview(const QString &path, bool replace) const
         // the view gave up): a new entry gets a plain one all the same. An
         // entry without one would make the record look broken, and the
         // panel would drop every entry the next time it opens. A moved one
-        // keeps its own.
-        if (!replace) {
+        // keeps its own, if it has one.
+        if (!replace || !QFileInfo::exists(target)) {
             QImage plain(kPlainPictureSide, kPlainPictureSide, QImage::Format_RGB32);
             plain.fill(QColor(240, 240, 240));
             plain.save(target, "JPG");

@@ -114,10 +114,16 @@ private slots:
         const QImage picture(r.previewImages().value(0));
         QVERIFY(!picture.isNull());
         QVERIFY(!QFile::exists(r.handOverFile()));
-        // Opened again with no picture: it keeps the one it has.
+        // Opened again with no picture: it keeps the one it has, or gets a
+        // plain one when its own went.
         none.update(b, -1);
         QCOMPARE(RecentFileRecord(data.path()).previewImages().size(), 2);
         QCOMPARE(letters(RecentFileRecord(data.path()).paths()), (QStringList{"b", "a"}));
+        const QString aPicture = RecentFileRecord(data.path()).previewImages().value(1);
+        QVERIFY(QFile::remove(aPicture));
+        none.update(model("a"), -1);
+        QCOMPARE(RecentFileRecord(data.path()).previewImages().size(), 2);
+        QCOMPARE(letters(RecentFileRecord(data.path()).paths()), (QStringList{"a", "b"}));
     }
 
     void newestFirstAndTenthDropsOldest()

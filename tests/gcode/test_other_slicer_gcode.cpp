@@ -96,7 +96,7 @@ class OtherSlicerGcodeTest : public QObject
         QTest::qWait(300);
         frames.first.save(QStringLiteral(VOZ_SCREENSHOT_DIR "/") + screenshot);
         checkStructureColours(frames.first);
-        QCOMPARE(frames.shown, 1);
+        QCOMPARE(frames.pictures(), 1);
     }
 
     // Draws the preview, keeps it as a screenshot and checks the tubes: the

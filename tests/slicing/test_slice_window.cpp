@@ -476,7 +476,7 @@ private slots:
         const StructureColourCount n = countStructureColours(frames.first);
         QVERIFY2(n.shell > 1000 && n.infill > 300,
                  qPrintable(QStringLiteral("shell %1, infill %2").arg(n.shell).arg(n.infill)));
-        QCOMPARE(frames.shown, 1);
+        QCOMPARE(frames.pictures(), 1);
     }
 
     // PREPARE as the user waits for it: the slicing run is under way before

@@ -4,6 +4,7 @@
 // a picture is in each structure colour of the side panel.
 
 #include "preview/openGLGCodeWidget.h"
+#include "view/FrameMultisampler.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,16 +30,29 @@ public:
     int shown = 0;
     QImage first;
 
+    // The pictures shown, a plain one drawn again once the view's
+    // multisampled target was made (a small picture is) counted once.
+    int pictures() const { return shown - (drawnAgainSmoothed ? 1 : 0); }
+
 private:
     void frameShown()
     {
         if (view->toolpathFrameCount() == seen)
             return;
         ++shown;
-        if (first.isNull())
+        const FrameMultisampler *sampler = FrameMultisampler::of(view);
+        const bool smoothed = sampler && sampler->lastFrameSmoothed();
+        if (shown == 2 && !firstSmoothed && smoothed)
+            drawnAgainSmoothed = true;
+        if (first.isNull()) {
             first = view->grabFramebuffer();
+            firstSmoothed = smoothed;
+        }
         seen = view->toolpathFrameCount();
     }
+
+    bool firstSmoothed = false;
+    bool drawnAgainSmoothed = false;
 
     openGLGCodeWidget *view;
     int seen;
