@@ -110,6 +110,9 @@ public:
     qint64 paintedAtMs = -1;
     bool readable = false;
     bool looked = false;
+    // A save that ended before the look closed the program, and the notice
+    // with it, as the notice says.
+    bool goneWithTheClose = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -124,6 +127,7 @@ protected:
         QPointer<QMessageBox> shown(box);
         QTimer::singleShot(50, this, [this, shown] {
             looked = true;
+            goneWithTheClose = voz::programClosing() && !(shown && shown->isVisible());
             readable = shown && shown->isVisible() && shown->text() == kRefusal
                        && onScreenAsDrawn(*shown, QStringLiteral(VOZ_SCREENSHOT_DIR "/refusal_of_a_close_during_a_save_%1.png")
                                                       .arg(QLatin1String(QTest::currentDataTag())));
@@ -351,7 +355,8 @@ private slots:
                                 .arg(refusal.paintedAtMs - closedAtMs)
                                 .arg(platePaintMs)));
         QTRY_VERIFY(refusal.looked);
-        QVERIFY2(refusal.readable, "the refusal was not on screen as it reads");
+        QVERIFY2(refusal.readable || (fits && refusal.goneWithTheClose),
+                 "the refusal was not on screen as it reads");
         if (!printFile)
             QVERIFY2(still.longestMs <= kLongestStillMs + platePaintMs,
                      qPrintable(QStringLiteral("the window stood still for %1 ms during the save (a paint of the "
